@@ -1,0 +1,10 @@
+#pragma once
+// Record of 3120 bytes; fields to come with the file's owner.
+#include <array>
+
+struct AbsentsRec {
+  static constexpr int longueur = 3120;
+  std::array<char, longueur> brut{};
+  void lire(const char* p) { std::copy(p, p + longueur, brut.begin()); }
+  void ecrire(char* p) const { std::copy(brut.begin(), brut.end(), p); }
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Files and folders by the names the program gives them. A folder brought from
+// Windows may spell them in another case: lookups fall back to a
+// case-insensitive match of an existing entry.
+#include <QString>
+
+namespace chemins {
+
+// dossier + "/" + nom, spelled as the existing entry when one matches without
+// regard to case; otherwise with nom as given.
+QString resoudre(const QString& dossier, const QString& nom);
+// True when an entry of that name (any case) exists in dossier.
+bool existe(const QString& dossier, const QString& nom);
+// Removes one trailing separator ("/" or "\"), never from a root.
+QString sansSeparateurFinal(QString chemin);
+
+}  // namespace chemins

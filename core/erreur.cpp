@@ -1,0 +1,7 @@
+#include "core/erreur.h"
+
+ErreurExecution::ErreurExecution(int numero, QString description)
+    : numero_(numero), description_(std::move(description)) {
+  quoi_ = "Erreur " + std::to_string(numero_);
+  if (!description_.isEmpty()) quoi_ += " : " + description_.toStdString();
+}

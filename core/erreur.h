@@ -1,0 +1,39 @@
+#pragma once
+// The runtime errors that procedures branch on by number (5 invalid argument,
+// 52 bad file name or number, 53 file not found, 61 disk full, 75 path or
+// file access error, 76 path not found ...). One type carries them all.
+#include <QString>
+#include <exception>
+#include <string>
+
+class ErreurExecution : public std::exception {
+ public:
+  explicit ErreurExecution(int numero, QString description = QString());
+  int numero() const noexcept { return numero_; }
+  const QString& description() const noexcept { return description_; }
+  const char* what() const noexcept override { return quoi_.c_str(); }
+
+ private:
+  int numero_;
+  QString description_;
+  std::string quoi_;
+};
+
+// Common numbers, named where the code branches on them.
+namespace erreurs {
+constexpr int appelInvalide = 5;
+constexpr int depassement = 6;
+constexpr int indiceHorsLimites = 9;
+constexpr int typeIncompatible = 13;
+constexpr int nomFichierIncorrect = 52;
+constexpr int fichierIntrouvable = 53;
+constexpr int fichierDejaOuvert = 55;
+constexpr int fichierExisteDeja = 58;
+constexpr int disquePlein = 61;
+constexpr int lectureAuDelaFin = 62;
+constexpr int permissionRefusee = 70;
+constexpr int peripheriqueIndisponible = 68;
+constexpr int disqueNonPret = 71;
+constexpr int accesChemin = 75;
+constexpr int cheminIntrouvable = 76;
+}  // namespace erreurs

@@ -1,0 +1,42 @@
+#pragma once
+// A random-access file of fixed-length records, numbered from 1: the program's
+// files on their fixed numbers. A record beyond the end reads as zero bytes;
+// writing beyond the end extends the file. Every failure is an ErreurExecution.
+#include <QIODevice>
+#include <QString>
+#include <memory>
+
+class FichierAleatoire {
+ public:
+  FichierAleatoire() = default;
+  FichierAleatoire(const FichierAleatoire&) = delete;
+  FichierAleatoire& operator=(const FichierAleatoire&) = delete;
+  ~FichierAleatoire();
+
+  // Opens for reading and writing, creating the file when it is missing.
+  void ouvrir(const QString& chemin, int longueurEnregistrement);
+  // Opens for reading only; a missing file is error 53 and nothing is created.
+  void ouvrirLecture(const QString& chemin, int longueurEnregistrement);
+  // Tests hand a device of their own (a buffer that fails after N bytes ...).
+  void ouvrirSur(std::unique_ptr<QIODevice> appareil, int longueurEnregistrement,
+                 const QString& chemin = QString());
+  void fermer();
+
+  bool estOuvert() const { return appareil_ != nullptr; }
+  const QString& chemin() const { return chemin_; }
+  int longueurEnregistrement() const { return longueur_; }
+  qint64 taille() const;
+  // Whole records only: a cut tail is not counted (and never removed).
+  int nombreEnregistrements() const;
+
+  // Reads record n (from 1) into tampon, longueurEnregistrement() bytes.
+  void lire(int n, char* tampon);
+  // Writes record n whole; a short write is error 61 (disk full).
+  void ecrire(int n, const char* tampon);
+
+ private:
+  void verifier(int n) const;
+  std::unique_ptr<QIODevice> appareil_;
+  QString chemin_;
+  int longueur_ = 0;
+};

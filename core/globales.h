@@ -1,0 +1,113 @@
+#pragma once
+// The working context that every window shares: program-wide variables, the
+// record buffer of each fixed file number and the files on those numbers.
+// One struct, so that a test resets it all with reinitialiserGlobales().
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "core/absentsrec.h"
+#include "core/butrec.h"
+#include "core/classemrec.h"
+#include "core/equiprec.h"
+#include "core/fichdiversrec.h"
+#include "core/fichieraleatoire.h"
+#include "core/joueursrec.h"
+#include "core/journrec.h"
+#include "core/ljxrec.h"
+#include "core/loupesrec.h"
+#include "core/pararec.h"
+#include "core/photorec.h"
+#include "core/reglagesrec.h"
+#include "core/reliqrec.h"
+
+class QWidget;
+
+// The fixed file numbers.
+namespace numero {
+constexpr int classem = 1, listecomb = 2, journee = 3, buts = 4, joueurs = 5, equip = 6, para = 7,
+              reglages = 8, club = 9, honneur = 10, tempo = 11, coupes = 12, butcoupes = 13, compo = 14,
+              loupes = 15, carriere = 16, photos = 17, logo = 18, absents = 19, optlist = 20,
+              divers = 21, reliq = 22, textures = 23, seance = 24, cotis = 25, accesweb = 26;
+constexpr int dernier = 26;
+}  // namespace numero
+
+struct Globales {
+  // --- folders and paths
+  QString dossierappli;     // application folder, no trailing separator
+  QString fichieraide;      // the help file (stands for the help pages folder)
+  QString dossierimages;    // with a trailing separator
+  QString dossiertextures;  // with a trailing separator
+  QString dossiercourant;   // the folder whose championships the chooser lists
+  QString dossiercommun;    // parent of DIVERS, JOUEURS, TESTS
+  // Stands for the process's current folder (the championship folder while one
+  // is open): relative file names resolve against it; the process never changes folder.
+  QString repertoirecourant;
+  QString datejourus;       // today as JJ/MM/AAAA
+
+  // --- current championship and team
+  QString nomequipe;
+  int16_t numequipe = 0;
+  int16_t nbequipes = 0;
+  int16_t nbjournees = 0;
+  int16_t journee = 0;
+  int16_t derjournee = 0;
+  QString adversaire;
+  int16_t alexterieur = 0;  // -1 away
+  bool nompropre = false;
+  int16_t confrontdirecte = 0;
+  int16_t dureemitemps = 45;
+  int16_t nulsadmis = 0;
+  std::array<int16_t, 18> baremepoints{};
+
+  // --- windows and hand-overs
+  QWidget* feuilleactive = nullptr;
+  int16_t numecran = 0;
+  QVector<bool> grillemodifiee = QVector<bool>(24, false);
+  int16_t codeappel = 0;
+  int16_t codeactivation = 0;
+  int16_t dblclic = 0;
+  int16_t petitecran = 0;
+  int16_t reponseimage = 0;
+
+  // --- tables filled at start-up
+  QStringList nommois = QStringList(13);
+  QStringList libellestats = QStringList(15);
+  std::array<std::array<QString, 2>, 18> typesbuts{};
+  QVector<int16_t> valeurstri = QVector<int16_t>(61, 0);
+  QVector<int16_t> valeurstri2 = QVector<int16_t>(61, 0);
+  QVector<int16_t> ordretri = QVector<int16_t>(61, 0);
+  QStringList listenoms = QStringList(61);
+
+  // --- record buffers, one per fixed number
+  ClassemRec enrclassem;
+  LjxRec enrlistecomb;
+  JournRec enrjourn;
+  ButRec enrbut;
+  JoueursRec enrjoueurs;
+  EquipRec enrequip;
+  ParaRec enrpara;
+  ReglagesRec enrreglages;
+  LoupesRec enrloupes;
+  PhotoRec enrphoto;
+  AbsentsRec enrabsents;
+  FichDiversRec enrdivers;
+  ReliqRec enrreliq;
+
+  // --- the files on their fixed numbers (index = number; 0 unused)
+  std::array<FichierAleatoire, numero::dernier + 1> fichiers;
+
+  // --- links to windows not known to the core (set by the windows)
+  // The championship window's match-day scroll bar maximum (compterjournees).
+  std::function<void(int)> fixerMaximumJournees;
+};
+
+Globales& G();
+// A fresh context (tests; the full reset of the program).
+void reinitialiserGlobales();
+// The file on a fixed number.
+inline FichierAleatoire& fichier(int n) { return G().fichiers.at(size_t(n)); }

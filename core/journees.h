@@ -1,0 +1,16 @@
+#pragma once
+// The current team and the current match day of the open championship.
+
+// numequipe := the first team of file 1 whose name (trimmed, upper-cased)
+// equals nomequipe; unchanged when none matches.
+void chercherequipe();
+// Clamps journee to 1..nbjournees and opens "JOURN" + journee + ".BRL" on
+// number 3, creating it empty when missing.
+void ouvrirjournee();
+// nbjournees := count of the "JOURN*.BRL" files of the current folder; unless
+// sansFenetre is 1, the championship window's day scroll bar maximum follows.
+void compterjournees(int sansFenetre = 0);
+// "JOURN07.BRL" and the like: stem, number on two digits (three from 100), ".BRL".
+QString nomFichierNumerote(const char* souche, int n);
+// A file of the current folder (case-insensitive lookup of existing entries).
+QString cheminCourant(const QString& nom);

@@ -1,0 +1,10 @@
+#pragma once
+// Record of 100 bytes; fields to come with the file's owner.
+#include <array>
+
+struct PhotoRec {
+  static constexpr int longueur = 100;
+  std::array<char, longueur> brut{};
+  void lire(const char* p) { std::copy(p, p + longueur, brut.begin()); }
+  void ecrire(char* p) const { std::copy(brut.begin(), brut.end(), p); }
+};

@@ -1,0 +1,239 @@
+#include "platform/ui/dialogues.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "platform/shell/aide.h"
+
+namespace ui {
+namespace {
+
+Repondeur* g_repondeur = nullptr;
+
+Reponse demander(const Boite& b, QDialog* fenetre = nullptr) { return g_repondeur->repondre(b, fenetre); }
+
+// Our own box: Qt's closes on Help, this one keeps the box open while the topic shows.
+class BoiteMessage : public QDialog {
+ public:
+  BoiteMessage(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte)
+      : QDialog(QApplication::activeWindow()) {
+    setWindowTitle(titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
+    auto* vbox = new QVBoxLayout(this);
+    auto* haut = new QHBoxLayout;
+    QStyle::StandardPixmap icone = QStyle::SP_CustomBase;
+    switch (st & 0x70) {
+      case style::Critique: icone = QStyle::SP_MessageBoxCritical; break;
+      case style::Question: icone = QStyle::SP_MessageBoxQuestion; break;
+      case style::Exclamation: icone = QStyle::SP_MessageBoxWarning; break;
+      case style::Information: icone = QStyle::SP_MessageBoxInformation; break;
+      default: break;
+    }
+    if (icone != QStyle::SP_CustomBase) {
+      auto* l = new QLabel;
+      l->setPixmap(style()->standardIcon(icone).pixmap(32, 32));
+      l->setAlignment(Qt::AlignTop);
+      haut->addWidget(l);
+    }
+    auto* t = new QLabel(QString(texte).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    t->setTextFormat(Qt::PlainText);
+    t->setWordWrap(false);
+    haut->addWidget(t, 1);
+    vbox->addLayout(haut);
+    auto* ligne = new QHBoxLayout;
+    ligne->addStretch();
+    struct B { QString nom; int code; };
+    QList<B> boutons;
+    switch (st & 0x7) {
+      case style::OKAnnuler: boutons = {{"OK", reponse::OK}, {"Annuler", reponse::Annuler}}; break;
+      case style::AbandonReessayerIgnorer:
+        boutons = {{"&Abandonner", reponse::Abandon}, {"&Réessayer", reponse::Reessayer}, {"&Ignorer", reponse::Ignorer}};
+        break;
+      case style::OuiNonAnnuler:
+        boutons = {{"&Oui", reponse::Oui}, {"&Non", reponse::Non}, {"Annuler", reponse::Annuler}};
+        break;
+      case style::OuiNon: boutons = {{"&Oui", reponse::Oui}, {"&Non", reponse::Non}}; break;
+      case style::ReessayerAnnuler: boutons = {{"&Réessayer", reponse::Reessayer}, {"Annuler", reponse::Annuler}}; break;
+      default: boutons = {{"OK", reponse::OK}}; break;
+    }
+    const bool aide = (st & style::BoutonAide) != 0;
+    int defaut = (st & style::DefautBouton3) ? 2 : (st & style::DefautBouton2) ? 1 : 0;
+    QList<QPushButton*> pb;
+    for (const B& b : boutons) {
+      auto* p = new QPushButton(b.nom);
+      const int code = b.code;
+      connect(p, &QPushButton::clicked, this, [this, code] { done(code); });
+      ligne->addWidget(p);
+      pb << p;
+    }
+    if (aide) {
+      auto* p = new QPushButton(QStringLiteral("Aide"));
+      connect(p, &QPushButton::clicked, this, [fichierAide, contexte] { shell::afficherRubrique(fichierAide, contexte); });
+      ligne->addWidget(p);
+      pb << p;
+    }
+    if (defaut >= pb.size()) defaut = 0;
+    pb[defaut]->setDefault(true);
+    pb[defaut]->setFocus();
+    vbox->addLayout(ligne);
+    // Esc answers Cancel when there is one, otherwise closes like the close box.
+    fermeture_ = reponse::Annuler;
+    for (const B& b : boutons)
+      if (boutons.size() == 1 && b.code == reponse::OK) fermeture_ = reponse::OK;
+  }
+  void reject() override { done(fermeture_); }
+
+ private:
+  int fermeture_;
+};
+
+class DialoguePolice : public QDialog {
+ public:
+  DialoguePolice(const Police& p, const QString& titre) : QDialog(QApplication::activeWindow()), resultat(p) {
+    setWindowTitle(titre.isEmpty() ? QStringLiteral("Police") : titre);
+    auto* v = new QVBoxLayout(this);
+    fd_ = new QFontDialog(p.police, this);
+    fd_->setOptions(QFontDialog::NoButtons);
+    v->addWidget(fd_);
+    auto* h = new QHBoxLayout;
+    auto* bc = new QPushButton(QStringLiteral("Couleur..."));
+    connect(bc, &QPushButton::clicked, this, [this] {
+      const QColor c = QColorDialog::getColor(resultat.couleur, this);
+      if (c.isValid()) resultat.couleur = c;
+    });
+    h->addWidget(bc);
+    auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    bb->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    connect(bb, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(bb, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    h->addWidget(bb);
+    v->addLayout(h);
+  }
+  Police valeur() {
+    resultat.police = fd_->currentFont();
+    resultat.souligne = resultat.police.underline();
+    resultat.barre = resultat.police.strikeOut();
+    return resultat;
+  }
+  Police resultat;
+
+ private:
+  QFontDialog* fd_;
+};
+
+}  // namespace
+
+void installerRepondeur(Repondeur* r) { g_repondeur = r; }
+Repondeur* repondeur() { return g_repondeur; }
+
+int msgbox(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
+  if (g_repondeur) {
+    Boite b;
+    b.genre = Boite::Message;
+    b.texte = texte;
+    b.titre = titre;
+    b.style = st;
+    b.contexte = contexte;
+    b.defaut = fichierAide;
+    return demander(b).bouton;
+  }
+  BoiteMessage m(texte, st, titre, fichierAide, contexte);
+  return m.exec();
+}
+
+QString inputbox(const QString& invite, const QString& titre, const QString& defaut) {
+  if (g_repondeur) {
+    Boite b;
+    b.genre = Boite::Saisie;
+    b.texte = invite;
+    b.titre = titre;
+    b.defaut = defaut;
+    return demander(b).texte;
+  }
+  QInputDialog d(QApplication::activeWindow());
+  d.setWindowTitle(titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
+  d.setLabelText(QString(invite).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  d.setTextValue(defaut);
+  d.setOkButtonText(QStringLiteral("OK"));
+  d.setCancelButtonText(QStringLiteral("Annuler"));
+  return d.exec() == QDialog::Accepted ? d.textValue() : QString();
+}
+
+namespace {
+QString dialogueFichier(Boite::Genre g, const QString& titre, const QString& filtre, const QString& depart) {
+  if (g_repondeur) {
+    Boite b;
+    b.genre = g;
+    b.titre = titre;
+    b.filtre = filtre;
+    b.defaut = depart;
+    return demander(b).texte;
+  }
+  QWidget* p = QApplication::activeWindow();
+  switch (g) {
+    case Boite::FichierOuvrir: return QFileDialog::getOpenFileName(p, titre, depart, filtre);
+    case Boite::FichierEnregistrer: return QFileDialog::getSaveFileName(p, titre, depart, filtre);
+    default: return QFileDialog::getExistingDirectory(p, titre, depart);
+  }
+}
+}  // namespace
+
+QString fichierOuvrir(const QString& titre, const QString& filtre, const QString& depart) {
+  return dialogueFichier(Boite::FichierOuvrir, titre, filtre, depart);
+}
+QString fichierEnregistrer(const QString& titre, const QString& filtre, const QString& depart) {
+  return dialogueFichier(Boite::FichierEnregistrer, titre, filtre, depart);
+}
+QString choisirDossier(const QString& titre, const QString& depart) {
+  return dialogueFichier(Boite::Dossier, titre, QString(), depart);
+}
+
+std::optional<QColor> choisirCouleur(const QColor& initiale, const QString& titre) {
+  if (g_repondeur) {
+    Boite b;
+    b.genre = Boite::Couleur;
+    b.titre = titre;
+    b.defaut = initiale.name();
+    return demander(b).couleur;
+  }
+  const QColor c = QColorDialog::getColor(initiale, QApplication::activeWindow(), titre);
+  if (!c.isValid()) return std::nullopt;
+  return c;
+}
+
+std::optional<Police> choisirPolice(const Police& initiale, const QString& titre) {
+  if (g_repondeur) {
+    Boite b;
+    b.genre = Boite::ChoixPolice;
+    b.titre = titre;
+    b.defaut = initiale.police.family();
+    return demander(b).police;
+  }
+  DialoguePolice d(initiale, titre);
+  if (d.exec() != QDialog::Accepted) return std::nullopt;
+  return d.valeur();
+}
+
+int executerModal(QDialog* fenetre) {
+  if (g_repondeur) {
+    Boite b;
+    b.genre = Boite::Modale;
+    b.texte = fenetre->objectName();
+    b.titre = fenetre->windowTitle();
+    return demander(b, fenetre).bouton;
+  }
+  return fenetre->exec();
+}
+
+void bip() { QApplication::beep(); }
+
+}  // namespace ui

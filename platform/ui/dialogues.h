@@ -1,0 +1,97 @@
+#pragma once
+// The one way the program talks to the user in a box: messages, input boxes,
+// file, colour and font dialogs, and every modal show. Tests install a
+// Repondeur that answers in order; no code calls QMessageBox directly.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+namespace ui {
+
+// Message-box style, as the callers combine it: buttons + icon + default + help.
+namespace style {
+constexpr int OK = 0;
+constexpr int OKAnnuler = 1;
+constexpr int AbandonReessayerIgnorer = 2;
+constexpr int OuiNonAnnuler = 3;
+constexpr int OuiNon = 4;
+constexpr int ReessayerAnnuler = 5;
+constexpr int Critique = 16;
+constexpr int Question = 32;
+constexpr int Exclamation = 48;
+constexpr int Information = 64;
+constexpr int DefautBouton2 = 256;
+constexpr int DefautBouton3 = 512;
+constexpr int BoutonAide = 16384;
+}  // namespace style
+
+// Answers.
+namespace reponse {
+constexpr int OK = 1;
+constexpr int Annuler = 2;
+constexpr int Abandon = 3;
+constexpr int Reessayer = 4;
+constexpr int Ignorer = 5;
+constexpr int Oui = 6;
+constexpr int Non = 7;
+}  // namespace reponse
+
+struct Police {
+  QFont police;
+  QColor couleur = Qt::black;
+  bool souligne = false;
+  bool barre = false;
+};
+
+// What a box asks; the scripted responder of the tests sees this.
+struct Boite {
+  enum Genre { Message, Saisie, FichierOuvrir, FichierEnregistrer, Dossier, Couleur, ChoixPolice, Modale };
+  Genre genre = Message;
+  QString texte;    // message or prompt; for a modal window its object name
+  QString titre;
+  int style = 0;    // message boxes
+  int contexte = 0; // help context, 0 = none
+  QString defaut;   // input box default, file dialog start name or folder
+  QString filtre;   // file dialogs
+};
+
+struct Reponse {
+  int bouton = reponse::OK;  // message boxes, modal windows (their result code)
+  QString texte;             // input box text, chosen file; empty = cancelled
+  std::optional<QColor> couleur;
+  std::optional<Police> police;
+};
+
+class Repondeur {
+ public:
+  virtual ~Repondeur() = default;
+  virtual Reponse repondre(const Boite& boite, QDialog* fenetre) = 0;
+};
+
+// Installs (or removes, with nullptr) the responder; it is not owned.
+void installerRepondeur(Repondeur* r);
+Repondeur* repondeur();
+
+// Message box; returns one of reponse::*. A box closed by its close button answers Annuler.
+int msgbox(const QString& texte, int style = style::OK, const QString& titre = QString(),
+           const QString& fichierAide = QString(), int contexte = 0);
+// Input box; Cancel gives "".
+QString inputbox(const QString& invite, const QString& titre = QString(), const QString& defaut = QString());
+// File dialogs; an empty text when cancelled.
+QString fichierOuvrir(const QString& titre, const QString& filtre, const QString& depart = QString());
+QString fichierEnregistrer(const QString& titre, const QString& filtre, const QString& depart = QString());
+QString choisirDossier(const QString& titre, const QString& depart = QString());
+std::optional<QColor> choisirCouleur(const QColor& initiale, const QString& titre = QString());
+std::optional<Police> choisirPolice(const Police& initiale, const QString& titre = QString());
+// Shows a window modally and returns its result code.
+int executerModal(QDialog* fenetre);
+
+// The program's beep.
+void bip();
+
+}  // namespace ui

@@ -1,0 +1,57 @@
+#include "support/repondeur.h"
+
+#include <gtest/gtest.h>
+
+RepondeurScripte::RepondeurScripte() : precedent_(ui::repondeur()) { ui::installerRepondeur(this); }
+
+RepondeurScripte::~RepondeurScripte() {
+  ui::installerRepondeur(precedent_);
+  for (const Attendu& a : attendus_) ADD_FAILURE() << "Boîte attendue jamais montrée : " << a.contient.toStdString();
+}
+
+RepondeurScripte& RepondeurScripte::message(const QString& contient, int bouton) {
+  Attendu a;
+  a.contient = contient;
+  a.reponse.bouton = bouton;
+  return attendre(std::move(a));
+}
+
+RepondeurScripte& RepondeurScripte::saisie(const QString& contient, const QString& texte) {
+  Attendu a;
+  a.genre = ui::Boite::Saisie;
+  a.contient = contient;
+  a.reponse.texte = texte;
+  a.reponse.bouton = texte.isEmpty() ? ui::reponse::Annuler : ui::reponse::OK;
+  return attendre(std::move(a));
+}
+
+RepondeurScripte& RepondeurScripte::fichier(ui::Boite::Genre genre, const QString& chemin) {
+  Attendu a;
+  a.genre = genre;
+  a.reponse.texte = chemin;
+  return attendre(std::move(a));
+}
+
+RepondeurScripte& RepondeurScripte::attendre(Attendu a) {
+  attendus_.push_back(std::move(a));
+  return *this;
+}
+
+ui::Reponse RepondeurScripte::repondre(const ui::Boite& boite, QDialog* fenetre) {
+  vues.push_back(boite);
+  if (attendus_.empty()) {
+    ADD_FAILURE() << "Boîte inattendue (" << boite.titre.toStdString() << ") : " << boite.texte.toStdString();
+    ui::Reponse r;
+    r.bouton = ui::reponse::Annuler;
+    return r;
+  }
+  Attendu a = std::move(attendus_.front());
+  attendus_.pop_front();
+  EXPECT_EQ(int(a.genre), int(boite.genre)) << "Boîte d'un autre genre : " << boite.texte.toStdString();
+  if (!a.contient.isEmpty()) {
+    EXPECT_TRUE(boite.texte.contains(a.contient))
+        << "Attendu « " << a.contient.toStdString() << " » dans : " << boite.texte.toStdString();
+  }
+  if (a.action) a.action(boite, fenetre);
+  return a.reponse;
+}

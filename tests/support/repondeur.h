@@ -1,0 +1,36 @@
+#pragma once
+// Scripted answers to the dialog service: each expected box is matched in order;
+// a box nobody expected fails the test and shows its text.
+#include <QString>
+#include <deque>
+#include <functional>
+
+#include "platform/ui/dialogues.h"
+
+class RepondeurScripte : public ui::Repondeur {
+ public:
+  struct Attendu {
+    ui::Boite::Genre genre = ui::Boite::Message;
+    QString contient;  // part of the text (message, prompt, window name); empty = any
+    ui::Reponse reponse;
+    std::function<void(const ui::Boite&, QDialog*)> action;  // drives a modal window, checks a box
+  };
+
+  RepondeurScripte();   // installs itself
+  ~RepondeurScripte() override;  // uninstalls; fails when expected boxes were not shown
+
+  RepondeurScripte& message(const QString& contient, int bouton = ui::reponse::OK);
+  RepondeurScripte& saisie(const QString& contient, const QString& texte);
+  RepondeurScripte& fichier(ui::Boite::Genre genre, const QString& chemin);
+  RepondeurScripte& attendre(Attendu a);
+
+  ui::Reponse repondre(const ui::Boite& boite, QDialog* fenetre) override;
+
+  // Every box shown, in order.
+  std::vector<ui::Boite> vues;
+  bool reste() const { return !attendus_.empty(); }
+
+ private:
+  std::deque<Attendu> attendus_;
+  ui::Repondeur* precedent_;
+};
