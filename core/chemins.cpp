@@ -26,3 +26,25 @@ QString sansSeparateurFinal(QString chemin) {
 }
 
 }  // namespace chemins
+
+namespace chemins {
+
+QString dansDossier(const QString& dossier, const QString& nom) {
+  const QString t = nom.trimmed();
+  if (t.isEmpty() || t == QLatin1String(".") || t.contains(QLatin1Char('/')) || t.contains(QLatin1Char('\\')) ||
+      t.contains(QLatin1String("..")))
+    return QString();
+  for (QChar c : t)
+    if (c.unicode() < 32 || c.unicode() == 127) return QString();
+  static const QStringList reserves = {"CON", "PRN", "AUX", "NUL"};
+  const QString base = t.section(QLatin1Char('.'), 0, 0).toUpper();
+  if (reserves.contains(base) || ((base.startsWith("COM") || base.startsWith("LPT")) && base.size() == 4 &&
+                                  base[3] >= QLatin1Char('1') && base[3] <= QLatin1Char('9')))
+    return QString();
+  const QString racine = QDir(dossier).absolutePath();
+  const QString chemin = QDir(racine).absoluteFilePath(nom);
+  if (!QDir::cleanPath(chemin).startsWith(racine + QLatin1Char('/'))) return QString();
+  return resoudre(racine, nom);
+}
+
+}  // namespace chemins

@@ -15,3 +15,11 @@ bool existe(const QString& dossier, const QString& nom);
 QString sansSeparateurFinal(QString chemin);
 
 }  // namespace chemins
+
+namespace chemins {
+// The path of a typed or stored name inside its folder, or an empty text when
+// the name is empty, holds a separator, "..", a control character or a name
+// Windows reserves, or would leave the folder. Says nothing: callers that talk
+// to the user check the name with verifnomfichier first.
+QString dansDossier(const QString& dossier, const QString& nom);
+}  // namespace chemins

@@ -1,0 +1,147 @@
+#include "core/textes.h"
+
+#include <QRegularExpression>
+
+#include "core/globales.h"
+#include "platform/ui/dialogues.h"
+
+QString enleverblancs(const QString& t) {
+  qsizetype a = 0, b = t.size();
+  while (a < b && t[a] == QLatin1Char(' ')) ++a;
+  while (b > a && t[b - 1] == QLatin1Char(' ')) --b;
+  return t.mid(a, b - a);
+}
+
+QString enleverblancsdroite(const QString& t) {
+  qsizetype b = t.size();
+  while (b > 0 && t[b - 1] == QLatin1Char(' ')) --b;
+  return t.left(b);
+}
+
+QString formatnompropre(const QString& texte, int garderblancs) {
+  if (texte.isEmpty()) return QString();
+  QString w = texte.toLower();
+  if (garderblancs == 0) w = enleverblancs(w);
+  const qsizetype n = w.size();
+  QString r;
+  r.reserve(n);
+  // Positions count from 1, as the rule is written.
+  for (qsizetype i = 1; i <= n; ++i) {
+    QChar c = w[i - 1];
+    bool saut = false;
+    if (i < n && c == QLatin1Char('\r') && w[i] == QLatin1Char('\n')) {
+      ++i;
+      saut = true;
+    }
+    if (i == 1) c = c.toUpper();
+    if (c == QLatin1Char('\t') || c == QLatin1Char(' ') || saut) {
+      if (i < w.size() - 1) w[i] = w[i].toUpper();
+    }
+    // A line break stays whole.
+    if (saut)
+      r += QLatin1String("\r\n");
+    else
+      r += c;
+  }
+  return r;
+}
+
+QString nomaffiche(const QString& nom) { return G().nompropre ? formatnompropre(nom, 0) : nom; }
+
+QString articlede(const QString& nom) {
+  const QString t = enleverblancs(nom).toUpper();
+  if (t.isEmpty()) return QString();
+  QString r;
+  if (QStringLiteral("AEIOUY").contains(t[0]))
+    r = QStringLiteral("d' ") + nom;
+  else
+    r = QStringLiteral("de ") + nom;
+  if (t.size() >= 3 && t.startsWith(QLatin1String("LE")) && t[2] == QLatin1Char(' '))
+    r = QStringLiteral("du ") + nom.mid(3);
+  return r;
+}
+
+QString sanscapitaine(const QString& nom, int gardercasse) {
+  QString t = enleverblancs(nom);
+  if (gardercasse == 0) t = t.toUpper();
+  if (t.right(6).toUpper() == QLatin1String("(CAP.)")) t.chop(6);
+  return enleverblancs(t);
+}
+
+bool estcapitaine(const QString& nom) { return enleverblancs(nom).toUpper().endsWith(QLatin1String("(CAP.)")); }
+
+QString nettoyerchaine(const QString& valeur) {
+  const qsizetype p = valeur.indexOf(QChar(0));
+  if (p >= 0) return valeur.left(p);
+  return enleverblancsdroite(valeur);
+}
+
+QString videsizero(const QVariant& valeur) {
+  bool ok = false;
+  const double v = valeur.toDouble(&ok);
+  if (!ok || v <= 0) return QString();
+  return valeur.toString();
+}
+
+QString nombreouvide(int n) { return n == 0 ? QString() : QString::number(n); }
+
+namespace {
+
+void refuser(const QString& quoi) {
+  // Refusal sound, then the message; the sound itself comes with the messages module.
+  ui::bip();
+  ui::msgbox(QStringLiteral("le signe \"") + quoi +
+                 QStringLiteral("\", que vous avez inclu dans le nom, est interdit par le système.\r\n\r\nVeuillez modifier svp."),
+             ui::style::Critique, QStringLiteral("BRALO-II"));
+}
+
+bool nomReserve(const QString& nom) {
+  static const QRegularExpression re(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  return re.match(enleverblancs(nom)).hasMatch();
+}
+
+}  // namespace
+
+bool verifnomfichier(QString& nom) {
+  nom = enleverblancsdroite(nom);
+  static const QString interdits = QStringLiteral("/:\\\"><?*()");
+  for (QChar c : interdits) {
+    if (nom.contains(c)) {
+      refuser(QString(c));
+      return false;
+    }
+  }
+  // Beyond the historical list: what would let a name leave its folder or
+  // that Linux and Windows cannot both store.
+  if (nom.contains(QLatin1Char('|'))) {
+    refuser(QStringLiteral("|"));
+    return false;
+  }
+  for (QChar c : nom) {
+    if (c.unicode() < 32 || c.unicode() == 127) {
+      refuser(QStringLiteral("caractère de contrôle"));
+      return false;
+    }
+  }
+  if (nom.contains(QLatin1String(".."))) {
+    refuser(QStringLiteral(".."));
+    return false;
+  }
+  if (nomReserve(nom)) {
+    refuser(enleverblancs(nom));
+    return false;
+  }
+  return true;
+}
+
+QString alignertexte(int& largeur, const QString& texte, int cote) {
+  const QString t = enleverblancs(texte);
+  const int l = int(t.size());
+  if (largeur + 1 < l) largeur = l;
+  switch (cote) {
+    case 0: return t.leftJustified(largeur + 1, QLatin1Char(' '));
+    case 1: return t.rightJustified(largeur + 1, QLatin1Char(' '));
+    default: return t;
+  }
+}

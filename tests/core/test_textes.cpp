@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "core/chemins.h"
+#include "core/globales.h"
+#include "core/textes.h"
+#include "support/repondeur.h"
+
+TEST(Textes, FormatNomPropre) {
+  struct Cas { const char* entree; int garder; const char* attendu; };
+  const Cas cas[] = {
+      {"SAINT-ETIENNE NORD", 0, "Saint-etienne Nord"},
+      {"sporting c", 0, "Sporting c"},
+      {"sporting c.", 0, "Sporting C."},
+      {"  ab cd", 1, "  Ab Cd"},
+      {"  ab cd  ", 0, "Ab Cd"},
+      {"", 0, ""},
+      {"un\r\ndeux", 0, "Un\r\nDeux"},
+      {"a\tbc", 0, "A\tBc"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(formatnompropre(QString::fromUtf8(c.entree), c.garder), QString::fromUtf8(c.attendu)) << c.entree;
+}
+
+TEST(Textes, ArticleEtCapitaine) {
+  EXPECT_EQ(articlede("LE HAVRE"), "du HAVRE");
+  EXPECT_EQ(articlede("Le Mans"), "du Mans");
+  EXPECT_EQ(articlede("LENS"), "de LENS");
+  EXPECT_EQ(articlede("Ystelle"), "d' Ystelle");
+  EXPECT_EQ(articlede("   "), "");
+  EXPECT_EQ(sanscapitaine("Morel (CAP.)", 0), "MOREL");
+  EXPECT_EQ(sanscapitaine("Morel (cap.)", 1), "Morel");
+  EXPECT_TRUE(estcapitaine(" dupont (Cap.) "));
+  EXPECT_FALSE(estcapitaine("dupont"));
+}
+
+TEST(Textes, PetitsUtilitaires) {
+  EXPECT_EQ(nettoyerchaine(QString(QChar(0)) + "abc"), "");
+  EXPECT_EQ(nettoyerchaine(" ab  "), " ab");
+  EXPECT_EQ(videsizero(3), "3");
+  EXPECT_EQ(videsizero(0), "");
+  EXPECT_EQ(videsizero(-2), "");
+  EXPECT_EQ(nombreouvide(0), "");
+  EXPECT_EQ(nombreouvide(-4), "-4");
+  int l = 10;
+  EXPECT_EQ(alignertexte(l, "abc", 1), QString(8, ' ') + "abc");
+  EXPECT_EQ(alignertexte(l, " abc ", 0), "abc" + QString(8, ' '));
+  l = 2;
+  EXPECT_EQ(alignertexte(l, "abcd", 0), "abcd ");
+  EXPECT_EQ(l, 4);
+  reinitialiserGlobales();
+  G().nompropre = true;
+  EXPECT_EQ(nomaffiche("PARIS SG"), "Paris Sg");
+  reinitialiserGlobales();
+}
+
+TEST(Textes, VerifNomFichier) {
+  {
+    RepondeurScripte r;
+    r.message("le signe \"/\", que vous avez inclu dans le nom, est interdit par le système.\r\n\r\nVeuillez modifier svp.");
+    QString n = "a?b/c  ";
+    EXPECT_FALSE(verifnomfichier(n));
+    EXPECT_EQ(n, "a?b/c");
+    EXPECT_EQ(r.vues.at(0).titre, "BRALO-II");
+  }
+  for (const char* mauvais : {"a|b", "..", "CON", "com1.txt", "x\ty"}) {
+    RepondeurScripte r;
+    r.message("est interdit par le système");
+    QString n = mauvais;
+    EXPECT_FALSE(verifnomfichier(n)) << mauvais;
+  }
+  QString bon = "Equipe A ";
+  EXPECT_TRUE(verifnomfichier(bon));
+  EXPECT_EQ(bon, "Equipe A");
+}
+
+TEST(Chemins, UnNomResteDansSonDossier) {
+  EXPECT_EQ(chemins::dansDossier("/tmp/x", "a.txt"), "/tmp/x/a.txt");
+  for (const char* mauvais : {"../a", "a/b", "..", "", "NUL", "a\\b"})
+    EXPECT_TRUE(chemins::dansDossier("/tmp/x", mauvais).isEmpty()) << mauvais;
+}
