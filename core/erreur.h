@@ -23,9 +23,11 @@ class ErreurExecution : public std::exception {
 namespace erreurs {
 constexpr int appelInvalide = 5;
 constexpr int depassement = 6;
+constexpr int memoireInsuffisante = 7;
 constexpr int indiceHorsLimites = 9;
 constexpr int divisionParZero = 11;
 constexpr int typeIncompatible = 13;
+constexpr int erreurInterne = 51;
 constexpr int nomFichierIncorrect = 52;
 constexpr int fichierIntrouvable = 53;
 constexpr int fichierDejaOuvert = 55;
