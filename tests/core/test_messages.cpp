@@ -9,6 +9,7 @@
 #include "core/globales.h"
 #include "core/messages.h"
 #include "core/piege.h"
+#include "platform/shell/aide.h"
 #include "platform/ui/dialogues.h"
 #include "support/dossiertemp.h"
 #include "support/repondeur.h"
@@ -181,4 +182,11 @@ TEST_F(Messages, SonsDAvertissement) {
   G().dossierimages.clear();
   EXPECT_EQ(fichierson(0), "");
   jouerson(0);
+}
+
+TEST(Aide, ChaqueRubriqueDesMessagesASaPage) {
+  const QString aide = QStringLiteral(BRALO_RESSOURCES) + "/BRALO.HLP";
+  for (int contexte : {36, 39, 77, 78})
+    EXPECT_TRUE(shell::pageRubrique(aide, contexte).endsWith("/help/" + QString::number(contexte) + ".html")) << contexte;
+  EXPECT_TRUE(QFileInfo(shell::pageRubrique(aide, 0)).isFile());
 }
