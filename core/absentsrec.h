@@ -9,7 +9,7 @@
 #include "core/champs.h"
 
 template <int N>
-struct ListesAbsences {
+struct ListesAbsences : champs::Enregistrement<ListesAbsences<N>> {
   static constexpr int nbentrees = N;
   static constexpr int longueur = N * (30 + 20 + 2);
 
@@ -17,21 +17,12 @@ struct ListesAbsences {
   std::array<QString, N> motifs;     // reasons, text 20
   std::array<int16_t, N> reserve{};  // carried over unchanged
 
-  void lire(const char* p) {
-    champs::Lecteur l(p);
-    parcourir(l, *this);
-  }
-  void ecrire(char* p) const {
-    champs::Ecrivain e(p);
-    parcourir(e, *this);
-  }
   void vider() {
     absents.fill(QString());
     motifs.fill(QString());
     reserve.fill(0);
   }
 
- private:
   template <class Flux, class Rec>
   static void parcourir(Flux& f, Rec& r) {
     f.textes(r.absents, 30);

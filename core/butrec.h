@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 
-struct ButRec {
+#include "core/champs.h"
+
+struct ButRec : champs::Enregistrement<ButRec> {
   static constexpr int longueur = 2431;
   static constexpr int nblignes = 30;
 
@@ -17,8 +19,17 @@ struct ButRec {
   std::array<QString, nblignes> passeurs;
   std::array<int16_t, nblignes> reserve{};    // carried over unchanged
 
-  void lire(const char* p);
-  void ecrire(char* p) const;
   // Blank record: every text blank, every number 0.
   void vider() { *this = ButRec(); }
+
+  template <class Flux, class Rec>
+  static void parcourir(Flux& f, Rec& r) {
+    f.texte(r.lieu, 1);
+    f.textes(r.buteurs, 25);
+    f.nombres(r.minutes);
+    f.nombres(r.natures);
+    f.textes(r.origines, 25);
+    f.textes(r.passeurs, 25);
+    f.nombres(r.reserve);
+  }
 };

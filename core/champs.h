@@ -71,4 +71,18 @@ class Ecrivain {
   char* p_;
 };
 
+// Base of the record structs: lire and ecrire both walk the one list of
+// fields that the record gives in disk order, `parcourir(flux, record)`.
+template <class Rec>
+struct Enregistrement {
+  void lire(const char* p) {
+    Lecteur l(p);
+    Rec::parcourir(l, static_cast<Rec&>(*this));
+  }
+  void ecrire(char* p) const {
+    Ecrivain e(p);
+    Rec::parcourir(e, static_cast<const Rec&>(*this));
+  }
+};
+
 }  // namespace champs

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 
-struct EquipRec {
+#include "core/champs.h"
+
+struct EquipRec : champs::Enregistrement<EquipRec> {
   static constexpr int longueur = 4573;
 
   std::array<int16_t, 15> dossardstitulaires{};
@@ -32,8 +34,32 @@ struct EquipRec {
   std::array<int16_t, 10> compteursmatch{};
   QString commentaire;                         // text 400
 
-  void lire(const char* p);
-  void ecrire(char* p) const;
   // Empty sheet: starters numbered 1 to 15, substitutes 16 to 25, all else blank or 0.
-  void vider();
+  void vider() {
+    *this = EquipRec();
+    for (int i = 0; i < 15; ++i) dossardstitulaires[size_t(i)] = int16_t(i + 1);
+    for (int j = 0; j < 10; ++j) dossardsremplacants[size_t(j)] = int16_t(16 + j);
+  }
+
+  template <class Flux, class Rec>
+  static void parcourir(Flux& f, Rec& r) {
+    f.nombres(r.dossardstitulaires);
+    f.textes(r.titulaires, 25);
+    f.nombres(r.notestitulaires);
+    f.nombres(r.dossardsremplacants);
+    f.textes(r.remplacants, 25);
+    f.textes(r.sortants, 25);
+    f.textes(r.codessortie, 1);
+    f.textes(r.motifssortie, 25);
+    f.nombres(r.minutessortie);
+    f.textes(r.entrants, 25);
+    f.nombres(r.notesentrants);
+    f.textes(r.avertis, 25);
+    f.nombres(r.minutesavertissement);
+    f.textes(r.motifsavertissement, 25);
+    f.textes(r.infosmatch, 25);
+    f.nombres(r.valeursmatch);
+    f.nombres(r.compteursmatch);
+    f.texte(r.commentaire, 400);
+  }
 };

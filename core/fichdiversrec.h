@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 
-struct FichDiversRec {
+#include "core/champs.h"
+
+struct FichDiversRec : champs::Enregistrement<FichDiversRec> {
   static constexpr int longueur = 87;
 
   QString nomequipe;                    // text 25, copied from the teams file
@@ -16,6 +18,13 @@ struct FichDiversRec {
   QString reservetexte;                 // text 30
   int16_t reservefin = 0;
 
-  void lire(const char* p);
-  void ecrire(char* p) const;
+  template <class Flux, class Rec>
+  static void parcourir(Flux& f, Rec& r) {
+    f.texte(r.nomequipe, 25);
+    f.nombres(r.systemejeu);
+    f.nombres(r.reservelongs);
+    f.nombres(r.reserveentiers);
+    f.texte(r.reservetexte, 30);
+    f.nombre(r.reservefin);
+  }
 };

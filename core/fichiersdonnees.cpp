@@ -32,6 +32,27 @@ void ecrireVierges(int numero, Rec& tampon, int premier, int dernier) {
   }
 }
 
+// The current team's goals or missed-chances file on its number: mode 0 opens
+// an existing file only, mode 1 creates a missing one with its blank records,
+// other modes open nothing and answer true.
+template <class Rec>
+bool ouvrirFichierEquipe(const char* souche, int numero, int mode, void (*blanchir)(int, int)) {
+  if (!equipeCourante()) return false;
+  const QString chemin = cheminEquipe(souche, G().numequipe);
+  const bool present = existe(chemin);
+  FichierAleatoire& f = fichier(numero);
+  f.fermer();
+  if (mode == 0) {
+    if (present) f.ouvrir(chemin, Rec::longueur);
+    return present;
+  }
+  if (mode == 1) {
+    f.ouvrir(chemin, Rec::longueur);
+    if (!present) blanchir(1, nbenregistrementsvierges());
+  }
+  return true;
+}
+
 }  // namespace
 
 bool estpair(qint64 valeur) { return (valeur & 1) == 0; }
@@ -57,22 +78,7 @@ bool demandercreation(const QString& quoi, int contexteAide) {
          ui::reponse::Oui;
 }
 
-bool ouvrirbut(int mode) {
-  if (!equipeCourante()) return false;
-  const QString chemin = cheminEquipe("BUT", G().numequipe);
-  const bool present = existe(chemin);
-  FichierAleatoire& f = fichier(numero::buts);
-  f.fermer();
-  if (mode == 0) {
-    if (present) f.ouvrir(chemin, ButRec::longueur);
-    return present;
-  }
-  if (mode == 1) {
-    f.ouvrir(chemin, ButRec::longueur);
-    if (!present) viderbuts(1, nbenregistrementsvierges());
-  }
-  return true;
-}
+bool ouvrirbut(int mode) { return ouvrirFichierEquipe<ButRec>("BUT", numero::buts, mode, viderbuts); }
 
 bool ouvrirequip(int equipe, int mode) {
   const QString chemin = cheminEquipe("EQUIP", equipe);
@@ -90,20 +96,7 @@ bool ouvrirequip(int equipe, int mode) {
 }
 
 bool ouvrirloupes(int mode) {
-  if (!equipeCourante()) return false;
-  const QString chemin = cheminEquipe("LOUPES", G().numequipe);
-  const bool present = existe(chemin);
-  FichierAleatoire& f = fichier(numero::loupes);
-  f.fermer();
-  if (mode == 0) {
-    if (present) f.ouvrir(chemin, LoupesRec::longueur);
-    return present;
-  }
-  if (mode == 1) {
-    f.ouvrir(chemin, LoupesRec::longueur);
-    if (!present) blanchirloupes(1, nbenregistrementsvierges());
-  }
-  return true;
+  return ouvrirFichierEquipe<LoupesRec>("LOUPES", numero::loupes, mode, blanchirloupes);
 }
 
 bool ouvrirjoueurs(int equipe) {

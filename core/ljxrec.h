@@ -3,7 +3,9 @@
 #include <QString>
 #include <cstdint>
 
-struct LjxRec {
+#include "core/champs.h"
+
+struct LjxRec : champs::Enregistrement<LjxRec> {
   static constexpr int longueur = 259;
 
   QString joueur;       // short name, text 30
@@ -12,6 +14,12 @@ struct LjxRec {
   QString equipe;       // team name, text 25
   int32_t reserve = 0;
 
-  void lire(const char* p);
-  void ecrire(char* p) const;
+  template <class Flux, class Rec>
+  static void parcourir(Flux& f, Rec& r) {
+    f.texte(r.joueur, 30);
+    f.texte(r.championnat, 80);
+    f.texte(r.dossier, 120);
+    f.texte(r.equipe, 25);
+    f.nombre(r.reserve);
+  }
 };

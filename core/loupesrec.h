@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 
-struct LoupesRec {
+#include "core/champs.h"
+
+struct LoupesRec : champs::Enregistrement<LoupesRec> {
   static constexpr int longueur = 2900;
   static constexpr int nblignes = 100;
 
@@ -13,7 +15,12 @@ struct LoupesRec {
   std::array<int16_t, nblignes> minutes{};  // 0 = no minute
   std::array<int16_t, nblignes> actions{};  // action 1..7, 0 = none
 
-  void lire(const char* p);
-  void ecrire(char* p) const;
   void vider() { *this = LoupesRec(); }
+
+  template <class Flux, class Rec>
+  static void parcourir(Flux& f, Rec& r) {
+    f.textes(r.joueurs, 25);
+    f.nombres(r.minutes);
+    f.nombres(r.actions);
+  }
 };

@@ -5,7 +5,9 @@
 #include <QString>
 #include <cstdint>
 
-struct PhotoRec {
+#include "core/champs.h"
+
+struct PhotoRec : champs::Enregistrement<PhotoRec> {
   static constexpr int longueur = 100;
   static constexpr int nbfiches = 81;
 
@@ -16,6 +18,13 @@ struct PhotoRec {
   int16_t haut = 0;
   int16_t gauche = 0;
 
-  void lire(const char* p);
-  void ecrire(char* p) const;
+  template <class Flux, class Rec>
+  static void parcourir(Flux& f, Rec& r) {
+    f.texte(r.photo, 90);
+    f.nombre(r.largeur);
+    f.nombre(r.hauteur);
+    f.nombre(r.etirer);
+    f.nombre(r.haut);
+    f.nombre(r.gauche);
+  }
 };

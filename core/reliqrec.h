@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 
-struct ReliqRec {
+#include "core/champs.h"
+
+struct ReliqRec : champs::Enregistrement<ReliqRec> {
   static constexpr int longueur = 572;
 
   // 0 picture border, 1 left, 2 top, 3 height, 4 width (twips), 5 stretch (-1),
@@ -18,6 +20,13 @@ struct ReliqRec {
   // 0 font size, 1 bold, 2 italic, 3 underline, 4 caption border.
   std::array<int16_t, 5> style{};
 
-  void lire(const char* p);
-  void ecrire(char* p) const;
+  template <class Flux, class Rec>
+  static void parcourir(Flux& f, Rec& r) {
+    f.nombres(r.cadre);
+    f.nombres(r.couleurs);
+    f.nombres(r.couleurslegende);
+    f.textes(r.textescourts, 40);
+    f.textes(r.textes, 100);
+    f.nombres(r.style);
+  }
 };

@@ -129,7 +129,15 @@ TEST(Enregistrements, ChaqueChampASonOffset) {
       cas<LjxRec>("equipe", [](LjxRec& r) { r.equipe = "A"; }, 230, "41 20"),
       cas<LjxRec>("reserve", [](LjxRec& r) { r.reserve = 0x01020304; }, 255, "04 03 02 01"),
       cas<PhotoRec>("photo", [](PhotoRec& r) { r.photo = "A"; }, 0, "41 20"),
-      cas<PhotoRec>("cadre", [](PhotoRec& r) { r = {"", 1, 2, -1, 4, 5}; }, 88,
+      cas<PhotoRec>("cadre",
+                    [](PhotoRec& r) {
+                      r.largeur = 1;
+                      r.hauteur = 2;
+                      r.etirer = -1;
+                      r.haut = 4;
+                      r.gauche = 5;
+                    },
+                    88,
                     "20 20 01 00 02 00 FF FF 04 00 05 00"),
       cas<FichDiversRec>("systemejeu", [](FichDiversRec& r) { r.systemejeu = {1, 4, 4, 2, 0, 6}; }, 23,
                          "20 20 01 00 04 00 04 00 02 00 00 00 06 00 00 00"),
