@@ -18,7 +18,7 @@ QString cheminEquipe(const char* souche, int equipe) { return cheminCourant(nomF
 
 bool existe(const QString& chemin) { return QFileInfo(chemin).isFile(); }
 
-// The current team's number, looked up by name; 0 or less when none is known.
+// Looks the current team up by name; false while its number is not above 0.
 bool equipeCourante() {
   chercherequipe();
   return G().numequipe > 0;
