@@ -32,6 +32,7 @@ constexpr int nomFichierIncorrect = 52;
 constexpr int fichierIntrouvable = 53;
 constexpr int fichierDejaOuvert = 55;
 constexpr int fichierExisteDeja = 58;
+constexpr int longueurIncorrecte = 59;
 constexpr int disquePlein = 61;
 constexpr int lectureAuDelaFin = 62;
 constexpr int permissionRefusee = 70;
