@@ -6,6 +6,7 @@
 #include "core/globales.h"
 #include "core/reglages.h"
 #include "support/dossiertemp.h"
+#include "support/erreur.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -35,15 +36,6 @@ class Reglages : public ::testing::Test {
 };
 
 QByteArray champ(const char* texte, int largeur) { return QByteArray(texte).leftJustified(largeur, ' '); }
-
-int numeroErreur(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ErreurExecution& e) {
-    return e.numero();
-  }
-  return 0;
-}
 
 }  // namespace
 

@@ -4,17 +4,7 @@
 #include "core/pararec.h"
 #include "core/valeurtypee.h"
 #include "support/dossiertemp.h"
-
-namespace {
-int numeroErreur(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ErreurExecution& e) {
-    return e.numero();
-  }
-  return 0;
-}
-}  // namespace
+#include "support/erreur.h"
 
 TEST(ValeurTypee, OctetsDeChaqueType) {
   ValeursTypees<8, 48> r;
