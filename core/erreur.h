@@ -34,10 +34,12 @@ constexpr int fichierDejaOuvert = 55;
 constexpr int fichierExisteDeja = 58;
 constexpr int longueurIncorrecte = 59;
 constexpr int disquePlein = 61;
+constexpr int longueurEnregistrement = 59;
 constexpr int lectureAuDelaFin = 62;
 constexpr int permissionRefusee = 70;
 constexpr int peripheriqueIndisponible = 68;
 constexpr int disqueNonPret = 71;
 constexpr int accesChemin = 75;
 constexpr int cheminIntrouvable = 76;
+constexpr int typeNonGere = 458;
 }  // namespace erreurs
