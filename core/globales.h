@@ -3,9 +3,11 @@
 // record buffer of each fixed file number and the files on those numbers.
 // One struct, so that a test resets it all with reinitialiserGlobales().
 #include <QDate>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -24,8 +26,8 @@
 #include "core/photorec.h"
 #include "core/reglagesrec.h"
 #include "core/reliqrec.h"
+#include "core/texturesrec.h"
 
-class QWidget;
 
 // The fixed file numbers.
 namespace numero {
@@ -65,7 +67,7 @@ struct Globales {
   std::array<int16_t, 18> baremepoints{};
 
   // --- windows and hand-overs
-  QWidget* feuilleactive = nullptr;
+  QPointer<QWidget> feuilleactive;  // cleared by itself when that window is destroyed
   int16_t numecran = 0;
   QVector<bool> grillemodifiee = QVector<bool>(24, false);
   int16_t codeappel = 0;
@@ -73,6 +75,11 @@ struct Globales {
   int16_t dblclic = 0;
   int16_t petitecran = 0;
   int16_t reponseimage = 0;
+  // Zone backgrounds: the zone handed to the textures window, and the gradient tables.
+  int16_t numzone = 0;
+  int16_t typezone = 0;  // 1 the window feuilleactive, 2 the control controleactif
+  QPointer<QWidget> controleactif;
+  std::array<uint8_t, 256> degraderouge{}, degradevert{}, degradebleu{};
 
   // --- tables filled at start-up
   QStringList nommois = QStringList(13);
@@ -99,6 +106,8 @@ struct Globales {
   ReliqRec enrreliq;
   // Older absences records, read while a file of that format is converted.
   AbsentsAncRec enrabsentsanc;
+  // Zone backgrounds (number 23).
+  TexturesRec enrtextures;
 
   // --- the files on their fixed numbers (index = number; 0 unused)
   std::array<FichierAleatoire, numero::dernier + 1> fichiers;

@@ -1,0 +1,152 @@
+#include "core/astuces.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStyle>
+
+#include "core/ansi.h"
+#include "core/boutonimage.h"
+#include "core/boutons.h"
+#include "core/chemins.h"
+#include "core/fonds.h"
+#include "core/globales.h"
+#include "core/horloge.h"
+#include "core/piege.h"
+#include "core/reglages.h"
+#include "core/textures.h"
+
+namespace {
+const QString nomastuces = QStringLiteral("ASTU_BR.TXT");
+}
+
+QString fichierastuces() { return chemins::resoudre(G().dossierappli, nomastuces); }
+
+astuces::astuces() {
+  setObjectName(QStringLiteral("astuces"));
+  setWindowTitle(QStringLiteral("Astuce du jour"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFixedSize(460, 250);
+  G().feuilleactive = this;
+
+  im = new QLabel(this);
+  im->setGeometry(14, 14, 96, 96);
+  im->setAlignment(Qt::AlignCenter);
+  titre = new QLabel(QStringLiteral("Le saviez-vous..."), this);
+  QFont f(QStringLiteral("Times New Roman"), 16);
+  f.setBold(true);
+  f.setItalic(true);
+  titre->setFont(f);
+  titre->setGeometry(124, 12, 320, 32);
+  lblTipText = new QLabel(this);
+  lblTipText->setGeometry(124, 50, 320, 120);
+  lblTipText->setWordWrap(true);
+  lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblTipText->setFrameShape(QFrame::StyledPanel);
+  lblTipText->setAutoFillBackground(true);
+  lblTipText->setMargin(6);
+  QFont ft = lblTipText->font();
+  ft.setPointSize(ft.pointSize() + 1);
+  lblTipText->setFont(ft);
+
+  const QStyle::StandardPixmap fleches[] = {QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft};
+  const QString bulles[] = {QStringLiteral("Astuce suivante "), QStringLiteral("Astuce précédente ")};
+  const int gauches[] = {404, 360};
+  for (int k = 0; k < 2; ++k) {
+    auto* b = new BoutonImage(this);
+    b->setGeometry(gauches[k], 186, 36, 36);
+    b->setAlignment(Qt::AlignCenter);
+    b->setFrameShape(QFrame::Panel);
+    b->setFrameShadow(QFrame::Raised);
+    b->setPixmap(style()->standardIcon(fleches[k]).pixmap(24, 24));
+    b->setToolTip(bulles[k]);
+    connect(b, &BoutonImage::relache, this, [this, k] { avancer(k == 0 ? 1 : -1); });
+    cmdNextTip[size_t(k)] = b;
+  }
+  chk = new QCheckBox(this);
+  chk->setGeometry(124, 194, 20, 20);
+  Label2 = new BoutonImage(QStringLiteral(" Afficher les astuces au démarrage"), this);
+  Label2->setGeometry(142, 192, 210, 24);
+  connect(Label2, &BoutonImage::appuye, this, [this] { effetbouton(chk, 1); });
+  connect(Label2, &BoutonImage::relache, this, [this] {
+    effetbouton(chk, -1);
+    G().dblclic = 0;
+    chk->click();
+  });
+  connect(chk, &QCheckBox::clicked, this, [this] { changeroption(); });
+
+  // Loading.
+  appliquertexture(this, 13);
+  for (QWidget* w : {static_cast<QWidget*>(cmdNextTip[0]), static_cast<QWidget*>(cmdNextTip[1]),
+                     static_cast<QWidget*>(Label2)})
+    chargericone(2, w, QStringLiteral("H_arrow.cur"));
+  chk->setChecked(G().enrreglages.astucesdemarrage() == 1);
+  QString fichier = fichierastuces();
+  bool charge = false;
+  LoadTips(fichier, charge);
+  if (!charge)
+    lblTipText->setText(QStringLiteral("ATTENTION !!") + QStringLiteral("\r\n\r\n") + QStringLiteral("Le fichier ") +
+                        nomastuces + QStringLiteral(" qui contient les astuces de BRALO-II n'a pas été trouvé dans ") +
+                        QDir::toNativeSeparators(G().dossierappli));
+  CurrentTip = int32_t(hasard::tirer(int(tips_.size())) + 1);
+  DisplayCurrentTip();
+}
+
+void astuces::LoadTips(QString& fichier, bool& charge) {
+  charge = false;
+  if (fichier.isEmpty()) return;
+  QFile f(fichier);
+  if (!QFileInfo(fichier).isFile() || !f.open(QIODevice::ReadOnly)) return;
+  while (!f.atEnd()) {
+    QByteArray ligne = f.readLine();
+    if (ligne.isEmpty() && f.error() != QFileDevice::NoError) return;
+    if (ligne.endsWith('\n')) ligne.chop(1);
+    if (ligne.endsWith('\r')) ligne.chop(1);
+    tips_ << ansi::decoder(ligne);
+  }
+  charge = f.error() == QFileDevice::NoError;
+}
+
+void astuces::DisplayCurrentTip() {
+  if (tips_.isEmpty()) return;
+  if (CurrentTip >= 1 && CurrentTip <= tips_.size()) lblTipText->setText(tips_[CurrentTip - 1]);
+}
+
+void astuces::avancer(int pas) {
+  CurrentTip += pas;
+  if (CurrentTip > tips_.size()) CurrentTip = 1;
+  if (CurrentTip < 1) CurrentTip = int32_t(tips_.size());
+  DisplayCurrentTip();
+}
+
+void astuces::changeroption() {
+  souspiege(QStringLiteral("\"chk_Click\" de astuces."), [this] {
+    G().enrreglages.astucesdemarrage() = chk->isChecked() ? 1 : 0;
+    ecrirereglages();
+  });
+}
+
+void astuces::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  G().feuilleactive = this;
+  chargericone(0, im, QStringLiteral("eureka2.gif"));
+}
+
+void astuces::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void astuces::mouseReleaseEvent(QMouseEvent* e) {
+  if ((e->modifiers() & Qt::ControlModifier) && (e->modifiers() & Qt::ShiftModifier)) {
+    changertexture(13, 1);
+    return;
+  }
+  QDialog::mouseReleaseEvent(e);
+}

@@ -1,0 +1,102 @@
+#include "core/attente.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QLabel>
+#include <QRegion>
+
+#include "core/chemins.h"
+#include "core/fenetres.h"
+#include "core/fonds.h"
+#include "core/globales.h"
+#include "core/horloge.h"
+#include "core/images.h"
+#include "core/pointeur.h"
+#include "core/twips.h"
+#include "platform/shell/aide.h"
+
+namespace {
+// Loading goes on whatever fails in one step.
+template <class F>
+void etape(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+}  // namespace
+
+attente::attente() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("attente"));
+  setWindowTitle(QStringLiteral("BRALO-II"));
+  setFixedSize(270, 222);
+  lab = new QLabel(QStringLiteral(" Veuillez patienter svp.   traitement en cours..."), this);
+  QFont f(QStringLiteral("MS Sans Serif"));
+  f.setPointSizeF(8.25);
+  lab->setFont(f);
+  lab->adjustSize();
+  lab->move(0, 34);
+  lb = new QLabel(QStringLiteral("Bralo-II"), this);
+  QFont fb(QStringLiteral("Times New Roman"), 12);
+  fb.setBold(true);
+  lb->setFont(fb);
+  lb->setAlignment(Qt::AlignCenter);
+  lb->setGeometry(0, 64, 230, 44);
+  Image1 = new QLabel(this);
+  Image2 = new QLabel(this);
+  for (QLabel* im : {Image1, Image2}) {
+    im->setGeometry(0, 118, 64, 64);
+    im->setAlignment(Qt::AlignCenter);
+  }
+  // The two pictures belong to the window: a missing one is simply not shown.
+  const QString images = chemins::sansSeparateurFinal(G().dossierimages);
+  etape([&] { Image1->setPixmap(chargerimage(chemins::resoudre(images, QStringLiteral("attente1.png")))); });
+  etape([&] { Image2->setPixmap(chargerimage(chemins::resoudre(images, QStringLiteral("attente2.png")))); });
+
+  etape([this] { raise(); });
+  etape([this] { appliquertexture(this, 16); });
+  const int r = hasard::tirer(2) + 1;
+  Image1->setVisible(r == 1);
+  Image2->setVisible(r == 2);
+  bool ellipse = false;
+  etape([&ellipse] { ellipse = G().enrpara[45].versentier() == 1; });
+  if (ellipse) {
+    setMask(QRegion(10, 0, 250, 220, QRegion::Ellipse));
+    return;
+  }
+  placer();
+}
+
+void attente::placer() {
+  const auto centrer = [this](QWidget* c) { c->move((width() - c->width()) / 2, c->y()); };
+  centrer(lab);
+  centrer(lb);
+  centrer(Image1);
+  Image2->move((width() - Image2->width()) / 2 + int(enpixels(200)), Image2->y());
+}
+
+void attente::ecrire(const QString& texte, int taille) {
+  if (taille > 0) {
+    QFont f = lb->font();
+    f.setPointSize(taille);
+    lb->setFont(f);
+  }
+  lb->setText(texte);
+  lb->repaint();
+}
+
+attente* afficherattente() {
+  auto* a = static_cast<attente*>(fenetres::afficher(QStringLiteral("attente")));
+  QCoreApplication::processEvents();
+  return a;
+}
+
+void fermerattente() {
+  fenetres::decharger(QStringLiteral("attente"));
+  curseurnormal();
+}
+
+void afficheraide(int16_t contexte) {
+  fenetres::charger(QStringLiteral("attente"));
+  shell::afficherRubrique(G().fichieraide, contexte);
+}

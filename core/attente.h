@@ -1,0 +1,32 @@
+#pragma once
+// The wait window that long work shows while it runs, with a text the worker
+// updates; it also carries the program-wide help call.
+#include <QDialog>
+#include <cstdint>
+
+class QLabel;
+
+class attente : public QDialog {
+ public:
+  attente();
+
+  QLabel* lab;     // " Veuillez patienter svp.   traitement en cours..."
+  QLabel* lb;      // the worker's text, "Bralo-II" until set
+  QLabel* Image1;  // one of the two pictures shows, drawn at random at each load
+  QLabel* Image2;
+
+  // The worker's text: its size in points (0 keeps it) and the caption, painted at once.
+  void ecrire(const QString& texte, int taille = 0);
+
+ private:
+  void placer();
+};
+
+// The wait-window protocol: loads the window, shows it without blocking in
+// front, and lets pending events run once so that it paints.
+attente* afficherattente();
+// Unloads the wait window and restores the normal pointer.
+void fermerattente();
+
+// Opens the help at a context number (the wait window is loaded, not shown).
+void afficheraide(int16_t contexte);

@@ -1,0 +1,28 @@
+#include "core/boutonimage.h"
+
+#include <QMouseEvent>
+
+#include "core/boutons.h"
+#include "core/globales.h"
+
+BoutonImage::BoutonImage(QWidget* parent) : QLabel(parent) {}
+BoutonImage::BoutonImage(const QString& texte, QWidget* parent) : QLabel(texte, parent) {}
+
+void BoutonImage::mousePressEvent(QMouseEvent* e) {
+  effetbouton(this, 1);
+  Q_EMIT appuye(e->button(), e->modifiers());
+  e->accept();
+}
+
+void BoutonImage::mouseReleaseEvent(QMouseEvent* e) {
+  effetbouton(this, -1);
+  G().dblclic = 0;
+  Q_EMIT relache(e->button(), e->modifiers());
+  e->accept();
+}
+
+void BoutonImage::mouseDoubleClickEvent(QMouseEvent* e) {
+  // The second press of a double click: the release that follows must not move the button again.
+  G().dblclic = -1;
+  e->accept();
+}

@@ -1,0 +1,62 @@
+#include "core/boutons.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <cmath>
+
+#include "core/chemins.h"
+#include "core/erreur.h"
+#include "core/globales.h"
+#include "core/images.h"
+#include "core/messages.h"
+#include "core/twips.h"
+
+void effetbouton(QWidget* bouton, int16_t direction) {
+  if (G().dblclic == -1 || !bouton) return;
+  bouton->move(bouton->x() + direction * int(enpixels(28)), bouton->y() + direction * int(enpixels(22)));
+  chargericone(2, bouton, direction == 1 ? QStringLiteral("h_arrow2.cur") : QStringLiteral("h_arrow.cur"));
+}
+
+void chargericone(int16_t mode, QWidget* controle, QString& nom) {
+  nom = nom.trimmed();
+  if (nom.contains(QLatin1Char('~')) || !controle) return;
+  const QString chemin =
+      nom.isEmpty() ? QString() : chemins::resoudre(chemins::sansSeparateurFinal(G().dossierimages), nom);
+  try {
+    switch (mode) {
+      case 0: poserimage(controle, chemin.isEmpty() ? QPixmap() : chargerimage(chemin)); break;
+      case 1: fixericoneglisser(controle, chemin.isEmpty() ? QPixmap() : chargerimage(chemin)); break;
+      case 2:
+        if (chemin.isEmpty())
+          controle->unsetCursor();
+        else
+          controle->setCursor(chargercurseur(chemin));
+        break;
+      default: break;
+    }
+  } catch (const std::exception& e) {
+    erreurimage(chemin, e);
+  }
+}
+
+void chargericone(int16_t mode, QWidget* controle, const QString& nom) {
+  QString n = nom;
+  chargericone(mode, controle, n);
+}
+
+void curseurglisser(int16_t mode, QWidget* controle) {
+  chargericone(1, controle, mode == 1 ? QStringLiteral("Drag.ico") : QStringLiteral("Drop.Ico"));
+}
+
+void infobulle(QLabel* etiquette, const QString& texte, double x, QWidget* controle) {
+  if (!etiquette || !controle) return;
+  const bool suitlasouris = G().enrpara[51].versentier() != 0;
+  if (!suitlasouris && etiquette->text() == texte) return;
+  etiquette->setText(texte);
+  etiquette->adjustSize();
+  int gauche = int(std::lround(controle->x() + x - double(enpixels(200))));
+  if (gauche + etiquette->width() > controle->x() + controle->width())
+    gauche = controle->x() + controle->width() - etiquette->width();
+  if (x > 0) etiquette->move(gauche, etiquette->y());
+  etiquette->move(etiquette->x(), controle->y() - etiquette->height() - int(enpixels(80)));
+}

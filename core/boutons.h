@@ -1,0 +1,23 @@
+#pragma once
+// The look and feel of the image buttons: pressed look, pointers and icons
+// from the images folder, drag icons and hover texts.
+#include <QString>
+#include <cstdint>
+
+class QLabel;
+class QWidget;
+
+// Direction 1 pressed, -1 released: the control moves 28 twips right and 22
+// down (and back) and takes the pressed or the resting pointer; nothing while
+// dblclic is -1.
+void effetbouton(QWidget* bouton, int16_t direction);
+// Mode 0 the control's picture, 1 its drag icon, 2 its pointer, from a file of
+// the images folder. The name is trimmed in the caller's variable; a name with
+// "~" is ignored; an empty name clears. A file that cannot be loaded gets the
+// picture message, and the caller goes on.
+void chargericone(int16_t mode, QWidget* controle, QString& nom);
+void chargericone(int16_t mode, QWidget* controle, const QString& nom);
+// Mode 1 "Drag.ico", any other "Drop.Ico".
+void curseurglisser(int16_t mode, QWidget* controle);
+// Shows texte in the hover label above controle; x is the mouse position across the control (pixels).
+void infobulle(QLabel* etiquette, const QString& texte, double x, QWidget* controle);

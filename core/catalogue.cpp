@@ -1,0 +1,25 @@
+#include "core/catalogue.h"
+
+#include "core/astuces.h"
+#include "core/attente.h"
+#include "core/fenetres.h"
+#include "core/provisoire.h"
+#include "core/texture.h"
+
+void inscrirecatalogue() {
+  using fenetres::inscrire;
+  inscrire(QStringLiteral("attente"), [] { return new attente; });
+  inscrire(QStringLiteral("texture"), [] { return new texture; });
+  inscrire(QStringLiteral("astuces"), [] { return new astuces; });
+  // Windows still to come: their placeholders.
+  inscrire(QStringLiteral("frmForm"), [] { return new ChoixProvisoire; });
+  inscrire(QStringLiteral("Entree"), [] { return new EntreeProvisoire; });
+  inscrire(QStringLiteral("sesam"), [] { return new SesamProvisoire; });
+  inscrire(QStringLiteral("jx"), [] { return new FenetreProvisoire(QStringLiteral("jx"), QStringLiteral("Championnat")); });
+  inscrire(QStringLiteral("equi"),
+           [] { return new FenetreProvisoire(QStringLiteral("equi"), QStringLiteral("Feuille de match")); });
+  inscrire(QStringLiteral("infosys"),
+           [] { return new FenetreProvisoire(QStringLiteral("infosys"), QStringLiteral("Vérification du système")); });
+  inscrire(QStringLiteral("Apropos"),
+           [] { return new FenetreProvisoire(QStringLiteral("Apropos"), QStringLiteral("A propos de BRALO-II")); });
+}

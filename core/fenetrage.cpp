@@ -1,0 +1,98 @@
+#include "core/fenetrage.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+
+#include "core/boutons.h"
+#include "core/globales.h"
+#include "core/twips.h"
+
+namespace {
+
+// Follows the mouse until its button is released, moving the object with it.
+class Glissement : public QObject {
+ public:
+  Glissement(QWidget* objet) : objet_(objet), depart_(QCursor::pos()), origine_(objet->pos()) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseMove) {
+      const QPoint d = static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - depart_;
+      objet_->move(origine_ + d);
+      return true;
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+      boucle.quit();
+      return true;
+    }
+    return false;
+  }
+  QEventLoop boucle;
+
+ private:
+  QWidget* objet_;
+  QPoint depart_, origine_;
+};
+
+QRect ecran(const QWidget* w) {
+  const QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+void deplacerfenetre(QWidget* objet, QWidget* poignee) {
+  if (!objet || !poignee) return;
+  const bool grille = qobject_cast<QAbstractItemView*>(objet) != nullptr;
+  if (!grille) chargericone(2, poignee, QStringLiteral("move.ico"));
+  if (poignee->mouseGrabber() == poignee) poignee->releaseMouse();
+  const bool systeme = objet->isWindow() && objet->windowHandle() && objet->windowHandle()->startSystemMove();
+  if (!systeme && QApplication::mouseButtons() != Qt::NoButton) {
+    Glissement g(objet);
+    qApp->installEventFilter(&g);
+    g.boucle.exec();
+    qApp->removeEventFilter(&g);
+  }
+  if (!grille) chargericone(2, poignee, QStringLiteral("main.ico"));
+}
+
+void premierplan(QWidget* fenetre, int placement) {
+  if (!fenetre || (placement != -1 && placement != -2)) return;
+  const QRect g = fenetre->geometry();
+  const bool visible = fenetre->isVisible();
+  fenetre->setAttribute(Qt::WA_ShowWithoutActivating, true);
+  fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, placement == -1);
+  fenetre->setGeometry(g);
+  if (visible || placement == -1) fenetre->show();
+  fenetre->setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void placercurseur(QWidget* controle, int64_t& x, int64_t& y) {
+  if (controle) chargericone(2, controle, QStringLiteral("main.cur"));
+  const QWidget* f = G().feuilleactive;
+  if (f) {
+    const QRect cadre = f->frameGeometry();
+    x = x + entwips(cadre.x());
+    y = y + entwips(cadre.y()) + entwips(cadre.height() - f->height());
+  }
+  int64_t px = x, py = y;
+  twipsenpixels(px, py);
+  QCursor::setPos(int(px), int(py));
+  if (controle && controle->objectName() == QLatin1String("logot")) chargericone(2, controle, QStringLiteral("main.ico"));
+}
+
+void centrerfenetre(QWidget* fenetre, int16_t mode) {
+  if (!fenetre) return;
+  const QRect e = ecran(fenetre);
+  const int64_t levee = G().petitecran == 1 ? 350 : 200;
+  int64_t gauche = entwips(fenetre->x()), haut = entwips(fenetre->y());
+  if (mode == 0 || mode == 2) gauche = (entwips(e.width()) - entwips(fenetre->width())) / 2 - 50;
+  if (mode == 1 || mode == 2) haut = (entwips(e.height()) - entwips(fenetre->height())) / 2 - levee;
+  if (haut < 10) haut = 10;
+  fenetre->move(e.x() + int(enpixels(gauche)), e.y() + int(enpixels(haut)));
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Small windows and panels: dragged by a grip, kept on top, centred, and the
+// mouse pointer placed inside the active window.
+#include <cstdint>
+
+class QWidget;
+
+// Lets the user drag objet (a window, or a panel, picture box or grid inside
+// one) with the mouse held on poignee; returns when the button is released.
+void deplacerfenetre(QWidget* objet, QWidget* poignee);
+// -1 keeps the window above the others, -2 releases it; shown without activating it.
+void premierplan(QWidget* fenetre, int placement);
+// Moves the mouse pointer to (x, y), twips inside feuilleactive; x and y
+// become the screen position in twips.
+void placercurseur(QWidget* controle, int64_t& x, int64_t& y);
+// Mode 0 horizontally, 1 vertically, 2 both.
+void centrerfenetre(QWidget* fenetre, int16_t mode);

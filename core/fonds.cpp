@@ -1,0 +1,253 @@
+#include "core/fonds.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "core/chemins.h"
+#include "core/enregistrements.h"
+#include "core/entreetexture.h"
+#include "core/erreur.h"
+#include "core/globales.h"
+#include "core/images.h"
+#include "core/textures.h"
+
+namespace {
+
+// What a zone shows, kept on the zone so that a resize draws it again.
+class Fond : public QObject {
+ public:
+  explicit Fond(QWidget* w) : QObject(w), cible_(w) {
+    setObjectName(QStringLiteral("bralo_fond"));
+    w->installEventFilter(this);
+  }
+
+  static Fond* de(QWidget* w, bool creer) {
+    for (QObject* o : w->children())
+      if (auto* f = dynamic_cast<Fond*>(o)) return f;
+    return creer ? new Fond(w) : nullptr;
+  }
+
+  std::optional<QColor> couleur;
+  QPixmap tuile;
+  struct Degrade {
+    std::array<QRgb, 256> bandes;
+    bool horizontal;  // direction 1: the colour changes from left to right
+    bool inverse;     // sense 1
+  };
+  std::optional<Degrade> degrade;
+
+  void peindre() {
+    QWidget* w = surface();
+    QPalette p = w->palette();
+    const QPalette::ColorRole role = roleFond();
+    if (degrade) {
+      p.setBrush(role, QBrush(dessinerdegrade(w->size())));
+    } else if (!tuile.isNull()) {
+      p.setBrush(role, QBrush(tuile));
+    } else if (couleur) {
+      p.setBrush(role, QBrush(*couleur));
+    } else {
+      p.setBrush(role, QApplication::palette(w).brush(role));
+    }
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+    w->update();
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == cible_ && e->type() == QEvent::Resize && degrade) peindre();
+    return false;
+  }
+
+ private:
+  QWidget* surface() const {
+    if (auto* v = qobject_cast<QAbstractItemView*>(cible_.data())) return v->viewport();
+    return cible_;
+  }
+  QPalette::ColorRole roleFond() const {
+    return qobject_cast<QAbstractItemView*>(cible_.data()) ? QPalette::Base : QPalette::Window;
+  }
+
+  QPixmap dessinerdegrade(const QSize& taille) const {
+    QPixmap pm(taille.isEmpty() ? QSize(1, 1) : taille);
+    QPainter p(&pm);
+    const int longueur = degrade->horizontal ? pm.width() : pm.height();
+    const int travers = degrade->horizontal ? pm.height() : pm.width();
+    for (int i = 0; i < 256; ++i) {
+      // Band i spans units i to i + 1 of 256 along the gradient; sense 1 puts unit 0 at the far end.
+      const int u0 = degrade->inverse ? 255 - i : i;
+      const int debut = int(qint64(longueur) * u0 / 256);
+      const int fin = int(qint64(longueur) * (u0 + 1) / 256);
+      if (fin <= debut) continue;
+      const QRect r = degrade->horizontal ? QRect(debut, 0, fin - debut, travers) : QRect(0, debut, travers, fin - debut);
+      p.fillRect(r, QColor::fromRgb(degrade->bandes[size_t(i)]));
+    }
+    return pm;
+  }
+
+  QPointer<QWidget> cible_;
+};
+
+}  // namespace
+
+namespace fond {
+
+bool acceptedessin(const QWidget* cible) {
+  return cible && !qobject_cast<const QLabel*>(cible) && !qobject_cast<const QAbstractItemView*>(cible);
+}
+
+void image(QWidget* cible, const QPixmap& tuile) {
+  if (!acceptedessin(cible)) throw ErreurExecution(438);  // the control has no picture
+  Fond* f = Fond::de(cible, true);
+  f->tuile = tuile;
+  f->degrade.reset();
+  f->peindre();
+}
+
+QPixmap image(const QWidget* cible) {
+  Fond* f = cible ? Fond::de(const_cast<QWidget*>(cible), false) : nullptr;
+  return f ? f->tuile : QPixmap();
+}
+
+void couleur(QWidget* cible, const QColor& c) {
+  if (!cible) return;
+  Fond* f = Fond::de(cible, true);
+  f->couleur = c;
+  f->degrade.reset();
+  f->peindre();
+}
+
+QColor couleur(const QWidget* cible) {
+  if (!cible) return QColor();
+  Fond* f = Fond::de(const_cast<QWidget*>(cible), false);
+  if (f && f->couleur) return *f->couleur;
+  return cible->palette().color(qobject_cast<const QAbstractItemView*>(cible) ? QPalette::Base : QPalette::Window);
+}
+
+bool degrade(const QWidget* cible) {
+  Fond* f = cible ? Fond::de(const_cast<QWidget*>(cible), false) : nullptr;
+  return f && f->degrade.has_value();
+}
+
+}  // namespace fond
+
+QColor couleurwindows(int64_t valeur) {
+  const uint32_t v = uint32_t(valeur);
+  if (v & 0x80000000u) {
+    const QPalette p = QApplication::palette();
+    switch (v & 0xFF) {
+      case 5: return p.color(QPalette::Base);
+      case 8: return p.color(QPalette::Text);
+      case 13: return p.color(QPalette::Highlight);
+      case 14: return p.color(QPalette::HighlightedText);
+      case 15: return p.color(QPalette::Button);
+      case 18: return p.color(QPalette::ButtonText);
+      default: return p.color(QPalette::Window);
+    }
+  }
+  return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+int32_t valeurwindows(const QColor& c) { return int32_t(c.red() | (c.green() << 8) | (c.blue() << 16)); }
+
+void degradecouleurs(int16_t mode, int16_t a, int16_t b) {
+  if (mode < 0 || mode > 5) return;
+  Globales& g = G();
+  const auto octet = [](int v) {
+    if (v < 0 || v > 255) throw ErreurExecution(erreurs::depassement);
+    return uint8_t(v);
+  };
+  for (int i = 0; i < 256; ++i) {
+    const size_t k = size_t(i);
+    switch (mode) {
+      case 0: g.degraderouge[k] = octet(a), g.degradevert[k] = octet(b), g.degradebleu[k] = octet(i); break;
+      case 1: g.degraderouge[k] = octet(a), g.degradevert[k] = octet(i), g.degradebleu[k] = octet(b); break;
+      case 2: g.degraderouge[k] = octet(i), g.degradevert[k] = octet(a), g.degradebleu[k] = octet(b); break;
+      case 3: g.degraderouge[k] = octet(a), g.degradevert[k] = octet(i), g.degradebleu[k] = octet(i); break;
+      case 4: g.degraderouge[k] = octet(i), g.degradevert[k] = octet(a), g.degradebleu[k] = octet(i); break;
+      case 5: g.degraderouge[k] = octet(i), g.degradevert[k] = octet(i), g.degradebleu[k] = octet(a); break;
+    }
+  }
+}
+
+void peindredegrade(int16_t direction, QWidget* cible, int16_t sens) {
+  if (!cible || qobject_cast<QAbstractItemView*>(cible)) return;
+  if (cible->isWindow() && cible->objectName() != QLatin1String("texture") &&
+      cible->objectName() != QLatin1String("attente"))
+    cible = G().feuilleactive;
+  if (!fond::acceptedessin(cible)) return;
+  Fond* f = Fond::de(cible, true);
+  Fond::Degrade d;
+  const Globales& g = G();
+  for (size_t i = 0; i < 256; ++i) d.bandes[i] = qRgb(g.degraderouge[i], g.degradevert[i], g.degradebleu[i]);
+  d.horizontal = direction == 1;
+  d.inverse = sens == 1;
+  f->tuile = QPixmap();
+  f->degrade = d;
+  f->peindre();
+}
+
+void mosaiqueimage(QWidget* cible) {
+  if (!fond::acceptedessin(cible)) return;
+  Fond* f = Fond::de(cible, false);
+  if (f && !f->tuile.isNull()) f->peindre();
+}
+
+namespace {
+QString cheminTexture(const QString& nom) {
+  return chemins::resoudre(chemins::sansSeparateurFinal(G().dossiertextures), nom);
+}
+}  // namespace
+
+void poserimagetexture(QWidget* cible, const QString& nom) {
+  if (!cible) return;
+  if (G().enrreglages.textures() != 1 && cible->objectName() != QLatin1String("Entree")) return;
+  try {
+    if (nom.isEmpty()) {
+      fond::image(cible, QPixmap());
+      return;
+    }
+    fond::image(cible, chargerimage(cheminTexture(nom)));
+    mosaiqueimage(cible);
+  } catch (const std::exception&) {
+    // A missing picture leaves the zone without one.
+  }
+}
+
+void appliquertexture(QWidget* cible, int16_t zone) {
+  if (!cible || G().enrreglages.textures() == 0) return;
+  // Every step goes on after an error.
+  const auto etape = [](auto&& f) {
+    try {
+      f();
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  };
+  etape([] { lireenr(numero::textures, 1, G().enrtextures); });
+  const EntreeTexture e = analyserentree(entreetexture(zone));
+  switch (e.forme) {
+    case EntreeTexture::Vide:
+      return;
+    case EntreeTexture::Image:
+      if (!etape([&] { fond::image(cible, chargerimage(cheminTexture(e.fichier))); })) return;
+      mosaiqueimage(cible);
+      return;
+    case EntreeTexture::Degrade:
+      etape([&] { degradecouleurs(int16_t(e.mode), int16_t(e.a), int16_t(e.b)); });
+      etape([&] { peindredegrade(int16_t(e.direction), cible, int16_t(e.sens)); });
+      return;
+    case EntreeTexture::Couleur:
+      fond::couleur(cible, couleurwindows(e.couleur));
+      return;
+  }
+}

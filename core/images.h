@@ -1,0 +1,20 @@
+#pragma once
+// Pictures, pointers and icons read from files. A missing file is error 53,
+// a file that is not a picture error 481.
+#include <QCursor>
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+constexpr int erreurimageincorrecte = 481;
+
+QPixmap chargerimage(const QString& chemin);
+// A pointer: a .cur file keeps its hot spot; any other picture points at its centre.
+QCursor chargercurseur(const QString& chemin);
+
+// A control's picture: a label's picture, a button's icon, or the background of a window or panel.
+void poserimage(QWidget* controle, const QPixmap& image);
+// The icon a control shows while it is dragged (the drag code reads it).
+void fixericoneglisser(QWidget* controle, const QPixmap& icone);
+QPixmap iconeglisser(const QWidget* controle);

@@ -1,0 +1,63 @@
+#include "core/provisoire.h"
+
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/fenetres.h"
+#include "core/fin.h"
+
+FenetreProvisoire::FenetreProvisoire(const QString& nom, const QString& intitule, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(nom);
+  setWindowTitle(QStringLiteral("BRALO-II - ") + intitule);
+  auto* v = new QVBoxLayout(this);
+  auto* t = new QLabel(QStringLiteral("La fenêtre « ") + intitule +
+                       QStringLiteral(" » n'est pas encore disponible dans cette version de BRALO-II."));
+  t->setWordWrap(true);
+  v->addWidget(t);
+  auto* b = new QDialogButtonBox(QDialogButtonBox::Close);
+  b->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fermer"));
+  connect(b, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  v->addWidget(b);
+  setMinimumWidth(420);
+}
+
+void FenetreProvisoire::ajouterligne(const QString& texte) {
+  auto* v = static_cast<QVBoxLayout*>(layout());
+  ligne2_ = new QLabel(texte);
+  ligne2_->setWordWrap(true);
+  v->insertWidget(1, ligne2_);
+}
+
+EntreeProvisoire::EntreeProvisoire() : FenetreProvisoire(QStringLiteral("Entree"), QStringLiteral("Écran d'accueil")) {
+  setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void EntreeProvisoire::closeEvent(QCloseEvent* e) {
+  e->accept();
+  if (!fenetres::estchargee(QStringLiteral("jx"))) fenetres::afficher(QStringLiteral("frmForm"));
+}
+
+ChoixProvisoire::ChoixProvisoire()
+    : FenetreProvisoire(QStringLiteral("frmForm"), QStringLiteral("Gestion des championnats")) {
+  ajouterligne(QString());
+}
+
+void ChoixProvisoire::pointerdossier(const QString& dossier) {
+  dossier_ = dossier;
+  ligne2_->setText(QStringLiteral("Dossier des championnats : ") + QDir::toNativeSeparators(dossier));
+}
+
+SesamProvisoire::SesamProvisoire() : FenetreProvisoire(QStringLiteral("sesam"), QStringLiteral("Code d'accès")) {
+  ajouterligne(QStringLiteral("Un code d'accès protège les données ; il ne peut pas encore être vérifié. "
+                              "BRALO-II va s'arrêter."));
+}
+
+void SesamProvisoire::done(int r) {
+  QDialog::done(r);
+  finprogramme();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Stand-ins for the windows that later versions bring: a small dialog that
+// says in French that the window is not available yet.
+#include <QDialog>
+#include <QString>
+
+#include "core/choixdossier.h"
+
+class QLabel;
+
+class FenetreProvisoire : public QDialog {
+ public:
+  // nom: the window's name; intitule: what the user knows it as.
+  FenetreProvisoire(const QString& nom, const QString& intitule, QWidget* parent = nullptr);
+
+ protected:
+  void ajouterligne(const QString& texte);
+  QLabel* ligne2_ = nullptr;
+};
+
+// The welcome screen: closing it shows the chooser unless the championship window is loaded.
+class EntreeProvisoire : public FenetreProvisoire {
+ public:
+  EntreeProvisoire();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+};
+
+// The chooser: shows the folder whose championships it would list.
+class ChoixProvisoire : public FenetreProvisoire, public ChoixDossier {
+ public:
+  ChoixProvisoire();
+  void pointerdossier(const QString& dossier) override;
+  QString dossierpointe() const override { return dossier_; }
+
+ private:
+  QString dossier_;
+};
+
+// The access-code window cannot check the code yet: the data stays locked and
+// the program ends when the window is closed.
+class SesamProvisoire : public FenetreProvisoire {
+ public:
+  SesamProvisoire();
+  void done(int r) override;
+};

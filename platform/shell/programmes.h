@@ -1,0 +1,9 @@
+#pragma once
+// Programs of the desktop that the program starts for the user.
+namespace shell {
+
+enum class PageAffichage { Apparence, Ecran };
+// The desktop's display settings at that page; false when no settings program is installed.
+bool ouvrirreglagesaffichage(PageAffichage page);
+
+}  // namespace shell
