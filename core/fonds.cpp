@@ -81,13 +81,11 @@ class Fond : public QObject {
     QPainter p(&pm);
     const int longueur = degrade->horizontal ? pm.width() : pm.height();
     const int travers = degrade->horizontal ? pm.height() : pm.width();
-    for (int i = 0; i < 256; ++i) {
-      // Band i spans units i to i + 1 of 256 along the gradient; sense 1 puts unit 0 at the far end.
-      const int u0 = degrade->inverse ? 255 - i : i;
-      const int debut = int(qint64(longueur) * u0 / 256);
-      const int fin = int(qint64(longueur) * (u0 + 1) / 256);
-      if (fin <= debut) continue;
-      const QRect r = degrade->horizontal ? QRect(debut, 0, fin - debut, travers) : QRect(0, debut, travers, fin - debut);
+    // Unit u of the 256 along the gradient covers its share of the pixels; sense 1 puts step 0 at the far end.
+    for (int px = 0; px < longueur; ++px) {
+      const int u = int(qint64(px) * 256 / longueur);
+      const int i = degrade->inverse ? 255 - u : u;
+      const QRect r = degrade->horizontal ? QRect(px, 0, 1, travers) : QRect(0, px, travers, 1);
       p.fillRect(r, QColor::fromRgb(degrade->bandes[size_t(i)]));
     }
     return pm;

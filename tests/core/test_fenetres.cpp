@@ -1,0 +1,222 @@
+// The window registry, its placeholders, and the window and pointer services.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "appli.h"
+#include "core/boutonimage.h"
+#include "core/catalogue.h"
+#include "core/boutons.h"
+#include "core/choixdossier.h"
+#include "core/fenetrage.h"
+#include "core/images.h"
+#include "core/pointeur.h"
+#include "core/statut.h"
+#include "core/twips.h"
+#include "support/repondeur.h"
+
+namespace {
+
+class Fenetres : public Appli {};
+
+// A window that shows a status line, standing in for jx and equi.
+class AvecEtat : public QWidget, public AvecLigneEtat {
+ public:
+  AvecEtat() : etat(new QLabel(this)), aide(new QAction(this)) { aide->setCheckable(true); }
+  QLabel* ligneetat() override { return etat; }
+  const QAction* aideetat() const override { return aide; }
+  QLabel* etat;
+  QAction* aide;
+};
+
+}  // namespace
+
+TEST_F(Fenetres, ChargerTrouverDecharger) {
+  EXPECT_EQ(fenetres::trouver("frmForm"), nullptr);
+  QWidget* w = fenetres::charger("frmForm");
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->isVisible()) << "loading does not show";
+  EXPECT_EQ(w->objectName(), "frmForm");
+  EXPECT_EQ(fenetres::charger("frmForm"), w) << "one window per name";
+  EXPECT_EQ(fenetres::charger("inconnue"), nullptr);
+  fenetres::decharger("frmForm");
+  EXPECT_FALSE(fenetres::estchargee("frmForm"));
+}
+
+TEST_F(Fenetres, FermerFenetresGardeLeChoixLeChampionnatEtLesTextures) {
+  for (const char* n : {"frmForm", "jx", "texture", "equi", "attente", "Apropos"}) fenetres::charger(n);
+  fermerfenetres();
+  QStringList restent = fenetres::chargees();
+  restent.sort();
+  EXPECT_EQ(restent, QStringList({"frmForm", "jx", "texture"}));
+}
+
+TEST_F(Fenetres, LesFenetresAVenirSontDesRemplacantsEnFrancais) {
+  for (const char* n : {"frmForm", "jx", "equi", "infosys", "sesam", "Entree", "Apropos"}) {
+    QWidget* w = fenetres::charger(n);
+    ASSERT_NE(w, nullptr) << n;
+    const auto textes = w->findChildren<QLabel*>();
+    ASSERT_FALSE(textes.isEmpty());
+    EXPECT_TRUE(textes.first()->text().contains("n'est pas encore disponible dans cette version de BRALO-II")) << n;
+    EXPECT_TRUE(w->windowTitle().startsWith("BRALO-II - "));
+  }
+  auto* choix = dynamic_cast<ChoixDossier*>(fenetres::trouver("frmForm"));
+  ASSERT_NE(choix, nullptr);
+  choix->pointerdossier("/srv/foot");
+  EXPECT_EQ(choix->dossierpointe(), "/srv/foot");
+}
+
+TEST_F(Fenetres, FermerLAccueilMontreLeChoixSaufSiLeChampionnatEstOuvert) {
+  fenetres::afficher("Entree")->close();
+  ASSERT_TRUE(fenetres::estchargee("frmForm"));
+  EXPECT_TRUE(fenetres::trouver("frmForm")->isVisible());
+  fenetres::decharger("frmForm");
+  fenetres::charger("jx");
+  fenetres::afficher("Entree")->close();
+  EXPECT_FALSE(fenetres::estchargee("frmForm"));
+}
+
+TEST_F(Fenetres, EffetBoutonRevientExactement) {
+  QWidget parent;
+  BoutonImage b(&parent);
+  b.move(100, 50);
+  effetbouton(&b, 1);
+  EXPECT_EQ(b.pos(), QPoint(102, 51)) << "28 and 22 twips";
+  EXPECT_FALSE(b.cursor().pixmap().isNull()) << "the pressed pointer";
+  effetbouton(&b, -1);
+  EXPECT_EQ(b.pos(), QPoint(100, 50));
+  // Through the mouse: a click, then a double click, leave it in place.
+  QTest::mouseClick(&b, Qt::LeftButton);
+  EXPECT_EQ(b.pos(), QPoint(100, 50));
+  QTest::mouseDClick(&b, Qt::LeftButton);
+  QTest::mouseRelease(&b, Qt::LeftButton);
+  EXPECT_EQ(b.pos(), QPoint(100, 50));
+  EXPECT_EQ(G().dblclic, 0);
+  G().dblclic = -1;
+  effetbouton(&b, 1);
+  EXPECT_EQ(b.pos(), QPoint(100, 50)) << "nothing while dblclic is -1";
+}
+
+TEST_F(Fenetres, ChargerIcone) {
+  QLabel l;
+  QString nom = "  Drag.ico  ";
+  chargericone(0, &l, nom);
+  EXPECT_EQ(nom, "Drag.ico") << "trimmed in the caller's variable";
+  EXPECT_FALSE(l.pixmap().isNull());
+  chargericone(0, &l, "");
+  EXPECT_TRUE(l.pixmap().isNull()) << "an empty name clears";
+  chargericone(0, &l, "1~25500001");
+  EXPECT_TRUE(l.pixmap().isNull()) << "a gradient code is not a file";
+  chargericone(1, &l, "drag.ICO");  // any case
+  EXPECT_FALSE(iconeglisser(&l).isNull());
+  chargericone(2, &l, "h_arrow.cur");
+  EXPECT_EQ(l.cursor().hotSpot(), QPoint(1, 1)) << "the cursor file's hot spot";
+  curseurglisser(2, &l);
+  EXPECT_FALSE(iconeglisser(&l).isNull());
+
+  RepondeurScripte r;
+  r.message(G().dossierimages + "absent.gif", ui::reponse::OK);
+  chargericone(0, &l, "absent.gif");
+  ASSERT_EQ(r.vues.size(), 1u);
+  EXPECT_EQ(r.vues[0].titre, "Erreur n° 53  -  BRALO-II");
+}
+
+TEST_F(Fenetres, InfoBulle) {
+  QWidget parent;
+  QPushButton controle(&parent);
+  controle.setGeometry(100, 200, 300, 40);
+  QLabel bulle(&parent);
+  bulle.move(7, 7);
+  infobulle(&bulle, "Aide", 0, &controle);
+  EXPECT_EQ(bulle.text(), "Aide");
+  EXPECT_EQ(bulle.x(), 7) << "x = 0 moves it only vertically";
+  EXPECT_EQ(bulle.y(), 200 - bulle.height() - 5);
+  infobulle(&bulle, "Aide", 50, &controle);
+  EXPECT_EQ(bulle.x(), 7) << "the same text is not placed again";
+  G().enrpara[51] = Valeur::booleen(true);  // the hover text follows the mouse
+  infobulle(&bulle, "Aide", 50, &controle);
+  EXPECT_EQ(bulle.x(), 100 + 50 - 13);
+  infobulle(&bulle, "Aide", 295, &controle);
+  EXPECT_EQ(bulle.x() + bulle.width(), 400) << "aligned on the control's right edge";
+}
+
+TEST_F(Fenetres, CentrerEtConversions) {
+  const struct { int64_t twips, pixels; } cas[] = {{15, 1}, {22, 1}, {28, 2}, {0, 0}, {-30, -2}, {3000000, 200000}};
+  for (const auto& c : cas) EXPECT_EQ(enpixels(c.twips), c.pixels) << c.twips;
+  int64_t x = 7, y = 52;  // 52 / 15 = 3.47; 7.5 pixels would round to even
+  twipsenpixels(x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 3);
+  x = 225;  // 15 pixels exactly
+  y = 7;
+  twipsenpixels(x, y);
+  pixelsentwips(x, y);
+  EXPECT_EQ(x, 225);
+
+  const QRect e = QGuiApplication::primaryScreen()->geometry();
+  QWidget haute;
+  haute.resize(200, e.height() + 400);
+  centrerfenetre(&haute, 1);
+  EXPECT_EQ(haute.y(), e.y() + 1) << "never above 10 twips";
+  QWidget petite;
+  petite.resize(300, 150);
+  centrerfenetre(&petite, 2);
+  EXPECT_EQ(petite.x(), e.x() + int(enpixels((15 * (e.width() - 300)) / 2 - 50)));
+  EXPECT_EQ(petite.y(), e.y() + int(enpixels((15 * (e.height() - 150)) / 2 - 200)));
+}
+
+TEST_F(Fenetres, PremierPlan) {
+  QWidget w;
+  w.setGeometry(50, 60, 200, 100);
+  premierplan(&w, -1);
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(w.isVisible());
+  premierplan(&w, -2);
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(w.size(), QSize(200, 100));
+}
+
+TEST_F(Fenetres, PointeurDAttente) {
+  curseurattente();
+  curseurattente();
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  curseurnormal();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Fenetres, LigneDEtat) {
+  auto* jx = new AvecEtat;
+  auto* equi = new AvecEtat;
+  fenetres::inscrire("jx", [jx] { return jx; });
+  fenetres::inscrire("equi", [equi] { return equi; });
+  fenetres::charger("jx");
+  G().feuilleactive = jx;
+  QString t = "   ";
+  afficherchampionnat(t);
+  EXPECT_EQ(t, " BRALO-II,  Gestion des championnats de Football.  ");
+  EXPECT_EQ(jx->etat->text(), t + " ");
+  // On the match sheet, only while its help item is checked.
+  fenetres::charger("equi");
+  G().feuilleactive = equi;
+  QString aide = "Cliquez pour changer de joueur";
+  afficherchampionnat(aide);
+  EXPECT_EQ(equi->etat->text(), "");
+  EXPECT_FALSE(equi->etat->autoFillBackground());
+  equi->aide->setChecked(true);
+  afficherchampionnat(aide);
+  EXPECT_EQ(equi->etat->text(), aide + " ");
+  EXPECT_TRUE(equi->etat->autoFillBackground());
+  QString vide;
+  afficherchampionnat(vide);
+  EXPECT_FALSE(equi->etat->autoFillBackground()) << "the default text is written transparent";
+  fenetres::decharger("jx");
+  fenetres::decharger("equi");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The placeholders come back for the next tests.
+  inscrirecatalogue();
+}
