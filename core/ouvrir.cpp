@@ -1,0 +1,139 @@
+#include "core/ouvrir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+#include "core/chemins.h"
+#include "core/erreur.h"
+#include "core/fichierscrees.h"
+#include "core/fin.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/messages.h"
+#include "core/parametres.h"
+#include "core/pointeur.h"
+#include "platform/ui/dialogues.h"
+
+const char* const revisionparametres = "Révision 7.0.100";
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString libelleOuvrir = QStringLiteral("\"Ouvrir\" de Bralo.");
+
+QString revision() { return QString::fromUtf8(revisionparametres); }
+
+// An unreadable parameters file is rebuilt with its defaults, and the user told so.
+void reconstruireparametres() {
+  creerparametres(0);
+  ui::msgbox(QStringLiteral("Le fichier des paramètres de ce championnat (PARA.BRL) était illisible : il a été "
+                            "recréé avec les valeurs par défaut.") +
+                 CRLF + CRLF + QStringLiteral("L'ancien fichier est conservé sous le nom PARA.ANC."),
+             ui::style::OK | ui::style::Exclamation, QStringLiteral("BRALO-II"));
+}
+
+// One statement of Ouvrir: on an error it goes on with the next one.
+template <class F>
+void pas(F&& f) {
+  try {
+    f();
+  } catch (const ErreurExecution& e) {
+    if (e.numero() == erreurs::typeNonGere) {
+      try {
+        reconstruireparametres();
+      } catch (const std::exception& e2) {
+        erreurprocedure(libelleOuvrir, e2);
+      }
+    } else {
+      erreurprocedure(libelleOuvrir, e);
+    }
+  } catch (const std::exception& e) {
+    erreurprocedure(libelleOuvrir, e);
+  }
+}
+
+void supprimerfichiers(const QString& dossier, const QString& motif) {
+  const QDir d(dossier, motif, QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& f : d.entryList()) QFile::remove(d.filePath(f));
+}
+
+bool demandernouvelleversion() {
+  curseurnormal();
+  const QString texte = QStringLiteral("Cette nouvelle version implique que les fichiers de paramètres et les "
+                                       "différents tableaux doivent être mis à jour.") +
+                        CRLF + CRLF + QStringLiteral("Voulez-vous procéder à ces changements maintenant") + CRLF + CRLF +
+                        QStringLiteral("Voir l'aide fournie svp.");
+  return ui::msgbox(texte, ui::style::OuiNon | ui::style::Question | ui::style::BoutonAide | ui::style::DefautBouton3,
+                    QStringLiteral("Nouvelle version"), G().fichieraide, 200) == ui::reponse::Oui;
+}
+
+}  // namespace
+
+bool estdossierchampionnat(const QString& dossier) {
+  return chemins::sansSeparateurFinal(dossier).endsWith(QLatin1String(".~6K"), Qt::CaseInsensitive);
+}
+
+void Ouvrir() {
+  Globales& g = G();
+  const bool championnat = estdossierchampionnat(g.repertoirecourant);
+  const QString para = cheminCourant(QStringLiteral("PARA.BRL"));
+  // Outside a championship folder no parameters file is made, rebuilt or cleaned.
+  const bool parametres = championnat || QFileInfo(para).isFile();
+
+  if (parametres) {
+    pas([&] {
+      if (!QFileInfo(cheminCourant(QStringLiteral("PARA.BRL"))).isFile()) creerparametres(0);
+    });
+    pas([&] { fichier(numero::para).ouvrir(cheminCourant(QStringLiteral("PARA.BRL")), ParaRec::longueur); });
+    bool ancienne = false;
+    pas([&] {
+      lireparametres(4);
+      ancienne = g.enrpara[70].verstexte() != revision();
+    });
+    if (ancienne && championnat) {
+      if (!demandernouvelleversion()) finprogramme();
+      pas([&] {
+        g.enrpara[70] = Valeur::texte(revision());
+        ecrireparametres(4);
+      });
+      pas([] { creerparametres(0); });
+      pas([&] {
+        supprimerfichiers(chemins::sansSeparateurFinal(g.dossierimages), QStringLiteral("BR_IMG*.GIF"));
+        for (const char* motif : {"*.ESS", "*.GRI", "*.SS3"})
+          supprimerfichiers(g.repertoirecourant, QString::fromLatin1(motif));
+      });
+    }
+    pas([&] {
+      lireparametres(1);
+      bool nombre = false;
+      const double duree = g.enrpara[60].versreel(&nombre);
+      if (!nombre || !(duree > 0)) {
+        g.enrpara[60] = Valeur::entier(90);
+        ecrireparametres(1);
+      }
+    });
+    pas([&] {
+      const double mitemps = std::trunc(g.enrpara[60].versreel() / 2);
+      g.dureemitemps = mitemps < 1 ? 45 : int16_t(std::min<double>(mitemps, INT16_MAX));
+    });
+  }
+  pas([] {
+    for (int n : {numero::divers, numero::optlist, numero::classem}) fichier(n).fermer();
+  });
+  pas([&] {
+    FichierAleatoire& f = fichier(numero::classem);
+    f.ouvrir(cheminCourant(QStringLiteral("CLASSEM.BRL")), ClassemRec::longueur);
+    g.nbequipes = int16_t(std::lround(double(f.taille()) / ClassemRec::longueur));
+  });
+  pas([&] {
+    FichierAleatoire& f = fichier(numero::divers);
+    f.ouvrir(cheminCourant(QStringLiteral("FichDivers.BRL")), FichDiversRec::longueur);
+    if (std::lround(double(f.taille()) / FichDiversRec::longueur) == 0) initfichdivers(0);
+  });
+  pas([&] { fichier(numero::optlist).ouvrir(chemins::resoudre(g.dossierappli, QStringLiteral("Optlist.BRL")), 775); });
+  pas([&] {
+    if (parametres) g.confrontdirecte = int16_t(g.enrpara[25].versentier());
+  });
+}

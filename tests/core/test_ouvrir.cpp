@@ -1,0 +1,171 @@
+// Opening a championship: parameters created or upgraded, match length, files left open.
+#include <QDir>
+#include <QDirIterator>
+#include <gtest/gtest.h>
+
+#include "core/globales.h"
+#include "core/horloge.h"
+#include "core/ouvrir.h"
+#include "core/parametres.h"
+#include "support/dossiertemp.h"
+#include "support/repondeur.h"
+
+namespace {
+
+class Ouverture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reinitialiserGlobales();
+    horloge::fixerAujourdhui(QDate(2004, 9, 1));
+    QDir(d.racine()).mkpath("Ligue.~6K");
+    QDir(d.racine()).mkpath("appli/images");
+    Globales& g = G();
+    g.repertoirecourant = d.chemin("Ligue.~6K");
+    g.dossierappli = d.chemin("appli");
+    g.dossierimages = d.chemin("appli/images/");
+    g.fichieraide = d.chemin("appli/BRALO.HLP");
+  }
+  void TearDown() override {
+    horloge::fixerAujourdhui(std::nullopt);
+    reinitialiserGlobales();
+  }
+  void equipes(int n) { d.ecrire("Ligue.~6K/CLASSEM.BRL", QByteArray(85 * n, ' ')); }
+  QByteArray lire(const QString& nom) const { return d.lire("Ligue.~6K/" + nom); }
+  // Every file of the test folder, with its bytes.
+  QMap<QString, QByteArray> instantane() const {
+    QMap<QString, QByteArray> m;
+    QDirIterator it(d.racine(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString f = it.next();
+      m.insert(f, d.lire(QDir(d.racine()).relativeFilePath(f)));
+    }
+    return m;
+  }
+  // A parameters file of an older version: its stamp changed, one value of the user's.
+  void ancienneversion() {
+    creerparametres(0);
+    lireparametres(4);
+    G().enrpara[70] = Valeur::texte("Révision 6.2");
+    ecrireparametres(4);
+    lireparametres(1);
+    G().enrpara[0] = Valeur::entier(55);
+    ecrireparametres(1);
+    fichier(numero::para).fermer();
+    for (const char* f : {"a.ESS", "b.gri", "c.SS3", "garder.V07"}) d.ecrire(QString("Ligue.~6K/") + f, "x");
+    d.ecrire("appli/images/BR_IMG01.GIF", "x");
+    d.ecrire("appli/images/balle.gif", "x");
+  }
+
+  DossierTemp d;
+};
+
+}  // namespace
+
+TEST_F(Ouverture, NouveauChampionnatSansQuestion) {
+  equipes(12);
+  RepondeurScripte r;  // no box expected
+  Ouvrir();
+  EXPECT_EQ(lire("PARA.BRL").size(), 7 * 1136);
+  EXPECT_EQ(G().nbequipes, 12);
+  EXPECT_EQ(lire("FichDivers.BRL").size(), 12 * 87);
+  EXPECT_EQ(G().dureemitemps, 45);
+  EXPECT_EQ(G().confrontdirecte, 0);
+  for (int n : {numero::para, numero::classem, numero::divers, numero::optlist})
+    EXPECT_TRUE(fichier(n).estOuvert()) << n;
+  EXPECT_TRUE(QFileInfo::exists(d.chemin("appli/Optlist.BRL")));
+  EXPECT_EQ(fichier(numero::optlist).longueurEnregistrement(), 775);
+  EXPECT_EQ(G().enrpara[0].versentier(), 100) << "record 1 in the buffer";
+}
+
+TEST_F(Ouverture, NouvelleVersionOui) {
+  equipes(4);
+  ancienneversion();
+  const QByteArray ancien = lire("PARA.BRL");
+  RepondeurScripte r;
+  r.message("Cette nouvelle version implique", ui::reponse::Oui);
+  Ouvrir();
+  ASSERT_EQ(r.vues.size(), 1u);
+  const ui::Boite& b = r.vues[0];
+  EXPECT_EQ(b.texte, "Cette nouvelle version implique que les fichiers de paramètres et les différents tableaux "
+                     "doivent être mis à jour.\r\n\r\nVoulez-vous procéder à ces changements maintenant\r\n\r\n"
+                     "Voir l'aide fournie svp.");
+  EXPECT_EQ(b.titre, "Nouvelle version");
+  EXPECT_EQ(b.style, ui::style::OuiNon | ui::style::Question | ui::style::BoutonAide | ui::style::DefautBouton3);
+  EXPECT_EQ(b.contexte, 200);
+
+  // PARA.ANC: the old parameters with the new stamp in record 4.
+  const QByteArray anc = lire("PARA.ANC");
+  EXPECT_EQ(anc.left(1136), ancien.left(1136));
+  EXPECT_EQ(anc.mid(3 * 1136 + 348, 20), hex("08 00 10 00") + QByteArray("R\xE9vision 7.0.100"));
+  EXPECT_EQ(G().enrpara[0].versentier(), 100) << "a fresh PARA.BRL";
+  EXPECT_EQ(lire("PARA.BRL").left(4), hex("02 00 64 00"));
+  for (const char* f : {"a.ESS", "b.gri", "c.SS3"}) EXPECT_FALSE(QFileInfo::exists(d.chemin(QString("Ligue.~6K/") + f))) << f;
+  EXPECT_TRUE(QFileInfo::exists(d.chemin("Ligue.~6K/garder.V07")));
+  EXPECT_FALSE(QFileInfo::exists(d.chemin("appli/images/BR_IMG01.GIF")));
+  EXPECT_TRUE(QFileInfo::exists(d.chemin("appli/images/balle.gif")));
+  EXPECT_EQ(G().nbequipes, 4);
+}
+
+TEST_F(Ouverture, NouvelleVersionNonArreteSansRienChanger) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  equipes(4);
+  ancienneversion();
+  const auto avant = instantane();
+  EXPECT_EXIT(
+      {
+        RepondeurScripte r;
+        r.message("Cette nouvelle version implique", ui::reponse::Non);
+        Ouvrir();
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(instantane(), avant);
+}
+
+TEST_F(Ouverture, DureeDuMatch) {
+  struct Cas { Valeur duree; int16_t ecrite; int16_t mitemps; };
+  const Cas cas[] = {
+      {Valeur::entier(0), 90, 45},  {Valeur::entier(-5), 90, 45}, {Valeur::texte("abc"), 90, 45},
+      {Valeur::entier(1), 1, 45},   {Valeur::entier(80), 80, 40}, {Valeur::simple(91.0f), 91, 45},
+  };
+  equipes(2);
+  for (const Cas& c : cas) {
+    creerparametres(0);
+    G().enrpara[60] = c.duree;
+    ecrireparametres(1);
+    Ouvrir();
+    SCOPED_TRACE(c.ecrite);
+    EXPECT_EQ(G().enrpara[60].versentier(), c.ecrite);
+    EXPECT_EQ(G().dureemitemps, c.mitemps);
+    lireparametres(1);
+    EXPECT_EQ(G().enrpara[60].versentier(), c.ecrite) << "written back";
+  }
+}
+
+TEST_F(Ouverture, ParametresIllisiblesRecreesEtSignales) {
+  equipes(3);
+  creerparametres(0);
+  fichier(numero::para).fermer();
+  QByteArray abime = lire("PARA.BRL");
+  abime[0] = 0x63;  // a type tag the program does not know
+  d.ecrire("Ligue.~6K/PARA.BRL", abime);
+  RepondeurScripte r;
+  r.message("était illisible");
+  Ouvrir();
+  ASSERT_EQ(r.vues.size(), 1u);
+  EXPECT_TRUE(r.vues[0].texte.contains("L'ancien fichier est conservé sous le nom PARA.ANC."));
+  EXPECT_EQ(lire("PARA.ANC"), abime);
+  EXPECT_EQ(G().enrpara[0].versentier(), 100);
+  EXPECT_EQ(G().nbequipes, 3);
+}
+
+TEST_F(Ouverture, HorsDUnDossierDeChampionnat) {
+  QDir(d.racine()).mkpath("commun");
+  G().repertoirecourant = d.chemin("commun");
+  d.ecrire("commun/vieux.ESS", "x");
+  RepondeurScripte r;
+  Ouvrir();
+  EXPECT_FALSE(QFileInfo::exists(d.chemin("commun/PARA.BRL")));
+  EXPECT_TRUE(QFileInfo::exists(d.chemin("commun/vieux.ESS")));
+  EXPECT_EQ(estdossierchampionnat("/x/Coupe.~6k/"), true);
+  EXPECT_EQ(estdossierchampionnat("/x/Coupe.6K"), false);
+}
