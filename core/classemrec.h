@@ -58,6 +58,7 @@ struct ClassemRec {
 
   void lire(const char* p);
   void ecrire(char* p) const;
+  bool operator==(const ClassemRec&) const = default;
 };
 
 static_assert(ClassemRec::largeurnom + 2 * int(ClassemRec::entiers.size()) == ClassemRec::longueur);
