@@ -7,6 +7,9 @@
 #include "standings/calculclassement.h"
 #include "support/dossiertemp.h"
 
+using fixtures::Championnat;
+using fixtures::equipeLue;
+
 namespace {
 
 class Calcul : public ::testing::Test {

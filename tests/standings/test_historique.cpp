@@ -10,6 +10,9 @@
 #include "support/dossiertemp.h"
 #include "support/impression.h"
 
+using fixtures::Championnat;
+using fixtures::equipeLue;
+
 namespace {
 
 class Historique : public ::testing::Test {

@@ -8,6 +8,9 @@
 #include "standings/triclassement.h"
 #include "support/dossiertemp.h"
 
+using fixtures::Championnat;
+using fixtures::equipeLue;
+
 namespace {
 
 class Tri : public ::testing::Test {
