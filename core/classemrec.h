@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 
-struct ClassemRec {
+#include "core/champs.h"
+
+struct ClassemRec : champs::Enregistrement<ClassemRec> {
   static constexpr int longueur = 85;
   static constexpr int largeurnom = 25;
 
@@ -56,9 +58,11 @@ struct ClassemRec {
       &ClassemRec::butscontreplus, &ClassemRec::butscontremoins, &ClassemRec::cartonsjaunes,
       &ClassemRec::cartonsrouges,  &ClassemRec::reserve,        &ClassemRec::equipesuivie};
 
-  void lire(const char* p);
-  void ecrire(char* p) const;
-  bool operator==(const ClassemRec&) const = default;
+  template <class Flux, class Rec>
+  static void parcourir(Flux& f, Rec& r) {
+    f.texte(r.nomequipe, largeurnom);
+    for (auto champ : entiers) f.nombre(r.*champ);
+  }
 };
 
 static_assert(ClassemRec::largeurnom + 2 * int(ClassemRec::entiers.size()) == ClassemRec::longueur);

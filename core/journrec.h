@@ -5,10 +5,12 @@
 #include <QString>
 #include <cstdint>
 
-struct JournRec {
+#include "core/champs.h"
+
+struct JournRec : champs::Enregistrement<JournRec> {
   static constexpr int longueur = 175;
 
-  // Byte offsets and widths; the standings read the day files through them.
+  // Byte offsets, for the standings' fast reading of whole day files.
   struct Offsets {
     static constexpr int datetexte = 0, datematch = 26, equipedom = 36, equipeext = 61, butsdom = 86,
                          butsext = 89, heure = 92, reserve1 = 94, lieu = 96, arbitres = 121, statut = 146,
@@ -31,8 +33,22 @@ struct JournRec {
   int16_t tirsaubut = 0;  // 1 = decided by penalty kicks
   int16_t reserve2 = 0;
 
-  void lire(const char* p);
-  void ecrire(char* p) const;
+  template <class Flux, class Rec>
+  static void parcourir(Flux& f, Rec& r) {
+    f.texte(r.datetexte, largeurdatetexte);
+    f.texte(r.datematch, largeurdatematch);
+    f.texte(r.equipedom, largeurnom);
+    f.texte(r.equipeext, largeurnom);
+    f.texte(r.butsdom, largeurbuts);
+    f.texte(r.butsext, largeurbuts);
+    f.nombre(r.heure);
+    f.nombre(r.reserve1);
+    f.texte(r.lieu, largeurtexte);
+    f.texte(r.arbitres, largeurtexte);
+    f.texte(r.statut, largeurtexte);
+    f.nombre(r.tirsaubut);
+    f.nombre(r.reserve2);
+  }
 };
 
 static_assert(JournRec::Offsets::reserve2 + 2 == JournRec::longueur);

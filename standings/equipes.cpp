@@ -33,7 +33,7 @@ EquipesLues lireequipes() {
     e.lire(tampon);
     r.equipes.push_back(e);
     r.noms.push_back(nomcompare(e.nomequipe));
-    r.brut.push_back(QByteArray(tampon, ClassemRec::largeurnom));
+    r.brut.push_back(QByteArray(tampon, ClassemRec::longueur));
   }
   for (int i = 0; i < n; ++i) r.cles.push_back(r.cle(r.noms[size_t(i)]));
   return r;
@@ -42,10 +42,10 @@ EquipesLues lireequipes() {
 void ecrireequipes(const EquipesLues& avant, const std::vector<ClassemRec>& apres) {
   FichierAleatoire& f = fichier(numero::classem);
   char tampon[ClassemRec::longueur];
-  for (size_t i = 0; i < apres.size() && i < avant.equipes.size(); ++i) {
-    if (apres[i] == avant.equipes[i]) continue;
+  for (size_t i = 0; i < apres.size() && i < avant.brut.size(); ++i) {
+    apres[i].ecrire(tampon);
+    if (std::memcmp(tampon, avant.brut[i].constData(), ClassemRec::longueur) == 0) continue;
     try {
-      apres[i].ecrire(tampon);
       f.ecrire(int(i) + 1, tampon);
     } catch (const ErreurExecution&) {
       // The computation goes on; the next one rebuilds the counters anyway.

@@ -11,7 +11,7 @@ struct EquipesLues {
   std::vector<ClassemRec> equipes;   // records 1..n, in record order
   std::vector<QString> noms;         // nomcompare of each name
   std::vector<int> cles;             // the first index holding the same name
-  std::vector<QByteArray> brut;      // the stored name bytes, for the fast match of day records
+  std::vector<QByteArray> brut;      // the records as stored (the name bytes match day records fast)
 
   int nombre() const { return int(equipes.size()); }
   // Index of the first team whose compared name is nom, or -1.

@@ -1,24 +1,14 @@
 #include "standings/regles.h"
 
 #include "core/globales.h"
-#include "core/octets.h"
+#include "core/parametres.h"
 
-bool cartonsactifs() {
-  // Through the record's own layout, whatever its in-memory form.
-  std::array<char, ReglagesRec::longueur> octets{};
-  G().enrreglages.ecrire(octets.data());
-  return octets::lireInt16(octets.data()) == 1;
-}
-
-Criteres criteresdefaut() {
-  return {QStringLiteral("+Points"),         QStringLiteral("+Différence de buts"),
-          QStringLiteral("+Buts Marqués"),   QStringLiteral("-Buts Encaissés"),
-          QStringLiteral("+Victoires"),      QStringLiteral("-Matchs joués"),
-          QStringLiteral("-Défaites"),       QStringLiteral("-Cartons Rouges"),
-          QStringLiteral("-Cartons Jaunes"), QStringLiteral("-Points de Pénalités")};
-}
+bool cartonsactifs() { return G().enrreglages.cartons() == 1; }
 
 Criteres criteresclassement() {
-  // The parameters record is not decoded yet: the default criteria stand in.
-  return criteresdefaut();
+  lireparametres(7);
+  Criteres c;
+  for (int i = 1; i <= 10; ++i) c[size_t(i - 1)] = G().enrpara[i].verstexte();
+  lireparametres(1);  // record 1 is the one the buffer normally holds
+  return c;
 }

@@ -9,7 +9,6 @@ using Criteres = std::array<QString, 10>;
 // The settings option "Des cartons jaunes et rouges": the first integer of the
 // settings record is 1.
 bool cartonsactifs();
-// The ten sort criteria, a sign and a label each (parameters record 7, slots 1 to 10).
+// The ten sort criteria, a sign and a label each: parameters record 7, slots
+// 1 to 10 (record 1 is read back into the buffer after).
 Criteres criteresclassement();
-// "+Points", "+Différence de buts" ... "-Points de Pénalités".
-Criteres criteresdefaut();

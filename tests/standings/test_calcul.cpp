@@ -21,11 +21,7 @@ class Calcul : public ::testing::Test {
     calculclassement(p, int16_t(dernier), int16_t(mode));
   }
   // The settings option "Des cartons jaunes et rouges": the record's first integer.
-  static void cartonsActifs() {
-    QByteArray r(ReglagesRec::longueur, '\0');
-    r[0] = 1;
-    G().enrreglages.lire(r.constData());
-  }
+  static void cartonsActifs() { G().enrreglages.cartons() = 1; }
   DossierTemp d;
 };
 
@@ -292,7 +288,7 @@ TEST_F(Calcul, LectureNeCreeAucunFichier) {
   cartonsActifs();
   calculer(1, 3);
   const QStringList fichiers = QDir(d.racine()).entryList(QDir::Files);
-  EXPECT_EQ(fichiers, QStringList({"CLASSEM.BRL", "JOURN01.BRL"}));
+  EXPECT_EQ(fichiers, QStringList({"CLASSEM.BRL", "JOURN01.BRL", "PARA.BRL"}));
   EXPECT_EQ(G().journee, 3);
 }
 

@@ -20,6 +20,11 @@ class Tri : public ::testing::Test {
   DossierTemp d;
 };
 
+// The default criteria of a new championship.
+const Criteres defaut = {"+Points",  "+Différence de buts", "+Buts Marqués",   "-Buts Encaissés", "+Victoires",
+                         "-Matchs joués", "-Défaites",      "-Cartons Rouges", "-Cartons Jaunes",
+                         "-Points de Pénalités"};
+
 ClassemRec equipe(const char* nom) {
   ClassemRec e;
   e.nomequipe = nom;
@@ -43,7 +48,6 @@ struct Critere {
 }  // namespace
 
 TEST_F(Tri, ChaqueCritereDecideQuandToutEstEgalAvant) {
-  const Criteres defaut = criteresdefaut();
   const std::vector<Critere> cas = {
       {0, &ClassemRec::points, 10, 9},        {1, &ClassemRec::difference, 3, 2},
       {2, &ClassemRec::butspour, 8, 7},       {3, &ClassemRec::butscontre, 4, 5},
@@ -100,7 +104,7 @@ TEST_F(Tri, EgalitesSelonLesPassesAEcart) {
   t[1].points = 1;
   t[2].points = 5;
   t[3].points = 0;
-  trierequipes(t, criteresdefaut(), false);
+  trierequipes(t, defaut, false);
   EXPECT_EQ(ordre(), (std::vector<int>{3, 2, 1, 4}));
 }
 
@@ -108,7 +112,7 @@ TEST_F(Tri, PersonneNAJoueOrdreDesEnregistrements) {
   std::vector<ClassemRec> t = {equipe("A"), equipe("B"), equipe("C")};
   for (ClassemRec& e : t) e.joues = 0;
   t[2].points = 2;  // a bonus
-  trierequipes(t, criteresdefaut(), false);
+  trierequipes(t, defaut, false);
   EXPECT_EQ(ordre(), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(G().clescriteres(1, 3), 2);
 }
@@ -155,4 +159,18 @@ TEST_F(Tri, ConfrontationsDuCalculParJournee) {
   int16_t premier = 1;
   calculclassement(premier, 3, 20);
   EXPECT_EQ(ordre(), (std::vector<int>{2, 1, 3, 4}));
+}
+
+TEST_F(Tri, CriteresDuFichierDesParametres) {
+  Championnat c({"NICE", "LENS", "METZ"});
+  c.journee(1, {{"NICE", "LENS", "3", "0"}});
+  c.journee(2, {{"METZ", "NICE", "1", "1"}});
+  Criteres inverses = defaut;
+  inverses[0] = "-Points";
+  c.criteres(inverses).ouvrir(d.racine());
+  int16_t premier = 1;
+  calculclassement(premier, 2, 0);
+  triclassement(0);
+  EXPECT_EQ(ordre(), (std::vector<int>{2, 3, 1}));
+  EXPECT_EQ(G().enrpara[25].versentier(), 0);  // record 1 back in the buffer
 }
