@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/ansi.h"
-#include "core/erreur.h"
 #include "core/globales.h"
 #include "core/rencontres.h"
 
@@ -26,29 +25,35 @@ EquipesLues lireequipes() {
   FichierAleatoire& f = fichier(numero::classem);
   if (!f.estOuvert()) return r;
   const int n = std::min<int>(G().nbequipes, f.nombreEnregistrements());
-  char tampon[ClassemRec::longueur];
-  for (int i = 1; i <= n; ++i) {
-    f.lire(i, tampon);
+  if (n < 1) return r;
+  QByteArray tout(qsizetype(n) * ClassemRec::longueur, '\0');
+  f.lire(1, n, tout.data());
+  for (int i = 0; i < n; ++i) {
+    const char* p = tout.constData() + qsizetype(i) * ClassemRec::longueur;
     ClassemRec e;
-    e.lire(tampon);
+    e.lire(p);
     r.equipes.push_back(e);
     r.noms.push_back(nomcompare(e.nomequipe));
-    r.brut.push_back(QByteArray(tampon, ClassemRec::longueur));
+    r.brut.push_back(QByteArray(p, ClassemRec::longueur));
   }
   for (int i = 0; i < n; ++i) r.cles.push_back(r.cle(r.noms[size_t(i)]));
   return r;
 }
 
 void ecrireequipes(const EquipesLues& avant, const std::vector<ClassemRec>& apres) {
-  FichierAleatoire& f = fichier(numero::classem);
-  char tampon[ClassemRec::longueur];
-  for (size_t i = 0; i < apres.size() && i < avant.brut.size(); ++i) {
-    apres[i].ecrire(tampon);
-    if (std::memcmp(tampon, avant.brut[i].constData(), ClassemRec::longueur) == 0) continue;
-    try {
-      f.ecrire(int(i) + 1, tampon);
-    } catch (const ErreurExecution&) {
-      // The computation goes on; the next one rebuilds the counters anyway.
+  const int n = int(std::min(apres.size(), avant.brut.size()));
+  QByteArray tout(qsizetype(n) * ClassemRec::longueur, '\0');
+  int premier = n, dernier = -1;  // the span of the records that changed
+  for (int i = 0; i < n; ++i) {
+    char* p = tout.data() + qsizetype(i) * ClassemRec::longueur;
+    apres[size_t(i)].ecrire(p);
+    if (std::memcmp(p, avant.brut[size_t(i)].constData(), ClassemRec::longueur) != 0) {
+      premier = std::min(premier, i);
+      dernier = i;
     }
   }
+  if (dernier < premier) return;
+  // Whole records in one write; those in the span that did not change get their own bytes back.
+  fichier(numero::classem).ecrire(premier + 1, dernier - premier + 1,
+                                  tout.constData() + qsizetype(premier) * ClassemRec::longueur);
 }

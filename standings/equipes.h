@@ -22,5 +22,5 @@ struct EquipesLues {
 
 // The teams 1..nbequipes of file 1, whole records only; empty when the file is not open.
 EquipesLues lireequipes();
-// Writes back the records that differ from those read; a failing write is skipped.
+// Writes back the records that differ from those read.
 void ecrireequipes(const EquipesLues& avant, const std::vector<ClassemRec>& apres);

@@ -1,5 +1,10 @@
 #include "standings/journeeslues.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <QFile>
 
 #include "core/ansi.h"
@@ -18,6 +23,41 @@ JourneesLues::JourneesLues(const EquipesLues& equipes, int matchsParJour)
 
 namespace {
 
+// A whole small file in as few system calls as possible: a season reads
+// dozens of them for every standings view. nullopt when it cannot be read;
+// a missing file is empty.
+std::optional<QByteArray> lireentier(const QString& nom) {
+  const QString exact = G().repertoirecourant + QLatin1Char('/') + nom;
+  int fd = ::open(QFile::encodeName(exact).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    // A folder brought from Windows may spell the name in another case.
+    const QString resolu = cheminCourant(nom);
+    if (resolu == exact) return QByteArray();
+    fd = ::open(QFile::encodeName(resolu).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return QByteArray();
+  }
+  if (fd < 0) return std::nullopt;
+  QByteArray b;
+  constexpr qsizetype bloc = 16384;
+  for (;;) {
+    const qsizetype debut = b.size();
+    b.resize(debut + bloc);
+    const ssize_t n = ::read(fd, b.data() + debut, size_t(bloc));
+    if (n < 0 && errno == EINTR) {
+      b.resize(debut);
+      continue;
+    }
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    b.resize(debut + n);
+    if (n < bloc) break;  // a regular file gives all it has: a short read is its end
+  }
+  ::close(fd);
+  return b;
+}
+
 void champButs(const char* p, std::array<char16_t, 3>& dest) {
   for (size_t i = 0; i < dest.size(); ++i) dest[i] = ansi::caractere(static_cast<unsigned char>(p[i])).unicode();
 }
@@ -28,12 +68,9 @@ const std::optional<std::vector<MatchLu>>& JourneesLues::journee(int d) {
   auto it = jours_.find(d);
   if (it != jours_.end()) return it->second;
   std::optional<std::vector<MatchLu>>& jour = jours_[d];
-  QFile f(cheminCourant(nomFichierNumerote("JOURN", d)));
-  QByteArray contenu;
-  if (f.exists()) {
-    if (!f.open(QIODevice::ReadOnly)) return jour;
-    contenu = f.readAll();
-  }
+  const std::optional<QByteArray> lu = lireentier(nomFichierNumerote("JOURN", d));
+  if (!lu) return jour;
+  const QByteArray& contenu = *lu;
   using O = JournRec::Offsets;
   std::vector<MatchLu> matchs;
   const int complets = int(contenu.size() / JournRec::longueur);
