@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <limits>
+#include <optional>
 
 #include "core/globales.h"
 #include "core/journees.h"
@@ -218,7 +219,8 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
   const Regles regles = reglesEnVigueur();
   const bool long_ = dernier - premier > 12;
   const bool parJour = mode == 20;
-  const Criteres criteres = parJour ? criteresclassement() : Criteres{};
+  std::optional<Criteres> criteres;  // read once; without them the day-by-day sort is skipped
+  if (parJour) etape([&] { criteres = criteresclassement(); });
   if (long_ && mode != 0) signaler(EtapeCalcul::debut, mode, premier, dernier, premier);
 
   Calcul calcul(eq, regles);
@@ -226,11 +228,11 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
     if (long_ && mode != 0) signaler(EtapeCalcul::jour, mode, premier, dernier, int16_t(d));
     g.journee = int16_t(d);
     for (int t = 0; t < eq.nombre(); ++t) etape([&] { calcul.journee(etat, t, d); });
-    if (parJour) {
+    if (criteres) {
       etape([&] {
         const bool particulier = g.confrontdirecte == 1;
         if (particulier) calculerconfront(eq, etat, calcul.jours(), d);
-        trierequipes(etat, criteres, particulier);
+        trierequipes(etat, *criteres, particulier);
         noterhistorique(etat, d);
       });
     }

@@ -15,20 +15,18 @@ using fixtures::Championnat;
 
 namespace {
 
-class Recherches : public ::testing::Test {
+class Recherches : public fixtures::TestChampionnat {
  protected:
   void SetUp() override {
-    reinitialiserGlobales();
+    TestChampionnat::SetUp();
     remplirtables();
   }
-  void TearDown() override { reinitialiserGlobales(); }
   // The current team on day d, its file open.
   void sur(const char* equipe, int d) {
     G().nomequipe = equipe;
     G().journee = int16_t(d);
     consulterjournee();
   }
-  DossierTemp d;
 };
 
 // Seven teams: three matches a day, one team exempt.

@@ -12,17 +12,14 @@ using fixtures::equipeLue;
 
 namespace {
 
-class Calcul : public ::testing::Test {
+class Calcul : public fixtures::TestChampionnat {
  protected:
-  void SetUp() override { reinitialiserGlobales(); }
-  void TearDown() override { reinitialiserGlobales(); }
   void calculer(int premier, int dernier, int mode = 0) {
     int16_t p = int16_t(premier);
     calculclassement(p, int16_t(dernier), int16_t(mode));
   }
   // The settings option "Des cartons jaunes et rouges": the record's first integer.
   static void cartonsActifs() { G().enrreglages.cartons() = 1; }
-  DossierTemp d;
 };
 
 // The counters a case checks, for one team.
@@ -105,7 +102,7 @@ TEST_F(Calcul, UnMatchSelonSonResultat) {
 TEST_F(Calcul, CompteursDomicileExterieurEtDifference) {
   Championnat ch({"NICE", "LENS"});
   ch.journee(1, {{"NICE", "LENS", "3", "1"}}).journee(2, {{"LENS", "NICE", "2", "2"}});
-  ch.equipe("NICE").butspourplus = 4;  // adjustments count in the goals, not in the difference alone
+  ch.equipe("NICE").butspourplus = 4;  // a goal adjustment counts in the difference once a match is counted
   ch.ouvrir(d.racine());
   calculer(1, 2);
   const ClassemRec n = equipeLue("NICE");
@@ -332,4 +329,15 @@ TEST_F(Calcul, CompteurHorsLimitesSauteLeMatch) {
   EXPECT_EQ(n.butspour, 32766);
   EXPECT_EQ(n.points, 1);
   EXPECT_EQ(equipeLue("LENS").joues, 2);
+}
+
+TEST_F(Calcul, UneEtapeQuiEchoueNArretePasLeCalcul) {
+  Championnat ch({"NICE", "LENS"});
+  ch.journee(1, {{"NICE", "LENS", "2", "1"}});
+  ch.ouvrir(d.racine());
+  fichier(numero::para).fermer();  // the sort of every day cannot read its criteria
+  G().histoclassement.redimensionner(2, 1);
+  EXPECT_NO_THROW(calculer(1, 1, 20));
+  EXPECT_EQ(equipeLue("NICE").points, 3);
+  EXPECT_TRUE(G().histoclassement(1, 1).isEmpty());
 }

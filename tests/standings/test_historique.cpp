@@ -15,12 +15,7 @@ using fixtures::equipeLue;
 
 namespace {
 
-class Historique : public ::testing::Test {
- protected:
-  void SetUp() override { reinitialiserGlobales(); }
-  void TearDown() override { reinitialiserGlobales(); }
-  DossierTemp d;
-};
+using Historique = fixtures::TestChampionnat;
 
 Championnat quatre() {
   Championnat c({"NICE", "LENS", "METZ", "BREST"});

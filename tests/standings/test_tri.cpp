@@ -13,12 +13,7 @@ using fixtures::equipeLue;
 
 namespace {
 
-class Tri : public ::testing::Test {
- protected:
-  void SetUp() override { reinitialiserGlobales(); }
-  void TearDown() override { reinitialiserGlobales(); }
-  DossierTemp d;
-};
+using Tri = fixtures::TestChampionnat;
 
 // The default criteria of a new championship.
 const Criteres defaut = {"+Points",  "+Différence de buts", "+Buts Marqués",   "-Buts Encaissés", "+Victoires",
