@@ -125,10 +125,10 @@ class Calcul {
       if (!ok) return;  // a counter would leave its range: the match is skipped
       etat[size_t(t)] = e;
       if (eq_.noms[size_t(t)] == r_.courant) {
-        const int typeDom = valeurbuts(bd), typeExt = valeurbuts(be);
+        const int saisiDom = valeurbuts(bd), saisiExt = valeurbuts(be);
         Globales& g = G();
-        g.bpequipe = int16_t(g.bpequipe + (dom ? typeDom : typeExt));
-        g.bcequipe = int16_t(g.bcequipe + (dom ? typeExt : typeDom));
+        g.bpequipe = int16_t(g.bpequipe + (dom ? saisiDom : saisiExt));
+        g.bcequipe = int16_t(g.bcequipe + (dom ? saisiExt : saisiDom));
       }
       return;
     }
@@ -217,15 +217,15 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
   for (ClassemRec& e : etat) valeursdedepart(e);
 
   const Regles regles = reglesEnVigueur();
-  const bool long_ = dernier - premier > 12;
+  const bool progression = dernier - premier > 12;
   const bool parJour = mode == 20;
   std::optional<Criteres> criteres;  // read once; without them the day-by-day sort is skipped
   if (parJour) etape([&] { criteres = criteresclassement(); });
-  if (long_ && mode != 0) signaler(EtapeCalcul::debut, mode, premier, dernier, premier);
+  if (progression && mode != 0) signaler(EtapeCalcul::debut, mode, premier, dernier, premier);
 
   Calcul calcul(eq, regles);
   for (int d = premier; d <= dernier; ++d) {
-    if (long_ && mode != 0) signaler(EtapeCalcul::jour, mode, premier, dernier, int16_t(d));
+    if (progression && mode != 0) signaler(EtapeCalcul::jour, mode, premier, dernier, int16_t(d));
     g.journee = int16_t(d);
     for (int t = 0; t < eq.nombre(); ++t) etape([&] { calcul.journee(etat, t, d); });
     if (criteres) {
