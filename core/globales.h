@@ -29,7 +29,6 @@
 #include "core/tableau2d.h"
 #include "core/texturesrec.h"
 
-
 // A step of a long standings computation, for the window that shows its
 // progress: mode -10 the progress bar of the active window, any other mode the
 // wait window counting down the days left.
