@@ -1,0 +1,181 @@
+#include "core/demarrage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+
+#include "core/attente.h"
+#include "core/chemins.h"
+#include "core/choixdossier.h"
+#include "core/codeacces.h"
+#include "core/droits.h"
+#include "core/erreur.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/horloge.h"
+#include "core/installation.h"
+#include "core/messages.h"
+#include "core/pointeur.h"
+#include "core/reglages.h"
+#include "core/tables.h"
+#include "core/textures.h"
+#include "platform/ui/dialogues.h"
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// Every statement of the start goes on after an error: an unreadable settings
+// text (error 5) is passed over; anything else is reported and the start
+// folder falls back to the process's current folder.
+class Demarrage {
+ public:
+  template <class F>
+  void pas(F&& f) {
+    try {
+      f();
+    } catch (const ErreurExecution& e) {
+      if (e.numero() != erreurs::appelInvalide) rapporter(e);
+    } catch (const std::exception& e) {
+      rapporter(e);
+    }
+  }
+  QString S;
+
+ private:
+  void rapporter(const std::exception& e) {
+    erreurprocedure(QStringLiteral("\"Main\""), e);
+    S = G().repertoirecourant;
+  }
+};
+
+void supprimermarqueur(const QString& nom) { QFile::remove(chemins::resoudre(G().dossierappli, nom)); }
+bool marqueur(const QString& nom) { return chemins::existe(G().dossierappli, nom); }
+
+void montrerlechoix(const QString& dossier) {
+  if (auto* choix = dynamic_cast<ChoixDossier*>(fenetres::charger(QStringLiteral("frmForm"))))
+    choix->pointerdossier(dossier);
+}
+
+void dernierdossierabsent(const QString& S) {
+  Globales& g = G();
+  curseurnormal();
+  ui::bip();
+  ui::msgbox(QStringLiteral("Le dernier répertoire utilisé :  ") + S.toUpper() + CRLF +
+                 QStringLiteral("n'existe plus ou n'est pas disponible.") + CRLF + CRLF +
+                 QStringLiteral("Le répertoire ouvert sera donc le répertoire courant :") + CRLF + g.dossierappli,
+             ui::style::OK | ui::style::Information, QStringLiteral("Information"));
+  g.repertoirecourant = g.dossierappli;
+  montrerlechoix(g.dossierappli);
+}
+
+}  // namespace
+
+void Main() {
+  Globales& g = G();
+  Demarrage d;
+  if (g.repertoirecourant.isEmpty()) g.repertoirecourant = QDir::currentPath();
+  d.S = g.repertoirecourant;
+  curseurattente();
+  d.pas([&] {
+    g.dossierappli = chemins::sansSeparateurFinal(dossierapplication());
+    installerressources(g.dossierappli);
+  });
+  d.pas([&] { rendreinscriptibles(g.dossierappli); });
+  g.fichieraide = g.dossierappli + QStringLiteral("/BRALO.HLP");
+  g.dossierimages = g.dossierappli + QStringLiteral("/images/");
+  g.dossiertextures = g.dossierappli + QStringLiteral("/textures/");
+  d.pas([&] {
+    if (QFileInfo(chemins::sansSeparateurFinal(g.dossierimages)).isDir()) return;
+    jouerson(1);
+    ui::msgbox(QStringLiteral("ATTENTION !!!  Très important : Le dossier.... ") + CRLF + CRLF + g.dossierimages + CRLF +
+                   CRLF +
+                   QStringLiteral("qui contient des fichiers nécessaires au fonctionnement de BRALO-II n'a pas été "
+                                  "trouvé.") +
+                   CRLF + CRLF + QStringLiteral("A t'il été supprimé ?, déplacé ?, renommé ?") + CRLF + CRLF +
+                   QStringLiteral("Vous aurez des messages d'erreur et certains modules risquent de ne pas "
+                                  "fonctionner correctement."),
+               ui::style::OK | ui::style::Critique, QStringLiteral("BRALO-II"));
+  });
+  g.dossiercourant = chemins::sansSeparateurFinal(g.repertoirecourant.trimmed());
+  g.datejourus = horloge::aujourdhui().toString(QStringLiteral("dd/MM/yyyy"));
+  g.grillemodifiee = QVector<bool>(24, false);
+  d.pas([] { ouvrirtextures(); });
+  d.pas([] { ouvrirreglages(); });
+
+  d.pas([&] {
+    if (!marqueur(QStringLiteral("BR_Inst.MAJ"))) return;
+    fenetres::affichermodal(QStringLiteral("infosys"));
+    supprimermarqueur(QStringLiteral("BR_Inst.MAJ"));
+  });
+  d.pas([&] {
+    if (!marqueur(QStringLiteral("BR_Inst.BRL"))) return;
+    afficheraide(97);
+    fenetres::affichermodal(QStringLiteral("infosys"));
+    g.codeactivation = 0;
+    supprimermarqueur(QStringLiteral("BR_Inst.BRL"));
+    ecrirereglages();
+  });
+  // A code field that cannot be read counts as a code: the data stays locked.
+  d.pas([] {
+    if (codeaccesdefini()) fenetres::affichermodal(QStringLiteral("sesam"));
+  });
+  d.pas([] {
+    if (G().enrreglages.astucesdemarrage() != 1) return;
+    curseurnormal();
+    fenetres::affichermodal(QStringLiteral("astuces"));
+  });
+  d.pas([] { fenetres::afficher(QStringLiteral("Entree")); });
+
+  g.dossiercommun = g.dossierappli;
+  d.pas([&] {
+    const QString c = lirereglage(champs::dossiercommun).trimmed();
+    if (!c.isEmpty()) g.dossiercommun = c;
+  });
+  d.pas([&] {
+    if (QFileInfo(g.dossiercommun).isDir() && g.dossiercommun != g.dossierappli) return;
+    ecrirereglage(champs::dossiercommun, QString());
+    g.enrreglages.dossiercommunactif() = 0;
+    ecrirereglages();
+    g.dossiercommun = g.dossierappli;
+  });
+  d.S.clear();
+  d.pas([&] { d.S = lirereglage(champs::dernierdossier).trimmed(); });
+  if (d.S.isEmpty()) d.S = g.dossierappli;
+  if (g.enrreglages.dossiercommunactif() == 1 && g.dossiercommun != g.dossierappli) d.S = g.dossiercommun;
+  g.dossiercourant = chemins::sansSeparateurFinal(d.S);
+  d.pas([&] {
+    for (const QString& sous : {QString(), QStringLiteral("DIVERS"), QStringLiteral("JOUEURS"), QStringLiteral("TESTS")})
+      rendreinscriptibles(sous.isEmpty() ? g.dossiercommun : chemins::resoudre(g.dossiercommun, sous));
+    rendreinscriptibles(g.dossiercourant);
+  });
+  d.pas([&] {
+    if (QFileInfo(d.S).isDir()) {
+      g.repertoirecourant = chemins::sansSeparateurFinal(d.S);
+      montrerlechoix(g.repertoirecourant);
+    } else {
+      dernierdossierabsent(d.S);
+    }
+  });
+  d.pas([] { remplirtables(); });
+  d.pas([] { verifierecran(); });
+  curseurnormal();
+}
+
+void verifierecran() {
+  const QScreen* e = QGuiApplication::primaryScreen();
+  if (e && e->size() == QSize(640, 480)) G().petitecran = 1;
+}
+
+bool lireregistre(int32_t racine, const QString& cle, const QString& valeur, QString& resultat) {
+  if (racine == HKEY_CURRENT_USER && cle.compare(QStringLiteral("Control Panel\\International"), Qt::CaseInsensitive) == 0 &&
+      valeur.compare(QStringLiteral("sDecimal"), Qt::CaseInsensitive) == 0) {
+    resultat = QLocale().decimalPoint();
+    return true;
+  }
+  resultat.clear();
+  return false;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The program's start: paths, the backgrounds table and the settings record
+// (both kept open for the run), the installation check, the access code, the
+// tip of the day, the welcome screen, the common and the last used folders,
+// the chooser loaded hidden, the program-wide tables.
+#include <QString>
+#include <cstdint>
+
+void Main();
+
+// petitecran := 1 on a 640 by 480 screen; never set back to 0.
+void verifierecran();
+
+// A value of the system's settings: "sDecimal" of "Control Panel\International"
+// is the user's decimal separator. False, with an empty result, for anything else.
+constexpr int32_t HKEY_CURRENT_USER = int32_t(0x80000001);
+bool lireregistre(int32_t racine, const QString& cle, const QString& valeur, QString& resultat);
