@@ -26,6 +26,7 @@
 #include "core/reliqrec.h"
 
 class QWidget;
+class Grille;
 
 // The fixed file numbers.
 namespace numero {
@@ -73,6 +74,10 @@ struct Globales {
   int16_t dblclic = 0;
   int16_t petitecran = 0;
   int16_t reponseimage = 0;
+  // The grid handed to the print set-up, the preview and the grid configuration window.
+  Grille* grilleactive = nullptr;
+  // Direction of the last block sort of trigrille, for every grid: 0 none yet, 1 up, 2 down.
+  int16_t senstrigrille = 0;
 
   // --- tables filled at start-up
   QStringList nommois = QStringList(13);
