@@ -55,6 +55,18 @@ void DelegueGrille::paint(QPainter* p, const QStyleOptionViewItem& option, const
   e.boutonliste = s_.feuille().modeboutonliste == 0 || courante;
   const Cellule& c = s_.cellule(i, j);
   const FormatCellule& f = s_.formatCellule(i, j);
+  // Equal neighbouring data of a merged column show as one cell: the text once, no line between.
+  if (vue && s_.colonne(j).fusion == 1 && !c.texte.isEmpty()) {
+    const int h = s_.nbEntetesLignes();
+    auto voisine = [&](int pas) {
+      for (int x = i + pas; x >= h && x < s_.nbLignes(); x += pas)
+        if (!vue->isRowHidden(x - h)) return x;
+      return -1;
+    };
+    const int avant = voisine(-1), apres = voisine(1);
+    e.textemasque = avant >= 0 && s_.cellule(avant, j).texte == c.texte;
+    e.ligneenbas = !(apres >= 0 && s_.cellule(apres, j).texte == c.texte);
+  }
   // Text running over empty neighbours on the right.
   if (s_.feuille().debordement && vue && texteDebordable(f)) {
     if (!c.texte.isEmpty()) {

@@ -852,11 +852,12 @@ void Grille::synchroniserVue(QTableView* v, bool principale) {
     };
     v->setHorizontalScrollBarPolicy(politique(1));
     v->setVerticalScrollBarPolicy(politique(2));
-    QPalette pal = v->palette();
-    pal.setColor(QPalette::Base, couleurs::versQColor(fe.fondhorsgrille, palette()));
-    v->viewport()->setAutoFillBackground(true);
-    v->viewport()->setPalette(pal);
   }
+  // Beyond the last row and column: the grid's own background.
+  QPalette pal = v->viewport()->palette();
+  pal.setColor(QPalette::Base, couleurs::versQColor(fe.fondhorsgrille, palette()));
+  v->viewport()->setAutoFillBackground(true);
+  v->viewport()->setPalette(pal);
   v->setTabKeyNavigation(fe.tabulation);
   v->setDragEnabled(fe.glisserdeposer);
   v->setDragDropMode(fe.glisserdeposer ? QAbstractItemView::DragDrop : QAbstractItemView::DropOnly);

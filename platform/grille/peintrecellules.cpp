@@ -226,7 +226,7 @@ void PeintreCellules::peindreCellule(QPainter& p, const QRect& r, int i, int j, 
     p.setClipRect(r);
     peindreContenu(p, r, i, j, f, couleurTexte(i, j), e, c.texte);
     p.restore();
-  } else {
+  } else if (!e.textemasque) {
     peindreContenu(p, r, i, j, f, couleurTexte(i, j), e, c.texte);
   }
   // Grid lines on the right and bottom edges; coloured cells may hide them.
@@ -235,7 +235,7 @@ void PeintreCellules::peindreCellule(QPainter& p, const QRect& r, int i, int j, 
     QPen stylo(couleur(fe.couleurgrille));
     stylo.setStyle(fe.grillepleine ? Qt::SolidLine : Qt::DotLine);
     p.setPen(stylo);
-    if (fe.grilleh) p.drawLine(r.bottomLeft(), r.bottomRight());
+    if (fe.grilleh && e.ligneenbas) p.drawLine(r.bottomLeft(), r.bottomRight());
     if (fe.grillev && e.ligneadroite) p.drawLine(r.topRight(), r.bottomRight());
   }
   peindreBordures(p, r, f);

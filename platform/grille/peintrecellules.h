@@ -18,6 +18,8 @@ struct EtatCellule {
   bool boutonliste = true;     // draw the drop-down arrow of a list cell
   bool surlignee = false;      // a header beside the selection
   bool ligneadroite = true;    // grid line on the right (not under overflowing text)
+  bool ligneenbas = true;      // grid line at the bottom (not inside merged equal data)
+  bool textemasque = false;    // the same text as the cell above, in a merged column
   QRect zonetexte;             // wider than the cell when text overflows
 };
 

@@ -89,4 +89,57 @@ TEST(CaptureGrille, ClassementLisible) {
   if (!dossier.isEmpty()) image.save(QString::fromLocal8Bit(dossier) + "/grille.png");
 }
 
+TEST(CaptureGrille, TypesFusionsEtDebordement) {
+  QWidget fenetre;
+  fenetre.resize(620, 300);
+  Grille g(&fenetre);
+  g.setGeometry(10, 10, 600, 280);
+  g.setReDraw(false);
+  g.setMaxCols(6);
+  g.setMaxRows(9);
+  g.setColHeaderRows(2);
+  g.setRowHeight(-1, 330);
+  g.setColWidth(-1, 1300);
+  g.SetText(1, 0, "Journée");
+  g.SetText(2, 0, "Match");
+  g.AddCellSpan(2, 0, 2, 1);
+  g.SetText(4, 0, "Joué");
+  g.SetText(5, 0, "Poste");
+  g.SetText(6, 0, "Fiche");
+  for (int c = 1; c <= 6; ++c) g.SetText(c, -999, QString::number(c));
+  g.setCol(1);
+  g.setRow(-1);
+  g.setColMerge(1);
+  g.setCol(4);
+  g.setCellType(typecellule::caseacocher);
+  g.setCol(5);
+  g.setCellType(typecellule::liste);
+  g.setTypeComboBoxList("Gardien\tDéfenseur\tMilieu\tAttaquant");
+  g.setCol(6);
+  g.setCellType(typecellule::bouton);
+  g.setTypeButtonText("Ouvrir");
+  g.setAllowCellOverflow(true);
+  const char* journees[] = {"1", "1", "1", "2", "2", "3", "3", "3", "4"};
+  for (int r = 1; r <= 9; ++r) {
+    g.SetText(1, r, journees[r - 1]);
+    g.SetText(4, r, r % 3 ? "1" : "0");
+    g.SetText(5, r, r % 2 ? "Milieu" : "Défenseur");
+  }
+  g.SetText(2, 2, "Un commentaire qui déborde sur la case vide");
+  g.SetText(2, 4, "Lens - Lille");
+  g.SetText(3, 4, "2 - 1");
+  g.setCol(2);
+  g.setRow(6);
+  g.setTypeHAlign(alignement::droite);
+  g.setText("à droite");
+  g.setRowsFrozen(1);
+  g.setReDraw(true);
+  fenetre.show();
+  QApplication::processEvents();
+  const QImage image = fenetre.grab().toImage();
+  ASSERT_FALSE(image.isNull());
+  const QByteArray dossier = qgetenv("BRALO_CAPTURES");
+  if (!dossier.isEmpty()) image.save(QString::fromLocal8Bit(dossier) + "/types.png");
+}
+
 }  // namespace
