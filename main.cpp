@@ -1,13 +1,14 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+
+#include "core/demarrage.h"
+#include "core/globales.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("bralo"));
   QApplication::setApplicationDisplayName(QStringLiteral("BRALO-II"));
-  QMainWindow fenetre;
-  fenetre.setWindowTitle(QStringLiteral("BRALO-II"));
-  fenetre.resize(800, 600);
-  fenetre.show();
+  G().repertoirecourant = QDir::currentPath();
+  Main();
   return app.exec();
 }

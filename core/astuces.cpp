@@ -95,6 +95,10 @@ astuces::astuces() {
   DisplayCurrentTip();
 }
 
+astuces::~astuces() {
+  if (G().feuilleactive == this) G().feuilleactive = nullptr;
+}
+
 void astuces::LoadTips(QString& fichier, bool& charge) {
   charge = false;
   if (fichier.isEmpty()) return;

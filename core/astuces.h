@@ -13,6 +13,7 @@ class QLabel;
 class astuces : public QDialog {
  public:
   astuces();
+  ~astuces() override;
 
   // Adds the lines of the file to the tips; charge tells whether it was read.
   void LoadTips(QString& fichier, bool& charge);

@@ -18,6 +18,7 @@
 #include "core/globales.h"
 #include "core/images.h"
 #include "core/textures.h"
+#include "platform/grille/couleurs.h"
 
 namespace {
 
@@ -137,25 +138,6 @@ bool degrade(const QWidget* cible) {
 
 }  // namespace fond
 
-QColor couleurwindows(int64_t valeur) {
-  const uint32_t v = uint32_t(valeur);
-  if (v & 0x80000000u) {
-    const QPalette p = QApplication::palette();
-    switch (v & 0xFF) {
-      case 5: return p.color(QPalette::Base);
-      case 8: return p.color(QPalette::Text);
-      case 13: return p.color(QPalette::Highlight);
-      case 14: return p.color(QPalette::HighlightedText);
-      case 15: return p.color(QPalette::Button);
-      case 18: return p.color(QPalette::ButtonText);
-      default: return p.color(QPalette::Window);
-    }
-  }
-  return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
-int32_t valeurwindows(const QColor& c) { return int32_t(c.red() | (c.green() << 8) | (c.blue() << 16)); }
-
 void degradecouleurs(int16_t mode, int16_t a, int16_t b) {
   if (mode < 0 || mode > 5) return;
   Globales& g = G();
@@ -245,7 +227,7 @@ void appliquertexture(QWidget* cible, int16_t zone) {
       etape([&] { peindredegrade(int16_t(e.direction), cible, int16_t(e.sens)); });
       return;
     case EntreeTexture::Couleur:
-      fond::couleur(cible, couleurwindows(e.couleur));
+      fond::couleur(cible, couleurs::versQColor(uint32_t(e.couleur)));
       return;
   }
 }

@@ -34,7 +34,3 @@ QColor couleur(const QWidget* cible);
 // True while the target shows a gradient.
 bool degrade(const QWidget* cible);
 }  // namespace fond
-
-// Windows colours 0x00BBGGRR; a value with the top bit set is a system colour.
-QColor couleurwindows(int64_t valeur);
-int32_t valeurwindows(const QColor& c);

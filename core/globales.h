@@ -92,7 +92,7 @@ struct Globales {
   int16_t nbjoursnonjoues = 0;
 
   // --- windows and hand-overs
-  QPointer<QWidget> feuilleactive;  // cleared by itself when that window is destroyed
+  QWidget* feuilleactive = nullptr;
   int16_t numecran = 0;
   QVector<bool> grillemodifiee = QVector<bool>(24, false);
   int16_t codeappel = 0;

@@ -19,6 +19,7 @@
 #include "core/piege.h"
 #include "core/pointeur.h"
 #include "core/textures.h"
+#include "platform/grille/couleurs.h"
 #include "platform/shell/programmes.h"
 #include "platform/ui/dialogues.h"
 
@@ -135,7 +136,7 @@ texture::texture() : QDialog(QApplication::activeWindow()) {
   for (QWidget* b : boutons) chargericone(2, b, QStringLiteral("H_Arrow.Cur"));
 }
 
-QWidget* texture::cible() const { return G().typezone == 1 ? G().feuilleactive.data() : G().controleactif.data(); }
+QWidget* texture::cible() const { return G().typezone == 1 ? G().feuilleactive : G().controleactif.data(); }
 
 void texture::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
@@ -210,7 +211,7 @@ void texture::couleurunie() {
   QWidget* c = cible();
   const auto choix = ui::choisirCouleur(fond::couleur(c));
   if (!choix) return;  // cancelled: the zone keeps its entry
-  inscrireentreetexture(G().numzone, QString::number(valeurwindows(*choix)));
+  inscrireentreetexture(G().numzone, QString::number(couleurs::depuisQColor(*choix)));
   poserimagetexture(c, QString());
   appliquertexture(c, G().numzone);
 }

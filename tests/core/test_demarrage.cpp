@@ -1,0 +1,217 @@
+// The start of the program: first start, folders, markers, access code, read-only files.
+#include <QDir>
+#include <QFile>
+#include <QTextBrowser>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "core/astuces.h"
+#include "core/choixdossier.h"
+#include "core/codeacces.h"
+#include "core/demarrage.h"
+#include "core/droits.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/reglages.h"
+#include "platform/shell/aide.h"
+#include "support/dossiertemp.h"
+#include "support/repondeur.h"
+
+namespace {
+
+class Demarrage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    anciens_ = {qgetenv("XDG_DATA_HOME"), qgetenv("XDG_CONFIG_HOME")};
+    qputenv("XDG_DATA_HOME", d.chemin("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", d.chemin("config").toUtf8());
+    reinitialiserGlobales();
+    QDir(d.racine()).mkpath("courant");
+    G().repertoirecourant = d.chemin("courant");
+  }
+  void TearDown() override {
+    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    if (shell::fenetreAide()) shell::fenetreAide()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    reinitialiserGlobales();
+    qputenv("XDG_DATA_HOME", anciens_[0]);
+    qputenv("XDG_CONFIG_HOME", anciens_[1]);
+  }
+  QString appli() const { return d.chemin("data/bralo"); }
+  QByteArray reglages() const { return d.lire("config/bralo/MSsystjb.Drv"); }
+  // Settings written by an earlier run, then the run forgotten.
+  void reglagesprecedents(const std::function<void()>& regler) {
+    ouvrirreglages();
+    regler();
+    ecrirereglages();
+    reinitialiserGlobales();
+    G().repertoirecourant = d.chemin("courant");
+  }
+  // The tip of the day answered, as every start with the default settings shows it.
+  static void repondreastuces(RepondeurScripte& r) { r.attendre({ui::Boite::Modale, "astuces", {}, {}}); }
+  static QString dossierchoix() {
+    auto* c = dynamic_cast<ChoixDossier*>(fenetres::trouver("frmForm"));
+    return c ? c->dossierpointe() : QString("(pas de choix)");
+  }
+
+  DossierTemp d;
+
+ private:
+  std::array<QByteArray, 2> anciens_;
+};
+
+}  // namespace
+
+TEST_F(Demarrage, PremierDemarrage) {
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "astuces", {}, [](const ui::Boite& b, QDialog* f) {
+                EXPECT_EQ(b.titre, "Astuce du jour");
+                auto* a = dynamic_cast<astuces*>(f);
+                ASSERT_NE(a, nullptr);
+                EXPECT_EQ(a->tips().size(), 30) << "the program's own tips";
+              }});
+  Main();
+  const Globales& g = G();
+  EXPECT_EQ(g.dossierappli, appli());
+  EXPECT_EQ(g.dossierimages, appli() + "/images/");
+  EXPECT_EQ(g.fichieraide, appli() + "/BRALO.HLP");
+  const QByteArray t = d.lire("data/bralo/textures/textures.BRL");
+  ASSERT_EQ(t.size(), 3056);
+  EXPECT_EQ(t.mid(192, 12), QByteArray("0~25525400  "));
+  const QByteArray s = reglages();
+  ASSERT_EQ(s.size(), 1977);
+  EXPECT_EQ(s.mid(1827, 150), QByteArray(150, ' ')) << "the common folder cleared";
+  EXPECT_EQ(s.mid(24, 2), hex("00 00"));
+  for (const char* f : {"images/h_arrow.cur", "images/eureka2.gif", "images/carhorn.wav", "textures/73.JPG",
+                        "help/index.html", "ASTU_BR.TXT"})
+    EXPECT_TRUE(QFileInfo::exists(appli() + "/" + f)) << f;
+  EXPECT_EQ(dossierchoix(), appli());
+  EXPECT_FALSE(fenetres::trouver("frmForm")->isVisible()) << "the chooser waits hidden";
+  EXPECT_TRUE(fenetres::estchargee("Entree"));
+  EXPECT_EQ(g.repertoirecourant, appli());
+  EXPECT_EQ(g.dossiercommun, appli());
+  EXPECT_EQ(g.nommois[8], "Août");
+  EXPECT_TRUE(fichier(numero::reglages).estOuvert());
+  EXPECT_TRUE(fichier(numero::textures).estOuvert());
+}
+
+TEST_F(Demarrage, LeDernierDossierNExistePlus) {
+  reglagesprecedents([&] { ecrirereglage(champs::dernierdossier, d.chemin("parti/Foot")); });
+  RepondeurScripte r;
+  repondreastuces(r);
+  r.message("Le dernier répertoire utilisé :  " + d.chemin("parti/Foot").toUpper());
+  Main();
+  ASSERT_EQ(r.vues.size(), 2u);
+  const ui::Boite& b = r.vues[1];
+  EXPECT_EQ(b.titre, "Information");
+  EXPECT_EQ(b.style, ui::style::OK | ui::style::Information);
+  EXPECT_EQ(b.texte, "Le dernier répertoire utilisé :  " + d.chemin("parti/Foot").toUpper() +
+                         "\r\nn'existe plus ou n'est pas disponible.\r\n\r\nLe répertoire ouvert sera donc le "
+                         "répertoire courant :\r\n" + appli());
+  EXPECT_EQ(dossierchoix(), appli());
+  EXPECT_EQ(G().repertoirecourant, appli());
+  EXPECT_EQ(G().dossiercourant, d.chemin("parti/Foot")) << "the folder of the settings stays";
+}
+
+TEST_F(Demarrage, LeDernierDossierEtLeDossierCommun) {
+  QDir(d.racine()).mkpath("saisons");
+  QDir(d.racine()).mkpath("club");
+  reglagesprecedents([&] { ecrirereglage(champs::dernierdossier, d.chemin("saisons") + "/"); });
+  {
+    RepondeurScripte r;
+    repondreastuces(r);
+    Main();
+    EXPECT_EQ(dossierchoix(), d.chemin("saisons"));
+    EXPECT_EQ(G().dossiercourant, d.chemin("saisons"));
+  }
+  TearDown();
+  SetUp();
+  // A common folder in use wins over the last folder.
+  reglagesprecedents([&] {
+    ecrirereglage(champs::dernierdossier, d.chemin("saisons"));
+    ecrirereglage(champs::dossiercommun, d.chemin("club"));
+    G().enrreglages.dossiercommunactif() = 1;
+  });
+  RepondeurScripte r;
+  repondreastuces(r);
+  Main();
+  EXPECT_EQ(G().dossiercommun, d.chemin("club"));
+  EXPECT_EQ(dossierchoix(), d.chemin("club"));
+}
+
+TEST_F(Demarrage, UnDossierCommunEgalAuDossierDeLApplicationEstEfface) {
+  reglagesprecedents([&] {
+    ecrirereglage(champs::dossiercommun, appli());
+    G().enrreglages.dossiercommunactif() = 1;
+    G().enrreglages.astucesdemarrage() = 0;
+  });
+  RepondeurScripte r;  // no tip of the day
+  Main();
+  EXPECT_EQ(reglages().mid(1827, 150), QByteArray(150, ' '));
+  EXPECT_EQ(reglages().mid(24, 2), hex("00 00"));
+  EXPECT_EQ(G().enrreglages.dossiercommunactif(), 0);
+}
+
+TEST_F(Demarrage, MarqueursDInstallation) {
+  QDir().mkpath(appli());
+  d.ecrire("data/bralo/BR_Inst.MAJ", "");
+  d.ecrire("data/bralo/BR_Inst.BRL", "");
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "infosys", {}, {}});
+  r.attendre({ui::Boite::Modale, "infosys", {}, [](const ui::Boite&, QDialog*) {
+                ASSERT_NE(shell::fenetreAide(), nullptr) << "the help opens before the second check";
+                EXPECT_TRUE(shell::fenetreAide()->source().toString().endsWith("97.html"));
+              }});
+  repondreastuces(r);
+  Main();
+  EXPECT_FALSE(QFileInfo::exists(appli() + "/BR_Inst.MAJ"));
+  EXPECT_FALSE(QFileInfo::exists(appli() + "/BR_Inst.BRL"));
+  EXPECT_EQ(G().codeactivation, 0);
+}
+
+TEST_F(Demarrage, CodeDAccesLisibleOuNon) {
+  reglagesprecedents([] { definircodeacces("secret"); });
+  {
+    RepondeurScripte r;
+    r.attendre({ui::Boite::Modale, "sesam", {}, {}});
+    repondreastuces(r);
+    Main();
+  }
+  TearDown();
+  SetUp();
+  // A field that cannot be unscrambled locks too.
+  reglagesprecedents([] { G().enrreglages.textes51[4] = QString(51, QChar(0)); });
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "sesam", {}, {}});
+  repondreastuces(r);
+  Main();
+}
+
+TEST_F(Demarrage, FichiersEnLectureSeule) {
+  namespace fs = std::filesystem;
+  QDir().mkpath(appli());
+  for (const char* f : {"LOGO_.BRL", "Notes.odt", "vieux.V07"}) d.ecrire(QString("data/bralo/") + f, "x");
+  const auto droits = [&](const char* f) { return fs::status((appli() + "/" + f).toStdString()).permissions(); };
+  for (const char* f : {"LOGO_.BRL", "Notes.odt", "vieux.V07"})
+    fs::permissions((appli() + "/" + f).toStdString(), fs::perms::owner_read | fs::perms::group_read);
+  fs::create_symlink("/nonexistent/PARA.BRL", (appli() + "/lien.BRL").toStdString());
+  RepondeurScripte r;
+  repondreastuces(r);
+  Main();
+  EXPECT_EQ(droits("LOGO_.BRL"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read)
+      << "the owner's write permission only";
+  EXPECT_EQ(droits("vieux.V07"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(droits("Notes.odt"), fs::perms::owner_read | fs::perms::group_read) << "not a file of the program";
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status((appli() + "/lien.BRL").toStdString())));
+}
+
+TEST(Registre, SeparateurDecimal) {
+  QString r = "x";
+  EXPECT_TRUE(lireregistre(HKEY_CURRENT_USER, "Control Panel\\International", "sDecimal", r));
+  EXPECT_EQ(r, ",");
+  EXPECT_FALSE(lireregistre(HKEY_CURRENT_USER, "Software\\Autre", "sDecimal", r));
+  EXPECT_EQ(r, "");
+  EXPECT_TRUE(estfichierduprogramme("JOURN01.brl"));
+  EXPECT_TRUE(estfichierduprogramme("compo.P~R"));
+  EXPECT_FALSE(estfichierduprogramme("photo.jpg"));
+}
