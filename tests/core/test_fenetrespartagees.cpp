@@ -212,3 +212,15 @@ TEST_F(Partagees, DecocherLesAstucesEcritLeReglageAussitot) {
   EXPECT_TRUE(a->chk->isChecked());
   EXPECT_EQ(octets22(), hex("01 00"));
 }
+
+TEST_F(Partagees, ChaqueAstuceDuProgrammeTientDansSaFenetre) {
+  QDir().mkpath(G().dossierappli);
+  QFile::copy(QStringLiteral(BRALO_RESSOURCES) + "/ASTU_BR.TXT", G().dossierappli + "/ASTU_BR.TXT");
+  auto* a = static_cast<astuces*>(fenetres::charger("astuces"));
+  ASSERT_GE(a->tips().size(), 20);
+  for (const QString& tip : a->tips()) {
+    EXPECT_FALSE(tip.trimmed().isEmpty());
+    a->lblTipText->setText(tip);
+    EXPECT_LE(a->lblTipText->heightForWidth(a->lblTipText->width()), a->lblTipText->height()) << tip.toStdString();
+  }
+}
