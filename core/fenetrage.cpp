@@ -64,11 +64,10 @@ void deplacerfenetre(QWidget* objet, QWidget* poignee) {
 void premierplan(QWidget* fenetre, int placement) {
   if (!fenetre || (placement != -1 && placement != -2)) return;
   const QRect g = fenetre->geometry();
-  const bool visible = fenetre->isVisible();
   fenetre->setAttribute(Qt::WA_ShowWithoutActivating, true);
   fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, placement == -1);
   fenetre->setGeometry(g);
-  if (visible || placement == -1) fenetre->show();
+  fenetre->show();
   fenetre->setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 

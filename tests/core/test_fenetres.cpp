@@ -178,6 +178,17 @@ TEST_F(Fenetres, PremierPlan) {
   premierplan(&w, -2);
   EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(w.size(), QSize(200, 100));
+  EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(Fenetres, DeplacerSansBoutonEnfonceRendLaMain) {
+  QWidget fenetre;
+  QFrame cadre(&fenetre);
+  QLabel poignee(&cadre);
+  cadre.move(10, 10);
+  deplacerfenetre(&cadre, &poignee);
+  EXPECT_EQ(cadre.pos(), QPoint(10, 10));
+  EXPECT_FALSE(poignee.cursor().pixmap().isNull()) << "the hand again";
 }
 
 TEST_F(Fenetres, PointeurDAttente) {
