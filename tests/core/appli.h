@@ -13,6 +13,13 @@
 #include "core/textures.h"
 #include "support/dossiertemp.h"
 
+// Unloads every window; closing one may load another (the welcome screen shows the chooser).
+inline void toutdecharger() {
+  for (int tour = 0; tour < 3 && !fenetres::chargees().isEmpty(); ++tour)
+    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 class Appli : public ::testing::Test {
  protected:
   DossierTemp d;
@@ -31,8 +38,7 @@ class Appli : public ::testing::Test {
     ouvrirtextures();
   }
   void TearDown() override {
-    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    toutdecharger();
     reinitialiserGlobales();
     qputenv("XDG_CONFIG_HOME", ancien_);
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "appli.h"
 #include "core/astuces.h"
 #include "core/choixdossier.h"
 #include "core/codeacces.h"
@@ -30,9 +31,8 @@ class Demarrage : public ::testing::Test {
     G().repertoirecourant = d.chemin("courant");
   }
   void TearDown() override {
-    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
     if (shell::fenetreAide()) shell::fenetreAide()->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    toutdecharger();
     reinitialiserGlobales();
     qputenv("XDG_DATA_HOME", anciens_[0]);
     qputenv("XDG_CONFIG_HOME", anciens_[1]);
