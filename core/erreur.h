@@ -24,6 +24,7 @@ namespace erreurs {
 constexpr int appelInvalide = 5;
 constexpr int depassement = 6;
 constexpr int indiceHorsLimites = 9;
+constexpr int divisionParZero = 11;
 constexpr int typeIncompatible = 13;
 constexpr int nomFichierIncorrect = 52;
 constexpr int fichierIntrouvable = 53;
