@@ -1,10 +1,10 @@
 #include <QStringList>
-#include <vector>
 
 #include "championships/calendriers.h"
 #include "championships/calendriers_rencontres.h"
 #include "championships/calendriers_tables.h"
 #include "core/ansi.h"
+#include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/textes.h"
@@ -14,9 +14,7 @@ namespace {
 
 // The name of team t of the teams file, without its surrounding blanks.
 QString nomdelequipe(int t) {
-  std::vector<char> tampon(size_t(ClassemRec::longueur));
-  fichier(numero::classem).lire(t, tampon.data());
-  G().enrclassem.lire(tampon.data());
+  lireenr(numero::classem, t, G().enrclassem);
   return enleverblancs(ansi::lireChamp(G().enrclassem.brut.data(), 25));
 }
 
