@@ -3,7 +3,6 @@
 #include "championships/calendriers.h"
 #include "championships/calendriers_rencontres.h"
 #include "championships/calendriers_tables.h"
-#include "core/ansi.h"
 #include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/journees.h"
@@ -15,7 +14,7 @@ namespace {
 // The name of team t of the teams file, without its surrounding blanks.
 QString nomdelequipe(int t) {
   lireenr(numero::classem, t, G().enrclassem);
-  return enleverblancs(ansi::lireChamp(G().enrclassem.brut.data(), 25));
+  return enleverblancs(G().enrclassem.nomequipe);
 }
 
 }  // namespace

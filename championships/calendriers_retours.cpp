@@ -4,6 +4,7 @@
 #include "championships/calendriers_rencontres.h"
 #include "championships/calendriers_tables.h"
 #include "core/chemins.h"
+#include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
 #include "core/journees.h"
@@ -46,7 +47,11 @@ void inscrireretour(int aller, int retour) {
   QStringList dom(matchs + 1), ext(matchs + 1);
   g.journee = int16_t(aller);
   ouvrirjournee();
-  for (int m = 1; m <= matchs; ++m) lirenomsrencontre(m, dom[m], ext[m]);
+  for (int m = 1; m <= matchs; ++m) {
+    lireenr(numero::journee, m, g.enrjourn);
+    dom[m] = g.enrjourn.equipedom;
+    ext[m] = g.enrjourn.equipeext;
+  }
   viderfichiersequipes(retour);
   g.journee = int16_t(retour);
   ouvrirjournee();

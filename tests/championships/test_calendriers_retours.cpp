@@ -1,7 +1,7 @@
 // The return legs: the question, the two day orders, and the team files cleared.
 #include <QFile>
 
-#include "championnat.h"
+#include "calendrier.h"
 #include "championships/calendriers.h"
 #include "core/fichiersdonnees.h"
 #include "support/repondeur.h"
@@ -26,20 +26,20 @@ QByteArray vierge(const DossierTemp& d, const QByteArray& plein, int numero, voi
 
 }  // namespace
 
-class Retours : public Championnat {
+class Retours : public TestCalendrier {
  protected:
   const QByteArray plein = QByteArray(175, 'Z');
 
   // 4 teams, first legs 1-2 3-4 / 1-3 4-2 / 4-1 2-3, a score on day 1 and
   // leftovers on days 4 to 6 (a third record past the matches).
   void SetUp() override {
-    Championnat::SetUp();
+    TestCalendrier::SetUp();
     equipes({"A", "B", "C", "D"});
-    for (int d = 1; d <= 6; ++d) dossier.ecrire(nomJournee(d), plein + plein + plein);
+    for (int j = 1; j <= 6; ++j) d.ecrire(nomJournee(j), plein + plein + plein);
     ASSERT_TRUE(creercalendrier());
-    QByteArray j1 = dossier.lire(nomJournee(1));
+    QByteArray j1 = d.lire(nomJournee(1));
     j1.replace(86, 3, "3  ");
-    dossier.ecrire(nomJournee(1), j1);
+    d.ecrire(nomJournee(1), j1);
   }
 
   void lancer(int bouton) {
@@ -69,7 +69,7 @@ TEST_F(Retours, NonChaqueJourRevientDansLOrdre) {
   jourAttendu(6, "A", "D", "C", "B");
   EXPECT_EQ(G().nbjournees, 6);
   EXPECT_EQ(G().journee, 6);
-  EXPECT_FALSE(QFile::exists(dossier.chemin(nomJournee(7))));
+  EXPECT_FALSE(QFile::exists(d.chemin(nomJournee(7))));
 }
 
 TEST_F(Retours, OuiLePremierJourFermeLaSaison) {
@@ -82,34 +82,34 @@ TEST_F(Retours, OuiLePremierJourFermeLaSaison) {
 }
 
 TEST_F(Retours, AnnulerNEcritRien) {
-  const QByteArray j4 = dossier.lire(nomJournee(4));
+  const QByteArray j4 = d.lire(nomJournee(4));
   lancer(ui::reponse::Annuler);
-  EXPECT_EQ(dossier.lire(nomJournee(4)), j4);
+  EXPECT_EQ(d.lire(nomJournee(4)), j4);
   EXPECT_EQ(G().nbjournees, 3);
 }
 
 TEST_F(Retours, VideLesFichiersDesEquipesSansEnCreer) {
   // Team 1 has goals, team 3 match sheets, each for 8 days.
   const QByteArray but(2431, 'b'), feuille(4573, 'q');
-  dossier.ecrire("BUT01.BRL", but.repeated(8));
-  dossier.ecrire("EQUIP03.BRL", feuille.repeated(8));
-  const QByteArray butVide = vierge(dossier, but, numero::buts, viderbuts);
-  const QByteArray feuilleVide = vierge(dossier, feuille, numero::equip, viderfeuilles);
+  d.ecrire("BUT01.BRL", but.repeated(8));
+  d.ecrire("EQUIP03.BRL", feuille.repeated(8));
+  const QByteArray butVide = vierge(d, but, numero::buts, viderbuts);
+  const QByteArray feuilleVide = vierge(d, feuille, numero::equip, viderfeuilles);
   ASSERT_NE(butVide, but);
   ASSERT_NE(feuilleVide, feuille);
 
   lancer(ui::reponse::Oui);
 
-  const QByteArray b = dossier.lire("BUT01.BRL");
-  const QByteArray e = dossier.lire("EQUIP03.BRL");
+  const QByteArray b = d.lire("BUT01.BRL");
+  const QByteArray e = d.lire("EQUIP03.BRL");
   ASSERT_EQ(b.size(), 8 * 2431);
   ASSERT_EQ(e.size(), 8 * 4573);
-  for (int d = 1; d <= 8; ++d) {
-    SCOPED_TRACE(d);
-    const bool vide = d >= 4 && d <= 7;  // days D + 1 to 2D + 1
-    EXPECT_EQ(b.mid((d - 1) * 2431, 2431), vide ? butVide : but);
-    EXPECT_EQ(e.mid((d - 1) * 4573, 4573), vide ? feuilleVide : feuille);
+  for (int j = 1; j <= 8; ++j) {
+    SCOPED_TRACE(j);
+    const bool vide = j >= 4 && j <= 7;  // days D + 1 to 2D + 1
+    EXPECT_EQ(b.mid((j - 1) * 2431, 2431), vide ? butVide : but);
+    EXPECT_EQ(e.mid((j - 1) * 4573, 4573), vide ? feuilleVide : feuille);
   }
   for (const char* nom : {"BUT02.BRL", "BUT03.BRL", "BUT04.BRL", "EQUIP01.BRL", "EQUIP02.BRL", "EQUIP04.BRL"})
-    EXPECT_FALSE(QFile::exists(dossier.chemin(nom))) << nom;
+    EXPECT_FALSE(QFile::exists(d.chemin(nom))) << nom;
 }

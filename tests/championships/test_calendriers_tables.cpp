@@ -5,6 +5,7 @@
 
 #include "championships/calendriers_tables.h"
 #include "core/erreur.h"
+#include "support/erreur.h"
 
 namespace {
 
@@ -147,12 +148,7 @@ TEST(Calendriers, TableSeulementSesLignes) {
 
   TablePaires courte;
   courte.dimensionner(3);
-  try {
-    calendrier06(courte);
-    FAIL() << "table trop courte acceptée";
-  } catch (const ErreurExecution& e) {
-    EXPECT_EQ(e.numero(), erreurs::indiceHorsLimites);
-  }
+  EXPECT_EQ(numeroErreur([&] { calendrier06(courte); }), erreurs::indiceHorsLimites);
   EXPECT_FALSE(remplircalendrier(2, t));
   EXPECT_FALSE(remplircalendrier(25, t));
   EXPECT_EQ(matricecal(2).dernierJour(), -1);
