@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/erreur.h"
+#include "core/fichiersdonnees.h"
 
 // The tables were chosen once and are kept as they are, home sides and match
 // order included: the championships made with them must come out the same.
@@ -38,7 +39,7 @@ int16_t& MatriceCal::operator()(int jour, int match, int cote) { return valeurs_
 
 int16_t MatriceCal::operator()(int jour, int match, int cote) const { return valeurs_[indice(jour, match, cote)]; }
 
-int joursaller(int nbequipes) { return nbequipes % 2 == 0 ? nbequipes - 1 : nbequipes; }
+int joursaller(int nbequipes) { return estpair(nbequipes) ? nbequipes - 1 : nbequipes; }
 
 namespace {
 
