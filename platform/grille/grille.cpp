@@ -40,8 +40,7 @@ Grille::Grille(QWidget* parent)
 Grille::~Grille() {
   if (G().grilleactive == this) G().grilleactive = nullptr;
   // The views go first: they hold the model and the delegate.
-  for (VueGrille* v : figees_) delete v;
-  delete vue_;
+  qDeleteAll(findChildren<VueGrille*>(Qt::FindDirectChildrenOnly));
 }
 
 Grille* Grille::de(QWidget* w) {
@@ -219,9 +218,11 @@ std::vector<std::array<int, 4>> Grille::blocsSelectionnes() const {
 }
 
 bool Grille::IsBlockSelected() const {
-  const QModelIndexList l = selection_->selectedIndexes();
-  if (l.size() > 1) return true;
-  return l.size() == 1 && l[0] != selection_->currentIndex();
+  const QItemSelection s = selection_->selection();
+  if (s.size() > 1) return true;
+  if (s.isEmpty()) return false;
+  const QItemSelectionRange& r = s.first();
+  return r.width() * r.height() > 1 || r.topLeft() != selection_->currentIndex();
 }
 
 int Grille::SelectionCount() const { return int(blocsSelectionnes().size()); }
@@ -323,10 +324,14 @@ void Grille::setEditMode(bool b) {
     saisieParTouche_ = false;
     vue_->edit(selection_->currentIndex());
   } else if (vue_->enEdition()) {
-    // Leaving the editor commits what was typed.
-    vue_->setFocus();
-    vue_->viewport()->setFocus();
-    vue_->setFocus();
+    // Leaving the editor keeps what was typed.
+    QWidget* editeur = QApplication::focusWidget();
+    while (editeur && editeur->parentWidget() && editeur->parentWidget() != vue_->viewport())
+      editeur = editeur->parentWidget();
+    if (editeur && editeur->parentWidget() == vue_->viewport()) {
+      Q_EMIT delegue_->commitData(editeur);
+      Q_EMIT delegue_->closeEditor(editeur, QAbstractItemDelegate::NoHint);
+    }
   }
 }
 
@@ -780,6 +785,17 @@ void Grille::Recalc() {
 
 // --- Keeping the views in step
 
+void Grille::remplacerStock(const StockCellules& s) {
+  modele_->beginResetModel();
+  *stock_ = s;
+  peintre_->oublierPolices();
+  modele_->endResetModel();
+  aFormules_ = stock_->aFormules();
+  formulesSales_ = aFormules_;
+  structureChangee();
+  toutChange();
+}
+
 void Grille::structureChangee() {
   structureAJour_ = false;
   taillesChangees();
@@ -823,7 +839,9 @@ void Grille::synchroniser() {
       figees_[n] = new VueGrille(*this, roles[n], this);
       figees_[n]->show();
     } else if (!voulues[n] && figees_[n]) {
-      delete figees_[n];
+      // Later: this may run inside one of that pane's own events.
+      figees_[n]->hide();
+      figees_[n]->deleteLater();
       figees_[n] = nullptr;
     }
   }
