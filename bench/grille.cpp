@@ -35,10 +35,34 @@ void RemplirEtAfficher(benchmark::State& etat) {
     remplir(g);
     g.show();
     QApplication::processEvents();
-    benchmark::DoNotOptimize(g.grab());
+    benchmark::DoNotOptimize(g.vue()->viewport()->visibleRegion());
   }
 }
 BENCHMARK(RemplirEtAfficher)->Unit(benchmark::kMillisecond);
+
+void RemplirSeulement(benchmark::State& etat) {
+  for (auto _ : etat) {
+    Grille g;
+    remplir(g);
+    benchmark::DoNotOptimize(g.MaxRows());
+  }
+}
+BENCHMARK(RemplirSeulement)->Unit(benchmark::kMillisecond);
+
+void Afficher(benchmark::State& etat) {
+  Grille g;
+  g.resize(1200, 800);
+  remplir(g);
+  for (auto _ : etat) {
+    g.show();
+    QApplication::processEvents();
+    etat.PauseTiming();
+    g.hide();
+    QApplication::processEvents();
+    etat.ResumeTiming();
+  }
+}
+BENCHMARK(Afficher)->Unit(benchmark::kMillisecond);
 
 void Defiler(benchmark::State& etat) {
   Grille g;

@@ -286,6 +286,17 @@ TEST_F(GrilleTest, TypesDeCellules) {
     g.setCellType(typecellule::texte);
     g.setText(QString());
   }
+  // A picture cell holds its picture beside the text.
+  QPixmap image(8, 6);
+  image.fill(Qt::red);
+  g.setCol(5);
+  g.setRow(2);
+  g.setCellType(typecellule::image);
+  g.setTypePictPicture(image);
+  g.setTypePictStretch(true);
+  EXPECT_EQ(g.TypePictPicture().size(), QSize(8, 6));
+  EXPECT_TRUE(g.TypePictStretch());
+  EXPECT_EQ(g.vue()->model()->data(g.vue()->model()->index(1, 4), Qt::DecorationRole).value<QPixmap>().width(), 8);
   // Decimals and separator change what a number cell shows, not its value.
   g.setCol(2);
   g.setRow(-1);
@@ -389,6 +400,15 @@ TEST_F(GrilleTest, SaisieEntreeEtChange) {
   QTest::keyClick(g.vue(), Qt::Key_Return);
   EXPECT_EQ(g.ActiveRow(), 5);
   EXPECT_EQ(g.ActiveCol(), 1);
+  // Typed text follows the cell's case and length.
+  g.setCol(2);
+  g.setRow(6);
+  g.setTypeEditCharCase(2);
+  g.setTypeMaxEditLen(4);
+  g.SetActiveCell(2, 6);
+  taper("lille");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g.GetText(2, 6), "LILL");
   // Edit mode opened and closed by the program keeps what was typed.
   g.SetActiveCell(3, 1);
   g.setEditMode(true);
