@@ -95,7 +95,7 @@ void EnteteGrille::paintSection(QPainter* p, const QRect& rect, int logicalIndex
       }
     }
     EtatCellule e;
-    e.surlignee = surligne && b == nbBandes() - 1;
+    e.surlignee = surligne && b == 0;
     peintre_.peindreEntete(*p, r, i, j, e);
   }
 }
