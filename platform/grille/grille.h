@@ -440,6 +440,8 @@ class Grille : public QWidget {
   void DragOver(double x, double y, const QMimeData* donnees, bool& accepter);
   void DragDrop(double x, double y, const QMimeData* donnees);
   void TopLeftChange(int col, int row);
+  void GotFocus();
+  void LostFocus();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -463,6 +463,34 @@ TEST_F(GrilleTest, TouchesAvaleesEtQuitterLaCelluleAnnule) {
   EXPECT_FALSE(g.IsBlockSelected());
 }
 
+TEST(GrilleFocus, LeFocusQuitteLaGrille) {
+  QWidget fenetre;
+  Grille g(&fenetre);
+  g.setMaxCols(4);
+  g.setMaxRows(5);
+  QLineEdit ailleurs(&fenetre);
+  ailleurs.move(0, 300);
+  fenetre.resize(500, 400);
+  fenetre.show();
+  fenetre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+  ailleurs.setFocus();
+  QList<QList<int>> sorties;
+  QObject::connect(&g, &Grille::LeaveCell, &g,
+                   [&](int c, int r, int nc, int nr, bool&) { sorties.append({c, r, nc, nr}); });
+  QSignalSpy perdu(&g, &Grille::LostFocus), gagne(&g, &Grille::GotFocus);
+  g.SetActiveCell(3, 4);
+  g.setFocus();
+  EXPECT_EQ(gagne.count(), 1);
+  QTest::keyClick(QApplication::focusWidget(), 'x');  // the editor that opens is still the grid
+  EXPECT_EQ(perdu.count(), 0);
+  ailleurs.setFocus();
+  ASSERT_EQ(sorties.size(), 1);
+  EXPECT_EQ(sorties[0], QList<int>({3, 4, -1, -1}));
+  EXPECT_EQ(perdu.count(), 1);
+  EXPECT_EQ(g.GetText(3, 4), "x");
+}
+
 TEST_F(GrilleTest, SourisClicCasesBoutonsEtTriParEntete) {
   QSignalSpy clic(&g, &Grille::Click), bouton(&g, &Grille::ButtonClicked), tri(&g, &Grille::AfterUserSort);
   QSignalSpy appui(&g, &Grille::MouseDown), relache(&g, &Grille::MouseUp), double_(&g, &Grille::DblClick);
