@@ -49,6 +49,23 @@ void RemplirSeulement(benchmark::State& etat) {
 }
 BENCHMARK(RemplirSeulement)->Unit(benchmark::kMillisecond);
 
+// Windows often grow their grid one row at a time while it is shown.
+void AjouterLigneParLigne(benchmark::State& etat) {
+  for (auto _ : etat) {
+    Grille g;
+    g.resize(1200, 800);
+    g.setMaxCols(colonnes);
+    g.show();
+    for (int r = 1; r <= lignes; ++r) {
+      g.setMaxRows(r);
+      g.SetText(1, r, QStringLiteral("Joueur %1").arg(r));
+      g.setRowHeight(r, 300);
+    }
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(AjouterLigneParLigne)->Unit(benchmark::kMillisecond);
+
 void Afficher(benchmark::State& etat) {
   Grille g;
   g.resize(1200, 800);

@@ -137,7 +137,7 @@ void Grille::setMaxRows(int n) {
     stock_->setMaxLignes(n);
     modele_->endRemoveRows();
   }
-  structureChangee();
+  lignesChangees();
 }
 
 int Grille::MaxCols() const { return stock_->maxColonnes(); }
@@ -796,6 +796,18 @@ void Grille::remplacerStock(const StockCellules& s) {
   toutChange();
 }
 
+// Rows came or went through the model: the views moved their sections with
+// them, so only what depends on the count follows.
+void Grille::lignesChangees() {
+  if (aFormules_) formulesSales_ = true;
+  if (!redraw_) {
+    taillesAJour_ = false;
+    return;
+  }
+  placerFigees();
+  ajusterTailleAuto();
+}
+
 void Grille::structureChangee() {
   structureAJour_ = false;
   taillesChangees();
@@ -881,8 +893,10 @@ void Grille::synchroniserVue(QTableView* v, bool principale) {
   v->setDragDropMode(fe.glisserdeposer ? QAbstractItemView::DragDrop : QAbstractItemView::DropOnly);
   v->setDefaultDropAction(Qt::MoveAction);
   // Sizes, hidden rows and columns.
-  const int lignedefaut = px(fe.hauteurligne);
+  const int lignedefaut = px(fe.hauteurligne), colonnedefaut = px(fe.largeurcolonne);
   if (v->verticalHeader()->defaultSectionSize() != lignedefaut) v->verticalHeader()->setDefaultSectionSize(lignedefaut);
+  if (v->horizontalHeader()->defaultSectionSize() != colonnedefaut)
+    v->horizontalHeader()->setDefaultSectionSize(colonnedefaut);
   for (int j = k; j < stock_->nbColonnes(); ++j) {
     const int c = j - k;
     const Colonne& col = stock_->colonne(j);
@@ -954,8 +968,9 @@ void Grille::ajusterTailleAuto() {
   const int h = stock_->nbEntetesLignes(), k = stock_->nbEntetesColonnes();
   int hauteur = vue_->horizontalHeader()->isVisible() ? vue_->horizontalHeader()->sizeHint().height() : 0;
   int largeur = vue_->verticalHeader()->isVisible() ? vue_->verticalHeader()->sizeHint().width() : 0;
-  const int nl = fe.lignesvisibles > 0 ? fe.lignesvisibles : MaxRows();
-  const int nc = fe.colonnesvisibles > 0 ? fe.colonnesvisibles : MaxCols();
+  // 0: every row; below 0 (more hidden rows than fitted ones): a single row.
+  const int nl = fe.lignesvisibles > 0 ? fe.lignesvisibles : (fe.lignesvisibles < 0 ? 1 : MaxRows());
+  const int nc = fe.colonnesvisibles > 0 ? fe.colonnesvisibles : (fe.colonnesvisibles < 0 ? 1 : MaxCols());
   // Rows from the top row shown, skipping the hidden ones.
   int vues = 0;
   for (int i = h + std::max(0, TopRow() - 1); i < stock_->nbLignes() && vues < nl; ++i)

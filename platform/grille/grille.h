@@ -471,6 +471,7 @@ class Grille : public QWidget {
   void cellulesChangees(int i0, int j0, int i1, int j1);
   void toutChange();
   void structureChangee();
+  void lignesChangees();
   void taillesChangees();
   void reglagesChanges();
   void synchroniser();

@@ -33,7 +33,8 @@ void Grille::deplacer(bool lignes, bool inserer, int debut, int n) {
     stock_->insererColonnes(base + ajoute, n);
     modele_->endInsertColumns();
   }
-  structureChangee();
+  if (lignes) lignesChangees();
+  else structureChangee();
 }
 
 void Grille::InsertRows(int row, int n) { deplacer(true, true, row, n); }

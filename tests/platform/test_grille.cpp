@@ -195,6 +195,14 @@ TEST_F(GrilleTest, LignesCacheesFusionsNotesEtiquettesValeursDeColonnes) {
   EXPECT_EQ(g.CellTag(), "X");
   g.setRow(2);
   EXPECT_TRUE(g.RowHidden());
+  EXPECT_TRUE(g.vue()->isRowHidden(1));
+  EXPECT_FALSE(g.vue()->isRowHidden(2));
+  EXPECT_TRUE(g.vue()->isRowHidden(4));
+  EXPECT_EQ(g.vue()->rowSpan(0, 1), 3);
+  g.InsertRows(1, 2);
+  EXPECT_TRUE(g.vue()->isRowHidden(3));
+  EXPECT_EQ(g.vue()->rowSpan(2, 1), 3);
+  g.DeleteRows(1, 2);
   ASSERT_TRUE(g.GetCellSpan(2, 1, ac, ar, nc, nr));
   EXPECT_EQ(std::tie(ac, ar), std::make_tuple(2, 1));
   EXPECT_EQ(g.ColUserData(0), "Mention Libre");
@@ -239,6 +247,12 @@ TEST_F(GrilleTest, LeStockRepriseDonneLaMemeGrille) {
 
 TEST_F(GrilleTest, InsererEtSupprimerGardentLeNombreDeLignes) {
   for (int r = 1; r <= 8; ++r) g.SetText(1, r, QString(QChar('a' + r - 1)));
+  g.setRowHeight(4, 600);
+  g.InsertRows(2, 1);
+  EXPECT_EQ(g.vue()->rowHeight(4), 40);  // heights go with their rows
+  EXPECT_EQ(g.vue()->rowHeight(1), g.vue()->rowHeight(0));
+  g.DeleteRows(2, 1);
+  EXPECT_EQ(g.vue()->rowHeight(3), 40);
   g.InsertRows(3, 2);
   EXPECT_EQ(g.MaxRows(), 8);
   EXPECT_EQ(g.GetText(1, 2), "b");
