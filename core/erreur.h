@@ -23,17 +23,23 @@ class ErreurExecution : public std::exception {
 namespace erreurs {
 constexpr int appelInvalide = 5;
 constexpr int depassement = 6;
+constexpr int memoireInsuffisante = 7;
 constexpr int indiceHorsLimites = 9;
+constexpr int divisionParZero = 11;
 constexpr int typeIncompatible = 13;
+constexpr int erreurInterne = 51;
 constexpr int nomFichierIncorrect = 52;
 constexpr int fichierIntrouvable = 53;
 constexpr int fichierDejaOuvert = 55;
 constexpr int fichierExisteDeja = 58;
+constexpr int longueurIncorrecte = 59;
 constexpr int disquePlein = 61;
+constexpr int longueurEnregistrement = 59;
 constexpr int lectureAuDelaFin = 62;
 constexpr int permissionRefusee = 70;
 constexpr int peripheriqueIndisponible = 68;
 constexpr int disqueNonPret = 71;
 constexpr int accesChemin = 75;
 constexpr int cheminIntrouvable = 76;
+constexpr int typeNonGere = 458;
 }  // namespace erreurs

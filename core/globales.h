@@ -97,6 +97,8 @@ struct Globales {
   AbsentsRec enrabsents;
   FichDiversRec enrdivers;
   ReliqRec enrreliq;
+  // Older absences records, read while a file of that format is converted.
+  AbsentsAncRec enrabsentsanc;
 
   // --- the files on their fixed numbers (index = number; 0 unused)
   std::array<FichierAleatoire, numero::dernier + 1> fichiers;

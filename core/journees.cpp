@@ -6,6 +6,7 @@
 #include "core/ansi.h"
 #include "core/chemins.h"
 #include "core/globales.h"
+#include "core/textes.h"
 
 QString nomFichierNumerote(const char* souche, int n) {
   return QString::fromLatin1(souche) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) +
@@ -17,12 +18,12 @@ QString cheminCourant(const QString& nom) { return chemins::resoudre(G().reperto
 void chercherequipe() {
   FichierAleatoire& f = fichier(numero::classem);
   if (!f.estOuvert()) return;
-  const QString cherche = G().nomequipe.trimmed().toUpper();
+  const QString cherche = enleverblancs(G().nomequipe).toUpper();
   std::vector<char> tampon(size_t(ClassemRec::longueur));
   const int n = f.nombreEnregistrements();
   for (int i = 1; i <= n; ++i) {
     f.lire(i, tampon.data());
-    if (ansi::lireChamp(tampon.data(), 25).trimmed().toUpper() == cherche) {
+    if (enleverblancs(ansi::lireChamp(tampon.data(), 25)).toUpper() == cherche) {
       G().enrclassem.lire(tampon.data());
       G().numequipe = int16_t(i);
       return;

@@ -1,6 +1,7 @@
 #pragma once
 // Little-endian numbers of the record files: Integer 16-bit, Long 32-bit,
-// Single and Double IEEE, Boolean a 16-bit -1 or 0.
+// Currency 64-bit (ten-thousandths), Single and Double IEEE, Boolean a
+// 16-bit -1 or 0.
 #include <cstdint>
 #include <cstring>
 
@@ -27,6 +28,11 @@ inline double lireDouble(const char* p) {
   std::memcpy(&d, &v, 8);
   return d;
 }
+inline int64_t lireInt64(const char* p) {
+  uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+  return int64_t(v);
+}
 inline bool lireBooleen(const char* p) { return lireInt16(p) != 0; }
 
 inline void ecrireInt16(char* p, int16_t v) {
@@ -45,6 +51,9 @@ inline void ecrireDouble(char* p, double d) {
   uint64_t v;
   std::memcpy(&v, &d, 8);
   for (int i = 0; i < 8; ++i) p[i] = char((v >> (8 * i)) & 0xFF);
+}
+inline void ecrireInt64(char* p, int64_t v) {
+  for (int i = 0; i < 8; ++i) p[i] = char((uint64_t(v) >> (8 * i)) & 0xFF);
 }
 inline void ecrireBooleen(char* p, bool b) { ecrireInt16(p, b ? -1 : 0); }
 

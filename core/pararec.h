@@ -1,10 +1,7 @@
 #pragma once
-// Record of 1136 bytes; fields to come with the file's owner.
-#include <array>
+// One record of the championship parameters file "PARA.BRL": 71 typed values,
+// slots 0 to 70, in 1136 bytes.
+#include "core/valeurtypee.h"
 
-struct ParaRec {
-  static constexpr int longueur = 1136;
-  std::array<char, longueur> brut{};
-  void lire(const char* p) { std::copy(p, p + longueur, brut.begin()); }
-  void ecrire(char* p) const { std::copy(brut.begin(), brut.end(), p); }
-};
+struct ParaRec : ValeursTypees<71, 1136> {};
+static_assert(ParaRec::longueur == 1136 && ParaRec::nombre == 71);

@@ -1,10 +1,81 @@
 #pragma once
-// Record of 1977 bytes; fields to come with the file's owner.
+// The program settings record, record 1 of "MSsystjb.Drv" (1977 bytes).
+// Texts are held as stored: fixed width, scrambled where their field is
+// (reglages.h reads and writes them through the scrambler).
+#include <QString>
 #include <array>
+#include <cstdint>
+
+// One text field of the record: its array and index.
+struct ChampTexte {
+  enum Zone { Textes51, Textes70, Dossiers };
+  Zone zone;
+  int indice;
+};
+
+// The text fields that have a meaning.
+namespace champs {
+constexpr ChampTexte codeacces{ChampTexte::Textes51, 4};
+constexpr ChampTexte personnecotisations{ChampTexte::Textes70, 3};
+constexpr ChampTexte dernierdossier{ChampTexte::Dossiers, 1};
+constexpr ChampTexte dernierchampionnat{ChampTexte::Dossiers, 2};
+constexpr ChampTexte fichiercompo{ChampTexte::Dossiers, 3};
+// Shared: the notes window's last player (scrambled), the call-up window's last file (plain).
+constexpr ChampTexte notesouconvocation{ChampTexte::Dossiers, 4};
+constexpr ChampTexte dossiercommun{ChampTexte::Dossiers, 5};
+}  // namespace champs
 
 struct ReglagesRec {
   static constexpr int longueur = 1977;
-  std::array<char, longueur> brut{};
-  void lire(const char* p) { std::copy(p, p + longueur, brut.begin()); }
-  void ecrire(char* p) const { std::copy(brut.begin(), brut.end(), p); }
+
+  std::array<int16_t, 16> options{};
+  std::array<int32_t, 16> couleurs{};
+  std::array<QString, 11> textes51;
+  std::array<QString, 6> textes70;
+  std::array<QString, 6> dossiers;
+
+  // A fresh buffer holds zero bytes, as a record never written reads back.
+  ReglagesRec();
+
+  void lire(const char* p);
+  // Texts longer than their field are cut here: writers check first (ecrirereglage).
+  void ecrire(char* p) const;
+
+  static int largeur(const ChampTexte& c);
+  QString& texte(const ChampTexte& c);
+  const QString& texte(const ChampTexte& c) const;
+
+  // Options.
+  int16_t& cartons() { return options[0]; }
+  int16_t& textures() { return options[1]; }
+  int16_t& feuillefixe() { return options[2]; }
+  int16_t& choixcarriere() { return options[3]; }
+  int16_t& choixterrain() { return options[5]; }
+  int16_t& animation() { return options[7]; }
+  int16_t& avertissementtypes() { return options[8]; }
+  int16_t& astucesdemarrage() { return options[11]; }
+  int16_t& dossiercommunactif() { return options[12]; }
+  int16_t& menucontextuel() { return options[13]; }
+  int16_t cartons() const { return options[0]; }
+  int16_t textures() const { return options[1]; }
+  int16_t feuillefixe() const { return options[2]; }
+  int16_t choixcarriere() const { return options[3]; }
+  int16_t choixterrain() const { return options[5]; }
+  int16_t animation() const { return options[7]; }
+  int16_t avertissementtypes() const { return options[8]; }
+  int16_t astucesdemarrage() const { return options[11]; }
+  int16_t dossiercommunactif() const { return options[12]; }
+  int16_t menucontextuel() const { return options[13]; }
+
+  // Colours (0x00BBGGRR).
+  int32_t& couleurtextechampionnats() { return couleurs[1]; }
+  int32_t& couleurfonddossiers() { return couleurs[2]; }
+  int32_t& couleurtextedossiers() { return couleurs[3]; }
+  int32_t& couleurfondsuivie() { return couleurs[11]; }
+  int32_t& couleurtextesuivie() { return couleurs[12]; }
+  int32_t couleurtextechampionnats() const { return couleurs[1]; }
+  int32_t couleurfonddossiers() const { return couleurs[2]; }
+  int32_t couleurtextedossiers() const { return couleurs[3]; }
+  int32_t couleurfondsuivie() const { return couleurs[11]; }
+  int32_t couleurtextesuivie() const { return couleurs[12]; }
 };

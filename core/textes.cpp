@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/globales.h"
+#include "core/messages.h"
 #include "platform/ui/dialogues.h"
 
 QString enleverblancs(const QString& t) {
@@ -88,8 +89,7 @@ QString nombreouvide(int n) { return n == 0 ? QString() : QString::number(n); }
 namespace {
 
 void refuser(const QString& quoi) {
-  // Refusal sound, then the message; the sound itself comes with the messages module.
-  ui::bip();
+  jouerson(1);
   ui::msgbox(QStringLiteral("le signe \"") + quoi +
                  QStringLiteral("\", que vous avez inclu dans le nom, est interdit par le système.\r\n\r\nVeuillez modifier svp."),
              ui::style::Critique, QStringLiteral("BRALO-II"));

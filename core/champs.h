@@ -1,0 +1,88 @@
+#pragma once
+// Walks the fields of a record in their disk order, so that each record's
+// lire/ecrire reads like its layout table: texts in Windows-1252 at their
+// fixed width, numbers little-endian. Texts are kept exactly as stored
+// (blanks and NULs included), so a record read and written back is unchanged.
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "core/ansi.h"
+#include "core/octets.h"
+
+namespace champs {
+
+class Lecteur {
+ public:
+  explicit Lecteur(const char* p) : p_(p) {}
+  void texte(QString& t, int largeur) {
+    t = ansi::lireChamp(p_, largeur);
+    p_ += largeur;
+  }
+  void nombre(int16_t& v) { v = octets::lireInt16(suivant(2)); }
+  void nombre(int32_t& v) { v = octets::lireInt32(suivant(4)); }
+  void nombre(int64_t& v) { v = octets::lireInt64(suivant(8)); }
+  void nombre(float& v) { v = octets::lireSingle(suivant(4)); }
+  template <std::size_t N>
+  void textes(std::array<QString, N>& t, int largeur) {
+    for (QString& e : t) texte(e, largeur);
+  }
+  template <typename T, std::size_t N>
+  void nombres(std::array<T, N>& t) {
+    for (T& e : t) nombre(e);
+  }
+
+ private:
+  const char* suivant(int n) {
+    const char* r = p_;
+    p_ += n;
+    return r;
+  }
+  const char* p_;
+};
+
+class Ecrivain {
+ public:
+  explicit Ecrivain(char* p) : p_(p) {}
+  void texte(const QString& t, int largeur) {
+    ansi::ecrireChamp(p_, largeur, t);
+    p_ += largeur;
+  }
+  void nombre(int16_t v) { octets::ecrireInt16(suivant(2), v); }
+  void nombre(int32_t v) { octets::ecrireInt32(suivant(4), v); }
+  void nombre(int64_t v) { octets::ecrireInt64(suivant(8), v); }
+  void nombre(float v) { octets::ecrireSingle(suivant(4), v); }
+  template <std::size_t N>
+  void textes(const std::array<QString, N>& t, int largeur) {
+    for (const QString& e : t) texte(e, largeur);
+  }
+  template <typename T, std::size_t N>
+  void nombres(const std::array<T, N>& t) {
+    for (T e : t) nombre(e);
+  }
+
+ private:
+  char* suivant(int n) {
+    char* r = p_;
+    p_ += n;
+    return r;
+  }
+  char* p_;
+};
+
+// Base of the record structs: lire and ecrire both walk the one list of
+// fields that the record gives in disk order, `parcourir(flux, record)`.
+template <class Rec>
+struct Enregistrement {
+  void lire(const char* p) {
+    Lecteur l(p);
+    Rec::parcourir(l, static_cast<Rec&>(*this));
+  }
+  void ecrire(char* p) const {
+    Ecrivain e(p);
+    Rec::parcourir(e, static_cast<const Rec&>(*this));
+  }
+};
+
+}  // namespace champs

@@ -1,0 +1,117 @@
+#include "core/codeacces.h"
+
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <optional>
+#include <vector>
+
+#include "core/erreur.h"
+#include "core/globales.h"
+#include "core/reglages.h"
+#include "core/textes.h"
+
+namespace codeacces {
+namespace {
+
+constexpr int chiffres(int n) { return n < 10 ? 1 : 1 + chiffres(n / 10); }
+constexpr int base64(int octets) { return (4 * octets + 2) / 3; }
+static_assert(2 + chiffres(iterations) + 1 + base64(longueursel) + 1 + base64(longueurempreinte) <= 51,
+              "the digest must fit the 51-character field");
+
+constexpr auto sans = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;
+
+struct Empreinte {
+  int iterations = 0;
+  QByteArray sel;
+  QByteArray cle;
+};
+
+QByteArray deriver(const QString& code, const QByteArray& sel, int tours, int longueur) {
+  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, code.toUtf8(), sel, tours, longueur);
+}
+
+QString encoder(const Empreinte& e) {
+  return QStringLiteral("$P%1$%2$%3")
+      .arg(e.iterations)
+      .arg(QString::fromLatin1(e.sel.toBase64(sans)), QString::fromLatin1(e.cle.toBase64(sans)));
+}
+
+// The digest form, or nothing for a code of the older form. The round count
+// is bounded so that a doctored file cannot make the check last for ever.
+std::optional<Empreinte> decoder(const QString& stocke) {
+  static const QRegularExpression forme(QStringLiteral("^\\$P([1-9][0-9]{0,6})\\$([A-Za-z0-9+/]+)\\$([A-Za-z0-9+/]+)$"));
+  const QRegularExpressionMatch m = forme.match(stocke);
+  if (!m.hasMatch()) return std::nullopt;
+  const auto option = QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors;
+  const auto sel = QByteArray::fromBase64Encoding(m.captured(2).toLatin1(), option);
+  const auto cle = QByteArray::fromBase64Encoding(m.captured(3).toLatin1(), option);
+  if (!sel || !cle || sel.decoded.isEmpty() || cle.decoded.isEmpty()) return std::nullopt;
+  return Empreinte{m.captured(1).toInt(), sel.decoded, cle.decoded};
+}
+
+bool egales(const QByteArray& a, const QByteArray& b) {
+  if (a.size() != b.size()) return false;
+  unsigned char difference = 0;
+  for (qsizetype i = 0; i < a.size(); ++i) difference |= static_cast<unsigned char>(a[i] ^ b[i]);
+  return difference == 0;
+}
+
+// The stored code, or nothing when the field cannot be unscrambled.
+std::optional<QString> codeStocke() {
+  try {
+    return lirereglage(champs::codeacces);
+  } catch (const ErreurExecution& e) {
+    if (e.numero() != erreurs::appelInvalide) throw;
+    return std::nullopt;
+  }
+}
+
+// Puts a new field value in the buffer and writes the record; the buffer
+// keeps its former value when the write fails.
+void enregistrer(const QString& valeur) {
+  QString& champ = G().enrreglages.texte(champs::codeacces);
+  const QString avant = champ;
+  if (!ecrirereglage(champs::codeacces, valeur)) return;
+  try {
+    ecrirereglages();
+  } catch (...) {
+    champ = avant;
+    throw;
+  }
+}
+
+}  // namespace
+}  // namespace codeacces
+
+using namespace codeacces;
+
+bool codeaccesdefini() { return !enleverblancs(G().enrreglages.texte(champs::codeacces)).isEmpty(); }
+
+bool verifiercodeacces(const QString& tape) {
+  const QString t = enleverblancs(tape);
+  const std::optional<QString> stocke = codeStocke();
+  if (t.isEmpty() || !stocke || stocke->isEmpty()) return false;
+  if (const std::optional<Empreinte> e = decoder(*stocke))
+    return egales(deriver(t, e->sel, e->iterations, int(e->cle.size())), e->cle);
+  return *stocke == t;
+}
+
+bool codeaccesenclair() {
+  const std::optional<QString> stocke = codeStocke();
+  return stocke && !stocke->isEmpty() && !decoder(*stocke);
+}
+
+bool definircodeacces(const QString& code) {
+  const QString t = enleverblancs(code);
+  if (t.isEmpty()) return false;
+  Empreinte e;
+  e.iterations = iterations;
+  e.sel.resize(longueursel);
+  for (char& c : e.sel) c = char(QRandomGenerator::system()->bounded(256));
+  e.cle = deriver(t, e.sel, e.iterations, longueurempreinte);
+  enregistrer(encoder(e));
+  return true;
+}
+
+void supprimercodeacces() { enregistrer(QString()); }

@@ -1,0 +1,192 @@
+#include "core/parametres.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "core/erreur.h"
+#include "core/globales.h"
+#include "core/horloge.h"
+#include "core/journees.h"
+
+namespace {
+
+constexpr int nombreRecords = 7;
+
+// A default: a typed value, or nothing for a slot that keeps what it held.
+using Defaut = std::optional<Valeur>;
+const Defaut X = std::nullopt;
+Defaut I(int v) { return Valeur::entier(int16_t(v)); }
+Defaut L(uint32_t v) { return Valeur::entierlong(int32_t(v)); }
+Defaut B(bool v) { return Valeur::booleen(v); }
+Defaut T(const char* v = "") { return Valeur::texte(QString::fromUtf8(v)); }
+Defaut R8(double v) { return Valeur::reel(v); }
+
+using Table = std::vector<Defaut>;
+
+Table record1() {
+  return {I(100), I(100), I(780), I(0), B(true), L(0x008080), T("Times New Roman"), I(28), B(true), B(false),
+          I(2), I(1), I(0), I(1), I(0), I(0), I(0), I(0), I(1700), T(),
+          I(1), B(true), B(true), I(1650), I(5), I(0), I(1), I(1), I(4), I(5),
+          I(1), I(1), I(1), L(0x8000000E), L(0xC0FFFF), L(0xC00000), I(1), I(1), I(3), I(1),
+          I(1), I(0), I(0), I(4), I(1), I(1), I(1), I(0), I(0), L(0xC00000),
+          I(1), B(true), I(0), I(0), I(1), I(1), I(1), B(true), I(1), I(9),
+          I(90), T("Zone libre"), L(0x0000C0), I(14), I(0), I(0), I(100), I(100), I(0), I(1),
+          T()};
+}
+
+Table record2() {
+  return {I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0),
+          I(0), I(0), I(0), I(300), I(500), I(0), I(0), I(0), I(0), I(0),
+          I(0), I(0), I(0), I(0), I(0), I(330), I(1800), I(0), I(0), I(0),
+          I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0),
+          I(0), I(0), I(1), I(10), I(1), I(2), I(1), I(0), I(0), I(0),
+          I(1), I(1), I(0), I(1), I(0), I(0), L(0xC0FFFF), L(0xFFFFC0), L(0xC0FFC0), I(1),
+          I(1), I(1), I(1), I(0), I(1), L(0x80000008), I(12), B(true), T("Times New Roman"), L(0x80000005),
+          B(true)};
+}
+
+Table record3() {
+  return {T(), T(), T(), T(), T(), T(), T(), T(), I(3), I(3),
+          I(1), I(1), I(0), I(0), I(3), I(3), I(3), I(3), I(0), I(0),
+          I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0),
+          T("Times New Roman"), I(14), B(true), B(false), B(false), L(0xFF0000), I(2300), I(1300), I(1), I(0),
+          I(3), I(0), I(0), T(), I(0), I(1), I(0), I(0), I(8), I(-1),
+          I(0), L(0xDFFFFF), L(0xFFFFC0), L(0xC0FFC0), I(1), I(1), I(1), I(0), L(0xFFFFC0), L(0xC0FFC0),
+          I(242), T(), I(1), I(0), T(), T(), I(0), I(0), T(), T(),
+          I(1)};
+}
+
+// Slots 39 and 40: the default year (from 1930) and month (from 0) of the
+// attendance window's period lists.
+Table record4(const QDate& jour) {
+  return {I(0), I(1), I(2), I(3), I(4), I(5), I(6), I(7), T("Pts"), T("J"),
+          T("G"), T("N"), T("P"), T("BP"), T("BC"), T("Diff"), T("12"), T("12"), T("12"), T("9.75"),
+          T("5"), L(0x80000012), L(0xC00000), L(0x80000012), L(0x80000012), L(0xC00000), B(true), B(false), B(false), B(false),
+          B(true), B(true), B(true), L(0xFF0000), L(0xEBEBEB), I(14), I(1), I(1), I(1), R8(jour.year() - 1930),
+          R8(jour.month() - 1), I(-1), I(-1), I(-1), I(-1), I(0), I(0), I(-1), I(0), I(0),
+          I(1), I(1), I(1), I(1), I(1), I(0), L(0xC0FFFF), L(0x80000008), L(0xEBEBEB), L(0x80000008),
+          I(4), I(1), I(0), B(true), T("08"), T("00"), T("22"), T("00"), I(0), T(),
+          T("Révision 7.0.100")};
+}
+
+Table record5() {
+  return {X, I(0), I(1), I(1), I(0), L(0xFF0000), T("Times"), I(13), B(true), B(false),
+          B(false), L(0xE2F1F1), L(0x000080), T("Times"), I(14), B(true), B(false), B(false), L(0x000000), T("MS Sans Serif"),
+          I(8), B(false), B(false), B(false), L(0x0000FF), T("MS Sans Serif"), I(11), B(true), B(false), B(false),
+          L(0xFF00FF), T("MS Sans Serif"), I(11), B(true), B(false), B(false), L(0x800000), T("MS Sans Serif"), I(8), B(false),
+          B(false), B(false), L(0xC0C000), L(0xF0FFFF), L(0xF0FFFF), L(0xF0FFFF), L(0x808000), T("MS Sans Serif"), I(11), B(true),
+          B(false), B(false), I(2600), I(450), I(450), I(2600), I(1000), I(3200), I(1), L(0xE2F1F1),
+          I(1), I(1), I(1), L(0xC0FFFF), L(0xFFFFC0), L(0xC0FFC0), I(0), I(0), T(), T(),
+          I(1)};
+}
+
+Table record6() {
+  return {I(1), I(1), I(1), I(0), I(0), L(0xFF0000), T("MS Sans Serif"), I(8), B(false), B(false),
+          L(0x0000FF), T("Times"), I(12), B(true), B(false), L(0x000000), T("MS Sans Serif"), I(8), B(false), B(false),
+          L(0xFF0000), T("MS Sans Serif"), I(11), B(false), B(false), L(0x000000), T("MS Sans Serif"), I(10), B(false), B(false),
+          L(0xFF0000), T("MS Sans Serif"), I(10), B(true), B(false), L(0x0000FF), T("MS Sans Serif"), I(8), B(true), B(false),
+          B(false), L(0xC0C000), L(0xF0FFFF), L(0xE2F1F1), L(0xC0FFFF), L(0xF0FFFF), L(0xF0FFFF), L(0xE2F1F1), L(0xC0C0C0), L(0xC0FFFF),
+          L(0xE2F1F1), L(0x000000), T("MS Sans Serif"), I(8), B(false), B(false), L(0x800000), T("MS Sans Serif"), I(8), B(true),
+          B(false), L(0xFF0000), T("MS Sans Serif"), I(8), B(true), B(false), L(0xFFFFC0), I(2), I(0), T(),
+          T()};
+}
+
+Table record7() {
+  return {T(), T("+Points"), T("+Différence de buts"), T("+Buts Marqués"), T("-Buts Encaissés"), T("+Victoires"),
+          T("-Matchs joués"), T("-Défaites"), T("-Cartons Rouges"), T("-Cartons Jaunes"),
+          T("-Points de Pénalités"), T(), T(), T(), T(), T(), T(), T(), T(), T(),
+          I(3), I(3), I(1), I(1), I(0), I(0), I(3), I(3), I(3), I(3),
+          I(0), I(0), I(0), I(0), I(2), I(2), I(1), I(1), I(0), I(0),
+          I(4), I(5), I(2), I(3), I(0), I(1), I(3), I(3), I(3), I(3),
+          I(0), I(0), I(0), I(0), I(2), I(2), I(1), I(1), I(0), I(0),
+          I(0), I(0), I(0), I(0), I(0), I(0), L(0x0000C0), L(0x00FFFF), T(), I(0),
+          X};
+}
+
+void appliquerDefauts(ParaRec& r, int n) {
+  Table t;
+  switch (n) {
+    case 1: t = record1(); break;
+    case 2: t = record2(); break;
+    case 3: t = record3(); break;
+    case 4: t = record4(horloge::aujourdhui()); break;
+    case 5: t = record5(); break;
+    case 6: t = record6(); break;
+    default: t = record7(); break;
+  }
+  Q_ASSERT(int(t.size()) == ParaRec::nombre);
+  for (int i = 0; i < ParaRec::nombre; ++i)
+    if (t[size_t(i)]) r[i] = *t[size_t(i)];
+}
+
+// Replaces the whole file at once: the old content stays until the new one is complete.
+void remplacerFichier(const QString& chemin, const QByteArray& contenu) {
+  QSaveFile f(chemin);
+  if (!f.open(QIODevice::WriteOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
+  if (f.write(contenu) != contenu.size() || !f.commit()) throw ErreurExecution(erreurs::disquePlein, chemin);
+}
+
+QByteArray lireFichier(const QString& chemin) {
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
+  return f.readAll();
+}
+
+}  // namespace
+
+void creerparametres(int16_t niveau) {
+  FichierAleatoire& f = fichier(numero::para);
+  f.fermer();
+  const QString chemin = cheminCourant(QStringLiteral("PARA.BRL"));
+  if (niveau <= 4) {
+    if (QFileInfo(chemin).isFile()) remplacerFichier(cheminCourant(QStringLiteral("PARA.ANC")), lireFichier(chemin));
+    QByteArray nouveau(nombreRecords * ParaRec::longueur, '\0');
+    for (int n = 1; n <= nombreRecords; ++n) {
+      ParaRec r;
+      appliquerDefauts(r, n);
+      r.ecrire(nouveau.data() + (n - 1) * ParaRec::longueur);
+    }
+    remplacerFichier(chemin, nouveau);
+  }
+  f.ouvrir(chemin, ParaRec::longueur);
+  if (niveau == 5 || niveau == 6) {
+    lireparametres(niveau);
+    appliquerDefauts(G().enrpara, niveau);
+    ecrireparametres(niveau);
+  }
+  lireparametres(1);
+}
+
+void lireparametres(int n) {
+  std::vector<char> tampon(size_t(ParaRec::longueur));
+  fichier(numero::para).lire(n, tampon.data());
+  G().enrpara.lire(tampon.data());
+}
+
+void ecrireparametres(int n) {
+  std::vector<char> tampon(size_t(ParaRec::longueur));
+  G().enrpara.ecrire(tampon.data());
+  fichier(numero::para).ecrire(n, tampon.data());
+}
+
+namespace {
+int16_t entier16(const Valeur& v) { return int16_t(std::clamp<int32_t>(v.versentier(), INT16_MIN, INT16_MAX)); }
+}  // namespace
+
+void copierparametres() {
+  Globales& g = G();
+  lireparametres(7);
+  const int debut = g.enrpara[38].versentier() == 0 ? 20 : 40;
+  for (int i = 0; i < 18; ++i) g.baremepoints[size_t(i)] = entier16(g.enrpara[debut + i]);
+  g.nulsadmis = entier16(g.enrpara[69]);
+  lireparametres(1);
+  g.confrontdirecte = entier16(g.enrpara[25]);
+  const double mitemps = std::trunc(g.enrpara[60].versreel() / 2);
+  g.dureemitemps = mitemps < 1 ? 45 : int16_t(std::min<double>(mitemps, INT16_MAX));
+  g.nompropre = g.enrpara[37].versentier() == 1;
+}

@@ -1,0 +1,126 @@
+#include "core/reglages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <vector>
+
+#include "core/ansi.h"
+#include "core/chemins.h"
+#include "core/erreur.h"
+#include "core/globales.h"
+#include "core/textes.h"
+#include "platform/ui/dialogues.h"
+
+namespace {
+
+const QString nomFichierReglages = QStringLiteral("MSsystjb.Drv");
+
+QString brouiller(const QString& texte, int16_t decalage) {
+  QString t = texte;
+  return brouillertexte(t, decalage);
+}
+
+void appliquerDefauts(ReglagesRec& r) {
+  r.options = {0, 1, 0, -1, 1, -1, 20, -1, -1, -1, -1, 1, 0, 4, 1, 1};
+  r.couleurs = {0x00FFFFE6, 0x00FF0000, 0x00FFFFE6, 0x00FF0000, 0x00FF0000, 0, 128, 40,
+                -1,         -1,         -1,         0x0000FFFF, 0x000000FF, 0, 1,   1};
+  for (QString& t : r.textes51) t = brouiller(QString(), decalageecriture);
+  r.textes51[3] = brouiller(QStringLiteral("Times New Roman"), decalageecriture);
+  for (QString& t : r.textes70) t = brouiller(QString(), decalageecriture);
+  r.textes70[0] = brouiller(QStringLiteral("Gestion des Championnats de Football"), decalageecriture);
+  r.textes70[1] = brouiller(QStringLiteral("BRALO-II"), decalageecriture);
+  r.dossiers[0] = QString();
+  for (size_t i = 1; i <= 4; ++i) r.dossiers[i] = brouiller(QString(), decalageecriture);
+  // dossiers(5) is left as the buffer holds it: zero bytes in a new file.
+}
+
+void refuser(const QString& valeur, const QString& raison) {
+  ui::msgbox(QStringLiteral("Le texte suivant ne peut pas être enregistré dans les réglages du programme :\n\n") +
+                 valeur + QStringLiteral("\n\n") + raison + QStringLiteral("\n\nLa valeur précédente est conservée."),
+             ui::style::Exclamation, QStringLiteral("BRALO-II"));
+}
+
+}  // namespace
+
+QString dossiersysteme() {
+  const QString d = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/bralo");
+  QDir().mkpath(d);
+  return d;
+}
+
+void ouvrirreglages() {
+  Globales& g = G();
+  FichierAleatoire& f = fichier(numero::reglages);
+  f.fermer();
+  const QString chemin = chemins::resoudre(dossiersysteme(), nomFichierReglages);
+  std::vector<char> tampon(size_t(ReglagesRec::longueur));
+  if (!QFileInfo::exists(chemin)) {
+    f.ouvrir(chemin, ReglagesRec::longueur);
+    f.lire(1, tampon.data());
+    g.enrreglages.lire(tampon.data());
+    appliquerDefauts(g.enrreglages);
+    ecrirereglages();
+  } else {
+    f.ouvrir(chemin, ReglagesRec::longueur);
+  }
+  f.lire(1, tampon.data());
+  g.enrreglages.lire(tampon.data());
+}
+
+void ecrirereglages() {
+  std::vector<char> tampon(size_t(ReglagesRec::longueur));
+  G().enrreglages.ecrire(tampon.data());
+  fichier(numero::reglages).ecrire(1, tampon.data());
+}
+
+QString brouillertexte(QString& texte, int16_t decalage) {
+  texte = enleverblancs(texte);
+  QString resultat;
+  resultat.reserve(texte.size());
+  for (QChar c : texte) {
+    const int k = ansi::code(c);
+    const int decale = k + decalage;
+    if (k < 0 || decale < 0 || decale > 255)
+      throw ErreurExecution(erreurs::appelInvalide, QStringLiteral("Argument ou appel de procédure incorrect"));
+    resultat.prepend(ansi::caractere(static_cast<unsigned char>(decale)));
+  }
+  return resultat;
+}
+
+QString lirereglage(const ChampTexte& champ) {
+  QString stocke = G().enrreglages.texte(champ);
+  return enleverblancs(brouillertexte(stocke, decalagelecture));
+}
+
+bool ecrirereglage(const ChampTexte& champ, const QString& valeur) {
+  QString t = valeur;
+  const int largeur = ReglagesRec::largeur(champ);
+  QString brouille;
+  try {
+    brouille = brouillertexte(t, decalageecriture);
+  } catch (const ErreurExecution&) {
+    QString refuses;
+    for (QChar c : t) {
+      const int k = ansi::code(c);
+      if ((k < 0 || k + decalageecriture > 255) && !refuses.contains(c)) refuses += c;
+    }
+    refuser(t, QStringLiteral("Il contient des caractères que le programme ne sait pas enregistrer : « %1 ».")
+                   .arg(refuses));
+    return false;
+  }
+  if (t.size() > largeur) {
+    refuser(t, QStringLiteral("Il compte %1 caractères alors que la place prévue n'en admet que %2.")
+                   .arg(t.size())
+                   .arg(largeur));
+    return false;
+  }
+  QString relu = brouille;
+  if (enleverblancs(brouillertexte(relu, decalagelecture)) != t) {
+    // A control character at either end would come back as a blank and be trimmed.
+    refuser(t, QStringLiteral("Il contient des caractères de contrôle que le programme ne sait pas enregistrer."));
+    return false;
+  }
+  G().enrreglages.texte(champ) = brouille;
+  return true;
+}

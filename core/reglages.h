@@ -1,0 +1,37 @@
+#pragma once
+// The program settings file "MSsystjb.Drv": one record, kept open on number 8
+// for the whole run, in the buffer G().enrreglages. Its texts go through a
+// character-shift scrambler so that the file cannot be read directly.
+#include <QString>
+#include <cstdint>
+
+#include "core/reglagesrec.h"
+
+// Every writer shifts by this; every reader by its negation.
+constexpr int16_t decalageecriture = 1;
+constexpr int16_t decalagelecture = -decalageecriture;
+
+// The settings folder ($XDG_CONFIG_HOME/bralo), created when missing; no trailing separator.
+QString dossiersysteme();
+
+// Closes number 8, opens the settings file on it (created with the default
+// record when missing) and reads record 1 into G().enrreglages.
+void ouvrirreglages();
+
+// Writes G().enrreglages, whole, as record 1 of number 8.
+void ecrirereglages();
+
+// The scrambler: texte is trimmed of blanks (the caller's variable too); each
+// character code is shifted and the result reversed. A shifted code outside
+// 0..255 (or a character Windows-1252 cannot hold) is error 5.
+QString brouillertexte(QString& texte, int16_t decalage);
+
+// A scrambled field of the buffer, unscrambled and trimmed; error 5 when it
+// cannot be (a field never written holds zero bytes).
+QString lirereglage(const ChampTexte& champ);
+
+// Stores valeur (trimmed) scrambled into the buffer; the caller then writes
+// the record. A value that does not fit its field, or that the field could not
+// give back as it is, is refused with a message: the field keeps its value
+// and the result is false.
+bool ecrirereglage(const ChampTexte& champ, const QString& valeur);

@@ -1,0 +1,199 @@
+// The program settings file: default record, scrambler, text fields, access code.
+#include <gtest/gtest.h>
+
+#include "core/codeacces.h"
+#include "core/erreur.h"
+#include "core/globales.h"
+#include "core/reglages.h"
+#include "support/dossiertemp.h"
+#include "support/erreur.h"
+#include "support/repondeur.h"
+
+namespace {
+
+// Each test gets its own settings folder.
+class Reglages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ancien_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config_.racine().toUtf8());
+    reinitialiserGlobales();
+  }
+  void TearDown() override {
+    reinitialiserGlobales();
+    qputenv("XDG_CONFIG_HOME", ancien_);
+  }
+  QString cheminFichier() const { return config_.racine() + "/bralo/MSsystjb.Drv"; }
+  QByteArray fichierLu() const {
+    QFile f(cheminFichier());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // Bytes 300..350: the access code field.
+  QByteArray champCode() const { return fichierLu().mid(300, 51); }
+
+  DossierTemp config_;
+  QByteArray ancien_;
+};
+
+QByteArray champ(const char* texte, int largeur) { return QByteArray(texte).leftJustified(largeur, ' '); }
+
+}  // namespace
+
+TEST_F(Reglages, FichierAbsentCreeAvecLesDefauts) {
+  ouvrirreglages();
+  QByteArray attendu = hex(
+      "00 00 01 00 00 00 FF FF 01 00 FF FF 14 00 FF FF FF FF FF FF FF FF 01 00 00 00 04 00 01 00 01 00"
+      // colours 0 to 15
+      "E6 FF FF 00 00 00 FF 00 E6 FF FF 00 00 00 FF 00 00 00 FF 00 00 00 00 00 80 00 00 00 28 00 00 00"
+      "FF FF FF FF FF FF FF FF FF FF FF FF FF FF 00 00 FF 00 00 00 00 00 00 00 01 00 00 00 01 00 00 00");
+  attendu += champ("", 3 * 51);
+  attendu += champ("obnpS!xfO!tfnjU", 51);  // "Times New Roman" shifted by 1, reversed
+  attendu += champ("", 7 * 51);
+  attendu += champ("mmbcuppG!fe!tuboopjqnbiD!tfe!opjutfH", 70);
+  attendu += champ("JJ.PMBSC", 70);
+  attendu += champ("", 4 * 70);
+  attendu += champ("", 5 * 150);
+  attendu += QByteArray(150, '\0');
+  ASSERT_EQ(attendu.size(), 1977);
+  EXPECT_EQ(fichierLu(), attendu);
+
+  const ReglagesRec& r = G().enrreglages;
+  EXPECT_EQ(r.astucesdemarrage(), 1);
+  EXPECT_EQ(r.menucontextuel(), 4);
+  EXPECT_EQ(r.couleurfondsuivie(), 0x0000FFFF);
+  EXPECT_EQ(lirereglage(champs::dernierdossier), "");
+  EXPECT_EQ(lirereglage({ChampTexte::Textes51, 3}), "Times New Roman");
+  // dossiers(5) was never written: zero bytes cannot be unscrambled.
+  EXPECT_EQ(numeroErreur([] { lirereglage(champs::dossiercommun); }), 5);
+  EXPECT_TRUE(fichier(numero::reglages).estOuvert());
+}
+
+TEST_F(Reglages, FichierExistantLuSansEtreRecree) {
+  QDir().mkpath(config_.racine() + "/bralo");
+  QByteArray contenu(1977, ' ');
+  contenu[24] = 1;  // dossiercommunactif
+  contenu[25] = 0;
+  contenu.replace(1227, 5, QByteArray("fnpi0"));  // "/home" scrambled
+  QFile f(cheminFichier());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(contenu);
+  f.close();
+  ouvrirreglages();
+  EXPECT_EQ(fichierLu(), contenu);
+  EXPECT_EQ(G().enrreglages.dossiercommunactif(), 1);
+  EXPECT_EQ(lirereglage(champs::dernierdossier), "/home");
+}
+
+TEST_F(Reglages, Brouilleur) {
+  QString t = "  abc  ";
+  QString stocke = brouillertexte(t, decalageecriture);
+  EXPECT_EQ(t, "abc");
+  EXPECT_EQ(stocke, "dcb");
+  QString meme = stocke;
+  EXPECT_NE(brouillertexte(meme, decalageecriture), "abc");
+  EXPECT_EQ(brouillertexte(stocke, decalagelecture), "abc");
+  QString vide = "   ";
+  EXPECT_EQ(brouillertexte(vide, decalageecriture), "");
+  QString zeros(5, QChar(0));
+  EXPECT_EQ(numeroErreur([&] { brouillertexte(zeros, decalagelecture); }), 5);
+}
+
+TEST_F(Reglages, TexteEnregistreEtRelu) {
+  ouvrirreglages();
+  const QString dossier = "  /home/club/Saison été  ";
+  ASSERT_TRUE(ecrirereglage(champs::dernierdossier, dossier));
+  ecrirereglages();
+  ouvrirreglages();
+  EXPECT_EQ(lirereglage(champs::dernierdossier), "/home/club/Saison été");
+  // Stored reversed and shifted, then blanks: "é" (E9) becomes EA.
+  EXPECT_EQ(fichierLu().mid(1227, 22), QByteArray("\xEA" "u" "\xEA" "!optjbT0cvmd0fnpi0 "));
+  // An empty text gives blanks.
+  ASSERT_TRUE(ecrirereglage(champs::dernierdossier, ""));
+  ecrirereglages();
+  EXPECT_EQ(fichierLu().mid(1227, 150), QByteArray(150, ' '));
+}
+
+TEST_F(Reglages, TexteRefuseGardeLaValeurPrecedente) {
+  ouvrirreglages();
+  ASSERT_TRUE(ecrirereglage(champs::dernierchampionnat, "Division 1"));
+  const QString avant = G().enrreglages.texte(champs::dernierchampionnat);
+  struct Cas {
+    QString valeur;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {QString(151, 'x'), "151 caractères"},
+      {"Coupe α", "« α »"},
+      {"L'Haÿ", "« ÿ »"},  // code 255 cannot be shifted up
+      {QString("fin") + QChar(0x1F), "contrôle"},
+  };
+  for (const Cas& c : cas) {
+    RepondeurScripte r;
+    r.message(c.message);
+    EXPECT_FALSE(ecrirereglage(champs::dernierchampionnat, c.valeur)) << c.message;
+    ASSERT_EQ(r.vues.size(), 1u);
+    EXPECT_TRUE(r.vues[0].texte.contains(c.valeur.trimmed())) << r.vues[0].texte.toStdString();
+    EXPECT_EQ(G().enrreglages.texte(champs::dernierchampionnat), avant);
+  }
+  EXPECT_TRUE(ecrirereglage(champs::dernierchampionnat, QString(150, 'x')));
+}
+
+TEST_F(Reglages, CodeAccesEmpreinteVerifiee) {
+  ouvrirreglages();
+  EXPECT_FALSE(codeaccesdefini());
+  EXPECT_FALSE(definircodeacces("   "));
+  EXPECT_FALSE(codeaccesdefini());
+
+  ASSERT_TRUE(definircodeacces("  Mot de Passe é "));
+  EXPECT_TRUE(codeaccesdefini());
+  EXPECT_FALSE(codeaccesenclair());
+  // Written at once; the stored field holds neither the code nor its scrambled form.
+  const QByteArray stocke = champCode();
+  EXPECT_FALSE(stocke.contains("Mot de Passe"));
+  QString code = "Mot de Passe é";
+  EXPECT_FALSE(stocke.contains(brouillertexte(code, decalageecriture).toLatin1()));
+  EXPECT_FALSE(stocke.trimmed().isEmpty());
+
+  reinitialiserGlobales();
+  ouvrirreglages();
+  EXPECT_TRUE(lirereglage(champs::codeacces).startsWith("$P"));
+  EXPECT_TRUE(verifiercodeacces(" Mot de Passe é  "));
+  EXPECT_FALSE(verifiercodeacces("mot de passe é"));
+  EXPECT_FALSE(verifiercodeacces(""));
+
+  supprimercodeacces();
+  EXPECT_FALSE(codeaccesdefini());
+  EXPECT_EQ(champCode(), QByteArray(51, ' '));
+}
+
+TEST_F(Reglages, CodeAccesMemeCodeAutreSel) {
+  ouvrirreglages();
+  ASSERT_TRUE(definircodeacces("abc"));
+  const QByteArray premier = champCode();
+  ASSERT_TRUE(definircodeacces("abc"));
+  EXPECT_NE(champCode(), premier);
+}
+
+TEST_F(Reglages, CodeAccesAncienneForme) {
+  ouvrirreglages();
+  ASSERT_TRUE(ecrirereglage(champs::codeacces, "Vieux Code"));
+  EXPECT_TRUE(codeaccesdefini());
+  EXPECT_TRUE(codeaccesenclair());
+  EXPECT_TRUE(verifiercodeacces(" Vieux Code "));
+  EXPECT_FALSE(verifiercodeacces("vieux code"));
+  // Typed right: replaced by its digest.
+  ASSERT_TRUE(definircodeacces("Vieux Code"));
+  EXPECT_FALSE(codeaccesenclair());
+  EXPECT_FALSE(champCode().contains("Vieux"));
+}
+
+TEST_F(Reglages, CodeAccesIllisibleCompteCommeDefini) {
+  ouvrirreglages();
+  for (const QString& champ : {QString(51, QChar(0)), QString("ab") + QChar(0) + "cd"}) {
+    G().enrreglages.texte(champs::codeacces) = champ;
+    EXPECT_TRUE(codeaccesdefini());
+    EXPECT_FALSE(codeaccesenclair());
+    EXPECT_FALSE(verifiercodeacces("ab"));
+    EXPECT_FALSE(verifiercodeacces(""));
+  }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The runtime error number that f raises, or 0 when it raises none.
+#include <functional>
+
+#include "core/erreur.h"
+
+inline int numeroErreur(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const ErreurExecution& e) {
+    return e.numero();
+  }
+  return 0;
+}
