@@ -121,6 +121,11 @@ struct Graphique::Prive {
   explicit Prive(Graphique* g) : q(g) {}
 
   const ModeleGraphique& m() const { return q->modele_; }
+  // A value as bars and pies draw it: a gap counts as 0.
+  double valeur0(int s, int p) const {
+    const double v = m().valeur(s, p);
+    return std::isnan(v) ? 0.0 : v;
+  }
 
   QColor couleurFond() const { return couleurpalette(m().fond()); }
   bool imageVisible() const { return m().afficherImage() && !image.isNull(); }
@@ -306,7 +311,7 @@ void Graphique::Prive::construireCamembert(QChart* c) {
   const bool relief = enrelief(m().type());
   const int style = m().style();
   double total = 0;
-  for (int p = 1; p <= n; ++p) total += qMax(0.0, m().valeur(1, p));
+  for (int p = 1; p <= n; ++p) total += qMax(0.0, valeur0(1, p));
   const double taille = relief ? 0.62 : 0.7;
   const double haut = relief ? 0.47 : 0.5;
   auto remplir = [&](QPieSeries* s, bool face, double decalage) {
@@ -315,7 +320,7 @@ void Graphique::Prive::construireCamembert(QChart* c) {
     s->setHorizontalPosition(0.45);
     if (style == 3) s->setHoleSize(0.3);
     for (int p = 1; p <= n; ++p) {
-      const double v = qMax(0.0, m().valeur(1, p));
+      const double v = qMax(0.0, valeur0(1, p));
       QString texte = m().etiquette(p);
       if (style == 2 && total > 0) texte = QLocale().toString(100.0 * v / total, 'f', 1) + " %";
       if (m().valeursSurPoints()) texte = texte.isEmpty() ? nombre(v) : texte + " (" + nombre(v) + ")";
@@ -375,19 +380,19 @@ void Graphique::Prive::construireBarres(QChart* c, QAbstractAxis*& ax, QValueAxi
   QVector<Barre> barres;
   QVector<double> cumulPos(n + 1, 0), cumulNeg(n + 1, 0), totaux(n + 1, 0);
   for (int s = 1; s <= ns; ++s)
-    for (int p = 1; p <= n; ++p) totaux[p] += std::abs(m().valeur(s, p));
+    for (int p = 1; p <= n; ++p) totaux[p] += std::abs(valeur0(s, p));
   ymin = 0;
   ymax = 0;
   if (unSeul) {
     for (int p = 1; p <= n; ++p) {
       auto* b = new QBarSet(m().legende(p));
-      for (int i = 1; i <= n; ++i) b->append(i == p ? m().valeur(1, p) : 0.0);
+      for (int i = 1; i <= n; ++i) b->append(i == p ? valeur0(1, p) : 0.0);
       const QColor col = couleurpalette(m().couleur(p));
       b->setColor(col);
       b->setBorderColor(col.darker(140));
       serie->append(b);
       leg << m().legende(p);
-      const double v = m().valeur(1, p);
+      const double v = valeur0(1, p);
       barres.push_back({p - 1 - largeur / 2, p - 1 + largeur / 2, qMin(0.0, v), qMax(0.0, v), col});
     }
   } else {
@@ -397,7 +402,7 @@ void Graphique::Prive::construireBarres(QChart* c, QAbstractAxis*& ax, QValueAxi
       b->setColor(col);
       b->setBorderColor(col.darker(140));
       for (int p = 1; p <= n; ++p) {
-        double v = m().valeur(s, p);
+        double v = valeur0(s, p);
         b->append(v);
         double bas = 0, haut = 0, g = 0, dr = 0;
         if (m().style() == 0) {
@@ -461,8 +466,8 @@ void Graphique::Prive::construireBarres(QChart* c, QAbstractAxis*& ax, QValueAxi
       const int s = unSeul ? 1 : i / qMax(1, n) + 1;
       const int p = unSeul ? i + 1 : i % qMax(1, n) + 1;
       const Barre& b = barres[i];
-      annoter(serie, {(b.gauche + b.droite) / 2 + dx / 2, m().valeur(s, p) >= 0 ? b.haut + dy : b.bas},
-              nombre(m().valeur(s, p)),
+      annoter(serie, {(b.gauche + b.droite) / 2 + dx / 2, valeur0(s, p) >= 0 ? b.haut + dy : b.bas},
+              nombre(valeur0(s, p)),
               texteDefaut());
     }
   QStringList t;
@@ -478,140 +483,151 @@ void Graphique::Prive::construireXY(QChart* c, double& ymin, double& ymax) {
   const Famille f = famille(m().type());
   const bool relief = enrelief(m().type());
   const bool marques = m().type() == type::lignespoints;
-  bool premier = true;
+  // Points of each set; a value that is not a number leaves a gap in lines and
+  // points and counts as 0 in areas.
   QVector<QVector<QPointF>> points(ns + 1);
+  bool premier = true;
   for (int s = 1; s <= ns; ++s)
     for (int p = 1; p <= n; ++p) {
-      const double v = m().valeur(s, p);
+      double v = m().valeur(s, p);
+      if (std::isnan(v) && f == Famille::aires) v = 0;
+      if (f == Famille::aires && m().style() == 1 && s > 1) v += points[s - 1][p - 1].y();
       points[s].append({double(p), v});
+      if (std::isnan(v)) continue;
       if (premier) ymin = ymax = v;
       premier = false;
       ymin = qMin(ymin, v);
       ymax = qMax(ymax, v);
     }
-  if (f == Famille::aires && m().style() == 1)  // stacked areas
-    for (int s = 2; s <= ns; ++s)
-      for (int p = 0; p < n; ++p) {
-        points[s][p].ry() += points[s - 1][p].y();
-        ymax = qMax(ymax, points[s][p].y());
-      }
   if (f == Famille::aires) ymin = qMin(ymin, 0.0);
   const double etendue = qMax(1e-9, m().bornesYFixees() ? m().maxY() - m().minY() : ymax - ymin);
   const double largeurX = qMax(1, n - 1);
   const QPointF dec(0.025 * m().decalageRelief().x() * largeurX, 0.06 * m().decalageRelief().y() * etendue);
-  QStringList leg;
-  QList<QAbstractSeries*> faces;
+  auto troncons = [](const QVector<QPointF>& pts) {
+    QVector<QVector<QPointF>> t(1);
+    for (const QPointF& p : pts) {
+      if (std::isnan(p.y())) {
+        if (!t.last().isEmpty()) t.append(QVector<QPointF>());
+        continue;
+      }
+      t.last().append(p);
+    }
+    if (t.last().isEmpty() && t.size() > 1) t.removeLast();
+    return t;
+  };
+  QList<QAbstractSeries*> dessus;
   for (int s = 1; s <= ns; ++s) {
     const QColor col = couleurpalette(m().couleur(s));
     const int w = m().epaisseurEnsemble(s) > 0 ? m().epaisseurEnsemble(s) : 2;
-    auto ligne = [&](const QVector<QPointF>& pts) -> QXYSeries* {
-      QXYSeries* l = m().style() == 1 && f == Famille::lignes ? static_cast<QXYSeries*>(new QSplineSeries)
-                                                                : new QLineSeries;
-      l->append(pts);
-      return l;
-    };
+    const QVector<QPointF> bas0 = [&] {
+      QVector<QPointF> b;
+      for (int p = 0; p < n; ++p) b.append({double(p + 1), m().style() == 1 && s > 1 ? points[s - 1][p].y() : 0.0});
+      return b;
+    }();
     if (relief) {
-      QVector<QPointF> decales;
-      for (const QPointF& p : points[s]) decales.append(p + dec);
-      QXYSeries* o = ligne(decales);
       if (f == Famille::aires) {
-        QLineSeries* bas = nullptr;
-        if (m().style() == 1 && s > 1) {
-          bas = new QLineSeries;
-          for (const QPointF& p : points[s - 1]) bas->append(p + dec);
-        } else {
-          bas = new QLineSeries;
-          for (const QPointF& p : points[s]) bas->append(QPointF(p.x(), 0) + dec);
+        auto* h = new QLineSeries;
+        auto* b = new QLineSeries;
+        for (int p = 0; p < n; ++p) {
+          h->append(points[s][p] + dec);
+          b->append(bas0[p] + dec);
         }
-        auto* a = new QAreaSeries(static_cast<QLineSeries*>(o), bas);
+        auto* a = new QAreaSeries(h, b);
         a->setColor(ombre(col, 0.45));
         a->setBorderColor(ombre(col, 0.5));
         c->addSeries(a);
         cacherLegende(c, a);
-      } else {
+      } else if (f == Famille::lignes) {
         // A ribbon going into depth, one band per segment, under the line itself.
-        delete o;
-        const QVector<QPointF>& pts = points[s];
-        for (int i = 0; i + 1 < pts.size(); ++i) {
-          auto* h = new QLineSeries;
-          auto* b = new QLineSeries;
-          h->append({pts[i] + dec, pts[i + 1] + dec});
-          b->append({pts[i], pts[i + 1]});
-          auto* a = new QAreaSeries(h, b);
-          a->setColor(ombre(col, 0.4));
-          a->setBorderColor(ombre(col, 0.55));
-          c->addSeries(a);
-          cacherLegende(c, a);
-        }
+        for (const QVector<QPointF>& t : troncons(points[s]))
+          for (int i = 0; i + 1 < t.size(); ++i) {
+            auto* h = new QLineSeries;
+            auto* b = new QLineSeries;
+            h->append({t[i] + dec, t[i + 1] + dec});
+            b->append({t[i], t[i + 1]});
+            auto* a = new QAreaSeries(h, b);
+            a->setColor(ombre(col, 0.4));
+            a->setBorderColor(ombre(col, 0.55));
+            c->addSeries(a);
+            cacherLegende(c, a);
+          }
       }
     }
-    QAbstractSeries* serie = nullptr;
-    QXYSeries* xy = nullptr;
+    QList<QXYSeries*> traces;
+    QAbstractSeries* principale = nullptr;
     if (f == Famille::nuage) {
       auto* sc = new QScatterSeries;
       sc->setMarkerShape(m().style() == 1 ? QScatterSeries::MarkerShapeRectangle : QScatterSeries::MarkerShapeCircle);
       sc->setMarkerSize(qMax(8, w * 4));
       sc->setColor(col);
       sc->setBorderColor(col.darker(140));
-      sc->append(points[s]);
-      serie = xy = sc;
+      for (const QVector<QPointF>& t : troncons(points[s])) sc->append(t);
+      principale = sc;
+      traces << sc;
     } else if (f == Famille::aires) {
       auto* haut = new QLineSeries;
       haut->append(points[s]);
       QLineSeries* bas = nullptr;
       if (m().style() == 1 && s > 1) {
         bas = new QLineSeries;
-        bas->append(points[s - 1]);
+        bas->append(bas0);
       }
       auto* a = new QAreaSeries(haut, bas);
       QColor remplissage = col;
       if (ns > 1 && m().style() != 1) remplissage.setAlpha(170);
       a->setColor(remplissage);
       a->setBorderColor(col.darker(130));
-      a->setPointLabelsVisible(m().valeursSurPoints());
-      serie = a;
-      xy = haut;
-    } else {
-      xy = ligne(points[s]);
-      xy->setPen(QPen(col, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      if (marques) {
-        xy->setPointsVisible(true);
-        xy->setMarkerSize(qMax(7.0, w * 3.0));
+      if (m().valeursSurPoints()) {
+        a->setPointLabelsVisible(true);
+        a->setPointLabelsFormat("@yPoint");
+        a->setPointLabelsColor(texteDefaut());
       }
-      serie = xy;
+      principale = a;
+      traces << haut;
+    } else {
+      for (const QVector<QPointF>& t : troncons(points[s])) {
+        QXYSeries* l = m().style() == 1 ? static_cast<QXYSeries*>(new QSplineSeries) : new QLineSeries;
+        l->append(t);
+        l->setPen(QPen(col, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (marques || t.size() == 1) {  // a lone day between gaps still shows
+          l->setPointsVisible(true);
+          l->setMarkerSize(qMax(7.0, w * 3.0));
+        }
+        traces << l;
+      }
+      principale = traces.first();
     }
-    serie->setName(m().legende(s));
-    if (m().valeursSurPoints()) {
-      xy->setPointLabelsVisible(true);
-      xy->setPointLabelsFormat("@yPoint");
-      xy->setPointLabelsColor(texteDefaut());
-      xy->setPointLabelsClipping(false);
+    for (QXYSeries* xy : traces) {
+      if (m().valeursSurPoints() && f != Famille::aires) {
+        xy->setPointLabelsVisible(true);
+        xy->setPointLabelsFormat("@yPoint");
+        xy->setPointLabelsColor(texteDefaut());
+        xy->setPointLabelsClipping(false);
+      }
+      QObject::connect(xy, &QXYSeries::clicked, q, [this, s, n](const QPointF& pt) {
+        Q_EMIT q->elementClique(s, qBound(1, int(std::lround(pt.x())), qMax(1, n)));
+      });
     }
-    if (f == Famille::aires && m().valeursSurPoints()) {
-      auto* a = static_cast<QAreaSeries*>(serie);
-      a->setPointLabelsVisible(true);
-      a->setPointLabelsFormat("@yPoint");
-      a->setPointLabelsColor(texteDefaut());
-    }
-    c->addSeries(serie);
-    leg << m().legende(s);
-    marquerLegende(c, serie, {m().legende(s)});
-    QObject::connect(xy, &QXYSeries::clicked, q, [this, s, n](const QPointF& pt) {
-      Q_EMIT q->elementClique(s, qBound(1, int(std::lround(pt.x())), qMax(1, n)));
-    });
+    c->addSeries(principale);
+    marquerLegende(c, principale, {m().legende(s)});
+    for (QXYSeries* xy : traces)
+      if (xy != principale && f == Famille::lignes) {
+        c->addSeries(xy);
+        cacherLegende(c, xy);
+      }
     // Marked points: a larger dot over the line.
-    QVector<QPointF> marques2;
+    QVector<QPointF> marquees;
     for (int p = 1; p <= n; ++p)
-      if (m().attribut(s, p)) marques2.append(points[s][p - 1]);
-    if (!marques2.isEmpty()) {
+      if (m().attribut(s, p) && !std::isnan(points[s][p - 1].y())) marquees.append(points[s][p - 1]);
+    if (!marquees.isEmpty()) {
       auto* sc = new QScatterSeries;
-      sc->append(marques2);
+      sc->append(marquees);
       sc->setColor(col);
       sc->setMarkerSize(14);
-      faces << sc;
+      dessus << sc;
     }
   }
-  for (QAbstractSeries* s : faces) {
+  for (QAbstractSeries* s : dessus) {
     c->addSeries(s);
     cacherLegende(c, s);
   }
@@ -671,7 +687,8 @@ void Graphique::Prive::lignesStats(QChart* c, QAbstractAxis* ax, QAbstractAxis* 
   };
   for (int s = 1; s <= qMax(1, m().nombreEnsembles()); ++s) {
     QVector<QPointF> pts;
-    for (int p = 1; p <= n; ++p) pts.append({categories ? p - 1.0 : double(p), m().valeur(s, p)});
+    for (int p = 1; p <= n; ++p)
+      if (!std::isnan(m().valeur(s, p))) pts.append({categories ? p - 1.0 : double(p), m().valeur(s, p)});
     const Statistiques st = statistiques(pts);
     if (code & stats::moyenne) trait(st.moyenne, st.moyenne, Qt::SolidLine);
     if (code & stats::minmax) {
@@ -794,7 +811,7 @@ bool Graphique::enregistrerImage(const QString& fichier, bool vectoriel) {
   return f.commit();
 }
 
-void Graphique::copier(bool vectoriel) {
+void Graphique::copier() {
   const QImage img = rendu();
   auto* md = new QMimeData;
   md->setImageData(img);
@@ -806,18 +823,12 @@ void Graphique::copier(bool vectoriel) {
   img.save(&bb, "BMP");
   md->setData(QStringLiteral("image/png"), png);
   md->setData(QStringLiteral("image/bmp"), bmp);
-  if (vectoriel) {
-    QBuffer svg;
-    QSvgGenerator g;
-    g.setOutputDevice(&svg);
-    g.setSize(img.size() / img.devicePixelRatio());
-    g.setViewBox(QRect(QPoint(0, 0), g.size()));
-    QPainter p(&g);
-    p.drawImage(QPoint(0, 0), img);
-    p.end();
-    md->setData(QStringLiteral("image/svg+xml"), svg.data());
-  }
   QApplication::clipboard()->setMimeData(md);
+}
+
+bool Graphique::imageLisible() const {
+  d_->chargerImage();
+  return modele_.image().isEmpty() || !d_->image.isNull();
 }
 
 bool Graphique::imprimer(QPrinter& imprimante, int stylimpression, int orientation, bool ajuster) {

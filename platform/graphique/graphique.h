@@ -27,11 +27,13 @@ class Graphique : public QWidget {
   QImage rendu(QSize taille = QSize(), qreal finesse = 1.0);
   // Writes the drawing: SVG when vectoriel, otherwise a bitmap in the format of the suffix.
   bool enregistrerImage(const QString& fichier, bool vectoriel);
-  // Puts the drawing on the clipboard as PNG and bitmap; also as SVG when vectoriel.
-  void copier(bool vectoriel);
+  // Puts the drawing on the clipboard as PNG and as a bitmap.
+  void copier();
   // Print style: 0 monochrome, 1 colours, 2 monochrome with a frame, 3 colours with a frame.
   // Orientation 0 portrait, 1 landscape; ajuster fits the drawing to the page.
   bool imprimer(QPrinter& imprimante, int stylimpression, int orientation, bool ajuster);
+  // False when the model names a background picture that cannot be read.
+  bool imageLisible() const;
   // The control's own settings editor: values, texts and colours of the points.
   void ouvrirEditeur();
 
