@@ -485,3 +485,8 @@ void configraph::done(int r) {
   G().graphactif = nullptr;
   QDialog::done(r);
 }
+
+void configraph::closeEvent(QCloseEvent* e) {
+  G().graphactif = nullptr;
+  QDialog::closeEvent(e);
+}

@@ -52,7 +52,11 @@ void tracer(ModeleGraphique& m, const QVector<double>& v, const ContexteCourbe& 
     m.fixerValeurPoint(j, j < v.size() ? float(v[j]) : 0.0f);
     m.fixerEtiquette(j, QString::number(j));
   }
-  m.fixerCouleurEnsembleCourant(hasard::tirer(15));
+  // A colour at random, 0 to 14, but never the background's own: the curve must show.
+  const int fond = m.image().isEmpty() ? m.fond() : 15;
+  int couleur = hasard::tirer(fond <= 14 ? 14 : 15);
+  if (fond <= 14 && couleur >= fond) ++couleur;
+  m.fixerCouleurEnsembleCourant(couleur);
   m.fixerEnsembleCourant(x.c);
   m.fixerEpaisseur(x.epaisseur);
 }

@@ -124,6 +124,8 @@ graphi::graphi(QWidget* parent) : QDialog(parent) {
   });
   montrerboutons();
   souspiege(libelle, [this] { cb_->addItems(nomsequipescourbes()); });
+  // The background first, so that no curve takes its colour.
+  if (texturesactives()) appliquerfondgraphique(graph1_->modele(), fondgraphique(graph1_->modele().tag()));
   c_ = 0;
   config();
   cb_->setCurrentIndex(-1);
@@ -134,7 +136,6 @@ graphi::graphi(QWidget* parent) : QDialog(parent) {
   const int i = cb_->findText(formatnompropre(G().nomequipe, 0), Qt::MatchFixedString);
   cb_->setCurrentIndex(i >= 0 ? i : (cb_->count() > 0 ? 0 : -1));
   if (cb_->currentIndex() >= 0) courbe(cb_->currentText());
-  if (texturesactives()) appliquerfondgraphique(graph1_->modele(), fondgraphique(graph1_->modele().tag()));
   graph1_->dessiner();
 }
 
@@ -268,8 +269,19 @@ void graphi::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
-void graphi::done(int r) {
+void graphi::fermer() {
+  if (ferme_) return;
+  ferme_ = true;
   G().graphactif = nullptr;
   souspiege(libelle, [] { lireparametres(1); });
+}
+
+void graphi::done(int r) {
+  fermer();
   QDialog::done(r);
+}
+
+void graphi::closeEvent(QCloseEvent* e) {
+  fermer();
+  QDialog::closeEvent(e);
 }

@@ -43,6 +43,7 @@ class graphi : public QDialog {
 
  protected:
   bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
@@ -57,6 +58,8 @@ class graphi : public QDialog {
   void courbecliquee(int ensemble);
   void montrerboutons();
   void configurer();
+  // graphactif cleared, parameters record 1 back: once, however the window closes.
+  void fermer();
 
   Graphique* graph1_;
   QFrame* cad_;
@@ -68,4 +71,5 @@ class graphi : public QDialog {
   std::array<QToolButton*, 2> lstat_{};
   int c_ = 0;
   int w_ = 3;
+  bool ferme_ = false;
 };
