@@ -22,7 +22,7 @@
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/piege.h"
-#include "gridservices/cliquable.h"
+#include "gridservices/boutonsimages.h"
 #include "gridservices/courbes.h"
 #include "gridservices/fondsgraphiques.h"
 #include "gridservices/reglagesgraphiques.h"
@@ -48,16 +48,6 @@ QPixmap page(bool paysage) {
   g.drawRect(QRect(QPoint(0, 0), t - QSize(1, 1)));
   for (int y = 5; y < t.height() - 4; y += 4) g.drawLine(4, y, t.width() - 5, y);
   return p;
-}
-
-QToolButton* bouton(QStyle* st, QStyle::StandardPixmap icone, const QString& bulle) {
-  auto* b = new QToolButton;
-  b->setIcon(st->standardIcon(icone));
-  b->setIconSize(QSize(22, 22));
-  b->setAutoRaise(true);
-  b->setToolTip(bulle);
-  b->setCursor(Qt::PointingHandCursor);
-  return b;
 }
 
 QSlider* glissiere(Qt::Orientation o, int min, int max, int position) {
@@ -111,7 +101,7 @@ configraph::configraph(QWidget* parent) : QDialog(parent) {
   });
   gt->addWidget(chkl_, 7, 0);
   gt->addWidget(chkg_, 7, 1);
-  hlp_[2] = bouton(st, QStyle::SP_FileDialogListView, QStringLiteral("Affiche ou masques les étiquettes "));
+  hlp_[2] = boutonimage(st, QStyle::SP_FileDialogListView, QStringLiteral("Affiche ou masques les étiquettes "));
   connect(hlp_[2], &QToolButton::clicked, this, [this] {
     G().dblclic = 0;
     ModeleGraphique& m = graph()->modele();
@@ -123,8 +113,8 @@ configraph::configraph(QWidget* parent) : QDialog(parent) {
   etiquettes->addWidget(new QLabel(QStringLiteral("Etiquettes")));
   etiquettes->addStretch();
   gt->addLayout(etiquettes, 8, 0, 1, 3);
-  hlp_[0] = bouton(st, QStyle::SP_ArrowDown, QStringLiteral("Diminue l'epaisseur du trait "));
-  hlp_[1] = bouton(st, QStyle::SP_ArrowUp, QStringLiteral("Augment l'epaisseur du trait "));
+  hlp_[0] = boutonimage(st, QStyle::SP_ArrowDown, QStringLiteral("Diminue l'epaisseur du trait "));
+  hlp_[1] = boutonimage(st, QStyle::SP_ArrowUp, QStringLiteral("Augment l'epaisseur du trait "));
   connect(hlp_[0], &QToolButton::clicked, this, [this] { epaisseur(-1); });
   connect(hlp_[1], &QToolButton::clicked, this, [this] { epaisseur(1); });
   epaisseur_ = new QLabel(QStringLiteral("Epaisseur du trait"));
@@ -164,7 +154,7 @@ configraph::configraph(QWidget* parent) : QDialog(parent) {
     pastilles->addWidget(c, j / 2, j % 2);  // even indexes on the left
   }
   gc->addLayout(pastilles);
-  btt_[5] = bouton(st, QStyle::SP_DirOpenIcon, QStringLiteral("Textures de fond "));
+  btt_[5] = boutonimage(st, QStyle::SP_DirOpenIcon, QStringLiteral("Textures de fond "));
   connect(btt_[5], &QToolButton::clicked, this, [this] { imagefond(); });
   gc->addWidget(btt_[5], 0, Qt::AlignTop);
   grille->addWidget(couleurs_, 0, 1);
@@ -180,7 +170,7 @@ configraph::configraph(QWidget* parent) : QDialog(parent) {
   gd->addWidget(rotate_, 0, 0);
   for (int k = 0; k < 4; ++k) gd->addWidget(pers_[size_t(k)], k + 1, 0);
   gd->addWidget(elevatio_, 0, 1, 5, 1);
-  btt_[4] = bouton(st, QStyle::SP_BrowserReload, QStringLiteral("Valeurs par défaut"));
+  btt_[4] = boutonimage(st, QStyle::SP_BrowserReload, QStringLiteral("Valeurs par défaut"));
   connect(btt_[4], &QToolButton::clicked, this, [this] { defautsvue(); });
   gd->addWidget(btt_[4], 5, 0, 1, 2, Qt::AlignLeft);
   for (QSlider* s : {rotate_, elevatio_, pers_[0], pers_[1], pers_[2], pers_[3]})
@@ -213,7 +203,7 @@ configraph::configraph(QWidget* parent) : QDialog(parent) {
   }
   img_[1]->setVisible(false);
   gi->addWidget(lbp_, 2, 1, 1, 2, Qt::AlignCenter);
-  btt_[2] = bouton(st, QStyle::SP_FileDialogContentsView, QStringLiteral("Lancer l'impression"));
+  btt_[2] = boutonimage(st, QStyle::SP_FileDialogContentsView, QStringLiteral("Lancer l'impression"));
   connect(btt_[2], &QToolButton::clicked, this, [this] { imprimer(); });
   gi->addWidget(btt_[2], 3, 1, 1, 2, Qt::AlignCenter);
   grille->addWidget(impr, 2, 0);
@@ -226,20 +216,20 @@ configraph::configraph(QWidget* parent) : QDialog(parent) {
   op2_[0]->setChecked(true);
   gp->addWidget(op2_[0]);
   gp->addWidget(op2_[1]);
-  btt_[3] = bouton(st, QStyle::SP_DialogApplyButton, QStringLiteral("Copier dans le presse papier"));
+  btt_[3] = boutonimage(st, QStyle::SP_DialogApplyButton, QStringLiteral("Copier dans le presse papier"));
   connect(btt_[3], &QToolButton::clicked, this, [this] { copier(); });
   gp->addWidget(btt_[3], 0, Qt::AlignCenter);
   grille->addWidget(copie, 2, 1);
 
   // Outside the frames.
   auto* bas = new QHBoxLayout;
-  btt_[0] = bouton(st, QStyle::SP_FileDialogDetailedView, QStringLiteral("Configuration avancée des graphiques "));
+  btt_[0] = boutonimage(st, QStyle::SP_FileDialogDetailedView, QStringLiteral("Configuration avancée des graphiques "));
   connect(btt_[0], &QToolButton::clicked, this, [this] { editeur(); });
   chkhlp_ = new QCheckBox;
   chkhlp_->setToolTip(QStringLiteral("Active l'aide automatique qui apparaît lorsque l'on clique sur \"+\" "));
   chkhlp_->setChecked(true);
   connect(chkhlp_, &QCheckBox::clicked, this, [this] { aideautomatique(); });
-  btt_[1] = bouton(st, QStyle::SP_DialogHelpButton, QStringLiteral("Aide "));
+  btt_[1] = boutonimage(st, QStyle::SP_MessageBoxQuestion, QStringLiteral("Aide "));
   connect(btt_[1], &QToolButton::clicked, this, [] { shell::afficherRubrique(G().fichieraide, 141); });
   bas->addWidget(btt_[0]);
   bas->addWidget(chkhlp_);
@@ -394,8 +384,7 @@ void configraph::imagefond() {
   const QString stocke = fondgraphique(m.tag());
   const QString t = stocke.trimmed().toUpper();
   const QString initial = t.endsWith(QLatin1String("BMP")) || t.endsWith(QLatin1String("WMF")) ? stocke : QString();
-  const QString nom =
-      ui::fichierOuvrir(QStringLiteral("BRALO-II"), QStringLiteral("Images (*.bmp *.wmf)"), initial).trimmed();
+  const QString nom = choisirimagefond(initial);
   if (nom.isEmpty()) return;  // cancelled: the stored value and the chart stay as they are
   souspiege(libelle, [&m, &nom] { stockerfondgraphique(m.tag(), Valeur::texte(nom)); });
   m.fixerModeImage(2);

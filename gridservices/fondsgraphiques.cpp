@@ -45,6 +45,10 @@ void avertirtexturesinactives() {
              ui::style::Information, QStringLiteral("Textures"));
 }
 
+QString choisirimagefond(const QString& initial) {
+  return ui::fichierOuvrir(QStringLiteral("BRALO-II"), QStringLiteral("Images (*.bmp *.wmf)"), initial).trimmed();
+}
+
 void signalerimagefond(bool lisible, const QString& nom) {
   constexpr int imageincorrecte = 481;
   if (!lisible) erreurimage(nom, imageincorrecte);

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
@@ -13,34 +12,23 @@
 #include "core/parametres.h"
 #include "core/piege.h"
 #include "core/textes.h"
-#include "gridservices/cliquable.h"
-#include "gridservices/configraph.h"
+#include "gridservices/boutonsimages.h"
 #include "gridservices/fondsgraphiques.h"
 #include "gridservices/remisegraphique.h"
 #include "platform/graphique/graphique.h"
 #include "platform/shell/aide.h"
-#include "platform/ui/dialogues.h"
 
 namespace {
 const QString libelle = QStringLiteral("\"graphi\" de graphi.");
 }
 
-graphi::graphi(QWidget* parent) : QDialog(parent) {
+graphi::graphi(QWidget* parent) : FenetreGraphique(parent) {
   setObjectName(QStringLiteral("graphi"));
   setWindowTitle(QStringLiteral("Courbes de résultats"));
-  setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-  setAttribute(Qt::WA_DeleteOnClose);
   resize(900, 600);
 
-  auto* v = new QVBoxLayout(this);
-  v->setContentsMargins(0, 0, 0, 0);
-  v->setSpacing(0);
-  cad_ = new QFrame;
-  cad_->setObjectName(QStringLiteral("cad"));
-  cad_->setFrameShape(QFrame::StyledPanel);
   // fond de zone : vient avec les textures (zone 189; Ctrl+Maj sur la bande ouvre les textures)
-  auto* h = new QHBoxLayout(cad_);
-  h->setContentsMargins(6, 3, 6, 3);
+  QHBoxLayout* h = bande_;
   op_[0] = new QRadioButton(QStringLiteral("Par classement"));
   op_[1] = new QRadioButton(QStringLiteral("Par points acquis"));
   op_[0]->setChecked(true);
@@ -71,33 +59,20 @@ graphi::graphi(QWidget* parent) : QDialog(parent) {
   h->addWidget(cb_);
   h->addSpacing(12);
   QStyle* st = style();
-  struct B {
-    QStyle::StandardPixmap icone;
-    const char* bulle;
-  };
-  const std::array<B, 5> boutons{{
-      {QStyle::SP_BrowserReload, " Affiche le graphique original "},
-      {QStyle::SP_FileDialogDetailedView, "Outils (Copier, Imprimer, Couleurs....)"},
-      {QStyle::SP_DialogHelpButton, "  Aide  "},
-      {QStyle::SP_ArrowDown, "Diminue l'epaisseur du dernier trait affiché "},
-      {QStyle::SP_ArrowUp, "Augmente l'epaisseur du dernier trait affiché "},
-  }};
-  auto outil = [st](QStyle::StandardPixmap icone, const QString& bulle) {
-    auto* b = new QToolButton;
-    b->setIcon(st->standardIcon(icone));
-    b->setIconSize(QSize(22, 22));
-    b->setAutoRaise(true);
-    b->setToolTip(bulle);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-  };
+  const QList<QToolButton*> boutons =
+      boutonsimages(st,
+                    {{QStyle::SP_BrowserReload, " Affiche le graphique original "},
+                     {QStyle::SP_FileDialogDetailedView, "Outils (Copier, Imprimer, Couleurs....)"},
+                     {QStyle::SP_MessageBoxQuestion, "  Aide  "},
+                     {QStyle::SP_ArrowDown, "Diminue l'epaisseur du dernier trait affiché "},
+                     {QStyle::SP_ArrowUp, "Augmente l'epaisseur du dernier trait affiché "}},
+                    QStringLiteral("bt"));
   for (int i = 0; i < 5; ++i) {
-    bt_[size_t(i)] = outil(boutons[size_t(i)].icone, QString::fromUtf8(boutons[size_t(i)].bulle));
-    bt_[size_t(i)]->setObjectName(QStringLiteral("bt%1").arg(i));
+    bt_[size_t(i)] = boutons[i];
     connect(bt_[size_t(i)], &QToolButton::clicked, this, [this, i] { commande(i); });
   }
   for (int i = 0; i < 2; ++i) {
-    lstat_[size_t(i)] = outil(i == 0 ? QStyle::SP_ArrowBack : QStyle::SP_ArrowForward, QString());
+    lstat_[size_t(i)] = boutonimage(st, i == 0 ? QStyle::SP_ArrowBack : QStyle::SP_ArrowForward, QString());
     lstat_[size_t(i)]->setObjectName(QStringLiteral("lstat%1").arg(i));
     connect(lstat_[size_t(i)], &QToolButton::clicked, this, [this, i] { lignesstats(i == 0 ? -1 : 1); });
   }
@@ -109,12 +84,8 @@ graphi::graphi(QWidget* parent) : QDialog(parent) {
   h->addWidget(lstat_[1]);
   h->addStretch();
   h->addWidget(bt_[2]);
-  v->addWidget(cad_);
 
-  graph1_ = new Graphique;
-  graph1_->setObjectName(QStringLiteral("graph1"));
   graph1_->modele().fixerTag(QStringLiteral("Courbes"));
-  v->addWidget(graph1_, 1);
   connect(graph1_, &Graphique::elementClique, this, [this](int s, int) { courbecliquee(s); });
 
   souspiege(libelle, [this] {
@@ -250,38 +221,6 @@ void graphi::courbecliquee(int ensemble) {
   graph1_->dessiner();
 }
 
-void graphi::configurer() {
-  G().graphactif = graph1_;
-  configraph fenetre(this);
-  ui::executerModal(&fenetre);
-}
-
-void graphi::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F2) {
-    configurer();
-    return;
-  }
-  if ((e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) == (Qt::ControlModifier | Qt::ShiftModifier)) {
-    graph1_->modele().fixerAfficherImage(false);
-    graph1_->dessiner();
-    return;
-  }
-  QDialog::keyPressEvent(e);
-}
-
-void graphi::fermer() {
-  if (ferme_) return;
-  ferme_ = true;
-  G().graphactif = nullptr;
+void graphi::fermeture() {
   souspiege(libelle, [] { lireparametres(1); });
-}
-
-void graphi::done(int r) {
-  fermer();
-  QDialog::done(r);
-}
-
-void graphi::closeEvent(QCloseEvent* e) {
-  fermer();
-  QDialog::closeEvent(e);
 }

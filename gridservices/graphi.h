@@ -2,20 +2,19 @@
 // "Courbes de résultats": the rank or the points of the teams the user picks,
 // after every played match day, from the standings history. The caller sets
 // nomequipe and makes sure the history is computed before showing it.
-#include <QDialog>
 #include <array>
 
 #include "gridservices/courbes.h"
+#include "gridservices/fenetregraphique.h"
 
 class Graphique;
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QRadioButton;
 class QToolButton;
 
-class graphi : public QDialog {
+class graphi : public FenetreGraphique {
   Q_OBJECT
 
  public:
@@ -27,7 +26,6 @@ class graphi : public QDialog {
   void courbe(const QString& nom);
   void courbe2(const QString& nom);
 
-  Graphique* graph1() const { return graph1_; }
   int c() const { return c_; }
   int epaisseur() const { return w_; }
 
@@ -39,12 +37,11 @@ class graphi : public QDialog {
   QToolButton* bt(int i) const { return bt_[size_t(i)]; }
   QToolButton* lstat(int i) const { return lstat_[size_t(i)]; }
 
-  void done(int r) override;
 
  protected:
   bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
+  // graphactif is cleared; parameters record 1 back in the buffer.
+  void fermeture() override;
 
  private:
   ContexteCourbe contexte() const;
@@ -57,12 +54,7 @@ class graphi : public QDialog {
   void lignesstats(int pas);
   void courbecliquee(int ensemble);
   void montrerboutons();
-  void configurer();
-  // graphactif cleared, parameters record 1 back: once, however the window closes.
-  void fermer();
 
-  Graphique* graph1_;
-  QFrame* cad_;
   std::array<QRadioButton*, 2> op_{};
   std::array<QCheckBox*, 2> chkb_{};
   std::array<QLabel*, 2> lbl_{};
@@ -71,5 +63,4 @@ class graphi : public QDialog {
   std::array<QToolButton*, 2> lstat_{};
   int c_ = 0;
   int w_ = 3;
-  bool ferme_ = false;
 };

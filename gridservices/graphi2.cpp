@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QStyle>
@@ -14,7 +13,7 @@
 #include "core/globales.h"
 #include "core/logo.h"
 #include "core/messages.h"
-#include "gridservices/configraph.h"
+#include "gridservices/boutonsimages.h"
 #include "gridservices/fondsgraphiques.h"
 #include "gridservices/remisegraphique.h"
 #include "platform/graphique/bibliotheque.h"
@@ -44,47 +43,29 @@ graphi2* graphi2::fenetre() {
 
 graphi2* graphi2::existante() { return g_fenetre; }
 
-graphi2::graphi2() : QDialog(nullptr) {
+graphi2::graphi2() : FenetreGraphique(nullptr) {
   setObjectName(QStringLiteral("graphi2"));
   setWindowTitle(QStringLiteral("Graphiques divers"));
-  setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-  setAttribute(Qt::WA_DeleteOnClose);
   resize(820, 580);
   G().feuilleactive = this;
 
-  auto* v = new QVBoxLayout(this);
-  v->setContentsMargins(0, 0, 0, 0);
-  v->setSpacing(0);
-  cad_ = new QFrame;
-  cad_->setObjectName(QStringLiteral("cad"));
-  cad_->setFrameShape(QFrame::StyledPanel);
   // fond de zone : vient avec les textures (zone 71; Ctrl+Maj sur la bande ouvre les textures)
-  auto* h = new QHBoxLayout(cad_);
-  h->setContentsMargins(6, 3, 6, 3);
-  struct B {
-    QStyle::StandardPixmap icone;
-    const char* bulle;
-  };
-  const std::array<B, 10> boutons{{
-      {QStyle::SP_DialogSaveButton, " Enregistrer un graphique "},
-      {QStyle::SP_DialogOpenButton, " Ouvrir un graphique enregisstré  "},
-      {QStyle::SP_ArrowLeft, " Type du graphique précédent  "},
-      {QStyle::SP_ArrowRight, " Type du graphique suivant  "},
-      {QStyle::SP_BrowserReload, "  Style du grphique, cliquez pour modifier le style  "},
-      {QStyle::SP_FileDialogDetailedView, " Panneau de configuration du graphique  "},
-      {QStyle::SP_ArrowBack, "  Ligne précédente    "},
-      {QStyle::SP_ArrowForward, "  Ligne suivante  "},
-      {QStyle::SP_DialogHelpButton, "  Aide  "},
-      {QStyle::SP_DialogCloseButton, " Retour à l'écran précédent  "},
-  }};
+  QHBoxLayout* h = bande_;
+  const QList<QToolButton*> boutons = boutonsimages(
+      style(),
+      {{QStyle::SP_DialogSaveButton, " Enregistrer un graphique "},
+       {QStyle::SP_DialogOpenButton, " Ouvrir un graphique enregisstré  "},
+       {QStyle::SP_ArrowLeft, " Type du graphique précédent  "},
+       {QStyle::SP_ArrowRight, " Type du graphique suivant  "},
+       {QStyle::SP_BrowserReload, "  Style du grphique, cliquez pour modifier le style  "},
+       {QStyle::SP_FileDialogDetailedView, " Panneau de configuration du graphique  "},
+       {QStyle::SP_ArrowBack, "  Ligne précédente    "},
+       {QStyle::SP_ArrowForward, "  Ligne suivante  "},
+       {QStyle::SP_MessageBoxQuestion, "  Aide  "},
+       {QStyle::SP_DialogCloseButton, " Retour à l'écran précédent  "}},
+      QStringLiteral("bt"));
   for (int i = 0; i < 10; ++i) {
-    auto* b = new QToolButton;
-    b->setObjectName(QStringLiteral("bt%1").arg(i));
-    b->setIcon(style()->standardIcon(boutons[size_t(i)].icone));
-    b->setIconSize(QSize(24, 24));
-    b->setAutoRaise(true);
-    b->setToolTip(QString::fromUtf8(boutons[size_t(i)].bulle));
-    b->setCursor(Qt::PointingHandCursor);
+    QToolButton* b = boutons[i];
     connect(b, &QToolButton::clicked, this, [this, i] { commande(i); });
     bt_[size_t(i)] = b;
   }
@@ -114,11 +95,7 @@ graphi2::graphi2() : QDialog(nullptr) {
   h->addWidget(bt_[8]);
   h->addSpacing(12);
   h->addWidget(bt_[9]);
-  v->addWidget(cad_);
 
-  graph1_ = new Graphique;
-  graph1_->setObjectName(QStringLiteral("graph1"));
-  v->addWidget(graph1_, 1);
   connect(graph1_, &Graphique::elementClique, this, &graphi2::elementclique);
   connect(graph1_, &Graphique::sourisRelachee, this, &graphi2::sourisgraphique);
 
@@ -247,9 +224,7 @@ void graphi2::sourisgraphique(Qt::MouseButton, Qt::KeyboardModifiers mods) {
     return;
   }
   ModeleGraphique& m = graph1_->modele();
-  const QString nom = ui::fichierOuvrir(QStringLiteral("BRALO-II"), QStringLiteral("Images (*.bmp *.wmf)"),
-                                        fondgraphique(m.tag()))
-                          .trimmed();
+  const QString nom = choisirimagefond(fondgraphique(m.tag()));
   if (nom.isEmpty()) return;  // cancelled: nothing changes
   stockerfondgraphique(m.tag(), Valeur::texte(nom));
   appliquerfondgraphique(m, nom);
@@ -258,39 +233,7 @@ void graphi2::sourisgraphique(Qt::MouseButton, Qt::KeyboardModifiers mods) {
   signalerimagefond(graph1_->imageLisible(), nom);
 }
 
-void graphi2::configurer() {
-  G().graphactif = graph1_;
-  configraph fenetre(this);
-  ui::executerModal(&fenetre);
-}
-
-void graphi2::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F2) {
-    configurer();
-    return;
-  }
-  if ((e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) == (Qt::ControlModifier | Qt::ShiftModifier)) {
-    graph1_->modele().fixerAfficherImage(false);
-    graph1_->dessiner();
-    return;
-  }
-  QDialog::keyPressEvent(e);
-}
-
-void graphi2::fermer() {
-  if (ferme_) return;
-  ferme_ = true;
-  G().graphactif = nullptr;
+void graphi2::fermeture() {
   vidertablesgraph();
   G().codeactivation = 0;
-}
-
-void graphi2::done(int r) {
-  fermer();
-  QDialog::done(r);
-}
-
-void graphi2::closeEvent(QCloseEvent* e) {
-  fermer();
-  QDialog::closeEvent(e);
 }

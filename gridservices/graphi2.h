@@ -3,8 +3,9 @@
 // hand-over tables (remisegraphique.h), reaches graphi2::fenetre() — the first
 // reach creates the window and draws the tables — may set more on graph1(),
 // then shows it. One instance; closing destroys it and empties the tables.
-#include <QDialog>
 #include <array>
+
+#include "gridservices/fenetregraphique.h"
 
 class Graphique;
 class QCheckBox;
@@ -12,7 +13,7 @@ class QFrame;
 class QLabel;
 class QToolButton;
 
-class graphi2 : public QDialog {
+class graphi2 : public FenetreGraphique {
   Q_OBJECT
 
  public:
@@ -21,7 +22,6 @@ class graphi2 : public QDialog {
   // The window when it exists, without creating it.
   static graphi2* existante();
 
-  Graphique* graph1() const { return graph1_; }
   int typecourant() const { return typecourant_; }
 
   // Controls, for the tests and the window's own handlers.
@@ -30,12 +30,11 @@ class graphi2 : public QDialog {
   QLabel* lb(int i) const { return lb_[size_t(i)]; }
   QFrame* cad() const { return cad_; }
 
-  void done(int r) override;
 
  protected:
   bool event(QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  // graphactif is cleared; the tables are emptied, codeactivation := 0.
+  void fermeture() override;
 
  private:
   graphi2();
@@ -48,16 +47,10 @@ class graphi2 : public QDialog {
   void legendes();
   void elementclique(int ensemble, int point);
   void sourisgraphique(Qt::MouseButton bouton, Qt::KeyboardModifiers mods);
-  void configurer();
   void montrerlignesstats();
-  // Tables emptied, graphactif cleared: once, however the window closes.
-  void fermer();
 
-  Graphique* graph1_;
-  QFrame* cad_;
   std::array<QToolButton*, 10> bt_{};
   std::array<QLabel*, 2> lb_{};
   QCheckBox* chklg_;
   int typecourant_ = 2;
-  bool ferme_ = false;
 };

@@ -30,6 +30,12 @@ using namespace graphique;
 
 namespace {
 bool estCouleur(int c) { return c >= 0 && c <= 15; }
+// A palette index into its field, or false and the field as it was.
+bool fixerIndice(int& champ, int c) {
+  if (!estCouleur(c)) return false;
+  champ = c;
+  return true;
+}
 // Colours of the points and sets nobody coloured: bright ones first, never white.
 constexpr std::array<int, 15> couleursParDefaut{9, 12, 10, 14, 13, 11, 1, 4, 2, 6, 5, 3, 8, 7, 0};
 }  // namespace
@@ -105,11 +111,7 @@ int ModeleGraphique::couleur(int k) const {
   return couleursParDefaut[size_t(qMax(0, k - 1)) % couleursParDefaut.size()];
 }
 
-bool ModeleGraphique::fixerCouleur(int k, int c) {
-  if (k < 1 || !estCouleur(c)) return false;
-  couleurs_[k] = c;
-  return true;
-}
+bool ModeleGraphique::fixerCouleur(int k, int c) { return k >= 1 && estCouleur(c) && fixerIndice(couleurs_[k], c); }
 
 bool ModeleGraphique::fixerLegende(int k, const QString& t) {
   if (k < 1) return false;
@@ -187,28 +189,14 @@ bool ModeleGraphique::fixerLignesStats(int code) {
 int ModeleGraphique::couleurTexte(int e) const { return couleurstextes_.value(e, -1); }
 
 bool ModeleGraphique::fixerCouleurSelection(int c) {
-  if (!estCouleur(c)) return false;
-  couleurstextes_[selecteur_] = c;
-  return true;
+  return estCouleur(c) && fixerIndice(couleurstextes_[selecteur_], c);
 }
 
-bool ModeleGraphique::fixerFond(int c) {
-  if (!estCouleur(c)) return false;
-  fond_ = c;
-  return true;
-}
+bool ModeleGraphique::fixerFond(int c) { return fixerIndice(fond_, c); }
 
-bool ModeleGraphique::fixerCage(int c) {
-  if (!estCouleur(c)) return false;
-  cage_ = c;
-  return true;
-}
+bool ModeleGraphique::fixerCage(int c) { return fixerIndice(cage_, c); }
 
-bool ModeleGraphique::fixerPourtour(int c) {
-  if (!estCouleur(c)) return false;
-  pourtour_ = c;
-  return true;
-}
+bool ModeleGraphique::fixerPourtour(int c) { return fixerIndice(pourtour_, c); }
 
 bool ModeleGraphique::fixerRotation(int r) {
   if (r < -180 || r > 180) return false;
@@ -240,26 +228,21 @@ QPointF ModeleGraphique::decalageRelief() const {
 // --- the definition of a chart library
 
 namespace {
-QJsonArray textes(const QMap<int, QString>& m) {
+// A map of numbered values as a list of [number, value] pairs, and back.
+template <class T>
+QJsonArray tableau(const QMap<int, T>& m) {
   QJsonArray a;
   for (auto i = m.constBegin(); i != m.constEnd(); ++i) a.append(QJsonArray{i.key(), i.value()});
   return a;
 }
-QMap<int, QString> textes(const QJsonValue& v) {
-  QMap<int, QString> m;
-  for (const QJsonValue& e : v.toArray()) m[e.toArray().at(0).toInt()] = e.toArray().at(1).toString();
+template <class T>
+QMap<int, T> depuistableau(const QJsonValue& v) {
+  QMap<int, T> m;
+  for (const QJsonValue& e : v.toArray()) m[e.toArray().at(0).toInt()] = e.toArray().at(1).toVariant().value<T>();
   return m;
 }
-QJsonArray entiers(const QMap<int, int>& m) {
-  QJsonArray a;
-  for (auto i = m.constBegin(); i != m.constEnd(); ++i) a.append(QJsonArray{i.key(), i.value()});
-  return a;
-}
-QMap<int, int> entiers(const QJsonValue& v) {
-  QMap<int, int> m;
-  for (const QJsonValue& e : v.toArray()) m[e.toArray().at(0).toInt()] = e.toArray().at(1).toInt();
-  return m;
-}
+QMap<int, QString> textes(const QJsonValue& v) { return depuistableau<QString>(v); }
+QMap<int, int> entiers(const QJsonValue& v) { return depuistableau<int>(v); }
 }  // namespace
 
 QJsonObject ModeleGraphique::versJson() const {
@@ -275,10 +258,10 @@ QJsonObject ModeleGraphique::versJson() const {
   QJsonArray at;
   for (const auto& a : attributs_) at.append(QJsonArray{a.first, a.second});
   o["attributs"] = at;
-  o["couleurs"] = entiers(couleurs_);
-  o["legendes"] = textes(legendes_);
-  o["etiquettes"] = textes(etiquettes_);
-  o["epaisseurs"] = entiers(epaisseurs_);
+  o["couleurs"] = tableau(couleurs_);
+  o["legendes"] = tableau(legendes_);
+  o["etiquettes"] = tableau(etiquettes_);
+  o["epaisseurs"] = tableau(epaisseurs_);
   o["modeelement"] = modeelement_;
   o["titre"] = titre_;
   o["titrebas"] = titrebas_;
@@ -287,11 +270,11 @@ QJsonObject ModeleGraphique::versJson() const {
   o["modeetiquettes"] = modeetiquettes_;
   if (bornesy_) o["bornesy"] = QJsonArray{miny_, maxy_, intervallesy_};
   if (bornesx_) o["bornesx"] = QJsonArray{minx_, maxx_};
-  o["niveauxy"] = textes(niveauxy_);
+  o["niveauxy"] = tableau(niveauxy_);
   o["grille"] = grille_;
   o["valeurspoints"] = valeurspoints_;
   o["lignesstats"] = lignesstats_;
-  o["couleurstextes"] = entiers(couleurstextes_);
+  o["couleurstextes"] = tableau(couleurstextes_);
   o["fond"] = fond_;
   o["image"] = image_;
   o["modeimage"] = modeimage_;

@@ -2,6 +2,7 @@
 // A championship with its parameters file, the welcome-screen file of the
 // application folder and zone backgrounds on: what the chart windows read.
 #include <QStringList>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "core/globales.h"
@@ -9,6 +10,12 @@
 #include "core/logo.h"
 #include "core/parametres.h"
 #include "support/dossiertemp.h"
+
+// A window's picture, for a look by eye when BRALO_APERCUS names a folder.
+inline void garder(QWidget* w, const QString& nom) {
+  const QString dossier = qEnvironmentVariable("BRALO_APERCUS");
+  if (!dossier.isEmpty()) w->grab().save(dossier + "/" + nom);
+}
 
 class Graphiques : public ::testing::Test {
  protected:

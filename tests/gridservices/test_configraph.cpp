@@ -83,6 +83,8 @@ TEST_F(Configraph, EtatALOuverture) {
   EXPECT_FALSE(f->chkl()->isChecked());
   EXPECT_FALSE(f->hlp(0)->isHidden());
   EXPECT_FALSE(f->fr()->isEnabled());
+  f->show();
+  garder(f, "configraph.png");
 }
 
 TEST_F(Configraph, ControlesSelonLeType) {

@@ -248,8 +248,7 @@ TEST_F(Graphi, ApercuDesCourbes) {
   f->cb()->setCurrentIndex(2);
   f->chkb(1)->click();
   const QImage relief = f->grab().toImage();
-  const QString dossier = qEnvironmentVariable("BRALO_APERCUS");
-  if (!dossier.isEmpty()) {
+  if (const QString dossier = qEnvironmentVariable("BRALO_APERCUS"); !dossier.isEmpty()) {
     rangs.save(dossier + "/graphi_rangs.png");
     relief.save(dossier + "/graphi_points.png");
   }

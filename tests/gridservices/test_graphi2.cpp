@@ -119,6 +119,9 @@ TEST_F(Graphi2, CreationDessineLesTablesPuisFermetureLesVide) {
   EXPECT_TRUE(f->bt(6)->isHidden());
   EXPECT_TRUE(f->lb(1)->isHidden());
   EXPECT_EQ(m().fond(), 15) << "the stored background \"15\" is white";
+  f->resize(900, 560);
+  f->show();
+  garder(f, "graphi2.png");
 
   // A second hand-over while the window is open draws nothing new.
   remettre(2, 3);

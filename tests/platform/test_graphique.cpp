@@ -70,6 +70,7 @@ TEST(ModeleGraphique, ValeursRefuseesLaissentLeGraphique) {
   }
   EXPECT_FALSE(m.fixerType(18));
   EXPECT_FALSE(m.fixerCouleur(1, 16));
+  EXPECT_EQ(m.couleur(1), 9) << "a refused colour leaves the default";
   EXPECT_FALSE(m.fixerFond(-1));
   m.fixerNombrePoints(3);
   EXPECT_FALSE(m.fixerValeurPoint(4, 1));
