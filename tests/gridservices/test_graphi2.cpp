@@ -223,6 +223,12 @@ TEST_F(Graphi2, LignesDeStatsLegendesEtClics) {
   Q_EMIT f->graph1()->elementClique(1, 2);
   EXPECT_EQ(m().couleur(2), 0);
   EXPECT_EQ(m().pointCourant(), 2);
+  // In the chart's other element mode, a click toggles the element's attribute.
+  m().fixerModeElement(0);
+  Q_EMIT f->graph1()->elementClique(1, 3);
+  EXPECT_TRUE(m().attribut(1, 3));
+  Q_EMIT f->graph1()->elementClique(1, 3);
+  EXPECT_FALSE(m().attribut(1, 3));
 }
 
 TEST_F(Graphi2, EnregistrerPuisOuvrirParLaBibliotheque) {

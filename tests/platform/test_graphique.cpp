@@ -4,8 +4,9 @@
 #include <QJsonDocument>
 #include <QMimeData>
 #include <QPrinter>
+#include <QTableWidget>
 #include <QTest>
-#include <QtCharts/QChartView>
+#include <QGraphicsView>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include "platform/graphique/graphique.h"
 #include "platform/graphique/modelegraphique.h"
 #include "platform/graphique/palette.h"
+#include "platform/graphique/editeurgraphique.h"
 #include "support/dossiertemp.h"
+#include "support/repondeur.h"
 
 namespace {
 
@@ -196,7 +199,7 @@ TEST(Graphique, ClicSurUneBarreDonneEnsembleEtPoint) {
     ensemble = s;
     point = p;
   });
-  auto* vue = g.findChild<QChartView*>();
+  auto* vue = g.findChild<QGraphicsView*>();
   ASSERT_NE(vue, nullptr);
   QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->viewport()->rect().center());
   EXPECT_EQ(ensemble, 1);
@@ -208,6 +211,10 @@ TEST(Graphique, ImageFichierPressePapierEtImpression) {
   Graphique g;
   barresDesEquipes(g.modele());
   g.dessiner();
+  const QImage cachee = g.rendu();  // never shown: drawn at 800 x 600
+  garder(cachee, "rendu_cache.png");
+  EXPECT_EQ(cachee.size(), QSize(800, 600));
+  EXPECT_GT(pixels(cachee, 12), 10000);
   ASSERT_TRUE(g.enregistrerImage(d.chemin("Buts.svg"), true));
   EXPECT_TRUE(d.lire("Buts.svg").contains("<svg"));
   ASSERT_TRUE(g.enregistrerImage(d.chemin("Buts.bmp"), false));
@@ -239,4 +246,23 @@ TEST(Graphique, ImageDeFondIllisible) {
   EXPECT_TRUE(g.imageLisible());
   g.dessiner();
   EXPECT_GT(pixels(g.rendu(QSize(200, 150)), 12), 5000) << "the picture covers the background";
+}
+
+TEST(Graphique, EditeurDesPoints) {
+  Graphique g;
+  barresDesEquipes(g.modele());
+  RepondeurScripte r;
+  ui::Reponse ok;
+  ok.bouton = QDialog::Accepted;
+  r.attendre({ui::Boite::Modale, "EditeurGraphique", ok, [](const ui::Boite&, QDialog* d) {
+                QTableWidget* t = static_cast<EditeurGraphique*>(d)->table();
+                t->item(1, 0)->setText("9,5");
+                t->item(1, 2)->setText("Olympique Lyonnais");
+                t->item(2, 3)->setText("16");  // not a palette index: the colour stays
+              }});
+  g.ouvrirEditeur();
+  EXPECT_EQ(g.modele().valeur(1, 2), 9.5);
+  EXPECT_EQ(g.modele().legende(2), "Olympique Lyonnais");
+  EXPECT_EQ(g.modele().couleur(3), 11);
+  EXPECT_EQ(g.modele().valeur(1, 4), 17);
 }
