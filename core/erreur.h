@@ -34,7 +34,6 @@ constexpr int fichierDejaOuvert = 55;
 constexpr int fichierExisteDeja = 58;
 constexpr int longueurIncorrecte = 59;
 constexpr int disquePlein = 61;
-constexpr int longueurEnregistrement = 59;
 constexpr int lectureAuDelaFin = 62;
 constexpr int permissionRefusee = 70;
 constexpr int peripheriqueIndisponible = 68;

@@ -26,9 +26,23 @@
 #include "core/photorec.h"
 #include "core/reglagesrec.h"
 #include "core/reliqrec.h"
+#include "core/tableau2d.h"
 
 class QWidget;
 class Graphique;
+class Grille;
+
+// A step of a long standings computation, for the window that shows its
+// progress: mode -10 the progress bar of the active window, any other mode the
+// wait window counting down the days left.
+struct EtapeCalcul {
+  enum Phase { debut, jour, fin };
+  Phase phase = debut;
+  int16_t mode = 0;
+  int16_t premier = 0;
+  int16_t dernier = 0;
+  int16_t journee = 0;  // the day being computed (phase jour)
+};
 
 // The fixed file numbers.
 namespace numero {
@@ -66,6 +80,17 @@ struct Globales {
   int16_t dureemitemps = 45;
   int16_t nulsadmis = 0;
   std::array<int16_t, 18> baremepoints{};
+  // standings engine and team lookups
+  int16_t modedomext = 0;    // 0 all matches, 1 home only, 2 away only
+  int16_t classmitemps = 0;  // -1 = half-time table
+  int16_t bpequipe = 0;      // current team's goals of the last computed range, as typed
+  int16_t bcequipe = 0;
+  Tableau2D<int16_t> clescriteres;     // (column 0..10, position 0..nbequipes); column 0 = team number
+  QVector<int16_t> pointsconfront;     // head-to-head totals by team number
+  Tableau2D<QString> histoclassement;  // (rank, day); the single cell (0, 0) once emptied
+  QString resdate, resscore, resissue, resadversaire, reslieu;
+  QVector<int16_t> joursnonjoues;      // by day: d unplayed, d + 1000 no match, 0 played
+  int16_t nbjoursnonjoues = 0;
 
   // --- windows and hand-overs
   QWidget* feuilleactive = nullptr;
@@ -76,6 +101,10 @@ struct Globales {
   int16_t dblclic = 0;
   int16_t petitecran = 0;
   int16_t reponseimage = 0;
+  // The grid handed to the print set-up, the preview and the grid configuration window.
+  Grille* grilleactive = nullptr;
+  // Direction of the last block sort of trigrille, for every grid: 0 none yet, 1 up, 2 down.
+  int16_t senstrigrille = 0;
   // Charts: the one handed to the chart settings window, and the tables a
   // window fills before it reaches the generic chart window (empty: never
   // dimensioned). valeursgraph[p][c]: point p, column c.
@@ -124,6 +153,8 @@ struct Globales {
   // --- links to windows not known to the core (set by the windows)
   // The championship window's match-day scroll bar maximum (compterjournees).
   std::function<void(int)> fixerMaximumJournees;
+  // The progress display of long standings computations.
+  std::function<void(const EtapeCalcul&)> progressionclassement;
 };
 
 Globales& G();

@@ -213,7 +213,7 @@ void ecrire(std::span<char> record, std::span<const Valeur> valeurs) {
     return v.type() == Valeur::Texte && v.verstexte().size() > 0xFFFF;
   });
   if (besoin > int(record.size()) || texteTropLong)
-    throw ErreurExecution(erreurs::longueurEnregistrement,
+    throw ErreurExecution(erreurs::longueurIncorrecte,
                           QStringLiteral("%1 octets de valeurs pour un enregistrement de %2").arg(besoin).arg(record.size()));
   std::memset(record.data(), 0, record.size());
   char* p = record.data();

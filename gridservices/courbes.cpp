@@ -136,15 +136,8 @@ void stockerepaisseurcourbes(int epaisseur) {
   lireparametres(1);
 }
 
-// Stand-in for the standings history until the standings engine provides it:
-// historiqueprovisoire()[d][r] is cell (r, d).
-QVector<QStringList>& historiqueprovisoire() {
-  static QVector<QStringList> t;
-  return t;
-}
-
 std::optional<QString> lirehistorique(int rang, int journee) {
-  const auto& t = historiqueprovisoire();
-  if (journee < 0 || journee >= t.size() || rang < 0 || rang >= t[journee].size()) return std::nullopt;
-  return t[journee][rang];
+  const Tableau2D<QString>& h = G().histoclassement;
+  if (!h.existe(rang, journee)) return std::nullopt;
+  return h(rang, journee);
 }

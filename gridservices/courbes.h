@@ -9,10 +9,8 @@
 
 class ModeleGraphique;
 
-// Cell (rank, day) of the standings history; nullopt outside the table.
+// Cell (rank, day) of the standings history (G().histoclassement); nullopt outside the table.
 std::optional<QString> lirehistorique(int rang, int journee);
-// Stand-in until the standings engine provides the history: [day][rank].
-QVector<QStringList>& historiqueprovisoire();
 using LecteurHistorique = std::function<std::optional<QString>(int rang, int journee)>;
 
 // Values of days 1..derjournee (index 0 unused) for the team nom: its ranking

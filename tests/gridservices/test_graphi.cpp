@@ -19,10 +19,10 @@ const QStringList noms{"NICE", "NICE B", "LYON", "BREST"};
 
 // A history of 4 teams over 3 days: [day][rank] = rank on 3, points on 4, name.
 void historique(const QVector<QStringList>& jours) {
-  auto& h = historiqueprovisoire();
-  h.clear();
-  h.append(QStringList(5));
-  for (const QStringList& j : jours) h.append(QStringList{QString()} + j);
+  Tableau2D<QString>& h = G().histoclassement;
+  h.redimensionner(4, int(jours.size()));
+  for (int d = 1; d <= jours.size(); ++d)
+    for (int r = 1; r <= 4; ++r) h(r, d) = jours[d - 1][r - 1];
 }
 
 void historiqueType() {
@@ -50,7 +50,6 @@ class Graphi : public Graphiques {
   }
   void TearDown() override {
     delete f;
-    historiqueprovisoire().clear();
     Graphiques::TearDown();
   }
   graphi* ouvrir() {
@@ -211,7 +210,7 @@ TEST_F(Graphi, LignesDeStatsGardeesPourLaSession) {
 
 TEST_F(Graphi, HistoriqueVideRienNEstDessine) {
   ouvrir();
-  historiqueprovisoire().clear();
+  G().histoclassement.redimensionner(0, 0);  // emptied by a saved match day
   f->cb()->setCurrentIndex(2);
   EXPECT_EQ(m().nombreEnsembles(), 1);
   EXPECT_EQ(m().valeur(1, 1), 3);
