@@ -63,6 +63,8 @@ struct Globales {
   int16_t dureemitemps = 45;
   int16_t nulsadmis = 0;
   std::array<int16_t, 18> baremepoints{};
+  // The chooser's selection: the championship's folder name without ".~6K".
+  QString nomchamp;
 
   // --- windows and hand-overs
   QWidget* feuilleactive = nullptr;
