@@ -76,18 +76,20 @@ void FichierAleatoire::verifier(int n) const {
   if (n < 1) throw ErreurExecution(63, QStringLiteral("numéro d'enregistrement incorrect"));
 }
 
-void FichierAleatoire::lire(int n, char* tampon) {
+void FichierAleatoire::lire(int n, int nombre, char* tampon) {
   verifier(n);
-  std::memset(tampon, 0, size_t(longueur_));
+  const qint64 total = qint64(nombre) * longueur_;
+  std::memset(tampon, 0, size_t(total));
   const qint64 pos = qint64(n - 1) * longueur_;
   if (pos >= appareil_->size()) return;
   if (!appareil_->seek(pos)) throw ErreurExecution(erreurs::accesChemin, chemin_);
-  const qint64 lu = appareil_->read(tampon, longueur_);
+  const qint64 lu = appareil_->read(tampon, total);
   if (lu < 0) throw ErreurExecution(erreurs::accesChemin, chemin_);
 }
 
-void FichierAleatoire::ecrire(int n, const char* tampon) {
+void FichierAleatoire::ecrire(int n, int nombre, const char* tampon) {
   verifier(n);
+  const qint64 total = qint64(nombre) * longueur_;
   if (!appareil_->isWritable()) throw ErreurExecution(erreurs::permissionRefusee, chemin_);
   const qint64 pos = qint64(n - 1) * longueur_;
   const qint64 fin = appareil_->size();
@@ -98,7 +100,7 @@ void FichierAleatoire::ecrire(int n, const char* tampon) {
     if (appareil_->write(zeros) != zeros.size()) throw ErreurExecution(erreurs::disquePlein, chemin_);
   }
   if (!appareil_->seek(pos)) throw ErreurExecution(erreurs::accesChemin, chemin_);
-  if (appareil_->write(tampon, longueur_) != longueur_) throw ErreurExecution(erreurs::disquePlein, chemin_);
+  if (appareil_->write(tampon, total) != total) throw ErreurExecution(erreurs::disquePlein, chemin_);
   if (auto* f = qobject_cast<QFileDevice*>(appareil_.get())) {
     if (!f->flush()) throw ErreurExecution(erreurs::disquePlein, chemin_);
   }

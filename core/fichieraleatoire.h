@@ -30,9 +30,12 @@ class FichierAleatoire {
   int nombreEnregistrements() const;
 
   // Reads record n (from 1) into tampon, longueurEnregistrement() bytes.
-  void lire(int n, char* tampon);
+  void lire(int n, char* tampon) { lire(n, 1, tampon); }
   // Writes record n whole; a short write is error 61 (disk full).
-  void ecrire(int n, const char* tampon);
+  void ecrire(int n, const char* tampon) { ecrire(n, 1, tampon); }
+  // The same for `nombre` records from n, in one read or one write.
+  void lire(int n, int nombre, char* tampon);
+  void ecrire(int n, int nombre, const char* tampon);
 
  private:
   void verifier(int n) const;

@@ -24,8 +24,21 @@
 #include "core/photorec.h"
 #include "core/reglagesrec.h"
 #include "core/reliqrec.h"
+#include "core/tableau2d.h"
 
 class QWidget;
+
+// A step of a long standings computation, for the window that shows its
+// progress: mode -10 the progress bar of the active window, any other mode the
+// wait window counting down the days left.
+struct EtapeCalcul {
+  enum Phase { debut, jour, fin };
+  Phase phase = debut;
+  int16_t mode = 0;
+  int16_t premier = 0;
+  int16_t dernier = 0;
+  int16_t journee = 0;  // the day being computed (phase jour)
+};
 
 // The fixed file numbers.
 namespace numero {
@@ -63,6 +76,17 @@ struct Globales {
   int16_t dureemitemps = 45;
   int16_t nulsadmis = 0;
   std::array<int16_t, 18> baremepoints{};
+  // standings engine and team lookups
+  int16_t modedomext = 0;    // 0 all matches, 1 home only, 2 away only
+  int16_t classmitemps = 0;  // -1 = half-time table
+  int16_t bpequipe = 0;      // current team's goals of the last computed range, as typed
+  int16_t bcequipe = 0;
+  Tableau2D<int16_t> clescriteres;     // (column 0..10, position 0..nbequipes); column 0 = team number
+  QVector<int16_t> pointsconfront;     // head-to-head totals by team number
+  Tableau2D<QString> histoclassement;  // (rank, day); the single cell (0, 0) once emptied
+  QString resdate, resscore, resissue, resadversaire, reslieu;
+  QVector<int16_t> joursnonjoues;      // by day: d unplayed, d + 1000 no match, 0 played
+  int16_t nbjoursnonjoues = 0;
   // The chooser's selection: the championship's folder name without ".~6K".
   QString nomchamp;
 
@@ -108,6 +132,8 @@ struct Globales {
   // --- links to windows not known to the core (set by the windows)
   // The championship window's match-day scroll bar maximum (compterjournees).
   std::function<void(int)> fixerMaximumJournees;
+  // The progress display of long standings computations.
+  std::function<void(const EtapeCalcul&)> progressionclassement;
 };
 
 Globales& G();

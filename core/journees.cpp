@@ -1,6 +1,9 @@
 #include "core/journees.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
+#include <memory>
 #include <vector>
 
 #include "core/ansi.h"
@@ -36,6 +39,21 @@ void ouvrirjournee() {
   if (g.journee > g.nbjournees) g.journee = g.nbjournees;
   if (g.journee < 1) g.journee = 1;
   fichier(numero::journee).ouvrir(cheminCourant(nomFichierNumerote("JOURN", g.journee)), JournRec::longueur);
+}
+
+void consulterjournee() {
+  Globales& g = G();
+  if (g.journee > g.nbjournees) g.journee = g.nbjournees;
+  if (g.journee < 1) g.journee = 1;
+  const QString chemin = cheminCourant(nomFichierNumerote("JOURN", g.journee));
+  FichierAleatoire& f = fichier(numero::journee);
+  if (QFileInfo(chemin).isFile()) {
+    f.ouvrir(chemin, JournRec::longueur);
+    return;
+  }
+  auto vide = std::make_unique<QBuffer>();
+  vide->open(QIODevice::ReadOnly);
+  f.ouvrirSur(std::move(vide), JournRec::longueur, chemin);
 }
 
 void compterjournees(int sansFenetre) {

@@ -7,6 +7,9 @@ void chercherequipe();
 // Clamps journee to 1..nbjournees and opens "JOURN" + journee + ".BRL" on
 // number 3, creating it empty when missing.
 void ouvrirjournee();
+// The same for readers: a missing day file is not created; number 3 then
+// reads as a day without matches (and refuses writes).
+void consulterjournee();
 // nbjournees := count of the "JOURN*.BRL" files of the current folder; unless
 // sansFenetre is 1, the championship window's day scroll bar maximum follows.
 void compterjournees(int sansFenetre = 0);

@@ -183,7 +183,7 @@ void copierparametres() {
   lireparametres(7);
   const int debut = g.enrpara[38].versentier() == 0 ? 20 : 40;
   for (int i = 0; i < 18; ++i) g.baremepoints[size_t(i)] = entier16(g.enrpara[debut + i]);
-  g.nulsadmis = entier16(g.enrpara[69]);
+  g.nulsadmis = entier16(g.enrpara[69]) == 0 ? -1 : 0;  // slot 69 is the rule "draws forbidden"
   lireparametres(1);
   g.confrontdirecte = entier16(g.enrpara[25]);
   const double mitemps = std::trunc(g.enrpara[60].versreel() / 2);

@@ -115,7 +115,7 @@ TEST_F(Parametres, ValeursCopieesALOuverture) {
   EXPECT_EQ(G().dureemitemps, 45);
   EXPECT_EQ(G().confrontdirecte, 0);
   EXPECT_TRUE(G().nompropre);
-  EXPECT_EQ(G().nulsadmis, 0);
+  EXPECT_EQ(G().nulsadmis, -1);  // draws allowed
 
   lireparametres(7);
   G().enrpara[38] = Valeur::entier(1);
@@ -127,7 +127,7 @@ TEST_F(Parametres, ValeursCopieesALOuverture) {
   ecrireparametres(1);
   copierparametres();
   EXPECT_EQ(G().baremepoints, personnel);
-  EXPECT_EQ(G().nulsadmis, 1);
+  EXPECT_EQ(G().nulsadmis, 0);
   EXPECT_EQ(G().dureemitemps, 35);
   EXPECT_FALSE(G().nompropre);
   EXPECT_EQ(G().enrpara[60], Valeur::simple(71.0f)) << "record 1 is back in the buffer";

@@ -1,0 +1,244 @@
+#include "standings/calculclassement.h"
+
+#include <exception>
+#include <limits>
+#include <optional>
+
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/rencontres.h"
+#include "standings/equipes.h"
+#include "standings/fichiersequipe.h"
+#include "standings/historique.h"
+#include "standings/journeeslues.h"
+#include "standings/regles.h"
+#include "standings/triclassement.h"
+
+namespace {
+
+using Champ = std::array<char16_t, 3>;
+
+// Adds v to a counter; false (counter unchanged) when the sum leaves 16 bits.
+bool ajouter(int16_t& compteur, int v) {
+  const int r = compteur + v;
+  if (r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max()) return false;
+  compteur = int16_t(r);
+  return true;
+}
+
+Champ champNombre(int n) {
+  Champ c{u' ', u' ', u' '};
+  const QString t = QString::number(n).left(3);
+  for (qsizetype i = 0; i < t.size(); ++i) c[size_t(i)] = t[i].unicode();
+  return c;
+}
+
+bool commencePar(const Champ& c, char lettre) { return c[0] == char16_t(lettre); }
+
+// What one computation reads once.
+struct Regles {
+  std::array<int16_t, 18> bareme{};
+  bool nulsadmis = true;
+  bool cartons = false;
+  bool mitemps = false;
+  int16_t modedomext = 0;
+  int dureemitemps = 45;
+  QString courant;  // the current team, as names are compared
+};
+
+// One counted match of team e on its side (dom = home). The texts are those
+// the rules judge (first-half goals in the half-time table).
+bool compter(ClassemRec& e, bool dom, const Champ& texteDom, const Champ& texteExt, int16_t tirsaubut,
+             const Regles& r) {
+  const Champ& propre = dom ? texteDom : texteExt;
+  const Champ& adverse = dom ? texteExt : texteDom;
+  const int c = dom ? 0 : 1;  // home or away column of the scale
+  int g = valeurbuts(vue(propre));
+  const int o = valeurbuts(vue(adverse));
+  if (commencePar(propre, 'F')) g = r.bareme[size_t(12 + c)];
+
+  bool ok = ajouter(e.joues, 1) && ajouter(e.butscontre, o) && ajouter(dom ? e.butscontredom : e.butscontreext, o) &&
+            ajouter(e.butspour, g) && ajouter(dom ? e.butspourdom : e.butspourext, g);
+  int16_t& gagnes = dom ? e.gagnesdom : e.gagnesext;
+  int16_t& perdus = dom ? e.perdusdom : e.perdusext;
+  int16_t& nuls = dom ? e.nulsdom : e.nulsext;
+  const bool tirs = tirsaubut == 1 && !r.nulsadmis;
+  int points = 0;
+  int16_t* issue = nullptr;
+  int16_t* total = nullptr;
+  if (commencePar(propre, 'F')) {
+    issue = &perdus, total = &e.perdus, points = r.bareme[size_t(10 + c)];
+  } else if (commencePar(adverse, 'F')) {
+    issue = &gagnes, total = &e.gagnes, points = r.bareme[size_t(6 + c)];
+  } else if (commencePar(propre, 'P')) {
+    // The points given to the loser: the last two characters of the field.
+    issue = &perdus, total = &e.perdus, points = valeurbuts(QStringView(propre.data() + 1, 2));
+  } else if (commencePar(adverse, 'P')) {
+    issue = &gagnes, total = &e.gagnes, points = r.bareme[size_t(c)];
+  } else if (g > o) {
+    issue = &gagnes, total = &e.gagnes, points = r.bareme[size_t((tirs ? 14 : 0) + c)];
+  } else if (g < o) {
+    issue = &perdus, total = &e.perdus, points = r.bareme[size_t((tirs ? 16 : 4) + c)];
+  } else {
+    issue = &nuls, total = &e.nuls, points = r.bareme[size_t(2 + c)];
+  }
+  ok = ok && ajouter(*issue, 1) && ajouter(*total, 1) && ajouter(e.points, points);
+  const int difference = e.butspour - e.butscontre;
+  ok = ok && difference >= std::numeric_limits<int16_t>::min() && difference <= std::numeric_limits<int16_t>::max();
+  e.difference = int16_t(difference);
+  return ok;
+}
+
+class Calcul {
+ public:
+  Calcul(const EquipesLues& eq, const Regles& r) : eq_(eq), r_(r), jours_(eq, G().nbequipes / 2) {}
+
+  JourneesLues& jours() { return jours_; }
+
+  // The matches of team t (index) on day d, added to etat[t].
+  void journee(std::vector<ClassemRec>& etat, int t, int d) {
+    const auto& matchs = jours_.journee(d);
+    if (!matchs) return;
+    const int cle = eq_.cles[size_t(t)];
+    for (const MatchLu& m : *matchs) {
+      if (m.dom != cle && m.ext != cle) continue;
+      const QStringView bd = vue(m.butsdom), be = vue(m.butsext);
+      if (bd.isEmpty() || be.isEmpty() || bd == u"FG" || be == u"FG") continue;
+      Champ texteDom = m.butsdom, texteExt = m.butsext;
+      if (r_.mitemps) {
+        texteDom = champNombre(butsmitemps(m.dom, d));
+        texteExt = champNombre(butsmitemps(m.ext, d));
+      }
+      bool dom;
+      if (m.dom == cle && r_.modedomext != 2)
+        dom = true;
+      else if (m.ext == cle && r_.modedomext != 1)
+        dom = false;
+      else
+        continue;
+      ClassemRec e = etat[size_t(t)];
+      bool ok = compter(e, dom, texteDom, texteExt, m.tirsaubut, r_);
+      if (r_.cartons) {
+        if (const auto c = fichiers_.cartons(t + 1, d))
+          ok = ok && ajouter(e.cartonsjaunes, c->jaunes) && ajouter(e.cartonsrouges, c->rouges);
+      }
+      if (!ok) return;  // a counter would leave its range: the match is skipped
+      etat[size_t(t)] = e;
+      if (eq_.noms[size_t(t)] == r_.courant) {
+        const int saisiDom = valeurbuts(bd), saisiExt = valeurbuts(be);
+        Globales& g = G();
+        g.bpequipe = int16_t(g.bpequipe + (dom ? saisiDom : saisiExt));
+        g.bcequipe = int16_t(g.bcequipe + (dom ? saisiExt : saisiDom));
+      }
+      return;
+    }
+  }
+
+ private:
+  // First-half goals of the team of that key (its first record); 0 without a goals file.
+  int butsmitemps(int cle, int d) {
+    if (cle < 0) return 0;
+    return fichiers_.butsmitemps(cle + 1, d, r_.dureemitemps).value_or(0);
+  }
+
+  const EquipesLues& eq_;
+  const Regles& r_;
+  JourneesLues jours_;
+  FichiersEquipe fichiers_;
+};
+
+Regles reglesEnVigueur() {
+  const Globales& g = G();
+  Regles r;
+  r.bareme = g.baremepoints;
+  r.nulsadmis = g.nulsadmis != 0;
+  r.cartons = cartonsactifs();
+  r.mitemps = g.classmitemps == -1;
+  r.modedomext = g.modedomext;
+  r.dureemitemps = g.dureemitemps;
+  r.courant = nomcompare(g.nomequipe);
+  return r;
+}
+
+void signaler(EtapeCalcul::Phase phase, int16_t mode, int16_t premier, int16_t dernier, int16_t jour) {
+  const auto& f = G().progressionclassement;
+  if (f) f(EtapeCalcul{phase, mode, premier, dernier, jour});
+}
+
+template <typename F>
+void etape(F&& f) {
+  // A failing step is skipped; the computation goes on.
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+void valeursdedepart(ClassemRec& e) {
+  const ClassemRec a = e;
+  e = ClassemRec{};
+  e.nomequipe = a.nomequipe;
+  e.equipeclub = a.equipeclub;
+  e.choixliste = a.choixliste;
+  e.penalites = a.penalites;
+  e.bonus = a.bonus;
+  e.butspourmoins = a.butspourmoins;
+  e.butspourplus = a.butspourplus;
+  e.butscontreplus = a.butscontreplus;
+  e.butscontremoins = a.butscontremoins;
+  e.reserve = a.reserve;
+  e.equipesuivie = a.equipesuivie;
+  // 16-bit differences, as stored.
+  e.points = int16_t(a.bonus - a.penalites);
+  e.butspour = int16_t(a.butspourplus - a.butspourmoins);
+  e.butscontre = int16_t(a.butscontreplus - a.butscontremoins);
+}
+
+void initclassement() {
+  Globales& g = G();
+  g.bpequipe = g.bcequipe = 0;
+  etape([] {
+    const EquipesLues eq = lireequipes();
+    std::vector<ClassemRec> etat = eq.equipes;
+    for (ClassemRec& e : etat) valeursdedepart(e);
+    ecrireequipes(eq, etat);
+  });
+}
+
+void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
+  Globales& g = G();
+  if (premier < 1) premier = 1;
+  g.bpequipe = g.bcequipe = 0;
+  EquipesLues eq;
+  etape([&] { eq = lireequipes(); });
+  std::vector<ClassemRec> etat = eq.equipes;
+  for (ClassemRec& e : etat) valeursdedepart(e);
+
+  const Regles regles = reglesEnVigueur();
+  const bool progression = dernier - premier > 12;
+  const bool parJour = mode == 20;
+  std::optional<Criteres> criteres;  // read once; without them the day-by-day sort is skipped
+  if (parJour) etape([&] { criteres = criteresclassement(); });
+  if (progression && mode != 0) signaler(EtapeCalcul::debut, mode, premier, dernier, premier);
+
+  Calcul calcul(eq, regles);
+  for (int d = premier; d <= dernier; ++d) {
+    if (progression && mode != 0) signaler(EtapeCalcul::jour, mode, premier, dernier, int16_t(d));
+    g.journee = int16_t(d);
+    for (int t = 0; t < eq.nombre(); ++t) etape([&] { calcul.journee(etat, t, d); });
+    if (criteres) {
+      etape([&] {
+        const bool particulier = g.confrontdirecte == 1;
+        if (particulier) calculerconfront(eq, etat, calcul.jours(), d);
+        trierequipes(etat, *criteres, particulier);
+        noterhistorique(etat, d);
+      });
+    }
+  }
+
+  etape([&] { ecrireequipes(eq, etat); });
+  etape([] { consulterjournee(); });
+  if (mode != 0) signaler(EtapeCalcul::fin, mode, premier, dernier, g.journee);
+}

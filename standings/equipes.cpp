@@ -1,0 +1,59 @@
+#include "standings/equipes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/ansi.h"
+#include "core/globales.h"
+#include "core/rencontres.h"
+
+int EquipesLues::cle(const QString& nom) const {
+  for (int i = 0; i < nombre(); ++i)
+    if (noms[size_t(i)] == nom) return i;
+  return -1;
+}
+
+int EquipesLues::cleBrute(const char* octets) const {
+  // Day files spell the names as the teams file does: compare the bytes first.
+  for (int i = 0; i < nombre(); ++i)
+    if (std::memcmp(brut[size_t(i)].constData(), octets, ClassemRec::largeurnom) == 0) return cles[size_t(i)];
+  return cle(nomcompare(ansi::lireChamp(octets, ClassemRec::largeurnom)));
+}
+
+EquipesLues lireequipes() {
+  EquipesLues r;
+  FichierAleatoire& f = fichier(numero::classem);
+  if (!f.estOuvert()) return r;
+  const int n = std::min<int>(G().nbequipes, f.nombreEnregistrements());
+  if (n < 1) return r;
+  QByteArray tout(qsizetype(n) * ClassemRec::longueur, '\0');
+  f.lire(1, n, tout.data());
+  for (int i = 0; i < n; ++i) {
+    const char* p = tout.constData() + qsizetype(i) * ClassemRec::longueur;
+    ClassemRec e;
+    e.lire(p);
+    r.equipes.push_back(e);
+    r.noms.push_back(nomcompare(e.nomequipe));
+    r.brut.push_back(QByteArray(p, ClassemRec::longueur));
+  }
+  for (int i = 0; i < n; ++i) r.cles.push_back(r.cle(r.noms[size_t(i)]));
+  return r;
+}
+
+void ecrireequipes(const EquipesLues& avant, const std::vector<ClassemRec>& apres) {
+  const int n = int(std::min(apres.size(), avant.brut.size()));
+  QByteArray tout(qsizetype(n) * ClassemRec::longueur, '\0');
+  int premier = n, dernier = -1;  // the span of the records that changed
+  for (int i = 0; i < n; ++i) {
+    char* p = tout.data() + qsizetype(i) * ClassemRec::longueur;
+    apres[size_t(i)].ecrire(p);
+    if (std::memcmp(p, avant.brut[size_t(i)].constData(), ClassemRec::longueur) != 0) {
+      premier = std::min(premier, i);
+      dernier = i;
+    }
+  }
+  if (dernier < premier) return;
+  // Whole records in one write; those in the span that did not change get their own bytes back.
+  fichier(numero::classem).ecrire(premier + 1, dernier - premier + 1,
+                                  tout.constData() + qsizetype(premier) * ClassemRec::longueur);
+}

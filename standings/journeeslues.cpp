@@ -1,0 +1,89 @@
+#include "standings/journeeslues.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <QFile>
+
+#include "core/ansi.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/journrec.h"
+#include "core/octets.h"
+#include "core/rencontres.h"
+
+QStringView vue(const std::array<char16_t, 3>& champ) {
+  return textebuts(QStringView(champ.data(), qsizetype(champ.size())));
+}
+
+JourneesLues::JourneesLues(const EquipesLues& equipes, int matchsParJour)
+    : equipes_(equipes), matchs_(matchsParJour) {}
+
+namespace {
+
+// A whole small file in as few system calls as possible: a season reads
+// dozens of them for every standings view. nullopt when it cannot be read;
+// a missing file is empty.
+std::optional<QByteArray> lireentier(const QString& nom) {
+  const QString exact = G().repertoirecourant + QLatin1Char('/') + nom;
+  int fd = ::open(QFile::encodeName(exact).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    // A folder brought from Windows may spell the name in another case.
+    const QString resolu = cheminCourant(nom);
+    if (resolu == exact) return QByteArray();
+    fd = ::open(QFile::encodeName(resolu).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return QByteArray();
+  }
+  if (fd < 0) return std::nullopt;
+  QByteArray b;
+  constexpr qsizetype bloc = 16384;
+  for (;;) {
+    const qsizetype debut = b.size();
+    b.resize(debut + bloc);
+    const ssize_t n = ::read(fd, b.data() + debut, size_t(bloc));
+    if (n < 0 && errno == EINTR) {
+      b.resize(debut);
+      continue;
+    }
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    b.resize(debut + n);
+    if (n < bloc) break;  // a regular file gives all it has: a short read is its end
+  }
+  ::close(fd);
+  return b;
+}
+
+void champButs(const char* p, std::array<char16_t, 3>& dest) {
+  for (size_t i = 0; i < dest.size(); ++i) dest[i] = ansi::caractere(static_cast<unsigned char>(p[i])).unicode();
+}
+
+}  // namespace
+
+const std::optional<std::vector<MatchLu>>& JourneesLues::journee(int d) {
+  auto it = jours_.find(d);
+  if (it != jours_.end()) return it->second;
+  std::optional<std::vector<MatchLu>>& jour = jours_[d];
+  const std::optional<QByteArray> lu = lireentier(nomFichierNumerote("JOURN", d));
+  if (!lu) return jour;
+  const QByteArray& contenu = *lu;
+  using O = JournRec::Offsets;
+  std::vector<MatchLu> matchs;
+  const int complets = int(contenu.size() / JournRec::longueur);
+  for (int k = 0; k < matchs_ && k < complets; ++k) {
+    const char* r = contenu.constData() + qsizetype(k) * JournRec::longueur;
+    MatchLu m;
+    m.dom = equipes_.cleBrute(r + O::equipedom);
+    m.ext = equipes_.cleBrute(r + O::equipeext);
+    champButs(r + O::butsdom, m.butsdom);
+    champButs(r + O::butsext, m.butsext);
+    m.tirsaubut = octets::lireInt16(r + O::tirsaubut);
+    matchs.push_back(m);
+  }
+  jour = std::move(matchs);
+  return jour;
+}

@@ -1,0 +1,138 @@
+#include "standings/triclassement.h"
+
+#include <array>
+
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/rencontres.h"
+#include "standings/equipes.h"
+#include "standings/journeeslues.h"
+
+namespace {
+
+constexpr int nbCriteres = 10;
+
+// Keywords in the order they are tested; the last one found in a criterion gives its key.
+enum Cle { aucune = -1, cPoints, cDiff, cDefaites, cVictoires, cMarques, cEncaisses, cMatchs, cRouges, cJaunes, cPenalites };
+constexpr std::array<const char*, 10> motscles = {"POINTS", "DIFF", "FAITES", "VICTOIRE", "MARQ",
+                                                  "ENCA",   "MATCH", "ROUGE", "JAUNE",    "NALIT"};
+
+int16_t valeur(Cle c, const ClassemRec& e, int16_t confront, bool particulier) {
+  switch (c) {
+    case cPoints: return e.points;
+    case cDiff: return particulier ? confront : e.difference;
+    case cDefaites: return e.perdus;
+    case cVictoires: return e.gagnes;
+    case cMarques: return e.butspour;
+    case cEncaisses: return e.butscontre;
+    case cMatchs: return e.joues;
+    case cRouges: return e.cartonsrouges;
+    case cJaunes: return e.cartonsjaunes;
+    case cPenalites: return e.penalites;
+    case aucune: break;
+  }
+  return 0;
+}
+
+using Ligne = std::array<int16_t, nbCriteres + 1>;  // team number, then its ten keys
+
+// True when the pair (a before b) is out of order.
+bool inverse(const Ligne& a, const Ligne& b, const std::array<bool, nbCriteres>& croissant) {
+  for (int i = 1; i <= nbCriteres; ++i) {
+    if (a[size_t(i)] == b[size_t(i)]) continue;
+    return croissant[size_t(i - 1)] ? a[size_t(i)] > b[size_t(i)] : a[size_t(i)] < b[size_t(i)];
+  }
+  return false;
+}
+
+}  // namespace
+
+void calculerconfront(const EquipesLues& noms, const std::vector<ClassemRec>& equipes, JourneesLues& jours,
+                      int dernierjour) {
+  const int n = int(equipes.size());
+  QVector<int16_t> totaux(n + 1, 0);
+  for (int i = 0; i < n; ++i) {
+    for (int j = i; j < n; ++j) {
+      if (noms.noms[size_t(j)] == noms.noms[size_t(i)] || equipes[size_t(j)].points != equipes[size_t(i)].points)
+        continue;
+      const int ci = noms.cles[size_t(i)], cj = noms.cles[size_t(j)];
+      for (int k = 1; k <= dernierjour; ++k) {
+        const auto& matchs = jours.journee(k);
+        if (!matchs) continue;
+        for (const MatchLu& m : *matchs) {
+          const bool idom = m.dom == ci && m.ext == cj;
+          if (!idom && !(m.dom == cj && m.ext == ci)) continue;
+          totaux[(idom ? i : j) + 1] += int16_t(valeurbuts(vue(m.butsdom)));
+          totaux[(idom ? j : i) + 1] += int16_t(valeurbuts(vue(m.butsext)));
+          break;
+        }
+      }
+    }
+  }
+  G().pointsconfront = totaux;
+}
+
+void trierequipes(const std::vector<ClassemRec>& equipes, const Criteres& criteres, bool particulier) {
+  const int n = int(equipes.size());
+  std::array<Cle, nbCriteres> cles{};
+  std::array<bool, nbCriteres> croissant{};
+  for (int i = 0; i < nbCriteres; ++i) {
+    const QString texte = criteres[size_t(i)].toUpper();
+    cles[size_t(i)] = aucune;
+    for (int m = 0; m < int(motscles.size()); ++m)
+      if (texte.contains(QLatin1String(motscles[size_t(m)]))) cles[size_t(i)] = Cle(m);
+    croissant[size_t(i)] = cles[size_t(i)] != aucune && criteres[size_t(i)].startsWith(QLatin1Char('-'));
+  }
+
+  const QVector<int16_t>& confront = G().pointsconfront;
+  std::vector<Ligne> lignes(size_t(n) + 1, Ligne{});
+  bool joue = false;
+  for (int k = 1; k <= n; ++k) {
+    const ClassemRec& e = equipes[size_t(k - 1)];
+    if (e.joues != 0) joue = true;
+    Ligne& l = lignes[size_t(k)];
+    l[0] = int16_t(k);
+    const int16_t pc = particulier && k < confront.size() ? confront[k] : 0;
+    for (int i = 0; i < nbCriteres; ++i) l[size_t(i + 1)] = valeur(cles[size_t(i)], e, pc, particulier);
+  }
+
+  if (joue) {
+    // Gap sort; teams equal on every key keep the order the passes leave.
+    for (int ecart = n / 2; ecart >= 1;) {
+      bool echange = false;
+      for (int l = 1; l <= n - ecart; ++l) {
+        if (inverse(lignes[size_t(l)], lignes[size_t(l + ecart)], croissant)) {
+          std::swap(lignes[size_t(l)], lignes[size_t(l + ecart)]);
+          echange = true;
+        }
+      }
+      if (!echange) ecart /= 2;
+    }
+  }
+
+  Tableau2D<int16_t>& t = G().clescriteres;
+  t.redimensionner(nbCriteres, n);
+  for (int k = 1; k <= n; ++k)
+    for (int c = 0; c <= nbCriteres; ++c) t(c, k) = lignes[size_t(k)][size_t(c)];
+}
+
+namespace {
+// The head-to-head pass over the day files; number 3 is left on day journee.
+void confrontdepuisfichiers(const EquipesLues& eq) {
+  Globales& g = G();
+  const int16_t jour = g.journee;
+  JourneesLues jours(eq, g.nbequipes / 2);
+  calculerconfront(eq, eq.equipes, jours, jour);
+  consulterjournee();
+  g.journee = jour;
+}
+}  // namespace
+
+void calculparticulier() { confrontdepuisfichiers(lireequipes()); }
+
+void triclassement(int16_t particulier) {
+  const bool p = particulier == 1;
+  const EquipesLues eq = lireequipes();
+  if (p) confrontdepuisfichiers(eq);
+  trierequipes(eq.equipes, criteresclassement(), p);
+}

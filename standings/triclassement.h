@@ -1,0 +1,24 @@
+#pragma once
+// The standings sort: the key table clescriteres, in rank order, from the
+// counters of the teams file and the ten signed criteria, with the optional
+// head-to-head pass that replaces the goal difference.
+#include <cstdint>
+#include <vector>
+
+#include "core/classemrec.h"
+#include "standings/regles.h"
+
+class JourneesLues;
+struct EquipesLues;
+
+// Sorts the teams of file 1 into clescriteres; particulier = 1 (callers pass
+// confrontdirecte) rebuilds pointsconfront first and sorts "DIFF" on it.
+void triclassement(int16_t particulier);
+// pointsconfront := for each team, the goals it scored over days 1..journee
+// against the teams level with it on points.
+void calculparticulier();
+
+// The same on teams held in memory (the engine sorts after every day).
+void calculerconfront(const EquipesLues& noms, const std::vector<ClassemRec>& equipes, JourneesLues& jours,
+                      int dernierjour);
+void trierequipes(const std::vector<ClassemRec>& equipes, const Criteres& criteres, bool particulier);
