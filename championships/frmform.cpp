@@ -152,9 +152,6 @@ void frmForm::construire() {
           [this](Qt::MouseButton b, Qt::KeyboardModifiers t) { Dirdirs_MouseUp(b, t); });
   connect(Dirdirs, &fichiers::ListeDossiers::entree, this, [this] { Dirdirs->entrersurbrillance(); });
   connect(Dirdirs, &fichiers::ListeDossiers::depose, this, [this](const QString& e) { Dirdirs_DragDrop(e); });
-  connect(Dirdirs, &fichiers::ListeDossiers::survolglisser, this, [](bool dedans) {
-    if (QWidget* source = QApplication::widgetAt(QCursor::pos())) curseurglisser(dedans ? 0 : 1, source);
-  });
   connect(drvdrives, &fichiers::ListeLecteurs::lecteurchange, this,
           [this](const QString& r) { drvdrives_Change(r); });
 

@@ -55,8 +55,6 @@ void chargericone(int mode, QWidget* controle, const QString& nom) {
   if (!p.isNull()) controle->setCursor(QCursor(p, 0, 0));
 }
 
-void curseurglisser(int, QWidget*) {}
-
 void curseurattente() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 
 void curseurnormal() {

@@ -18,7 +18,6 @@ void texturesdefaut();
 
 void effetbouton(QWidget* controle, int sens);
 void chargericone(int mode, QWidget* controle, const QString& nom);
-void curseurglisser(int etat, QWidget* controle);
 void curseurattente();
 void curseurnormal();
 void afficheraide(int rubrique);

@@ -123,7 +123,6 @@ void ListeDossiers::keyPressEvent(QKeyEvent* e) {
 void ListeDossiers::dragEnterEvent(QDragEnterEvent* e) {
   if (!accepte(e->mimeData())) return e->ignore();
   e->acceptProposedAction();
-  Q_EMIT survolglisser(true);
 }
 
 void ListeDossiers::dragMoveEvent(QDragMoveEvent* e) {
@@ -131,15 +130,9 @@ void ListeDossiers::dragMoveEvent(QDragMoveEvent* e) {
   else e->ignore();
 }
 
-void ListeDossiers::dragLeaveEvent(QDragLeaveEvent* e) {
-  e->accept();
-  Q_EMIT survolglisser(false);
-}
-
 void ListeDossiers::dropEvent(QDropEvent* e) {
   if (!accepte(e->mimeData())) return e->ignore();
   e->acceptProposedAction();
-  Q_EMIT survolglisser(false);
   Q_EMIT depose(QString::fromUtf8(e->mimeData()->data(typeglisser)));
 }
 

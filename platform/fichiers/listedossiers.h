@@ -40,7 +40,6 @@ class ListeDossiers : public QListWidget {
   void relache(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
   void appuye(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
   void entree();
-  void survolglisser(bool dedans);
   void depose(const QString& etiquette);
 
  protected:
@@ -49,7 +48,6 @@ class ListeDossiers : public QListWidget {
   void keyPressEvent(QKeyEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dragMoveEvent(QDragMoveEvent* e) override;
-  void dragLeaveEvent(QDragLeaveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
 
  private:
