@@ -134,6 +134,7 @@ void frmForm::construire() {
   fichier->setRootIsDecorated(false);
   fichier->setGeometry(px(180), px(1470), px(4455), px(3765));
   fichier->header()->setSectionResizeMode(QHeaderView::Stretch);
+  chargericone(2, fichier, QStringLiteral("h_arrow.cur"));
 
   Dirdirs = new fichiers::ListeDossiers(&championnat::sousdossiers, cadr[0]);
   Dirdirs->setObjectName(QStringLiteral("Dirdirs"));

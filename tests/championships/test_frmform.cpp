@@ -412,6 +412,8 @@ TEST_F(Choix, MenuDesCouleursEtAnimation) {
   EXPECT_FALSE(w.m[7]->isChecked());
   w.m[7]->trigger();
   EXPECT_EQ(G().enrreglages.animation(), -1);
+  r.message("Modification de texture impossible sur cette zone.");
+  QTest::mouseRelease(w.cadr[2], Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 }  // namespace
