@@ -27,6 +27,7 @@
 #include "core/tableau2d.h"
 
 class QWidget;
+class Grille;
 
 // A step of a long standings computation, for the window that shows its
 // progress: mode -10 the progress bar of the active window, any other mode the
@@ -99,6 +100,10 @@ struct Globales {
   int16_t dblclic = 0;
   int16_t petitecran = 0;
   int16_t reponseimage = 0;
+  // The grid handed to the print set-up, the preview and the grid configuration window.
+  Grille* grilleactive = nullptr;
+  // Direction of the last block sort of trigrille, for every grid: 0 none yet, 1 up, 2 down.
+  int16_t senstrigrille = 0;
 
   // --- tables filled at start-up
   QStringList nommois = QStringList(13);

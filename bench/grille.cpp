@@ -1,0 +1,67 @@
+// Filling a large grid cell by cell through its interface and showing it;
+// then scrolling it page by page. Run offscreen: QT_QPA_PLATFORM=offscreen.
+#include <QApplication>
+#include <QScrollBar>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+
+#include "platform/grille/grille.h"
+
+namespace {
+
+constexpr int lignes = 2000, colonnes = 20;
+
+void remplir(Grille& g) {
+  g.setMaxCols(colonnes);
+  g.setMaxRows(lignes);
+  g.setCol(3);
+  g.setCol2(colonnes);
+  g.setRow(-1);
+  g.setBlockMode(true);
+  g.setCellType(typecellule::nombre);
+  g.setTypeNumberDecPlaces(0);
+  g.setBlockMode(false);
+  for (int r = 1; r <= lignes; ++r) {
+    g.SetText(1, r, QStringLiteral("Joueur %1").arg(r));
+    g.SetText(2, r, QStringLiteral("Equipe %1").arg(r % 24));
+    for (int c = 3; c <= colonnes; ++c) g.SetText(c, r, double(r * c % 97));
+  }
+}
+
+void RemplirEtAfficher(benchmark::State& etat) {
+  for (auto _ : etat) {
+    Grille g;
+    g.resize(1200, 800);
+    remplir(g);
+    g.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(g.grab());
+  }
+}
+BENCHMARK(RemplirEtAfficher)->Unit(benchmark::kMillisecond);
+
+void Defiler(benchmark::State& etat) {
+  Grille g;
+  g.resize(1200, 800);
+  remplir(g);
+  g.show();
+  QApplication::processEvents();
+  QScrollBar* b = g.vue()->verticalScrollBar();
+  int v = 0;
+  for (auto _ : etat) {
+    v = (v + b->pageStep()) % b->maximum();
+    b->setValue(v);
+    g.vue()->viewport()->repaint();
+  }
+}
+BENCHMARK(Defiler)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The shared grid procedures that every grid window calls on its own grid:
+// fitting rows and columns to the window, sizes from the texts, user
+// resizing, the totals row, merges, header texts, the cells of a formatting
+// command, merging equal data, sorting, the cell under the mouse, calendar
+// texts; row operations, filtering, page-break marks and the goal-kind
+// statistics. None traps errors: they go to the calling window's handler.
+#include <QString>
+#include <cstdint>
+
+class Grille;
+class QLabel;
+class QWidget;
+
+// --- Fitting and formatting
+void ajusterlignes(Grille& grille, int hauteur, int marge, int hauteursegales);
+void ajustercolonnes(Grille& grille, int largeur, int marge);
+void hauteurlignes(Grille& grille, int drapeau);
+void largeurcolonnes(Grille& grille, int drapeau, int largeursupp, int garderlargeur);
+void optionsfeuille(Grille& grille);
+// ligneentete: 1 for the first column-header row. Colours are Windows values.
+void lignetotaux(Grille& grille, int premierecol, int dernierecol, int colonnelibelle, int ligneentete, int alignh,
+                 int decimales, int32_t couleurentete, int32_t fond, int32_t texte);
+void fusionselection(Grille& grille);
+void titrefusionne(Grille& grille, int col, int row, int nbcols);
+void modifierentete(Grille& grille, int32_t col, int32_t row);
+// On G().grilleactive: 0 the selected block, 1 the header cells above it, 2 those beside it.
+void selectionbloc(int zone);
+void basculergrille(Grille& grille);
+void trigrille(Grille& grille, int mode);
+// x, y in twips over the grid; col 0 activates the cell under the point, -1 only makes it current,
+// above 0 puts that column current with the row under the point.
+void cellulesouris(Grille& grille, double x, double y, double col);
+void traduirecalendrier(Grille& grille);
+
+// --- Rows, filter, page breaks
+void supprlignesvides(Grille& grille);
+void supprlignes(Grille& grille, int drapeau);
+// separateur: height in twips (0 none); couleur -1 none.
+void separergroupes(int reprise, Grille& grille, int quatrederniers, int separateur, int32_t couleur);
+// texte becomes its trimmed upper-case form.
+void filtrerlignes(Grille& grille, QString& texte, int drapeau);
+// 80 ("P") toggles the mark of the active row; any other key clears all marks.
+void sautdepage(Grille& grille, int codetouche);
+// The printable grid answers Ctrl+Shift+P and Ctrl+Shift+S with sautdepage.
+void activersautsdepage(Grille& grille);
+
+// The window whose goals statsgenresbuts counts: its grid of goals g1, its
+// table ls, its total label nbut and its panel cad(0).
+class FenetreGenresButs {
+ public:
+  virtual ~FenetreGenresButs() = default;
+  virtual Grille& g1() = 0;
+  virtual Grille& ls() = 0;
+  virtual QLabel& nbut() = 0;
+  virtual QWidget& cad(int index) = 0;
+};
+// On G().feuilleactive; colonne: the goal-kind column of g1.
+void statsgenresbuts(int& colonne);

@@ -1,0 +1,271 @@
+#include "platform/grille/deleguegrille.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+#include <QTimeEdit>
+
+#include "core/horloge.h"
+#include "platform/grille/grille.h"
+#include "platform/grille/peintrecellules.h"
+#include "platform/grille/stockcellules.h"
+
+namespace {
+
+// Typed letters follow the cell's case.
+class EditeurTexte : public QLineEdit {
+ public:
+  EditeurTexte(QWidget* parent, int casse) : QLineEdit(parent), casse_(casse) {
+    if (casse_ != 1)
+      connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int p = cursorPosition();
+        setText(casse_ == 2 ? t.toUpper() : t.toLower());
+        setCursorPosition(p);
+      });
+  }
+
+ private:
+  int casse_;
+};
+
+bool texteDebordable(const FormatCellule& f) {
+  return !f.multiligne && f.orientation == 0 &&
+         (f.type == typecellule::texte || f.type == typecellule::statique);
+}
+
+}  // namespace
+
+DelegueGrille::DelegueGrille(Grille& grille, const StockCellules& stock, const PeintreCellules& peintre, QObject* parent)
+    : QStyledItemDelegate(parent), grille_(grille), s_(stock), peintre_(peintre) {}
+
+void DelegueGrille::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  const int i = index.row() + s_.nbEntetesLignes(), j = index.column() + s_.nbEntetesColonnes();
+  EtatCellule e;
+  const auto* vue = qobject_cast<const QTableView*>(option.widget);
+  const bool courante = vue && vue->currentIndex() == index;
+  e.active = courante && grille_.afficheActive();
+  e.selectionnee = (option.state & QStyle::State_Selected) && !courante;
+  e.boutonliste = s_.feuille().modeboutonliste == 0 || courante;
+  const Cellule& c = s_.cellule(i, j);
+  const FormatCellule& f = s_.formatCellule(i, j);
+  // Equal neighbouring data of a merged column show as one cell: the text once, no line between.
+  if (vue && s_.colonne(j).fusion == 1 && !c.texte.isEmpty()) {
+    const int h = s_.nbEntetesLignes();
+    auto voisine = [&](int pas) {
+      for (int x = i + pas; x >= h && x < s_.nbLignes(); x += pas)
+        if (!vue->isRowHidden(x - h)) return x;
+      return -1;
+    };
+    const int avant = voisine(-1), apres = voisine(1);
+    e.textemasque = avant >= 0 && s_.cellule(avant, j).texte == c.texte;
+    e.ligneenbas = !(apres >= 0 && s_.cellule(apres, j).texte == c.texte);
+  }
+  // Text running over empty neighbours on the right.
+  if (s_.feuille().debordement && vue && texteDebordable(f)) {
+    if (!c.texte.isEmpty()) {
+      const int besoin = peintre_.largeurTexte(i, j);
+      if (besoin > option.rect.width() && f.alignh == alignement::gauche) {
+        int droite = option.rect.right();
+        for (int x = j + 1; x < s_.nbColonnes() && droite - option.rect.left() < besoin; ++x) {
+          if (!s_.cellule(i, x).texte.isEmpty()) break;
+          if (vue->isColumnHidden(x - s_.nbEntetesColonnes())) continue;
+          droite += vue->columnWidth(x - s_.nbEntetesColonnes());
+        }
+        if (droite > option.rect.right()) {
+          e.zonetexte = QRect(option.rect.left(), option.rect.top(), droite - option.rect.left() + 1, option.rect.height());
+          e.ligneadroite = false;
+        }
+      }
+    } else {
+      // Covered by a neighbour's text: draw that text here too.
+      int gauche = option.rect.left();
+      for (int x = j - 1; x >= s_.nbEntetesColonnes(); --x) {
+        if (vue->isColumnHidden(x - s_.nbEntetesColonnes())) continue;
+        gauche -= vue->columnWidth(x - s_.nbEntetesColonnes());
+        if (s_.cellule(i, x).texte.isEmpty()) continue;
+        const FormatCellule& fs = s_.formatCellule(i, x);
+        const int besoin = peintre_.largeurTexte(i, x);
+        if (!texteDebordable(fs) || fs.alignh != alignement::gauche || gauche + besoin <= option.rect.left()) break;
+        peintre_.peindreCellule(*p, option.rect, i, j, e);
+        EtatCellule source;
+        source.zonetexte = QRect(gauche, option.rect.top(), besoin, option.rect.height());
+        p->save();
+        p->setClipRect(option.rect.adjusted(0, 0, -1, -1));
+        p->setFont(peintre_.police(s_.formatDe(i, x)));
+        p->setPen(peintre_.couleurTexte(i, x));
+        p->drawText(source.zonetexte.adjusted(PeintreCellules::marge, 1, -PeintreCellules::marge, -1),
+                    drapeauxAlignement(fs), s_.cellule(i, x).texte);
+        p->restore();
+        return;
+      }
+    }
+  }
+  peintre_.peindreCellule(*p, option.rect, i, j, e);
+}
+
+QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+  const int i = index.row() + s_.nbEntetesLignes(), j = index.column() + s_.nbEntetesColonnes();
+  const uint32_t fid = s_.formatDe(i, j);
+  const FormatCellule& f = s_.format(fid);
+  QWidget* w = nullptr;
+  switch (f.type) {
+    case typecellule::date: {
+      auto* d = new QDateEdit(parent);
+      d->setCalendarPopup(true);
+      const QString sep(f.separateurdate), an = f.millesime ? QStringLiteral("yyyy") : QStringLiteral("yy");
+      d->setDisplayFormat(f.ordredate == 2   ? QStringLiteral("MM") + sep + "dd" + sep + an
+                          : f.ordredate == 3 ? an + sep + "MM" + sep + "dd"
+                                             : QStringLiteral("dd") + sep + "MM" + sep + an);
+      w = d;
+      break;
+    }
+    case typecellule::heure: {
+      auto* t = new QTimeEdit(parent);
+      const QString sep(f.separateurheure);
+      t->setDisplayFormat(f.secondes ? "HH" + sep + "mm" + sep + "ss" : "HH" + sep + "mm");
+      w = t;
+      break;
+    }
+    case typecellule::liste: {
+      auto* c = new QComboBox(parent);
+      c->addItems(elementsListe(f));
+      c->setEditable(f.listeeditable);
+      if (f.largeurliste) c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      w = c;
+      break;
+    }
+    default:
+      if (typecellule::numerique(f.type)) {
+        auto* l = new QLineEdit(parent);
+        static const QRegularExpression chiffres(QStringLiteral("[-+]?[0-9 \\x00A0\\x202F]*([.,][0-9]*)?\\s*[€$%]?"));
+        l->setValidator(new QRegularExpressionValidator(chiffres, l));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        w = l;
+      } else if (f.multiligne) {
+        auto* t = new QPlainTextEdit(parent);
+        w = t;
+      } else {
+        auto* l = new EditeurTexte(parent, f.casse);
+        if (f.longueurmax > 0) l->setMaxLength(f.longueurmax);
+        if (f.alignh == alignement::droite) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        else if (f.alignh == alignement::centre) l->setAlignment(Qt::AlignCenter);
+        w = l;
+      }
+      break;
+  }
+  w->setFont(peintre_.police(fid));
+  w->installEventFilter(const_cast<DelegueGrille*>(this));
+  return w;
+}
+
+void DelegueGrille::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  const int i = index.row() + s_.nbEntetesLignes(), j = index.column() + s_.nbEntetesColonnes();
+  const Cellule& c = s_.cellule(i, j);
+  const FormatCellule& f = s_.formatCellule(i, j);
+  if (auto* d = qobject_cast<QDateEdit*>(editor)) {
+    d->setDate(c.texte.isEmpty() ? horloge::aujourdhui() : QDate::fromJulianDay(qint64(c.valeur)));
+  } else if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
+    t->setTime(c.texte.isEmpty() ? QTime(0, 0) : QTime(0, 0).addSecs(int(c.valeur)));
+  } else if (auto* b = qobject_cast<QComboBox*>(editor)) {
+    const int k = b->findText(c.texte);
+    if (k >= 0) b->setCurrentIndex(k);
+    else if (b->isEditable()) b->setEditText(c.texte);
+  } else if (auto* l = qobject_cast<QLineEdit*>(editor)) {
+    // Numbers are edited without their thousands separator and symbol.
+    QString t = c.texte;
+    if (typecellule::numerique(f.type) && !t.isEmpty()) {
+      FormatCellule brut = f;
+      brut.separateur = false;
+      brut.affichersymbole = false;
+      t = texteNombre(c.valeur, brut);
+      if (f.type == typecellule::pourcentage) t.chop(2);
+    }
+    l->setText(t);
+    // Typing over a cell replaces its text; a double-click edits it.
+    if (grille_.saisieParTouche()) l->selectAll();
+  } else if (auto* p = qobject_cast<QPlainTextEdit*>(editor)) {
+    p->setPlainText(c.texte);
+    if (grille_.saisieParTouche()) p->selectAll();
+    else p->moveCursor(QTextCursor::End);
+  }
+}
+
+void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  const int i = index.row() + s_.nbEntetesLignes(), j = index.column() + s_.nbEntetesColonnes();
+  const FormatCellule& f = s_.formatCellule(i, j);
+  QString t;
+  if (auto* d = qobject_cast<QDateEdit*>(editor)) t = texteDate(d->date(), f);
+  else if (auto* h = qobject_cast<QTimeEdit*>(editor)) {
+    FormatCellule sec = f;
+    sec.secondes = true;
+    sec.heure24 = true;
+    t = texteHeure(QTime(0, 0).secsTo(h->time()), sec);
+  } else if (auto* b = qobject_cast<QComboBox*>(editor)) t = b->currentText();
+  else if (auto* l = qobject_cast<QLineEdit*>(editor)) t = l->text();
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(editor)) t = p->toPlainText();
+  model->setData(index, t, Qt::EditRole);
+}
+
+void DelegueGrille::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const {
+  QRect r = option.rect;
+  if (qobject_cast<QPlainTextEdit*>(editor)) r.setHeight(std::max(r.height(), 60));
+  if (qobject_cast<QComboBox*>(editor) || qobject_cast<QDateEdit*>(editor) || qobject_cast<QTimeEdit*>(editor))
+    r.setHeight(std::max(r.height(), editor->sizeHint().height()));
+  editor->setGeometry(r);
+}
+
+bool DelegueGrille::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) {
+  const int i = index.row() + s_.nbEntetesLignes(), j = index.column() + s_.nbEntetesColonnes();
+  const FormatCellule& f = s_.formatCellule(i, j);
+  if (f.type != typecellule::caseacocher && f.type != typecellule::bouton) return false;
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* m = static_cast<QMouseEvent*>(event);
+    if (m->button() == Qt::LeftButton && option.rect.contains(m->position().toPoint())) {
+      grille_.actionnerCellule(index.column() + 1, index.row() + 1);
+      return true;
+    }
+  } else if (event->type() == QEvent::KeyPress) {
+    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+      grille_.actionnerCellule(index.column() + 1, index.row() + 1);
+      return true;
+    }
+  } else if (event->type() == QEvent::MouseButtonDblClick) {
+    return true;
+  }
+  return false;
+}
+
+bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && !renvoi_) {
+    auto* k = static_cast<QKeyEvent*>(event);
+    int caractere = 0;
+    if (grille_.toucheEditeur(k, caractere)) return true;
+    if (caractere) {
+      // The window changed the typed character: the editor gets that one instead.
+      QKeyEvent autre(QEvent::KeyPress, k->key(), k->modifiers(), QString(QChar(caractere)));
+      renvoi_ = true;
+      QCoreApplication::sendEvent(editor, &autre);
+      renvoi_ = false;
+      return true;
+    }
+    const bool entree = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    // Enter ends the typing and the grid moves as its Enter action says; in a
+    // several-line text Enter starts a new line and Ctrl+Enter ends it.
+    if (entree && (!qobject_cast<QPlainTextEdit*>(editor) || (k->modifiers() & Qt::ControlModifier))) {
+      entree_ = true;
+      auto* w = static_cast<QWidget*>(editor);
+      Q_EMIT commitData(w);
+      Q_EMIT closeEditor(w, QAbstractItemDelegate::NoHint);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(editor, event);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Draws the cells through the painter and edits them with the editor of their
+// type: text with case and length, numbers, dates with a calendar, times,
+// drop-down lists. Boxes and buttons answer the mouse without an editor.
+#include <QStyledItemDelegate>
+
+class Grille;
+class StockCellules;
+class PeintreCellules;
+
+class DelegueGrille : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  DelegueGrille(Grille& grille, const StockCellules& stock, const PeintreCellules& peintre, QObject* parent);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+  // The editor was closed by Enter: the grid then moves as its Enter action says.
+  bool fermeParEntree() const { return entree_; }
+  void oublierEntree() { entree_ = false; }
+
+ protected:
+  bool eventFilter(QObject* editor, QEvent* event) override;
+
+ private:
+  Grille& grille_;
+  const StockCellules& s_;
+  const PeintreCellules& peintre_;
+  bool entree_ = false;
+  bool renvoi_ = false;
+};

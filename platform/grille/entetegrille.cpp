@@ -1,0 +1,127 @@
+#include "platform/grille/entetegrille.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/grille/grille.h"
+#include "platform/grille/peintrecellules.h"
+#include "platform/grille/stockcellules.h"
+
+EnteteGrille::EnteteGrille(Qt::Orientation o, Grille& grille, const StockCellules& stock,
+                           const PeintreCellules& peintre, QWidget* parent)
+    : QHeaderView(o, parent), grille_(grille), s_(stock), peintre_(peintre) {
+  setSectionsClickable(true);
+  setHighlightSections(true);
+  setMinimumSectionSize(0);
+  setDefaultAlignment(Qt::AlignCenter);
+}
+
+int EnteteGrille::nbBandes() const {
+  return orientation() == Qt::Horizontal ? s_.nbEntetesLignes() : s_.nbEntetesColonnes();
+}
+
+int EnteteGrille::epaisseurBande(int b) const {
+  const double t = orientation() == Qt::Horizontal ? s_.hauteur(b) : s_.largeur(b);
+  return qRound(t / 15.0);
+}
+
+int EnteteGrille::epaisseur() const {
+  int e = 0;
+  for (int b = 0; b < nbBandes(); ++b) {
+    const bool cachee = orientation() == Qt::Horizontal ? s_.ligne(b).cachee : s_.colonne(b).cachee;
+    if (!cachee) e += epaisseurBande(b);
+  }
+  return e;
+}
+
+int EnteteGrille::bandeA(int pos) const {
+  int e = 0;
+  for (int b = 0; b < nbBandes(); ++b) {
+    const bool cachee = orientation() == Qt::Horizontal ? s_.ligne(b).cachee : s_.colonne(b).cachee;
+    if (cachee) continue;
+    e += epaisseurBande(b);
+    if (pos < e) return b;
+  }
+  return nbBandes() - 1;
+}
+
+QSize EnteteGrille::sizeHint() const {
+  QSize s = QHeaderView::sizeHint();
+  if (orientation() == Qt::Horizontal) s.setHeight(epaisseur());
+  else s.setWidth(epaisseur());
+  return s;
+}
+
+void EnteteGrille::paintSection(QPainter* p, const QRect& rect, int logicalIndex) const {
+  if (!rect.isValid()) return;
+  const bool horiz = orientation() == Qt::Horizontal;
+  const int h = s_.nbEntetesLignes(), k = s_.nbEntetesColonnes();
+  // Headers beside the selection are drawn a little darker.
+  bool surligne = false;
+  if (const QItemSelectionModel* sm = selectionModel()) {
+    surligne = horiz ? sm->columnIntersectsSelection(logicalIndex, rootIndex())
+                     : sm->rowIntersectsSelection(logicalIndex, rootIndex());
+  }
+  int pos = horiz ? rect.top() : rect.left();
+  for (int b = 0; b < nbBandes(); ++b) {
+    const bool cachee = horiz ? s_.ligne(b).cachee : s_.colonne(b).cachee;
+    if (cachee) continue;
+    const int ep = epaisseurBande(b);
+    const int i = horiz ? b : logicalIndex + h;
+    const int j = horiz ? logicalIndex + k : b;
+    QRect r = horiz ? QRect(rect.left(), pos, rect.width(), ep) : QRect(pos, rect.top(), ep, rect.height());
+    pos += ep;
+    // A span is drawn whole and clipped to this section, so that its text runs across.
+    if (const Fusion* f = s_.fusionA(i, j)) {
+      if (horiz && f->nbcol > 1) {
+        const int debut = sectionViewportPosition(f->col - k);
+        int largeur = 0;
+        for (int x = f->col; x < f->col + f->nbcol && x < s_.nbColonnes(); ++x)
+          if (!isSectionHidden(x - k)) largeur += sectionSize(x - k);
+        p->save();
+        p->setClipRect(r);
+        peintre_.peindreEntete(*p, QRect(debut, r.top(), largeur, r.height()), f->lig, f->col, EtatCellule{});
+        p->restore();
+        continue;
+      }
+      if (!horiz && f->nblig > 1) {
+        const int debut = sectionViewportPosition(f->lig - h);
+        int hauteur = 0;
+        for (int x = f->lig; x < f->lig + f->nblig && x < s_.nbLignes(); ++x)
+          if (!isSectionHidden(x - h)) hauteur += sectionSize(x - h);
+        p->save();
+        p->setClipRect(r);
+        peintre_.peindreEntete(*p, QRect(r.left(), debut, r.width(), hauteur), f->lig, f->col, EtatCellule{});
+        p->restore();
+        continue;
+      }
+    }
+    EtatCellule e;
+    e.surlignee = surligne && b == nbBandes() - 1;
+    peintre_.peindreEntete(*p, r, i, j, e);
+  }
+}
+
+void EnteteGrille::mousePressEvent(QMouseEvent* e) {
+  const int pos = orientation() == Qt::Horizontal ? e->position().toPoint().x() : e->position().toPoint().y();
+  const int travers = orientation() == Qt::Horizontal ? e->position().toPoint().y() : e->position().toPoint().x();
+  const int section = logicalIndexAt(pos);
+  if (!grille_.clicEntete(orientation(), section, bandeA(travers), e)) QHeaderView::mousePressEvent(e);
+}
+
+void EnteteGrille::mouseReleaseEvent(QMouseEvent* e) {
+  QHeaderView::mouseReleaseEvent(e);
+  grille_.relacheEntete(e);
+}
+
+void EnteteGrille::mouseDoubleClickEvent(QMouseEvent* e) {
+  const int pos = orientation() == Qt::Horizontal ? e->position().toPoint().x() : e->position().toPoint().y();
+  const int travers = orientation() == Qt::Horizontal ? e->position().toPoint().y() : e->position().toPoint().x();
+  grille_.doubleClicEntete(orientation(), logicalIndexAt(pos), bandeA(travers));
+  QHeaderView::mouseDoubleClickEvent(e);
+}
+
+void EnteteGrille::mouseMoveEvent(QMouseEvent* e) {
+  QHeaderView::mouseMoveEvent(e);
+  grille_.survolEntete(this, e);
+}

@@ -1,0 +1,521 @@
+#pragma once
+// Grille: the spreadsheet grid of every window.
+//
+// Addressing
+//   Data rows and columns count from 1 (1..MaxRows, 1..MaxCols). Row 0 is the
+//   column-header row and column 0 the row-header column. A grid with several
+//   header rows (ColHeaderRows) addresses header row k, counted from 0, as row
+//   -1000 + k, so row 0 and row -1000 are the same first header row; header
+//   columns likewise (RowHeaderCols, columns -1000 + k). -1 stands for all
+//   data rows or all data columns (headers are only reached by their own
+//   numbers). An address outside the grid is ignored. A header cell without
+//   text shows the column's letter (row 0) or the row's number (column 0).
+//
+// The current cell
+//   Every property without a cell argument (Text, Value, CellType, BackColor,
+//   FontBold, Lock, CellTag ...) reads or writes the current cell (Col, Row),
+//   or, while BlockMode is true, the rectangle Col..Col2 by Row..Row2. A write
+//   with Col or Row -1 sets the whole column, row or sheet, and rows added
+//   later take it; a read then answers for that level. The active cell
+//   (ActiveCol, ActiveRow) is the one with the keyboard focus; it is a
+//   different thing: ActionActiveCell() makes the current cell active.
+//
+// Sizes and colours
+//   Widths, heights and positions are in twips, read and written as stored
+//   (15 twips = 1 pixel); Left/Top/Width/Height are the grid's own, in its
+//   parent. Colours are Windows values 0x00BBGGRR kept as written; values
+//   with the top bit set are system colours drawn from the palette
+//   (couleurs.h); couleurs::aucune gives a cell back the colours of its row,
+//   column, alternating rows or sheet.
+//
+// Rows and columns
+//   InsertRows/DeleteRows (and the Cols pair) move rows inside the grid and
+//   leave MaxRows as it is: rows pushed past the end are lost, blank rows
+//   fill in at the end; the caller changes MaxRows. Sort reorders rows
+//   through the model, with their height and hidden flag; row-header cells
+//   stay in place.
+//
+// Painting and events
+//   setReDraw(false) holds every repaint and view update until
+//   setReDraw(true). Events are signals named as the control's events;
+//   KeyDown and KeyPress pass the key by reference (set it to 0 to swallow
+//   it; codes and shift states of platform/ui/clavier.h), LeaveCell a cancel
+//   flag. Mouse positions are in twips from the grid's top-left. Events
+//   answer what the user does; writing through this interface raises none.
+//
+// Everything the grid holds is in its store (stock()), from which layouts,
+// printing and exports work.
+#include <QModelIndex>
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "platform/grille/couleurs.h"
+#include "platform/grille/formatcellule.h"
+#include "platform/grille/stockcellules.h"
+
+class QHeaderView;
+class QItemSelectionModel;
+class QMimeData;
+class QMouseEvent;
+class QKeyEvent;
+class QTableView;
+class ModeleGrille;
+class DelegueGrille;
+class PeintreCellules;
+class VueGrille;
+class EnteteGrille;
+
+class Grille : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Grille(QWidget* parent = nullptr);
+  ~Grille() override;
+
+  // The grid that a widget belongs to (a focused editor, a header ...), or nullptr.
+  static Grille* de(QWidget* w);
+
+  // --- Extent
+  int MaxRows() const;
+  void setMaxRows(int n);
+  int MaxCols() const;
+  void setMaxCols(int n);
+  int ColHeaderRows() const;
+  void setColHeaderRows(int n);
+  int RowHeaderCols() const;
+  void setRowHeaderCols(int n);
+
+  // --- Current cell or block
+  int Col() const { return col_; }
+  void setCol(int c) { col_ = c; }
+  int Row() const { return row_; }
+  void setRow(int r) { row_ = r; }
+  int Col2() const { return col2_; }
+  void setCol2(int c) { col2_ = c; }
+  int Row2() const { return row2_; }
+  void setRow2(int r) { row2_ = r; }
+  bool BlockMode() const { return blockmode_; }
+  void setBlockMode(bool b) { blockmode_ = b; }
+
+  // --- Active cell and selection
+  int ActiveCol() const;
+  int ActiveRow() const;
+  void SetActiveCell(int col, int row);
+  void ActionActiveCell();
+  // A block is selected when more than the active cell is.
+  bool IsBlockSelected() const;
+  // Corners of the first selected block; -1 for whole columns (rows) or rows (columns).
+  int SelBlockCol() const;
+  int SelBlockRow() const;
+  int SelBlockCol2() const;
+  int SelBlockRow2() const;
+  int SelectionCount() const;
+  bool GetSelection(int index, int& col, int& row, int& col2, int& row2) const;
+  void SetSelection(int col, int row, int col2, int row2);
+  void ClearSelection();
+  // The cell at a point of the grid (twips, from the grid's top-left); 0, 0 off the cells.
+  void GetCellFromScreenCoord(int& col, int& row, double x, double y) const;
+  int TopRow() const;
+  void setTopRow(int r);
+  int LeftCol() const;
+  void setLeftCol(int c);
+  bool EditMode() const;
+  void setEditMode(bool b);
+
+  // --- Content
+  QString Text() const;
+  void setText(const QString& t);
+  // Unformatted: "1234.5" for numbers, 0/1 for boxes, the item index of lists.
+  QString Value() const;
+  void setValue(const QString& v);
+  void setValue(double v);
+  // Whether the cell holds text, and the text.
+  bool GetText(int col, int row, QString& texte) const;
+  QString GetText(int col, int row) const;
+  void SetText(int col, int row, const QString& texte);
+  void SetText(int col, int row, double nombre);
+  // The current block as TAB-separated text, rows on lines; writing fills it from the top-left.
+  QString Clip() const;
+  void setClip(const QString& t);
+  QString CellTag() const;
+  void setCellTag(const QString& t);
+  QString CellNote() const;
+  void setCellNote(const QString& t);
+  QString Formula() const;
+  void setFormula(const QString& f);
+  QPixmap TypePictPicture() const;
+  void setTypePictPicture(const QPixmap& p);
+  // Empties a range (-1: all): its texts, values and pictures; with dataOnly its formats, notes, tags and formulas stay.
+  void ClearRange(int col, int row, int col2, int row2, bool dataOnly);
+  // Empties the selected cells (or the active one), formats kept.
+  void ClearSelectedCells();
+
+  // --- Cell type and its settings (current cells)
+  int CellType() const;
+  void setCellType(int t);  // a new type starts with that type's defaults
+  int TypeHAlign() const;
+  void setTypeHAlign(int a);
+  int TypeVAlign() const;
+  void setTypeVAlign(int a);
+  int TypeTextOrient() const;
+  void setTypeTextOrient(int o);
+  bool TypeEditMultiLine() const;
+  void setTypeEditMultiLine(bool b);
+  int TypeMaxEditLen() const;
+  void setTypeMaxEditLen(int n);
+  int TypeEditCharCase() const;
+  void setTypeEditCharCase(int c);
+  int TypeNumberDecPlaces() const;
+  void setTypeNumberDecPlaces(int n);
+  bool TypeNumberShowSep() const;
+  void setTypeNumberShowSep(bool b);
+  QString TypeNumberDecimal() const;
+  void setTypeNumberDecimal(const QString& s);
+  QString TypeNumberSeparator() const;
+  void setTypeNumberSeparator(const QString& s);
+  bool TypeNegRed() const;
+  void setTypeNegRed(bool b);
+  QString TypeCurrencySymbol() const;
+  void setTypeCurrencySymbol(const QString& s);
+  bool TypeCurrencyShowSymbol() const;
+  void setTypeCurrencyShowSymbol(bool b);
+  bool TypeDateCentury() const;
+  void setTypeDateCentury(bool b);
+  int TypeDateFormat() const;
+  void setTypeDateFormat(int ordre);
+  int TypeDateSeparator() const;  // character code
+  void setTypeDateSeparator(int code);
+  QString TypeDateMin() const;
+  void setTypeDateMin(const QString& d);
+  QString TypeDateMax() const;
+  void setTypeDateMax(const QString& d);
+  bool TypeTime24Hour() const;
+  void setTypeTime24Hour(bool b);
+  bool TypeTimeSeconds() const;
+  void setTypeTimeSeconds(bool b);
+  int TypeTimeSeparator() const;
+  void setTypeTimeSeparator(int code);
+  QString TypeTimeMin() const;
+  void setTypeTimeMin(const QString& t);
+  QString TypeTimeMax() const;
+  void setTypeTimeMax(const QString& t);
+  bool TypeSpin() const;
+  void setTypeSpin(bool b);
+  // Drop-down list: items separated by TAB; the item index (and its text) for reading one by one.
+  QString TypeComboBoxList() const;
+  void setTypeComboBoxList(const QString& elements);
+  void TypeComboBoxClear();
+  int TypeComboBoxCount() const;
+  int TypeComboBoxIndex() const { return indexliste_; }
+  void setTypeComboBoxIndex(int i) { indexliste_ = i; }
+  QString TypeComboBoxString() const;
+  bool TypeComboBoxEditable() const;
+  void setTypeComboBoxEditable(bool b);
+  int TypeComboBoxWidth() const;
+  void setTypeComboBoxWidth(int mode);
+  int TypeComboBoxCurSel() const;
+  void setTypeComboBoxCurSel(int i);
+  QString TypeCheckText() const;
+  void setTypeCheckText(const QString& t);
+  int TypeCheckTextAlign() const;  // 0 left of the box, 1 right
+  void setTypeCheckTextAlign(int a);
+  QString TypeButtonText() const;
+  void setTypeButtonText(const QString& t);
+  bool TypePictCenter() const;
+  void setTypePictCenter(bool b);
+  bool TypePictStretch() const;
+  void setTypePictStretch(bool b);
+  bool TypePictMaintainScale() const;
+  void setTypePictMaintainScale(bool b);
+
+  // --- Look of the current cells
+  uint32_t BackColor() const;
+  void setBackColor(uint32_t c);
+  uint32_t ForeColor() const;
+  void setForeColor(uint32_t c);
+  QString FontName() const;
+  void setFontName(const QString& n);
+  double FontSize() const;
+  void setFontSize(double points);
+  bool FontBold() const;
+  void setFontBold(bool b);
+  bool FontItalic() const;
+  void setFontItalic(bool b);
+  bool FontUnderline() const;
+  void setFontUnderline(bool b);
+  bool FontStrikethru() const;
+  void setFontStrikethru(bool b);
+  bool Lock() const;
+  void setLock(bool b);
+  // Borders of a range (-1: all): sides 1 left, 2 right, 4 top, 8 bottom, 16 outline; style 0 none, 1 solid.
+  void SetCellBorder(int col, int row, int col2, int row2, int cotes, uint32_t couleur, int style);
+  // Sides of the current cell that have a border, as the same codes (15 all four).
+  int CellBorderType() const;
+  uint32_t CellBorderColor(int cote) const;
+  int CellBorderStyle(int cote) const;
+
+  // --- Rows and columns
+  double RowHeight(int row) const;
+  void setRowHeight(int row, double twips);
+  double ColWidth(int col) const;
+  void setColWidth(int col, double twips);
+  // Extent of the tallest text of a row and of the widest text of a column, in twips.
+  double MaxTextRowHeight(int row) const;
+  double MaxTextColWidth(int col) const;
+  // Hidden flag of the current row (rows Row..Row2 in block mode) and column.
+  bool RowHidden() const;
+  void setRowHidden(bool b);
+  bool ColHidden() const;
+  void setColHidden(bool b);
+  bool RowPageBreak() const;
+  void setRowPageBreak(bool b);
+  QString ColUserData(int col) const;
+  void setColUserData(int col, const QString& v);
+  // Merge of equal neighbouring data of the current column: 0 off, 1 on.
+  int ColMerge() const;
+  void setColMerge(int m);
+  // User resizing: of the sheet 0 none, 1 columns, 2 rows, 3 both; of the current columns and rows 0 as the sheet, 1 allowed, 2 refused.
+  int UserResize() const;
+  void setUserResize(int m);
+  int UserResizeCol() const;
+  void setUserResizeCol(int m);
+  int UserResizeRow() const;
+  void setUserResizeRow(int m);
+
+  // --- Spans
+  void AddCellSpan(int col, int row, int nbcols, int nbrows);
+  // Whether the cell lies in a span, with its anchor and size.
+  bool GetCellSpan(int col, int row, int& ancrecol, int& ancrerow, int& nbcols, int& nbrows) const;
+  void RemoveCellSpan(int col, int row);
+
+  // --- Sheet
+  int RowsFrozen() const;
+  void setRowsFrozen(int n);
+  int ColsFrozen() const;
+  void setColsFrozen(int n);
+  int VisibleRows() const;
+  void setVisibleRows(int n);
+  int VisibleCols() const;
+  void setVisibleCols(int n);
+  bool ColHeadersShow() const;
+  void setColHeadersShow(bool b);
+  bool RowHeadersShow() const;
+  void setRowHeadersShow(bool b);
+  bool GridShowHoriz() const;
+  void setGridShowHoriz(bool b);
+  bool GridShowVert() const;
+  void setGridShowVert(bool b);
+  bool GridSolid() const;
+  void setGridSolid(bool b);
+  uint32_t GridColor() const;
+  void setGridColor(uint32_t c);
+  int ScrollBars() const;  // 0 none, 1 horizontal, 2 vertical, 3 both
+  void setScrollBars(int s);
+  bool ScrollBarExtMode() const;  // shown only when needed
+  void setScrollBarExtMode(bool b);
+  uint32_t SelBackColor() const;
+  void setSelBackColor(uint32_t c);
+  uint32_t ShadowColor() const;  // header background
+  void setShadowColor(uint32_t c);
+  uint32_t ShadowText() const;
+  void setShadowText(uint32_t c);
+  uint32_t ShadowDark() const;  // header lines
+  void setShadowDark(uint32_t c);
+  // Even rows background and text, odd rows background and text.
+  std::array<uint32_t, 4> OddEvenRowColor() const;
+  void SetOddEvenRowColor(uint32_t fondpaires, uint32_t textepaires, uint32_t fondimpaires, uint32_t texteimpaires);
+  uint32_t GrayAreaBackColor() const;
+  void setGrayAreaBackColor(uint32_t c);
+  int BackColorStyle() const;  // 0 cell colours under the grid lines, 1 over them
+  void setBackColorStyle(int s);
+  bool AutoSize() const;  // the grid sizes itself to VisibleRows and VisibleCols
+  void setAutoSize(bool b);
+  bool AllowCellOverflow() const;
+  void setAllowCellOverflow(bool b);
+  bool Protect() const;
+  void setProtect(bool b);
+  int EditEnterAction() const;  // 0 stay, 2 down, 5 next cell
+  void setEditEnterAction(int a);
+  bool ProcessTab() const;
+  void setProcessTab(bool b);
+  bool AllowDragDrop() const;
+  void setAllowDragDrop(bool b);
+  int UserColAction() const;  // 1: a click on a column header sorts by it
+  void setUserColAction(int a);
+  int TextTip() const;
+  void setTextTip(int m);
+  int FormulaRefStyle() const;  // 0 default, 1 A1, 2 R1C1
+  void setFormulaRefStyle(int s);
+  int ButtonDrawMode() const;  // list arrows: 0 in every cell, 1 in the active cell
+  void setButtonDrawMode(int m);
+  bool RetainSelBlock() const;
+  void setRetainSelBlock(bool b);
+  // Day names, month names, OK and cancel texts of the date cells' calendar.
+  QStringList CalText() const;
+  void setCalText(const QStringList& textes);
+  // Pointer over an area: 6 the column headers; style 0 the icon, 1 the default pointer.
+  void setCursorType(int zone) { zonecurseur_ = zone; }
+  int CursorType() const { return zonecurseur_; }
+  void setCursorIcon(const QString& fichier);
+  void setCursorStyle(int style);
+  int CursorStyle() const { return stylecurseur_; }
+
+  // --- Geometry, in twips
+  double Left() const;
+  void setLeft(double t);
+  double Top() const;
+  void setTop(double t);
+  double Width() const;
+  void setWidth(double t);
+  double Height() const;
+  void setHeight(double t);
+
+  // --- Actions
+  void InsertRows(int row, int n);
+  void DeleteRows(int row, int n);
+  void InsertCols(int col, int n);
+  void DeleteCols(int col, int n);
+  void ActionInsertRow() { InsertRows(row_, 1); }
+  void ActionDeleteRow() { DeleteRows(row_, 1); }
+  void ActionInsertCol() { InsertCols(col_, 1); }
+  void ActionDeleteCol() { DeleteCols(col_, 1); }
+  // Rows row..row2 (-1: all) reordered by up to several keys (column numbers,
+  // 0 skipped), each order 1 ascending or 2 descending. Numbers compare as
+  // numbers, other texts without case; an empty cell is the lowest value.
+  void Sort(int col, int row, int col2, int row2, int sortBy, const QVector<int>& cles, const QVector<int>& ordres);
+  void Sort(int col, int row, int col2, int row2, int sortBy, int cle, int ordre);
+  void ClipboardCopy();
+  void ClipboardCut();
+  void ClipboardPaste();
+  bool ReDraw() const { return redraw_; }
+  void setReDraw(bool b);
+  void Recalc();
+
+  // The store, for layouts, printing and exports.
+  const StockCellules& stock() const { return *stock_; }
+
+  // --- Plumbing of the views (not for window code)
+  bool saisir(int col, int row, const QString& texte);
+  void actionnerCellule(int col, int row);
+  QString texteBloc(int col, int row, int col2, int row2) const;
+  bool deposer(const QMimeData* m, bool copie, int col, int row);
+  bool saisieParTouche() const { return saisieParTouche_; }
+  // A key typed in a cell's editor: KeyDown and KeyPress first; true when the window swallowed it.
+  bool toucheEditeur(QKeyEvent* e, int& caractere);
+  bool afficheActive() const;
+  void recalculerSiBesoin();
+  bool clicEntete(Qt::Orientation o, int section, int bande, QMouseEvent* e);
+  void relacheEntete(QMouseEvent* e);
+  void doubleClicEntete(Qt::Orientation o, int section, int bande);
+  void survolEntete(EnteteGrille* entete, QMouseEvent* e);
+  QTableView* vue() const;
+
+ Q_SIGNALS:
+  void Change(int col, int row);
+  void KeyDown(int& codetouche, int etat);
+  void KeyPress(int& codecaractere);
+  void KeyUp(int& codetouche, int etat);
+  void Click(int col, int row);
+  void DblClick(int col, int row);
+  void RightClick(int genre, int col, int row, int x, int y);
+  void MouseDown(int bouton, int etat, double x, double y);
+  void MouseUp(int bouton, int etat, double x, double y);
+  void MouseMove(int bouton, int etat, double x, double y);
+  // Before the active cell moves; newcol/newrow -1 when the focus leaves the grid.
+  void LeaveCell(int col, int row, int newcol, int newrow, bool& annuler);
+  void AfterUserSort(int col);
+  void ButtonClicked(int col, int row, int enfonce);
+  void ColWidthChange(int col1, int col2);
+  void RowHeightChange(int row1, int row2);
+  // The keyboard went past the last (suivant) or the first cell.
+  void Advance(bool suivant);
+  // The hover text of a cell: the note unless the window gives another.
+  void TextTipFetch(int col, int row, QString& texte, bool& montrer);
+  void DragOver(double x, double y, const QMimeData* donnees, bool& accepter);
+  void DragDrop(double x, double y, const QMimeData* donnees);
+  void TopLeftChange(int col, int row);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  friend class VueGrille;
+
+  // Internal row (column) of a row (column) number; -1 when outside, -2 for "all".
+  int ligneInterne(int row) const;
+  int colonneInterne(int col) const;
+  int numeroLigne(int i) const;
+  int numeroColonne(int j) const;
+  struct Portee {
+    bool valide = false;
+    bool toutesLignes = false, toutesColonnes = false;
+    int i0 = 0, i1 = -1, j0 = 0, j1 = -1;
+  };
+  Portee porteeCourante() const;
+  Portee porteeDe(int col, int row, int col2, int row2) const;
+  void pourCellules(const Portee& p, const std::function<void(int, int)>& f) const;
+  // The format that reads answer: the first current cell's, or its level's.
+  const FormatCellule& formatLu() const;
+  void modifierFormats(const std::function<void(FormatCellule&)>& m, bool couleurs = false);
+  void ecrireContenu(int i, int j, const Contenu& c);
+  void ecrireTexte(int i, int j, const QString& t);
+  void cellulesChangees(int i0, int j0, int i1, int j1);
+  void toutChange();
+  void structureChangee();
+  void taillesChangees();
+  void reglagesChanges();
+  void synchroniser();
+  void synchroniserVue(QTableView* v, bool principale);
+  void placerFigees();
+  void ajusterTailleAuto();
+  void appliquerCurseur();
+  void collerTexte(const QString& t, int col, int row);
+  void trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cles, const QVector<int>& ordres);
+  void toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee);
+  void toucheRelachee(QKeyEvent* e);
+  void finAnnulation();
+  void sourisAppuyee(VueGrille* v, QMouseEvent* e, bool& traitee);
+  void sourisRelachee(VueGrille* v, QMouseEvent* e);
+  void sourisDouble(VueGrille* v, QMouseEvent* e);
+  void sourisBouge(VueGrille* v, QMouseEvent* e);
+  void celluleChangee(const QModelIndex& actuelle, const QModelIndex& precedente);
+  void deplacerApresEntree();
+  void effacerSelection();
+  void focusChange(QWidget* ancien, QWidget* nouveau);
+  QPointF enTwips(QWidget* source, const QPointF& p) const;
+  void colonneRedimensionnee(int section, int nouvelle);
+  void ligneRedimensionnee(int section, int nouvelle);
+  std::vector<std::array<int, 4>> blocsSelectionnes() const;
+
+  std::unique_ptr<StockCellules> stock_;
+  std::unique_ptr<PeintreCellules> peintre_;
+  ModeleGrille* modele_ = nullptr;
+  DelegueGrille* delegue_ = nullptr;
+  VueGrille* vue_ = nullptr;
+  std::array<VueGrille*, 3> figees_{};  // frozen rows, frozen columns, their corner
+  QItemSelectionModel* selection_ = nullptr;
+
+  int col_ = 1, row_ = 1, col2_ = 1, row2_ = 1;
+  bool blockmode_ = false;
+  bool redraw_ = true;
+  bool vueAJour_ = true, structureAJour_ = true, taillesAJour_ = true;
+  bool formulesSales_ = false, aFormules_ = false;
+  bool programme_ = false;     // the program moves the active cell: no LeaveCell
+  bool synchro_ = false;       // the views are being set from the store
+  bool saisieParTouche_ = false;
+  int sortieCol_ = 0, sortieRow_ = 0;  // the cell being left, while LeaveCell runs
+  bool enSortie_ = false;
+  QModelIndex restaurer_;
+  const QKeyEvent* dejaSignalee_ = nullptr;  // the key that opened an editor was told already  // the cell kept when LeaveCell refused the move
+  int indexliste_ = 0;
+  int zonecurseur_ = 0, stylecurseur_ = 1;
+  QPixmap iconecurseur_;
+  int dernierTriCol_ = 0, dernierTriOrdre_ = 2;
+  int boutonEntete_ = 0;
+};

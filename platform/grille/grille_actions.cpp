@@ -1,0 +1,251 @@
+// The grid's actions: rows and columns moved, sorting, clipboard, cells
+// typed, ticked or dropped by the user.
+#include <QClipboard>
+#include <QCollator>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <algorithm>
+#include <numeric>
+
+#include "platform/grille/grille.h"
+#include "platform/grille/modelegrille.h"
+
+void Grille::InsertRows(int row, int n) {
+  const int max = MaxRows();
+  if (n <= 0 || row < 1 || row > max) return;
+  n = std::min(n, max - row + 1);
+  const int h = stock_->nbEntetesLignes();
+  modele_->beginRemoveRows(QModelIndex(), max - n, max - 1);
+  stock_->supprimerLignes(h + max - n, n);
+  modele_->endRemoveRows();
+  modele_->beginInsertRows(QModelIndex(), row - 1, row - 2 + n);
+  stock_->insererLignes(h + row - 1, n);
+  modele_->endInsertRows();
+  structureChangee();
+}
+
+void Grille::DeleteRows(int row, int n) {
+  const int max = MaxRows();
+  if (n <= 0 || row < 1 || row > max) return;
+  n = std::min(n, max - row + 1);
+  const int h = stock_->nbEntetesLignes();
+  modele_->beginRemoveRows(QModelIndex(), row - 1, row - 2 + n);
+  stock_->supprimerLignes(h + row - 1, n);
+  modele_->endRemoveRows();
+  modele_->beginInsertRows(QModelIndex(), max - n, max - 1);
+  stock_->insererLignes(h + max - n, n);
+  modele_->endInsertRows();
+  structureChangee();
+}
+
+void Grille::InsertCols(int col, int n) {
+  const int max = MaxCols();
+  if (n <= 0 || col < 1 || col > max) return;
+  n = std::min(n, max - col + 1);
+  const int k = stock_->nbEntetesColonnes();
+  modele_->beginRemoveColumns(QModelIndex(), max - n, max - 1);
+  stock_->supprimerColonnes(k + max - n, n);
+  modele_->endRemoveColumns();
+  modele_->beginInsertColumns(QModelIndex(), col - 1, col - 2 + n);
+  stock_->insererColonnes(k + col - 1, n);
+  modele_->endInsertColumns();
+  structureChangee();
+}
+
+void Grille::DeleteCols(int col, int n) {
+  const int max = MaxCols();
+  if (n <= 0 || col < 1 || col > max) return;
+  n = std::min(n, max - col + 1);
+  const int k = stock_->nbEntetesColonnes();
+  modele_->beginRemoveColumns(QModelIndex(), col - 1, col - 2 + n);
+  stock_->supprimerColonnes(k + col - 1, n);
+  modele_->endRemoveColumns();
+  modele_->beginInsertColumns(QModelIndex(), max - n, max - 1);
+  stock_->insererColonnes(k + max - n, n);
+  modele_->endInsertColumns();
+  structureChangee();
+}
+
+void Grille::Sort(int col, int row, int col2, int row2, int, const QVector<int>& cles, const QVector<int>& ordres) {
+  const Portee p = porteeDe(col, row, col2, row2);
+  if (!p.valide) return;
+  const int i0 = std::max(p.i0, stock_->nbEntetesLignes()), j0 = std::max(p.j0, stock_->nbEntetesColonnes());
+  if (p.i1 <= i0 || p.j1 < j0) return;
+  trierLignes(i0, p.i1, j0, p.j1, cles, ordres);
+}
+
+void Grille::Sort(int col, int row, int col2, int row2, int sortBy, int cle, int ordre) {
+  Sort(col, row, col2, row2, sortBy, QVector<int>{cle}, QVector<int>{ordre});
+}
+
+void Grille::trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cles, const QVector<int>& ordres) {
+  recalculerSiBesoin();
+  struct Cle {
+    int genre = 0;  // 0 empty, 1 number, 2 text
+    double nombre = 0;
+    QString texte;
+  };
+  std::vector<int> colonnes, sens;
+  for (int n = 0; n < cles.size(); ++n) {
+    const int j = colonneInterne(cles[n]);
+    if (cles[n] < 1 || j < 0) continue;
+    colonnes.push_back(j);
+    sens.push_back(n < ordres.size() && ordres[n] == 2 ? -1 : 1);
+  }
+  if (colonnes.empty()) return;
+  const int n = i1 - i0 + 1;
+  const size_t nk = colonnes.size();
+  std::vector<Cle> cle(size_t(n) * nk);
+  for (int r = 0; r < n; ++r)
+    for (size_t c = 0; c < nk; ++c) {
+      const Cellule& x = stock_->cellule(i0 + r, colonnes[c]);
+      Cle& k = cle[size_t(r) * nk + c];
+      if (x.texte.isEmpty()) continue;
+      if (valeurNumerique({x.texte, x.valeur}, stock_->formatCellule(i0 + r, colonnes[c]), k.nombre)) k.genre = 1;
+      else {
+        k.genre = 2;
+        k.texte = x.texte;
+      }
+    }
+  QCollator collator{QLocale()};
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::vector<int> ordre(static_cast<size_t>(n));
+  std::iota(ordre.begin(), ordre.end(), 0);
+  std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+    for (size_t c = 0; c < nk; ++c) {
+      const Cle& x = cle[size_t(a) * nk + c];
+      const Cle& y = cle[size_t(b) * nk + c];
+      int d = 0;
+      if (x.genre != y.genre) d = x.genre < y.genre ? -1 : 1;  // empty, then numbers, then texts
+      else if (x.genre == 1) d = x.nombre < y.nombre ? -1 : (x.nombre > y.nombre ? 1 : 0);
+      else if (x.genre == 2) d = collator.compare(x.texte, y.texte);
+      if (d != 0) return d * sens[c] < 0;
+    }
+    return false;
+  });
+  bool identique = true;
+  for (int r = 0; r < n; ++r)
+    if (ordre[size_t(r)] != r) identique = false;
+  if (identique) return;
+  const bool toutes = j0 == stock_->nbEntetesColonnes() && j1 == stock_->nbColonnes() - 1;
+  // Positions stay: the selection and the active cell keep their place.
+  Q_EMIT modele_->layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  stock_->reordonnerLignes(i0, ordre, j0, j1, toutes);
+  Q_EMIT modele_->layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  if (toutes) structureChangee();
+  toutChange();
+}
+
+// --- Clipboard
+
+void Grille::ClipboardCopy() {
+  int c, r, c2, r2;
+  GetSelection(0, c, r, c2, r2);
+  QGuiApplication::clipboard()->setText(texteBloc(c, r, c2, r2));
+}
+
+void Grille::ClipboardCut() {
+  ClipboardCopy();
+  const bool protege = Protect();
+  for (const auto& b : blocsSelectionnes().empty() ? std::vector<std::array<int, 4>>{{ActiveCol(), ActiveRow(), ActiveCol(), ActiveRow()}}
+                                                   : blocsSelectionnes()) {
+    const Portee p = porteeDe(b[0], b[1], b[2], b[3]);
+    pourCellules(p, [&](int i, int j) {
+      if (!(protege && stock_->formatCellule(i, j).verrou)) ecrireContenu(i, j, {});
+    });
+  }
+}
+
+void Grille::ClipboardPaste() {
+  int c, r, c2, r2;
+  GetSelection(0, c, r, c2, r2);
+  collerTexte(QGuiApplication::clipboard()->text(), std::max(c, 1), std::max(r, 1));
+}
+
+void Grille::collerTexte(const QString& t, int col, int row) {
+  const int i0 = ligneInterne(row), j0 = colonneInterne(col);
+  if (i0 < 0 || j0 < 0) return;
+  QStringList lignes = QString(t).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+  if (!lignes.isEmpty() && lignes.last().isEmpty()) lignes.removeLast();
+  for (int l = 0; l < lignes.size() && i0 + l < stock_->nbLignes(); ++l) {
+    const QStringList champs = lignes[l].split(QLatin1Char('\t'));
+    for (int k = 0; k < champs.size() && j0 + k < stock_->nbColonnes(); ++k) {
+      const int i = i0 + l, j = j0 + k;
+      if (Protect() && stock_->formatCellule(i, j).verrou) continue;
+      if (stock_->ecrire(i, j, contenuDepuisTexte(champs[k], stock_->formatCellule(i, j)))) {
+        cellulesChangees(i, j, i, j);
+        Q_EMIT Change(numeroColonne(j), numeroLigne(i));
+      }
+    }
+  }
+}
+
+// --- What the user does to cells
+
+bool Grille::saisir(int col, int row, const QString& texte) {
+  const int i = ligneInterne(row), j = colonneInterne(col);
+  if (i < 0 || j < 0) return false;
+  if (stock_->ecrire(i, j, contenuDepuisTexte(texte, stock_->formatCellule(i, j)))) {
+    cellulesChangees(i, j, i, j);
+    Q_EMIT Change(col, row);
+  }
+  return true;
+}
+
+void Grille::actionnerCellule(int col, int row) {
+  const int i = ligneInterne(row), j = colonneInterne(col);
+  if (i < 0 || j < 0) return;
+  const FormatCellule& f = stock_->formatCellule(i, j);
+  if (f.type == typecellule::bouton) {
+    Q_EMIT ButtonClicked(col, row, 0);
+    return;
+  }
+  if (f.type != typecellule::caseacocher || (f.verrou && Protect())) return;
+  const bool coche = stock_->cellule(i, j).texte == QLatin1String("1");
+  ecrireContenu(i, j, contenuDepuisNombre(coche ? 0 : 1, f));
+  Q_EMIT ButtonClicked(col, row, coche ? 0 : 1);
+  Q_EMIT Change(col, row);
+}
+
+bool Grille::deposer(const QMimeData* m, bool copie, int col, int row) {
+  const int ti = ligneInterne(row), tj = colonneInterne(col);
+  if (ti < 0 || tj < 0) return false;
+  const QStringList d = QString::fromLatin1(m->data(QString::fromLatin1(ModeleGrille::typeMime))).split(QLatin1Char(' '));
+  if (d.size() == 5 && d[0].toULongLong() == quintptr(this)) {
+    const Portee p = porteeDe(d[1].toInt(), d[2].toInt(), d[3].toInt(), d[4].toInt());
+    if (!p.valide) return false;
+    // The block is taken whole first, so that source and target may overlap.
+    std::vector<Cellule> bloc;
+    std::vector<ExtraCellule> extras;
+    for (int i = p.i0; i <= p.i1; ++i)
+      for (int j = p.j0; j <= p.j1; ++j) {
+        Cellule c = stock_->cellule(i, j);
+        const ExtraCellule* x = stock_->extra(i, j);
+        extras.push_back(x ? *x : ExtraCellule());
+        c.extra = -1;
+        bloc.push_back(c);
+      }
+    if (!copie)
+      pourCellules(p, [&](int i, int j) { stock_->effacer(i, j, false); });
+    size_t n = 0;
+    for (int i = p.i0; i <= p.i1; ++i)
+      for (int j = p.j0; j <= p.j1; ++j, ++n) {
+        const int a = ti + i - p.i0, b = tj + j - p.j0;
+        if (a >= stock_->nbLignes() || b >= stock_->nbColonnes()) continue;
+        stock_->effacer(a, b, false);
+        Cellule& c = stock_->celluleModifiable(a, b);
+        c = bloc[n];
+        if (!extras[n].vide()) stock_->extraModifiable(a, b) = extras[n];
+      }
+    aFormules_ = stock_->aFormules();
+    toutChange();
+    for (int i = 0; i <= p.i1 - p.i0; ++i)
+      for (int j = 0; j <= p.j1 - p.j0; ++j)
+        if (ti + i < stock_->nbLignes() && tj + j < stock_->nbColonnes())
+          Q_EMIT Change(numeroColonne(tj + j), numeroLigne(ti + i));
+    return true;
+  }
+  if (!m->hasText()) return false;
+  collerTexte(m->text(), col, row);
+  return true;
+}

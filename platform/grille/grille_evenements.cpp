@@ -1,0 +1,306 @@
+// What the user does in the grid, turned into the grid's events.
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "platform/grille/entetegrille.h"
+#include "platform/grille/grille.h"
+#include "platform/grille/modelegrille.h"
+#include "platform/grille/vuegrille.h"
+#include "platform/ui/clavier.h"
+
+namespace {
+int boutonDe(Qt::MouseButtons b) {
+  return ((b & Qt::LeftButton) ? 1 : 0) | ((b & Qt::RightButton) ? 2 : 0) | ((b & Qt::MiddleButton) ? 4 : 0);
+}
+}  // namespace
+
+QPointF Grille::enTwips(QWidget* source, const QPointF& p) const {
+  const QPointF q = source->mapTo(const_cast<Grille*>(this), p);
+  return {q.x() * 15.0, q.y() * 15.0};
+}
+
+void Grille::toucheAppuyee(VueGrille*, QKeyEvent* e, bool& traitee) {
+  dejaSignalee_ = e;
+  int code = clavier::codeTouche(e);
+  if (code) {
+    Q_EMIT KeyDown(code, clavier::etat(e->modifiers()));
+    if (code == 0) {
+      traitee = true;
+      return;
+    }
+  }
+  const QString t = e->text();
+  if (!t.isEmpty() && (t[0].isPrint() || t[0] == QLatin1Char('\r') || t[0].unicode() == 27)) {
+    int c = t[0].unicode();
+    Q_EMIT KeyPress(c);
+    if (c == 0) {
+      traitee = true;
+      return;
+    }
+  }
+  const bool ctrl = e->modifiers() & Qt::ControlModifier;
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      deplacerApresEntree();
+      traitee = true;
+      return;
+    case Qt::Key_Delete:
+      if (e->modifiers() == Qt::NoModifier) {
+        effacerSelection();
+        traitee = true;
+      }
+      return;
+    case Qt::Key_C:
+      if (ctrl) {
+        ClipboardCopy();
+        traitee = true;
+      }
+      return;
+    case Qt::Key_X:
+      if (ctrl) {
+        ClipboardCopy();
+        effacerSelection();
+        traitee = true;
+      }
+      return;
+    case Qt::Key_V:
+      if (ctrl) {
+        ClipboardPaste();
+        traitee = true;
+      }
+      return;
+    default: return;
+  }
+}
+
+void Grille::toucheRelachee(QKeyEvent* e) {
+  int code = clavier::codeTouche(e);
+  if (code) Q_EMIT KeyUp(code, clavier::etat(e->modifiers()));
+}
+
+bool Grille::toucheEditeur(QKeyEvent* e, int& caractere) {
+  caractere = 0;
+  if (e == dejaSignalee_) return false;
+  int code = clavier::codeTouche(e);
+  if (code) {
+    Q_EMIT KeyDown(code, clavier::etat(e->modifiers()));
+    if (code == 0) return true;
+  }
+  const QString t = e->text();
+  if (!t.isEmpty() && (t[0].isPrint() || t[0] == QLatin1Char('\r') || t[0].unicode() == 27)) {
+    int c = t[0].unicode();
+    Q_EMIT KeyPress(c);
+    if (c == 0) return true;
+    if (c != t[0].unicode() && t[0].isPrint()) caractere = c;
+  }
+  return false;
+}
+
+void Grille::effacerSelection() {
+  // The user's Delete: unlocked cells of the selection lose their text.
+  auto blocs = blocsSelectionnes();
+  if (blocs.empty()) blocs.push_back({ActiveCol(), ActiveRow(), ActiveCol(), ActiveRow()});
+  for (const auto& b : blocs) {
+    const Portee p = porteeDe(b[0], b[1], b[2], b[3]);
+    pourCellules(p, [&](int i, int j) {
+      const FormatCellule& f = stock_->formatCellule(i, j);
+      if ((f.verrou && Protect()) || f.type == typecellule::statique) return;
+      if (stock_->ecrire(i, j, {})) {
+        cellulesChangees(i, j, i, j);
+        Q_EMIT Change(numeroColonne(j), numeroLigne(i));
+      }
+    });
+  }
+}
+
+void Grille::deplacerApresEntree() {
+  const QModelIndex c = selection_->currentIndex();
+  if (!c.isValid()) return;
+  const int n = MaxRows(), m = MaxCols();
+  int r = c.row(), k = c.column();
+  auto ligneVisible = [&](int pas) {
+    for (int x = r + pas; x >= 0 && x < n; x += pas)
+      if (!vue_->isRowHidden(x)) return x;
+    return -1;
+  };
+  auto colonneVisible = [&](int pas) {
+    for (int x = k + pas; x >= 0 && x < m; x += pas)
+      if (!vue_->isColumnHidden(x)) return x;
+    return -1;
+  };
+  switch (stock_->feuille().actionentree) {
+    case 1: r = ligneVisible(-1); break;
+    case 2: r = ligneVisible(1); break;
+    case 3: k = colonneVisible(-1); break;
+    case 4: k = colonneVisible(1); break;
+    case 5:
+    case 8: {
+      const int s = stock_->feuille().actionentree == 5 ? colonneVisible(1) : -1;
+      if (s >= 0) k = s;
+      else {
+        k = 0;
+        while (k < m && vue_->isColumnHidden(k)) ++k;
+        r = ligneVisible(1);
+      }
+      break;
+    }
+    case 6: {
+      const int s = colonneVisible(-1);
+      if (s >= 0) k = s;
+      else {
+        k = m - 1;
+        while (k > 0 && vue_->isColumnHidden(k)) --k;
+        r = ligneVisible(-1);
+      }
+      break;
+    }
+    default: return;
+  }
+  if (r < 0 || k < 0) {
+    Q_EMIT Advance(stock_->feuille().actionentree != 1 && stock_->feuille().actionentree != 3 &&
+                   stock_->feuille().actionentree != 6);
+    return;
+  }
+  const QModelIndex cible = modele_->index(r, k);
+  selection_->setCurrentIndex(cible, QItemSelectionModel::ClearAndSelect);
+  finAnnulation();
+  vue_->scrollTo(selection_->currentIndex());
+}
+
+void Grille::celluleChangee(const QModelIndex& actuelle, const QModelIndex& precedente) {
+  if (programme_ || synchro_ || !precedente.isValid()) return;
+  bool annuler = false;
+  enSortie_ = true;
+  sortieCol_ = precedente.column() + 1;
+  sortieRow_ = precedente.row() + 1;
+  Q_EMIT LeaveCell(sortieCol_, sortieRow_, actuelle.isValid() ? actuelle.column() + 1 : -1,
+                   actuelle.isValid() ? actuelle.row() + 1 : -1, annuler);
+  enSortie_ = false;
+  if (annuler) {
+    restaurer_ = precedente;
+    programme_ = true;
+    selection_->setCurrentIndex(precedente, QItemSelectionModel::ClearAndSelect);
+    programme_ = false;
+  }
+}
+
+void Grille::finAnnulation() {
+  // The view may have selected the refused cell after LeaveCell ran.
+  if (!restaurer_.isValid()) return;
+  const QModelIndex r = restaurer_;
+  restaurer_ = QModelIndex();
+  programme_ = true;
+  selection_->setCurrentIndex(r, QItemSelectionModel::ClearAndSelect);
+  programme_ = false;
+}
+
+void Grille::focusChange(QWidget* ancien, QWidget* nouveau) {
+  auto dedans = [this](QWidget* w) {
+    for (; w; w = w->parentWidget())
+      if (w == this) return true;
+    return false;
+  };
+  if (!ancien || !nouveau || !dedans(ancien) || dedans(nouveau)) return;
+  if (nouveau->window()->windowType() == Qt::Popup) return;
+  const QModelIndex c = selection_->currentIndex();
+  if (!c.isValid()) return;
+  bool annuler = false;
+  Q_EMIT LeaveCell(c.column() + 1, c.row() + 1, -1, -1, annuler);
+}
+
+void Grille::sourisAppuyee(VueGrille* v, QMouseEvent* e, bool& traitee) {
+  const QPointF p = enTwips(v->viewport(), e->position());
+  Q_EMIT MouseDown(boutonDe(e->button()), clavier::etat(e->modifiers()), p.x(), p.y());
+  if (e->button() == Qt::RightButton) {
+    const QModelIndex i = v->indexAt(e->position().toPoint());
+    Q_EMIT RightClick(1, i.isValid() ? i.column() + 1 : 0, i.isValid() ? i.row() + 1 : 0, int(p.x()), int(p.y()));
+    traitee = true;
+  }
+}
+
+void Grille::sourisRelachee(VueGrille* v, QMouseEvent* e) {
+  const QPointF p = enTwips(v->viewport(), e->position());
+  Q_EMIT MouseUp(boutonDe(e->button()), clavier::etat(e->modifiers()), p.x(), p.y());
+}
+
+void Grille::sourisBouge(VueGrille* v, QMouseEvent* e) {
+  const QPointF p = enTwips(v->viewport(), e->position());
+  Q_EMIT MouseMove(boutonDe(e->buttons()), clavier::etat(e->modifiers()), p.x(), p.y());
+}
+
+bool Grille::clicEntete(Qt::Orientation o, int section, int bande, QMouseEvent* e) {
+  auto* source = qobject_cast<QWidget*>(sender());
+  (void)source;
+  const bool horiz = o == Qt::Horizontal;
+  const int col = horiz ? section + 1 : numeroColonne(bande);
+  const int row = horiz ? numeroLigne(bande) : section + 1;
+  boutonEntete_ = boutonDe(e->button());
+  if (e->button() == Qt::RightButton) {
+    Q_EMIT RightClick(1, col, row, 0, 0);
+    return true;
+  }
+  if (section < 0) return false;
+  if (horiz && e->button() == Qt::LeftButton && stock_->feuille().triclicentete == 1) {
+    const QHeaderView* h = vue_->horizontalHeader();
+    // A click on the edge resizes; a click inside sorts.
+    const int pos = int(e->position().x());
+    const int debut = h->sectionViewportPosition(section), fin = debut + h->sectionSize(section);
+    if (pos > debut + 3 && pos < fin - 3) {
+      dernierTriOrdre_ = (dernierTriCol_ == col && dernierTriOrdre_ == 1) ? 2 : 1;
+      dernierTriCol_ = col;
+      Sort(-1, -1, -1, -1, 0, col, dernierTriOrdre_);
+      Q_EMIT AfterUserSort(col);
+      return true;
+    }
+  }
+  Q_EMIT Click(col, row);
+  return false;
+}
+
+void Grille::relacheEntete(QMouseEvent*) {}
+
+void Grille::doubleClicEntete(Qt::Orientation o, int section, int bande) {
+  if (section < 0) return;
+  const bool horiz = o == Qt::Horizontal;
+  Q_EMIT DblClick(horiz ? section + 1 : numeroColonne(bande), horiz ? numeroLigne(bande) : section + 1);
+}
+
+void Grille::survolEntete(EnteteGrille* entete, QMouseEvent*) {
+  // Our pointer over the column headers, except where the header shows its resize arrows.
+  if (entete->orientation() != Qt::Horizontal) return;
+  QWidget* zone = entete->viewport();
+  const bool icone = zonecurseur_ == 6 && stylecurseur_ == 0 && !iconecurseur_.isNull();
+  if (icone && !entete->testAttribute(Qt::WA_SetCursor)) zone->setCursor(QCursor(iconecurseur_));
+  else zone->unsetCursor();
+}
+
+void Grille::colonneRedimensionnee(int section, int nouvelle) {
+  if (synchro_ || nouvelle <= 0) return;
+  const int j = stock_->nbEntetesColonnes() + section;
+  if (j >= stock_->nbColonnes()) return;
+  stock_->colonne(j).largeur = nouvelle * 15.0;
+  synchro_ = true;
+  for (VueGrille* v : {vue_, figees_[0], figees_[1], figees_[2]})
+    if (v && v->columnWidth(section) != nouvelle) v->setColumnWidth(section, nouvelle);
+  synchro_ = false;
+  placerFigees();
+  Q_EMIT ColWidthChange(section + 1, section + 1);
+}
+
+void Grille::ligneRedimensionnee(int section, int nouvelle) {
+  if (synchro_ || nouvelle <= 0) return;
+  const int i = stock_->nbEntetesLignes() + section;
+  if (i >= stock_->nbLignes()) return;
+  stock_->ligne(i).hauteur = nouvelle * 15.0;
+  synchro_ = true;
+  for (VueGrille* v : {vue_, figees_[0], figees_[1], figees_[2]})
+    if (v && v->rowHeight(section) != nouvelle) v->setRowHeight(section, nouvelle);
+  synchro_ = false;
+  placerFigees();
+  Q_EMIT RowHeightChange(section + 1, section + 1);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Draws one cell of the store: background (own colour, alternating rows,
+// sheet), text by type, boxes, buttons, list arrows, pictures, grid lines,
+// borders and the note mark. Cells, headers and printing all draw through it.
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QRect>
+#include <vector>
+
+#include "platform/grille/stockcellules.h"
+
+class QPainter;
+
+struct EtatCellule {
+  bool selectionnee = false;
+  bool active = false;         // the active cell of a focused grid
+  bool boutonliste = true;     // draw the drop-down arrow of a list cell
+  bool surlignee = false;      // a header beside the selection
+  bool ligneadroite = true;    // grid line on the right (not under overflowing text)
+  bool ligneenbas = true;      // grid line at the bottom (not inside merged equal data)
+  bool textemasque = false;    // the same text as the cell above, in a merged column
+  QRect zonetexte;             // wider than the cell when text overflows
+};
+
+class PeintreCellules {
+ public:
+  explicit PeintreCellules(const StockCellules& s) : s_(s) {}
+
+  void setPalette(const QPalette& p) { palette_ = p; }
+  const QPalette& palette() const { return palette_; }
+  const QFont& police(uint32_t format) const;
+  void oublierPolices() { polices_.clear(); }
+
+  QColor couleurFond(int i, int j) const;
+  QColor couleurTexte(int i, int j) const;
+  QColor couleur(uint32_t c) const { return couleurs::versQColor(c, palette_); }
+
+  void peindreCellule(QPainter& p, const QRect& r, int i, int j, const EtatCellule& e) const;
+  void peindreEntete(QPainter& p, const QRect& r, int i, int j, const EtatCellule& e) const;
+  // Header text as shown: its own, else letters in row 0 and numbers in column 0.
+  QString texteEntete(int i, int j) const;
+
+  // Text extents in pixels, with the cell's margins.
+  int largeurTexte(int i, int j) const;
+  int hauteurTexte(int i, int j) const;
+
+  static constexpr int marge = 3;
+
+ private:
+  void peindreContenu(QPainter& p, const QRect& r, int i, int j, const FormatCellule& f, const QColor& texte,
+                      const EtatCellule& e, const QString& t) const;
+  void peindreBordures(QPainter& p, const QRect& r, const FormatCellule& f) const;
+
+  const StockCellules& s_;
+  QPalette palette_;
+  mutable std::vector<QFont> polices_;
+  mutable std::vector<bool> policesfaites_;
+};
+
+int drapeauxAlignement(const FormatCellule& f);

@@ -1,0 +1,219 @@
+#include "platform/grille/presentation.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+bool lireNombre(const QString& t, double& v) {
+  QString s;
+  s.reserve(t.size());
+  for (QChar c : t) {
+    const char16_t u = c.unicode();
+    if (u == u' ' || u == 0xA0 || u == 0x202F || u == u'€' || u == u'$' || u == u'%' || u == u'\t') continue;
+    s += (u == u',') ? QChar(u'.') : c;
+  }
+  if (s.isEmpty()) return false;
+  bool ok = false;
+  v = s.toDouble(&ok);
+  return ok && std::isfinite(v);
+}
+
+QString texteNombreLibre(double v) {
+  if (v == 0) return QStringLiteral("0");
+  QString s = QString::number(v, 'g', 15);
+  s.replace(QLatin1Char('.'), QLatin1Char(','));
+  return s;
+}
+
+QString texteNombre(double v, const FormatCellule& f) {
+  const int dec = f.type == typecellule::entier ? 0 : std::clamp(int(f.decimales), 0, 15);
+  QString s = QString::number(std::fabs(v), 'f', dec);
+  QString entiere = s, fraction;
+  const int point = s.indexOf(QLatin1Char('.'));
+  if (point >= 0) {
+    entiere = s.left(point);
+    fraction = s.mid(point + 1);
+  }
+  if (f.separateur && entiere.size() > 3) {
+    QString g;
+    const int n = int(entiere.size());
+    for (int i = 0; i < n; ++i) {
+      if (i > 0 && (n - i) % 3 == 0) g += QChar(f.carseparateur);
+      g += entiere[i];
+    }
+    entiere = g;
+  }
+  QString r = entiere;
+  if (!fraction.isEmpty()) r += QChar(f.symboledecimal) + fraction;
+  bool nul = true;
+  for (QChar c : s)
+    if (c.isDigit() && c != QLatin1Char('0')) nul = false;
+  if (v < 0 && !nul) r.prepend(QLatin1Char('-'));
+  if (f.type == typecellule::monetaire && f.affichersymbole && !f.symbolemonetaire.isEmpty())
+    r += QLatin1Char(' ') + f.symbolemonetaire;
+  else if (f.type == typecellule::pourcentage)
+    r += QStringLiteral(" %");
+  return r;
+}
+
+namespace {
+QStringList groupesChiffres(const QString& t) {
+  static const QRegularExpression chiffres(QStringLiteral("\\d+"));
+  QStringList g;
+  auto it = chiffres.globalMatch(t);
+  while (it.hasNext()) g << it.next().captured();
+  return g;
+}
+int annee(const QString& a) {
+  const int y = a.toInt();
+  if (a.size() <= 2) return y < 30 ? 2000 + y : 1900 + y;
+  return y;
+}
+}  // namespace
+
+bool lireDate(const QString& t, const FormatCellule& f, QDate& d) {
+  QStringList g = groupesChiffres(t);
+  if (g.size() == 1 && (g[0].size() == 6 || g[0].size() == 8)) {
+    const QString s = g[0];
+    const int ly = s.size() - 4;
+    if (f.ordredate == 3) g = {s.left(ly), s.mid(ly, 2), s.right(2)};
+    else g = {s.left(2), s.mid(2, 2), s.right(ly)};
+  }
+  if (g.size() != 3) return false;
+  int j = 0, m = 0, a = 0;
+  switch (f.ordredate) {
+    case 2: m = g[0].toInt(); j = g[1].toInt(); a = annee(g[2]); break;
+    case 3: a = annee(g[0]); m = g[1].toInt(); j = g[2].toInt(); break;
+    default: j = g[0].toInt(); m = g[1].toInt(); a = annee(g[2]); break;
+  }
+  d = QDate(a, m, j);
+  return d.isValid();
+}
+
+QString texteDate(const QDate& d, const FormatCellule& f) {
+  const QChar sep(f.separateurdate);
+  const QString jj = QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0'));
+  const QString mm = QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
+  const QString aa = f.millesime ? QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'))
+                                 : QStringLiteral("%1").arg(d.year() % 100, 2, 10, QLatin1Char('0'));
+  switch (f.ordredate) {
+    case 2: return mm + sep + jj + sep + aa;
+    case 3: return aa + sep + mm + sep + jj;
+    default: return jj + sep + mm + sep + aa;
+  }
+}
+
+bool lireHeure(const QString& t, int& secondes) {
+  QStringList g = groupesChiffres(t);
+  if (g.size() == 1 && (g[0].size() == 3 || g[0].size() == 4)) g = {g[0].left(g[0].size() - 2), g[0].right(2)};
+  if (g.isEmpty() || g.size() > 3) return false;
+  const int h = g[0].toInt(), m = g.size() > 1 ? g[1].toInt() : 0, s = g.size() > 2 ? g[2].toInt() : 0;
+  if (h > 24 || m > 59 || s > 59 || (h == 24 && (m || s))) return false;
+  secondes = h * 3600 + m * 60 + s;
+  return true;
+}
+
+QString texteHeure(int secondes, const FormatCellule& f) {
+  const QChar sep(f.separateurheure);
+  int h = secondes / 3600;
+  const int m = (secondes / 60) % 60, s = secondes % 60;
+  QString suffixe;
+  if (!f.heure24) {
+    suffixe = h >= 12 ? QStringLiteral(" PM") : QStringLiteral(" AM");
+    h = h % 12 == 0 ? 12 : h % 12;
+  }
+  QString r = QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')) + sep + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+  if (f.secondes) r += sep + QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
+  return r + suffixe;
+}
+
+Contenu contenuDepuisTexte(const QString& texte, const FormatCellule& f) {
+  Contenu c;
+  if (texte.isEmpty()) return c;
+  if (typecellule::numerique(f.type)) {
+    if (lireNombre(texte, c.valeur)) c.texte = texteNombre(c.valeur, f);
+    else c.valeur = 0;
+    return c;
+  }
+  switch (f.type) {
+    case typecellule::date: {
+      QDate d;
+      if (lireDate(texte, f, d)) {
+        c.valeur = double(d.toJulianDay());
+        c.texte = texteDate(d, f);
+      }
+      return c;
+    }
+    case typecellule::heure: {
+      int s = 0;
+      if (lireHeure(texte, s)) {
+        c.valeur = s;
+        c.texte = texteHeure(s, f);
+      }
+      return c;
+    }
+    case typecellule::caseacocher: {
+      double v = 0;
+      const bool coche = lireNombre(texte, v) ? v != 0 : texte.trimmed().compare(QLatin1String("vrai"), Qt::CaseInsensitive) == 0;
+      c.valeur = coche ? 1 : 0;
+      c.texte = coche ? QStringLiteral("1") : QStringLiteral("0");
+      return c;
+    }
+    case typecellule::liste: {
+      c.valeur = elementsListe(f).indexOf(texte);
+      c.texte = texte;
+      return c;
+    }
+    default:
+      c.texte = texte;
+      return c;
+  }
+}
+
+Contenu contenuDepuisNombre(double v, const FormatCellule& f) {
+  if (!std::isfinite(v)) return {};
+  if (typecellule::numerique(f.type)) return {texteNombre(v, f), v};
+  switch (f.type) {
+    case typecellule::date: {
+      const QDate d = QDate::fromJulianDay(qint64(v));
+      return d.isValid() ? Contenu{texteDate(d, f), double(qint64(v))} : Contenu{};
+    }
+    case typecellule::heure: return v >= 0 ? Contenu{texteHeure(int(v), f), std::floor(v)} : Contenu{};
+    case typecellule::caseacocher: return {v != 0 ? QStringLiteral("1") : QStringLiteral("0"), v != 0 ? 1.0 : 0.0};
+    case typecellule::liste: {
+      const QStringList l = elementsListe(f);
+      const int i = int(v);
+      return (i >= 0 && i < l.size()) ? Contenu{l[i], double(i)} : Contenu{};
+    }
+    default: return {texteNombreLibre(v), v};
+  }
+}
+
+Contenu representer(const Contenu& c, const FormatCellule& ancien, const FormatCellule& nouveau) {
+  if (c.texte.isEmpty()) return {};
+  const bool memeGenre = (typecellule::numerique(ancien.type) && typecellule::numerique(nouveau.type)) ||
+                         (ancien.type == nouveau.type &&
+                          (ancien.type == typecellule::date || ancien.type == typecellule::heure));
+  if (memeGenre) return contenuDepuisNombre(c.valeur, nouveau);
+  if (ancien.type == nouveau.type) return contenuDepuisTexte(c.texte, nouveau);
+  if (nouveau.type == typecellule::texte || nouveau.type == typecellule::statique) return {c.texte, c.valeur};
+  return contenuDepuisTexte(c.texte, nouveau);
+}
+
+QString valeurBrute(const Contenu& c, const FormatCellule& f) {
+  if (c.texte.isEmpty()) return QString();
+  if (typecellule::numerique(f.type)) return QString::number(c.valeur, 'g', 15);
+  if (f.type == typecellule::liste) return QString::number(int(c.valeur));
+  return c.texte;
+}
+
+bool valeurNumerique(const Contenu& c, const FormatCellule& f, double& v) {
+  if (c.texte.isEmpty()) return false;
+  if (typecellule::numerique(f.type) || f.type == typecellule::date || f.type == typecellule::heure ||
+      f.type == typecellule::caseacocher) {
+    v = c.valeur;
+    return true;
+  }
+  return lireNombre(c.texte, v);
+}

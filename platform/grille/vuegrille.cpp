@@ -1,0 +1,280 @@
+#include "platform/grille/vuegrille.h"
+
+#include <QAbstractButton>
+#include <QDragEnterEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include "platform/grille/deleguegrille.h"
+#include "platform/grille/entetegrille.h"
+#include "platform/grille/grille.h"
+#include "platform/grille/modelegrille.h"
+#include "platform/grille/peintrecellules.h"
+
+VueGrille::VueGrille(Grille& grille, Role role, QWidget* parent) : QTableView(parent), grille_(grille), role_(role) {
+  setModel(grille_.modele_);
+  if (role_ != principale) {
+    QItemSelectionModel* propre = selectionModel();
+    setSelectionModel(grille_.selection_);
+    delete propre;
+  }
+  auto* eh = new EnteteGrille(Qt::Horizontal, grille_, *grille_.stock_, *grille_.peintre_, this);
+  auto* ev = new EnteteGrille(Qt::Vertical, grille_, *grille_.stock_, *grille_.peintre_, this);
+  setHorizontalHeader(eh);
+  setVerticalHeader(ev);
+  connect(eh, &QHeaderView::sectionResized, this,
+          [this](int s, int, int n) { grille_.colonneRedimensionnee(s, n); });
+  connect(ev, &QHeaderView::sectionResized, this, [this](int s, int, int n) { grille_.ligneRedimensionnee(s, n); });
+  setItemDelegate(grille_.delegue_);
+  setShowGrid(false);
+  setWordWrap(false);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  setDropIndicatorShown(true);
+  setMouseTracking(true);
+  setAutoScroll(true);
+  if ((coin_ = findChild<QAbstractButton*>())) coin_->installEventFilter(this);
+  if (role_ != principale) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);
+    VueGrille* m = grille_.vue_;
+    if (role_ == figeeHaut)
+      connect(m->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(), &QScrollBar::setValue);
+    if (role_ == figeeGauche)
+      connect(m->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+  }
+}
+
+void VueGrille::rafraichirGeometrie() {
+  horizontalHeader()->updateGeometry();
+  verticalHeader()->updateGeometry();
+  updateGeometries();
+}
+
+void VueGrille::paintEvent(QPaintEvent* e) {
+  grille_.recalculerSiBesoin();
+  QTableView::paintEvent(e);
+  if (role_ != principale) {
+    // A darker line where the frozen rows or columns end.
+    QPainter p(viewport());
+    p.setPen(palette().color(QPalette::Dark));
+    const QRect r = viewport()->rect();
+    if (role_ != figeeGauche) p.drawLine(r.bottomLeft(), r.bottomRight());
+    if (role_ != figeeHaut) p.drawLine(r.topRight(), r.bottomRight());
+  }
+}
+
+void VueGrille::keyPressEvent(QKeyEvent* e) {
+  bool traitee = false;
+  grille_.toucheAppuyee(this, e, traitee);
+  if (!traitee) QTableView::keyPressEvent(e);
+  grille_.dejaSignalee_ = nullptr;
+  grille_.finAnnulation();
+}
+
+void VueGrille::keyReleaseEvent(QKeyEvent* e) {
+  grille_.toucheRelachee(e);
+  QTableView::keyReleaseEvent(e);
+}
+
+void VueGrille::mousePressEvent(QMouseEvent* e) {
+  bool traitee = false;
+  grille_.sourisAppuyee(this, e, traitee);
+  if (!traitee) QTableView::mousePressEvent(e);
+  grille_.finAnnulation();
+  if (role_ != principale) grille_.vue_->setFocus(Qt::MouseFocusReason);
+  if (!traitee && e->button() == Qt::LeftButton) {
+    const QModelIndex i = indexAt(e->position().toPoint());
+    if (i.isValid()) Q_EMIT grille_.Click(i.column() + 1, i.row() + 1);
+  }
+}
+
+void VueGrille::mouseReleaseEvent(QMouseEvent* e) {
+  QTableView::mouseReleaseEvent(e);
+  grille_.sourisRelachee(this, e);
+}
+
+void VueGrille::mouseDoubleClickEvent(QMouseEvent* e) {
+  const QModelIndex i = indexAt(e->position().toPoint());
+  if (i.isValid() && e->button() == Qt::LeftButton) Q_EMIT grille_.DblClick(i.column() + 1, i.row() + 1);
+  QTableView::mouseDoubleClickEvent(e);
+}
+
+void VueGrille::mouseMoveEvent(QMouseEvent* e) {
+  QTableView::mouseMoveEvent(e);
+  grille_.sourisBouge(this, e);
+}
+
+void VueGrille::currentChanged(const QModelIndex& actuelle, const QModelIndex& precedente) {
+  QTableView::currentChanged(actuelle, precedente);
+  if (role_ == principale) grille_.celluleChangee(actuelle, precedente);
+  // The frozen panes share the selection but paint on their own.
+  for (VueGrille* f : grille_.figees_)
+    if (f && f != this) f->viewport()->update();
+  if (role_ != principale) grille_.vue_->viewport()->update();
+}
+
+bool VueGrille::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  grille_.saisieParTouche_ = trigger == AnyKeyPressed;
+  return QTableView::edit(index, trigger, event);
+}
+
+void VueGrille::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  QTableView::closeEditor(editor, hint);
+  if (grille_.delegue_->fermeParEntree()) {
+    grille_.delegue_->oublierEntree();
+    grille_.deplacerApresEntree();
+  }
+}
+
+QModelIndex VueGrille::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex avant = currentIndex();
+  const QModelIndex apres = QTableView::moveCursor(action, modifiers);
+  if (!avant.isValid() || !apres.isValid()) return apres;
+  const int m = model()->columnCount();
+  const long a = long(avant.row()) * m + avant.column(), b = long(apres.row()) * m + apres.column();
+  // Going past the last or the first cell: the grid tells, and stays.
+  if (action == MoveNext && b < a) {
+    Q_EMIT grille_.Advance(true);
+    return avant;
+  }
+  if (action == MovePrevious && b > a) {
+    Q_EMIT grille_.Advance(false);
+    return avant;
+  }
+  return apres;
+}
+
+void VueGrille::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (role_ != principale) {
+    grille_.vue_->scrollTo(index, hint);
+    return;
+  }
+  QTableView::scrollTo(index, hint);
+  // Cells that scroll under the frozen panes are brought out from under them.
+  const int nl = grille_.RowsFrozen(), nc = grille_.ColsFrozen();
+  if (nl > 0 && index.row() >= nl) {
+    int hauteur = 0;
+    for (int r = 0; r < nl && r < model()->rowCount(); ++r)
+      if (!isRowHidden(r)) hauteur += rowHeight(r);
+    const int haut = rowViewportPosition(index.row());
+    if (haut < hauteur) verticalScrollBar()->setValue(verticalScrollBar()->value() - (hauteur - haut));
+  }
+  if (nc > 0 && index.column() >= nc) {
+    int largeur = 0;
+    for (int c = 0; c < nc && c < model()->columnCount(); ++c)
+      if (!isColumnHidden(c)) largeur += columnWidth(c);
+    const int gauche = columnViewportPosition(index.column());
+    if (gauche < largeur) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (largeur - gauche));
+  }
+}
+
+bool VueGrille::viewportEvent(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* h = static_cast<QHelpEvent*>(e);
+    const QModelIndex i = indexAt(h->pos());
+    if (!i.isValid()) {
+      QToolTip::hideText();
+      return true;
+    }
+    QString texte = model()->data(i, Qt::ToolTipRole).toString();
+    bool montrer = !texte.isEmpty();
+    Q_EMIT grille_.TextTipFetch(i.column() + 1, i.row() + 1, texte, montrer);
+    if (montrer && !texte.isEmpty()) QToolTip::showText(h->globalPos(), texte, viewport(), visualRect(i));
+    else QToolTip::hideText();
+    return true;
+  }
+  return QTableView::viewportEvent(e);
+}
+
+bool VueGrille::externe(const QMimeData* m) const {
+  return !(grille_.AllowDragDrop() && m && m->hasFormat(QString::fromLatin1(ModeleGrille::typeMime)));
+}
+
+void VueGrille::dragEnterEvent(QDragEnterEvent* e) {
+  if (!externe(e->mimeData())) {
+    QTableView::dragEnterEvent(e);
+    return;
+  }
+  const QPointF p = grille_.enTwips(viewport(), e->position());
+  bool accepter = false;
+  Q_EMIT grille_.DragOver(p.x(), p.y(), e->mimeData(), accepter);
+  if (accepter) e->acceptProposedAction();
+  else e->ignore();
+}
+
+void VueGrille::dragMoveEvent(QDragMoveEvent* e) {
+  if (!externe(e->mimeData())) {
+    QTableView::dragMoveEvent(e);
+    return;
+  }
+  const QPointF p = grille_.enTwips(viewport(), e->position());
+  bool accepter = false;
+  Q_EMIT grille_.DragOver(p.x(), p.y(), e->mimeData(), accepter);
+  if (accepter) e->acceptProposedAction();
+  else e->ignore();
+}
+
+void VueGrille::dropEvent(QDropEvent* e) {
+  if (!externe(e->mimeData())) {
+    QTableView::dropEvent(e);
+    return;
+  }
+  const QPointF p = grille_.enTwips(viewport(), e->position());
+  Q_EMIT grille_.DragDrop(p.x(), p.y(), e->mimeData());
+  e->acceptProposedAction();
+}
+
+void VueGrille::updateGeometries() {
+  QTableView::updateGeometries();
+  if (role_ == principale) grille_.placerFigees();
+  if (coin_) coin_->update();
+}
+
+void VueGrille::focusInEvent(QFocusEvent* e) {
+  QTableView::focusInEvent(e);
+  viewport()->update();
+}
+
+void VueGrille::focusOutEvent(QFocusEvent* e) {
+  QTableView::focusOutEvent(e);
+  viewport()->update();
+}
+
+bool VueGrille::eventFilter(QObject* o, QEvent* e) {
+  if (o == coin_ && e->type() == QEvent::Paint) {
+    // The corner: the cells where the header rows cross the header columns.
+    QPainter p(coin_);
+    const StockCellules& s = *grille_.stock_;
+    const int eh = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+    const int ev = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+    int y = 0;
+    for (int i = 0; i < s.nbEntetesLignes(); ++i) {
+      if (s.ligne(i).cachee) continue;
+      const int hl = qRound(s.hauteur(i) / 15.0);
+      int x = 0;
+      for (int j = 0; j < s.nbEntetesColonnes(); ++j) {
+        if (s.colonne(j).cachee) continue;
+        const int l = qRound(s.largeur(j) / 15.0);
+        grille_.peintre_->peindreEntete(p, QRect(x, y, j == s.nbEntetesColonnes() - 1 ? ev - x : l,
+                                                 i == s.nbEntetesLignes() - 1 ? eh - y : hl),
+                                        i, j, EtatCellule{});
+        x += l;
+      }
+      y += hl;
+    }
+    return true;
+  }
+  if (o == coin_ && e->type() == QEvent::MouseButtonPress) Q_EMIT grille_.Click(0, 0);
+  return QTableView::eventFilter(o, e);
+}

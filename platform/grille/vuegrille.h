@@ -1,0 +1,48 @@
+#pragma once
+// The table view of a grid. The grid holds one, plus up to three over it for
+// frozen rows, frozen columns and their corner; all share the model, the
+// selection and the delegate, and hand every user action to the grid.
+#include <QTableView>
+
+class Grille;
+
+class VueGrille : public QTableView {
+  Q_OBJECT
+ public:
+  enum Role { principale, figeeHaut, figeeGauche, figeeCoin };
+  VueGrille(Grille& grille, Role role, QWidget* parent);
+  Role role() const { return role_; }
+  // Headers whose bands changed size: the view lays itself out again.
+  void rafraichirGeometrie();
+  using QTableView::edit;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  bool enEdition() const { return state() == EditingState; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void currentChanged(const QModelIndex& actuelle, const QModelIndex& precedente) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  bool viewportEvent(QEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+  void updateGeometries() override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  bool externe(const QMimeData* m) const;
+
+  Grille& grille_;
+  Role role_;
+  QWidget* coin_ = nullptr;
+};

@@ -1,0 +1,507 @@
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/grille/grille.h"
+
+namespace {
+
+// A shown grid with its model checked by Qt's model tester throughout.
+struct GrilleTest : ::testing::Test {
+  Grille g;
+  std::unique_ptr<QAbstractItemModelTester> testeur;
+  void SetUp() override {
+    testeur = std::make_unique<QAbstractItemModelTester>(g.vue()->model(),
+                                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+    g.setMaxCols(5);
+    g.setMaxRows(8);
+    g.resize(600, 400);
+    g.show();
+    g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+  }
+  // Keys go where the focus is, as the user's do: the editor once typing opened it.
+  static void taper(const QString& texte) {
+    for (QChar c : texte) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+  }
+  QRect rectCellule(int col, int row) { return g.vue()->visualRect(g.vue()->model()->index(row - 1, col - 1)); }
+  QWidget* cases() { return g.vue()->viewport(); }
+};
+
+TEST_F(GrilleTest, AdressageDesCellulesEtDesEntetes) {
+  g.setColHeaderRows(2);
+  g.SetText(2, 0, "premier");
+  EXPECT_EQ(g.GetText(2, -1000), "premier");  // row 0 is the first header row
+  g.SetText(2, -999, "second");
+  EXPECT_EQ(g.GetText(2, 0), "premier");
+  EXPECT_EQ(g.GetText(2, -999), "second");
+  g.SetText(2, -998, "hors grille");  // only two header rows
+  EXPECT_EQ(g.GetText(2, -998), "");
+  g.SetText(0, 3, "R3");
+  EXPECT_EQ(g.GetText(0, 3), "R3");
+  EXPECT_EQ(g.GetText(-1000, 3), "R3");
+  g.SetText(6, 1, "x");  // beyond MaxCols
+  g.SetText(1, 9, "x");  // beyond MaxRows
+  EXPECT_EQ(g.GetText(6, 1), "");
+  EXPECT_EQ(g.GetText(1, 9), "");
+  // The model holds data cells only: column 1, row 1 is its (0, 0).
+  g.SetText(1, 1, "a1");
+  EXPECT_EQ(g.vue()->model()->data(g.vue()->model()->index(0, 0)).toString(), "a1");
+  EXPECT_EQ(g.vue()->model()->rowCount(), 8);
+  QString t;
+  EXPECT_TRUE(g.GetText(1, 1, t));
+  EXPECT_FALSE(g.GetText(1, 2, t));
+
+  // -1 stands for all data rows: rows added later take the column's setting.
+  g.setCol(3);
+  g.setRow(-1);
+  g.setCellType(typecellule::nombre);
+  g.setMaxRows(12);
+  g.setCol(3);
+  g.setRow(12);
+  EXPECT_EQ(g.CellType(), typecellule::nombre);
+  g.setRow(0);
+  EXPECT_EQ(g.CellType(), typecellule::texte);  // headers are not data rows
+
+  // A block in block mode; outside it nothing changes.
+  g.setBlockMode(true);
+  g.setCol(1);
+  g.setCol2(2);
+  g.setRow(4);
+  g.setRow2(5);
+  g.setText("bloc");
+  g.setBlockMode(false);
+  EXPECT_EQ(g.GetText(2, 5), "bloc");
+  EXPECT_EQ(g.GetText(1, 4), "bloc");
+  EXPECT_EQ(g.GetText(3, 4), "");
+  EXPECT_EQ(g.GetText(1, 6), "");
+}
+
+TEST_F(GrilleTest, NiveauxDeFormatLeDernierEcritGagne) {
+  g.setCol(2);
+  g.setRow(-1);
+  g.setBackColor(couleurs::rgb(0, 0, 255));
+  g.setCol(-1);
+  g.setRow(3);
+  g.setFontBold(true);
+  g.setBackColor(couleurs::rgb(255, 255, 0));
+  // The row was written after the column: it wins where they cross, and keeps the column elsewhere.
+  g.setCol(2);
+  g.setRow(3);
+  EXPECT_EQ(g.BackColor(), couleurs::rgb(255, 255, 0));
+  EXPECT_TRUE(g.FontBold());
+  g.setRow(4);
+  EXPECT_EQ(g.BackColor(), couleurs::rgb(0, 0, 255));
+  EXPECT_FALSE(g.FontBold());
+  g.setCol(2);
+  g.setRow(-1);
+  g.setBackColor(couleurs::rgb(0, 255, 0));
+  g.setRow(3);
+  EXPECT_EQ(g.BackColor(), couleurs::rgb(0, 255, 0));
+  EXPECT_TRUE(g.FontBold());
+  g.setCol(1);
+  EXPECT_EQ(g.BackColor(), couleurs::rgb(255, 255, 0));
+  // Colours are kept as written and drawn through the palette when they are system colours.
+  g.setCol(4);
+  g.setRow(1);
+  g.setBackColor(couleurs::systeme(15));
+  EXPECT_EQ(g.BackColor(), 0x8000000Fu);
+  const QModelIndex i = g.vue()->model()->index(0, 3);
+  EXPECT_EQ(g.vue()->model()->data(i, Qt::BackgroundRole).value<QColor>(), g.palette().color(QPalette::Button));
+  g.setForeColor(0x0000FF);
+  EXPECT_EQ(g.vue()->model()->data(i, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+}
+
+TEST_F(GrilleTest, TaillesEnTwips) {
+  g.setColWidth(1, 1500);
+  EXPECT_DOUBLE_EQ(g.ColWidth(1), 1500);
+  EXPECT_EQ(g.vue()->columnWidth(0), 100);
+  g.setColWidth(2, 1234.5);  // fractional twips read back as written
+  EXPECT_DOUBLE_EQ(g.ColWidth(2), 1234.5);
+  EXPECT_EQ(g.vue()->columnWidth(1), 82);
+  g.setRowHeight(2, 450);
+  EXPECT_EQ(g.vue()->rowHeight(1), 30);
+  g.setRowHeight(-1, 300);
+  EXPECT_DOUBLE_EQ(g.RowHeight(2), 300);
+  EXPECT_EQ(g.vue()->rowHeight(1), 20);
+  EXPECT_EQ(g.vue()->rowHeight(7), 20);
+  g.setColHeaderRows(2);
+  g.setRowHeight(0, 300);
+  g.setRowHeight(-999, 450);
+  EXPECT_EQ(g.vue()->horizontalHeader()->height(), 50);
+  g.setColWidth(0, 600);
+  EXPECT_EQ(g.vue()->verticalHeader()->width(), 40);
+  // A column the user drags wider reads back in twips.
+  QSignalSpy largeur(&g, &Grille::ColWidthChange);
+  g.vue()->horizontalHeader()->resizeSection(2, 90);
+  EXPECT_DOUBLE_EQ(g.ColWidth(3), 1350);
+  EXPECT_EQ(largeur.count(), 1);
+  g.setWidth(3000);
+  EXPECT_EQ(g.width(), 200);
+  EXPECT_DOUBLE_EQ(g.Width(), 3000);
+}
+
+TEST_F(GrilleTest, LignesCacheesFusionsNotesEtiquettesValeursDeColonnes) {
+  for (int r = 1; r <= 8; ++r) g.SetText(1, r, QString::number(r));
+  g.setRow(3);
+  g.setRowHidden(true);
+  g.setBlockMode(true);
+  g.setRow(5);
+  g.setRow2(6);
+  g.setRowHidden(true);
+  g.setBlockMode(false);
+  g.setRow(3);
+  EXPECT_TRUE(g.RowHidden());
+  EXPECT_TRUE(g.vue()->isRowHidden(2));
+  EXPECT_TRUE(g.vue()->isRowHidden(5));
+  EXPECT_FALSE(g.vue()->isRowHidden(3));
+
+  g.AddCellSpan(2, 2, 2, 3);
+  int ac, ar, nc, nr;
+  ASSERT_TRUE(g.GetCellSpan(3, 4, ac, ar, nc, nr));
+  EXPECT_EQ(std::tie(ac, ar, nc, nr), std::make_tuple(2, 2, 2, 3));
+  EXPECT_EQ(g.vue()->columnSpan(1, 1), 2);
+  EXPECT_EQ(g.vue()->rowSpan(1, 1), 3);
+  EXPECT_FALSE(g.GetCellSpan(4, 4, ac, ar, nc, nr));
+
+  g.setCol(1);
+  g.setRow(7);
+  g.setCellNote("blessé");
+  g.setCellTag("TD");
+  g.setCol(0);
+  g.setRow(8);
+  g.setCellTag("X");
+  g.setColUserData(0, "Mention Libre");
+  g.setColUserData(2, "1200");
+
+  // Deleting row 1 moves everything below up by one; hidden flags and spans move with their rows.
+  g.DeleteRows(1, 1);
+  EXPECT_EQ(g.MaxRows(), 8);
+  EXPECT_EQ(g.GetText(1, 1), "2");
+  g.setCol(1);
+  g.setRow(6);
+  EXPECT_EQ(g.CellNote(), "blessé");
+  EXPECT_EQ(g.CellTag(), "TD");
+  g.setCol(0);
+  g.setRow(7);
+  EXPECT_EQ(g.CellTag(), "X");
+  g.setRow(2);
+  EXPECT_TRUE(g.RowHidden());
+  ASSERT_TRUE(g.GetCellSpan(2, 1, ac, ar, nc, nr));
+  EXPECT_EQ(std::tie(ac, ar), std::make_tuple(2, 1));
+  EXPECT_EQ(g.ColUserData(0), "Mention Libre");
+  EXPECT_EQ(g.ColUserData(2), "1200");
+  EXPECT_EQ(g.vue()->model()->data(g.vue()->model()->index(5, 0), Qt::ToolTipRole).toString(), "blessé");
+
+  g.RemoveCellSpan(2, 1);
+  EXPECT_FALSE(g.GetCellSpan(2, 1, ac, ar, nc, nr));
+  EXPECT_EQ(g.vue()->columnSpan(0, 1), 1);
+}
+
+TEST_F(GrilleTest, InsererEtSupprimerGardentLeNombreDeLignes) {
+  for (int r = 1; r <= 8; ++r) g.SetText(1, r, QString(QChar('a' + r - 1)));
+  g.InsertRows(3, 2);
+  EXPECT_EQ(g.MaxRows(), 8);
+  EXPECT_EQ(g.GetText(1, 2), "b");
+  EXPECT_EQ(g.GetText(1, 3), "");
+  EXPECT_EQ(g.GetText(1, 5), "c");
+  EXPECT_EQ(g.GetText(1, 8), "f");  // g and h fell off the end
+  g.DeleteRows(1, 3);
+  EXPECT_EQ(g.GetText(1, 1), "");
+  EXPECT_EQ(g.GetText(1, 2), "c");
+  EXPECT_EQ(g.GetText(1, 8), "");
+  g.SetText(3, 1, "x");
+  g.InsertCols(2, 1);
+  EXPECT_EQ(g.GetText(4, 1), "x");
+  g.DeleteCols(1, 2);
+  EXPECT_EQ(g.GetText(2, 1), "x");
+  EXPECT_EQ(g.MaxCols(), 5);
+}
+
+TEST_F(GrilleTest, TypesDeCellules) {
+  struct Cas {
+    int type;
+    const char* ecrit;
+    const char* montre;
+    const char* valeur;
+  };
+  const Cas cas[] = {
+      {typecellule::nombre, "1234,5", "1234,50", "1234.5"},
+      {typecellule::nombre, "-3.25", "-3,25", "-3.25"},
+      {typecellule::nombre, "abc", "", ""},
+      {typecellule::monetaire, "12", "12,00 €", "12"},
+      {typecellule::entier, "7,6", "8", "7.6"},
+      {typecellule::date, "3/9/02", "03/09/2002", "03/09/2002"},
+      {typecellule::date, "31/02/2002", "", ""},
+      {typecellule::heure, "1530", "15:30", "15:30"},
+      {typecellule::caseacocher, "1", "1", "1"},
+      {typecellule::texte, "Libre", "Libre", "Libre"},
+  };
+  for (const Cas& c : cas) {
+    g.setCol(1);
+    g.setRow(1);
+    g.setCellType(c.type);
+    g.setText(QString::fromUtf8(c.ecrit));
+    EXPECT_EQ(g.Text(), QString::fromUtf8(c.montre)) << c.ecrit;
+    EXPECT_EQ(g.Value(), QString::fromUtf8(c.valeur)) << c.ecrit;
+    g.setCellType(typecellule::texte);
+    g.setText(QString());
+  }
+  // Decimals and separator change what a number cell shows, not its value.
+  g.setCol(2);
+  g.setRow(-1);
+  g.setCellType(typecellule::nombre);
+  g.SetText(2, 1, "1234567,891");
+  g.setTypeNumberDecPlaces(1);
+  g.setTypeNumberShowSep(true);
+  EXPECT_EQ(g.GetText(2, 1), "1 234 567,9");
+  g.setRow(1);
+  EXPECT_EQ(g.Value(), "1234567.891");
+  EXPECT_EQ(g.TypeHAlign(), alignement::droite);
+  // A number written into a text cell reads as the program writes numbers.
+  g.SetText(3, 1, 100.0 / 3.0);
+  EXPECT_EQ(g.GetText(3, 1), "33,3333333333333");
+  // Lists keep their items; the value is the item's index.
+  g.setCol(4);
+  g.setRow(1);
+  g.setCellType(typecellule::liste);
+  g.setTypeComboBoxList("Droit\tGauche\tTête");
+  EXPECT_EQ(g.TypeComboBoxCount(), 3);
+  g.setTypeComboBoxIndex(2);
+  EXPECT_EQ(g.TypeComboBoxString(), "Tête");
+  g.setValue("1");
+  EXPECT_EQ(g.Text(), "Gauche");
+  g.setText("Tête");
+  EXPECT_EQ(g.TypeComboBoxCurSel(), 2);
+}
+
+TEST_F(GrilleTest, FormulesRecalculees) {
+  g.setCol(4);
+  g.setRow(-1);
+  g.setCellType(typecellule::nombre);
+  g.setTypeNumberDecPlaces(0);
+  g.setFormula("RC2+RC3");  // one formula for the whole column
+  g.SetText(2, 1, "3");
+  g.SetText(3, 1, "4");
+  EXPECT_EQ(g.GetText(4, 1), "7");
+  g.SetText(2, 2, "10");
+  EXPECT_EQ(g.GetText(4, 2), "10");
+  g.setCol(5);
+  g.setRow(8);
+  g.setFormula("SUM(D1:D7)*100/D2");
+  EXPECT_EQ(g.GetText(5, 8), "170");
+  g.setRow(7);
+  g.setFormula("B7/C7");  // 0 / 0: no value rather than a wrong one
+  EXPECT_EQ(g.GetText(5, 7), "");
+  g.setRow(6);
+  g.setFormula("E6+1");  // a loop
+  EXPECT_EQ(g.GetText(5, 6), "");
+  // Clearing the data keeps the formulas.
+  g.ClearRange(-1, -1, -1, -1, true);
+  g.SetText(2, 1, "1");
+  EXPECT_EQ(g.GetText(4, 1), "1");
+}
+
+TEST_F(GrilleTest, TriSurPlusieursCles) {
+  const char* noms[] = {"martin", "", "Durand", "10", "9", "Durand", "Abel", "durand"};
+  const char* buts[] = {"1", "", "3", "", "", "1", "2", "2"};
+  for (int r = 1; r <= 8; ++r) {
+    g.SetText(1, r, noms[r - 1]);
+    g.SetText(2, r, buts[r - 1]);
+  }
+  g.setRow(6);
+  g.setRowHeight(6, 600);
+  g.Sort(-1, -1, -1, -1, 0, {1, 2}, {1, 2});
+  // Empty first, numbers as numbers, then texts without case; equal names by goals descending.
+  QStringList ordre;
+  for (int r = 1; r <= 8; ++r) ordre << g.GetText(1, r) + "/" + g.GetText(2, r);
+  EXPECT_EQ(ordre, QStringList({"/", "9/", "10/", "Abel/2", "Durand/3", "durand/2", "Durand/1", "martin/1"}));
+  EXPECT_DOUBLE_EQ(g.RowHeight(7), 600);  // the row took its height along
+  g.Sort(-1, 2, -1, 4, 0, 1, 2);
+  EXPECT_EQ(g.GetText(1, 2), "Abel");
+  EXPECT_EQ(g.GetText(1, 4), "9");
+  EXPECT_EQ(g.GetText(1, 1), "");
+}
+
+TEST_F(GrilleTest, ReDrawDiffereLaVue) {
+  g.setReDraw(false);
+  g.setRowHeight(-1, 450);
+  g.setRow(2);
+  g.setRowHidden(true);
+  EXPECT_FALSE(g.vue()->isRowHidden(1));
+  g.setReDraw(true);
+  EXPECT_TRUE(g.vue()->isRowHidden(1));
+  EXPECT_EQ(g.vue()->rowHeight(0), 30);
+}
+
+TEST_F(GrilleTest, SaisieEntreeEtChange) {
+  QSignalSpy change(&g, &Grille::Change);
+  g.SetActiveCell(2, 3);
+  g.setFocus();
+  taper("Lens");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g.GetText(2, 3), "Lens");
+  ASSERT_EQ(change.count(), 1);
+  EXPECT_EQ(change[0][0].toInt(), 2);
+  EXPECT_EQ(change[0][1].toInt(), 3);
+  EXPECT_EQ(g.ActiveRow(), 4);  // Enter moves down
+  g.setEditEnterAction(5);
+  g.SetActiveCell(5, 4);
+  QTest::keyClick(g.vue(), Qt::Key_Return);
+  EXPECT_EQ(g.ActiveRow(), 5);
+  EXPECT_EQ(g.ActiveCol(), 1);
+  // Writing through the interface raises no Change.
+  g.SetText(1, 1, "x");
+  EXPECT_EQ(change.count(), 1);
+  // A locked cell of a protected sheet is not typed into.
+  g.setCol(1);
+  g.setRow(5);
+  g.setLock(true);
+  g.setProtect(true);
+  g.SetActiveCell(1, 5);
+  taper("z");
+  EXPECT_EQ(g.GetText(1, 5), "");
+}
+
+TEST_F(GrilleTest, TouchesAvaleesEtQuitterLaCelluleAnnule) {
+  int vues = 0;
+  QObject::connect(&g, &Grille::KeyDown, &g, [&](int& code, int etat) {
+    if (code != 80) return;
+    ++vues;
+    if (etat == 3) code = 0;
+  });
+  bool refuser = true;
+  QList<QList<int>> sorties;
+  QObject::connect(&g, &Grille::LeaveCell, &g, [&](int c, int r, int nc, int nr, bool& annuler) {
+    sorties.append({c, r, nc, nr, g.ActiveRow()});
+    annuler = refuser;
+  });
+  g.SetActiveCell(2, 2);
+  g.setFocus();
+  QTest::keyClick(g.vue(), Qt::Key_P, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_FALSE(g.EditMode());
+  EXPECT_EQ(vues, 1);
+  QTest::keyClick(g.vue(), Qt::Key_Down);
+  ASSERT_EQ(sorties.size(), 1);
+  EXPECT_EQ(sorties[0], QList<int>({2, 2, 2, 3, 2}));  // the handler still sees the cell being left
+  EXPECT_EQ(g.ActiveRow(), 2);
+  QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(4, 5).center());
+  EXPECT_EQ(g.ActiveRow(), 2);
+  EXPECT_EQ(g.ActiveCol(), 2);
+  refuser = false;
+  QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(4, 5).center());
+  EXPECT_EQ(g.ActiveCol(), 4);
+  EXPECT_EQ(g.ActiveRow(), 5);
+  EXPECT_FALSE(g.IsBlockSelected());
+}
+
+TEST_F(GrilleTest, SourisClicCasesBoutonsEtTriParEntete) {
+  QSignalSpy clic(&g, &Grille::Click), bouton(&g, &Grille::ButtonClicked), tri(&g, &Grille::AfterUserSort);
+  QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(3, 2).center());
+  ASSERT_EQ(clic.count(), 1);
+  EXPECT_EQ(clic[0][0].toInt(), 3);
+  EXPECT_EQ(clic[0][1].toInt(), 2);
+  g.setCol(5);
+  g.setRow(-1);
+  g.setCellType(typecellule::caseacocher);
+  QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(5, 4).center());
+  EXPECT_EQ(g.GetText(5, 4), "1");
+  ASSERT_EQ(bouton.count(), 1);
+  EXPECT_EQ(bouton[0][2].toInt(), 1);
+  // Position of a point in twips: the cell under it.
+  int c = 0, r = 0;
+  const QPoint p = cases()->mapTo(&g, rectCellule(2, 6).center());
+  g.GetCellFromScreenCoord(c, r, p.x() * 15.0, p.y() * 15.0);
+  EXPECT_EQ(std::make_pair(c, r), std::make_pair(2, 6));
+  g.GetCellFromScreenCoord(c, r, 15, 15);  // over the corner
+  EXPECT_EQ(std::make_pair(c, r), std::make_pair(0, 0));
+
+  for (int k = 1; k <= 8; ++k) g.SetText(1, k, QString::number(9 - k));
+  g.setUserColAction(1);
+  QHeaderView* h = g.vue()->horizontalHeader();
+  const QPoint entete(h->sectionViewportPosition(0) + h->sectionSize(0) / 2, h->height() / 2);
+  QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, entete);
+  EXPECT_EQ(g.GetText(1, 1), "1");
+  ASSERT_EQ(tri.count(), 1);
+  EXPECT_EQ(tri[0][0].toInt(), 1);
+  QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, entete);
+  EXPECT_EQ(g.GetText(1, 1), "8");
+}
+
+TEST_F(GrilleTest, SelectionEtPressePapiers) {
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 2; ++c) g.SetText(c, r, QStringLiteral("%1%2").arg(QChar('A' + c - 1)).arg(r));
+  EXPECT_FALSE(g.IsBlockSelected());
+  g.SetSelection(1, 2, 2, 3);
+  EXPECT_TRUE(g.IsBlockSelected());
+  EXPECT_EQ(g.SelBlockRow2(), 3);
+  EXPECT_EQ(g.SelBlockCol(), 1);
+  g.ClipboardCopy();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "A2\tB2\r\nA3\tB3\r\n");
+  g.SetActiveCell(3, 5);
+  g.ClipboardPaste();
+  EXPECT_EQ(g.GetText(4, 6), "B3");
+  // Whole columns read as rows -1.
+  g.vue()->selectColumn(1);
+  int c1, r1, c2, r2;
+  g.GetSelection(0, c1, r1, c2, r2);
+  EXPECT_EQ(std::make_tuple(c1, r1, c2, r2), std::make_tuple(2, -1, 2, -1));
+  g.setBlockMode(true);
+  g.setCol(1);
+  g.setCol2(2);
+  g.setRow(2);
+  g.setRow2(3);
+  EXPECT_EQ(g.Clip(), "A2\tB2\r\nA3\tB3\r\n");
+  g.setClip("x\ty\r\nz");
+  g.setBlockMode(false);
+  EXPECT_EQ(g.GetText(2, 2), "y");
+  EXPECT_EQ(g.GetText(1, 3), "z");
+  EXPECT_EQ(g.GetText(2, 3), "B3");
+}
+
+TEST_F(GrilleTest, LignesFigees) {
+  g.setMaxRows(60);
+  for (int r = 1; r <= 60; ++r) g.SetText(1, r, QString::number(r));
+  g.setRowsFrozen(2);
+  g.vue()->verticalScrollBar()->setValue(g.vue()->verticalScrollBar()->maximum());
+  QApplication::processEvents();
+  // Over the frozen rows the point still finds them, however far the rest scrolled.
+  int c = 0, r = 0;
+  const int hauteurEntete = g.vue()->horizontalHeader()->height();
+  g.GetCellFromScreenCoord(c, r, (g.vue()->verticalHeader()->width() + 20) * 15.0, (hauteurEntete + 25) * 15.0);
+  EXPECT_EQ(r, 2);
+  g.GetCellFromScreenCoord(c, r, (g.vue()->verticalHeader()->width() + 20) * 15.0, (hauteurEntete + 60) * 15.0);
+  EXPECT_GT(r, 30);
+  // The active cell is never left under the frozen rows.
+  g.SetActiveCell(1, 3);
+  EXPECT_GE(g.vue()->rowViewportPosition(2), g.vue()->rowHeight(0) + g.vue()->rowHeight(1));
+  g.setRowsFrozen(0);
+  EXPECT_EQ(g.findChildren<QTableView*>().size(), 1);
+}
+
+TEST_F(GrilleTest, TailleAutomatique) {
+  g.setRowHeight(-1, 300);
+  g.setColWidth(-1, 1500);
+  g.setColWidth(0, 600);
+  g.setRowHeight(0, 300);
+  g.setVisibleRows(4);
+  g.setVisibleCols(5);
+  g.setScrollBars(0);
+  g.setAutoSize(true);
+  const int cadre = 2 * g.vue()->frameWidth();
+  EXPECT_EQ(g.height(), 20 + 4 * 20 + cadre);
+  EXPECT_EQ(g.width(), 40 + 5 * 100 + cadre);
+  g.setRow(1);
+  g.setRowHidden(true);
+  g.setVisibleRows(8);
+  EXPECT_EQ(g.height(), 20 + 7 * 20 + cadre);
+}
+
+}  // namespace
