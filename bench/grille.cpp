@@ -35,10 +35,51 @@ void RemplirEtAfficher(benchmark::State& etat) {
     remplir(g);
     g.show();
     QApplication::processEvents();
-    benchmark::DoNotOptimize(g.grab());
+    benchmark::DoNotOptimize(g.vue()->viewport()->visibleRegion());
   }
 }
 BENCHMARK(RemplirEtAfficher)->Unit(benchmark::kMillisecond);
+
+void RemplirSeulement(benchmark::State& etat) {
+  for (auto _ : etat) {
+    Grille g;
+    remplir(g);
+    benchmark::DoNotOptimize(g.MaxRows());
+  }
+}
+BENCHMARK(RemplirSeulement)->Unit(benchmark::kMillisecond);
+
+// Windows often grow their grid one row at a time while it is shown.
+void AjouterLigneParLigne(benchmark::State& etat) {
+  for (auto _ : etat) {
+    Grille g;
+    g.resize(1200, 800);
+    g.setMaxCols(colonnes);
+    g.show();
+    for (int r = 1; r <= lignes; ++r) {
+      g.setMaxRows(r);
+      g.SetText(1, r, QStringLiteral("Joueur %1").arg(r));
+      g.setRowHeight(r, 300);
+    }
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(AjouterLigneParLigne)->Unit(benchmark::kMillisecond);
+
+void Afficher(benchmark::State& etat) {
+  Grille g;
+  g.resize(1200, 800);
+  remplir(g);
+  for (auto _ : etat) {
+    g.show();
+    QApplication::processEvents();
+    etat.PauseTiming();
+    g.hide();
+    QApplication::processEvents();
+    etat.ResumeTiming();
+  }
+}
+BENCHMARK(Afficher)->Unit(benchmark::kMillisecond);
 
 void Defiler(benchmark::State& etat) {
   Grille g;

@@ -3,6 +3,7 @@
 // record buffer of each fixed file number and the files on those numbers.
 // One struct, so that a test resets it all with reinitialiserGlobales().
 #include <QDate>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -19,6 +20,7 @@
 #include "core/joueursrec.h"
 #include "core/journrec.h"
 #include "core/ljxrec.h"
+#include "core/logorec.h"
 #include "core/loupesrec.h"
 #include "core/pararec.h"
 #include "core/photorec.h"
@@ -27,6 +29,7 @@
 #include "core/tableau2d.h"
 
 class QWidget;
+class Graphique;
 class Grille;
 
 // A step of a long standings computation, for the window that shows its
@@ -104,6 +107,19 @@ struct Globales {
   Grille* grilleactive = nullptr;
   // Direction of the last block sort of trigrille, for every grid: 0 none yet, 1 up, 2 down.
   int16_t senstrigrille = 0;
+  // Charts: the one handed to the chart settings window, and the tables a
+  // window fills before it reaches the generic chart window (empty: never
+  // dimensioned). valeursgraph[p][c]: point p, column c.
+  QPointer<Graphique> graphactif;
+  QVector<QVector<double>> valeursgraph;
+  QVector<int16_t> paramgraph;
+  QStringList textesgraph;
+  QStringList textesgraph2;
+  // Result curves: the highest points drawn and the statistics-lines code, kept for the whole run.
+  int16_t maxpointscourbes = 0;
+  int16_t lignesstatscourbes = 0;
+  // Print hand-over: the title line (set by the result curves).
+  QString titreimpr;
 
   // --- tables filled at start-up
   QStringList nommois = QStringList(13);
@@ -130,6 +146,8 @@ struct Globales {
   ReliqRec enrreliq;
   // Older absences records, read while a file of that format is converted.
   AbsentsAncRec enrabsentsanc;
+  // The welcome-screen record (number 18).
+  LogoRec enrlogo;
 
   // --- the files on their fixed numbers (index = number; 0 unused)
   std::array<FichierAleatoire, numero::dernier + 1> fichiers;

@@ -51,7 +51,8 @@ void DelegueGrille::paint(QPainter* p, const QStyleOptionViewItem& option, const
   const auto* vue = qobject_cast<const QTableView*>(option.widget);
   const bool courante = vue && vue->currentIndex() == index;
   e.active = courante && grille_.afficheActive();
-  e.selectionnee = (option.state & QStyle::State_Selected) && !courante;
+  e.selectionnee = (option.state & QStyle::State_Selected) && !courante &&
+                   (s_.feuille().selectionpermanente || grille_.afficheActive());
   e.boutonliste = s_.feuille().modeboutonliste == 0 || courante;
   const Cellule& c = s_.cellule(i, j);
   const FormatCellule& f = s_.formatCellule(i, j);

@@ -45,11 +45,9 @@ int EnteteGrille::bandeA(int pos) const {
   return nbBandes() - 1;
 }
 
+// The bands decide the thickness; nothing is measured section by section.
 QSize EnteteGrille::sizeHint() const {
-  QSize s = QHeaderView::sizeHint();
-  if (orientation() == Qt::Horizontal) s.setHeight(epaisseur());
-  else s.setWidth(epaisseur());
-  return s;
+  return orientation() == Qt::Horizontal ? QSize(length(), epaisseur()) : QSize(epaisseur(), length());
 }
 
 void EnteteGrille::paintSection(QPainter* p, const QRect& rect, int logicalIndex) const {
@@ -97,7 +95,7 @@ void EnteteGrille::paintSection(QPainter* p, const QRect& rect, int logicalIndex
       }
     }
     EtatCellule e;
-    e.surlignee = surligne && b == nbBandes() - 1;
+    e.surlignee = surligne && b == 0;
     peintre_.peindreEntete(*p, r, i, j, e);
   }
 }

@@ -40,8 +40,7 @@ Grille::Grille(QWidget* parent)
 Grille::~Grille() {
   if (G().grilleactive == this) G().grilleactive = nullptr;
   // The views go first: they hold the model and the delegate.
-  for (VueGrille* v : figees_) delete v;
-  delete vue_;
+  qDeleteAll(findChildren<VueGrille*>(Qt::FindDirectChildrenOnly));
 }
 
 Grille* Grille::de(QWidget* w) {
@@ -138,7 +137,7 @@ void Grille::setMaxRows(int n) {
     stock_->setMaxLignes(n);
     modele_->endRemoveRows();
   }
-  structureChangee();
+  lignesChangees();
 }
 
 int Grille::MaxCols() const { return stock_->maxColonnes(); }
@@ -219,9 +218,11 @@ std::vector<std::array<int, 4>> Grille::blocsSelectionnes() const {
 }
 
 bool Grille::IsBlockSelected() const {
-  const QModelIndexList l = selection_->selectedIndexes();
-  if (l.size() > 1) return true;
-  return l.size() == 1 && l[0] != selection_->currentIndex();
+  const QItemSelection s = selection_->selection();
+  if (s.size() > 1) return true;
+  if (s.isEmpty()) return false;
+  const QItemSelectionRange& r = s.first();
+  return r.width() * r.height() > 1 || r.topLeft() != selection_->currentIndex();
 }
 
 int Grille::SelectionCount() const { return int(blocsSelectionnes().size()); }
@@ -323,10 +324,14 @@ void Grille::setEditMode(bool b) {
     saisieParTouche_ = false;
     vue_->edit(selection_->currentIndex());
   } else if (vue_->enEdition()) {
-    // Leaving the editor commits what was typed.
-    vue_->setFocus();
-    vue_->viewport()->setFocus();
-    vue_->setFocus();
+    // Leaving the editor keeps what was typed.
+    QWidget* editeur = QApplication::focusWidget();
+    while (editeur && editeur->parentWidget() && editeur->parentWidget() != vue_->viewport())
+      editeur = editeur->parentWidget();
+    if (editeur && editeur->parentWidget() == vue_->viewport()) {
+      Q_EMIT delegue_->commitData(editeur);
+      Q_EMIT delegue_->closeEditor(editeur, QAbstractItemDelegate::NoHint);
+    }
   }
 }
 
@@ -780,6 +785,29 @@ void Grille::Recalc() {
 
 // --- Keeping the views in step
 
+void Grille::remplacerStock(const StockCellules& s) {
+  modele_->beginResetModel();
+  *stock_ = s;
+  peintre_->oublierPolices();
+  modele_->endResetModel();
+  aFormules_ = stock_->aFormules();
+  formulesSales_ = aFormules_;
+  structureChangee();
+  toutChange();
+}
+
+// Rows came or went through the model: the views moved their sections with
+// them, so only what depends on the count follows.
+void Grille::lignesChangees() {
+  if (aFormules_) formulesSales_ = true;
+  if (!redraw_) {
+    taillesAJour_ = false;
+    return;
+  }
+  placerFigees();
+  ajusterTailleAuto();
+}
+
 void Grille::structureChangee() {
   structureAJour_ = false;
   taillesChangees();
@@ -823,7 +851,9 @@ void Grille::synchroniser() {
       figees_[n] = new VueGrille(*this, roles[n], this);
       figees_[n]->show();
     } else if (!voulues[n] && figees_[n]) {
-      delete figees_[n];
+      // Later: this may run inside one of that pane's own events.
+      figees_[n]->hide();
+      figees_[n]->deleteLater();
       figees_[n] = nullptr;
     }
   }
@@ -863,8 +893,10 @@ void Grille::synchroniserVue(QTableView* v, bool principale) {
   v->setDragDropMode(fe.glisserdeposer ? QAbstractItemView::DragDrop : QAbstractItemView::DropOnly);
   v->setDefaultDropAction(Qt::MoveAction);
   // Sizes, hidden rows and columns.
-  const int lignedefaut = px(fe.hauteurligne);
+  const int lignedefaut = px(fe.hauteurligne), colonnedefaut = px(fe.largeurcolonne);
   if (v->verticalHeader()->defaultSectionSize() != lignedefaut) v->verticalHeader()->setDefaultSectionSize(lignedefaut);
+  if (v->horizontalHeader()->defaultSectionSize() != colonnedefaut)
+    v->horizontalHeader()->setDefaultSectionSize(colonnedefaut);
   for (int j = k; j < stock_->nbColonnes(); ++j) {
     const int c = j - k;
     const Colonne& col = stock_->colonne(j);
@@ -936,8 +968,9 @@ void Grille::ajusterTailleAuto() {
   const int h = stock_->nbEntetesLignes(), k = stock_->nbEntetesColonnes();
   int hauteur = vue_->horizontalHeader()->isVisible() ? vue_->horizontalHeader()->sizeHint().height() : 0;
   int largeur = vue_->verticalHeader()->isVisible() ? vue_->verticalHeader()->sizeHint().width() : 0;
-  const int nl = fe.lignesvisibles > 0 ? fe.lignesvisibles : MaxRows();
-  const int nc = fe.colonnesvisibles > 0 ? fe.colonnesvisibles : MaxCols();
+  // 0: every row; below 0 (more hidden rows than fitted ones): a single row.
+  const int nl = fe.lignesvisibles > 0 ? fe.lignesvisibles : (fe.lignesvisibles < 0 ? 1 : MaxRows());
+  const int nc = fe.colonnesvisibles > 0 ? fe.colonnesvisibles : (fe.colonnesvisibles < 0 ? 1 : MaxCols());
   // Rows from the top row shown, skipping the hidden ones.
   int vues = 0;
   for (int i = h + std::max(0, TopRow() - 1); i < stock_->nbLignes() && vues < nl; ++i)

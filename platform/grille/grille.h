@@ -396,8 +396,9 @@ class Grille : public QWidget {
   void setReDraw(bool b);
   void Recalc();
 
-  // The store, for layouts, printing and exports.
+  // The store, for layouts, printing and exports; a layout read back replaces it whole.
   const StockCellules& stock() const { return *stock_; }
+  void remplacerStock(const StockCellules& s);
 
   // --- Plumbing of the views (not for window code)
   bool saisir(int col, int row, const QString& texte);
@@ -439,6 +440,8 @@ class Grille : public QWidget {
   void DragOver(double x, double y, const QMimeData* donnees, bool& accepter);
   void DragDrop(double x, double y, const QMimeData* donnees);
   void TopLeftChange(int col, int row);
+  void GotFocus();
+  void LostFocus();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -468,6 +471,7 @@ class Grille : public QWidget {
   void cellulesChangees(int i0, int j0, int i1, int j1);
   void toutChange();
   void structureChangee();
+  void lignesChangees();
   void taillesChangees();
   void reglagesChanges();
   void synchroniser();
@@ -476,6 +480,7 @@ class Grille : public QWidget {
   void ajusterTailleAuto();
   void appliquerCurseur();
   void collerTexte(const QString& t, int col, int row);
+  void deplacer(bool lignes, bool inserer, int debut, int n);
   void trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cles, const QVector<int>& ordres);
   void toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee);
   void toucheRelachee(QKeyEvent* e);

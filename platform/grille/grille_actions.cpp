@@ -10,61 +10,37 @@
 #include "platform/grille/grille.h"
 #include "platform/grille/modelegrille.h"
 
-void Grille::InsertRows(int row, int n) {
-  const int max = MaxRows();
-  if (n <= 0 || row < 1 || row > max) return;
-  n = std::min(n, max - row + 1);
-  const int h = stock_->nbEntetesLignes();
-  modele_->beginRemoveRows(QModelIndex(), max - n, max - 1);
-  stock_->supprimerLignes(h + max - n, n);
-  modele_->endRemoveRows();
-  modele_->beginInsertRows(QModelIndex(), row - 1, row - 2 + n);
-  stock_->insererLignes(h + row - 1, n);
-  modele_->endInsertRows();
-  structureChangee();
+// n rows (columns) inserted or deleted at a data number; the count stays, so
+// the model sees one removal and one insertion.
+void Grille::deplacer(bool lignes, bool inserer, int debut, int n) {
+  const int max = lignes ? MaxRows() : MaxCols();
+  if (n <= 0 || debut < 1 || debut > max) return;
+  n = std::min(n, max - debut + 1);
+  const int base = lignes ? stock_->nbEntetesLignes() : stock_->nbEntetesColonnes();
+  const int retire = inserer ? max - n : debut - 1, ajoute = inserer ? debut - 1 : max - n;
+  if (lignes) {
+    modele_->beginRemoveRows(QModelIndex(), retire, retire + n - 1);
+    stock_->supprimerLignes(base + retire, n);
+    modele_->endRemoveRows();
+    modele_->beginInsertRows(QModelIndex(), ajoute, ajoute + n - 1);
+    stock_->insererLignes(base + ajoute, n);
+    modele_->endInsertRows();
+  } else {
+    modele_->beginRemoveColumns(QModelIndex(), retire, retire + n - 1);
+    stock_->supprimerColonnes(base + retire, n);
+    modele_->endRemoveColumns();
+    modele_->beginInsertColumns(QModelIndex(), ajoute, ajoute + n - 1);
+    stock_->insererColonnes(base + ajoute, n);
+    modele_->endInsertColumns();
+  }
+  if (lignes) lignesChangees();
+  else structureChangee();
 }
 
-void Grille::DeleteRows(int row, int n) {
-  const int max = MaxRows();
-  if (n <= 0 || row < 1 || row > max) return;
-  n = std::min(n, max - row + 1);
-  const int h = stock_->nbEntetesLignes();
-  modele_->beginRemoveRows(QModelIndex(), row - 1, row - 2 + n);
-  stock_->supprimerLignes(h + row - 1, n);
-  modele_->endRemoveRows();
-  modele_->beginInsertRows(QModelIndex(), max - n, max - 1);
-  stock_->insererLignes(h + max - n, n);
-  modele_->endInsertRows();
-  structureChangee();
-}
-
-void Grille::InsertCols(int col, int n) {
-  const int max = MaxCols();
-  if (n <= 0 || col < 1 || col > max) return;
-  n = std::min(n, max - col + 1);
-  const int k = stock_->nbEntetesColonnes();
-  modele_->beginRemoveColumns(QModelIndex(), max - n, max - 1);
-  stock_->supprimerColonnes(k + max - n, n);
-  modele_->endRemoveColumns();
-  modele_->beginInsertColumns(QModelIndex(), col - 1, col - 2 + n);
-  stock_->insererColonnes(k + col - 1, n);
-  modele_->endInsertColumns();
-  structureChangee();
-}
-
-void Grille::DeleteCols(int col, int n) {
-  const int max = MaxCols();
-  if (n <= 0 || col < 1 || col > max) return;
-  n = std::min(n, max - col + 1);
-  const int k = stock_->nbEntetesColonnes();
-  modele_->beginRemoveColumns(QModelIndex(), col - 1, col - 2 + n);
-  stock_->supprimerColonnes(k + col - 1, n);
-  modele_->endRemoveColumns();
-  modele_->beginInsertColumns(QModelIndex(), max - n, max - 1);
-  stock_->insererColonnes(k + max - n, n);
-  modele_->endInsertColumns();
-  structureChangee();
-}
+void Grille::InsertRows(int row, int n) { deplacer(true, true, row, n); }
+void Grille::DeleteRows(int row, int n) { deplacer(true, false, row, n); }
+void Grille::InsertCols(int col, int n) { deplacer(false, true, col, n); }
+void Grille::DeleteCols(int col, int n) { deplacer(false, false, col, n); }
 
 void Grille::Sort(int col, int row, int col2, int row2, int, const QVector<int>& cles, const QVector<int>& ordres) {
   const Portee p = porteeDe(col, row, col2, row2);

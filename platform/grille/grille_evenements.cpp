@@ -205,12 +205,16 @@ void Grille::focusChange(QWidget* ancien, QWidget* nouveau) {
       if (w == this) return true;
     return false;
   };
-  if (!ancien || !nouveau || !dedans(ancien) || dedans(nouveau)) return;
-  if (nouveau->window()->windowType() == Qt::Popup) return;
+  const bool avant = ancien && dedans(ancien), apres = nouveau && dedans(nouveau);
+  if (!avant && apres) Q_EMIT GotFocus();
+  // A list's or a calendar's pop-up belongs to the cell being edited.
+  if (!avant || !nouveau || apres || nouveau->window()->windowType() == Qt::Popup) return;
   const QModelIndex c = selection_->currentIndex();
-  if (!c.isValid()) return;
-  bool annuler = false;
-  Q_EMIT LeaveCell(c.column() + 1, c.row() + 1, -1, -1, annuler);
+  if (c.isValid()) {
+    bool annuler = false;
+    Q_EMIT LeaveCell(c.column() + 1, c.row() + 1, -1, -1, annuler);
+  }
+  Q_EMIT LostFocus();
 }
 
 void Grille::sourisAppuyee(VueGrille* v, QMouseEvent* e, bool& traitee) {

@@ -41,43 +41,25 @@ const QFont& PeintreCellules::police(uint32_t format) const {
   return polices_[format];
 }
 
-QColor PeintreCellules::couleurFond(int i, int j) const {
+// Own colours (cell, row, column) above the alternating rows, these above the sheet's.
+QColor PeintreCellules::couleurResolue(int i, int j, bool fond) const {
   const Feuille& fe = s_.feuille();
   const uint32_t fid = s_.formatDe(i, j);
-  const bool entete = i < s_.nbEntetesLignes() || j < s_.nbEntetesColonnes();
-  if (entete) {
-    const uint32_t c = s_.format(fid).fond;
-    return couleur(c != couleurs::aucune ? c : fe.fondentete);
+  auto champ = [fond](const FormatCellule& f) { return fond ? f.fond : f.texte; };
+  if (i < s_.nbEntetesLignes() || j < s_.nbEntetesColonnes()) {
+    const uint32_t c = champ(s_.format(fid));
+    return couleur(c != couleurs::aucune ? c : (fond ? fe.fondentete : fe.texteentete));
   }
-  // Own colours (cell, row, column) above the alternating rows, these above the sheet's.
   if (fid != fe.format) {
-    const uint32_t c = s_.format(fid).fond;
+    const uint32_t c = champ(s_.format(fid));
     if (c != couleurs::aucune) return couleur(c);
   }
   const int r = i - s_.nbEntetesLignes() + 1;
-  const uint32_t alt = fe.lignesalternees[(r % 2 == 0) ? 0 : 2];
+  const uint32_t alt = fe.lignesalternees[size_t((r % 2 == 0 ? 0 : 2) + (fond ? 0 : 1))];
   if (alt != couleurs::aucune) return couleur(alt);
-  const uint32_t c = s_.format(fe.format).fond;
-  return c != couleurs::aucune ? couleur(c) : palette_.color(QPalette::Base);
-}
-
-QColor PeintreCellules::couleurTexte(int i, int j) const {
-  const Feuille& fe = s_.feuille();
-  const uint32_t fid = s_.formatDe(i, j);
-  const bool entete = i < s_.nbEntetesLignes() || j < s_.nbEntetesColonnes();
-  if (entete) {
-    const uint32_t c = s_.format(fid).texte;
-    return couleur(c != couleurs::aucune ? c : fe.texteentete);
-  }
-  if (fid != fe.format) {
-    const uint32_t c = s_.format(fid).texte;
-    if (c != couleurs::aucune) return couleur(c);
-  }
-  const int r = i - s_.nbEntetesLignes() + 1;
-  const uint32_t alt = fe.lignesalternees[(r % 2 == 0) ? 1 : 3];
-  if (alt != couleurs::aucune) return couleur(alt);
-  const uint32_t c = s_.format(fe.format).texte;
-  return c != couleurs::aucune ? couleur(c) : palette_.color(QPalette::Text);
+  const uint32_t c = champ(s_.format(fe.format));
+  if (c != couleurs::aucune) return couleur(c);
+  return palette_.color(fond ? QPalette::Base : QPalette::Text);
 }
 
 QString PeintreCellules::texteEntete(int i, int j) const {

@@ -32,8 +32,8 @@ class PeintreCellules {
   const QFont& police(uint32_t format) const;
   void oublierPolices() { polices_.clear(); }
 
-  QColor couleurFond(int i, int j) const;
-  QColor couleurTexte(int i, int j) const;
+  QColor couleurFond(int i, int j) const { return couleurResolue(i, j, true); }
+  QColor couleurTexte(int i, int j) const { return couleurResolue(i, j, false); }
   QColor couleur(uint32_t c) const { return couleurs::versQColor(c, palette_); }
 
   void peindreCellule(QPainter& p, const QRect& r, int i, int j, const EtatCellule& e) const;
@@ -51,6 +51,7 @@ class PeintreCellules {
   void peindreContenu(QPainter& p, const QRect& r, int i, int j, const FormatCellule& f, const QColor& texte,
                       const EtatCellule& e, const QString& t) const;
   void peindreBordures(QPainter& p, const QRect& r, const FormatCellule& f) const;
+  QColor couleurResolue(int i, int j, bool fond) const;
 
   const StockCellules& s_;
   QPalette palette_;

@@ -29,32 +29,21 @@ QString texteNombreLibre(double v) {
 QString texteNombre(double v, const FormatCellule& f) {
   const int dec = f.type == typecellule::entier ? 0 : std::clamp(int(f.decimales), 0, 15);
   QString s = QString::number(std::fabs(v), 'f', dec);
-  QString entiere = s, fraction;
-  const int point = s.indexOf(QLatin1Char('.'));
-  if (point >= 0) {
-    entiere = s.left(point);
-    fraction = s.mid(point + 1);
-  }
-  if (f.separateur && entiere.size() > 3) {
-    QString g;
-    const int n = int(entiere.size());
-    for (int i = 0; i < n; ++i) {
-      if (i > 0 && (n - i) % 3 == 0) g += QChar(f.carseparateur);
-      g += entiere[i];
-    }
-    entiere = g;
-  }
-  QString r = entiere;
-  if (!fraction.isEmpty()) r += QChar(f.symboledecimal) + fraction;
+  // Worked in place: this runs for every number written into a grid.
   bool nul = true;
   for (QChar c : s)
-    if (c.isDigit() && c != QLatin1Char('0')) nul = false;
-  if (v < 0 && !nul) r.prepend(QLatin1Char('-'));
+    if (c != QLatin1Char('0') && c != QLatin1Char('.')) nul = false;
+  qsizetype point = s.indexOf(QLatin1Char('.'));
+  if (point >= 0) s[point] = QChar(f.symboledecimal);
+  else point = s.size();
+  if (f.separateur)
+    for (qsizetype k = point - 3; k > 0; k -= 3) s.insert(k, QChar(f.carseparateur));
+  if (v < 0 && !nul) s.prepend(QLatin1Char('-'));
   if (f.type == typecellule::monetaire && f.affichersymbole && !f.symbolemonetaire.isEmpty())
-    r += QLatin1Char(' ') + f.symbolemonetaire;
+    s += QLatin1Char(' ') + f.symbolemonetaire;
   else if (f.type == typecellule::pourcentage)
-    r += QStringLiteral(" %");
-  return r;
+    s += QStringLiteral(" %");
+  return s;
 }
 
 namespace {

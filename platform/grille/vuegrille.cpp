@@ -201,28 +201,22 @@ bool VueGrille::externe(const QMimeData* m) const {
   return !(grille_.AllowDragDrop() && m && m->hasFormat(QString::fromLatin1(ModeleGrille::typeMime)));
 }
 
-void VueGrille::dragEnterEvent(QDragEnterEvent* e) {
-  if (!externe(e->mimeData())) {
-    QTableView::dragEnterEvent(e);
-    return;
-  }
+bool VueGrille::survolExterne(QDragMoveEvent* e) {
+  if (!externe(e->mimeData())) return false;
   const QPointF p = grille_.enTwips(viewport(), e->position());
   bool accepter = false;
   Q_EMIT grille_.DragOver(p.x(), p.y(), e->mimeData(), accepter);
   if (accepter) e->acceptProposedAction();
   else e->ignore();
+  return true;
+}
+
+void VueGrille::dragEnterEvent(QDragEnterEvent* e) {
+  if (!survolExterne(e)) QTableView::dragEnterEvent(e);
 }
 
 void VueGrille::dragMoveEvent(QDragMoveEvent* e) {
-  if (!externe(e->mimeData())) {
-    QTableView::dragMoveEvent(e);
-    return;
-  }
-  const QPointF p = grille_.enTwips(viewport(), e->position());
-  bool accepter = false;
-  Q_EMIT grille_.DragOver(p.x(), p.y(), e->mimeData(), accepter);
-  if (accepter) e->acceptProposedAction();
-  else e->ignore();
+  if (!survolExterne(e)) QTableView::dragMoveEvent(e);
 }
 
 void VueGrille::dropEvent(QDropEvent* e) {

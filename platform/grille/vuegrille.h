@@ -41,6 +41,8 @@ class VueGrille : public QTableView {
 
  private:
   bool externe(const QMimeData* m) const;
+  // Something from elsewhere over the grid: the window says whether it takes it.
+  bool survolExterne(QDragMoveEvent* e);
 
   Grille& grille_;
   Role role_;

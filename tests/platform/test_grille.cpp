@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -194,6 +195,14 @@ TEST_F(GrilleTest, LignesCacheesFusionsNotesEtiquettesValeursDeColonnes) {
   EXPECT_EQ(g.CellTag(), "X");
   g.setRow(2);
   EXPECT_TRUE(g.RowHidden());
+  EXPECT_TRUE(g.vue()->isRowHidden(1));
+  EXPECT_FALSE(g.vue()->isRowHidden(2));
+  EXPECT_TRUE(g.vue()->isRowHidden(4));
+  EXPECT_EQ(g.vue()->rowSpan(0, 1), 3);
+  g.InsertRows(1, 2);
+  EXPECT_TRUE(g.vue()->isRowHidden(3));
+  EXPECT_EQ(g.vue()->rowSpan(2, 1), 3);
+  g.DeleteRows(1, 2);
   ASSERT_TRUE(g.GetCellSpan(2, 1, ac, ar, nc, nr));
   EXPECT_EQ(std::tie(ac, ar), std::make_tuple(2, 1));
   EXPECT_EQ(g.ColUserData(0), "Mention Libre");
@@ -205,8 +214,45 @@ TEST_F(GrilleTest, LignesCacheesFusionsNotesEtiquettesValeursDeColonnes) {
   EXPECT_EQ(g.vue()->columnSpan(0, 1), 1);
 }
 
+TEST_F(GrilleTest, LeStockRepriseDonneLaMemeGrille) {
+  g.setColHeaderRows(2);
+  g.SetText(2, -999, "Buts");
+  g.setCol(3);
+  g.setRow(-1);
+  g.setCellType(typecellule::nombre);
+  g.setFormula("RC2*2");
+  g.SetText(2, 4, "21");
+  g.setRowHeight(4, 600);
+  g.setRow(5);
+  g.setRowHidden(true);
+  g.AddCellSpan(1, 6, 2, 1);
+  g.setRowsFrozen(1);
+  g.setColUserData(1, "1500");
+  Grille copie;
+  copie.remplacerStock(g.stock());
+  EXPECT_EQ(copie.MaxRows(), 8);
+  EXPECT_EQ(copie.ColHeaderRows(), 2);
+  EXPECT_EQ(copie.GetText(2, -999), "Buts");
+  EXPECT_EQ(copie.GetText(3, 4), "42,00");
+  copie.SetText(2, 4, "1");
+  EXPECT_EQ(copie.GetText(3, 4), "2,00");
+  EXPECT_DOUBLE_EQ(copie.RowHeight(4), 600);
+  EXPECT_EQ(copie.vue()->rowHeight(3), 40);
+  EXPECT_TRUE(copie.vue()->isRowHidden(4));
+  EXPECT_EQ(copie.vue()->columnSpan(5, 0), 2);
+  EXPECT_EQ(copie.RowsFrozen(), 1);
+  EXPECT_EQ(copie.ColUserData(1), "1500");
+  EXPECT_EQ(g.GetText(3, 4), "42,00");
+}
+
 TEST_F(GrilleTest, InsererEtSupprimerGardentLeNombreDeLignes) {
   for (int r = 1; r <= 8; ++r) g.SetText(1, r, QString(QChar('a' + r - 1)));
+  g.setRowHeight(4, 600);
+  g.InsertRows(2, 1);
+  EXPECT_EQ(g.vue()->rowHeight(4), 40);  // heights go with their rows
+  EXPECT_EQ(g.vue()->rowHeight(1), g.vue()->rowHeight(0));
+  g.DeleteRows(2, 1);
+  EXPECT_EQ(g.vue()->rowHeight(3), 40);
   g.InsertRows(3, 2);
   EXPECT_EQ(g.MaxRows(), 8);
   EXPECT_EQ(g.GetText(1, 2), "b");
@@ -254,6 +300,17 @@ TEST_F(GrilleTest, TypesDeCellules) {
     g.setCellType(typecellule::texte);
     g.setText(QString());
   }
+  // A picture cell holds its picture beside the text.
+  QPixmap image(8, 6);
+  image.fill(Qt::red);
+  g.setCol(5);
+  g.setRow(2);
+  g.setCellType(typecellule::image);
+  g.setTypePictPicture(image);
+  g.setTypePictStretch(true);
+  EXPECT_EQ(g.TypePictPicture().size(), QSize(8, 6));
+  EXPECT_TRUE(g.TypePictStretch());
+  EXPECT_EQ(g.vue()->model()->data(g.vue()->model()->index(1, 4), Qt::DecorationRole).value<QPixmap>().width(), 8);
   // Decimals and separator change what a number cell shows, not its value.
   g.setCol(2);
   g.setRow(-1);
@@ -357,9 +414,27 @@ TEST_F(GrilleTest, SaisieEntreeEtChange) {
   QTest::keyClick(g.vue(), Qt::Key_Return);
   EXPECT_EQ(g.ActiveRow(), 5);
   EXPECT_EQ(g.ActiveCol(), 1);
+  // Typed text follows the cell's case and length.
+  g.setCol(2);
+  g.setRow(6);
+  g.setTypeEditCharCase(2);
+  g.setTypeMaxEditLen(4);
+  g.SetActiveCell(2, 6);
+  taper("lille");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g.GetText(2, 6), "LILL");
+  // Edit mode opened and closed by the program keeps what was typed.
+  g.SetActiveCell(3, 1);
+  g.setEditMode(true);
+  EXPECT_TRUE(g.EditMode());
+  taper("ok");
+  g.setEditMode(false);
+  EXPECT_FALSE(g.EditMode());
+  EXPECT_EQ(g.GetText(3, 1), "ok");
+  change.clear();
   // Writing through the interface raises no Change.
   g.SetText(1, 1, "x");
-  EXPECT_EQ(change.count(), 1);
+  EXPECT_EQ(change.count(), 0);
   // A locked cell of a protected sheet is not typed into.
   g.setCol(1);
   g.setRow(5);
@@ -402,12 +477,62 @@ TEST_F(GrilleTest, TouchesAvaleesEtQuitterLaCelluleAnnule) {
   EXPECT_FALSE(g.IsBlockSelected());
 }
 
+TEST(GrilleFocus, LeFocusQuitteLaGrille) {
+  QWidget fenetre;
+  Grille g(&fenetre);
+  g.setMaxCols(4);
+  g.setMaxRows(5);
+  QLineEdit ailleurs(&fenetre);
+  ailleurs.move(0, 300);
+  fenetre.resize(500, 400);
+  fenetre.show();
+  fenetre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+  ailleurs.setFocus();
+  QList<QList<int>> sorties;
+  QObject::connect(&g, &Grille::LeaveCell, &g,
+                   [&](int c, int r, int nc, int nr, bool&) { sorties.append({c, r, nc, nr}); });
+  QSignalSpy perdu(&g, &Grille::LostFocus), gagne(&g, &Grille::GotFocus);
+  g.SetActiveCell(3, 4);
+  g.setFocus();
+  EXPECT_EQ(gagne.count(), 1);
+  QTest::keyClick(QApplication::focusWidget(), 'x');  // the editor that opens is still the grid
+  EXPECT_EQ(perdu.count(), 0);
+  ailleurs.setFocus();
+  ASSERT_EQ(sorties.size(), 1);
+  EXPECT_EQ(sorties[0], QList<int>({3, 4, -1, -1}));
+  EXPECT_EQ(perdu.count(), 1);
+  EXPECT_EQ(g.GetText(3, 4), "x");
+}
+
 TEST_F(GrilleTest, SourisClicCasesBoutonsEtTriParEntete) {
   QSignalSpy clic(&g, &Grille::Click), bouton(&g, &Grille::ButtonClicked), tri(&g, &Grille::AfterUserSort);
+  QSignalSpy appui(&g, &Grille::MouseDown), relache(&g, &Grille::MouseUp), double_(&g, &Grille::DblClick);
   QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(3, 2).center());
   ASSERT_EQ(clic.count(), 1);
   EXPECT_EQ(clic[0][0].toInt(), 3);
   EXPECT_EQ(clic[0][1].toInt(), 2);
+  ASSERT_EQ(appui.count(), 1);
+  EXPECT_EQ(relache.count(), 1);
+  EXPECT_EQ(appui[0][0].toInt(), 1);
+  EXPECT_DOUBLE_EQ(appui[0][2].toDouble(), cases()->mapTo(&g, rectCellule(3, 2).center()).x() * 15.0);
+  QTest::mouseDClick(cases(), Qt::LeftButton, {}, rectCellule(2, 3).center());
+  ASSERT_EQ(double_.count(), 1);
+  EXPECT_EQ(double_[0][0].toInt(), 2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  // Header cells by their numbers: the second header row is -999, the row headers column 0.
+  g.setColHeaderRows(2);
+  clic.clear();
+  QHeaderView* hh = g.vue()->horizontalHeader();
+  QTest::mouseClick(hh->viewport(), Qt::LeftButton, {}, QPoint(hh->sectionViewportPosition(3) + 5, hh->height() - 4));
+  QTest::mouseClick(hh->viewport(), Qt::LeftButton, {}, QPoint(hh->sectionViewportPosition(3) + 5, 4));
+  QHeaderView* hv = g.vue()->verticalHeader();
+  QTest::mouseClick(hv->viewport(), Qt::LeftButton, {}, QPoint(5, hv->sectionViewportPosition(4) + 5));
+  ASSERT_EQ(clic.count(), 3);
+  EXPECT_EQ(QList<int>({clic[0][0].toInt(), clic[0][1].toInt()}), QList<int>({4, -999}));
+  EXPECT_EQ(QList<int>({clic[1][0].toInt(), clic[1][1].toInt()}), QList<int>({4, 0}));
+  EXPECT_EQ(QList<int>({clic[2][0].toInt(), clic[2][1].toInt()}), QList<int>({0, 5}));
+  g.setColHeaderRows(1);
   g.setCol(5);
   g.setRow(-1);
   g.setCellType(typecellule::caseacocher);
@@ -433,6 +558,39 @@ TEST_F(GrilleTest, SourisClicCasesBoutonsEtTriParEntete) {
   EXPECT_EQ(tri[0][0].toInt(), 1);
   QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, entete);
   EXPECT_EQ(g.GetText(1, 1), "8");
+}
+
+TEST_F(GrilleTest, GlisserDeposerDesCellules) {
+  g.SetText(1, 1, "Morel");
+  g.SetText(1, 2, "Faure");
+  g.setCol(1);
+  g.setRow(2);
+  g.setCellNote("capitaine");
+  QAbstractItemModel* m = g.vue()->model();
+  EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsDragEnabled);
+  g.setAllowDragDrop(true);
+  ASSERT_TRUE(m->flags(m->index(0, 0)) & Qt::ItemIsDragEnabled);
+  QSignalSpy change(&g, &Grille::Change);
+  std::unique_ptr<QMimeData> d(m->mimeData({m->index(0, 0), m->index(1, 0)}));
+  EXPECT_EQ(d->text(), "Morel\r\nFaure\r\n");
+  ASSERT_TRUE(m->dropMimeData(d.get(), Qt::MoveAction, -1, -1, m->index(4, 2)));
+  EXPECT_EQ(g.GetText(3, 5), "Morel");
+  EXPECT_EQ(g.GetText(3, 6), "Faure");
+  EXPECT_EQ(g.GetText(1, 1), "");
+  g.setCol(3);
+  g.setRow(6);
+  EXPECT_EQ(g.CellNote(), "capitaine");  // the note went with its cell
+  EXPECT_EQ(change.count(), 2);
+  // With Ctrl the cells are copied.
+  std::unique_ptr<QMimeData> e(m->mimeData({m->index(4, 2)}));
+  ASSERT_TRUE(m->dropMimeData(e.get(), Qt::CopyAction, -1, -1, m->index(7, 0)));
+  EXPECT_EQ(g.GetText(1, 8), "Morel");
+  EXPECT_EQ(g.GetText(3, 5), "Morel");
+  // Text from elsewhere is written from the cell it falls on.
+  QMimeData texte;
+  texte.setText("a\tb");
+  ASSERT_TRUE(m->dropMimeData(&texte, Qt::CopyAction, -1, -1, m->index(0, 3)));
+  EXPECT_EQ(g.GetText(5, 1), "b");
 }
 
 TEST_F(GrilleTest, SelectionEtPressePapiers) {
@@ -483,6 +641,7 @@ TEST_F(GrilleTest, LignesFigees) {
   g.SetActiveCell(1, 3);
   EXPECT_GE(g.vue()->rowViewportPosition(2), g.vue()->rowHeight(0) + g.vue()->rowHeight(1));
   g.setRowsFrozen(0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(g.findChildren<QTableView*>().size(), 1);
 }
 

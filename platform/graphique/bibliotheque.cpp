@@ -1,0 +1,51 @@
+#include "platform/graphique/bibliotheque.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include "platform/graphique/modelegraphique.h"
+
+namespace graphique {
+namespace {
+
+const QString marque = QStringLiteral("bibliotheque de graphiques BRALO-II");
+
+// The entries of the file; nullopt when the file exists but is not a library of ours.
+std::optional<QJsonObject> lireEntrees(const QString& fichier) {
+  QFile f(fichier);
+  if (!f.exists()) return QJsonObject();
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QJsonDocument d = QJsonDocument::fromJson(f.readAll());
+  if (!d.isObject() || d.object().value("format").toString() != marque) return std::nullopt;
+  return d.object().value("graphiques").toObject();
+}
+
+}  // namespace
+
+bool enregistrerDefinition(const QString& fichier, const QString& entree, const ModeleGraphique& m) {
+  auto entrees = lireEntrees(fichier);
+  if (!entrees) return false;
+  entrees->insert(entree, m.versJson());
+  QJsonObject racine;
+  racine["format"] = marque;
+  racine["graphiques"] = *entrees;
+  QSaveFile f(fichier);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  const QByteArray b = QJsonDocument(racine).toJson(QJsonDocument::Indented);
+  if (f.write(b) != b.size()) {
+    f.cancelWriting();
+    return false;
+  }
+  return f.commit();
+}
+
+bool chargerDefinition(const QString& fichier, const QString& entree, ModeleGraphique& m) {
+  if (!QFile::exists(fichier)) return false;
+  const auto entrees = lireEntrees(fichier);
+  if (!entrees || !entrees->contains(entree)) return false;
+  return ModeleGraphique::depuisJson(entrees->value(entree).toObject(), m);
+}
+
+}  // namespace graphique

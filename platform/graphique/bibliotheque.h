@@ -1,0 +1,16 @@
+#pragma once
+// A chart library: one file holding named chart definitions (a JSON document
+// of ours). Saving an entry keeps the others; the file is replaced whole and
+// atomically. A file that is not ours (a library of another program) is left
+// untouched and not read.
+#include <QString>
+
+class ModeleGraphique;
+
+namespace graphique {
+
+bool enregistrerDefinition(const QString& fichier, const QString& entree, const ModeleGraphique& m);
+// False, and m unchanged, when the file or the entry is missing or unreadable.
+bool chargerDefinition(const QString& fichier, const QString& entree, ModeleGraphique& m);
+
+}  // namespace graphique

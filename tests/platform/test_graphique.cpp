@@ -1,0 +1,268 @@
+// The chart control: its model's rules, its library file, its drawing and outputs.
+#include <QApplication>
+#include <QClipboard>
+#include <QJsonDocument>
+#include <QMimeData>
+#include <QPrinter>
+#include <QTableWidget>
+#include <QTest>
+#include <QGraphicsView>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "platform/graphique/bibliotheque.h"
+#include "platform/graphique/graphique.h"
+#include "platform/graphique/modelegraphique.h"
+#include "platform/graphique/palette.h"
+#include "platform/graphique/editeurgraphique.h"
+#include "support/dossiertemp.h"
+#include "support/repondeur.h"
+
+namespace {
+
+namespace type = graphique::type;
+
+void barresDesEquipes(ModeleGraphique& m) {
+  m.fixerType(type::barres);
+  m.fixerNombrePoints(4);
+  const QStringList noms{"Nice", "Lyon", "Brest", "Metz"};
+  const double v[] = {12.5, 8.25, 3, 17};
+  for (int p = 1; p <= 4; ++p) {
+    m.fixerValeurPoint(p, float(v[p - 1]));
+    m.fixerLegende(p, noms[p - 1]);
+    m.fixerEtiquette(p, noms[p - 1]);
+    m.fixerCouleur(p, 8 + p);
+  }
+  m.fixerTitre("Buts marqués");
+  m.fixerTitreBas("Saison 2024-2025");
+  m.fixerTitreGauche("Buts");
+  m.fixerValeursSurPoints(true);
+}
+
+// Pixels of that palette colour in the picture.
+int pixels(const QImage& img, int couleur) {
+  const QRgb c = graphique::couleurpalette(couleur).rgb();
+  int n = 0;
+  const QImage i = img.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < i.height(); ++y)
+    for (int x = 0; x < i.width(); ++x) n += (i.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF);
+  return n;
+}
+
+// Pictures for a look by eye when BRALO_APERCUS names a folder.
+void garder(const QImage& img, const QString& nom) {
+  const QString dossier = qEnvironmentVariable("BRALO_APERCUS");
+  if (!dossier.isEmpty()) img.save(dossier + "/" + nom);
+}
+
+}  // namespace
+
+TEST(ModeleGraphique, ValeursRefuseesLaissentLeGraphique) {
+  ModeleGraphique m;
+  struct Cas {
+    int type, style;
+    bool accepte;
+  };
+  for (const Cas& c : {Cas{type::camembert, 4, true}, Cas{type::camembertrelief, 5, false}, Cas{type::barres, 2, true},
+                       Cas{type::barres, 3, false}, Cas{type::lignes, 1, true}, Cas{type::lignes, 2, false},
+                       Cas{type::nuage, 11, false}}) {
+    ASSERT_TRUE(m.fixerType(c.type));
+    m.fixerStyle(0);
+    EXPECT_EQ(m.fixerStyle(c.style), c.accepte) << c.type << " " << c.style;
+    EXPECT_EQ(m.style(), c.accepte ? c.style : 0);
+  }
+  EXPECT_FALSE(m.fixerType(18));
+  EXPECT_FALSE(m.fixerCouleur(1, 16));
+  EXPECT_EQ(m.couleur(1), 9) << "a refused colour leaves the default";
+  EXPECT_FALSE(m.fixerFond(-1));
+  m.fixerNombrePoints(3);
+  EXPECT_FALSE(m.fixerValeurPoint(4, 1));
+  EXPECT_FALSE(m.fixerEnsembleCourant(2));
+  EXPECT_FALSE(m.fixerEpaisseur(32));
+  EXPECT_TRUE(m.fixerEpaisseur(0));
+}
+
+TEST(ModeleGraphique, CouleursEtLegendesParPointOuParEnsemble) {
+  ModeleGraphique m;
+  m.fixerNombrePoints(5);
+  EXPECT_EQ(m.indiceElement(3, 4), 4);  // one set: the point
+  m.fixerNombreEnsembles(3);
+  EXPECT_EQ(m.indiceElement(3, 4), 3);  // several: the set
+  m.fixerEnsembleCourant(2);
+  m.fixerCouleurEnsembleCourant(14);
+  EXPECT_EQ(m.couleur(2), 14);
+  for (int k = 1; k <= 20; ++k) EXPECT_NE(m.couleur(k == 2 ? 1 : k), 15) << "white is never a default colour";
+}
+
+TEST(ModeleGraphique, ReinitialiserParGenre) {
+  ModeleGraphique m;
+  barresDesEquipes(m);
+  m.fixerNiveauY(2, "deux");
+  m.reinitialiser(graphique::Donnees::etiquettes);
+  EXPECT_EQ(m.etiquette(1), "");
+  EXPECT_EQ(m.legende(1), "Nice");
+  m.reinitialiser(graphique::Donnees::valeurs);
+  EXPECT_EQ(m.valeur(1, 4), 0);
+  EXPECT_EQ(m.couleur(1), 9);
+  m.reinitialiser(graphique::Donnees::tout);
+  EXPECT_EQ(m.legende(1), "");
+  EXPECT_NE(m.couleur(4), 12);
+  EXPECT_TRUE(m.niveauxY().isEmpty());
+  EXPECT_EQ(m.titre(), "Buts marqués");
+}
+
+TEST(Bibliotheque, EntreesGardeesEtFichierEtrangerIntact) {
+  DossierTemp d;
+  ModeleGraphique a, b;
+  barresDesEquipes(a);
+  a.fixerType(type::barresrelief);
+  a.fixerBornesY(0, 20, 4);
+  a.fixerTag("gardé");
+  b.fixerType(type::lignes);
+  b.fixerTitre("Autre");
+  const QString f = d.chemin("Liste.GSP");
+  ASSERT_TRUE(graphique::enregistrerDefinition(f, "Buts.bmp", a));
+  ASSERT_TRUE(graphique::enregistrerDefinition(f, "Buts.svg", b));
+
+  ModeleGraphique lu;
+  lu.fixerTag("Courbes");
+  ASSERT_TRUE(graphique::chargerDefinition(f, "Buts.bmp", lu));
+  EXPECT_EQ(lu.versJson(), a.versJson());
+  EXPECT_EQ(lu.tag(), "Courbes") << "the tag belongs to the window, not to the definition";
+  ASSERT_TRUE(graphique::chargerDefinition(f, "Buts.svg", lu));
+  EXPECT_EQ(lu.titre(), "Autre");
+  EXPECT_FALSE(graphique::chargerDefinition(f, "buts.bmp", lu));
+  EXPECT_EQ(lu.titre(), "Autre");
+
+  const QByteArray etranger("GSP\x01\x02 binaire", 14);
+  d.ecrire("Autre.GSP", etranger);
+  EXPECT_FALSE(graphique::enregistrerDefinition(d.chemin("Autre.GSP"), "X.bmp", a));
+  EXPECT_FALSE(graphique::chargerDefinition(d.chemin("Autre.GSP"), "X.bmp", lu));
+  EXPECT_EQ(d.lire("Autre.GSP"), etranger);
+}
+
+TEST(Graphique, BarresEtCourbesLisibles) {
+  Graphique g;
+  g.resize(720, 440);
+  g.show();
+  barresDesEquipes(g.modele());
+  g.dessiner();
+  const QImage barres = g.grab().toImage();
+  garder(barres, "barres.png");
+  for (int c : {9, 10, 11, 12}) EXPECT_GT(pixels(barres, c), 2000) << "bar of colour " << c;
+
+  // Curves of two teams over 10 match days, one with a gap at day 4.
+  ModeleGraphique& m = g.modele();
+  m.reinitialiser(graphique::Donnees::tout);
+  m.fixerType(type::lignes);
+  m.fixerTitre("Courbes de résultats");
+  m.fixerTitreBas("");
+  m.fixerTitreGauche("Points");
+  m.fixerValeursSurPoints(false);
+  m.fixerNombrePoints(10);
+  m.fixerNombreEnsembles(2);
+  m.fixerBornesY(0, 24, 6);
+  for (int s = 1; s <= 2; ++s) {
+    m.fixerEnsembleCourant(s);
+    for (int j = 1; j <= 10; ++j) {
+      m.fixerValeurPoint(j, s == 2 && j == 4 ? NAN : float(j * (s == 1 ? 2.2 : 1.5)));
+      m.fixerEtiquette(j, QString::number(j));
+    }
+    m.fixerCouleurEnsembleCourant(s == 1 ? 4 : 2);
+    m.fixerEpaisseur(3);
+    m.fixerLegende(s, s == 1 ? "Nice" : "Lyon");
+  }
+  g.dessiner();
+  const QImage courbes = g.grab().toImage();
+  garder(courbes, "courbes.png");
+  EXPECT_GT(pixels(courbes, 4), 300);
+  EXPECT_GT(pixels(courbes, 2), 200);
+
+  for (int t : {type::camembertrelief, type::barresrelief, type::lignesrelief, type::airesrelief, type::nuage}) {
+    m.fixerType(t);
+    m.fixerStyle(0);
+    g.dessiner();
+    garder(g.grab().toImage(), QString("type%1.png").arg(t));
+  }
+}
+
+TEST(Graphique, ClicSurUneBarreDonneEnsembleEtPoint) {
+  Graphique g;
+  g.resize(400, 300);
+  g.show();
+  ModeleGraphique& m = g.modele();
+  m.fixerNombrePoints(1);
+  m.fixerValeurPoint(1, 10);
+  g.dessiner();
+  int ensemble = 0, point = 0;
+  QObject::connect(&g, &Graphique::elementClique, [&](int s, int p) {
+    ensemble = s;
+    point = p;
+  });
+  auto* vue = g.findChild<QGraphicsView*>();
+  ASSERT_NE(vue, nullptr);
+  QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->viewport()->rect().center());
+  EXPECT_EQ(ensemble, 1);
+  EXPECT_EQ(point, 1);
+}
+
+TEST(Graphique, ImageFichierPressePapierEtImpression) {
+  DossierTemp d;
+  Graphique g;
+  barresDesEquipes(g.modele());
+  g.dessiner();
+  const QImage cachee = g.rendu();  // never shown: drawn at 800 x 600
+  garder(cachee, "rendu_cache.png");
+  EXPECT_EQ(cachee.size(), QSize(800, 600));
+  EXPECT_GT(pixels(cachee, 12), 10000);
+  ASSERT_TRUE(g.enregistrerImage(d.chemin("Buts.svg"), true));
+  EXPECT_TRUE(d.lire("Buts.svg").contains("<svg"));
+  ASSERT_TRUE(g.enregistrerImage(d.chemin("Buts.bmp"), false));
+  EXPECT_TRUE(d.lire("Buts.bmp").startsWith("BM"));
+
+  g.copier();
+  const QMimeData* md = QApplication::clipboard()->mimeData();
+  ASSERT_NE(md, nullptr);
+  EXPECT_TRUE(md->data("image/png").startsWith("\x89PNG"));
+  EXPECT_TRUE(md->data("image/bmp").startsWith("BM"));
+
+  QPrinter p;
+  p.setOutputFormat(QPrinter::PdfFormat);
+  p.setOutputFileName(d.chemin("graphique.pdf"));
+  ASSERT_TRUE(g.imprimer(p, 3, 1, true));
+  EXPECT_TRUE(d.lire("graphique.pdf").startsWith("%PDF"));
+  EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST(Graphique, ImageDeFondIllisible) {
+  DossierTemp d;
+  Graphique g;
+  g.modele().fixerImage(d.chemin("absente.bmp"));
+  EXPECT_FALSE(g.imageLisible());
+  QImage i(8, 8, QImage::Format_RGB32);
+  i.fill(Qt::red);
+  i.save(d.chemin("fond.bmp"));
+  g.modele().fixerImage(d.chemin("fond.bmp"));
+  EXPECT_TRUE(g.imageLisible());
+  g.dessiner();
+  EXPECT_GT(pixels(g.rendu(QSize(200, 150)), 12), 5000) << "the picture covers the background";
+}
+
+TEST(Graphique, EditeurDesPoints) {
+  Graphique g;
+  barresDesEquipes(g.modele());
+  RepondeurScripte r;
+  ui::Reponse ok;
+  ok.bouton = QDialog::Accepted;
+  r.attendre({ui::Boite::Modale, "EditeurGraphique", ok, [](const ui::Boite&, QDialog* d) {
+                QTableWidget* t = static_cast<EditeurGraphique*>(d)->table();
+                t->item(1, 0)->setText("9,5");
+                t->item(1, 2)->setText("Olympique Lyonnais");
+                t->item(2, 3)->setText("16");  // not a palette index: the colour stays
+              }});
+  g.ouvrirEditeur();
+  EXPECT_EQ(g.modele().valeur(1, 2), 9.5);
+  EXPECT_EQ(g.modele().legende(2), "Olympique Lyonnais");
+  EXPECT_EQ(g.modele().couleur(3), 11);
+  EXPECT_EQ(g.modele().valeur(1, 4), 17);
+}
