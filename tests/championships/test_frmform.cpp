@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "core/reglages.h"
 #include "platform/fichiers/listedossiers.h"
 #include "platform/fichiers/listelecteurs.h"
+#include "platform/shell/aide.h"
 #include "support/dossiertemp.h"
 #include "support/repondeur.h"
 
@@ -415,4 +417,24 @@ TEST_F(Choix, MenuDesCouleursEtAnimation) {
   QTest::mouseRelease(w.cadr[2], Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
+TEST_F(Choix, AideEtQuitter) {
+  dossier("Coupe.~6K");
+  auto* w = qobject_cast<frmForm*>(fenetres::charger("frmForm"));
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(w->fichier, Qt::Key_A, Qt::AltModifier);
+  ASSERT_NE(shell::fenetreAide(), nullptr);
+  EXPECT_TRUE(shell::fenetreAide()->isVisible());
+  shell::fenetreAide()->close();
+
+  // Quitter: every window unloaded, the chooser's closing included.
+  fenetres::charger("jx");
+  cliquer(*w, 0);
+  QTest::keyClick(w->fichier, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_TRUE(fenetres::chargees().isEmpty());
+  EXPECT_EQ(G().repertoirecourant, G().dossierappli);
+  ouvrirreglages();
+  EXPECT_EQ(lirereglage(champs::dernierchampionnat), "Coupe");
+}
+
 }  // namespace
+
