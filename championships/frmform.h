@@ -98,6 +98,8 @@ class frmForm : public QWidget, public ChoixDossier {
   // frmform_liste.cpp: listing, selection, navigation, opening
   void Dirdirs_Change();
   void drvdrives_Change(const QString& racine);
+  // A drive that cannot be read: the message, and the drive list back on the drive of `dossier`.
+  bool lecteurlisible(const QString& racine, fichiers::ListeLecteurs* liste, const QString& dossier);
   void Dirdirs_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
   void fichier_ItemClick();
   void selectionner(const QString& nom);

@@ -149,14 +149,7 @@ void frmForm::masquercopie() {
 }
 
 void frmForm::lecto_Change(const QString& racine) {
-  const QFileInfo r(racine);
-  if (!r.isDir() || !r.isReadable()) {
-    erreurlecteur(r.exists() ? erreurs::disqueNonPret : erreurs::peripheriqueIndisponible, racine);
-    const QSignalBlocker b(lecto);
-    lecto->fixerlecteur(repo->chemin());
-    return;
-  }
-  repo->fixerchemin(racine);
+  if (lecteurlisible(racine, lecto, repo->chemin())) repo->fixerchemin(racine);
 }
 
 void frmForm::repo_MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {

@@ -62,15 +62,17 @@ void frmForm::Dirdirs_Change() {
   });
 }
 
-void frmForm::drvdrives_Change(const QString& racine) {
-  const QString ancien = fichiers::lecteurde(Dirdirs->chemin());
+bool frmForm::lecteurlisible(const QString& racine, fichiers::ListeLecteurs* liste, const QString& dossier) {
   const QFileInfo r(racine);
-  if (!r.isDir() || !r.isReadable()) {
-    erreurlecteur(r.exists() ? erreurs::disqueNonPret : erreurs::peripheriqueIndisponible, racine);
-    const QSignalBlocker b(drvdrives);
-    drvdrives->fixerlecteur(ancien);
-    return;
-  }
+  if (r.isDir() && r.isReadable()) return true;
+  erreurlecteur(r.exists() ? erreurs::disqueNonPret : erreurs::peripheriqueIndisponible, racine);
+  const QSignalBlocker b(liste);
+  liste->fixerlecteur(dossier);
+  return false;
+}
+
+void frmForm::drvdrives_Change(const QString& racine) {
+  if (!lecteurlisible(racine, drvdrives, Dirdirs->chemin())) return;
   const QString dernier = dossierparlecteur_.value(racine);
   Dirdirs->fixerchemin(QFileInfo(dernier).isDir() ? dernier : racine);
 }
