@@ -92,6 +92,8 @@ struct Globales {
   QString resdate, resscore, resissue, resadversaire, reslieu;
   QVector<int16_t> joursnonjoues;      // by day: d unplayed, d + 1000 no match, 0 played
   int16_t nbjoursnonjoues = 0;
+  // The chooser's selection: the championship's folder name without ".~6K".
+  QString nomchamp;
 
   // --- windows and hand-overs
   QWidget* feuilleactive = nullptr;

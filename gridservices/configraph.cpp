@@ -376,7 +376,7 @@ void configraph::imagefond() {
   G().dblclic = 0;
   Graphique* g = graph();
   if (!g) return;
-  if (!fondsactifs()) {
+  if (!fondsgraphiquesactifs()) {
     avertirtexturesinactives();
     return;
   }

@@ -37,7 +37,7 @@ void appliquerfondgraphique(ModeleGraphique& m, const QString& texte) {
   m.fixerModeImage(2);
 }
 
-bool fondsactifs() { return G().enrreglages.textures() != 0; }
+bool fondsgraphiquesactifs() { return G().enrreglages.textures() != 0; }
 
 void avertirtexturesinactives() {
   ui::msgbox(QStringLiteral("Si vous désirez définir des textures ou des couleurs, cochez la case dédiée dans le menu "

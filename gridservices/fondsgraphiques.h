@@ -22,6 +22,6 @@ QString choisirimagefond(const QString& initial);
 // After the user chose a picture: the picture message when the chart cannot draw it.
 void signalerimagefond(bool lisible, const QString& nom);
 // Zone backgrounds switched on in the program settings.
-bool fondsactifs();
+bool fondsgraphiquesactifs();
 // The message when they are off.
 void avertirtexturesinactives();

@@ -96,7 +96,7 @@ graphi::graphi(QWidget* parent) : FenetreGraphique(parent) {
   montrerboutons();
   souspiege(libelle, [this] { cb_->addItems(nomsequipescourbes()); });
   // The background first, so that no curve takes its colour.
-  if (fondsactifs()) appliquerfondgraphique(graph1_->modele(), fondgraphique(graph1_->modele().tag()));
+  if (fondsgraphiquesactifs()) appliquerfondgraphique(graph1_->modele(), fondgraphique(graph1_->modele().tag()));
   c_ = 0;
   config();
   cb_->setCurrentIndex(-1);

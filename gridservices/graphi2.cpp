@@ -103,7 +103,7 @@ graphi2::graphi2() : FenetreGraphique(nullptr) {
   m.fixerModeElement(1);  // a click on an element steps its colour
   typecourant_ = chargertablesgraph(m, 2);
   montrerlignesstats();
-  if (fondsactifs()) appliquerfondgraphique(m, fondgraphique(m.tag()));
+  if (fondsgraphiquesactifs()) appliquerfondgraphique(m, fondgraphique(m.tag()));
   graph1_->dessiner();
 }
 
@@ -219,7 +219,7 @@ void graphi2::elementclique(int ensemble, int point) {
 
 void graphi2::sourisgraphique(Qt::MouseButton, Qt::KeyboardModifiers mods) {
   if ((mods & (Qt::ControlModifier | Qt::ShiftModifier)) != (Qt::ControlModifier | Qt::ShiftModifier)) return;
-  if (!fondsactifs()) {
+  if (!fondsgraphiquesactifs()) {
     avertirtexturesinactives();
     return;
   }

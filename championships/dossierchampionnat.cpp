@@ -1,0 +1,235 @@
+#include "championships/dossierchampionnat.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <vector>
+
+#include "core/chemins.h"
+#include "core/erreur.h"
+#include "core/globales.h"
+
+namespace championnat {
+namespace {
+
+QByteArray natif(const QString& chemin) { return QFile::encodeName(chemin); }
+
+int numerosurerrno(int e) {
+  switch (e) {
+    case EEXIST:
+    case ENOTEMPTY: return erreurs::fichierExisteDeja;
+    case ENOENT: return erreurs::fichierIntrouvable;
+    case EACCES:
+    case EPERM:
+    case EROFS: return erreurs::permissionRefusee;
+    case ENOSPC: return erreurs::disquePlein;
+    default: return erreurs::accesChemin;
+  }
+}
+
+// rename(2) replaces an empty folder or a file; these never replace anything.
+void renommersansremplacer(const QString& de, const QString& vers) {
+  if (::renameat2(AT_FDCWD, natif(de).constData(), AT_FDCWD, natif(vers).constData(), RENAME_NOREPLACE) == 0)
+    return;
+  const int e = errno;
+  if (e != EINVAL && e != ENOSYS) throw ErreurExecution(numerosurerrno(e), vers);
+  // A file system without that flag: check, then rename.
+  if (QFileInfo::exists(vers) || QFileInfo(vers).isSymLink()) throw ErreurExecution(erreurs::fichierExisteDeja, vers);
+  if (std::rename(natif(de).constData(), natif(vers).constData()) != 0)
+    throw ErreurExecution(numerosurerrno(errno), vers);
+}
+
+// Swaps two folders; falls back to two renames through a spare name.
+void echangerdossiers(const QString& a, const QString& b, const QString& reserve) {
+  if (::renameat2(AT_FDCWD, natif(a).constData(), AT_FDCWD, natif(b).constData(), RENAME_EXCHANGE) == 0) return;
+  const int e = errno;
+  if (e != EINVAL && e != ENOSYS) throw ErreurExecution(numerosurerrno(e), b);
+  renommersansremplacer(b, reserve);
+  try {
+    renommersansremplacer(a, b);
+  } catch (...) {
+    renommersansremplacer(reserve, b);
+    throw;
+  }
+  renommersansremplacer(reserve, a);
+}
+
+void enlevertout(const QString& chemin) {
+  std::error_code ec;  // remove_all removes links themselves, never their targets
+  std::filesystem::remove_all(std::filesystem::path(natif(chemin).toStdString()), ec);
+}
+
+// A new folder of `dossier` that no listing shows (hidden, no extension).
+QString dossierdetravail(const QString& dossier) {
+  const QDir d(dossier);
+  const QString base = QStringLiteral(".copie-%1-").arg(QCoreApplication::applicationPid());
+  for (int i = 0; i < 1000; ++i) {
+    const QString nom = base + QString::number(i);
+    if (!d.exists(nom) && d.mkdir(nom)) return d.filePath(nom);
+  }
+  throw ErreurExecution(erreurs::accesChemin, dossier);
+}
+
+void copierfichier(const QFileInfo& source, const QString& cible) {
+  QFile de(source.filePath());
+  if (!de.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::permissionRefusee, source.filePath());
+  QFile vers(cible);
+  if (!vers.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw ErreurExecution(erreurs::accesChemin, cible);
+  std::vector<char> tampon(1 << 16);
+  for (;;) {
+    const qint64 lu = de.read(tampon.data(), qint64(tampon.size()));
+    if (lu < 0) throw ErreurExecution(erreurs::accesChemin, source.filePath());
+    if (lu == 0) break;
+    if (vers.write(tampon.data(), lu) != lu) throw ErreurExecution(erreurs::disquePlein, cible);
+  }
+  if (!vers.flush()) throw ErreurExecution(erreurs::disquePlein, cible);
+  vers.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
+}
+
+}  // namespace
+
+bool estchampionnat(const QString& nomdossier) { return nomdossier.toUpper().endsWith(extension); }
+
+QStringList sousdossiers(const QString& dossier) {
+  QStringList noms;
+  const QFileInfoList entrees = QDir(dossier).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                                            QDir::Name | QDir::IgnoreCase);
+  for (const QFileInfo& e : entrees)
+    if (!e.fileName().startsWith(QLatin1Char('.')) || estchampionnat(e.fileName())) noms << e.fileName();
+  return noms;
+}
+
+QStringList lister(const QString& dossier) {
+  QStringList noms;
+  for (const QString& n : sousdossiers(dossier))
+    if (estchampionnat(n)) noms << n.chopped(extension.size());
+  return noms;
+}
+
+QString normaliserdossier(const QString& chemin) { return chemins::sansSeparateurFinal(chemin.trimmed()); }
+
+QString chemin(const QString& dossier, const QString& nom) {
+  const QDir d(dossier);
+  QStringList champs;
+  for (const QString& e : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+    if (estchampionnat(e)) champs << e;
+  for (const QString& e : champs)
+    if (e.chopped(extension.size()) == nom) return d.filePath(e);
+  for (const QString& e : champs)
+    if (e.chopped(extension.size()).trimmed() == nom.trimmed()) return d.filePath(e);
+  for (const QString& e : champs)
+    if (e.chopped(extension.size()).trimmed().compare(nom.trimmed(), Qt::CaseInsensitive) == 0)
+      return d.filePath(e);
+  return d.filePath(nom + extension);
+}
+
+bool existe(const QString& dossier, const QString& nom) { return QFileInfo(chemin(dossier, nom)).isDir(); }
+
+void normaliserattributs(const QString& dossierchampionnat) {
+  const QFileInfoList fichiers = QDir(dossierchampionnat).entryInfoList(QDir::Files | QDir::NoSymLinks);
+  const auto voulues = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  for (const QFileInfo& f : fichiers) {
+    if (f.isSymLink() || !f.isFile()) continue;
+    if ((f.permissions() & voulues) != voulues) QFile::setPermissions(f.filePath(), f.permissions() | voulues);
+  }
+}
+
+bool dossierpris(const QString& dossier, const QString& nomdossier, const QString& sauf) {
+  const QStringList entrees = QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                                      QDir::System);
+  for (const QString& e : entrees)
+    if (e != sauf && e.compare(nomdossier, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+void renommer(const QString& dossier, const QString& ancien, const QString& nouveaunomdossier) {
+  const QString source = chemin(dossier, ancien);
+  if (!QFileInfo(source).isDir()) throw ErreurExecution(erreurs::fichierIntrouvable, source);
+  const QString cible = chemins::dansDossier(dossier, nouveaunomdossier);
+  if (cible.isEmpty()) throw ErreurExecution(erreurs::nomFichierIncorrect, nouveaunomdossier);
+  if (dossierpris(dossier, nouveaunomdossier, QFileInfo(source).fileName()))
+    throw ErreurExecution(erreurs::fichierExisteDeja, cible);
+  renommersansremplacer(source, QDir(dossier).filePath(nouveaunomdossier));
+}
+
+void supprimer(const QString& dossier, const QString& nom) {
+  const QString p = chemin(dossier, nom);
+  const QFileInfo info(p);
+  if (info.isSymLink()) {
+    if (!QFile::remove(p)) throw ErreurExecution(erreurs::accesChemin, p);
+    return;
+  }
+  if (!info.isDir()) throw ErreurExecution(erreurs::cheminIntrouvable, p);
+  const QFileInfoList entrees =
+      QDir(p).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  for (const QFileInfo& e : entrees) {
+    if (e.isDir() && !e.isSymLink()) continue;
+    if (!QFile::remove(e.filePath())) throw ErreurExecution(erreurs::accesChemin, e.filePath());
+  }
+  if (!QDir(dossier).rmdir(info.fileName())) throw ErreurExecution(erreurs::accesChemin, p);
+}
+
+void copier(const QString& origine, const QString& destination, const CopieFichier& copiefichier) {
+  const QFileInfo o(origine);
+  if (!o.isDir()) throw ErreurExecution(erreurs::cheminIntrouvable, origine);
+  if (!QFileInfo(destination).isDir()) throw ErreurExecution(erreurs::cheminIntrouvable, destination);
+  const QString nom = o.fileName();
+  const QString finale = chemins::resoudre(destination, nom);
+  const QFileInfo f(finale);
+  const bool remplacer = f.exists() || f.isSymLink();
+  if (remplacer && (!f.isDir() || f.isSymLink())) throw ErreurExecution(erreurs::fichierExisteDeja, finale);
+
+  const QString travail = dossierdetravail(destination);
+  try {
+    const QFileInfoList fichiers = QDir(origine).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo& e : fichiers)
+      if (e.isFile() && !e.isSymLink()) {
+        const QString cible = QDir(travail).filePath(e.fileName());
+        copiefichier ? copiefichier(e, cible) : copierfichier(e, cible);
+      }
+    if (remplacer) {
+      QFile::setPermissions(travail, f.permissions());
+      echangerdossiers(travail, finale, travail + QStringLiteral("-ancien"));
+    } else {
+      renommersansremplacer(travail, finale);
+      return;
+    }
+  } catch (...) {
+    enlevertout(travail);
+    throw;
+  }
+  enlevertout(travail);  // now the former destination folder
+}
+
+bool memechemin(const QString& a, const QString& b) {
+  return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
+}
+
+bool reinitialiser(const QString& dossierchampionnat) {
+  const QString para = chemins::resoudre(dossierchampionnat, QStringLiteral("PARA.BRL"));
+  if (!QFileInfo(para).isFile()) return false;
+  fichier(numero::textures).fermer();
+  fichier(numero::para).fermer();
+  const QString ancien = chemins::resoudre(dossierchampionnat, QStringLiteral("PARA.ANC"));
+  std::error_code ec;
+  std::filesystem::rename(natif(para).toStdString(), natif(ancien).toStdString(), ec);
+  if (ec) throw ErreurExecution(numerosurerrno(ec.value()), para);
+  const QString textures = chemins::sansSeparateurFinal(G().dossiertextures);
+  if (!textures.isEmpty()) {
+    const QString table = chemins::resoudre(textures, QStringLiteral("textures.BRL"));
+    const QFileInfo t(table);
+    if ((t.exists() || t.isSymLink()) && !QFile::remove(table)) throw ErreurExecution(erreurs::accesChemin, table);
+  }
+  return true;
+}
+
+void fermerfichiers() {
+  for (auto& f : G().fichiers) f.fermer();
+}
+
+}  // namespace championnat

@@ -1,0 +1,76 @@
+#pragma once
+// A championship is a folder named after it with the extension ".~6K",
+// recognised by that extension alone (any case). Its data files lie flat in
+// it. Here: finding, listing, renaming, copying and deleting those folders.
+// Every failure is an ErreurExecution; nothing here talks to the user.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QFileInfo;
+
+namespace championnat {
+
+inline const QString extension = QStringLiteral(".~6K");
+
+// Whether a folder name is a championship's (its extension in any case).
+bool estchampionnat(const QString& nomdossier);
+
+// The sub-folders of a folder, by name without regard to case, as the folder
+// lists show them: hidden ones only when they are championships.
+QStringList sousdossiers(const QString& dossier);
+// The championships of a folder, in that order: folder names without extension.
+QStringList lister(const QString& dossier);
+
+// A browsed path as the chooser holds it: trimmed, without a trailing separator.
+QString normaliserdossier(const QString& chemin);
+
+// The folder of the championship `nom` in `dossier`: the existing one whose
+// name, without extension, is `nom` (exactly, else trimmed, else without regard
+// to case); otherwise dossier/nom.~6K.
+QString chemin(const QString& dossier, const QString& nom);
+bool existe(const QString& dossier, const QString& nom);
+
+// Regular files of the folder (not hidden, never through a link) that the
+// user cannot write become readable and writable by the user: files copied
+// from read-only media.
+void normaliserattributs(const QString& dossierchampionnat);
+
+// Whether `dossier` holds a folder named `nomdossier` (without regard to case)
+// other than `sauf`.
+bool dossierpris(const QString& dossier, const QString& nomdossier, const QString& sauf = QString());
+
+// Gives the championship folder `ancien` of `dossier` the folder name
+// `nouveaunomdossier`. Never replaces an entry: one of that name (any case)
+// is error 58; a missing championship is error 53.
+void renommer(const QString& dossier, const QString& ancien, const QString& nouveaunomdossier);
+
+// Removes the championship folder `nom` of `dossier`: the entries inside it
+// (files, and links themselves, never what they point to), then the folder.
+// A folder that still holds sub-folders stays, error 75. A championship that
+// is itself a link loses only the link.
+void supprimer(const QString& dossier, const QString& nom);
+
+// Copies the regular files of the championship folder `origine` (not hidden,
+// no links, no sub-folders) into a folder of the same name in `destination`.
+// The files are first copied into a scratch folder of `destination`, which
+// then takes the place of the destination folder: an existing one ends up
+// holding exactly the origin's files, and a failed copy leaves it untouched.
+// `copiefichier` copies one file (tests hand one that fails); by default a
+// byte copy that keeps the modification time.
+using CopieFichier = std::function<void(const QFileInfo& source, const QString& cible)>;
+void copier(const QString& origine, const QString& destination, const CopieFichier& copiefichier = {});
+
+// Whether two paths name the same folder, compared without regard to case.
+bool memechemin(const QString& a, const QString& b);
+
+// The reset of a championship's parameters: with numbers 23 and 7 closed, its
+// "PARA.BRL" becomes "PARA.ANC" and the program's textures table is removed;
+// both are written anew with their defaults when next needed. False, with
+// nothing done, when the folder holds no parameters file.
+bool reinitialiser(const QString& dossierchampionnat);
+
+// Closes the files on every fixed number.
+void fermerfichiers();
+
+}  // namespace championnat

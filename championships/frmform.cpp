@@ -1,0 +1,456 @@
+#include "championships/frmform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "championships/frmform_services.h"
+#include "core/erreur.h"
+#include "core/globales.h"
+#include "core/piege.h"
+#include "core/reglages.h"
+#include "core/textes.h"
+#include "platform/fichiers/listedossiers.h"
+#include "platform/fichiers/listelecteurs.h"
+#include "platform/ui/dialogues.h"
+#include "platform/ui/imagebouton.h"
+#include "championships/dossierchampionnat.h"
+
+using namespace frmformservices;
+
+namespace {
+
+// Twips to pixels (15 twips a pixel).
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+const QString gris = QStringLiteral("color: #404040;");
+
+QLabel* etiquette(const QString& texte, QWidget* parent, int x, int y) {
+  auto* l = new QLabel(texte, parent);
+  l->setStyleSheet(gris);
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  l->adjustSize();
+  l->move(x, y);
+  return l;
+}
+
+// The command buttons: their word and where they stand.
+struct Commande {
+  const char* mot;
+  const char* bulle;
+};
+const Commande commandes[9] = {
+    {"Ouvrir", "Ouvrir le championnat sélectionné "},
+    {"Créer", "Création d'un nouveau championnat"},
+    {"Renommer", "Renommer le championnat sélectionné"},
+    {"Supprimer", "Supprimer le championnat sélectionné"},
+    {"Aide", nullptr},
+    {"Quitter", nullptr},
+    {"Protéger", "Mot de passe "},
+    {"Copier", "Copier un championnat d'un endroit à un autre"},
+    {"Dossier", "Dossier Commun  (Voir aide fournie) "},
+};
+// The column, top to bottom: Créer, Renommer, Copier, Protéger, Supprimer, Dossier, Aide, Quitter.
+constexpr int colonne[8] = {1, 2, 7, 6, 3, 8, 4, 5};
+
+}  // namespace
+
+frmForm::frmForm(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmForm"));
+  construire();
+  qApp->installEventFilter(this);
+  charger();
+}
+
+frmForm::~frmForm() {
+  qApp->removeEventFilter(this);
+  if (G().feuilleactive == this) G().feuilleactive = nullptr;
+}
+
+void frmForm::construire() {
+  setWindowTitle(QStringLiteral("BRALO-II, version 7.01"));
+  setMinimumSize(px(9195) + 20, px(5445) + 110);
+  resize(px(9195) + 140, px(5445) + 170);
+
+  mlog = new QLabel(QStringLiteral("Gestion des Championnats de Football"), this);
+  QFont titre = mlog->font();
+  titre.setPixelSize(24);
+  titre.setBold(true);
+  titre.setItalic(true);
+  mlog->setFont(titre);
+  mlog->setStyleSheet(QStringLiteral("color: #1d5c1d;"));
+  mlog->adjustSize();
+
+  cadr[0] = new QFrame(this);
+  cadr[0]->setFixedSize(px(9195), px(5445));
+  cadr[0]->setFrameShape(QFrame::Panel);
+  cadr[0]->setFrameShadow(QFrame::Raised);
+  cadr[0]->setAutoFillBackground(true);
+
+  Image3 = new QLabel(QStringLiteral("BRALO-II"), cadr[0]);
+  QFont nom = Image3->font();
+  nom.setPixelSize(30);
+  nom.setBold(true);
+  Image3->setFont(nom);
+  Image3->setStyleSheet(QStringLiteral("color: #8b0000;"));
+  Image3->adjustSize();
+  Image3->move(14, 12);
+  Image2 = new QLabel(cadr[0]);
+  Image2->setFrameShape(QFrame::HLine);
+  Image2->setStyleSheet(QStringLiteral("color: #1d5c1d;"));
+  Image2->setGeometry(14, 60, px(7620) - 40, 3);
+  ani = new QLabel(cadr[0]);
+  ani->setGeometry(px(7620) - 70, 6, 48, 48);
+  ani->setScaledContents(true);
+
+  lab[0] = etiquette(QStringLiteral("Championnats"), cadr[0], px(210), px(1200));
+  lab[1] = etiquette(QStringLiteral("Dossiers"), cadr[0], px(4860), px(1200));
+  lab[2] = etiquette(QStringLiteral("Lecteurs"), cadr[0], px(4800), px(4500));
+
+  lbnon = new QLabel(cadr[0]);
+  lbnon->setWordWrap(true);
+  lbnon->setAlignment(Qt::AlignCenter);
+  lbnon->setMargin(12);
+  lbnon->setGeometry(px(180), px(1470), px(4455), px(3765));
+  lbnon->setStyleSheet(QStringLiteral("background: rgba(255,255,255,190); border: 1px solid #808080;"));
+
+  fichier = new QTreeWidget(cadr[0]);
+  fichier->setColumnCount(1);
+  fichier->setHeaderLabels({QStringLiteral("Championnats")});
+  fichier->setRootIsDecorated(false);
+  fichier->setGeometry(px(180), px(1470), px(4455), px(3765));
+  fichier->header()->setSectionResizeMode(QHeaderView::Stretch);
+  chargericone(2, fichier, QStringLiteral("h_arrow.cur"));
+
+  Dirdirs = new fichiers::ListeDossiers(&championnat::sousdossiers, cadr[0]);
+  Dirdirs->setObjectName(QStringLiteral("Dirdirs"));
+  Dirdirs->setGeometry(px(4800), px(1470), px(2715), px(2885));
+  drvdrives = new fichiers::ListeLecteurs(cadr[0]);
+  drvdrives->setGeometry(px(4770), px(4770), px(6060) - px(4770) - 6, 24);
+
+  construirecommandes();
+  construirecopie();
+  construiremenu();
+
+  connect(fichier, &QTreeWidget::itemClicked, this, [this] { fichier_ItemClick(); });
+  connect(fichier, &QTreeWidget::itemDoubleClicked, this, [this] { appuyer(0); });
+  connect(Dirdirs, &fichiers::ListeDossiers::cheminchange, this, [this] { Dirdirs_Change(); });
+  connect(Dirdirs, &fichiers::ListeDossiers::relache, this,
+          [this](Qt::MouseButton b, Qt::KeyboardModifiers t) { Dirdirs_MouseUp(b, t); });
+  connect(Dirdirs, &fichiers::ListeDossiers::entree, this, [this] { Dirdirs->entrersurbrillance(); });
+  connect(Dirdirs, &fichiers::ListeDossiers::depose, this, [this](const QString& e) { Dirdirs_DragDrop(e); });
+  connect(drvdrives, &fichiers::ListeLecteurs::lecteurchange, this,
+          [this](const QString& r) { drvdrives_Change(r); });
+
+  minu = new QTimer(this);
+  minu->setInterval(500);
+  connect(minu, &QTimer::timeout, this, [this] { minu_Timer(); });
+  minu->start();
+}
+
+void frmForm::construirecommandes() {
+  cadr[2] = new QFrame(cadr[0]);
+  cadr[2]->setGeometry(px(7620), 0, px(1575), px(5445));
+  cadr[2]->setFrameShape(QFrame::StyledPanel);
+  cadr[2]->setObjectName(QStringLiteral("cadr2"));
+  cadr[2]->setStyleSheet(QStringLiteral("QFrame#cadr2 { background: rgba(20,60,20,50); }"));
+  const QSize taille(px(1575) - 14, 36);
+  for (int i = 0; i < 9; ++i) {
+    bt[size_t(i)] = new ui::ImageBouton(ui::imagemot(QString::fromUtf8(commandes[i].mot), taille),
+                                        i == 0 ? cadr[0] : cadr[2]);
+    auto* b = bt[size_t(i)];
+    b->setObjectName(QStringLiteral("bt%1").arg(i));
+    if (commandes[i].bulle) b->setToolTip(QString::fromUtf8(commandes[i].bulle));
+    chargericone(2, b, QStringLiteral("h_arrow.cur"));
+    connect(b, &ui::ImageBouton::appuye, this, [b] { effetbouton(b, 1); });
+    connect(b, &ui::ImageBouton::doubleclic, this, [] { G().dblclic = -1; });
+    connect(b, &ui::ImageBouton::relache, this,
+            [this, i](Qt::MouseButton bouton, Qt::KeyboardModifiers t) { bt_MouseUp(i, bouton, t); });
+  }
+  const int pas = (px(5445) - 12) / 8;
+  for (int k = 0; k < 8; ++k) bt[size_t(colonne[k])]->move(6, 8 + k * pas);
+  bt[0]->move(px(6060), px(4710));
+  // The no-entry signs over Renommer, Supprimer, Ouvrir and Créer.
+  const int sur[4] = {2, 3, 0, 1};
+  for (int k = 0; k < 4; ++k) {
+    imgint[size_t(k)] = new QLabel(bt[size_t(sur[k])]->parentWidget());
+    imgint[size_t(k)]->setPixmap(ui::imageinterdit(18));
+    imgint[size_t(k)]->setFixedSize(18, 18);
+    imgint[size_t(k)]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // On the corner, clear of the word.
+    const QRect r = bt[size_t(sur[k])]->geometry();
+    imgint[size_t(k)]->move(r.right() - 13, r.top() - 5);
+    imgint[size_t(k)]->hide();
+  }
+}
+
+void frmForm::construiremenu() {
+  a = new QMenu(this);
+  const char* textes[8] = {"Couleur du texte de la liste des championnats",
+                           "-",
+                           "Couleur de fond de la liste des dossiers",
+                           "Couleur du texte de la liste des dossiers",
+                           "-",
+                           "Comment modifier les textures    (Aide)",
+                           "-",
+                           "Afficher l'animation"};
+  for (int i = 0; i < 8; ++i) {
+    m[size_t(i)] = a->addAction(QString::fromUtf8(textes[i]));
+    if (QString::fromUtf8(textes[i]) == QLatin1String("-")) m[size_t(i)]->setSeparator(true);
+  }
+  m[7]->setCheckable(true);
+  connect(m[0], &QAction::triggered, this, [this] { couleur(1); });
+  connect(m[2], &QAction::triggered, this, [this] { couleur(2); });
+  connect(m[3], &QAction::triggered, this, [this] { couleur(3); });
+  connect(m[5], &QAction::triggered, this, [] { afficheraide(127); });
+  connect(m[7], &QAction::triggered, this, [this] { animation(); });
+}
+
+void frmForm::charger() {
+  const QString libelle = QStringLiteral("\"load\" de frmform");
+  Globales& g = G();
+  g.feuilleactive = this;
+  souspiege(libelle, [&] {
+    lbnon->setText(QStringLiteral("Aucun championnat ne se trouve dans ce répertoire. (ce dossier)\n\n"
+                                  "Utilisez le sélecteur de répertoires (ci-contre à droite) pour rechercher vos "
+                                  "championnats ou cliquez sur \"Créer\" pour créer un nouveau championnat dans "
+                                  "ce répertoire."));
+  });
+  souspiege(libelle, [&] { vimg(); });
+  souspiege(libelle, [&] {
+    const QString depart = QFileInfo(g.repertoirecourant).isDir() ? g.repertoirecourant : QDir::homePath();
+    pointerdossier(depart);
+  });
+  souspiege(libelle, [&] {
+    const QString dernier = enleverblancs(lirereglage(champs::dernierchampionnat)).toUpper();
+    if (!dernier.isEmpty()) selectionner(dernier);
+  });
+  souspiege(libelle, [&] {
+    Label8->setText(QStringLiteral("Pour masquer le sélecteur de copie, appuyez à nouveau sur le bouton \"Copier\" "
+                                   "ou sur la touche \"Echap\"."));
+  });
+  souspiege(libelle, [&] {
+    m[7]->setChecked(g.enrreglages.animation() != 0);
+    ani->setVisible(g.enrreglages.animation() != 0);
+    const QString gif = QDir(g.dossierimages).filePath(QStringLiteral("balle.gif"));
+    if (!g.dossierimages.isEmpty() && QFileInfo(gif).isFile()) {
+      balle_ = new QMovie(gif, QByteArray(), this);
+      ani->setMovie(balle_);
+      balle_->start();
+    }
+  });
+}
+
+void frmForm::vimg() {
+  appliquertexture(this, 57);
+  appliquertexture(fichier, 61);
+  mosaiqueimage(cadr[0], QStringLiteral("13.JPG"));
+  mosaiqueimage(cachc, QStringLiteral("13.JPG"));
+  const ReglagesRec& r = G().enrreglages;
+  QPalette p = fichier->palette();
+  p.setColor(QPalette::Text, couleurqt(r.couleurtextechampionnats()));
+  fichier->setPalette(p);
+  for (QWidget* w : std::initializer_list<QWidget*>{Dirdirs, drvdrives}) {
+    QPalette q = w->palette();
+    q.setColor(QPalette::Base, couleurqt(r.couleurfonddossiers()));
+    q.setColor(QPalette::Button, couleurqt(r.couleurfonddossiers()));
+    q.setColor(QPalette::Text, couleurqt(r.couleurtextedossiers()));
+    q.setColor(QPalette::ButtonText, couleurqt(r.couleurtextedossiers()));
+    w->setPalette(q);
+  }
+}
+
+void frmForm::voir(bool fl) {
+  fichier->setVisible(fl);
+  lab[0]->setVisible(fl);
+  for (int i : {0, 2, 3}) bt[size_t(i)]->setEnabled(fl);
+  imgint[2]->setVisible(!fl);
+  imgint[0]->setVisible(!fl);
+  imgint[1]->setVisible(!fl);
+  bt[1]->setEnabled(!copievisible());
+  imgint[3]->setVisible(copievisible());
+}
+
+void frmForm::appuyer(int index) {
+  effetbouton(bt[size_t(index)], 1);
+  bt_MouseUp(index);
+}
+
+void frmForm::bt_MouseUp(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
+  effetbouton(bt[size_t(index)], -1);
+  G().dblclic = 0;
+  G().codeactivation = 0;
+  const Qt::KeyboardModifiers modificateurs = touches & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (bouton == Qt::RightButton && modificateurs == Qt::NoModifier) {
+    a->popup(QCursor::pos());
+    return;
+  }
+  if (bouton != Qt::LeftButton && modificateurs == Qt::NoModifier) return;
+  switch (index) {
+    case 0: commande([this] { ouvrir(); }); break;
+    case 1: commande([this] { creer(); }); break;
+    case 2: commande([this] { renommer(); }); break;
+    case 3: commande([this] { supprimer(); }); break;
+    case 4:
+      commande([this] {
+        afficheraide(4);
+        if (fichier->isVisible()) fichier->setFocus();
+      });
+      break;
+    case 5: commande([] { quitter(); }); break;
+    case 6:
+      commande([this] {
+        affichermodal(QStringLiteral("sesam"));
+        QCoreApplication::processEvents();
+        if (fichier->isVisible()) fichier->setFocus();
+      });
+      break;
+    case 7: commande([this] { basculercopie(); }); break;
+    case 8: commande([] { affichermodal(QStringLiteral("paraclub")); }); break;
+    default: break;
+  }
+}
+
+void frmForm::commande(const std::function<void()>& f) {
+  try {
+    f();
+    return;
+  } catch (const ErreurExecution& e) {
+    curseurnormal();
+    if (e.numero() != erreurs::fichierDejaOuvert) erreurprocedure(QStringLiteral("\"Bt_MouseUp\" de Frmform."), e);
+  } catch (const std::exception& e) {
+    curseurnormal();
+    erreurprocedure(QStringLiteral("\"Bt_MouseUp\" de Frmform."), e);
+  }
+}
+
+void frmForm::couleur(int indice) {
+  souspiege(QStringLiteral("\"m_Click\" de Frmform."), [&] {
+    int32_t& c = G().enrreglages.couleurs[size_t(indice)];
+    const std::optional<QColor> choisie = ui::choisirCouleur(couleurqt(c));
+    if (!choisie) return;
+    c = couleurwindows(*choisie);
+    ecrirereglages();
+    vimg();
+  });
+}
+
+void frmForm::animation() {
+  int16_t& anim = G().enrreglages.animation();
+  m[7]->setChecked(anim != -1);
+  anim = m[7]->isChecked() ? -1 : 0;
+  ani->setVisible(anim != 0);
+}
+
+bool frmForm::touche(int cle, Qt::KeyboardModifiers touches) {
+  const Qt::KeyboardModifiers t = touches & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (t == Qt::AltModifier) {
+    static const QHash<int, int> boutons = {{Qt::Key_O, 0}, {Qt::Key_C, 1}, {Qt::Key_R, 2}, {Qt::Key_S, 3},
+                                            {Qt::Key_A, 4}, {Qt::Key_Q, 5}, {Qt::Key_P, 6}, {Qt::Key_E, 7}};
+    static const QHash<int, int> etapes = {{Qt::Key_N, 0}, {Qt::Key_I, 1}, {Qt::Key_T, 2}, {Qt::Key_D, 3}};
+    if (boutons.contains(cle)) {
+      appuyer(boutons.value(cle));
+      return true;
+    }
+    if (etapes.contains(cle)) {
+      ok_MouseUp(etapes.value(cle));
+      return true;
+    }
+    return false;
+  }
+  if (cle == Qt::Key_Escape && t == Qt::NoModifier) {
+    fermercopie();
+    return true;
+  }
+  if (cle == Qt::Key_F12 && t == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    reinitialiser();
+    return true;
+  }
+  return false;
+}
+
+bool frmForm::souris(QObject* objet, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
+  const Qt::KeyboardModifiers t = touches & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (t == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    if (objet == this) changertexture(57, 1, this);
+    else if (objet == fichier->viewport()) changertexture(61, 2, fichier);
+    else if (objet == cadr[0] || objet == cadr[2])
+      ui::msgbox(QStringLiteral("Modification de texture impossible sur cette zone."), ui::style::Critique,
+                 QStringLiteral("BRALO-II"));
+    else return false;
+    return true;
+  }
+  const bool surfenetre = objet == this || objet == mlog;
+  if (bouton == Qt::RightButton && t == Qt::NoModifier &&
+      (objet == fichier->viewport() || objet == cadr[0] || (surfenetre && !cadr[0]->isHidden()))) {
+    a->popup(QCursor::pos());
+    return true;
+  }
+  return false;
+}
+
+bool frmForm::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && objet->isWidgetType() && static_cast<QWidget*>(objet)->window() == this) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (touche(k->key(), k->modifiers())) return true;
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && objet == fichier) {
+      appuyer(0);
+      return true;
+    }
+  }
+  if (e->type() == QEvent::MouseButtonRelease &&
+      (objet == this || objet == cadr[0] || objet == cadr[2] || objet == mlog || objet == fichier->viewport())) {
+    auto* s = static_cast<QMouseEvent*>(e);
+    if (souris(objet, s->button(), s->modifiers())) return true;
+  }
+  return QWidget::eventFilter(objet, e);
+}
+
+void frmForm::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    G().feuilleactive = this;
+    if (fichier->isVisible()) fichier->setFocus();
+    if (balle_) balle_->start();
+    appliquertexture(this, 57);
+  } else if (balle_) {
+    balle_->stop();
+  }
+}
+
+void frmForm::closeEvent(QCloseEvent* e) {
+  if (assistantvisible()) {
+    e->ignore();
+    finassistant(5);
+    return;
+  }
+  souspiege(QStringLiteral("\"QueryUnload\" de Frmform."), [&] {
+    ecrirereglage(champs::dernierdossier, Dirdirs->chemin());
+    ecrirereglage(champs::dernierchampionnat, G().nomchamp);
+    ecrirereglages();
+  });
+  e->accept();
+}
+
+void frmForm::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const int w = width(), h = height();
+  cadr[0]->move((w - cadr[0]->width()) / 2, (h - cadr[0]->height()) / 2);
+  const int haut = G().petitecran == 1 ? px(150) : px(500);
+  mlog->move((w - mlog->width()) / 2, qMax(0, qMin(haut, cadr[0]->y() - mlog->height())));
+}

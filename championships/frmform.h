@@ -1,0 +1,134 @@
+#pragma once
+// The championship chooser: the drive, folder and championship lists of the
+// browsed folder, and the commands that open, create, rename, delete and copy
+// championships. The creation wizard shares the window (its own files).
+#include <QHash>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMovie;
+class QTimer;
+class QTreeWidget;
+namespace fichiers {
+class ListeDossiers;
+class ListeLecteurs;
+}  // namespace fichiers
+namespace ui {
+class ImageBouton;
+}
+
+class frmForm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmForm(QWidget* parent = nullptr);
+  ~frmForm() override;
+
+  // Textures, the tiled panels and the list colours.
+  void vimg();
+  // The championship list and the commands that need one, shown or greyed.
+  void voir(bool fl);
+  // The start-up's hand-over: the drive of `dossier`, and `dossier` listed.
+  void pointerdossier(const QString& dossier);
+
+  // The commands of bt, as a release of the button (index, mouse button, modifiers).
+  void bt_MouseUp(int index, Qt::MouseButton bouton = Qt::LeftButton,
+                  Qt::KeyboardModifiers touches = Qt::NoModifier);
+  // Alt with a letter: the button pressed and released.
+  void appuyer(int index);
+  // A drop on the folder list: the dragged control's tag.
+  void Dirdirs_DragDrop(const QString& etiquette);
+
+  // --- controls
+  QLabel* mlog = nullptr;
+  std::array<QFrame*, 3> cadr{};
+  std::array<ui::ImageBouton*, 9> bt{};
+  std::array<QLabel*, 4> imgint{};
+  std::array<QLabel*, 3> lab{};
+  QTreeWidget* fichier = nullptr;
+  QLabel* lbnon = nullptr;
+  fichiers::ListeDossiers* Dirdirs = nullptr;
+  fichiers::ListeLecteurs* drvdrives = nullptr;
+  QLabel* ani = nullptr;
+  QMenu* a = nullptr;
+  std::array<QAction*, 8> m{};
+  QLabel* Image2 = nullptr;
+  QLabel* Image3 = nullptr;
+  // the copy panel
+  QFrame* cachc = nullptr;
+  QLabel* Label3 = nullptr;
+  fichiers::ListeLecteurs* lecto = nullptr;
+  fichiers::ListeDossiers* repo = nullptr;
+  QLabel* lbcop = nullptr;
+  ui::ImageBouton* imcop = nullptr;
+  ui::ImageBouton* Image4 = nullptr;
+  QLabel* Label8 = nullptr;
+  QTimer* minu = nullptr;
+
+  // Championships listed.
+  int nbchampionnats = 0;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  // frmform.cpp: building and life cycle
+  void construire();
+  void construirecommandes();
+  void construiremenu();
+  void charger();
+  bool touche(int cle, Qt::KeyboardModifiers touches);
+  bool souris(QObject* objet, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
+  void couleur(int indice);
+  void animation();
+  // A command of bt: stops at its first error and reports it (55 passes unseen).
+  void commande(const std::function<void()>& f);
+
+  // frmform_liste.cpp: listing, selection, navigation, opening
+  void Dirdirs_Change();
+  void drvdrives_Change(const QString& racine);
+  void Dirdirs_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
+  void fichier_ItemClick();
+  void selectionner(const QString& nom);
+  QString premiereselection() const;
+  QString championnatchoisi();
+  void ouvrir();
+  // True, after saying so, when the championship window holds files that
+  // the command would touch; `dossier` empty = any championship.
+  bool refuserpendantjx(const QString& dossier = QString());
+
+  // frmform_gestion.cpp: rename, delete, reset
+  void renommer();
+  void supprimer();
+  void reinitialiser();
+
+  // frmform_copie.cpp: the copy panel
+  void construirecopie();
+  bool copievisible() const;
+  void basculercopie();
+  void fermercopie();
+  void masquercopie();
+  void lecto_Change(const QString& racine);
+  void repo_MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
+  void repo_Change();
+  void lbcop_MouseMove();
+  void minu_Timer();
+
+  // frmform_assistant.cpp: where the creation wizard joins the window
+  void creer();
+  bool assistantvisible() const;
+  void finassistant(int f);
+  void ok_MouseUp(int index);
+  void remettredestination();
+
+  QMovie* balle_ = nullptr;
+  // The last folder browsed on each drive: choosing a drive goes back there.
+  QHash<QString, QString> dossierparlecteur_;
+};

@@ -1,0 +1,154 @@
+// The chooser's lists: listing the browsed folder, choosing an entry,
+// moving between drives and folders, and opening a championship.
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "championships/dossierchampionnat.h"
+#include "championships/frmform.h"
+#include "championships/frmform_services.h"
+#include "core/erreur.h"
+#include "core/globales.h"
+#include "core/messages.h"
+#include "core/piege.h"
+#include "core/textes.h"
+#include "platform/fichiers/listedossiers.h"
+#include "platform/fichiers/listelecteurs.h"
+#include "platform/ui/dialogues.h"
+
+using namespace frmformservices;
+
+void frmForm::pointerdossier(const QString& dossier) {
+  const QString d = QFileInfo(dossier).isDir() ? dossier : fichiers::lecteurde(dossier);
+  {
+    const QSignalBlocker b(drvdrives);
+    drvdrives->fixerlecteur(d);
+  }
+  Dirdirs->fixerchemin(d);
+}
+
+void frmForm::Dirdirs_Change() {
+  Globales& g = G();
+  souspiege(QStringLiteral("\"Dirdirs\" de Frmform."), [&] {
+    g.dossiercourant = championnat::normaliserdossier(Dirdirs->chemin());
+    dossierparlecteur_.insert(fichiers::lecteurde(g.dossiercourant), g.dossiercourant);
+    {
+      const QSignalBlocker b(drvdrives);
+      drvdrives->fixerlecteur(g.dossiercourant);
+    }
+    nbchampionnats = 0;
+    g.nomchamp.clear();
+    Dirdirs->rafraichir();
+    fichier->clear();
+    const QIcon icone = style()->standardIcon(QStyle::SP_DirIcon);
+    for (int i = 0; i < Dirdirs->nombre(); ++i) {
+      const QString nom = QFileInfo(Dirdirs->sousdossier(i)).fileName();
+      if (!championnat::estchampionnat(nom)) continue;
+      auto* it = new QTreeWidgetItem(fichier, {nom.chopped(championnat::extension.size())});
+      it->setIcon(0, icone);
+      ++nbchampionnats;
+    }
+    voir(!copievisible() && nbchampionnats > 0);
+    if (nbchampionnats >= 1) {
+      fichier->setCurrentItem(fichier->topLevelItem(0));
+      fichier->topLevelItem(0)->setSelected(true);
+    }
+  });
+}
+
+void frmForm::drvdrives_Change(const QString& racine) {
+  const QString ancien = fichiers::lecteurde(Dirdirs->chemin());
+  const QFileInfo r(racine);
+  if (!r.isDir() || !r.isReadable()) {
+    erreurlecteur(r.exists() ? erreurs::disqueNonPret : erreurs::peripheriqueIndisponible, racine);
+    const QSignalBlocker b(drvdrives);
+    drvdrives->fixerlecteur(ancien);
+    return;
+  }
+  const QString dernier = dossierparlecteur_.value(racine);
+  Dirdirs->fixerchemin(QFileInfo(dernier).isDir() ? dernier : racine);
+}
+
+void frmForm::Dirdirs_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
+  const auto t = touches & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  if (bouton == Qt::LeftButton) Dirdirs->entrersurbrillance();
+  else if (bouton == Qt::RightButton && t == Qt::NoModifier) a->popup(QCursor::pos());
+}
+
+void frmForm::fichier_ItemClick() {
+  const QTreeWidgetItem* it = fichier->currentItem();
+  G().nomchamp = nbchampionnats != 0 && it ? enleverblancs(it->text(0)) : QString();
+}
+
+void frmForm::selectionner(const QString& nom) {
+  for (int i = 0; i < fichier->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* it = fichier->topLevelItem(i);
+    if (enleverblancs(it->text(0)).toUpper() == enleverblancs(nom).toUpper()) {
+      fichier->clearSelection();
+      fichier->setCurrentItem(it);
+      it->setSelected(true);
+      G().nomchamp = it->text(0);
+      return;
+    }
+  }
+}
+
+QString frmForm::premiereselection() const {
+  for (int i = 0; i < fichier->topLevelItemCount(); ++i)
+    if (fichier->topLevelItem(i)->isSelected()) return fichier->topLevelItem(i)->text(0);
+  return QString();
+}
+
+QString frmForm::championnatchoisi() {
+  QString nom = enleverblancs(G().nomchamp);
+  if (nom.isEmpty()) nom = premiereselection();
+  if (nom.isEmpty()) {
+    ui::msgbox(QStringLiteral("Veuillez sélectionner un championnat dans la liste située à gauche en cliquant dessus "
+                              "pour le mettre en surbrillance."),
+               ui::style::Critique, QStringLiteral("BRALO-II"));
+    curseurnormal();
+  }
+  return nom;
+}
+
+bool frmForm::refuserpendantjx(const QString& dossier) {
+  if (!jxcharge()) return false;
+  if (!dossier.isEmpty() && !championnat::memechemin(dossier, G().repertoirecourant)) return false;
+  ui::msgbox(QStringLiteral("Le championnat ouvert dans la fenêtre des résultats utilise ses fichiers.\r\n\r\n"
+                            "Veuillez d'abord le fermer (menu Gestion des championnats) puis recommencer svp."),
+             ui::style::Exclamation, QStringLiteral("BRALO-II"));
+  return true;
+}
+
+void frmForm::ouvrir() {
+  Globales& g = G();
+  const QString nom = championnatchoisi();
+  if (nom.isEmpty()) return;
+  g.nomchamp = nom;
+  const QString dossier = championnat::chemin(g.dossiercourant, nom);
+  if (jxcharge()) {
+    // The championship already open: only brought to the front.
+    if (championnat::memechemin(dossier, g.repertoirecourant)) afficherjx();
+    else refuserpendantjx();
+    return;
+  }
+  for (int n : {numero::divers, numero::optlist, numero::classem}) ::fichier(n).fermer();
+  if (!QFileInfo(dossier).isDir()) throw ErreurExecution(erreurs::cheminIntrouvable, dossier);
+  g.repertoirecourant = dossier;
+  championnat::normaliserattributs(dossier);
+  curseurattente();
+  g.nbequipes = 0;  // a failed opening leaves no count of another championship
+  ouvrirchampionnat();
+  if (g.nbequipes <= 0) {
+    curseurnormal();
+    ui::msgbox(QStringLiteral("Ce championnat n'est pas valable, veuillez vérifier le contenu du répertoire : ") +
+                   nom + championnat::extension,
+               ui::style::Critique, QStringLiteral("BRALO-II"));
+    return;
+  }
+  ouvrirlogo();
+  curseurnormal();
+  afficherjx();
+}

@@ -1,0 +1,90 @@
+#include "platform/ui/imagebouton.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ui {
+
+ImageBouton::ImageBouton(const QPixmap& image, QWidget* parent) : QLabel(parent) {
+  setPixmap(image);
+  setFixedSize(image.size());
+}
+
+void ImageBouton::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  Q_EMIT appuye(e->button(), e->modifiers());
+}
+
+void ImageBouton::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  Q_EMIT relache(e->button(), e->modifiers());
+}
+
+void ImageBouton::mouseDoubleClickEvent(QMouseEvent* e) {
+  e->accept();
+  Q_EMIT doubleclic();
+}
+
+QPixmap imagemot(const QString& mot, QSize taille) {
+  QPixmap p(taille);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(p.rect()).adjusted(1, 1, -2, -2);
+  QLinearGradient fond(r.topLeft(), r.bottomLeft());
+  fond.setColorAt(0, QColor(250, 250, 240));
+  fond.setColorAt(0.5, QColor(214, 226, 204));
+  fond.setColorAt(1, QColor(150, 176, 140));
+  QPainterPath forme;
+  forme.addRoundedRect(r, 6, 6);
+  g.fillPath(forme.translated(1.5, 1.5), QColor(0, 0, 0, 70));
+  g.fillPath(forme, fond);
+  g.setPen(QPen(QColor(60, 90, 60), 1.2));
+  g.drawPath(forme);
+  QFont f = g.font();
+  f.setBold(true);
+  f.setPixelSize(qMax(10, taille.height() * 2 / 5));
+  while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(mot) > r.width() - 8) f.setPixelSize(f.pixelSize() - 1);
+  g.setFont(f);
+  g.setPen(QColor(25, 50, 25));
+  g.drawText(r, Qt::AlignCenter, mot);
+  return p;
+}
+
+QPixmap imagefleche(QSize taille) {
+  QPixmap p(taille);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const qreal w = taille.width(), h = taille.height();
+  QPainterPath f;
+  f.moveTo(0, h * 0.32);
+  f.lineTo(w * 0.5, h * 0.32);
+  f.lineTo(w * 0.5, h * 0.1);
+  f.lineTo(w - 1, h * 0.5);
+  f.lineTo(w * 0.5, h * 0.9);
+  f.lineTo(w * 0.5, h * 0.68);
+  f.lineTo(0, h * 0.68);
+  f.closeSubpath();
+  g.fillPath(f, QColor(200, 30, 30));
+  g.setPen(QPen(QColor(90, 0, 0), 1));
+  g.drawPath(f);
+  return p;
+}
+
+QPixmap imageinterdit(int diametre) {
+  QPixmap p(diametre, diametre);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setBrush(QColor(220, 0, 0));
+  g.setPen(QPen(QColor(130, 0, 0), 1));
+  g.drawEllipse(QRectF(0.5, 0.5, diametre - 1, diametre - 1));
+  const qreal b = diametre * 0.2;
+  g.fillRect(QRectF(b, diametre * 0.4, diametre - 2 * b, diametre * 0.2), Qt::white);
+  return p;
+}
+
+}  // namespace ui

@@ -1,0 +1,419 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "championships/frmform.h"
+#include "core/globales.h"
+#include "core/reglages.h"
+#include "platform/fichiers/listedossiers.h"
+#include "platform/fichiers/listelecteurs.h"
+#include "platform/ui/imagebouton.h"
+#include "support/dossiertemp.h"
+#include "support/repondeur.h"
+
+namespace {
+
+const QString rapport = QStringLiteral("Une erreur est survenue dans la procédure \"Bt_MouseUp\" de Frmform.");
+const QString pasdeselection = QStringLiteral("Veuillez sélectionner un championnat dans la liste");
+
+class Choix : public ::testing::Test {
+ protected:
+  DossierTemp d;
+  void SetUp() override {
+    reinitialiserGlobales();
+    QFile::remove(QDir(dossiersysteme()).filePath("MSsystjb.Drv"));
+    ouvrirreglages();
+    G().repertoirecourant = d.racine();
+    G().fichieraide = QStringLiteral("/opt/bralo/aide");
+    dossier("appli");
+    G().dossierappli = d.chemin("appli");
+  }
+  void TearDown() override { reinitialiserGlobales(); }
+
+  void dossier(const QString& nom) const { QDir().mkpath(d.chemin(nom)); }
+  QStringList liste(const frmForm& w) const {
+    QStringList n;
+    for (int i = 0; i < w.fichier->topLevelItemCount(); ++i) n << w.fichier->topLevelItem(i)->text(0);
+    return n;
+  }
+  QStringList contenu(const QString& nom) const {
+    return QDir(d.chemin(nom)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+  }
+  void cliquer(frmForm& w, int ligne) const {
+    QTreeWidgetItem* it = w.fichier->topLevelItem(ligne);
+    QTest::mouseClick(w.fichier->viewport(), Qt::LeftButton, {}, w.fichier->visualItemRect(it).center());
+  }
+  // A control of the window dropped on the folder list.
+  void deposer(frmForm& w, const QByteArray& etiquette) const {
+    QMimeData m;
+    m.setData(fichiers::typeglisser, etiquette);
+    QDragEnterEvent entre(QPoint(10, 10), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Dirdirs->viewport(), &entre);
+    QDropEvent e(QPointF(10, 10), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Dirdirs->viewport(), &e);
+  }
+  // Two teams in CLASSEM.BRL.
+  void equipes(const QString& champ) const {
+    d.ecrire(champ + "/CLASSEM.BRL", QByteArray(170, ' '));
+  }
+};
+
+TEST_F(Choix, ListeLesChampionnatsDuDossier) {
+  dossier("Coupe.~6K");
+  dossier("cup.~6k");
+  dossier("Notes");
+  frmForm w;
+  w.show();
+  EXPECT_EQ(liste(w), QStringList({"Coupe", "cup"}));
+  EXPECT_EQ(w.nbchampionnats, 2);
+  EXPECT_TRUE(w.fichier->topLevelItem(0)->isSelected());
+  EXPECT_EQ(G().nomchamp, "");
+  EXPECT_EQ(G().dossiercourant, d.racine());
+  for (int i : {0, 1, 2, 3}) EXPECT_TRUE(w.bt[size_t(i)]->isEnabled());
+  cliquer(w, 1);
+  EXPECT_EQ(G().nomchamp, "cup");
+
+  // A folder without championships: the explanation instead of the list.
+  w.Dirdirs->fixerchemin(d.chemin("Notes"));
+  EXPECT_EQ(G().dossiercourant, d.chemin("Notes"));
+  EXPECT_EQ(G().nomchamp, "");
+  EXPECT_FALSE(w.fichier->isVisible());
+  EXPECT_FALSE(w.lab[0]->isVisible());
+  EXPECT_TRUE(w.lbnon->isVisible());
+  EXPECT_TRUE(w.lbnon->text().startsWith("Aucun championnat ne se trouve dans ce répertoire. (ce dossier)"));
+  for (int i : {0, 2, 3}) EXPECT_FALSE(w.bt[size_t(i)]->isEnabled());
+  for (int k : {0, 1, 2}) EXPECT_TRUE(w.imgint[size_t(k)]->isVisible());
+  EXPECT_TRUE(w.bt[1]->isEnabled());
+  EXPECT_FALSE(w.imgint[3]->isVisible());
+
+  // Entering a folder of the list: a left click on it.
+  w.Dirdirs->fixerchemin(d.racine());
+  w.Dirdirs->setCurrentRow(w.Dirdirs->count() - 1);
+  QTest::mouseClick(w.Dirdirs->viewport(), Qt::LeftButton, {},
+                    w.Dirdirs->visualItemRect(w.Dirdirs->currentItem()).center());
+  EXPECT_EQ(w.Dirdirs->chemin(), d.chemin("Notes"));
+}
+
+TEST_F(Choix, UnLecteurIndisponibleRameneLePrecedent) {
+  frmForm w;
+  const QString avant = w.drvdrives->lecteur();
+  RepondeurScripte r;
+  r.message("Le lecteur /NULLE/PART n'est pas disponible, veuillez insérer une disquette svp.");
+  Q_EMIT w.drvdrives->lecteurchange("/nulle/part");
+  EXPECT_EQ(w.drvdrives->lecteur(), avant);
+  EXPECT_EQ(w.Dirdirs->chemin(), d.racine());
+}
+
+TEST_F(Choix, OuvrirUnChampionnatSansEquipes) {
+  dossier("Old.~6K");
+  frmForm w;
+  w.show();
+  RepondeurScripte r;
+  r.message("Ce championnat n'est pas valable, veuillez vérifier le contenu du répertoire : Old.~6K");
+  QTest::keyClick(w.fichier, Qt::Key_O, Qt::AltModifier);
+  ASSERT_EQ(r.vues.size(), 1u);
+  EXPECT_EQ(r.vues[0].titre, "BRALO-II");
+  EXPECT_EQ(r.vues[0].style & 0x70, ui::style::Critique);
+  EXPECT_EQ(G().repertoirecourant, d.chemin("Old.~6K"));
+  EXPECT_EQ(QFileInfo(d.chemin("Old.~6K/CLASSEM.BRL")).size(), 0);
+  EXPECT_EQ(QFileInfo(d.chemin("Old.~6K/PARA.BRL")).size(), 7 * 1136);
+  EXPECT_EQ(QFileInfo(d.chemin("Old.~6K/FichDivers.BRL")).size(), 0);
+}
+
+TEST_F(Choix, OuvrirUnChampionnatValable) {
+  dossier("Coupe.~6K");
+  dossier("cup.~6k");
+  equipes("cup.~6k");
+  QFile::setPermissions(d.chemin("cup.~6k/CLASSEM.BRL"), QFileDevice::ReadOwner);
+  frmForm w;
+  w.show();
+  cliquer(w, 1);
+  QTest::keyClick(w.fichier, Qt::Key_Return);
+  EXPECT_EQ(G().nomchamp, "cup");
+  EXPECT_EQ(G().repertoirecourant, d.chemin("cup.~6k"));
+  EXPECT_EQ(G().nbequipes, 2);
+  EXPECT_EQ(G().dureemitemps, 45);
+  for (int n : {numero::classem, numero::para, numero::divers, numero::optlist})
+    EXPECT_TRUE(fichier(n).estOuvert()) << n;
+  EXPECT_EQ(QFileInfo(d.chemin("cup.~6k/FichDivers.BRL")).size(), 2 * 87);
+
+  // Nothing selected at all.
+  w.fichier->clearSelection();
+  G().nomchamp.clear();
+  RepondeurScripte r;
+  r.message(pasdeselection);
+  w.appuyer(0);
+}
+
+TEST_F(Choix, LaFermetureRetientLeDossierEtLeChampionnat) {
+  dossier("Coupe.~6K");
+  dossier("cup.~6k");
+  {
+    frmForm w;
+    w.show();
+    cliquer(w, 1);
+    w.close();
+  }
+  ouvrirreglages();
+  EXPECT_EQ(lirereglage(champs::dernierdossier), d.racine());
+  EXPECT_EQ(lirereglage(champs::dernierchampionnat), "cup");
+  QFile f(QDir(dossiersysteme()).filePath("MSsystjb.Drv"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(f.readAll().contains(d.racine().toLatin1()));  // stored scrambled
+
+  frmForm suivant;
+  EXPECT_EQ(G().nomchamp, "cup");
+  EXPECT_TRUE(suivant.fichier->topLevelItem(1)->isSelected());
+  EXPECT_FALSE(suivant.fichier->topLevelItem(0)->isSelected());
+}
+
+TEST_F(Choix, Renommer) {
+  dossier("Coupe.~6K");
+  dossier("cup.~6k");
+  d.ecrire("Coupe.~6K/CLASSEM.BRL", "e");
+  frmForm w;
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nouveau nom du Championnat.", "Coupe 2  ");
+    w.appuyer(2);
+    EXPECT_EQ(r.vues[0].titre, "Renommer");
+    EXPECT_EQ(r.vues[0].defaut, "Coupe");
+  }
+  EXPECT_EQ(d.lire("Coupe 2.~6K/CLASSEM.BRL"), "e");
+  EXPECT_EQ(liste(w), QStringList({"Coupe 2", "cup"}));
+  EXPECT_EQ(G().nomchamp, "");
+  {
+    RepondeurScripte r;
+    r.saisie("", "U17 (A)");
+    r.message("le signe \"(\", que vous avez inclu dans le nom, est interdit par le système.");
+    w.appuyer(2);
+  }
+  {
+    // Another folder of that name, in another case: asked, then refused.
+    RepondeurScripte r;
+    r.saisie("", "CUP");
+    r.message("Un championnat du même nom existe déjà.\r\nRenommer quand même ?", ui::reponse::Oui);
+    r.message(rapport + "\r\nN° de l'erreur : 58");
+    w.appuyer(2);
+    EXPECT_EQ(r.vues[1].titre, "Renommer ");
+    EXPECT_TRUE(r.vues[1].style & ui::style::DefautBouton2);
+  }
+  {
+    RepondeurScripte r;
+    r.saisie("", "");
+    w.appuyer(2);
+  }
+  EXPECT_EQ(contenu(""), QStringList({"appli", "Coupe 2.~6K", "cup.~6k"}));
+  EXPECT_EQ(d.lire("Coupe 2.~6K/CLASSEM.BRL"), "e");
+  // Nothing to rename.
+  w.Dirdirs->fixerchemin(d.chemin("appli"));
+  RepondeurScripte r;
+  r.message("Sélectionnez une équipe svp");
+  w.appuyer(2);
+}
+
+TEST_F(Choix, Supprimer) {
+  dossier("Coupe.~6K");
+  dossier("cup.~6k");
+  d.ecrire("Coupe.~6K/CLASSEM.BRL", "e");
+  d.ecrire("Coupe.~6K/PARA.BRL", "p");
+  frmForm w;
+  {
+    RepondeurScripte r;
+    r.message("Voulez-vous vraiment supprimer le championnat:\r\nCoupe ?\r\n\r\nVeuillez lire l'aide fournie svp.",
+              ui::reponse::Non);
+    w.appuyer(3);
+    EXPECT_EQ(r.vues[0].titre, "SUPPRIMER");
+    EXPECT_EQ(r.vues[0].style, ui::style::OuiNon | ui::style::Question | ui::style::DefautBouton2 |
+                                   ui::style::BoutonAide);
+    EXPECT_EQ(r.vues[0].contexte, 150);
+  }
+  EXPECT_TRUE(QFileInfo::exists(d.chemin("Coupe.~6K/CLASSEM.BRL")));
+  {
+    RepondeurScripte r;
+    r.message("Coupe ?", ui::reponse::Oui);
+    QTest::keyClick(w.fichier, Qt::Key_S, Qt::AltModifier);
+  }
+  EXPECT_FALSE(QFileInfo::exists(d.chemin("Coupe.~6K")));
+  EXPECT_EQ(liste(w), QStringList({"cup"}));
+  EXPECT_TRUE(fichier(numero::reglages).estOuvert());
+}
+
+TEST_F(Choix, LesCommandesAttendentLaFermetureDuChampionnatOuvert) {
+  dossier("Coupe.~6K");
+  dossier("cup.~6k");
+  equipes("Coupe.~6K");
+  frmForm w;
+  w.appuyer(0);
+  ASSERT_EQ(G().repertoirecourant, d.chemin("Coupe.~6K"));
+  QWidget jx;
+  jx.setObjectName("jx");
+  const QString refus = QStringLiteral("Veuillez d'abord le fermer (menu Gestion des championnats)");
+  {
+    RepondeurScripte r;
+    r.message(refus);  // delete
+    r.message(refus);  // rename of the open championship
+    r.message(refus);  // opening another one
+    w.appuyer(3);
+    w.appuyer(2);
+    cliquer(w, 1);
+    w.appuyer(0);
+  }
+  // The open one: only brought to the front.
+  cliquer(w, 0);
+  w.appuyer(0);
+  EXPECT_TRUE(fichier(numero::classem).estOuvert());
+  EXPECT_EQ(contenu(""), QStringList({"appli", "Coupe.~6K", "cup.~6k"}));
+}
+
+TEST_F(Choix, LePanneauDeCopieEtSesTouches) {
+  dossier("Coupe.~6K");
+  frmForm w;
+  w.show();
+  QTest::keyClick(w.fichier, Qt::Key_E, Qt::AltModifier);
+  EXPECT_TRUE(!w.cachc->isHidden());
+  EXPECT_EQ(w.lab[1]->text(), "Destination");
+  EXPECT_TRUE(w.lab[1]->font().bold());
+  for (int i : {0, 1, 2, 3}) EXPECT_FALSE(w.bt[size_t(i)]->isEnabled()) << i;
+  EXPECT_TRUE(w.imgint[3]->isVisible());
+  EXPECT_TRUE(w.Label8->text().endsWith("sur la touche \"Echap\"."));
+
+  w.repo->fixerchemin(d.chemin("Coupe.~6K"));
+  EXPECT_EQ(w.lbcop->text(), "Coupe.~6K");
+  w.repo->fixerchemin(d.racine());
+  EXPECT_EQ(w.lbcop->text(), "Sélectionnez un championnat");
+
+  QTest::keyClick(w.Dirdirs, Qt::Key_Escape);
+  EXPECT_FALSE(!w.cachc->isHidden());
+  EXPECT_EQ(w.lab[1]->text(), "Dossiers");
+  EXPECT_FALSE(w.lab[1]->font().bold());
+  for (int i : {0, 1, 2, 3}) EXPECT_TRUE(w.bt[size_t(i)]->isEnabled()) << i;
+
+  // The button again; a drop of anything else closes the panel.
+  w.appuyer(7);
+  EXPECT_TRUE(!w.cachc->isHidden());
+  deposer(w, "fichier");
+  EXPECT_FALSE(!w.cachc->isHidden());
+}
+
+TEST_F(Choix, Copier) {
+  dossier("Coupe.~6K");
+  dossier("autre");
+  d.ecrire("Coupe.~6K/CLASSEM.BRL", "e");
+  frmForm w;
+  w.appuyer(7);
+  w.repo->fixerchemin(d.chemin("Coupe.~6K"));
+  {
+    RepondeurScripte r;
+    r.message("L'origine et la destination de la copie sont identiques, veuillez modifier svp.");
+    deposer(w, "lbcop");
+    EXPECT_TRUE(!w.cachc->isHidden());
+  }
+  w.Dirdirs->fixerchemin(d.chemin("autre"));
+  {
+    RepondeurScripte r;
+    r.message("Vous allez copier le championnat : ", ui::reponse::Non);
+    deposer(w, "repo");
+    EXPECT_EQ(r.vues[0].titre, "Copier");
+    EXPECT_EQ(r.vues[0].style, ui::style::OuiNon | ui::style::DefautBouton2);
+  }
+  EXPECT_TRUE(contenu("autre").isEmpty());
+  {
+    RepondeurScripte r;
+    r.message("Vous allez copier le championnat : ", ui::reponse::Oui);
+    deposer(w, "repo");
+  }
+  EXPECT_EQ(d.lire("autre/Coupe.~6K/CLASSEM.BRL"), "e");
+  EXPECT_FALSE(!w.cachc->isHidden());
+  EXPECT_EQ(liste(w), QStringList({"Coupe"}));
+  EXPECT_TRUE(fichier(numero::reglages).estOuvert());
+
+  // Over an existing one: asked first; No copies nothing.
+  d.ecrire("Coupe.~6K/CLASSEM.BRL", "neuf");
+  w.appuyer(7);
+  {
+    RepondeurScripte r;
+    r.message("Vous allez copier le championnat : ", ui::reponse::Oui);
+    r.message("Ce championnat existe déjà, vous allez \"ecraser\" les fichiers", ui::reponse::Non);
+    QTest::mouseClick(w.imcop, Qt::LeftButton);
+  }
+  EXPECT_EQ(d.lire("autre/Coupe.~6K/CLASSEM.BRL"), "e");
+  {
+    RepondeurScripte r;
+    r.message("Vous allez copier le championnat : ", ui::reponse::Oui);
+    r.message("Ce championnat existe déjà", ui::reponse::Oui);
+    QTest::mouseClick(w.imcop, Qt::LeftButton);
+  }
+  EXPECT_EQ(d.lire("autre/Coupe.~6K/CLASSEM.BRL"), "neuf");
+
+  // An origin that is no championship keeps the panel open.
+  w.appuyer(7);
+  w.repo->fixerchemin(d.racine());
+  RepondeurScripte r;
+  r.message("Le championnat d'origine n'est pas conforme. (Il doit avoir une extension de type  :  \".~6K\") ");
+  deposer(w, "repo");
+  EXPECT_TRUE(!w.cachc->isHidden());
+}
+
+TEST_F(Choix, Reinitialiser) {
+  dossier("Coupe.~6K");
+  dossier("vide");
+  frmForm w;
+  {
+    RepondeurScripte r;
+    r.message("Le programme va étre réinitialisé.", ui::reponse::Annuler);
+    QTest::keyClick(w.fichier, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(r.vues[0].titre, "Initialisation");
+  }
+  {
+    // No parameters file: nothing more.
+    RepondeurScripte r;
+    r.message("Le programme va étre réinitialisé.", ui::reponse::OK);
+    QTest::keyClick(w.fichier, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+  }
+  d.ecrire("Coupe.~6K/PARA.BRL", "p");
+  EXPECT_EXIT(
+      {
+        RepondeurScripte r;
+        r.message("Le programme va étre réinitialisé.", ui::reponse::OK);
+        r.message("Le programme va à présent être arrété.");
+        QTest::keyClick(w.fichier, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(contenu("Coupe.~6K"), QStringList({"PARA.ANC"}));
+
+  w.Dirdirs->fixerchemin(d.chemin("vide"));
+  RepondeurScripte r;
+  r.message("Le programme va étre réinitialisé.", ui::reponse::OK);
+  r.message(pasdeselection);
+  QTest::keyClick(w.fichier, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+TEST_F(Choix, MenuDesCouleursEtAnimation) {
+  frmForm w;
+  RepondeurScripte r;
+  RepondeurScripte::Attendu c;
+  c.genre = ui::Boite::Couleur;
+  c.reponse.couleur = QColor(10, 20, 30);
+  r.attendre(c);
+  w.m[0]->trigger();
+  EXPECT_EQ(G().enrreglages.couleurs[1], 0x1E140A);
+  EXPECT_EQ(w.fichier->palette().color(QPalette::Text), QColor(10, 20, 30));
+  EXPECT_TRUE(w.m[7]->isChecked());
+  w.m[7]->trigger();
+  EXPECT_EQ(G().enrreglages.animation(), 0);
+  EXPECT_FALSE(w.m[7]->isChecked());
+  w.m[7]->trigger();
+  EXPECT_EQ(G().enrreglages.animation(), -1);
+  r.message("Modification de texture impossible sur cette zone.");
+  QTest::mouseRelease(w.cadr[2], Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+}  // namespace
