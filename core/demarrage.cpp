@@ -17,6 +17,7 @@
 #include "core/globales.h"
 #include "core/horloge.h"
 #include "core/installation.h"
+#include "core/logorec.h"
 #include "core/messages.h"
 #include "core/pointeur.h"
 #include "core/reglages.h"
@@ -161,6 +162,10 @@ void Main() {
     }
   });
   d.pas([] { remplirtables(); });
+  // The welcome screen switched off: closing it at once shows the chooser.
+  d.pas([] {
+    if (G().enrlogo[slotlogo::afficherentree].versentier() == 0) fenetres::decharger(QStringLiteral("Entree"));
+  });
   d.pas([] { verifierecran(); });
   curseurnormal();
 }

@@ -11,9 +11,12 @@
 #include "core/fin.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/logo.h"
 #include "core/messages.h"
 #include "core/parametres.h"
 #include "core/pointeur.h"
+#include "core/reglages.h"
+#include "core/textures.h"
 #include "platform/ui/dialogues.h"
 
 const char* const revisionparametres = "Révision 7.0.100";
@@ -136,4 +139,46 @@ void Ouvrir() {
   pas([&] {
     if (parametres) g.confrontdirecte = int16_t(g.enrpara[25].versentier());
   });
+}
+
+void reinitparametres() {
+  Globales& g = G();
+  const int r = ui::msgbox(CRLF + QStringLiteral("Tous les paramètres vont être réinitialisés avec leurs valeurs par "
+                                                 "défaut puis le programme va s'arrêter.") +
+                               CRLF + CRLF +
+                               QStringLiteral("Vous devrez ensuite ouvrir à nouveau BRALO-II puis, éventuellement, "
+                                              "reconfigurer BRALO-II à votre goût.") +
+                               CRLF,
+                           ui::style::OKAnnuler | ui::style::Information | ui::style::BoutonAide |
+                               ui::style::DefautBouton3,
+                           QStringLiteral("Paramètres"), g.fichieraide, 49);
+  if (r != ui::reponse::OK) return;
+  // A parameters file is made only in a championship folder.
+  if (estdossierchampionnat(g.repertoirecourant)) creerparametres(0);
+  fichier(numero::reliq).fermer();
+  const QString reliq = cheminCourant(nomFichierNumerote("RELIQ", g.numequipe));
+  if (QFileInfo(reliq).isFile()) {
+    fichier(numero::reliq).ouvrir(reliq, ReliqRec::longueur);
+    reliqdefaut(0);
+    fichier(numero::reliq).fermer();
+  }
+  supprimerfichiers(chemins::sansSeparateurFinal(g.dossierimages), QStringLiteral("BR_IMG*.GIF"));
+  fichier(numero::textures).fermer();
+  if (QFileInfo(fichiertextures()).isFile()) {
+    QFile::remove(fichiertextures());
+    texturesdefaut();
+  }
+  fichier(numero::logo).fermer();
+  const QString logo = chemins::resoudre(g.dossierappli, QStringLiteral("LOGO_.BRL"));
+  if (QFileInfo(logo).isFile()) {
+    QFile::remove(logo);
+    Ouvrlog(0);
+  }
+  const QString reglages = chemins::resoudre(dossiersysteme(), QStringLiteral("MSsystjb.Drv"));
+  if (QFileInfo(reglages).isFile()) {
+    fichier(numero::reglages).fermer();
+    QFile::remove(reglages);
+  }
+  g.repertoirecourant = g.dossierappli;
+  finprogramme();
 }

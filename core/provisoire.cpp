@@ -8,6 +8,7 @@
 
 #include "core/fenetres.h"
 #include "core/fin.h"
+#include "core/logo.h"
 
 FenetreProvisoire::FenetreProvisoire(const QString& nom, const QString& intitule, QWidget* parent)
     : QDialog(parent) {
@@ -34,6 +35,8 @@ void FenetreProvisoire::ajouterligne(const QString& texte) {
 
 EntreeProvisoire::EntreeProvisoire() : FenetreProvisoire(QStringLiteral("Entree"), QStringLiteral("Écran d'accueil")) {
   setAttribute(Qt::WA_DeleteOnClose);
+  // As the welcome screen itself will: its loading reads the welcome-screen record.
+  Ouvrlog(1);
 }
 
 void EntreeProvisoire::closeEvent(QCloseEvent* e) {

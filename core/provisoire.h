@@ -16,7 +16,8 @@ class FenetreProvisoire : public QDialog {
   QLabel* ligne2_ = nullptr;
 };
 
-// The welcome screen: closing it shows the chooser unless the championship window is loaded.
+// The welcome screen: loading it reads the welcome-screen record; closing it
+// shows the chooser unless the championship window is loaded.
 class EntreeProvisoire : public FenetreProvisoire {
  public:
   EntreeProvisoire();

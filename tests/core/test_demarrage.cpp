@@ -13,6 +13,8 @@
 #include "core/droits.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
+#include "core/logo.h"
+#include "core/logorec.h"
 #include "core/reglages.h"
 #include "platform/shell/aide.h"
 #include "support/dossiertemp.h"
@@ -93,6 +95,34 @@ TEST_F(Demarrage, PremierDemarrage) {
   EXPECT_EQ(g.nommois[8], "Août");
   EXPECT_TRUE(fichier(numero::reglages).estOuvert());
   EXPECT_TRUE(fichier(numero::textures).estOuvert());
+  // The welcome screen's record, written by its first load.
+  const QByteArray logo = d.lire("data/bralo/LOGO_.BRL");
+  ASSERT_EQ(logo.size(), 1120);
+  LogoRec l;
+  l.lire(logo.constData());
+  EXPECT_EQ(l[59].type(), Valeur::Entier);
+  EXPECT_EQ(l[59].versentier(), 1);
+  EXPECT_EQ(l[44], Valeur::texte("11"));
+  EXPECT_EQ(l[45], Valeur::texte("15"));
+  EXPECT_TRUE(fenetres::trouver("Entree")->isVisible());
+}
+
+TEST_F(Demarrage, AccueilDesactiveMontreLeChoix) {
+  QDir().mkpath(appli());
+  G().dossierappli = appli();
+  G().dossierimages = appli() + "/images/";
+  Ouvrlog(0);
+  G().enrlogo[59] = Valeur::entier(0);
+  ecrirelogo();
+  reinitialiserGlobales();
+  G().repertoirecourant = d.chemin("courant");
+  RepondeurScripte r;
+  repondreastuces(r);
+  Main();
+  EXPECT_FALSE(fenetres::estchargee("Entree"));
+  ASSERT_TRUE(fenetres::estchargee("frmForm"));
+  EXPECT_TRUE(fenetres::trouver("frmForm")->isVisible());
+  EXPECT_EQ(dossierchoix(), appli());
 }
 
 TEST_F(Demarrage, LeDernierDossierNExistePlus) {

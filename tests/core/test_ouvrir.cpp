@@ -3,7 +3,11 @@
 #include <QDirIterator>
 #include <gtest/gtest.h>
 
+#include "core/enregistrements.h"
 #include "core/globales.h"
+#include "core/logo.h"
+#include "core/reglages.h"
+#include "core/textures.h"
 #include "core/horloge.h"
 #include "core/ouvrir.h"
 #include "core/parametres.h"
@@ -168,4 +172,78 @@ TEST_F(Ouverture, HorsDUnDossierDeChampionnat) {
   EXPECT_TRUE(QFileInfo::exists(d.chemin("commun/vieux.ESS")));
   EXPECT_EQ(estdossierchampionnat("/x/Coupe.~6k/"), true);
   EXPECT_EQ(estdossierchampionnat("/x/Coupe.6K"), false);
+}
+
+namespace {
+
+// The full reset: an application folder with its files, the championship open.
+class Reinitialisation : public Ouverture {
+ protected:
+  void SetUp() override {
+    Ouverture::SetUp();
+    ancien_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", d.chemin("config").toUtf8());
+    Globales& g = G();
+    g.dossiertextures = d.chemin("appli/textures/");
+    QDir().mkpath(g.dossiertextures);
+    ouvrirreglages();
+    ouvrirtextures();
+    inscrireentreetexture(16, "32768");
+    Ouvrlog(0);
+    g.enrlogo[59] = Valeur::entier(0);
+    ecrirelogo();
+    equipes(2);
+    Ouvrir();
+    lireparametres(1);
+    g.enrpara[0] = Valeur::entier(55);
+    ecrireparametres(1);
+    d.ecrire("appli/images/BR_IMG02.GIF", "x");
+  }
+  void TearDown() override {
+    qputenv("XDG_CONFIG_HOME", ancien_);
+    Ouverture::TearDown();
+  }
+  QString reglages() const { return d.chemin("config/bralo/MSsystjb.Drv"); }
+  QByteArray ancien_;
+};
+
+}  // namespace
+
+TEST_F(Reinitialisation, AnnulerNeChangeRien) {
+  RepondeurScripte r;
+  r.message("Tous les paramètres vont être réinitialisés", ui::reponse::Annuler);
+  reinitparametres();
+  ASSERT_EQ(r.vues.size(), 1u);
+  const ui::Boite& b = r.vues[0];
+  EXPECT_EQ(b.texte, "\r\nTous les paramètres vont être réinitialisés avec leurs valeurs par défaut puis le programme "
+                     "va s'arrêter.\r\n\r\nVous devrez ensuite ouvrir à nouveau BRALO-II puis, éventuellement, "
+                     "reconfigurer BRALO-II à votre goût.\r\n");
+  EXPECT_EQ(b.titre, "Paramètres");
+  EXPECT_EQ(b.style, ui::style::OKAnnuler | ui::style::Information | ui::style::BoutonAide | ui::style::DefautBouton3);
+  EXPECT_EQ(b.contexte, 49);
+  EXPECT_TRUE(QFileInfo::exists(reglages()));
+  EXPECT_EQ(lire("PARA.BRL").left(4), hex("02 00 37 00"));
+}
+
+TEST_F(Reinitialisation, ToutRevientAuxDefautsPuisLeProgrammeSArrete) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  G().numequipe = 2;  // a current team whose picture pages do not exist
+  EXPECT_EXIT(
+      {
+        RepondeurScripte r;
+        r.message("Tous les paramètres", ui::reponse::OK);
+        reinitparametres();
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(lire("PARA.BRL").left(4), hex("02 00 64 00")) << "the defaults";
+  EXPECT_EQ(lire("PARA.ANC").left(4), hex("02 00 37 00")) << "the previous parameters kept";
+  EXPECT_FALSE(QFileInfo::exists(d.chemin("Ligue.~6K/RELIQ02.BRL")));
+  EXPECT_EQ(d.lire("appli/textures/textures.BRL").mid(192, 12), QByteArray("0~25525400  "));
+  EXPECT_FALSE(QFileInfo::exists(d.chemin("appli/images/BR_IMG02.GIF")));
+  LogoRec l;
+  const QByteArray logo = d.lire("appli/LOGO_.BRL");
+  ASSERT_EQ(logo.size(), 1120);
+  l.lire(logo.constData());
+  EXPECT_EQ(l[59].versentier(), 1);
+  EXPECT_FALSE(QFileInfo::exists(reglages())) << "created again at the next start";
 }
