@@ -13,6 +13,7 @@
 #include "core/chemins.h"
 #include "core/erreur.h"
 #include "core/globales.h"
+#include "core/ouvrir.h"
 
 namespace championnat {
 namespace {
@@ -93,21 +94,19 @@ void copierfichier(const QFileInfo& source, const QString& cible) {
 
 }  // namespace
 
-bool estchampionnat(const QString& nomdossier) { return nomdossier.toUpper().endsWith(extension); }
-
 QStringList sousdossiers(const QString& dossier) {
   QStringList noms;
   const QFileInfoList entrees = QDir(dossier).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
                                                             QDir::Name | QDir::IgnoreCase);
   for (const QFileInfo& e : entrees)
-    if (!e.fileName().startsWith(QLatin1Char('.')) || estchampionnat(e.fileName())) noms << e.fileName();
+    if (!e.fileName().startsWith(QLatin1Char('.')) || estdossierchampionnat(e.fileName())) noms << e.fileName();
   return noms;
 }
 
 QStringList lister(const QString& dossier) {
   QStringList noms;
   for (const QString& n : sousdossiers(dossier))
-    if (estchampionnat(n)) noms << n.chopped(extension.size());
+    if (estdossierchampionnat(n)) noms << n.chopped(extension.size());
   return noms;
 }
 
@@ -117,7 +116,7 @@ QString chemin(const QString& dossier, const QString& nom) {
   const QDir d(dossier);
   QStringList champs;
   for (const QString& e : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-    if (estchampionnat(e)) champs << e;
+    if (estdossierchampionnat(e)) champs << e;
   for (const QString& e : champs)
     if (e.chopped(extension.size()) == nom) return d.filePath(e);
   for (const QString& e : champs)
@@ -129,15 +128,6 @@ QString chemin(const QString& dossier, const QString& nom) {
 }
 
 bool existe(const QString& dossier, const QString& nom) { return QFileInfo(chemin(dossier, nom)).isDir(); }
-
-void normaliserattributs(const QString& dossierchampionnat) {
-  const QFileInfoList fichiers = QDir(dossierchampionnat).entryInfoList(QDir::Files | QDir::NoSymLinks);
-  const auto voulues = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-  for (const QFileInfo& f : fichiers) {
-    if (f.isSymLink() || !f.isFile()) continue;
-    if ((f.permissions() & voulues) != voulues) QFile::setPermissions(f.filePath(), f.permissions() | voulues);
-  }
-}
 
 bool dossierpris(const QString& dossier, const QString& nomdossier, const QString& sauf) {
   const QStringList entrees = QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |

@@ -1,6 +1,6 @@
 #pragma once
 // A championship is a folder named after it with the extension ".~6K",
-// recognised by that extension alone (any case). Its data files lie flat in
+// recognised by that extension alone (any case: estdossierchampionnat). Its data files lie flat in
 // it. Here: finding, listing, renaming, copying and deleting those folders.
 // Every failure is an ErreurExecution; nothing here talks to the user.
 #include <QString>
@@ -12,9 +12,6 @@ class QFileInfo;
 namespace championnat {
 
 inline const QString extension = QStringLiteral(".~6K");
-
-// Whether a folder name is a championship's (its extension in any case).
-bool estchampionnat(const QString& nomdossier);
 
 // The sub-folders of a folder, by name without regard to case, as the folder
 // lists show them: hidden ones only when they are championships.
@@ -30,11 +27,6 @@ QString normaliserdossier(const QString& chemin);
 // to case); otherwise dossier/nom.~6K.
 QString chemin(const QString& dossier, const QString& nom);
 bool existe(const QString& dossier, const QString& nom);
-
-// Regular files of the folder (not hidden, never through a link) that the
-// user cannot write become readable and writable by the user: files copied
-// from read-only media.
-void normaliserattributs(const QString& dossierchampionnat);
 
 // Whether `dossier` holds a folder named `nomdossier` (without regard to case)
 // other than `sauf`.

@@ -1,5 +1,7 @@
 #include "championships/frmform.h"
 
+#include "championships/dossierchampionnat.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,7 +18,13 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "championships/frmform_services.h"
+#include "core/attente.h"
+#include "core/boutonimage.h"
+#include "core/boutons.h"
+#include "core/fenetres.h"
+#include "core/fonds.h"
+#include "core/pointeur.h"
+#include "core/textures.h"
 #include "core/erreur.h"
 #include "core/globales.h"
 #include "core/piege.h"
@@ -25,28 +33,14 @@
 #include "platform/fichiers/listedossiers.h"
 #include "platform/fichiers/listelecteurs.h"
 #include "platform/ui/dialogues.h"
-#include "platform/ui/imagebouton.h"
-#include "championships/dossierchampionnat.h"
-
-using namespace frmformservices;
+#include "platform/grille/couleurs.h"
+#include "platform/ui/imagesmots.h"
 
 namespace {
 
 // Twips to pixels (15 twips a pixel).
 constexpr int px(int twips) { return (twips + 7) / 15; }
 
-const QString gris = QStringLiteral("color: #404040;");
-
-QLabel* etiquette(const QString& texte, QWidget* parent, int x, int y) {
-  auto* l = new QLabel(texte, parent);
-  l->setStyleSheet(gris);
-  QFont f = l->font();
-  f.setBold(true);
-  l->setFont(f);
-  l->adjustSize();
-  l->move(x, y);
-  return l;
-}
 
 // The command buttons: their word and where they stand.
 struct Commande {
@@ -117,9 +111,16 @@ void frmForm::construire() {
   ani->setGeometry(px(7620) - 70, 6, 48, 48);
   ani->setScaledContents(true);
 
-  lab[0] = etiquette(QStringLiteral("Championnats"), cadr[0], px(210), px(1200));
-  lab[1] = etiquette(QStringLiteral("Dossiers"), cadr[0], px(4860), px(1200));
-  lab[2] = etiquette(QStringLiteral("Lecteurs"), cadr[0], px(4800), px(4500));
+  const char* legendes[3] = {"Championnats", "Dossiers", "Lecteurs"};
+  const QPoint places[3] = {{px(210), px(1200)}, {px(4860), px(1200)}, {px(4800), px(4500)}};
+  for (size_t i = 0; i < 3; ++i) {
+    lab[i] = new QLabel(QString::fromUtf8(legendes[i]), cadr[0]);
+    QFont gras = lab[i]->font();
+    gras.setBold(true);
+    lab[i]->setFont(gras);
+    legende(lab[i], "#404040");
+    lab[i]->move(places[i] - QPoint(3, 0));
+  }
 
   lbnon = new QLabel(cadr[0]);
   lbnon->setWordWrap(true);
@@ -170,15 +171,14 @@ void frmForm::construirecommandes() {
   cadr[2]->setStyleSheet(QStringLiteral("QFrame#cadr2 { background: rgba(20,60,20,50); }"));
   const QSize taille(px(1575) - 14, 36);
   for (int i = 0; i < 9; ++i) {
-    bt[size_t(i)] = new ui::ImageBouton(ui::imagemot(QString::fromUtf8(commandes[i].mot), taille),
-                                        i == 0 ? cadr[0] : cadr[2]);
-    auto* b = bt[size_t(i)];
+    auto* b = new BoutonImage(i == 0 ? cadr[0] : cadr[2]);
+    bt[size_t(i)] = b;
+    b->setPixmap(ui::imagemot(QString::fromUtf8(commandes[i].mot), taille));
+    b->setFixedSize(taille);
     b->setObjectName(QStringLiteral("bt%1").arg(i));
     if (commandes[i].bulle) b->setToolTip(QString::fromUtf8(commandes[i].bulle));
     chargericone(2, b, QStringLiteral("h_arrow.cur"));
-    connect(b, &ui::ImageBouton::appuye, this, [b] { effetbouton(b, 1); });
-    connect(b, &ui::ImageBouton::doubleclic, this, [] { G().dblclic = -1; });
-    connect(b, &ui::ImageBouton::relache, this,
+    connect(b, &BoutonImage::relache, this,
             [this, i](Qt::MouseButton bouton, Qt::KeyboardModifiers t) { bt_MouseUp(i, bouton, t); });
   }
   const int pas = (px(5445) - 12) / 8;
@@ -258,18 +258,18 @@ void frmForm::charger() {
 void frmForm::vimg() {
   appliquertexture(this, 57);
   appliquertexture(fichier, 61);
-  mosaiqueimage(cadr[0], QStringLiteral("13.JPG"));
-  mosaiqueimage(cachc, QStringLiteral("13.JPG"));
+  poserimagetexture(cadr[0], QStringLiteral("13.JPG"));
+  poserimagetexture(cachc, QStringLiteral("13.JPG"));
   const ReglagesRec& r = G().enrreglages;
   QPalette p = fichier->palette();
-  p.setColor(QPalette::Text, couleurqt(r.couleurtextechampionnats()));
+  p.setColor(QPalette::Text, couleurs::versQColor(uint32_t(r.couleurtextechampionnats())));
   fichier->setPalette(p);
   for (QWidget* w : std::initializer_list<QWidget*>{Dirdirs, drvdrives}) {
     QPalette q = w->palette();
-    q.setColor(QPalette::Base, couleurqt(r.couleurfonddossiers()));
-    q.setColor(QPalette::Button, couleurqt(r.couleurfonddossiers()));
-    q.setColor(QPalette::Text, couleurqt(r.couleurtextedossiers()));
-    q.setColor(QPalette::ButtonText, couleurqt(r.couleurtextedossiers()));
+    q.setColor(QPalette::Base, couleurs::versQColor(uint32_t(r.couleurfonddossiers())));
+    q.setColor(QPalette::Button, couleurs::versQColor(uint32_t(r.couleurfonddossiers())));
+    q.setColor(QPalette::Text, couleurs::versQColor(uint32_t(r.couleurtextedossiers())));
+    q.setColor(QPalette::ButtonText, couleurs::versQColor(uint32_t(r.couleurtextedossiers())));
     w->setPalette(q);
   }
 }
@@ -287,12 +287,12 @@ void frmForm::voir(bool fl) {
 
 void frmForm::appuyer(int index) {
   effetbouton(bt[size_t(index)], 1);
+  effetbouton(bt[size_t(index)], -1);
+  G().dblclic = 0;
   bt_MouseUp(index);
 }
 
 void frmForm::bt_MouseUp(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
-  effetbouton(bt[size_t(index)], -1);
-  G().dblclic = 0;
   G().codeactivation = 0;
   const Qt::KeyboardModifiers modificateurs = touches & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (bouton == Qt::RightButton && modificateurs == Qt::NoModifier) {
@@ -311,16 +311,16 @@ void frmForm::bt_MouseUp(int index, Qt::MouseButton bouton, Qt::KeyboardModifier
         if (fichier->isVisible()) fichier->setFocus();
       });
       break;
-    case 5: commande([] { quitter(); }); break;
+    case 5: commande([this] { quitter(); }); break;
     case 6:
       commande([this] {
-        affichermodal(QStringLiteral("sesam"));
+        fenetres::affichermodal(QStringLiteral("sesam"));
         QCoreApplication::processEvents();
         if (fichier->isVisible()) fichier->setFocus();
       });
       break;
     case 7: commande([this] { basculercopie(); }); break;
-    case 8: commande([] { affichermodal(QStringLiteral("paraclub")); }); break;
+    case 8: commande([] { fenetres::affichermodal(QStringLiteral("paraclub")); }); break;
     default: break;
   }
 }
@@ -338,12 +338,29 @@ void frmForm::commande(const std::function<void()>& f) {
   }
 }
 
+void frmForm::quitter() {
+  G().repertoirecourant = G().dossierappli;
+  for (const QString& nom : fenetres::chargees()) {
+    if (QWidget* w = fenetres::trouver(nom)) {
+      G().feuilleactive = w;
+      fenetres::decharger(nom);
+    }
+  }
+  if (fenetres::chargees().isEmpty()) QCoreApplication::quit();
+}
+
+void frmForm::legende(QLabel* l, const char* couleur) {
+  l->setStyleSheet(QStringLiteral("color: %1; background: rgba(255,255,255,170); padding: 0 3px;")
+                       .arg(QLatin1String(couleur)));
+  l->adjustSize();
+}
+
 void frmForm::couleur(int indice) {
   souspiege(QStringLiteral("\"m_Click\" de Frmform."), [&] {
     int32_t& c = G().enrreglages.couleurs[size_t(indice)];
-    const std::optional<QColor> choisie = ui::choisirCouleur(couleurqt(c));
+    const std::optional<QColor> choisie = ui::choisirCouleur(couleurs::versQColor(uint32_t(c)));
     if (!choisie) return;
-    c = couleurwindows(*choisie);
+    c = int32_t(couleurs::depuisQColor(*choisie));
     ecrirereglages();
     vimg();
   });

@@ -7,6 +7,9 @@
 #include <array>
 #include <functional>
 
+#include "core/choixdossier.h"
+
+class BoutonImage;
 class QAction;
 class QFrame;
 class QLabel;
@@ -18,11 +21,8 @@ namespace fichiers {
 class ListeDossiers;
 class ListeLecteurs;
 }  // namespace fichiers
-namespace ui {
-class ImageBouton;
-}
 
-class frmForm : public QWidget {
+class frmForm : public QWidget, public ChoixDossier {
   Q_OBJECT
  public:
   explicit frmForm(QWidget* parent = nullptr);
@@ -33,7 +33,8 @@ class frmForm : public QWidget {
   // The championship list and the commands that need one, shown or greyed.
   void voir(bool fl);
   // The start-up's hand-over: the drive of `dossier`, and `dossier` listed.
-  void pointerdossier(const QString& dossier);
+  void pointerdossier(const QString& dossier) override;
+  QString dossierpointe() const override;
 
   // The commands of bt, as a release of the button (index, mouse button, modifiers).
   void bt_MouseUp(int index, Qt::MouseButton bouton = Qt::LeftButton,
@@ -46,7 +47,7 @@ class frmForm : public QWidget {
   // --- controls
   QLabel* mlog = nullptr;
   std::array<QFrame*, 3> cadr{};
-  std::array<ui::ImageBouton*, 9> bt{};
+  std::array<BoutonImage*, 9> bt{};
   std::array<QLabel*, 4> imgint{};
   std::array<QLabel*, 3> lab{};
   QTreeWidget* fichier = nullptr;
@@ -64,8 +65,8 @@ class frmForm : public QWidget {
   fichiers::ListeLecteurs* lecto = nullptr;
   fichiers::ListeDossiers* repo = nullptr;
   QLabel* lbcop = nullptr;
-  ui::ImageBouton* imcop = nullptr;
-  ui::ImageBouton* Image4 = nullptr;
+  BoutonImage* imcop = nullptr;
+  BoutonImage* Image4 = nullptr;
   QLabel* Label8 = nullptr;
   QTimer* minu = nullptr;
 
@@ -87,6 +88,9 @@ class frmForm : public QWidget {
   bool touche(int cle, Qt::KeyboardModifiers touches);
   bool souris(QObject* objet, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
   void couleur(int indice);
+  // A caption in that colour, on a light backing that keeps it readable over any texture.
+  static void legende(QLabel* l, const char* couleur);
+  void quitter();
   void animation();
   // A command of bt: stops at its first error and reports it (55 passes unseen).
   void commande(const std::function<void()>& f);
@@ -94,6 +98,8 @@ class frmForm : public QWidget {
   // frmform_liste.cpp: listing, selection, navigation, opening
   void Dirdirs_Change();
   void drvdrives_Change(const QString& racine);
+  // A drive that cannot be read: the message, and the drive list back on the drive of `dossier`.
+  bool lecteurlisible(const QString& racine, fichiers::ListeLecteurs* liste, const QString& dossier);
   void Dirdirs_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
   void fichier_ItemClick();
   void selectionner(const QString& nom);
@@ -114,6 +120,8 @@ class frmForm : public QWidget {
   bool copievisible() const;
   void basculercopie();
   void fermercopie();
+  // The folder list's caption: "Destination" in bold red, or "Dossiers".
+  void legendedossiers(bool destination);
   void masquercopie();
   void lecto_Change(const QString& racine);
   void repo_MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);

@@ -10,18 +10,21 @@
 
 #include "championships/dossierchampionnat.h"
 #include "championships/frmform.h"
-#include "championships/frmform_services.h"
+#include "core/attente.h"
+#include "core/boutonimage.h"
+#include "core/boutons.h"
+#include "core/images.h"
+#include "core/pointeur.h"
 #include "core/chemins.h"
 #include "core/erreur.h"
 #include "core/globales.h"
+#include "core/ouvrir.h"
 #include "core/messages.h"
 #include "core/reglages.h"
 #include "platform/fichiers/listedossiers.h"
 #include "platform/fichiers/listelecteurs.h"
 #include "platform/ui/dialogues.h"
-#include "platform/ui/imagebouton.h"
-
-using namespace frmformservices;
+#include "platform/ui/imagesmots.h"
 
 namespace {
 
@@ -44,15 +47,6 @@ class EtiquetteGlissee : public QLabel {
   }
 };
 
-void legende(QLabel* l, bool destination) {
-  l->setText(destination ? QStringLiteral("Destination") : QStringLiteral("Dossiers"));
-  QFont f = l->font();
-  f.setBold(destination);
-  l->setFont(f);
-  l->setStyleSheet(destination ? QStringLiteral("color: #ff0000;") : QStringLiteral("color: #404040;"));
-  l->adjustSize();
-}
-
 }  // namespace
 
 void frmForm::construirecopie() {
@@ -67,9 +61,8 @@ void frmForm::construirecopie() {
   QFont gras = Label3->font();
   gras.setBold(true);
   Label3->setFont(gras);
-  Label3->setStyleSheet(QStringLiteral("color: #404040;"));
+  legende(Label3, "#404040");
   Label3->move(12, 8);
-  Label3->adjustSize();
   lecto = new fichiers::ListeLecteurs(cachc);
   lecto->setGeometry(12, 28, 170, 24);
   repo = new fichiers::ListeDossiers(&championnat::sousdossiers, cachc);
@@ -82,40 +75,32 @@ void frmForm::construirecopie() {
   lbcop->setAlignment(Qt::AlignCenter);
   lbcop->setGeometry(12, 202, px(2800), 24);
   glissee->appui = [this] {
-    if (championnat::estchampionnat(lbcop->text())) {
+    if (estdossierchampionnat(lbcop->text())) {
       chargericone(1, lbcop, QStringLiteral("drag.ico"));
-      fichiers::glissercontrole(lbcop, lbcop->grab());
+      fichiers::glissercontrole(lbcop, iconeglisser(lbcop));
     }
   };
   glissee->survol = [this] { lbcop_MouseMove(); };
 
-  imcop = new ui::ImageBouton(ui::imagefleche(QSize(22, 30)), cachc);
+  imcop = new BoutonImage(cachc);
+  imcop->setPixmap(ui::imagefleche(QSize(22, 30)));
+  imcop->setFixedSize(22, 30);
   imcop->setObjectName(QStringLiteral("imcop"));
   imcop->setToolTip(QStringLiteral("Cliquez pour lancer la copie "));
   imcop->move(px(4300), 110);
-  Image4 = new ui::ImageBouton(ui::imagemot(QStringLiteral("Aide"), QSize(64, 26)), cachc);
+  Image4 = new BoutonImage(cachc);
+  Image4->setPixmap(ui::imagemot(QStringLiteral("Aide"), QSize(64, 26)));
+  Image4->setFixedSize(64, 26);
   Image4->move(cachc->width() - 64 - 14, 201);
 
   Label8 = new QLabel(cachc);
   Label8->setWordWrap(true);
+  legende(Label8, "#202020");
   Label8->setGeometry(12, 232, cachc->width() - 24, cachc->height() - 238);
-  Label8->setStyleSheet(QStringLiteral("color: #202020;"));
 
-  for (ui::ImageBouton* b : {imcop, Image4}) {
-    chargericone(2, b, QStringLiteral("h_arrow.cur"));
-    connect(b, &ui::ImageBouton::appuye, this, [b] { effetbouton(b, 1); });
-    connect(b, &ui::ImageBouton::doubleclic, this, [] { G().dblclic = -1; });
-  }
-  connect(imcop, &ui::ImageBouton::relache, this, [this] {
-    effetbouton(imcop, -1);
-    G().dblclic = 0;
-    Dirdirs_DragDrop(repo->objectName());
-  });
-  connect(Image4, &ui::ImageBouton::relache, this, [this] {
-    effetbouton(Image4, -1);
-    G().dblclic = 0;
-    afficheraide(192);
-  });
+  for (BoutonImage* b : {imcop, Image4}) chargericone(2, b, QStringLiteral("h_arrow.cur"));
+  connect(imcop, &BoutonImage::relache, this, [this] { Dirdirs_DragDrop(repo->objectName()); });
+  connect(Image4, &BoutonImage::relache, this, [] { afficheraide(192); });
   connect(lecto, &fichiers::ListeLecteurs::lecteurchange, this, [this](const QString& r) { lecto_Change(r); });
   connect(repo, &fichiers::ListeDossiers::appuye, this,
           [this](Qt::MouseButton b, Qt::KeyboardModifiers t) { repo_MouseDown(b, t); });
@@ -124,6 +109,14 @@ void frmForm::construirecopie() {
 }
 
 bool frmForm::copievisible() const { return !cachc->isHidden(); }
+
+void frmForm::legendedossiers(bool destination) {
+  lab[1]->setText(destination ? QStringLiteral("Destination") : QStringLiteral("Dossiers"));
+  QFont f = lab[1]->font();
+  f.setBold(destination);
+  lab[1]->setFont(f);
+  legende(lab[1], destination ? "#ff0000" : "#404040");
+}
 
 void frmForm::basculercopie() {
   cachc->setVisible(!copievisible());
@@ -135,14 +128,14 @@ void frmForm::basculercopie() {
       repo->fixerchemin(G().dossiercourant);
     }
   }
-  legende(lab[1], copievisible());
+  legendedossiers(copievisible());
   fichier->setVisible(fichier->topLevelItemCount() >= 1);
   voir(!copievisible() && !fichier->isHidden());
 }
 
 void frmForm::fermercopie() {
   cachc->hide();
-  legende(lab[1], false);
+  legendedossiers(false);
   voir(nbchampionnats > 0);
   remettredestination();
 }
@@ -156,14 +149,7 @@ void frmForm::masquercopie() {
 }
 
 void frmForm::lecto_Change(const QString& racine) {
-  const QFileInfo r(racine);
-  if (!r.isDir() || !r.isReadable()) {
-    erreurlecteur(r.exists() ? erreurs::disqueNonPret : erreurs::peripheriqueIndisponible, racine);
-    const QSignalBlocker b(lecto);
-    lecto->fixerlecteur(repo->chemin());
-    return;
-  }
-  repo->fixerchemin(racine);
+  if (lecteurlisible(racine, lecto, repo->chemin())) repo->fixerchemin(racine);
 }
 
 void frmForm::repo_MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
@@ -172,12 +158,12 @@ void frmForm::repo_MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touch
     return;
   }
   chargericone(1, repo, QStringLiteral("drag.ico"));
-  fichiers::glissercontrole(repo);
+  fichiers::glissercontrole(repo, iconeglisser(repo));
 }
 
 void frmForm::repo_Change() {
   const QString c = repo->chemin();
-  if (championnat::estchampionnat(c)) {
+  if (estdossierchampionnat(c)) {
     lbcop->setText(QFileInfo(c).fileName());
     lbcop->setStyleSheet(QStringLiteral("background: #00c000; color: black;"));
     lbcop->resize(px(2350), lbcop->height());
@@ -189,7 +175,7 @@ void frmForm::repo_Change() {
 }
 
 void frmForm::lbcop_MouseMove() {
-  if (championnat::estchampionnat(lbcop->text())) {
+  if (estdossierchampionnat(lbcop->text())) {
     chargericone(2, lbcop, QStringLiteral("main.ico"));
     lbcop->setToolTip(QStringLiteral("Cliquez puis faites \"Glisser\" dans le cadre \"Destination\" (") +
                       QDir::toNativeSeparators(Dirdirs->chemin()) + QStringLiteral(")"));
@@ -213,7 +199,7 @@ void frmForm::Dirdirs_DragDrop(const QString& etiquette) {
     const QString orig = repo->chemin();
     const QString dest = Dirdirs->chemin();
     const QString nom = QFileInfo(orig).fileName();
-    if (!championnat::estchampionnat(orig)) {
+    if (!estdossierchampionnat(orig)) {
       ui::msgbox(QStringLiteral("Le championnat d'origine n'est pas conforme. (Il doit avoir une extension de type  :  "
                                 "\".~6K\") "),
                  ui::style::Critique, QStringLiteral("BRALO-II"));

@@ -5,7 +5,9 @@
 
 #include "championships/dossierchampionnat.h"
 #include "championships/frmform.h"
-#include "championships/frmform_services.h"
+#include "core/fin.h"
+#include "core/pointeur.h"
+#include "core/textures.h"
 #include "core/chemins.h"
 #include "core/globales.h"
 #include "core/messages.h"
@@ -14,8 +16,6 @@
 #include "core/textes.h"
 #include "platform/fichiers/listedossiers.h"
 #include "platform/ui/dialogues.h"
-
-using namespace frmformservices;
 
 namespace {
 
@@ -76,8 +76,7 @@ void frmForm::supprimer() {
     repo->rafraichir();
     Dirdirs_Change();
   }
-  const QString textures = chemins::sansSeparateurFinal(g.dossiertextures);
-  if (!textures.isEmpty() && !chemins::existe(textures, QStringLiteral("textures.BRL"))) texturesdefaut();
+  if (!QFileInfo::exists(fichiertextures())) texturesdefaut();
 }
 
 void frmForm::reinitialiser() {

@@ -8,7 +8,11 @@
 
 #include "championships/dossierchampionnat.h"
 #include "championships/frmform.h"
-#include "championships/frmform_services.h"
+#include "core/droits.h"
+#include "core/fenetres.h"
+#include "core/logo.h"
+#include "core/ouvrir.h"
+#include "core/pointeur.h"
 #include "core/erreur.h"
 #include "core/globales.h"
 #include "core/messages.h"
@@ -18,8 +22,6 @@
 #include "platform/fichiers/listelecteurs.h"
 #include "platform/ui/dialogues.h"
 
-using namespace frmformservices;
-
 void frmForm::pointerdossier(const QString& dossier) {
   const QString d = QFileInfo(dossier).isDir() ? dossier : fichiers::lecteurde(dossier);
   {
@@ -28,6 +30,8 @@ void frmForm::pointerdossier(const QString& dossier) {
   }
   Dirdirs->fixerchemin(d);
 }
+
+QString frmForm::dossierpointe() const { return Dirdirs->chemin(); }
 
 void frmForm::Dirdirs_Change() {
   Globales& g = G();
@@ -45,7 +49,7 @@ void frmForm::Dirdirs_Change() {
     const QIcon icone = style()->standardIcon(QStyle::SP_DirIcon);
     for (int i = 0; i < Dirdirs->nombre(); ++i) {
       const QString nom = QFileInfo(Dirdirs->sousdossier(i)).fileName();
-      if (!championnat::estchampionnat(nom)) continue;
+      if (!estdossierchampionnat(nom)) continue;
       auto* it = new QTreeWidgetItem(fichier, {nom.chopped(championnat::extension.size())});
       it->setIcon(0, icone);
       ++nbchampionnats;
@@ -58,15 +62,17 @@ void frmForm::Dirdirs_Change() {
   });
 }
 
-void frmForm::drvdrives_Change(const QString& racine) {
-  const QString ancien = fichiers::lecteurde(Dirdirs->chemin());
+bool frmForm::lecteurlisible(const QString& racine, fichiers::ListeLecteurs* liste, const QString& dossier) {
   const QFileInfo r(racine);
-  if (!r.isDir() || !r.isReadable()) {
-    erreurlecteur(r.exists() ? erreurs::disqueNonPret : erreurs::peripheriqueIndisponible, racine);
-    const QSignalBlocker b(drvdrives);
-    drvdrives->fixerlecteur(ancien);
-    return;
-  }
+  if (r.isDir() && r.isReadable()) return true;
+  erreurlecteur(r.exists() ? erreurs::disqueNonPret : erreurs::peripheriqueIndisponible, racine);
+  const QSignalBlocker b(liste);
+  liste->fixerlecteur(dossier);
+  return false;
+}
+
+void frmForm::drvdrives_Change(const QString& racine) {
+  if (!lecteurlisible(racine, drvdrives, Dirdirs->chemin())) return;
   const QString dernier = dossierparlecteur_.value(racine);
   Dirdirs->fixerchemin(QFileInfo(dernier).isDir() ? dernier : racine);
 }
@@ -114,7 +120,7 @@ QString frmForm::championnatchoisi() {
 }
 
 bool frmForm::refuserpendantjx(const QString& dossier) {
-  if (!jxcharge()) return false;
+  if (!fenetres::estchargee(QStringLiteral("jx"))) return false;
   if (!dossier.isEmpty() && !championnat::memechemin(dossier, G().repertoirecourant)) return false;
   ui::msgbox(QStringLiteral("Le championnat ouvert dans la fenêtre des résultats utilise ses fichiers.\r\n\r\n"
                             "Veuillez d'abord le fermer (menu Gestion des championnats) puis recommencer svp."),
@@ -128,19 +134,19 @@ void frmForm::ouvrir() {
   if (nom.isEmpty()) return;
   g.nomchamp = nom;
   const QString dossier = championnat::chemin(g.dossiercourant, nom);
-  if (jxcharge()) {
+  if (fenetres::estchargee(QStringLiteral("jx"))) {
     // The championship already open: only brought to the front.
-    if (championnat::memechemin(dossier, g.repertoirecourant)) afficherjx();
+    if (championnat::memechemin(dossier, g.repertoirecourant)) fenetres::afficher(QStringLiteral("jx"));
     else refuserpendantjx();
     return;
   }
   for (int n : {numero::divers, numero::optlist, numero::classem}) ::fichier(n).fermer();
   if (!QFileInfo(dossier).isDir()) throw ErreurExecution(erreurs::cheminIntrouvable, dossier);
   g.repertoirecourant = dossier;
-  championnat::normaliserattributs(dossier);
+  rendreinscriptibles(dossier);
   curseurattente();
   g.nbequipes = 0;  // a failed opening leaves no count of another championship
-  ouvrirchampionnat();
+  Ouvrir();
   if (g.nbequipes <= 0) {
     curseurnormal();
     ui::msgbox(QStringLiteral("Ce championnat n'est pas valable, veuillez vérifier le contenu du répertoire : ") +
@@ -148,7 +154,7 @@ void frmForm::ouvrir() {
                ui::style::Critique, QStringLiteral("BRALO-II"));
     return;
   }
-  ouvrirlogo();
+  Ouvrlog(1);
   curseurnormal();
-  afficherjx();
+  fenetres::afficher(QStringLiteral("jx"));
 }

@@ -1,5 +1,6 @@
 #include "core/catalogue.h"
 
+#include "championships/frmform.h"
 #include "core/astuces.h"
 #include "core/attente.h"
 #include "core/fenetres.h"
@@ -11,10 +12,12 @@ void inscrirecatalogue() {
   inscrire(QStringLiteral("attente"), [] { return new attente; });
   inscrire(QStringLiteral("texture"), [] { return new texture; });
   inscrire(QStringLiteral("astuces"), [] { return new astuces; });
+  inscrire(QStringLiteral("frmForm"), [] { return new frmForm; });
   // Windows still to come: their placeholders.
-  inscrire(QStringLiteral("frmForm"), [] { return new ChoixProvisoire; });
   inscrire(QStringLiteral("Entree"), [] { return new EntreeProvisoire; });
   inscrire(QStringLiteral("sesam"), [] { return new SesamProvisoire; });
+  inscrire(QStringLiteral("paraclub"),
+           [] { return new FenetreProvisoire(QStringLiteral("paraclub"), QStringLiteral("Dossier commun")); });
   inscrire(QStringLiteral("jx"), [] { return new FenetreProvisoire(QStringLiteral("jx"), QStringLiteral("Championnat")); });
   inscrire(QStringLiteral("equi"),
            [] { return new FenetreProvisoire(QStringLiteral("equi"), QStringLiteral("Feuille de match")); });

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,16 +42,6 @@ EntreeProvisoire::EntreeProvisoire() : FenetreProvisoire(QStringLiteral("Entree"
 void EntreeProvisoire::closeEvent(QCloseEvent* e) {
   e->accept();
   if (!fenetres::estchargee(QStringLiteral("jx"))) fenetres::afficher(QStringLiteral("frmForm"));
-}
-
-ChoixProvisoire::ChoixProvisoire()
-    : FenetreProvisoire(QStringLiteral("frmForm"), QStringLiteral("Gestion des championnats")) {
-  ajouterligne(QString());
-}
-
-void ChoixProvisoire::pointerdossier(const QString& dossier) {
-  dossier_ = dossier;
-  ligne2_->setText(QStringLiteral("Dossier des championnats : ") + QDir::toNativeSeparators(dossier));
 }
 
 SesamProvisoire::SesamProvisoire() : FenetreProvisoire(QStringLiteral("sesam"), QStringLiteral("Code d'accès")) {

@@ -4,8 +4,6 @@
 #include <QDialog>
 #include <QString>
 
-#include "core/choixdossier.h"
-
 class QLabel;
 
 class FenetreProvisoire : public QDialog {
@@ -26,17 +24,6 @@ class EntreeProvisoire : public FenetreProvisoire {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-};
-
-// The chooser: shows the folder whose championships it would list.
-class ChoixProvisoire : public FenetreProvisoire, public ChoixDossier {
- public:
-  ChoixProvisoire();
-  void pointerdossier(const QString& dossier) override;
-  QString dossierpointe() const override { return dossier_; }
-
- private:
-  QString dossier_;
 };
 
 // The access-code window cannot check the code yet: the data stays locked and

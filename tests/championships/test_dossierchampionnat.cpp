@@ -54,18 +54,6 @@ TEST_F(DossierChampionnat, CheminDUnChampionnat) {
   EXPECT_TRUE(championnat::memechemin("/A/b.~6K", "/a/B.~6k/"));
 }
 
-TEST_F(DossierChampionnat, LesFichiersEnLectureSeuleDeviennentModifiables) {
-  const QString c = dossier("C.~6K");
-  d.ecrire("C.~6K/CLASSEM.BRL", "x");
-  d.ecrire("dehors", "y");
-  QFile::setPermissions(d.chemin("C.~6K/CLASSEM.BRL"), QFileDevice::ReadOwner);
-  QFile::setPermissions(d.chemin("dehors"), QFileDevice::ReadOwner);
-  QFile::link(d.chemin("dehors"), d.chemin("C.~6K/LIEN.BRL"));
-  championnat::normaliserattributs(c);
-  EXPECT_TRUE(QFileInfo(d.chemin("C.~6K/CLASSEM.BRL")).permissions() & QFileDevice::WriteOwner);
-  EXPECT_FALSE(QFileInfo(d.chemin("dehors")).permissions() & QFileDevice::WriteOwner);
-}
-
 TEST_F(DossierChampionnat, RenommerNeRemplaceJamaisUnDossier) {
   dossier("Coupe.~6K");
   d.ecrire("Coupe.~6K/CLASSEM.BRL", "equipes");

@@ -6,15 +6,19 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "championships/frmform.h"
+#include "core/appli.h"
+#include "core/boutonimage.h"
+#include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/reglages.h"
 #include "platform/fichiers/listedossiers.h"
 #include "platform/fichiers/listelecteurs.h"
-#include "platform/ui/imagebouton.h"
+#include "platform/shell/aide.h"
 #include "support/dossiertemp.h"
 #include "support/repondeur.h"
 
@@ -23,28 +27,23 @@ namespace {
 const QString rapport = QStringLiteral("Une erreur est survenue dans la procédure \"Bt_MouseUp\" de Frmform.");
 const QString pasdeselection = QStringLiteral("Veuillez sélectionner un championnat dans la liste");
 
-class Choix : public ::testing::Test {
+class Choix : public Appli {
  protected:
-  DossierTemp d;
+  DossierTemp f;  // the folder browsed
   void SetUp() override {
-    reinitialiserGlobales();
-    QFile::remove(QDir(dossiersysteme()).filePath("MSsystjb.Drv"));
-    ouvrirreglages();
-    G().repertoirecourant = d.racine();
-    G().fichieraide = QStringLiteral("/opt/bralo/aide");
-    dossier("appli");
-    G().dossierappli = d.chemin("appli");
+    Appli::SetUp();
+    G().repertoirecourant = f.racine();
   }
-  void TearDown() override { reinitialiserGlobales(); }
 
-  void dossier(const QString& nom) const { QDir().mkpath(d.chemin(nom)); }
+  void dossier(const QString& nom) const { QDir().mkpath(f.chemin(nom)); }
   QStringList liste(const frmForm& w) const {
     QStringList n;
     for (int i = 0; i < w.fichier->topLevelItemCount(); ++i) n << w.fichier->topLevelItem(i)->text(0);
     return n;
   }
   QStringList contenu(const QString& nom) const {
-    return QDir(d.chemin(nom)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    return QDir(f.chemin(nom)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                         QDir::Name | QDir::IgnoreCase);
   }
   void cliquer(frmForm& w, int ligne) const {
     QTreeWidgetItem* it = w.fichier->topLevelItem(ligne);
@@ -61,7 +60,7 @@ class Choix : public ::testing::Test {
   }
   // Two teams in CLASSEM.BRL.
   void equipes(const QString& champ) const {
-    d.ecrire(champ + "/CLASSEM.BRL", QByteArray(170, ' '));
+    f.ecrire(champ + "/CLASSEM.BRL", QByteArray(170, ' '));
   }
 };
 
@@ -75,14 +74,14 @@ TEST_F(Choix, ListeLesChampionnatsDuDossier) {
   EXPECT_EQ(w.nbchampionnats, 2);
   EXPECT_TRUE(w.fichier->topLevelItem(0)->isSelected());
   EXPECT_EQ(G().nomchamp, "");
-  EXPECT_EQ(G().dossiercourant, d.racine());
+  EXPECT_EQ(G().dossiercourant, f.racine());
   for (int i : {0, 1, 2, 3}) EXPECT_TRUE(w.bt[size_t(i)]->isEnabled());
   cliquer(w, 1);
   EXPECT_EQ(G().nomchamp, "cup");
 
   // A folder without championships: the explanation instead of the list.
-  w.Dirdirs->fixerchemin(d.chemin("Notes"));
-  EXPECT_EQ(G().dossiercourant, d.chemin("Notes"));
+  w.Dirdirs->fixerchemin(f.chemin("Notes"));
+  EXPECT_EQ(G().dossiercourant, f.chemin("Notes"));
   EXPECT_EQ(G().nomchamp, "");
   EXPECT_FALSE(w.fichier->isVisible());
   EXPECT_FALSE(w.lab[0]->isVisible());
@@ -94,11 +93,11 @@ TEST_F(Choix, ListeLesChampionnatsDuDossier) {
   EXPECT_FALSE(w.imgint[3]->isVisible());
 
   // Entering a folder of the list: a left click on it.
-  w.Dirdirs->fixerchemin(d.racine());
+  w.Dirdirs->fixerchemin(f.racine());
   w.Dirdirs->setCurrentRow(w.Dirdirs->count() - 1);
   QTest::mouseClick(w.Dirdirs->viewport(), Qt::LeftButton, {},
                     w.Dirdirs->visualItemRect(w.Dirdirs->currentItem()).center());
-  EXPECT_EQ(w.Dirdirs->chemin(), d.chemin("Notes"));
+  EXPECT_EQ(w.Dirdirs->chemin(), f.chemin("Notes"));
 }
 
 TEST_F(Choix, UnLecteurIndisponibleRameneLePrecedent) {
@@ -108,7 +107,7 @@ TEST_F(Choix, UnLecteurIndisponibleRameneLePrecedent) {
   r.message("Le lecteur /NULLE/PART n'est pas disponible, veuillez insérer une disquette svp.");
   Q_EMIT w.drvdrives->lecteurchange("/nulle/part");
   EXPECT_EQ(w.drvdrives->lecteur(), avant);
-  EXPECT_EQ(w.Dirdirs->chemin(), d.racine());
+  EXPECT_EQ(w.Dirdirs->chemin(), f.racine());
 }
 
 TEST_F(Choix, OuvrirUnChampionnatSansEquipes) {
@@ -121,28 +120,30 @@ TEST_F(Choix, OuvrirUnChampionnatSansEquipes) {
   ASSERT_EQ(r.vues.size(), 1u);
   EXPECT_EQ(r.vues[0].titre, "BRALO-II");
   EXPECT_EQ(r.vues[0].style & 0x70, ui::style::Critique);
-  EXPECT_EQ(G().repertoirecourant, d.chemin("Old.~6K"));
-  EXPECT_EQ(QFileInfo(d.chemin("Old.~6K/CLASSEM.BRL")).size(), 0);
-  EXPECT_EQ(QFileInfo(d.chemin("Old.~6K/PARA.BRL")).size(), 7 * 1136);
-  EXPECT_EQ(QFileInfo(d.chemin("Old.~6K/FichDivers.BRL")).size(), 0);
+  EXPECT_EQ(G().repertoirecourant, f.chemin("Old.~6K"));
+  EXPECT_EQ(QFileInfo(f.chemin("Old.~6K/CLASSEM.BRL")).size(), 0);
+  EXPECT_EQ(QFileInfo(f.chemin("Old.~6K/PARA.BRL")).size(), 7 * 1136);
+  EXPECT_EQ(QFileInfo(f.chemin("Old.~6K/FichDivers.BRL")).size(), 0);
 }
 
 TEST_F(Choix, OuvrirUnChampionnatValable) {
   dossier("Coupe.~6K");
   dossier("cup.~6k");
   equipes("cup.~6k");
-  QFile::setPermissions(d.chemin("cup.~6k/CLASSEM.BRL"), QFileDevice::ReadOwner);
+  QFile::setPermissions(f.chemin("cup.~6k/CLASSEM.BRL"), QFileDevice::ReadOwner);
   frmForm w;
   w.show();
   cliquer(w, 1);
   QTest::keyClick(w.fichier, Qt::Key_Return);
   EXPECT_EQ(G().nomchamp, "cup");
-  EXPECT_EQ(G().repertoirecourant, d.chemin("cup.~6k"));
+  EXPECT_EQ(G().repertoirecourant, f.chemin("cup.~6k"));
   EXPECT_EQ(G().nbequipes, 2);
   EXPECT_EQ(G().dureemitemps, 45);
   for (int n : {numero::classem, numero::para, numero::divers, numero::optlist})
     EXPECT_TRUE(fichier(n).estOuvert()) << n;
-  EXPECT_EQ(QFileInfo(d.chemin("cup.~6k/FichDivers.BRL")).size(), 2 * 87);
+  EXPECT_EQ(QFileInfo(f.chemin("cup.~6k/FichDivers.BRL")).size(), 2 * 87);
+  ASSERT_TRUE(fenetres::estchargee("jx"));
+  EXPECT_TRUE(fenetres::trouver("jx")->isVisible());
 
   // Nothing selected at all.
   w.fichier->clearSelection();
@@ -162,11 +163,11 @@ TEST_F(Choix, LaFermetureRetientLeDossierEtLeChampionnat) {
     w.close();
   }
   ouvrirreglages();
-  EXPECT_EQ(lirereglage(champs::dernierdossier), d.racine());
+  EXPECT_EQ(lirereglage(champs::dernierdossier), f.racine());
   EXPECT_EQ(lirereglage(champs::dernierchampionnat), "cup");
-  QFile f(QDir(dossiersysteme()).filePath("MSsystjb.Drv"));
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_FALSE(f.readAll().contains(d.racine().toLatin1()));  // stored scrambled
+  QFile brut(cheminReglages());
+  ASSERT_TRUE(brut.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(brut.readAll().contains(f.racine().toLatin1()));  // stored scrambled
 
   frmForm suivant;
   EXPECT_EQ(G().nomchamp, "cup");
@@ -177,7 +178,7 @@ TEST_F(Choix, LaFermetureRetientLeDossierEtLeChampionnat) {
 TEST_F(Choix, Renommer) {
   dossier("Coupe.~6K");
   dossier("cup.~6k");
-  d.ecrire("Coupe.~6K/CLASSEM.BRL", "e");
+  f.ecrire("Coupe.~6K/CLASSEM.BRL", "e");
   frmForm w;
   {
     RepondeurScripte r;
@@ -186,7 +187,7 @@ TEST_F(Choix, Renommer) {
     EXPECT_EQ(r.vues[0].titre, "Renommer");
     EXPECT_EQ(r.vues[0].defaut, "Coupe");
   }
-  EXPECT_EQ(d.lire("Coupe 2.~6K/CLASSEM.BRL"), "e");
+  EXPECT_EQ(f.lire("Coupe 2.~6K/CLASSEM.BRL"), "e");
   EXPECT_EQ(liste(w), QStringList({"Coupe 2", "cup"}));
   EXPECT_EQ(G().nomchamp, "");
   {
@@ -210,10 +211,11 @@ TEST_F(Choix, Renommer) {
     r.saisie("", "");
     w.appuyer(2);
   }
-  EXPECT_EQ(contenu(""), QStringList({"appli", "Coupe 2.~6K", "cup.~6k"}));
-  EXPECT_EQ(d.lire("Coupe 2.~6K/CLASSEM.BRL"), "e");
+  EXPECT_EQ(contenu(""), QStringList({"Coupe 2.~6K", "cup.~6k"}));
+  EXPECT_EQ(f.lire("Coupe 2.~6K/CLASSEM.BRL"), "e");
   // Nothing to rename.
-  w.Dirdirs->fixerchemin(d.chemin("appli"));
+  dossier("Notes");
+  w.Dirdirs->fixerchemin(f.chemin("Notes"));
   RepondeurScripte r;
   r.message("Sélectionnez une équipe svp");
   w.appuyer(2);
@@ -222,8 +224,8 @@ TEST_F(Choix, Renommer) {
 TEST_F(Choix, Supprimer) {
   dossier("Coupe.~6K");
   dossier("cup.~6k");
-  d.ecrire("Coupe.~6K/CLASSEM.BRL", "e");
-  d.ecrire("Coupe.~6K/PARA.BRL", "p");
+  f.ecrire("Coupe.~6K/CLASSEM.BRL", "e");
+  f.ecrire("Coupe.~6K/PARA.BRL", "p");
   frmForm w;
   {
     RepondeurScripte r;
@@ -235,13 +237,13 @@ TEST_F(Choix, Supprimer) {
                                    ui::style::BoutonAide);
     EXPECT_EQ(r.vues[0].contexte, 150);
   }
-  EXPECT_TRUE(QFileInfo::exists(d.chemin("Coupe.~6K/CLASSEM.BRL")));
+  EXPECT_TRUE(QFileInfo::exists(f.chemin("Coupe.~6K/CLASSEM.BRL")));
   {
     RepondeurScripte r;
     r.message("Coupe ?", ui::reponse::Oui);
     QTest::keyClick(w.fichier, Qt::Key_S, Qt::AltModifier);
   }
-  EXPECT_FALSE(QFileInfo::exists(d.chemin("Coupe.~6K")));
+  EXPECT_FALSE(QFileInfo::exists(f.chemin("Coupe.~6K")));
   EXPECT_EQ(liste(w), QStringList({"cup"}));
   EXPECT_TRUE(fichier(numero::reglages).estOuvert());
 }
@@ -252,9 +254,8 @@ TEST_F(Choix, LesCommandesAttendentLaFermetureDuChampionnatOuvert) {
   equipes("Coupe.~6K");
   frmForm w;
   w.appuyer(0);
-  ASSERT_EQ(G().repertoirecourant, d.chemin("Coupe.~6K"));
-  QWidget jx;
-  jx.setObjectName("jx");
+  ASSERT_EQ(G().repertoirecourant, f.chemin("Coupe.~6K"));
+  fenetres::charger("jx");
   const QString refus = QStringLiteral("Veuillez d'abord le fermer (menu Gestion des championnats)");
   {
     RepondeurScripte r;
@@ -270,7 +271,7 @@ TEST_F(Choix, LesCommandesAttendentLaFermetureDuChampionnatOuvert) {
   cliquer(w, 0);
   w.appuyer(0);
   EXPECT_TRUE(fichier(numero::classem).estOuvert());
-  EXPECT_EQ(contenu(""), QStringList({"appli", "Coupe.~6K", "cup.~6k"}));
+  EXPECT_EQ(contenu(""), QStringList({"Coupe.~6K", "cup.~6k"}));
 }
 
 TEST_F(Choix, LePanneauDeCopieEtSesTouches) {
@@ -285,9 +286,9 @@ TEST_F(Choix, LePanneauDeCopieEtSesTouches) {
   EXPECT_TRUE(w.imgint[3]->isVisible());
   EXPECT_TRUE(w.Label8->text().endsWith("sur la touche \"Echap\"."));
 
-  w.repo->fixerchemin(d.chemin("Coupe.~6K"));
+  w.repo->fixerchemin(f.chemin("Coupe.~6K"));
   EXPECT_EQ(w.lbcop->text(), "Coupe.~6K");
-  w.repo->fixerchemin(d.racine());
+  w.repo->fixerchemin(f.racine());
   EXPECT_EQ(w.lbcop->text(), "Sélectionnez un championnat");
 
   QTest::keyClick(w.Dirdirs, Qt::Key_Escape);
@@ -306,17 +307,17 @@ TEST_F(Choix, LePanneauDeCopieEtSesTouches) {
 TEST_F(Choix, Copier) {
   dossier("Coupe.~6K");
   dossier("autre");
-  d.ecrire("Coupe.~6K/CLASSEM.BRL", "e");
+  f.ecrire("Coupe.~6K/CLASSEM.BRL", "e");
   frmForm w;
   w.appuyer(7);
-  w.repo->fixerchemin(d.chemin("Coupe.~6K"));
+  w.repo->fixerchemin(f.chemin("Coupe.~6K"));
   {
     RepondeurScripte r;
     r.message("L'origine et la destination de la copie sont identiques, veuillez modifier svp.");
     deposer(w, "lbcop");
     EXPECT_TRUE(!w.cachc->isHidden());
   }
-  w.Dirdirs->fixerchemin(d.chemin("autre"));
+  w.Dirdirs->fixerchemin(f.chemin("autre"));
   {
     RepondeurScripte r;
     r.message("Vous allez copier le championnat : ", ui::reponse::Non);
@@ -330,13 +331,13 @@ TEST_F(Choix, Copier) {
     r.message("Vous allez copier le championnat : ", ui::reponse::Oui);
     deposer(w, "repo");
   }
-  EXPECT_EQ(d.lire("autre/Coupe.~6K/CLASSEM.BRL"), "e");
+  EXPECT_EQ(f.lire("autre/Coupe.~6K/CLASSEM.BRL"), "e");
   EXPECT_FALSE(!w.cachc->isHidden());
   EXPECT_EQ(liste(w), QStringList({"Coupe"}));
   EXPECT_TRUE(fichier(numero::reglages).estOuvert());
 
   // Over an existing one: asked first; No copies nothing.
-  d.ecrire("Coupe.~6K/CLASSEM.BRL", "neuf");
+  f.ecrire("Coupe.~6K/CLASSEM.BRL", "neuf");
   w.appuyer(7);
   {
     RepondeurScripte r;
@@ -344,18 +345,18 @@ TEST_F(Choix, Copier) {
     r.message("Ce championnat existe déjà, vous allez \"ecraser\" les fichiers", ui::reponse::Non);
     QTest::mouseClick(w.imcop, Qt::LeftButton);
   }
-  EXPECT_EQ(d.lire("autre/Coupe.~6K/CLASSEM.BRL"), "e");
+  EXPECT_EQ(f.lire("autre/Coupe.~6K/CLASSEM.BRL"), "e");
   {
     RepondeurScripte r;
     r.message("Vous allez copier le championnat : ", ui::reponse::Oui);
     r.message("Ce championnat existe déjà", ui::reponse::Oui);
     QTest::mouseClick(w.imcop, Qt::LeftButton);
   }
-  EXPECT_EQ(d.lire("autre/Coupe.~6K/CLASSEM.BRL"), "neuf");
+  EXPECT_EQ(f.lire("autre/Coupe.~6K/CLASSEM.BRL"), "neuf");
 
   // An origin that is no championship keeps the panel open.
   w.appuyer(7);
-  w.repo->fixerchemin(d.racine());
+  w.repo->fixerchemin(f.racine());
   RepondeurScripte r;
   r.message("Le championnat d'origine n'est pas conforme. (Il doit avoir une extension de type  :  \".~6K\") ");
   deposer(w, "repo");
@@ -378,7 +379,7 @@ TEST_F(Choix, Reinitialiser) {
     r.message("Le programme va étre réinitialisé.", ui::reponse::OK);
     QTest::keyClick(w.fichier, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
   }
-  d.ecrire("Coupe.~6K/PARA.BRL", "p");
+  f.ecrire("Coupe.~6K/PARA.BRL", "p");
   EXPECT_EXIT(
       {
         RepondeurScripte r;
@@ -389,7 +390,7 @@ TEST_F(Choix, Reinitialiser) {
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(contenu("Coupe.~6K"), QStringList({"PARA.ANC"}));
 
-  w.Dirdirs->fixerchemin(d.chemin("vide"));
+  w.Dirdirs->fixerchemin(f.chemin("vide"));
   RepondeurScripte r;
   r.message("Le programme va étre réinitialisé.", ui::reponse::OK);
   r.message(pasdeselection);
@@ -416,4 +417,24 @@ TEST_F(Choix, MenuDesCouleursEtAnimation) {
   QTest::mouseRelease(w.cadr[2], Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
+TEST_F(Choix, AideEtQuitter) {
+  dossier("Coupe.~6K");
+  auto* w = qobject_cast<frmForm*>(fenetres::charger("frmForm"));
+  ASSERT_NE(w, nullptr);
+  QTest::keyClick(w->fichier, Qt::Key_A, Qt::AltModifier);
+  ASSERT_NE(shell::fenetreAide(), nullptr);
+  EXPECT_TRUE(shell::fenetreAide()->isVisible());
+  shell::fenetreAide()->close();
+
+  // Quitter: every window unloaded, the chooser's closing included.
+  fenetres::charger("jx");
+  cliquer(*w, 0);
+  QTest::keyClick(w->fichier, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_TRUE(fenetres::chargees().isEmpty());
+  EXPECT_EQ(G().repertoirecourant, G().dossierappli);
+  ouvrirreglages();
+  EXPECT_EQ(lirereglage(champs::dernierchampionnat), "Coupe");
+}
+
 }  // namespace
+

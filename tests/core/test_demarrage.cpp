@@ -140,7 +140,7 @@ TEST_F(Demarrage, LeDernierDossierNExistePlus) {
                          "répertoire courant :\r\n" + appli());
   EXPECT_EQ(dossierchoix(), appli());
   EXPECT_EQ(G().repertoirecourant, appli());
-  EXPECT_EQ(G().dossiercourant, d.chemin("parti/Foot")) << "the folder of the settings stays";
+  EXPECT_EQ(G().dossiercourant, appli()) << "the folder the chooser lists, whose championships its commands act on";
 }
 
 TEST_F(Demarrage, LeDernierDossierEtLeDossierCommun) {

@@ -56,7 +56,7 @@ TEST_F(Fenetres, FermerFenetresGardeLeChoixLeChampionnatEtLesTextures) {
 }
 
 TEST_F(Fenetres, LesFenetresAVenirSontDesRemplacantsEnFrancais) {
-  for (const char* n : {"frmForm", "jx", "equi", "infosys", "sesam", "Entree", "Apropos"}) {
+  for (const char* n : {"jx", "equi", "infosys", "sesam", "paraclub", "Entree", "Apropos"}) {
     QWidget* w = fenetres::charger(n);
     ASSERT_NE(w, nullptr) << n;
     const auto textes = w->findChildren<QLabel*>();
@@ -64,10 +64,10 @@ TEST_F(Fenetres, LesFenetresAVenirSontDesRemplacantsEnFrancais) {
     EXPECT_TRUE(textes.first()->text().contains("n'est pas encore disponible dans cette version de BRALO-II")) << n;
     EXPECT_TRUE(w->windowTitle().startsWith("BRALO-II - "));
   }
-  auto* choix = dynamic_cast<ChoixDossier*>(fenetres::trouver("frmForm"));
+  auto* choix = dynamic_cast<ChoixDossier*>(fenetres::charger("frmForm"));
   ASSERT_NE(choix, nullptr);
-  choix->pointerdossier("/srv/foot");
-  EXPECT_EQ(choix->dossierpointe(), "/srv/foot");
+  choix->pointerdossier(d.racine());
+  EXPECT_EQ(choix->dossierpointe(), d.racine());
 }
 
 TEST_F(Fenetres, FermerLAccueilMontreLeChoixSaufSiLeChampionnatEstOuvert) {

@@ -1,31 +1,10 @@
-#include "platform/ui/imagebouton.h"
+#include "platform/ui/imagesmots.h"
 
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace ui {
-
-ImageBouton::ImageBouton(const QPixmap& image, QWidget* parent) : QLabel(parent) {
-  setPixmap(image);
-  setFixedSize(image.size());
-}
-
-void ImageBouton::mousePressEvent(QMouseEvent* e) {
-  e->accept();
-  Q_EMIT appuye(e->button(), e->modifiers());
-}
-
-void ImageBouton::mouseReleaseEvent(QMouseEvent* e) {
-  e->accept();
-  Q_EMIT relache(e->button(), e->modifiers());
-}
-
-void ImageBouton::mouseDoubleClickEvent(QMouseEvent* e) {
-  e->accept();
-  Q_EMIT doubleclic();
-}
 
 QPixmap imagemot(const QString& mot, QSize taille) {
   QPixmap p(taille);
