@@ -4,6 +4,8 @@
 // missing there are copied at start; files already there are kept.
 #include <QString>
 
+#include "sources.h"
+
 // The folder, created when missing; no trailing separator.
 QString dossierapplication();
 // Copies every file of source (sub-folders included) that dossierappli lacks.

@@ -12,6 +12,7 @@
 #include "core/reglages.h"
 #include "core/textures.h"
 #include "support/dossiertemp.h"
+#include "sources.h"
 
 // Unloads every window; closing one may load another (the welcome screen shows the chooser).
 inline void toutdecharger() {

@@ -17,6 +17,7 @@
 #include "core/texture.h"
 #include "platform/shell/aide.h"
 #include "support/repondeur.h"
+#include "sources.h"
 
 namespace {
 

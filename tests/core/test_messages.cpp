@@ -13,6 +13,7 @@
 #include "platform/ui/dialogues.h"
 #include "support/dossiertemp.h"
 #include "support/repondeur.h"
+#include "sources.h"
 
 using namespace ui::style;
 
