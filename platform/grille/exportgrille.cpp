@@ -1,7 +1,9 @@
 #include "platform/grille/exportgrille.h"
 
+#include <QHash>
 #include <QSaveFile>
 #include <algorithm>
+#include <charconv>
 
 #include "platform/grille/stockcellules.h"
 
@@ -83,20 +85,41 @@ class Fusions {
   std::vector<Couverture> couvertures_;
 };
 
-void echapper(QString& dehors, const QString& t, bool sautsdeligne) {
-  for (QChar ch : t) {
-    switch (ch.unicode()) {
-      case '&': dehors += QLatin1String("&amp;"); break;
-      case '<': dehors += QLatin1String("&lt;"); break;
-      case '>': dehors += QLatin1String("&gt;"); break;
-      case '"': dehors += QLatin1String("&quot;"); break;
+// Appends t in UTF-8, markup characters escaped. Written by hand: this runs for every cell.
+void echapper(QByteArray& dehors, QStringView t, bool sautsdeligne) {
+  for (qsizetype k = 0; k < t.size(); ++k) {
+    const char16_t u = t[k].unicode();
+    if (u >= 0x80) {
+      qsizetype n = k + 1;
+      while (n < t.size() && t[n].unicode() >= 0x80) ++n;
+      dehors += t.mid(k, n - k).toUtf8();
+      k = n - 1;
+      continue;
+    }
+    switch (u) {
+      case '&': dehors += "&amp;"; break;
+      case '<': dehors += "&lt;"; break;
+      case '>': dehors += "&gt;"; break;
+      case '"': dehors += "&quot;"; break;
       case '\r': break;
-      case '\n': dehors += sautsdeligne ? QLatin1String("<br>") : QLatin1String("&#10;"); break;
+      case '\n': dehors += sautsdeligne ? "<br>" : "&#10;"; break;
       default:
         // Control characters have no place in XML 1.0 nor in an HTML text.
-        if (ch.unicode() >= 0x20 || ch == QLatin1Char('\t')) dehors += ch;
+        if (u >= 0x20 || u == '\t') dehors += char(u);
     }
   }
+}
+
+void entier(QByteArray& dehors, int n) {
+  char b[16];
+  const auto r = std::to_chars(b, b + sizeof b, n);
+  dehors.append(b, r.ptr - b);
+}
+
+void reel(QByteArray& dehors, double v) {
+  char b[32];
+  const auto r = std::to_chars(b, b + sizeof b, v, std::chars_format::general, 15);
+  dehors.append(b, r.ptr - b);
 }
 
 QString couleurHtml(uint32_t c) {
@@ -165,84 +188,109 @@ Zone rectangle(const StockCellules& s, int col, int row, int col2, int row2) {
 }
 
 QByteArray html(const StockCellules& s, const Zone& z) {
-  QString t;
-  t.reserve(qsizetype(z.lignes.size() * z.colonnes.size() * 16 + 512));
-  t += QLatin1String(
-      "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n<title>BRALO-II</title>\n"
-      "<style>table{border-collapse:collapse;font-family:Arial,sans-serif;font-size:9pt}"
-      "td,th{border:1px solid #c0c0c0;padding:1px 4px}th{background:#e0e0e0}</style>\n"
-      "</head>\n<body>\n<table>\n");
+  QByteArray t;
+  t.reserve(qsizetype(z.lignes.size() * z.colonnes.size() * 24 + 512));
+  t += "<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n<meta charset=\"utf-8\">\n<title>BRALO-II</title>\n"
+       "<style>table{border-collapse:collapse;font-family:Arial,sans-serif;font-size:9pt}"
+       "td,th{border:1px solid #c0c0c0;padding:1px 4px}th{background:#e0e0e0}</style>\n"
+       "</head>\n<body>\n<table>\n";
   const Fusions fusions(s, z);
+  QHash<uint32_t, QByteArray> styles;  // by format index
   const int k = s.nbEntetesColonnes();
   for (size_t l = 0; l < z.lignes.size(); ++l) {
     const int i = z.lignes[l];
     const bool ligneentete = int(l) < z.lignesentete;
-    t += QLatin1String("<tr>");
+    t += "<tr>";
     for (size_t c = 0; c < z.colonnes.size(); ++c) {
       const int j = z.colonnes[c];
       int ai = i, aj = j;
-      QString portee;
+      const bool entete = ligneentete || j < k;
+      t += entete ? "<th" : "<td";
       if (!fusions.vide()) {
         if (const Couverture* x = fusions.en(int(l), int(c))) {
-          if (x->ligne != int(l) || x->colonne != int(c)) continue;  // covered by the span's first cell
+          if (x->ligne != int(l) || x->colonne != int(c)) {  // covered by the span's first cell
+            t.chop(3);
+            continue;
+          }
           ai = x->ancrei;
           aj = x->ancrej;
-          if (x->nbcolonnes > 1) portee += QStringLiteral(" colspan=\"%1\"").arg(x->nbcolonnes);
-          if (x->nblignes > 1) portee += QStringLiteral(" rowspan=\"%1\"").arg(x->nblignes);
+          if (x->nbcolonnes > 1) {
+            t += " colspan=\"";
+            entier(t, x->nbcolonnes);
+            t += '"';
+          }
+          if (x->nblignes > 1) {
+            t += " rowspan=\"";
+            entier(t, x->nblignes);
+            t += '"';
+          }
         }
       }
-      const bool entete = ligneentete || j < k;
-      t += entete ? QLatin1String("<th") : QLatin1String("<td");
-      t += portee;
-      const QString st = styleHtml(s.formatCellule(ai, aj));
-      if (!st.isEmpty()) t += QLatin1String(" style=\"") + st + QLatin1Char('"');
-      t += QLatin1Char('>');
+      const uint32_t fi = s.formatDe(ai, aj);
+      auto st = styles.find(fi);
+      if (st == styles.end()) {
+        const QString x = styleHtml(s.format(fi));
+        st = styles.insert(fi, x.isEmpty() ? QByteArray() : " style=\"" + x.toUtf8() + '"');
+      }
+      t += *st;
+      t += '>';
       echapper(t, s.cellule(ai, aj).texte, true);
-      t += entete ? QLatin1String("</th>") : QLatin1String("</td>");
+      t += entete ? "</th>" : "</td>";
     }
-    t += QLatin1String("</tr>\n");
+    t += "</tr>\n";
   }
-  t += QLatin1String("</table>\n</body>\n</html>\n");
-  return t.toUtf8();
+  t += "</table>\n</body>\n</html>\n";
+  return t;
 }
 
 QByteArray xml(const StockCellules& s, const Zone& z, const QString& racine, const QString& collection) {
-  const QString r = nomXmlValide(racine) ? racine : QStringLiteral("tableau");
-  const QString e = nomXmlValide(collection) ? collection : QStringLiteral("ligne");
+  const QByteArray r = (nomXmlValide(racine) ? racine : QStringLiteral("tableau")).toUtf8();
+  const QByteArray e = (nomXmlValide(collection) ? collection : QStringLiteral("ligne")).toUtf8();
   const int h = s.nbEntetesLignes(), k = s.nbEntetesColonnes();
-  // Column titles from the header rows written, joined.
-  std::vector<QString> titres(z.colonnes.size());
+  // Per column its number and its title (the header rows written, joined).
+  std::vector<QByteArray> debuts(z.colonnes.size());
   for (size_t c = 0; c < z.colonnes.size(); ++c) {
     QStringList morceaux;
     for (int l = 0; l < z.lignesentete; ++l) {
       const QString x = s.cellule(z.lignes[size_t(l)], z.colonnes[c]).texte.simplified();
       if (!x.isEmpty()) morceaux << x;
     }
-    echapper(titres[c], morceaux.join(QLatin1Char(' ')), false);
+    QByteArray& d = debuts[c];
+    d = "    <cellule colonne=\"";
+    entier(d, numero(z.colonnes[c], k));
+    d += '"';
+    if (!morceaux.isEmpty()) {
+      d += " titre=\"";
+      echapper(d, morceaux.join(QLatin1Char(' ')), false);
+      d += '"';
+    }
   }
-  QString t;
-  t.reserve(qsizetype(z.lignes.size() * z.colonnes.size() * 32 + 256));
-  t += QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + r + QLatin1String(">\n");
+  QByteArray t;
+  t.reserve(qsizetype(z.lignes.size() * z.colonnes.size() * 48 + 256));
+  t += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<" + r + ">\n";
   for (size_t l = size_t(z.lignesentete); l < z.lignes.size(); ++l) {
     const int i = z.lignes[l];
-    t += QLatin1String("  <") + e + QLatin1String(" ligne=\"") + QString::number(numero(i, h)) +
-         QLatin1String("\">\n");
+    t += "  <" + e + " ligne=\"";
+    entier(t, numero(i, h));
+    t += "\">\n";
     for (size_t c = 0; c < z.colonnes.size(); ++c) {
       const int j = z.colonnes[c];
       const Cellule& cel = s.cellule(i, j);
       if (cel.texte.isEmpty()) continue;
-      t += QLatin1String("    <cellule colonne=\"") + QString::number(numero(j, k)) + QLatin1Char('"');
-      if (!titres[c].isEmpty()) t += QLatin1String(" titre=\"") + titres[c] + QLatin1Char('"');
-      if (typecellule::numerique(s.formatCellule(i, j).type))
-        t += QLatin1String(" valeur=\"") + QString::number(cel.valeur, 'g', 15) + QLatin1Char('"');
-      t += QLatin1Char('>');
+      t += debuts[c];
+      if (typecellule::numerique(s.formatCellule(i, j).type)) {
+        t += " valeur=\"";
+        reel(t, cel.valeur);
+        t += '"';
+      }
+      t += '>';
       echapper(t, cel.texte, false);
-      t += QLatin1String("</cellule>\n");
+      t += "</cellule>\n";
     }
-    t += QLatin1String("  </") + e + QLatin1String(">\n");
+    t += "  </" + e + ">\n";
   }
-  t += QLatin1String("</") + r + QLatin1String(">\n");
-  return t.toUtf8();
+  t += "</" + r + ">\n";
+  return t;
 }
 
 QByteArray texte(const StockCellules& s, const Zone& z) {

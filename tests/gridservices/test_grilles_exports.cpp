@@ -163,7 +163,6 @@ TEST_F(Exports, HtmlEtXmlDuBlocSelectionneOuDeToutLeTableau) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.fichier.toStdString() + (c.bloc ? " bloc" : " tout"));
-    QFile::remove(dans(c.fichier));
     g.setRow(4);
     g.setRowHidden(!c.bloc);  // a hidden row is not exported
     g.ClearSelection();
@@ -180,6 +179,7 @@ TEST_F(Exports, HtmlEtXmlDuBlocSelectionneOuDeToutLeTableau) {
     if (c.bloc) {
       EXPECT_EQ(g.SelBlockRow2(), 4);
     }
+    QFile::remove(dans(c.fichier));
   }
 }
 
@@ -390,7 +390,7 @@ TEST_F(Imports, FichierIllisibleNeChangeRien) {
        tropGrande},
       {"entree enorme",
        [](const QString& f) {
-         ecrireZip(f, classeurMinimal(feuille(QByteArray(70 * 1024 * 1024, ' '))));
+         ecrireZip(f, classeurMinimal(feuille(QByteArray(65 * 1024 * 1024, ' '))));
        },
        tropGrande},
   };

@@ -12,7 +12,7 @@ void ecrireZip(const QString& fichier, const Entrees& entrees) {
   for (const auto& [nom, octets] : entrees) {
     zip_fileinfo info{};
     ASSERT_EQ(zipOpenNewFileInZip64(z, nom.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                    Z_DEFAULT_COMPRESSION, 1),
+                                    Z_BEST_SPEED, 1),
               ZIP_OK);
     ASSERT_EQ(zipWriteInFileInZip(z, octets.constData(), unsigned(octets.size())), ZIP_OK);
     ASSERT_EQ(zipCloseFileInZip(z), ZIP_OK);
