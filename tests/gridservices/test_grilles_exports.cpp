@@ -183,6 +183,30 @@ TEST_F(Exports, HtmlEtXmlDuBlocSelectionneOuDeToutLeTableau) {
   }
 }
 
+TEST_F(Exports, HtmlGardeLesCellulesFusionnees) {
+  g.AddCellSpan(2, 2, 2, 2);  // L2C2 over L2C3, L3C2, L3C3
+  struct Cas {
+    bool bloc;
+    QString attendu;
+  };
+  const Cas cas[] = {
+      {false, "<tr><td>L2C1</td><td colspan=\"2\" rowspan=\"2\">L2C2</td><td>L2C4</td></tr>\n"
+              "<tr><td>L3C1</td><td>L3C4</td></tr>"},
+      // A block that cuts the span keeps its part of it, with the span's text.
+      {true, "<tr><td>L3C1</td><td colspan=\"2\">L2C2</td></tr>"},
+  };
+  for (const Cas& c : cas) {
+    g.ClearSelection();
+    if (c.bloc) g.SetSelection(1, 3, 3, 3);
+    QFile::remove(dans(QStringLiteral("f.htm")));
+    rep.fichier(Genre::FichierEnregistrer, dans(QStringLiteral("f.htm")));
+    exporterhtml(g);
+    const QString page = QString::fromUtf8(d.lire(QStringLiteral("commun/f.htm")));
+    EXPECT_TRUE(page.contains(c.attendu)) << page.toStdString();
+    EXPECT_EQ(page.count(QStringLiteral("<tr>")), c.bloc ? 1 : 6);
+  }
+}
+
 TEST_F(Exports, FichierExistantRemplaceSeulementSurOui) {
   struct Cas {
     void (*exporter)(Grille&);
