@@ -188,6 +188,7 @@ class frmForm : public QWidget, public ChoixDossier {
   void construireassistant();
   void construireparametres();
   void placerassistant();
+  void peindrecouleurs();
   void creer();
   bool assistantvisible() const;
   void finassistant(int f);

@@ -170,7 +170,8 @@ void frmForm::construireassistant() {
   g1->setCol(1);
   g1->setRow(-1);
   g1->setTypeMaxEditLen(50);
-  g1->setAutoSize(true);
+  g1->setScrollBars(2);
+  g1->setScrollBarExtMode(true);
   g1->setTop(650);
   g1->hide();
 
@@ -277,17 +278,23 @@ void frmForm::placerassistant() {
   lbch->setGeometry(0, 2, w, qMax(40, cadr[1]->y() - 4));
 }
 
+void frmForm::peindrecouleurs() {
+  // Each label in its colour, written in the other one: the pair shows the followed team's look.
+  for (size_t i = 0; i < 2; ++i) {
+    QPalette pal = lbco[i]->palette();
+    pal.setColor(QPalette::Window, couleurs::versQColor(couleurssuivie_[i]));
+    pal.setColor(QPalette::WindowText, couleurs::versQColor(couleurssuivie_[1 - i]));
+    lbco[i]->setPalette(pal);
+  }
+}
+
 bool frmForm::assistantvisible() const { return cadr[1] && !cadr[1]->isHidden(); }
 
 void frmForm::creer() {
   if (refuserpendantjx()) return;
   Globales& g = G();
   couleurssuivie_ = {uint32_t(g.enrreglages.couleurfondsuivie()), uint32_t(g.enrreglages.couleurtextesuivie())};
-  for (int i = 0; i < 2; ++i) {
-    QPalette pal = lbco[size_t(i)]->palette();
-    pal.setColor(QPalette::Window, couleurs::versQColor(couleurssuivie_[size_t(i)]));
-    lbco[size_t(i)]->setPalette(pal);
-  }
+  peindrecouleurs();
   {
     const QSignalBlocker b(lectc);
     lectc->fixerlecteur(Dirdirs->chemin());

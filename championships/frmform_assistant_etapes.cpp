@@ -1,11 +1,16 @@
 // The wizard's screens one after the other: the step buttons and their
 // checks, the team grid and the followed team's colours.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
 
 #include "championships/creation.h"
 #include "championships/dossierchampionnat.h"
@@ -22,6 +27,8 @@
 #include "platform/ui/dialogues.h"
 
 namespace {
+
+constexpr int px(int twips) { return (twips + 7) / 15; }
 
 // Where each screen's help text stands (twips), its alignment and its key hint.
 struct Ecran {
@@ -124,6 +131,20 @@ void frmForm::vuegrille(int colonne, int lignes, int gauche) {
   g1->setVisibleRows(lignes);
   g1->setLeft(gauche);
   g1->setReDraw(true);
+  // Sized for that many rows from the first, with a scroll bar when there are more.
+  QTableView* v = g1->vue();
+  const int ligne = px(int(g1->RowHeight(1)));
+  const int entete = v->horizontalHeader()->sizeHint().height() + 2 * v->frameWidth();
+  // No lower than the step buttons.
+  const int place = (ok[0]->y() - 8 - g1->y() - entete) / qMax(1, ligne);
+  const int n = std::max(1, std::min({g1->MaxRows(), lignes, place}));
+  const int barre = g1->MaxRows() > n ? v->verticalScrollBar()->sizeHint().width() : 0;
+  int largeur = v->verticalHeader()->sizeHint().width() + px(int(g1->ColWidth(1))) + barre + 2 * v->frameWidth();
+  if (colonne > 1) largeur += px(int(g1->ColWidth(colonne)));
+  const int hauteur = entete + n * ligne;
+  g1->setWidth(largeur * 15);
+  g1->setHeight(hauteur * 15);
+  g1->setTopRow(1);
 }
 
 void frmForm::suivant() {
@@ -332,9 +353,7 @@ void frmForm::lbco_MouseUp(int index) {
     const std::optional<QColor> c = ui::choisirCouleur(couleurs::versQColor(uint32_t(initiale)));
     if (!c) return;
     couleurssuivie_[size_t(index)] = couleurs::depuisQColor(*c);
-    QPalette p = lbco[size_t(index)]->palette();
-    p.setColor(QPalette::Window, *c);
-    lbco[size_t(index)]->setPalette(p);
+    peindrecouleurs();
     colorerequipes(suivie);
     G().codeactivation = 144;
   });

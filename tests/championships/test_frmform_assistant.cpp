@@ -61,8 +61,10 @@ class Assistant : public Appli {
     }
   }
   // Screens 3 to 6 passed with these teams; the followed one and the club's ticked.
-  static void jusquaufinal(frmForm& w, const QStringList& equipes, int suivie, const QList<int>& club) {
+  static void jusquaufinal(frmForm& w, const QStringList& equipes, int suivie, const QList<int>& club,
+                           const QString& image = QString()) {
     for (int r = 1; r <= int(equipes.size()); ++r) w.g1->saisir(1, r, equipes[r - 1]);
+    if (!image.isEmpty()) capture(w, image);
     altT(w);
     altT(w);
     if (suivie) w.g1->actionnerCellule(2, suivie);
@@ -330,7 +332,7 @@ TEST_F(Assistant, TrenteEquipesOuiLeChampionnatEstCreeListeEtChoisi) {
   QDir().mkpath(f.chemin("Autre.~6K"));
   frmForm w;
   ouvrir(w, QStringLiteral("Grand Tournoi"), QStringLiteral("30"));
-  jusquaufinal(w, noms(30), 0, {});
+  jusquaufinal(w, noms(30), 0, {}, QStringLiteral("3b-trente"));
   RepondeurScripte r;
   r.message(QStringLiteral("La création des calendriers n'est possible que pour les championnats comportant de 3 à "
                            "24 équipes"));
@@ -353,6 +355,7 @@ TEST_F(Assistant, TrenteEquipesOuiLeChampionnatEstCreeListeEtChoisi) {
   EXPECT_EQ(w.fichier->currentItem()->text(0), QStringLiteral("Grand Tournoi"));
   EXPECT_TRUE(w.fichier->currentItem()->isSelected());
   EXPECT_TRUE(::fichier(numero::reglages).estOuvert());
+  capture(w, "8-cree");
 }
 
 TEST_F(Assistant, DestinationAbsenteEtAnnulation) {
