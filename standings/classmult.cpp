@@ -81,7 +81,6 @@ classmult::classmult() : QDialog(nullptr) {
     g->setTypeHAlign(2);
     g->setCol(1);
     g->setTypeHAlign(0);
-    g->setAutoSize(true);
     g->setScrollBars(1);
     connect(g, &Grille::MouseDown, this, [this, k](int, int etat, double, double) {
       activer(k);
@@ -121,7 +120,7 @@ void classmult::charger() {
     gr->setCol(2);
     gr->setFontBold(false);
     gr->setMaxRows(std::max<int>(1, g.nbequipes));
-    gr->setVisibleRows(20);
+    gr->setVisibleRows(std::min(20, gr->MaxRows()));
   }
   // The range of the general standings window.
   premier_ = 1;
@@ -200,11 +199,27 @@ void classmult::recentr() {
     }
     gr->setVisibleCols(visibles);
     gr->setScrollBars(1);
+    taille(gr);
     gr->raise();
     gr->update();
   }
   bar_[1]->setChecked(false);
   active_ = 2;
+}
+
+void classmult::taille(Grille* gr) {
+  // Heads, up to 20 rows and the horizontal scroll bar; the visible columns.
+  double h = gr->RowHeight(0) + 330, l = gr->ColWidth(0) + 60;
+  for (int r = 1; r <= std::min(20, gr->MaxRows()); ++r) h += gr->RowHeight(r);
+  int vues = 0;
+  for (int c = 1; c <= gr->MaxCols() && vues < gr->VisibleCols(); ++c) {
+    gr->setCol(c);
+    if (gr->ColHidden()) continue;
+    l += gr->ColWidth(c);
+    ++vues;
+  }
+  gr->setWidth(l);
+  gr->setHeight(h);
 }
 
 void classmult::activer(int k) {
@@ -250,6 +265,7 @@ void classmult::penalites() {
     const int v = gr->VisibleCols();
     if (v < 15) gr->setVisibleCols(chkp_->isChecked() ? 10 : 9);
     else if (v > 15) gr->setVisibleCols(chkp_->isChecked() ? 20 : 19);
+    taille(gr);
   }
 }
 
@@ -263,11 +279,13 @@ void classmult::largeur() {
       largeurcolonnes(*gr, 0, 0, 0);
       gr->setScrollBars(0);
       gr->setReDraw(true);
+      taille(gr);
       gr->setLeft((width() * 15.0 - gr->Width()) / 2 - 200);
     }
   } else if (gr->VisibleCols() > 10) {
     gr->setVisibleCols(chkp_->isChecked() ? 10 : 9);
     gr->setScrollBars(1);
+    taille(gr);
     gr->setLeft(gauches_[size_t(active_)]);
   }
   gr->setReDraw(true);

@@ -49,6 +49,7 @@ class classmult : public QDialog {
   void trieeparutilisateur(int k, int col);
   void penalites();
   void largeur();
+  void taille(Grille* gr);
 
   std::array<Grille*, 3> g1_{};
   QToolBar* barre_ = nullptr;

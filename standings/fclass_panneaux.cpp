@@ -41,7 +41,7 @@ void FCLASS::construirepanneau() {
   mh_->setFrameShape(QFrame::Panel);
   mh_->setFrameShadow(QFrame::Raised);
   mh_->setAutoFillBackground(true);
-  mh_->setGeometry(190, 150, 620, 270);
+  mh_->setGeometry(190, 150, 620, 262);
   lb2_ = new QLabel(mh_);
   lb2_->setObjectName(QStringLiteral("lb2"));
   lb2_->setGeometry(8, 4, 560, 20);
@@ -56,7 +56,7 @@ void FCLASS::construirepanneau() {
   lb3_->setGeometry(8, 24, 560, 16);
   graph1_ = new Graphique(mh_);
   graph1_->setObjectName(QStringLiteral("graph1"));
-  graph1_->setGeometry(8, 42, 290, 220);
+  graph1_->setGeometry(8, 42, 290, 212);
   graph1_->setToolTip(QStringLiteral("Cliquez pour modifier le style "));
   connect(graph1_, &Graphique::sourisRelachee, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers) {
     if (b == Qt::LeftButton) souspiege(libelle, [this] { basculergraphe(); });
@@ -67,7 +67,7 @@ void FCLASS::construirepanneau() {
   resul_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   resul_->setWordWrap(false);
   resul_->setCursor(Qt::PointingHandCursor);
-  resul_->setGeometry(px(500), 44, 620 - px(550), 220);
+  resul_->setGeometry(px(500), 44, 620 - px(550), 212);
   btis_ = new BoutonImage(mh_);
   btis_->setObjectName(QStringLiteral("btis"));
   btis_->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(20, 20));

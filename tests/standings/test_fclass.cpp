@@ -441,7 +441,8 @@ TEST_F(Fenetre, Capture) {
   EXPECT_FALSE(image.isNull());
   if (!dossier.isEmpty()) {
     image.save(QDir(QString::fromLocal8Bit(dossier)).filePath("fclass.png"));
-    f->pourcent(2, 5);
+    f->g1()->SetActiveCell(5, 2);
+    f->bouton(23)->trigger();
     f->grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath("fclass_pourcent.png"));
     f->bouton(21)->trigger();
     if (QWidget* m = fenetres::trouver(QStringLiteral("classmult")))
