@@ -5,6 +5,7 @@
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
+#include "bench/principal.h"
 #include "bench/remplissage.h"
 #include "platform/grille/grille.h"
 
@@ -85,10 +86,4 @@ BENCHMARK(Defiler)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return principalqt(argc, argv); }

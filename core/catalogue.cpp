@@ -6,6 +6,7 @@
 #include "core/fenetres.h"
 #include "core/provisoire.h"
 #include "core/texture.h"
+#include "standings/inscription.h"
 
 void inscrirecatalogue() {
   using fenetres::inscrire;
@@ -25,4 +26,5 @@ void inscrirecatalogue() {
            [] { return new FenetreProvisoire(QStringLiteral("infosys"), QStringLiteral("Vérification du système")); });
   inscrire(QStringLiteral("Apropos"),
            [] { return new FenetreProvisoire(QStringLiteral("Apropos"), QStringLiteral("A propos de BRALO-II")); });
+  inscrireclassement();
 }
