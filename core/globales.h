@@ -121,6 +121,9 @@ struct Globales {
   int16_t lignesstatscourbes = 0;
   // Print hand-over: the title line (set by the result curves).
   QString titreimpr;
+  // Print hand-over: the second header line and the footer text.
+  QString champimpr;
+  QString soustitreimpr;
   // Zone backgrounds: the zone handed to the textures window, and the gradient tables.
   int16_t numzone = 0;
   int16_t typezone = 0;  // 1 the window feuilleactive, 2 the control controleactif
