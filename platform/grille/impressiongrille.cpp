@@ -237,8 +237,9 @@ QPrinter& imprimante() {
 }
 
 QSizeF papier(const QPrinter& p, int orientation) {
-  const QSizeF pt = p.pageLayout().pageSize().size(QPageSize::Point);
-  QSizeF t(pt.width() * 20, pt.height() * 20);
+  // From millimetres: the point sizes of the standard papers are rounded (A4 would be 11900 twips wide).
+  const QSizeF mm = p.pageLayout().pageSize().size(QPageSize::Millimeter);
+  QSizeF t(mm.width() * 1440 / 25.4, mm.height() * 1440 / 25.4);
   const bool couche = orientation == 2;
   if (couche != (t.width() > t.height())) t.transpose();
   return t;

@@ -208,6 +208,8 @@ TEST_F(Imprit, ControlesDuZoom) {
   EXPECT_EQ(f->zoomp()->text(), QStringLiteral("100"));
   EXPECT_EQ(f->ah()->value(), 100);
   f->show();
+  QApplication::setActiveWindow(f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
   f->zoomp()->setFocus();
   f->zoomp()->setText(QStringLiteral("350"));
   QTest::keyClick(f->zoomp(), Qt::Key_Return);  // leaves the field, which clamps
