@@ -184,6 +184,7 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
   etat.ligneenbas = false;
   const int h = s_.nbEntetesLignes(), k = s_.nbEntetesColonnes();
   std::vector<const Fusion*> faites;
+  const bool lignesparcellule = !s_.fusions().empty();
   auto rect = [&](size_t a0, size_t a1, size_t b0, size_t b1) {
     return QRectF(QPointF(xs[b0], ys[a0]), QPointF(xs[b1], ys[a1])).toAlignedRect();
   };
@@ -204,13 +205,26 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
       if (r.isEmpty()) continue;
       if (ci < h || cj < k) peintre_->peindreEntete(p, r, ci, cj, etat);
       else peintre_->peindreCellule(p, r, ci, cj, etat);
-      if (r_.quadrillage) {
+      if (r_.quadrillage && lignesparcellule) {
         p.setPen(QPen(trait, 0));
         p.drawLine(r.topRight(), r.bottomRight());
         p.drawLine(r.bottomLeft(), r.bottomRight());
         if (a == 0) p.drawLine(r.topLeft(), r.topRight());
         if (b == 0) p.drawLine(r.topLeft(), r.bottomLeft());
       }
+    }
+  }
+  // Without merged cells the grid lines run across the whole page: far fewer strokes.
+  if (r_.quadrillage && !lignesparcellule && !ls.empty() && !cs.empty()) {
+    p.setPen(QPen(trait, 0));
+    const QRect tout = rect(0, ls.size(), 0, cs.size());
+    for (size_t a = 0; a <= ls.size(); ++a) {
+      const int y = rect(a, a, 0, 0).top();
+      p.drawLine(QPoint(tout.left(), y), QPoint(tout.right(), y));
+    }
+    for (size_t b = 0; b <= cs.size(); ++b) {
+      const int x = rect(0, 0, b, b).left();
+      p.drawLine(QPoint(x, tout.top()), QPoint(x, tout.bottom()));
     }
   }
   if (r_.bordure && !ls.empty() && !cs.empty()) {
