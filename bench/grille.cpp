@@ -5,14 +5,14 @@
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
-#include "bench/grandegrille.h"
+#include "bench/remplissage.h"
 #include "platform/grille/grille.h"
 
 namespace {
 
-using banc::colonnes;
-using banc::lignes;
-using banc::remplir;
+using bench::colonnes;
+using bench::lignes;
+using bench::remplir;
 
 void RemplirEtAfficher(benchmark::State& etat) {
   for (auto _ : etat) {

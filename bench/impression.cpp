@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "bench/grandegrille.h"
+#include "bench/remplissage.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/impressiongrille.h"
@@ -13,7 +13,7 @@
 namespace {
 
 void remplir(Grille& g) {
-  banc::remplir(g);
+  bench::remplir(g);
   g.setColWidth(-1, 700);
   ReglagesImpression& p = g.reglagesImpression();
   p.entete = QStringLiteral("/fn\"Times\" /fz\"20\" /fb1 /fi1 /fu0/cClassement Général/n    /cDivision 1/n /n ");

@@ -172,3 +172,33 @@ TEST_F(Dispositions, GrilleDefaut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Dispositions, ExportEtImportAuFormatDeLaGrille) {
+  g->SetText(2, 2, QStringLiteral("exportée"));
+  g->setColWidth(3, 2500);
+  const QString f = championnat.chemin("copie.st3");
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, f);
+    exporterst3(*g);
+  }
+  Grille h;
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierOuvrir, f);
+    importerst3(h);
+  }
+  EXPECT_EQ(h.GetText(2, 2), QStringLiteral("exportée"));
+  EXPECT_EQ(h.ColWidth(3), 2500);
+  championnat.ecrire("autre.st3", "pas une grille");
+  RepondeurScripte r;
+  r.fichier(ui::Boite::FichierOuvrir, championnat.chemin("autre.st3"))
+      .message(QStringLiteral("n'est pas au format BRALO-II"));
+  importerst3(h);
+  EXPECT_EQ(h.GetText(2, 2), QStringLiteral("exportée"));
+  EXPECT_TRUE(QFile::exists(championnat.chemin("autre.st3")));  // a file the user chose is never renamed
+}
+
+}  // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// The large grid of the benchmarks: 2,000 rows of 20 columns, names and numbers.
+// The large grid the benchmarks work on: 2,000 rows of a name, a team and
+// eighteen whole numbers.
 #include "platform/grille/grille.h"
 
-namespace banc {
+namespace bench {
 
 constexpr int lignes = 2000, colonnes = 20;
 
@@ -23,4 +24,4 @@ inline void remplir(Grille& g) {
   }
 }
 
-}  // namespace banc
+}  // namespace bench

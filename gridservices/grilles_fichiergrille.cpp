@@ -1,0 +1,14 @@
+// The grid, layout and data, to and from a file of the grid file format
+// (platform/grille/fichiergrille.h): the ".st3" export and import.
+#include "gridservices/grilles.h"
+#include "platform/grille/fichiergrille.h"
+#include "platform/grille/grille.h"
+
+bool exportergrillefichier(Grille& grille, const QString& fichier) {
+  grille.recalculerSiBesoin();
+  return fichiergrille::enregistrer(grille, fichier);
+}
+
+bool importergrillefichier(Grille& grille, const QString& fichier) {
+  return fichiergrille::charger(grille, fichier) == fichiergrille::Lecture::lue;
+}
