@@ -6,6 +6,8 @@
 #include "core/fenetres.h"
 #include "core/provisoire.h"
 #include "core/texture.h"
+#include "gridservices/apercu.h"
+#include "gridservices/imprit.h"
 #include "standings/inscription.h"
 
 void inscrirecatalogue() {
@@ -14,6 +16,8 @@ void inscrirecatalogue() {
   inscrire(QStringLiteral("texture"), [] { return new texture; });
   inscrire(QStringLiteral("astuces"), [] { return new astuces; });
   inscrire(QStringLiteral("frmForm"), [] { return new frmForm; });
+  inscrire(QStringLiteral("imprit"), [] { return new imprit; });
+  inscrire(QStringLiteral("apercu"), [] { return new apercu; });
   // Windows still to come: their placeholders.
   inscrire(QStringLiteral("Entree"), [] { return new EntreeProvisoire; });
   inscrire(QStringLiteral("sesam"), [] { return new SesamProvisoire; });

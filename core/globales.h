@@ -139,7 +139,7 @@ struct Globales {
   int16_t lignesstatscourbes = 0;
   // Print hand-over: the title line (set by the result curves).
   QString titreimpr;
-  // Print hand-over: the second and third headings.
+  // Print hand-over: the second header line and the footer text.
   QString champimpr;
   QString soustitreimpr;
   // Zone backgrounds: the zone handed to the textures window, and the gradient tables.

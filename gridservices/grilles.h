@@ -58,6 +58,26 @@ class FenetreGenresButs {
 // On G().feuilleactive; colonne: the goal-kind column of g1.
 void statsgenresbuts(int& colonne);
 
+// --- Layout files and grid positions
+// Slots 0 to 40 are values of parameters record 2, 41 to 90 values 21 to 70 of record 3.
+void proposersauvegarde(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier);
+void enregistrergrille(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier);
+void ecrirepositiongrille(Grille& grille, int16_t gauche, int16_t haut);
+// silence 1: says nothing when there is no saved grid.
+void rechargergrille(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier, int16_t silence);
+void lirepositiongrille(Grille& grille, int16_t gauche, int16_t haut);
+// sens 0 keeps Top and Left in the user values of columns 1 and 2, any other restores them.
+void positiongrille(Grille& grille, QWidget& fenetre, int16_t sens);
+void grilledefaut(QWidget& fenetre, const QString& fichier);
+bool confirmsuppression();
+// A grid file by the name a window gives it: relative to the current folder,
+// "\" read as "/", found in any case.
+QString chemingrille(const QString& fichier);
+// Loads a grid file (layout and data). A file that is not a grid of ours, or
+// a damaged one, is renamed aside once, the user is told, and the grid stays
+// as designed: false then, and when there is no file.
+bool chargergrille(Grille& grille, const QString& fichier);
+
 // --- Exports and imports, from the export page of the grid configuration
 // window. Each asks for a file; cancelling writes and changes nothing. A
 // failed export or import says so; an import that fails leaves the grid as it was.

@@ -1,7 +1,14 @@
-// The grid file format is not in this build yet: nothing is written or read,
-// and the export and import procedures tell the user that they failed.
+// The grid, layout and data, to and from a file of the grid file format
+// (platform/grille/fichiergrille.h): the ".st3" export and import.
 #include "gridservices/grilles.h"
+#include "platform/grille/fichiergrille.h"
+#include "platform/grille/grille.h"
 
-bool exportergrillefichier(Grille&, const QString&) { return false; }
+bool exportergrillefichier(Grille& grille, const QString& fichier) {
+  grille.recalculerSiBesoin();
+  return fichiergrille::enregistrer(grille, fichier);
+}
 
-bool importergrillefichier(Grille&, const QString&) { return false; }
+bool importergrillefichier(Grille& grille, const QString& fichier) {
+  return fichiergrille::charger(grille, fichier) == fichiergrille::Lecture::lue;
+}

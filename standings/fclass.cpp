@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/dates.h"
 #include "core/fenetrage.h"
@@ -24,14 +25,13 @@
 #include "core/rencontres.h"
 #include "core/textes.h"
 #include "core/textures.h"
-#include "core/attente.h"
 #include "gridservices/grilles.h"
 #include "gridservices/grilles_outils.h"
+#include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "standings/calculclassement.h"
 #include "standings/equipes.h"
-#include "standings/fclass_grillefichier.h"
 #include "standings/fclass_outils.h"
 #include "standings/historique.h"
 #include "standings/statsclassement.h"
@@ -189,7 +189,7 @@ void FCLASS::charger() {
     for (int j = 1; j <= g.nbjournees; ++j) c->addItem(QString::number(j));
   cb_[0]->setCurrentIndex(cb_[0]->count() > 0 ? 0 : -1);
   const QString disposition = chemin(QStringLiteral("Class.V07"));
-  const bool mise = QFileInfo::exists(disposition) && chargergrillefichier(*g1_, disposition);
+  const bool mise = QFileInfo::exists(disposition) && chargergrille(*g1_, disposition);
   optionsfeuille(*g1_);
   g1_->setMaxRows(std::max<int>(1, g.nbequipes));
   const int montent = entierslot(1, 47), descendent = entierslot(1, 48), actives = entierslot(1, 50);
@@ -215,7 +215,7 @@ void FCLASS::charger() {
   if (!mise) {
     ajusterlignesfenetre();
     blanchir(2);
-    sauvergrillefichier(*g1_, disposition);
+    fichiergrille::enregistrer(*g1_, disposition);
     // The layout is saved clean; the table gets its colours and lines back.
     remplirclassement(3);
   }

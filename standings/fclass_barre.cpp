@@ -14,17 +14,17 @@
 #include "core/attente.h"
 #include "core/boutons.h"
 #include "core/fenetrage.h"
-#include "core/textures.h"
 #include "core/fenetres.h"
 #include "core/journees.h"
 #include "core/piege.h"
 #include "core/textes.h"
+#include "core/textures.h"
 #include "gridservices/grilles.h"
 #include "gridservices/grilles_outils.h"
+#include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "standings/classmult.h"
 #include "standings/fclass.h"
-#include "standings/fclass_grillefichier.h"
 #include "standings/fclass_outils.h"
 #include "standings/outilsfenetres.h"
 #include "standings/tableclassement.h"
@@ -37,7 +37,7 @@ namespace {
 
 // Loading a layout file that does not exist changes nothing.
 void chargersiexiste(Grille& g, const QString& chemin) {
-  if (QFileInfo::exists(chemin)) chargergrillefichier(g, chemin);
+  if (QFileInfo::exists(chemin)) chargergrille(g, chemin);
 }
 
 // The buttons in order; the numbers missing are separators.
@@ -87,7 +87,7 @@ void FCLASS::commande(int bouton) {
       case 1:
         blanchir(0);
         trigrille(*g1_, 0);
-        sauvergrillefichier(*g1_, fichier);
+        fichiergrille::enregistrer(*g1_, fichier);
         remplirclassement(1);
         inchangee();
         break;
@@ -98,11 +98,11 @@ void FCLASS::commande(int bouton) {
         ajuster();
         inchangee();
         break;
-      case 3: grilledefaut(this, fichier); break;
+      case 3: grilledefaut(*this, fichier); break;
       case 5:
         trigrille(*g1_, 0);
         blanchir(0);
-        sauvergrillefichier(*g1_, modele);
+        fichiergrille::enregistrer(*g1_, modele);
         g1_->setMaxRows(std::max<int>(1, g.nbequipes));
         remplirclassement(1);
         inchangee();
@@ -161,7 +161,7 @@ void FCLASS::ajuster() {
   g1_->setCol(10);
   g1_->setColHidden(!penalites);
   if (etendue) {
-    sauvergrillefichier(*g1_, chemin(QStringLiteral("Class.TMP")));
+    fichiergrille::enregistrer(*g1_, chemin(QStringLiteral("Class.TMP")));
     g1_->setVisibleCols(penalites ? 20 : 19);
     const int marge = G().petitecran == 1 ? 0 : 100;
     for (int c = 1; c <= g1_->MaxCols(); ++c) g1_->setColWidth(c, g1_->MaxTextColWidth(c) + marge);

@@ -57,6 +57,7 @@
 
 #include "platform/grille/couleurs.h"
 #include "platform/grille/formatcellule.h"
+#include "platform/grille/reglagesimpression.h"
 #include "platform/grille/stockcellules.h"
 
 class QHeaderView;
@@ -399,6 +400,9 @@ class Grille : public QWidget {
   // The store, for layouts, printing and exports; a layout read back replaces it whole.
   const StockCellules& stock() const { return *stock_; }
   void remplacerStock(const StockCellules& s);
+  // The print settings (impressiongrille.h), kept between prints.
+  ReglagesImpression& reglagesImpression() { return impression_; }
+  const ReglagesImpression& reglagesImpression() const { return impression_; }
 
   // --- Plumbing of the views (not for window code)
   bool saisir(int col, int row, const QString& texte);
@@ -499,6 +503,7 @@ class Grille : public QWidget {
   std::vector<std::array<int, 4>> blocsSelectionnes() const;
 
   std::unique_ptr<StockCellules> stock_;
+  ReglagesImpression impression_;
   std::unique_ptr<PeintreCellules> peintre_;
   ModeleGrille* modele_ = nullptr;
   DelegueGrille* delegue_ = nullptr;

@@ -43,6 +43,7 @@ const QFont& PeintreCellules::police(uint32_t format) const {
 
 // Own colours (cell, row, column) above the alternating rows, these above the sheet's.
 QColor PeintreCellules::couleurResolue(int i, int j, bool fond) const {
+  if (sanscouleurs_) return fond ? QColor(Qt::white) : QColor(Qt::black);
   const Feuille& fe = s_.feuille();
   const uint32_t fid = s_.formatDe(i, j);
   auto champ = [fond](const FormatCellule& f) { return fond ? f.fond : f.texte; };

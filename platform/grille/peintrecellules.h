@@ -29,6 +29,8 @@ class PeintreCellules {
 
   void setPalette(const QPalette& p) { palette_ = p; }
   const QPalette& palette() const { return palette_; }
+  // Black on white whatever the cells' colours (a print without colours).
+  void setSansCouleurs(bool b) { sanscouleurs_ = b; }
   const QFont& police(uint32_t format) const;
   void oublierPolices() { polices_.clear(); }
 
@@ -55,6 +57,7 @@ class PeintreCellules {
 
   const StockCellules& s_;
   QPalette palette_;
+  bool sanscouleurs_ = false;
   mutable std::vector<QFont> polices_;
   mutable std::vector<bool> policesfaites_;
 };

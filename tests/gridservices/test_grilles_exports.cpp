@@ -286,7 +286,7 @@ TEST_F(Exports, EchecDitEnFrancais) {
       {exporterhtml, absent + "a.htm", "Html"},
       {exporterxml, absent + "a.xml", "xml"},
       {exportertexte, absent + "a.txt", "texte"},
-      {exporterst3, dans("a.st3"), "BRALO-II"},  // the grid file format is not in this build
+      {exporterst3, absent + "a.st3", "BRALO-II"},
   };
   for (const Cas& c : cas) {
     rep.fichier(Genre::FichierEnregistrer, c.fichier)

@@ -1,0 +1,82 @@
+#pragma once
+// The grid's print: how its sheet falls into pages and how a page is drawn,
+// for the printer and for the preview alike.
+//
+// A page, from the top of the paper: the top margin, the header (code
+// language of enteteimpression.h), the grid, the footer, the bottom margin.
+// The column-header rows are repeated at the top of every page and the
+// row-header columns at the left of every page when they are printed.
+// Pages run down the rows first, then across the columns. A row starts a new
+// page when its page-break flag is set or when it does not fit. With the
+// automatic layout, a sheet wider than the page is reduced to the page width;
+// without it, the columns that do not fit go on further pages across.
+// The page count is that of the whole sheet (or of the cell range when the
+// range kind is 1); a page range only picks which of those pages print, and
+// numbers the first printed page with the first page number.
+// Sizes are twips; a page is drawn in the units of its device at its
+// resolution (the program's printer works at 96 dpi: 15 twips a unit).
+#include <QSizeF>
+#include <memory>
+#include <vector>
+
+#include "platform/grille/enteteimpression.h"
+#include "platform/grille/reglagesimpression.h"
+
+class Grille;
+class PeintreCellules;
+class QPainter;
+class QPrinter;
+class StockCellules;
+
+class MiseEnPage {
+ public:
+  // papier: the sheet of paper as oriented, in twips.
+  MiseEnPage(const StockCellules& s, const ReglagesImpression& r, QSizeF papier);
+  ~MiseEnPage();
+
+  int nombrePages() const { return int(pages_.size()); }
+  // The pages that print (0-based), in order.
+  std::vector<int> pagesImprimees() const;
+  // The number printed on a page.
+  int numero(int page) const;
+  // Page rows and columns (internal store indices) of a page, headers first.
+  std::vector<int> lignes(int page) const;
+  std::vector<int> colonnes(int page) const;
+  QSizeF papier() const { return papier_; }
+  // Draws a page; the painter's origin is the paper's top-left corner, one
+  // unit being 1/dpi of an inch.
+  void peindre(QPainter& p, int page, double dpi) const;
+
+ private:
+  struct Page {
+    int groupelignes = 0, groupecolonnes = 0;
+  };
+  const StockCellules& s_;
+  ReglagesImpression r_;
+  QSizeF papier_;
+  double reduction_ = 1;
+  double hauteurentete_ = 0, hauteurpied_ = 0;
+  std::vector<enteteimpression::Ligne> entete_, pied_;
+  std::vector<int> lignesentete_, colonnesentete_;
+  std::vector<std::vector<int>> groupeslignes_, groupescolonnes_;
+  std::vector<Page> pages_;
+  std::unique_ptr<PeintreCellules> peintre_;
+};
+
+namespace impression {
+
+// The program's printer (the toolkit's printer object), shared by every
+// print: 96 dpi, full page; PDF output when the machine has no printer.
+QPrinter& imprimante();
+// Its sheet of paper in twips, upright for orientation 1 and lying for 2.
+QSizeF papier(const QPrinter& p, int orientation);
+// Page count of the grid with its present settings on that printer's paper.
+int nombrepages(const Grille& g, const QPrinter& p);
+// Prints the grid (or a copy of its store and settings); false when the printer would not start.
+bool imprimer(const Grille& g, QPrinter& p);
+bool imprimer(const StockCellules& s, const ReglagesImpression& r, QPrinter& p);
+// Before a print on a PDF printer that has no file yet: asks for one (French
+// save dialog). False when the user cancels.
+bool destinationprete(QPrinter& p);
+
+}  // namespace impression

@@ -1,0 +1,164 @@
+// The grid's own file format: what a save and a load carry, and files that are not ours.
+#include <QFile>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "platform/grille/fichiergrille.h"
+#include "platform/grille/grille.h"
+#include "support/dossiertemp.h"
+#include "support/impression.h"
+
+namespace {
+
+// A grid touching every kind of thing a layout keeps.
+void remplir(Grille& g) {
+  g.setMaxCols(4);
+  g.setMaxRows(6);
+  g.setColHeaderRows(2);
+  g.setColWidth(2, 2345);
+  g.setColWidth(0, 700);
+  g.setRowHeight(3, 555);
+  g.SetText(1, 1, QStringLiteral("Éléonore « 1 »"));
+  g.SetText(2, -1000 + 1, QStringLiteral("Buts"));
+  g.setCol(3);
+  g.setRow(-1);
+  g.setCellType(typecellule::nombre);
+  g.setTypeNumberDecPlaces(1);
+  g.SetText(3, 2, 12.5);
+  g.setCol(2);
+  g.setRow(2);
+  g.setBackColor(couleurs::rgb(10, 20, 30));
+  g.setForeColor(couleurs::systeme(8));
+  g.setFontName(QStringLiteral("Times New Roman"));
+  g.setFontSize(14);
+  g.setFontBold(true);
+  g.setFontItalic(true);
+  g.setCellNote(QStringLiteral("une note"));
+  g.setCol(4);
+  g.setRow(5);
+  g.setCellType(typecellule::liste);
+  g.setTypeComboBoxList(QStringLiteral("Oui\tNon\t"));
+  g.setCol(0);
+  g.setRow(4);
+  g.setCellTag(QStringLiteral("X"));
+  g.setRow(6);
+  g.setRowHidden(true);
+  g.setRowPageBreak(true);
+  g.AddCellSpan(1, 3, 2, 2);
+  g.setColUserData(1, QStringLiteral("1200"));
+  g.setColUserData(2, QStringLiteral("345"));
+  g.setGridColor(couleurs::rgb(1, 2, 3));
+  g.setRowsFrozen(1);
+  g.SetOddEvenRowColor(couleurs::rgb(200, 200, 200), couleurs::noir, couleurs::blanc, couleurs::noir);
+  QPixmap p(6, 4);
+  p.fill(Qt::red);
+  g.setCol(1);
+  g.setRow(6);
+  g.setCellType(typecellule::image);
+  g.setTypePictPicture(p);
+}
+
+TEST(FichierGrille, UnEnregistrementRelitToutCeQueLaGrilleTient) {
+  Grille a;
+  remplir(a);
+  DossierTemp d;
+  ASSERT_TRUE(fichiergrille::enregistrer(a, d.chemin("Class.V07")));
+  Grille b;
+  ASSERT_EQ(fichiergrille::charger(b, d.chemin("Class.V07")), fichiergrille::Lecture::lue);
+
+  EXPECT_EQ(b.MaxRows(), 6);
+  EXPECT_EQ(b.MaxCols(), 4);
+  EXPECT_EQ(b.ColHeaderRows(), 2);
+  EXPECT_EQ(b.ColWidth(2), 2345);
+  EXPECT_EQ(b.ColWidth(0), 700);
+  EXPECT_EQ(b.RowHeight(3), 555);
+  EXPECT_EQ(b.GetText(1, 1), QStringLiteral("Éléonore « 1 »"));
+  EXPECT_EQ(b.GetText(2, -1000 + 1), QStringLiteral("Buts"));
+  b.setCol(3);
+  b.setRow(2);
+  EXPECT_EQ(b.CellType(), typecellule::nombre);
+  EXPECT_EQ(b.Value(), QStringLiteral("12.5"));
+  b.setRow(4);  // a row written later takes the column's type
+  EXPECT_EQ(b.CellType(), typecellule::nombre);
+  b.setCol(2);
+  b.setRow(2);
+  EXPECT_EQ(b.BackColor(), couleurs::rgb(10, 20, 30));
+  EXPECT_EQ(b.ForeColor(), couleurs::systeme(8));
+  EXPECT_EQ(b.FontName(), QStringLiteral("Times New Roman"));
+  EXPECT_EQ(b.FontSize(), 14);
+  EXPECT_TRUE(b.FontBold());
+  EXPECT_TRUE(b.FontItalic());
+  EXPECT_EQ(b.CellNote(), QStringLiteral("une note"));
+  b.setCol(4);
+  b.setRow(5);
+  EXPECT_EQ(b.CellType(), typecellule::liste);
+  EXPECT_EQ(b.TypeComboBoxCount(), 2);
+  b.setCol(0);
+  b.setRow(4);
+  EXPECT_EQ(b.CellTag(), QStringLiteral("X"));
+  b.setRow(6);
+  EXPECT_TRUE(b.RowHidden());
+  EXPECT_TRUE(b.RowPageBreak());
+  int ac = 0, ar = 0, nc = 0, nr = 0;
+  ASSERT_TRUE(b.GetCellSpan(2, 4, ac, ar, nc, nr));
+  EXPECT_EQ(std::tuple(ac, ar, nc, nr), std::tuple(1, 3, 2, 2));
+  EXPECT_EQ(b.ColUserData(1), QStringLiteral("1200"));
+  EXPECT_EQ(b.ColUserData(2), QStringLiteral("345"));
+  EXPECT_EQ(b.GridColor(), couleurs::rgb(1, 2, 3));
+  EXPECT_EQ(b.RowsFrozen(), 1);
+  EXPECT_EQ(b.OddEvenRowColor()[0], couleurs::rgb(200, 200, 200));
+  b.setCol(1);
+  b.setRow(6);
+  EXPECT_EQ(b.TypePictPicture().size(), QSize(6, 4));
+  EXPECT_EQ(b.TypePictPicture().toImage().pixelColor(2, 2), QColor(Qt::red));
+  // Nothing the store holds is lost: the copy writes the same bytes.
+  EXPECT_EQ(fichiergrille::ecrire(b.stock()), fichiergrille::ecrire(a.stock()));
+}
+
+TEST(FichierGrille, EnTeteEtVersionCommeDocumentes) {
+  Grille g;
+  const QByteArray b = fichiergrille::ecrire(g.stock());
+  EXPECT_EQ(b.left(18), QByteArray("BRALO-II grille\n\x01\x00", 18));
+}
+
+TEST(FichierGrille, UnFichierQuiNestPasLeNotreNeChangeRien) {
+  Grille g;
+  g.setMaxRows(3);
+  g.SetText(1, 1, QStringLiteral("garde"));
+  const QByteArray avant = fichiergrille::ecrire(g.stock());
+  QByteArray bon = avant;
+  QByteArray recent = avant;
+  recent[16] = 9;
+  QByteArray deborde = avant;
+  deborde[18 + 8] = char(0xFF);  // data rows claimed far beyond what may be
+  deborde[18 + 9] = char(0xFF);
+  deborde[18 + 10] = char(0xFF);
+  const struct {
+    QByteArray octets;
+    fichiergrille::Lecture attendu;
+  } cas[] = {
+      {QByteArray("\xD0\xCF\x11\xE0 grille d'un autre programme", 30), fichiergrille::Lecture::etranger},
+      {QByteArray(), fichiergrille::Lecture::etranger},
+      {bon.left(bon.size() - 5), fichiergrille::Lecture::endommage},
+      {bon + "reste", fichiergrille::Lecture::endommage},
+      {deborde, fichiergrille::Lecture::endommage},
+      {recent, fichiergrille::Lecture::recent},
+  };
+  for (const auto& c : cas) {
+    StockCellules s = g.stock();
+    EXPECT_EQ(fichiergrille::lire(c.octets, s), c.attendu);
+    EXPECT_EQ(fichiergrille::ecrire(s), avant);
+  }
+  DossierTemp d;
+  EXPECT_EQ(fichiergrille::charger(g, d.chemin("absent.V07")), fichiergrille::Lecture::absent);
+}
+
+TEST(FichierGrille, UnEnregistrementImpossibleLeDit) {
+  DossierTemp d;
+  Grille g;
+  QString raison;
+  EXPECT_FALSE(fichiergrille::enregistrer(g, d.chemin("manque/Abs01.EBR"), &raison));
+  EXPECT_FALSE(raison.isEmpty());
+}
+
+}  // namespace

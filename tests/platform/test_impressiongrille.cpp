@@ -1,0 +1,140 @@
+// The grid's print: header and footer codes, pages, ranges, and a real PDF.
+#include <QFile>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include "platform/grille/enteteimpression.h"
+#include "platform/grille/grille.h"
+#include "platform/grille/impressiongrille.h"
+#include "support/dossiertemp.h"
+#include "support/impression.h"
+
+namespace {
+
+const QSizeF a4(11906, 16838);
+
+TEST(EnteteImpression, TitreEtPiedDuReglageInitial) {
+  const auto h = enteteimpression::analyser(QStringLiteral(
+      "/fn\"Times\" /fz\"20\" /fb1 /fi1 /fu0/cClassement Général/n    /cDivision 1/n /n "));
+  ASSERT_EQ(h.size(), 4u);
+  EXPECT_EQ(enteteimpression::texte(h[0], 1, 1), QStringLiteral("Classement Général"));
+  EXPECT_EQ(enteteimpression::texte(h[0], 0, 1), QString());  // the blanks between font codes print nothing
+  EXPECT_EQ(enteteimpression::texte(h[1], 1, 1), QStringLiteral("    Division 1"));
+  EXPECT_EQ(enteteimpression::texte(h[3], 1, 1), QStringLiteral(" "));
+  const QFont& f = h[0].zones[1].front().police;
+  EXPECT_EQ(f.family(), QStringLiteral("Times"));
+  EXPECT_EQ(f.pointSizeF(), 20);
+  EXPECT_TRUE(f.bold());
+  EXPECT_TRUE(f.italic());
+  EXPECT_FALSE(f.underline());
+  EXPECT_EQ(h[3].police.pointSizeF(), 20);  // empty lines keep the font's height
+
+  const auto p = enteteimpression::analyser(
+      QStringLiteral("/fn\"Times\" /fz\"10\" /fb0 /fi0 /fu0/rPied /fu1souligné/n /n /p"));
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_EQ(enteteimpression::texte(p[0], 2, 7), QStringLiteral("Pied souligné"));
+  EXPECT_TRUE(p[0].zones[2].back().police.underline());
+  EXPECT_EQ(enteteimpression::texte(p[2], 2, 7), QStringLiteral(" 7"));
+  // A slash that starts no code prints.
+  EXPECT_EQ(enteteimpression::texte(enteteimpression::analyser(QStringLiteral("1/2 /x/")).front(), 0, 1),
+            QStringLiteral("1/2 /x/"));
+}
+
+struct Pages : ::testing::Test {
+  Grille g;
+  ReglagesImpression r;
+  void SetUp() override {
+    g.setMaxCols(3);
+    g.setMaxRows(50);
+    for (int l = 1; l <= 50; ++l) g.SetText(1, l, QStringLiteral("Ligne %1").arg(l));
+    r.margehaut = 1000;
+    r.margebas = 800;
+  }
+  // The first data row (from 1) of each page.
+  std::vector<int> debuts(const MiseEnPage& m) {
+    std::vector<int> d;
+    for (int p = 0; p < m.nombrePages(); ++p) {
+      const auto l = m.lignes(p);
+      d.push_back(l.size() > 1 ? l[1] : -1);  // row 0 is the repeated header row
+    }
+    return d;
+  }
+};
+
+TEST_F(Pages, SautsDePageEtPlages) {
+  for (int l : {21, 41}) {
+    g.setRow(l);
+    g.setRowPageBreak(true);
+  }
+  MiseEnPage m(g.stock(), r, a4);
+  EXPECT_EQ(debuts(m), std::vector<int>({1, 21, 41}));
+  EXPECT_EQ(m.lignes(1).front(), 0);
+  EXPECT_EQ(m.pagesImprimees(), std::vector<int>({0, 1, 2}));
+
+  r.genreplage = 3;
+  r.premierepage = 2;
+  r.dernierepage = 3;
+  r.numeropremiere = 2;
+  MiseEnPage plage(g.stock(), r, a4);
+  EXPECT_EQ(plage.nombrePages(), 3);  // the count stays the sheet's
+  EXPECT_EQ(plage.pagesImprimees(), std::vector<int>({1, 2}));
+  EXPECT_EQ(plage.numero(1), 2);
+  EXPECT_EQ(plage.numero(2), 3);
+
+  r.genreplage = 1;
+  r.col = 2;
+  r.col2 = 3;
+  r.row = 10;
+  r.row2 = 12;
+  MiseEnPage bloc(g.stock(), r, a4);
+  ASSERT_EQ(bloc.nombrePages(), 1);
+  EXPECT_EQ(bloc.lignes(0), std::vector<int>({0, 10, 11, 12}));
+  EXPECT_EQ(bloc.colonnes(0), std::vector<int>({0, 2, 3}));
+}
+
+TEST_F(Pages, LignesQuiDebordentCacheesEtZoneUtilisee) {
+  g.setMaxRows(200);
+  g.setRow(5);
+  g.setRowHidden(true);
+  r.enteteslignes = false;
+  MiseEnPage m(g.stock(), r, a4);
+  EXPECT_GT(m.nombrePages(), 1);
+  const auto l = m.lignes(0);
+  EXPECT_EQ(std::count(l.begin(), l.end(), 5), 0);
+  EXPECT_EQ(m.colonnes(0).front(), 1);
+  // Rows after the last text only print with the empty areas.
+  const int toutes = m.nombrePages();
+  r.zoneutilisee = true;
+  EXPECT_EQ(MiseEnPage(g.stock(), r, a4).nombrePages(), 1);
+  EXPECT_LT(1, toutes);
+}
+
+TEST_F(Pages, ColonnesTropLarges) {
+  g.setColWidth(-1, 5000);
+  r.automatique = false;
+  MiseEnPage coupe(g.stock(), r, a4);
+  EXPECT_EQ(coupe.nombrePages(), 2);
+  EXPECT_EQ(coupe.colonnes(1), std::vector<int>({0, 3}));
+  r.automatique = true;
+  EXPECT_EQ(MiseEnPage(g.stock(), r, a4).nombrePages(), 1);
+}
+
+TEST_F(Pages, ImpressionPdfSansImprimante) {
+  DossierTemp d;
+  QPrinter p(QPrinter::ScreenResolution);
+  p.setOutputFormat(QPrinter::PdfFormat);
+  p.setPageSize(QPageSize(QPageSize::A4));
+  p.setOutputFileName(d.chemin("grille.pdf"));
+  g.setRow(30);
+  g.setRowPageBreak(true);
+  g.reglagesImpression() = r;
+  g.reglagesImpression().entete = QStringLiteral("/fn\"Times\" /fz\"20\" /fb1 /fi1 /fu0/cClassement");
+  g.reglagesImpression().pied = QStringLiteral("/l/p");
+  ASSERT_TRUE(impression::imprimer(g, p));
+  const QByteArray pdf = d.lire("grille.pdf");
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 2);
+  EXPECT_EQ(impression::nombrepages(g, p), 2);
+}
+
+}  // namespace
