@@ -6,6 +6,7 @@
 #include "core/fenetres.h"
 #include "core/provisoire.h"
 #include "core/texture.h"
+#include "matchdays/jx.h"
 
 void inscrirecatalogue() {
   using fenetres::inscrire;
@@ -18,11 +19,14 @@ void inscrirecatalogue() {
   inscrire(QStringLiteral("sesam"), [] { return new SesamProvisoire; });
   inscrire(QStringLiteral("paraclub"),
            [] { return new FenetreProvisoire(QStringLiteral("paraclub"), QStringLiteral("Dossier commun")); });
-  inscrire(QStringLiteral("jx"), [] { return new FenetreProvisoire(QStringLiteral("jx"), QStringLiteral("Championnat")); });
+  inscrire(QStringLiteral("jx"), [] { return new jx; });
   inscrire(QStringLiteral("equi"),
            [] { return new FenetreProvisoire(QStringLiteral("equi"), QStringLiteral("Feuille de match")); });
   inscrire(QStringLiteral("infosys"),
            [] { return new FenetreProvisoire(QStringLiteral("infosys"), QStringLiteral("Vérification du système")); });
   inscrire(QStringLiteral("Apropos"),
            [] { return new FenetreProvisoire(QStringLiteral("Apropos"), QStringLiteral("A propos de BRALO-II")); });
+  inscrire(QStringLiteral("Cale"), [] { return new FenetreProvisoire(QStringLiteral("Cale"), QStringLiteral("Calendrier")); });
+  inscrire(QStringLiteral("clbut"),
+           [] { return new FenetreProvisoire(QStringLiteral("clbut"), QStringLiteral("Buteurs de l'équipe")); });
 }
