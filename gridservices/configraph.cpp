@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/attente.h"
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/piege.h"
@@ -28,7 +29,6 @@
 #include "gridservices/reglagesgraphiques.h"
 #include "platform/graphique/graphique.h"
 #include "platform/graphique/palette.h"
-#include "platform/shell/aide.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -230,7 +230,7 @@ configraph::configraph(QWidget* parent) : QDialog(parent) {
   chkhlp_->setChecked(true);
   connect(chkhlp_, &QCheckBox::clicked, this, [this] { aideautomatique(); });
   btt_[1] = boutonimage(st, QStyle::SP_MessageBoxQuestion, QStringLiteral("Aide "));
-  connect(btt_[1], &QToolButton::clicked, this, [] { shell::afficherRubrique(G().fichieraide, 141); });
+  connect(btt_[1], &QToolButton::clicked, this, [] { afficheraide(141); });
   bas->addWidget(btt_[0]);
   bas->addWidget(chkhlp_);
   bas->addStretch();
@@ -459,7 +459,7 @@ void configraph::editeur() {
   G().dblclic = 0;
   Graphique* g = graph();
   if (!g) return;
-  if (chkhlp_->isChecked()) shell::afficherRubrique(G().fichieraide, 147);
+  if (chkhlp_->isChecked()) afficheraide(147);
   g->ouvrirEditeur();
 }
 

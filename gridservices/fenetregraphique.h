@@ -1,8 +1,11 @@
 #pragma once
 // What the two chart windows share: a tool strip over their chart graph1, the chart settings
 // window on it (tools button, F2), Ctrl+Shift and a key hiding the background
-// picture, and a closing that runs once however the window closes.
+// picture, the strip's zone background (applied on activation, changed by a
+// Ctrl+Shift release on the strip), and a closing that runs once however the
+// window closes.
 #include <QDialog>
+#include <cstdint>
 
 class Graphique;
 class QFrame;
@@ -16,7 +19,10 @@ class FenetreGraphique : public QDialog {
   void done(int r) override;
 
  protected:
-  explicit FenetreGraphique(QWidget* parent);
+  // zonecad: the screen zone of the tool strip's background.
+  FenetreGraphique(QWidget* parent, int16_t zonecad);
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
   // graphactif := graph1, then the chart settings window, modal.
   void configurer();
   virtual void fermeture() = 0;
@@ -30,5 +36,6 @@ class FenetreGraphique : public QDialog {
 
  private:
   void fermer();
+  int16_t zonecad_;
   bool ferme_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/attente.h"
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/piege.h"
@@ -16,18 +17,16 @@
 #include "gridservices/fondsgraphiques.h"
 #include "gridservices/remisegraphique.h"
 #include "platform/graphique/graphique.h"
-#include "platform/shell/aide.h"
 
 namespace {
 const QString libelle = QStringLiteral("\"graphi\" de graphi.");
 }
 
-graphi::graphi(QWidget* parent) : FenetreGraphique(parent) {
+graphi::graphi(QWidget* parent) : FenetreGraphique(parent, 189) {
   setObjectName(QStringLiteral("graphi"));
   setWindowTitle(QStringLiteral("Courbes de résultats"));
   resize(900, 600);
 
-  // fond de zone : vient avec les textures (zone 189; Ctrl+Maj sur la bande ouvre les textures)
   QHBoxLayout* h = bande_;
   op_[0] = new QRadioButton(QStringLiteral("Par classement"));
   op_[1] = new QRadioButton(QStringLiteral("Par points acquis"));
@@ -110,14 +109,6 @@ graphi::graphi(QWidget* parent) : FenetreGraphique(parent) {
   graph1_->dessiner();
 }
 
-bool graphi::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    G().feuilleactive = this;
-    // fond de zone : vient avec les textures (zone 189)
-  }
-  return QDialog::event(e);
-}
-
 ContexteCourbe graphi::contexte() const {
   ContexteCourbe x;
   x.nbequipes = G().nbequipes;
@@ -189,7 +180,7 @@ void graphi::commande(int i) {
       tracerselection();
       break;
     case 1: configurer(); break;
-    case 2: shell::afficherRubrique(G().fichieraide, 17); break;
+    case 2: afficheraide(17); break;
     case 3: changerepaisseur(-1); break;
     case 4: changerepaisseur(1); break;
     default: break;

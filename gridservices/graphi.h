@@ -39,7 +39,6 @@ class graphi : public FenetreGraphique {
 
 
  protected:
-  bool event(QEvent* e) override;
   // graphactif is cleared; parameters record 1 back in the buffer.
   void fermeture() override;
 

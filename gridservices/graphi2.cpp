@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/attente.h"
 #include "core/chemins.h"
 #include "core/globales.h"
 #include "core/logo.h"
@@ -18,7 +19,6 @@
 #include "gridservices/remisegraphique.h"
 #include "platform/graphique/bibliotheque.h"
 #include "platform/graphique/graphique.h"
-#include "platform/shell/aide.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -43,13 +43,12 @@ graphi2* graphi2::fenetre() {
 
 graphi2* graphi2::existante() { return g_fenetre; }
 
-graphi2::graphi2() : FenetreGraphique(nullptr) {
+graphi2::graphi2() : FenetreGraphique(nullptr, 71) {
   setObjectName(QStringLiteral("graphi2"));
   setWindowTitle(QStringLiteral("Graphiques divers"));
   resize(820, 580);
   G().feuilleactive = this;
 
-  // fond de zone : vient avec les textures (zone 71; Ctrl+Maj sur la bande ouvre les textures)
   QHBoxLayout* h = bande_;
   const QList<QToolButton*> boutons = boutonsimages(
       style(),
@@ -107,14 +106,6 @@ graphi2::graphi2() : FenetreGraphique(nullptr) {
   graph1_->dessiner();
 }
 
-bool graphi2::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    G().feuilleactive = this;
-    // fond de zone : vient avec les textures (zone 71)
-  }
-  return QDialog::event(e);
-}
-
 void graphi2::montrerlignesstats() {
   const bool lignes = typecourant_ == 6 || typecourant_ == 7;
   bt_[6]->setVisible(lignes);
@@ -133,7 +124,7 @@ void graphi2::commande(int i) {
     case 5: configurer(); break;
     case 6: lignesstats(-1); break;
     case 7: lignesstats(1); break;
-    case 8: shell::afficherRubrique(G().fichieraide, 143); break;
+    case 8: afficheraide(143); break;
     case 9: close(); break;
     default: break;
   }

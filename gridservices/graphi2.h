@@ -32,7 +32,6 @@ class graphi2 : public FenetreGraphique {
 
 
  protected:
-  bool event(QEvent* e) override;
   // graphactif is cleared; the tables are emptied, codeactivation := 0.
   void fermeture() override;
 

@@ -5,11 +5,18 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFrame>
+#include <QMouseEvent>
+
+#include "core/fonds.h"
 #include "core/globales.h"
 #include "core/horloge.h"
 #include "core/logo.h"
+#include "sources.h"
 #include "core/parametres.h"
 #include "support/dossiertemp.h"
+#include "support/repondeur.h"
 
 // A window's picture, for a look by eye when BRALO_APERCUS names a folder.
 inline void garder(QWidget* w, const QString& nom) {
@@ -54,3 +61,31 @@ class Graphiques : public ::testing::Test {
     return r;
   }
 };
+
+// The tool strip of a chart window takes its zone's background on activation,
+// and a Ctrl+Shift release on it hands that zone to the textures window.
+inline void verifierfondbande(QWidget* fenetre, int zone) {
+  G().enrtextures.zones[size_t(zone)] = QStringLiteral("255");  // red
+  G().dossierimages = QStringLiteral(BRALO_RESSOURCES) + "/images/";  // the textures window's icons
+  QFrame* cad = fenetre->findChild<QFrame*>(QStringLiteral("cad"));
+  ASSERT_TRUE(cad);
+  QEvent activation(QEvent::WindowActivate);
+  QApplication::sendEvent(fenetre, &activation);
+  EXPECT_EQ(G().feuilleactive, fenetre);
+  EXPECT_EQ(fond::couleur(cad), QColor(255, 0, 0));
+
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "texture", {}, [&](const ui::Boite&, QDialog*) {
+                EXPECT_EQ(G().numzone, zone);
+                EXPECT_EQ(G().typezone, 2);
+                EXPECT_EQ(G().controleactif.data(), static_cast<QWidget*>(cad));
+              }});
+  const QPointF p(2, 2);
+  QMouseEvent simple(QEvent::MouseButtonRelease, p, cad->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                     Qt::ControlModifier);
+  QApplication::sendEvent(cad, &simple);  // Ctrl alone: nothing
+  QMouseEvent relache(QEvent::MouseButtonRelease, p, cad->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                      Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::sendEvent(cad, &relache);
+  EXPECT_EQ(r.vues.size(), 1u);
+}

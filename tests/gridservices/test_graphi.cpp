@@ -216,6 +216,8 @@ TEST_F(Graphi, HistoriqueVideRienNEstDessine) {
   EXPECT_EQ(m().valeur(1, 1), 3);
 }
 
+TEST_F(Graphi, FondDeLaBandeZone189) { verifierfondbande(ouvrir(), 189); }
+
 TEST_F(Graphi, ApercuDesCourbes) {
   // Twelve days of four teams whose ranks change, drawn as the window draws them.
   const QVector<QVector<int>> ordres{{0, 1, 2, 3}, {1, 0, 2, 3}, {1, 2, 0, 3}, {2, 1, 3, 0}, {2, 3, 1, 0}, {3, 2, 1, 0},

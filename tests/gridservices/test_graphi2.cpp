@@ -310,6 +310,11 @@ TEST_F(Graphi2, ImageDeFondAuClicCtrlMaj) {
   Q_EMIT f->graph1()->sourisRelachee(Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
+TEST_F(Graphi2, FondDeLaBandeZone71) {
+  remettre(2);
+  verifierfondbande(graphi2::fenetre(), 71);
+}
+
 TEST_F(Graphi2, ConfigurationSurLeGraphiqueDeLaFenetre) {
   remettre(2);
   graphi2* f = graphi2::fenetre();
