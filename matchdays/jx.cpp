@@ -320,6 +320,11 @@ bool jx::eventFilter(QObject* objet, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     return touche(clavier::codeTouche(k), clavier::etat(k->modifiers()));
   }
+  if (objet == fr && e->type() == QEvent::MouseButtonRelease) {
+    const auto touches = static_cast<QMouseEvent*>(e)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (touches == (Qt::ShiftModifier | Qt::ControlModifier)) changertexture(175, 2, fr);
+    return false;
+  }
   for (int i = 0; i < 3; ++i) {
     if (objet != nbu[size_t(i)]) continue;
     if (e->type() == QEvent::MouseMove) {

@@ -149,6 +149,8 @@ class jx : public QWidget, public AvecLigneEtat {
   bool ouvert_ = false;
   bool fermeture_ = false;
   bool changementjour_ = false;
+  // Back and text colours of each column of the layout, which couldom gives back to its cells.
+  std::array<std::array<uint32_t, 2>, 5> couleursnormales_{};
   // The row whose penalty-kick mark the panel shows.
   int lignetirs_ = 0;
 };

@@ -48,12 +48,12 @@ void jx::construiregrille() {
       g1->setTypeHAlign(alignement::centre);
       g1->setTypeMaxEditLen(3);
       g1->setTypeEditCharCase(2);  // "f" and "p" typed become "F" and "P"
-      g1->setBackColor(couleurs::rgb(255, 255, 225));
-      g1->setForeColor(couleurs::rgb(0, 0, 160));
+      couleursnormales_[size_t(c)] = {couleurs::rgb(255, 255, 225), couleurs::rgb(0, 0, 160)};
     } else {
-      g1->setBackColor(couleurs::blanc);
-      g1->setForeColor(couleurs::noir);
+      couleursnormales_[size_t(c)] = {couleurs::blanc, couleurs::noir};
     }
+    g1->setBackColor(couleursnormales_[size_t(c)][0]);
+    g1->setForeColor(couleursnormales_[size_t(c)][1]);
   }
   g1->setRowHeight(-1, 360);
   g1->setEditEnterAction(0);
@@ -64,13 +64,13 @@ void jx::construiregrille() {
 
 void jx::couldom(int16_t fl) {
   const Globales& g = G();
-  // Cells give up their own colours and take their column's again.
+  // Every cell of the column takes the column's normal colours again.
   auto normales = [this](int c) {
     for (int r = 1; r <= matchs(); ++r) {
       g1->setCol(c);
       g1->setRow(r);
-      g1->setBackColor(couleurs::aucune);
-      g1->setForeColor(couleurs::aucune);
+      g1->setBackColor(couleursnormales_[size_t(c)][0]);
+      g1->setForeColor(couleursnormales_[size_t(c)][1]);
     }
   };
   if (fl == 5 || !g.nulsadmis)

@@ -39,6 +39,7 @@ void jx::construirenavigation() {
   fr->setFrameShape(QFrame::StyledPanel);
   fr->setAutoFillBackground(true);
   fr->setMouseTracking(true);
+  fr->installEventFilter(this);
   kjo = new Grille(fr);
   kjo->setObjectName(QStringLiteral("kjo"));
   kjo->setMaxRows(1);

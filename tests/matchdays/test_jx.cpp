@@ -210,12 +210,22 @@ TEST_F(FenetreJx, BoutonsDeScoreEtTirsAuBut) {
   EXPECT_EQ(apres.mid(172), avant.mid(172));
   EXPECT_FALSE(w->cadt->isVisible());
   EXPECT_EQ(w->g1->GetText(2, 2), "") << "refilled from the file";
+  auto fond = [&](int col, int row) {
+    w->g1->setCol(col);
+    w->g1->setRow(row);
+    return w->g1->BackColor();
+  };
+  const uint32_t normal = fond(3, 2);
+  EXPECT_EQ(fond(2, 1), 192u) << "the penalty-kick colours of the panel's swatches";
+  EXPECT_NE(normal, 192u);
+  EXPECT_NE(normal, couleurs::aucune) << "a colour of its own, not the sheet's";
   // A second OK removes it; a stored draw is refused.
   w->g1->SetActiveCell(2, 1);
   QTest::mouseClick(w->scor[10], Qt::LeftButton);
   EXPECT_TRUE(w->lbt[5]->text().contains("Pour annuler ce choix, cliquez sur \"OK\"."));
   QTest::mouseClick(w->lbt[1], Qt::LeftButton);
   EXPECT_EQ(octets("JOURN01.BRL")[171], '\x00');
+  EXPECT_EQ(fond(2, 1), normal) << "the column's own colours back";
   w->g1->SetActiveCell(2, 3);
   r.message("Il ne peut donc pas s'agir d'un score nul");
   QTest::mouseClick(w->scor[10], Qt::LeftButton);
