@@ -5,28 +5,15 @@
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
+#include "bench/principal.h"
+#include "bench/remplissage.h"
 #include "platform/grille/grille.h"
 
 namespace {
 
-constexpr int lignes = 2000, colonnes = 20;
-
-void remplir(Grille& g) {
-  g.setMaxCols(colonnes);
-  g.setMaxRows(lignes);
-  g.setCol(3);
-  g.setCol2(colonnes);
-  g.setRow(-1);
-  g.setBlockMode(true);
-  g.setCellType(typecellule::nombre);
-  g.setTypeNumberDecPlaces(0);
-  g.setBlockMode(false);
-  for (int r = 1; r <= lignes; ++r) {
-    g.SetText(1, r, QStringLiteral("Joueur %1").arg(r));
-    g.SetText(2, r, QStringLiteral("Equipe %1").arg(r % 24));
-    for (int c = 3; c <= colonnes; ++c) g.SetText(c, r, double(r * c % 97));
-  }
-}
+using bench::colonnes;
+using bench::lignes;
+using bench::remplir;
 
 void RemplirEtAfficher(benchmark::State& etat) {
   for (auto _ : etat) {
@@ -99,10 +86,4 @@ BENCHMARK(Defiler)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return principalqt(argc, argv); }

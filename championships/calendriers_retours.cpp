@@ -8,15 +8,12 @@
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/pointeur.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
 
 constexpr int rubriqueRetours = 9;
-
-// Hourglass while the days are written.
-void curseurattente() {}  // curseur d'attente : vient avec les services de fenêtre
-void curseurnormal() {}
 
 QString question(const QString& prefixe, int jours) {
   const QString deuxLignes = QStringLiteral("\r\n\r\n");

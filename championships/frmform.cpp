@@ -145,6 +145,7 @@ void frmForm::construire() {
 
   construirecommandes();
   construirecopie();
+  construireassistant();
   construiremenu();
 
   connect(fichier, &QTreeWidget::itemClicked, this, [this] { fichier_ItemClick(); });
@@ -258,6 +259,7 @@ void frmForm::charger() {
 void frmForm::vimg() {
   appliquertexture(this, 57);
   appliquertexture(fichier, 61);
+  appliquertexture(cadr[1], 58);
   poserimagetexture(cadr[0], QStringLiteral("13.JPG"));
   poserimagetexture(cachc, QStringLiteral("13.JPG"));
   const ReglagesRec& r = G().enrreglages;
@@ -379,11 +381,12 @@ bool frmForm::touche(int cle, Qt::KeyboardModifiers touches) {
     static const QHash<int, int> boutons = {{Qt::Key_O, 0}, {Qt::Key_C, 1}, {Qt::Key_R, 2}, {Qt::Key_S, 3},
                                             {Qt::Key_A, 4}, {Qt::Key_Q, 5}, {Qt::Key_P, 6}, {Qt::Key_E, 7}};
     static const QHash<int, int> etapes = {{Qt::Key_N, 0}, {Qt::Key_I, 1}, {Qt::Key_T, 2}, {Qt::Key_D, 3}};
+    // The chooser's commands stay behind the wizard; its steps only act while it is on show.
     if (boutons.contains(cle)) {
-      appuyer(boutons.value(cle));
+      if (!assistantvisible()) appuyer(boutons.value(cle));
       return true;
     }
-    if (etapes.contains(cle)) {
+    if (etapes.contains(cle) && assistantvisible()) {
       ok_MouseUp(etapes.value(cle));
       return true;
     }
@@ -424,11 +427,13 @@ bool frmForm::eventFilter(QObject* objet, QEvent* e) {
   if (e->type() == QEvent::KeyPress && objet->isWidgetType() && static_cast<QWidget*>(objet)->window() == this) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (touche(k->key(), k->modifiers())) return true;
+    if (filtreassistant(objet, e)) return true;
     if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && objet == fichier) {
       appuyer(0);
       return true;
     }
   }
+  if (e->type() != QEvent::KeyPress && filtreassistant(objet, e)) return true;
   if (e->type() == QEvent::MouseButtonRelease &&
       (objet == this || objet == cadr[0] || objet == cadr[2] || objet == mlog || objet == fichier->viewport())) {
     auto* s = static_cast<QMouseEvent*>(e);
@@ -470,4 +475,5 @@ void frmForm::resizeEvent(QResizeEvent* e) {
   cadr[0]->move((w - cadr[0]->width()) / 2, (h - cadr[0]->height()) / 2);
   const int haut = G().petitecran == 1 ? px(150) : px(500);
   mlog->move((w - mlog->width()) / 2, qMax(0, qMin(haut, cadr[0]->y() - mlog->height())));
+  placerassistant();
 }

@@ -5,13 +5,18 @@
 #include <QHash>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "core/choixdossier.h"
 
 class BoutonImage;
+class Grille;
 class QAction;
+class QCheckBox;
 class QFrame;
+class QLineEdit;
+class QPushButton;
 class QLabel;
 class QMenu;
 class QMovie;
@@ -44,6 +49,20 @@ class frmForm : public QWidget, public ChoixDossier {
   // A drop on the folder list: the dragged control's tag.
   void Dirdirs_DragDrop(const QString& etiquette);
 
+  // The creation wizard. confi: the help text of a screen, where its label
+  // stands (twips), the key hint (0 Enter, 1 Alt+T) and the screen, 1 to 6.
+  void confi(const QString& mg, int Lf, int ht, int wi, int hei, int fl, int fla);
+  // The end of the wizard: 5 cancels, any other value follows a creation.
+  void fin(int f);
+  // The name taken and the final panel shown.
+  void finok();
+  // The followed team's colour labels shown (-1) or hidden (0).
+  void lbvisi(int tr);
+  // The step buttons: 0 cancel, 1 help, 2 next, 3 back.
+  void ok_MouseUp(int index);
+  // The final panel's commands: 0 create with fixtures, 1 without, 2 back, 3 help.
+  void lk_MouseUp(int index);
+
   // --- controls
   QLabel* mlog = nullptr;
   std::array<QFrame*, 3> cadr{};
@@ -69,6 +88,42 @@ class frmForm : public QWidget, public ChoixDossier {
   BoutonImage* Image4 = nullptr;
   QLabel* Label8 = nullptr;
   QTimer* minu = nullptr;
+  // the creation wizard
+  QLabel* lbch = nullptr;
+  QLabel* etape = nullptr;
+  QLabel* letape = nullptr;
+  QLabel* lbl = nullptr;
+  QLabel* lb9 = nullptr;
+  QLineEdit* tx = nullptr;
+  QCheckBox* chk = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* repertoir = nullptr;
+  QPushButton* cmdrep = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* Label6 = nullptr;
+  QFrame* cachrep = nullptr;
+  fichiers::ListeLecteurs* lectc = nullptr;
+  fichiers::ListeDossiers* repc = nullptr;
+  QPushButton* nrep = nullptr;
+  QLineEdit* txnb = nullptr;
+  Grille* g1 = nullptr;
+  QFrame* cach = nullptr;
+  std::array<QLineEdit*, 3> txmd{};
+  std::array<QLabel*, 3> Label5{};
+  QLineEdit* Txd = nullptr;
+  QLabel* Label7 = nullptr;
+  std::array<BoutonImage*, 3> lbco{};
+  std::array<QLabel*, 2> lbcoo{};
+  BoutonImage* lba = nullptr;
+  std::array<BoutonImage*, 4> ok{};
+  QFrame* img = nullptr;
+  std::array<QLabel*, 3> eti{};
+  std::array<BoutonImage*, 4> lk{};
+  std::array<QLabel*, 4> imlk{};
+  QLabel* Label4 = nullptr;
+  // Screens passed: 0 on the first, 6 on the final panel.
+  int16_t etapecourante = 0;
 
   // Championships listed.
   int nbchampionnats = 0;
@@ -129,14 +184,43 @@ class frmForm : public QWidget, public ChoixDossier {
   void lbcop_MouseMove();
   void minu_Timer();
 
-  // frmform_assistant.cpp: where the creation wizard joins the window
+  // frmform_assistant.cpp: the wizard's panel, its opening and its end
+  void construireassistant();
+  void construireparametres();
+  void placerassistant();
+  void peindrecouleurs();
   void creer();
   bool assistantvisible() const;
   void finassistant(int f);
-  void ok_MouseUp(int index);
   void remettredestination();
+  // The wizard's keys, focus changes and mouse moves; true when handled.
+  bool filtreassistant(QObject* objet, QEvent* e);
+  void cmdrep_Click();
+  void nrep_Click();
+
+  // frmform_assistant_etapes.cpp: the screens, the step buttons, the team grid, the colours
+  void ecran(int fla);
+  bool destinationprete();
+  void suivant();
+  void precedent();
+  void vuegrille(int colonne, int lignes, int gauche);
+  void g1_Change(int col, int row);
+  void g1_ButtonClicked(int col, int row);
+  void colorerequipes(int suivie);
+  int equipesuivie() const;
+  void lbco_MouseUp(int index);
+  // The first row whose name is already held by a row above it, or 0.
+  int doublon() const;
+
+  // frmform_assistant_final.cpp: the final panel and the creation
+  void construirefinal();
+  void survolerlk(int index);
+  void creation(bool generer);
+  void clignoter();
 
   QMovie* balle_ = nullptr;
+  // The followed team's colours as the labels show them (0x00BBGGRR).
+  std::array<uint32_t, 2> couleurssuivie_{};
   // The last folder browsed on each drive: choosing a drive goes back there.
   QHash<QString, QString> dossierparlecteur_;
 };

@@ -186,6 +186,7 @@ void frmForm::lbcop_MouseMove() {
 }
 
 void frmForm::minu_Timer() {
+  clignoter();
   if (copievisible()) imcop->move(imcop->x() == px(4300) ? px(4400) : px(4300), imcop->y());
 }
 

@@ -7,6 +7,7 @@
 #include "core/provisoire.h"
 #include "core/texture.h"
 #include "matchdays/jx.h"
+#include "standings/inscription.h"
 
 void inscrirecatalogue() {
   using fenetres::inscrire;
@@ -29,4 +30,5 @@ void inscrirecatalogue() {
   inscrire(QStringLiteral("Cale"), [] { return new FenetreProvisoire(QStringLiteral("Cale"), QStringLiteral("Calendrier")); });
   inscrire(QStringLiteral("clbut"),
            [] { return new FenetreProvisoire(QStringLiteral("clbut"), QStringLiteral("Buteurs de l'équipe")); });
+  inscrireclassement();
 }

@@ -54,6 +54,22 @@ constexpr int classem = 1, listecomb = 2, journee = 3, buts = 4, joueurs = 5, eq
 constexpr int dernier = 26;
 }  // namespace numero
 
+// What the last standings computation counted: the range and every option
+// that changes the counters. A window compares it with what it is about to
+// show; generation follows every emptying of the standings history.
+struct TamponClassement {
+  int16_t premier = 0;
+  int16_t dernier = -1;
+  int16_t modedomext = 0;
+  int16_t classmitemps = 0;
+  int16_t nulsadmis = 0;
+  int16_t dureemitemps = 0;
+  bool cartons = false;
+  std::array<int16_t, 18> bareme{};
+  uint32_t generation = 0;
+  bool operator==(const TamponClassement&) const = default;
+};
+
 struct Globales {
   // --- folders and paths
   QString dossierappli;     // application folder, no trailing separator
@@ -89,6 +105,8 @@ struct Globales {
   Tableau2D<int16_t> clescriteres;     // (column 0..10, position 0..nbequipes); column 0 = team number
   QVector<int16_t> pointsconfront;     // head-to-head totals by team number
   Tableau2D<QString> histoclassement;  // (rank, day); the single cell (0, 0) once emptied
+  uint32_t generationclassement = 0;   // bumped whenever the history is emptied
+  TamponClassement tamponclassement;   // the last computation (dernier -1: none yet)
   QString resdate, resscore, resissue, resadversaire, reslieu;
   QVector<int16_t> joursnonjoues;      // by day: d unplayed, d + 1000 no match, 0 played
   int16_t nbjoursnonjoues = 0;
@@ -121,6 +139,9 @@ struct Globales {
   int16_t lignesstatscourbes = 0;
   // Print hand-over: the title line (set by the result curves).
   QString titreimpr;
+  // Print hand-over: the second and third headings.
+  QString champimpr;
+  QString soustitreimpr;
   // Zone backgrounds: the zone handed to the textures window, and the gradient tables.
   int16_t numzone = 0;
   int16_t typezone = 0;  // 1 the window feuilleactive, 2 the control controleactif

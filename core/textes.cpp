@@ -135,6 +135,16 @@ bool verifnomfichier(QString& nom) {
   return true;
 }
 
+bool verifnomequipe(const QString& nom) {
+  for (QChar c : {QLatin1Char('/'), QLatin1Char('\\')}) {
+    if (nom.contains(c)) {
+      refuser(QString(c));
+      return false;
+    }
+  }
+  return true;
+}
+
 QString alignertexte(int& largeur, const QString& texte, int cote) {
   const QString t = enleverblancs(texte);
   const int l = int(t.size());

@@ -21,6 +21,10 @@ QString nombreouvide(int n);
 // Whether a typed name may be used as a file name; says why not, in French.
 // Trailing blanks are removed from the caller's name.
 bool verifnomfichier(QString& nom);
+// A team name goes into file names (its comments of a match day): refused, with
+// the same message, when it holds a separator that would take such a name out
+// of its folder.
+bool verifnomequipe(const QString& nom);
 // A column of a text export: the text padded to largeur + 1 characters.
 QString alignertexte(int& largeur, const QString& texte, int cote);
 

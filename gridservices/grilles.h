@@ -57,3 +57,19 @@ class FenetreGenresButs {
 };
 // On G().feuilleactive; colonne: the goal-kind column of g1.
 void statsgenresbuts(int& colonne);
+
+// --- Exports and imports, from the export page of the grid configuration
+// window. Each asks for a file; cancelling writes and changes nothing. A
+// failed export or import says so; an import that fails leaves the grid as it was.
+void exporterexcel(Grille& grille);
+void exporterhtml(Grille& grille);
+void exporterxml(Grille& grille);
+void exporterst3(Grille& grille);
+void exportertexte(Grille& grille);
+void importerexcel(Grille& grille);
+void importerst3(Grille& grille);
+// The grid, layout and data, to and from a file of the grid file format; false
+// when it could not be written or read, without a message (the callers tell
+// the user); a failed read leaves the grid as it was.
+bool exportergrillefichier(Grille& grille, const QString& fichier);
+bool importergrillefichier(Grille& grille, const QString& fichier);

@@ -1,5 +1,6 @@
 #include "standings/calculclassement.h"
 
+#include <algorithm>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -207,6 +208,21 @@ void initclassement() {
   });
 }
 
+TamponClassement tamponenvigueur(int16_t premier, int16_t dernier) {
+  const Globales& g = G();
+  TamponClassement t;
+  t.premier = std::max<int16_t>(premier, 1);
+  t.dernier = dernier;
+  t.modedomext = g.modedomext;
+  t.classmitemps = g.classmitemps;
+  t.nulsadmis = g.nulsadmis;
+  t.dureemitemps = g.dureemitemps;
+  t.cartons = cartonsactifs();
+  t.bareme = g.baremepoints;
+  t.generation = g.generationclassement;
+  return t;
+}
+
 void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
   Globales& g = G();
   if (premier < 1) premier = 1;
@@ -238,7 +254,12 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
     }
   }
 
-  etape([&] { ecrireequipes(eq, etat); });
+  // A teams file half written matches no stamp.
+  g.tamponclassement = TamponClassement{};
+  etape([&] {
+    ecrireequipes(eq, etat);
+    g.tamponclassement = tamponenvigueur(premier, dernier);
+  });
   etape([] { consulterjournee(); });
   if (mode != 0) signaler(EtapeCalcul::fin, mode, premier, dernier, g.journee);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/classemrec.h"
+#include "core/globales.h"
 
 // The starting values of a team: points bonus - penalites, goals from the
 // goal adjustments, every other counter 0; name, marks and adjustments kept.
@@ -17,3 +18,7 @@ void initclassement();
 // the standings history; other: the wait window. Progress shows only for more
 // than 12 days. journee is left on the last day computed, its file on number 3.
 void calculclassement(int16_t& premier, int16_t dernier, int16_t mode);
+
+// The stamp that a computation of premier..dernier would leave under the
+// options now in force; calculclassement leaves it in tamponclassement.
+TamponClassement tamponenvigueur(int16_t premier, int16_t dernier);

@@ -32,4 +32,7 @@ void historiqueclassement() {
   calculclassement(premier, g.derjournee, 20);
 }
 
-void viderhistorique() { G().histoclassement.redimensionner(0, 0); }
+void viderhistorique() {
+  G().histoclassement.redimensionner(0, 0);
+  ++G().generationclassement;
+}

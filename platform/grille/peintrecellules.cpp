@@ -86,9 +86,13 @@ void PeintreCellules::peindreBordures(QPainter& p, const QRect& r, const FormatC
     const Bordure& b = f.bordures[size_t(cote)];
     if (b.style == bordure::aucune) continue;
     QPen stylo(couleur(b.couleur));
-    stylo.setWidth(1);
-    if (b.style == bordure::tirets) stylo.setStyle(Qt::DashLine);
-    else if (b.style == bordure::points) stylo.setStyle(Qt::DotLine);
+    // Styles 1 to 5: thin solid, dashes, dots, dash-dot, dash-dot-dot; 11 to 15 the same, thick.
+    stylo.setWidth(b.style > 10 ? 2 : 1);
+    const int motif = b.style > 10 ? b.style - 10 : b.style;
+    if (motif == bordure::tirets) stylo.setStyle(Qt::DashLine);
+    else if (motif == bordure::points) stylo.setStyle(Qt::DotLine);
+    else if (motif == 4) stylo.setStyle(Qt::DashDotLine);
+    else if (motif == 5) stylo.setStyle(Qt::DashDotDotLine);
     p.setPen(stylo);
     switch (cote) {
       case 0: p.drawLine(r.topLeft(), r.bottomLeft()); break;

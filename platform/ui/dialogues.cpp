@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -193,6 +194,42 @@ QString fichierOuvrir(const QString& titre, const QString& filtre, const QString
 QString fichierEnregistrer(const QString& titre, const QString& filtre, const QString& depart) {
   return dialogueFichier(Boite::FichierEnregistrer, titre, filtre, depart);
 }
+namespace {
+QString avecExtension(const QString& nom, const QString& extension) {
+  if (nom.isEmpty() || extension.isEmpty() || !QFileInfo(nom).suffix().isEmpty()) return nom;
+  return nom + QLatin1Char('.') + extension;
+}
+
+QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
+  if (g_repondeur) {
+    Boite b;
+    b.genre = g;
+    b.titre = d.titre;
+    b.filtre = d.filtre;
+    b.defaut = d.nom;
+    b.dossier = d.dossier;
+    b.extension = d.extension;
+    b.demanderRemplacement = d.demanderRemplacement;
+    return avecExtension(demander(b).texte, d.extension);
+  }
+  QFileDialog f(QApplication::activeWindow(), d.titre);
+  f.setAcceptMode(g == Boite::FichierOuvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  f.setFileMode(g == Boite::FichierOuvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  f.setNameFilter(d.filtre);
+  f.setDefaultSuffix(d.extension);
+  f.setOption(QFileDialog::DontConfirmOverwrite, !d.demanderRemplacement);
+  const QFileInfo nom(d.nom);
+  const QString dossierNom = d.nom.contains(QLatin1Char('/')) ? nom.absolutePath() : QString();
+  f.setDirectory(!dossierNom.isEmpty() && QFileInfo(dossierNom).isDir() ? dossierNom : d.dossier);
+  f.selectFile(nom.fileName());
+  if (f.exec() != QDialog::Accepted || f.selectedFiles().isEmpty()) return QString();
+  return f.selectedFiles().constFirst();
+}
+}  // namespace
+
+QString fichierOuvrir(const DialogueFichier& d) { return dialogueFichier(Boite::FichierOuvrir, d); }
+QString fichierEnregistrer(const DialogueFichier& d) { return dialogueFichier(Boite::FichierEnregistrer, d); }
+
 QString choisirDossier(const QString& titre, const QString& depart) {
   return dialogueFichier(Boite::Dossier, titre, QString(), depart);
 }

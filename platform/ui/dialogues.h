@@ -58,6 +58,12 @@ struct Boite {
   int contexte = 0; // help context, 0 = none
   QString defaut;   // input box default, file dialog start name or folder
   QString filtre;   // file dialogs
+  // File dialogs opened with their settings (DialogueFichier): the start
+  // folder, the extension added to a name typed without one, and whether the
+  // dialog itself asks before replacing an existing file.
+  QString dossier;
+  QString extension;
+  bool demanderRemplacement = true;
 };
 
 struct Reponse {
@@ -88,6 +94,19 @@ QString fichierEnregistrer(const QString& titre, const QString& filtre, const QS
 QString choisirDossier(const QString& titre, const QString& depart = QString());
 std::optional<QColor> choisirCouleur(const QColor& initiale, const QString& titre = QString());
 std::optional<Police> choisirPolice(const Police& initiale, const QString& titre = QString());
+// A file dialog with the common dialog's settings. The start name may carry
+// its folder, which then wins over `dossier`, as in the Windows dialog. The
+// answer gets `extension` when the chosen name has none; empty when cancelled.
+struct DialogueFichier {
+  QString titre;
+  QString filtre;
+  QString nom;
+  QString dossier;
+  QString extension;  // without the dot
+  bool demanderRemplacement = true;
+};
+QString fichierOuvrir(const DialogueFichier& d);
+QString fichierEnregistrer(const DialogueFichier& d);
 // Shows a window modally and returns its result code.
 int executerModal(QDialog* fenetre);
 

@@ -1,4 +1,5 @@
 // The return legs: the question, the two day orders, and the team files cleared.
+#include <QApplication>
 #include <QFile>
 
 #include "calendrier.h"
@@ -52,6 +53,8 @@ class Retours : public TestCalendrier {
     EXPECT_EQ(b.titre, QStringLiteral("Matchs retours"));
     EXPECT_EQ(b.style, ui::style::OuiNonAnnuler | ui::style::Question | ui::style::BoutonAide);
     EXPECT_EQ(b.contexte, 9);
+    // The hourglass of the copy is gone.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
 
   void jourAttendu(int jour, const char* dom1, const char* ext1, const char* dom2, const char* ext2) {

@@ -1,0 +1,13 @@
+#pragma once
+// The main of a benchmark that needs widgets: a headless application around the runs.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+inline int principalqt(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

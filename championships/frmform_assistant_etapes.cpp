@@ -1,0 +1,360 @@
+// The wizard's screens one after the other: the step buttons and their
+// checks, the team grid and the followed team's colours.
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+
+#include "championships/creation.h"
+#include "championships/dossierchampionnat.h"
+#include "championships/frmform.h"
+#include "core/attente.h"
+#include "core/boutonimage.h"
+#include "core/erreur.h"
+#include "core/fichiersdonnees.h"
+#include "core/globales.h"
+#include "core/piege.h"
+#include "core/textes.h"
+#include "platform/grille/couleurs.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+
+namespace {
+
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+// Where each screen's help text stands (twips), its alignment and its key hint.
+struct Ecran {
+  int gauche, haut, largeur, hauteur;
+  Qt::Alignment alignement;  // empty: as it was
+  int touche;
+  const char* aide;
+};
+const Ecran ecrans[6] = {
+    {380, 900, 4200, 1050, Qt::AlignLeft, 0,
+     "Tapez ci-contre à droite le nom du championnat à créer. (ou à suivre s'il existe déjà)"},
+    {600, 800, 8000, 850, Qt::AlignHCenter, 0,
+     "Tapez maintenant le nombre d'équipes qui vont participer à ce nouveau championnat.\n"
+     "Vous pouvez taper un chiffre impair. "},
+    {380, 650, 4600, 1700, Qt::AlignLeft, 1,
+     "Inscrivez à présent le nom des équipes qui vont participer à ce championnat dans la liste ci-contre à "
+     "droite.\n\nSi vous ne connaissez pas tous les noms, vous pouvez taper A, B, ... , Y, Z, car vous pourrez "
+     "modifier ces noms ultérieurement."},
+    {5400, 680, 3600, 3500, {}, 1,
+     "Vous pouvez indiquer (Facultatif) le nombre d'équipes qui montent et qui descendent à l'issue de la "
+     "saison.\n\nDe même, indiquez ici la date de début du championnat. (nécessaire pour calculer le nombre de "
+     "saisons au club des joueurs)\n\nA noter que si vous ne la connaissez pas encore, vous pourrez inscrire cette "
+     "date ultérieurement dans le programme.\n\nInscrivez la durée des matchs qui peut varier selon la catégorie "
+     "des joueurs."},
+    {5400, 680, 3600, 2700, {}, 1,
+     "FACULTATIF. Veuillez cocher l'équipe suivie (une seule équipe).\n\nCette équipe apparaîtra d'une couleur "
+     "différente (que vous déterminerez vous même) dans les différents écrans du programme.\n\nBien entendu, vous "
+     "pourrez modifier vos choix ultérieurement dans le fichier des paramètres du programme."},
+    {5400, 680, 3600, 3100, {}, 1,
+     "FACULTATIF : Cochez l' équipe ou les équipes du club. (Plusieurs équipes possibles).\n\nSi vous gérez ou si "
+     "vous suivez un club, et en cas de plusieurs championnats, cette option permet au programme d'afficher tous "
+     "les résultats de toutes les équipes du club pour une journée de championnat.\n\nBien entendu, vous pourrez "
+     "modifier vos choix ultérieurement dans le fichier des paramètres du programme."},
+};
+
+const QString titre = QStringLiteral("Création");
+constexpr uint32_t gris = 0x00EBEBEB;  // RGB(235, 235, 235)
+
+// Team names are told apart without their surrounding blanks and letter case.
+QString cle(const QString& nom) { return enleverblancs(nom).toUpper(); }
+
+void refuser(const QString& message, QWidget* focus, int16_t& etapecourante) {
+  ui::bip();
+  ui::msgbox(message, ui::style::Critique, titre);
+  focus->setFocus();
+  --etapecourante;
+}
+
+}  // namespace
+
+void frmForm::ecran(int fla) {
+  const Ecran& e = ecrans[fla - 1];
+  if (e.alignement) lbl->setAlignment(e.alignement | Qt::AlignTop);
+  confi(QString::fromUtf8(e.aide), e.gauche, e.haut, e.largeur, e.hauteur, e.touche, fla);
+  if (fla == 2) {
+    QFont f = lbch->font();
+    f.setPixelSize(22);
+    lbch->setFont(f);
+    lbch->setText(QStringLiteral("Création du championnat :\n") + tx->text());
+  }
+}
+
+void frmForm::ok_MouseUp(int index) {
+  if (!assistantvisible() || !img->isHidden()) return;
+  souspiege(QStringLiteral("\"OK_MouseUp\" de Frmform."), [&] {
+    G().dblclic = 0;
+    if (!destinationprete()) return;
+    switch (index) {
+      case 0:
+        fin(5);
+        cach->hide();
+        break;
+      case 1: afficheraide(37); break;
+      case 2: suivant(); break;
+      case 3: precedent(); break;
+      default: break;
+    }
+  });
+}
+
+bool frmForm::destinationprete() {
+  const QString d = dossierdestination(repertoir->text());
+  if (!d.isEmpty() && QFileInfo(d).isDir()) return true;
+  if (ui::msgbox(QStringLiteral("Le répertoire de destination n'existe pas.\r\nVoulez vous le créer ?"),
+                 ui::style::Critique | ui::style::OuiNon, titre) != ui::reponse::Oui) {
+    repertoir->setText(G().dossiercourant);
+    repertoir->setFocus();
+    return false;
+  }
+  if (d.isEmpty() || !QDir().mkdir(d)) throw ErreurExecution(erreurs::cheminIntrouvable, d);
+  return true;
+}
+
+void frmForm::vuegrille(int colonne, int lignes, int gauche) {
+  g1->setReDraw(false);
+  for (int c : {2, 3}) {
+    g1->setCol(c);
+    g1->setColHidden(c != colonne);
+  }
+  g1->setVisibleRows(lignes);
+  g1->setLeft(gauche);
+  g1->setReDraw(true);
+  // Sized for that many rows from the first, with a scroll bar when there are more.
+  QTableView* v = g1->vue();
+  const int ligne = px(int(g1->RowHeight(1)));
+  const int entete = v->horizontalHeader()->sizeHint().height() + 2 * v->frameWidth();
+  // No lower than the step buttons.
+  const int place = (ok[0]->y() - 8 - g1->y() - entete) / qMax(1, ligne);
+  const int n = std::max(1, std::min({g1->MaxRows(), lignes, place}));
+  const int barre = g1->MaxRows() > n ? v->verticalScrollBar()->sizeHint().width() : 0;
+  int largeur = v->verticalHeader()->sizeHint().width() + px(int(g1->ColWidth(1))) + barre + 2 * v->frameWidth();
+  if (colonne > 1) largeur += px(int(g1->ColWidth(colonne)));
+  const int hauteur = entete + n * ligne;
+  g1->setWidth(largeur * 15);
+  g1->setHeight(hauteur * 15);
+  g1->setTopRow(1);
+}
+
+void frmForm::suivant() {
+  etapecourante = int16_t(qMin(6, etapecourante + 1));
+  switch (etapecourante) {
+    case 1: {
+      QString nom = tx->text();
+      if (!verifnomfichier(nom)) {
+        tx->setFocus();
+        --etapecourante;
+        return;
+      }
+      QString message;
+      if (nom.isEmpty()) message = QStringLiteral("Vous n'avez pas inscrit le nom du championnat.");
+      if (championnat::dossierpris(dossierdestination(repertoir->text()), nom + championnat::extension))
+        message = QStringLiteral("Il existe déjà un championnat de ce nom.");
+      if (!message.isEmpty()) return refuser(message, tx, etapecourante);
+      if (chk->isChecked()) tx->setText(formatnompropre(tx->text(), 0));
+      ok[3]->show();
+      tx->hide();
+      txnb->show();
+      txnb->setFocus();
+      ecran(2);
+      return;
+    }
+    case 2: {
+      const int n = nombretape(txnb->text());
+      if (n < 1) return refuser(QStringLiteral("Vous n'avez pas inscrit le nombre d'équipes de ce championnat."), txnb,
+                                etapecourante);
+      if (n > maxequipes)
+        return refuser(QStringLiteral("Un championnat ne peut pas comporter plus de %1 équipes.").arg(maxequipes), txnb,
+                       etapecourante);
+      if (!estpair(n)) {
+        ui::bip();
+        if (ui::msgbox(QStringLiteral("Nombre impair, il y aura donc un exempt pour chaque journée de championnat."),
+                       ui::style::Information | ui::style::OKAnnuler,
+                       QStringLiteral("Création d'un championnat")) != ui::reponse::OK) {
+          txnb->clear();
+          txnb->setFocus();
+          --etapecourante;
+          return;
+        }
+      }
+      g1->setMaxRows(n);
+      txnb->hide();
+      vuegrille(1, 15, 5880);
+      g1->show();
+      g1->setFocus();
+      ecran(3);
+      return;
+    }
+    case 3: {
+      for (int r = 1; r <= g1->MaxRows(); ++r) {
+        if (!enleverblancsdroite(g1->GetText(1, r)).isEmpty()) continue;
+        ui::msgbox(QStringLiteral("Vous n'avez pas inscrit la totalité des équipes de ce championnat."),
+                   ui::style::Critique, QStringLiteral("création"));
+        g1->SetActiveCell(1, r);
+        g1->setFocus();
+        --etapecourante;
+        return;
+      }
+      for (int r = 1; r <= g1->MaxRows(); ++r) {
+        if (verifnomequipe(g1->GetText(1, r))) continue;
+        g1->SetActiveCell(1, r);
+        g1->setFocus();
+        --etapecourante;
+        return;
+      }
+      if (const int r = doublon()) {
+        ui::msgbox(formatnompropre(g1->GetText(1, r), 0) + QStringLiteral(" est déjà inscrit !! "),
+                   ui::style::Question, titre);
+        g1->SetActiveCell(1, r);
+        g1->setFocus();
+        --etapecourante;
+        return;
+      }
+      g1->hide();
+      cach->show();
+      ecran(4);
+      txmd[0]->setFocus();
+      return;
+    }
+    case 4:
+      cach->hide();
+      ecran(5);
+      g1->show();
+      vuegrille(2, 4, 400);
+      lbvisi(-1);
+      return;
+    case 5:
+      vuegrille(3, 4, 400);
+      lbvisi(0);
+      cach->hide();
+      ecran(6);
+      return;
+    default: finok(); return;
+  }
+}
+
+void frmForm::precedent() {
+  etapecourante = int16_t(qMax(0, etapecourante - 1));
+  switch (etapecourante) {
+    case 0:
+      ok[3]->hide();
+      tx->show();
+      txnb->hide();
+      tx->setFocus();
+      ecran(1);
+      return;
+    case 1:
+      g1->hide();
+      txnb->show();
+      txnb->setFocus();
+      ecran(2);
+      return;
+    case 3:
+    case 4:
+      // Forward again from the screen before: its set-up and checks run once more.
+      --etapecourante;
+      suivant();
+      cach->setVisible(etapecourante == 3);
+      if (etapecourante == 3) lbvisi(0);
+      // A team name emptied meanwhile keeps the teams screen on show.
+      if (etapecourante != 2) {
+        g1->setVisible(etapecourante == 4);
+        return;
+      }
+      [[fallthrough]];
+    case 2:
+      cach->hide();
+      vuegrille(1, 15, 5880);
+      g1->show();
+      g1->setFocus();
+      lbvisi(0);
+      ecran(3);
+      return;
+    default: return;
+  }
+}
+
+int frmForm::doublon() const {
+  for (int r = 2; r <= g1->MaxRows(); ++r)
+    for (int p = 1; p < r; ++p)
+      if (cle(g1->GetText(1, p)) == cle(g1->GetText(1, r)) && !cle(g1->GetText(1, r)).isEmpty()) return r;
+  return 0;
+}
+
+void frmForm::g1_Change(int col, int row) {
+  if (col != 1) return;
+  souspiege(QStringLiteral("\"g1_Change\" de Frmform."), [&] {
+    QString texte = g1->GetText(1, row);
+    if (enleverblancs(texte).isEmpty()) return;
+    if (chk->isChecked()) {
+      texte = formatnompropre(texte, 0);
+      g1->SetText(1, row, texte);
+    }
+    if (!verifnomequipe(texte)) {
+      g1->SetText(1, row, QString());
+      return;
+    }
+    int premiere = 0;
+    for (int r = 1; r <= g1->MaxRows() && !premiere; ++r)
+      if (cle(g1->GetText(1, r)) == cle(texte)) premiere = r;
+    if (premiere == row) return;
+    ui::msgbox(formatnompropre(texte, 0) + QStringLiteral(" est déjà inscrit !! "), ui::style::Question, titre);
+    g1->SetText(1, row, QString());
+  });
+}
+
+void frmForm::g1_ButtonClicked(int col, int row) {
+  if (etapecourante != 4 || col != 2) return;
+  const bool coche = g1->GetText(2, row) == QLatin1String("1");
+  if (coche)
+    for (int r = 1; r <= g1->MaxRows(); ++r)
+      if (r != row && g1->GetText(2, r) == QLatin1String("1")) g1->SetText(2, r, QStringLiteral("0"));
+  colorerequipes(coche ? row : 0);
+}
+
+void frmForm::colorerequipes(int suivie) {
+  g1->setReDraw(false);
+  for (int r = 1; r <= g1->MaxRows(); ++r) {
+    g1->setCol(1);
+    g1->setRow(r);
+    g1->setBackColor(r == suivie ? couleurssuivie_[0] : gris);
+    g1->setForeColor(r == suivie ? couleurssuivie_[1] : couleurs::noir);
+  }
+  g1->setReDraw(true);
+}
+
+int frmForm::equipesuivie() const {
+  int suivie = 0;
+  for (int r = 1; r <= g1->MaxRows(); ++r)
+    if (nombretape(g1->GetText(2, r)) == 1) suivie = r;
+  return suivie;
+}
+
+void frmForm::lbco_MouseUp(int index) {
+  souspiege(QStringLiteral("\"lbco_MouseUp\" de Frmform."), [&] {
+    const int suivie = equipesuivie();
+    if (suivie == 0) {
+      ui::msgbox(QStringLiteral("Déterminez d'abord l'équipe à suivre svp."), ui::style::Critique, titre);
+      return;
+    }
+    const ReglagesRec& r = G().enrreglages;
+    const int32_t initiale = index == 0 ? r.couleurs[11] : r.couleurs[12];
+    const std::optional<QColor> c = ui::choisirCouleur(couleurs::versQColor(uint32_t(initiale)));
+    if (!c) return;
+    couleurssuivie_[size_t(index)] = couleurs::depuisQColor(*c);
+    peindrecouleurs();
+    colorerequipes(suivie);
+    G().codeactivation = 144;
+  });
+}

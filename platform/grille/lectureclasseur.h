@@ -1,0 +1,36 @@
+#pragma once
+// Reading one sheet of an Excel workbook (.xlsx): the zip container through
+// minizip's unzip API, the sheet, the shared strings and the workbook's
+// relations through QXmlStreamReader. The file is outside input: every part
+// is bounded (zip entry sizes, rows, columns, cells, text lengths) and a
+// document with a DTD is refused, so no entity is ever expanded.
+#include <QString>
+#include <vector>
+
+namespace lectureclasseur {
+
+constexpr int maxLignes = 100000, maxColonnes = 1000;
+constexpr int maxCellules = 2000000;
+constexpr int maxTexte = 32767;                   // Excel's own limit for a cell
+constexpr qint64 maxEntree = 64 * 1024 * 1024;    // uncompressed size of one zip entry
+
+struct CelluleLue {
+  int ligne = 0, colonne = 0;  // from 1
+  bool nombre = false;
+  double valeur = 0;
+  QString texte;               // when not a number
+};
+
+struct FeuilleLue {
+  int nblignes = 0, nbcolonnes = 0;  // the last row and column that hold a cell
+  std::vector<CelluleLue> cellules;
+};
+
+enum class Resultat { lue, pasUnClasseur, endommage, tropGrande };
+
+// Whether the file is a workbook that names at least one sheet.
+bool estClasseur(const QString& fichier);
+// Sheet `index` (from 0, in the workbook's order) into `f`; `f` is left empty unless it was read.
+Resultat lireFeuille(const QString& fichier, int index, FeuilleLue& f);
+
+}  // namespace lectureclasseur

@@ -1,0 +1,452 @@
+// Exports of a grid to Excel, HTML, XML and text, and imports from Excel,
+// through the procedures that the grid configuration window calls.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include "core/globales.h"
+#include "gridservices/grilles.h"
+#include "platform/grille/grille.h"
+#include "support/classeurs.h"
+#include "support/dossiertemp.h"
+#include "support/repondeur.h"
+
+namespace {
+
+using Genre = ui::Boite::Genre;
+
+// Whatever the user sees of a grid: its size, header and data texts.
+QString etat(const Grille& g) {
+  QString t = QStringLiteral("%1x%2|").arg(g.MaxRows()).arg(g.MaxCols());
+  for (int c = 1; c <= g.MaxCols(); ++c) t += g.GetText(c, 0) + QLatin1Char('|');
+  return t + g.texteBloc(-1, -1, -1, -1);
+}
+
+QStringList fichiers(const QString& dossier) {
+  return QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// What openpyxl (a real reader) finds in a workbook: sheet names, then rows of values.
+QJsonArray lireParOpenpyxl(const QString& fichier) {
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"),
+          {QStringLiteral("-c"), QStringLiteral("import json, sys, openpyxl\n"
+                                                "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                                "ws = wb.worksheets[0]\n"
+                                                "print(json.dumps([wb.sheetnames] + [list(r) for r in "
+                                                "ws.iter_rows(values_only=True)]))\n"),
+           fichier});
+  EXPECT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+}
+
+struct Exports : ::testing::Test {
+  DossierTemp d;
+  Grille g;
+  RepondeurScripte rep;
+
+  void SetUp() override {
+    reinitialiserGlobales();
+    G().dossiercommun = d.chemin(QStringLiteral("commun"));
+    G().dossiercourant = d.chemin(QStringLiteral("champs"));
+    G().repertoirecourant = d.chemin(QStringLiteral("champs/Ligue.~6K"));
+    QDir().mkpath(G().dossiercommun);
+    QDir().mkpath(G().repertoirecourant);
+    // Five rows "L<r>C<c>" under the titles "Titre<c>".
+    g.setMaxCols(4);
+    g.setMaxRows(5);
+    for (int c = 1; c <= 4; ++c) {
+      g.SetText(c, 0, QStringLiteral("Titre%1").arg(c));
+      for (int r = 1; r <= 5; ++r) g.SetText(c, r, QStringLiteral("L%1C%2").arg(r).arg(c));
+    }
+  }
+  void TearDown() override { reinitialiserGlobales(); }
+  QString dans(const QString& nom) const { return QDir(G().dossiercommun).filePath(nom); }
+};
+
+// The standings-like grid that the Excel export is checked on.
+void classement(Grille& g) {
+  g.setMaxCols(4);
+  g.setMaxRows(3);
+  const QStringList titres{"Équipe", "Pts", "Moy.", "Code"};
+  for (int c = 1; c <= 4; ++c) g.SetText(c, 0, titres[c - 1]);
+  g.setCol(2);
+  g.setRow(-1);
+  g.setCellType(typecellule::entier);
+  g.setCol(3);
+  g.setCellType(typecellule::reel);
+  g.setTypeNumberDecPlaces(2);
+  const QStringList equipes{"Lyon", "Nantes", "Saint-Étienne"};
+  const double points[] = {12, 9, -1}, moyennes[] = {1.5, 0.25, 2};
+  const QStringList codes{"007", "12", "4,5"};
+  for (int r = 1; r <= 3; ++r) {
+    g.SetText(1, r, equipes[r - 1]);
+    g.SetText(2, r, points[r - 1]);
+    g.SetText(3, r, moyennes[r - 1]);
+    g.SetText(4, r, codes[r - 1]);
+  }
+}
+
+TEST_F(Exports, ExcelReluParUnVraiLecteur) {
+  classement(g);
+  const QString f = dans(QStringLiteral("classement"));  // typed without its extension
+  rep.fichier(Genre::FichierEnregistrer, f);
+  exporterexcel(g);
+  ASSERT_EQ(rep.vues.size(), 1u);
+  EXPECT_EQ(rep.vues[0].titre, QStringLiteral("Exporter au format Excel"));
+  EXPECT_EQ(rep.vues[0].defaut, dans(QStringLiteral("Export_Excel_Bralo-II.xlsx")));
+  EXPECT_EQ(rep.vues[0].filtre, QStringLiteral("BRALO-II (*.xlsx)"));
+  EXPECT_TRUE(rep.vues[0].demanderRemplacement);
+  EXPECT_EQ(fichiers(G().dossiercommun), QStringList{"classement.xlsx"});
+  const QJsonArray lu = lireParOpenpyxl(f + QStringLiteral(".xlsx"));
+  const QJsonArray attendu = QJsonDocument::fromJson(R"([["BRALO-II"],
+      ["Équipe", "Pts", "Moy.", "Code"],
+      ["Lyon", 12, 1.5, "007"],
+      ["Nantes", 9, 0.25, 12],
+      ["Saint-Étienne", -1, 2, 4.5]])")
+                                 .array();
+  EXPECT_EQ(lu, attendu) << QJsonDocument(lu).toJson().toStdString();
+  EXPECT_TRUE(g.ReDraw());
+  EXPECT_EQ(G().repertoirecourant, d.chemin(QStringLiteral("champs/Ligue.~6K")));
+}
+
+// The texts of the cells of an HTML page, or of an XML export with its element names.
+QStringList cellulesHtml(const QByteArray& b) {
+  QStringList l;
+  static const QRegularExpression cellule(QStringLiteral("<t[dh][^>]*>([^<]*)</t[dh]>"));
+  for (auto it = cellule.globalMatch(QString::fromUtf8(b)); it.hasNext();) l << it.next().captured(1);
+  return l;
+}
+QStringList cellulesXml(const QByteArray& b) {
+  QStringList l;
+  QXmlStreamReader x(b);
+  while (!x.atEnd())
+    if (x.readNext() == QXmlStreamReader::StartElement) {
+      if (x.name() == QLatin1String("cellule")) {
+        const QString titre = x.attributes().value(QLatin1String("titre")).toString();
+        l << (titre.isEmpty() ? QString() : titre + QLatin1Char('=')) + x.readElementText();
+      } else {
+        l << QLatin1Char('<') + x.name().toString() + QLatin1Char('>');
+      }
+    }
+  EXPECT_FALSE(x.hasError());
+  return l;
+}
+
+TEST_F(Exports, HtmlEtXmlDuBlocSelectionneOuDeToutLeTableau) {
+  struct Cas {
+    void (*exporter)(Grille&);
+    QString fichier;
+    QStringList (*cellules)(const QByteArray&);
+    bool bloc;
+    QStringList attendu;
+  };
+  const Cas cas[] = {
+      {exporterhtml, "page.htm", cellulesHtml, true,
+       {"L2C1", "L2C2", "L2C3", "L3C1", "L3C2", "L3C3", "L4C1", "L4C2", "L4C3"}},
+      {exporterxml, "donnees.xml", cellulesXml, true,
+       {"<root_element>", "<collection_element>", "L2C1", "L2C2", "L2C3", "<collection_element>", "L3C1", "L3C2",
+        "L3C3", "<collection_element>", "L4C1", "L4C2", "L4C3"}},
+      {exporterhtml, "page.htm", cellulesHtml, false,
+       {"Titre1", "Titre2", "Titre3", "Titre4", "L1C1", "L1C2", "L1C3", "L1C4", "L2C1", "L2C2", "L2C3", "L2C4",
+        "L3C1", "L3C2", "L3C3", "L3C4", "L5C1", "L5C2", "L5C3", "L5C4"}},
+      {exporterxml, "donnees.xml", cellulesXml, false,
+       {"<tableau>", "<ligne>", "Titre1=L1C1", "Titre2=L1C2", "Titre3=L1C3", "Titre4=L1C4", "<ligne>",
+        "Titre1=L2C1", "Titre2=L2C2", "Titre3=L2C3", "Titre4=L2C4", "<ligne>", "Titre1=L3C1", "Titre2=L3C2",
+        "Titre3=L3C3", "Titre4=L3C4", "<ligne>", "Titre1=L5C1", "Titre2=L5C2", "Titre3=L5C3", "Titre4=L5C4"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier.toStdString() + (c.bloc ? " bloc" : " tout"));
+    g.setRow(4);
+    g.setRowHidden(!c.bloc);  // a hidden row is not exported
+    g.ClearSelection();
+    if (c.bloc) g.SetSelection(1, 2, 3, 4);
+    const QString avant = etat(g);
+    rep.fichier(Genre::FichierEnregistrer, dans(c.fichier));
+    c.exporter(g);
+    EXPECT_FALSE(rep.vues.back().demanderRemplacement);  // the procedure asks, not the dialog
+    EXPECT_EQ(c.cellules(d.lire(QStringLiteral("commun/") + c.fichier)), c.attendu);
+    // Nothing else written, the grid and its selection as they were.
+    EXPECT_EQ(fichiers(G().dossiercommun), QStringList{c.fichier});
+    EXPECT_EQ(etat(g), avant);
+    EXPECT_EQ(g.IsBlockSelected(), c.bloc);
+    if (c.bloc) {
+      EXPECT_EQ(g.SelBlockRow2(), 4);
+    }
+    QFile::remove(dans(c.fichier));
+  }
+}
+
+TEST_F(Exports, HtmlGardeLesCellulesFusionnees) {
+  g.AddCellSpan(2, 2, 2, 2);  // L2C2 over L2C3, L3C2, L3C3
+  struct Cas {
+    bool bloc;
+    QString attendu;
+  };
+  const Cas cas[] = {
+      {false, "<tr><td>L2C1</td><td colspan=\"2\" rowspan=\"2\">L2C2</td><td>L2C4</td></tr>\n"
+              "<tr><td>L3C1</td><td>L3C4</td></tr>"},
+      // A block that cuts the span keeps its part of it, with the span's text.
+      {true, "<tr><td>L3C1</td><td colspan=\"2\">L2C2</td></tr>"},
+  };
+  for (const Cas& c : cas) {
+    g.ClearSelection();
+    if (c.bloc) g.SetSelection(1, 3, 3, 3);
+    QFile::remove(dans(QStringLiteral("f.htm")));
+    rep.fichier(Genre::FichierEnregistrer, dans(QStringLiteral("f.htm")));
+    exporterhtml(g);
+    const QString page = QString::fromUtf8(d.lire(QStringLiteral("commun/f.htm")));
+    EXPECT_TRUE(page.contains(c.attendu)) << page.toStdString();
+    EXPECT_EQ(page.count(QStringLiteral("<tr>")), c.bloc ? 1 : 6);
+  }
+}
+
+TEST_F(Exports, FichierExistantRemplaceSeulementSurOui) {
+  struct Cas {
+    void (*exporter)(Grille&);
+    QString fichier, titre;
+    int reponse;
+  };
+  const Cas cas[] = {
+      {exporterhtml, "page.htm", "Exporter au format Html", ui::reponse::Non},
+      {exporterxml, "donnees.xml", "Exporter au format xml", ui::reponse::Non},
+      {exporterhtml, "page.htm", "Exporter au format Html", ui::reponse::Oui},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier.toStdString());
+    d.ecrire(QStringLiteral("commun/") + c.fichier, "ancien");
+    rep.fichier(Genre::FichierEnregistrer, dans(c.fichier))
+        .message(QStringLiteral("\r\nATTENTION, ce fichier existe déjà.\r\n\r\nVoulez-vous le remplacer ?\r\n\r\n"),
+                 c.reponse);
+    c.exporter(g);
+    EXPECT_EQ(rep.vues.back().titre, c.titre);
+    EXPECT_EQ(rep.vues.back().style, ui::style::Exclamation + ui::style::OuiNon + ui::style::DefautBouton2);
+    const QByteArray apres = d.lire(QStringLiteral("commun/") + c.fichier);
+    EXPECT_EQ(apres == "ancien", c.reponse == ui::reponse::Non);
+    EXPECT_EQ(fichiers(G().dossiercommun), QStringList{c.fichier});
+    QFile::remove(dans(c.fichier));
+  }
+}
+
+TEST_F(Exports, DialogueAnnuleNEcritRienEtNeChangeRien) {
+  struct Cas {
+    void (*procedure)(Grille&);
+    Genre genre;
+    QString titre, nom, filtre;
+  };
+  const Cas cas[] = {
+      {exporterexcel, Genre::FichierEnregistrer, "Exporter au format Excel", "Export_Excel_Bralo-II.xlsx",
+       "BRALO-II (*.xlsx)"},
+      {exporterhtml, Genre::FichierEnregistrer, "Exporter au format Html", "Export_Html_Bralo-II.htm",
+       "BRALO-II (*.htm)"},
+      {exporterxml, Genre::FichierEnregistrer, "Exporter au format xml", "Export_xml_Bralo-II.xml",
+       "BRALO-II (*.xml)"},
+      {exporterst3, Genre::FichierEnregistrer, "Exporter au format BRALO-II", "Export_Texte_Bralo-II.st3",
+       "BRALO-II (*.st3)"},
+      {exportertexte, Genre::FichierEnregistrer, "Exporter au format texte", "Export_Texte_Bralo-II.txt",
+       "BRALO-II (*.txt)"},
+      {importerexcel, Genre::FichierOuvrir, "Importer au format Excel", "Import_Excel_Bralo-II.xlsx",
+       "BRALO-II (*.xlsx)"},
+      {importerst3, Genre::FichierOuvrir, "Importer au format BRALO-II", "Import_Bralo-II.st3",
+       "BRALO-II (*.st3)"},
+  };
+  const QString avant = etat(g);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.titre.toStdString());
+    rep.fichier(c.genre, QString());
+    c.procedure(g);
+    const ui::Boite& b = rep.vues.back();
+    EXPECT_EQ(b.titre, c.titre);
+    EXPECT_EQ(b.defaut, dans(c.nom));
+    EXPECT_EQ(b.filtre, c.filtre);
+    EXPECT_EQ(b.dossier, c.genre == Genre::FichierOuvrir ? G().dossiercourant : QString());
+    EXPECT_TRUE(fichiers(G().dossiercommun).isEmpty());
+    EXPECT_TRUE(fichiers(G().repertoirecourant).isEmpty());
+    EXPECT_EQ(etat(g), avant);
+    EXPECT_TRUE(g.ReDraw());
+    EXPECT_EQ(G().repertoirecourant, d.chemin(QStringLiteral("champs/Ligue.~6K")));
+  }
+  EXPECT_EQ(rep.vues.size(), std::size(cas));
+}
+
+TEST_F(Exports, EchecDitEnFrancais) {
+  struct Cas {
+    void (*exporter)(Grille&);
+    QString fichier, format;
+  };
+  const QString absent = d.chemin(QStringLiteral("absent/"));
+  const Cas cas[] = {
+      {exporterexcel, absent + "a.xlsx", "Excel"},
+      {exporterhtml, absent + "a.htm", "Html"},
+      {exporterxml, absent + "a.xml", "xml"},
+      {exportertexte, absent + "a.txt", "texte"},
+      {exporterst3, dans("a.st3"), "BRALO-II"},  // the grid file format is not in this build
+  };
+  for (const Cas& c : cas) {
+    rep.fichier(Genre::FichierEnregistrer, c.fichier)
+        .message(QStringLiteral("Le tableau n'a pas pu être exporté au format %1.").arg(c.format));
+    c.exporter(g);
+    EXPECT_EQ(rep.vues.back().titre, QStringLiteral("Exporter")) << c.format.toStdString();
+    EXPECT_EQ(rep.vues.back().style, ui::style::Critique);
+  }
+  EXPECT_FALSE(QDir(absent).exists());
+  EXPECT_TRUE(fichiers(G().dossiercommun).isEmpty());
+  EXPECT_TRUE(g.ReDraw());
+}
+
+TEST_F(Exports, TexteTabuleEnUtf8) {
+  g.SetText(2, 1, QStringLiteral("Équipe\tréserve\nB"));
+  g.setRow(3);
+  g.setRowHidden(true);
+  g.setMaxRows(4);
+  rep.fichier(Genre::FichierEnregistrer, dans(QStringLiteral("t.txt")));
+  exportertexte(g);
+  EXPECT_EQ(QString::fromUtf8(d.lire(QStringLiteral("commun/t.txt"))),
+            QStringLiteral("L1C1\tÉquipe réserve B\tL1C3\tL1C4\r\n"
+                           "L2C1\tL2C2\tL2C3\tL2C4\r\n"
+                           "L4C1\tL4C2\tL4C3\tL4C4\r\n"));
+}
+
+// --- Imports
+
+struct Imports : Exports {
+  // The file chosen in the open dialog.
+  void importer(const QString& fichier) {
+    rep.fichier(Genre::FichierOuvrir, fichier);
+    importerexcel(g);
+  }
+  QStringList ligne(int r) {
+    QStringList l;
+    for (int c = 1; c <= g.MaxCols(); ++c) l << g.GetText(c, r);
+    return l;
+  }
+};
+
+TEST_F(Imports, PremiereFeuilleRemplaceLeContenu) {
+  // A workbook written by another program: two sheets, shared strings, a
+  // boolean, a formula without its value, rich text.
+  const QString f = d.chemin(QStringLiteral("autre.xlsx"));
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"),
+          {QStringLiteral("-c"), QStringLiteral("import sys, openpyxl\n"
+                                                "wb = openpyxl.Workbook()\n"
+                                                "ws = wb.active\n"
+                                                "ws.append(['Nom', 'Buts', 'Titulaire'])\n"
+                                                "ws.append(['Zoé <&> Léa', 3.25, True])\n"
+                                                "ws['B4'] = '=1+1'\n"
+                                                "ws['C4'] = -7\n"
+                                                "wb.create_sheet('Autre')['A1'] = 'non'\n"
+                                                "wb.save(sys.argv[1])\n"),
+           f});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  // A number cell in the grid cannot hold a name: it becomes a text cell.
+  g.setCol(1);
+  g.setRow(-1);
+  g.setCellType(typecellule::nombre);
+  importer(f);
+  EXPECT_EQ(g.MaxRows(), 4);
+  EXPECT_EQ(g.MaxCols(), 3);
+  EXPECT_EQ(ligne(1), QStringList({"Nom", "Buts", "Titulaire"}));
+  EXPECT_EQ(ligne(2), QStringList({"Zoé <&> Léa", "3,25", "VRAI"}));
+  EXPECT_EQ(ligne(3), QStringList({"", "", ""}));
+  EXPECT_EQ(ligne(4), QStringList({"", "", "-7"}));
+  EXPECT_EQ(g.GetText(1, 0), QStringLiteral("Titre1"));  // headers are the grid's
+  g.setCol(3);
+  g.setRow(4);
+  EXPECT_EQ(g.Value(), QStringLiteral("-7"));
+  EXPECT_TRUE(g.ReDraw());
+  EXPECT_FALSE(G().grillemodifiee[G().numecran]);
+}
+
+TEST_F(Imports, RetourDeNotreExport) {
+  classement(g);
+  rep.fichier(Genre::FichierEnregistrer, dans(QStringLiteral("c.xlsx")));
+  exporterexcel(g);
+  Grille autre;
+  autre.setMaxCols(9);
+  rep.fichier(Genre::FichierOuvrir, dans(QStringLiteral("c.xlsx")));
+  importerexcel(autre);
+  ASSERT_EQ(autre.MaxRows(), 4);
+  ASSERT_EQ(autre.MaxCols(), 4);
+  EXPECT_EQ(autre.texteBloc(-1, -1, -1, -1), QStringLiteral("Équipe\tPts\tMoy.\tCode\r\n"
+                                                            "Lyon\t12\t1,5\t007\r\n"
+                                                            "Nantes\t9\t0,25\t12\r\n"
+                                                            "Saint-Étienne\t-1\t2\t4,5\r\n"));
+}
+
+TEST_F(Imports, FichierIllisibleNeChangeRien) {
+  using namespace classeurs;
+  const QString pasUnClasseur = QStringLiteral("n'est pas un classeur Excel (.xlsx), ou il est endommagé");
+  const QString tropGrande = QStringLiteral("trop grande pour être importée");
+  QByteArray bon;
+  {
+    QFile f(dans(QStringLiteral("bon.xlsx")));
+    ecrireZip(f.fileName(), classeurMinimal(feuille(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>x</t></is></c></row>)")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    bon = f.readAll();
+  }
+  const QByteArray bombe = R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;">]>)"
+                           R"(<worksheet><sheetData><row><c t="inlineStr"><is><t>&b;</t></is></c></row></sheetData></worksheet>)";
+  struct Cas {
+    const char* nom;
+    std::function<void(const QString&)> creer;
+    QString message;
+  };
+  const Cas cas[] = {
+      {"texte", [](const QString& f) { QFile x(f); x.open(QIODevice::WriteOnly); x.write("Equipe\tPts\r\n"); },
+       pasUnClasseur},
+      {"zip sans classeur", [](const QString& f) { ecrireZip(f, {{"mimetype", "application/zip"}}); }, pasUnClasseur},
+      {"tronque", [&](const QString& f) { QFile x(f); x.open(QIODevice::WriteOnly); x.write(bon.left(bon.size() / 2)); },
+       pasUnClasseur},
+      {"entites", [&](const QString& f) { ecrireZip(f, classeurMinimal(bombe)); }, pasUnClasseur},
+      {"chaine inconnue",
+       [](const QString& f) { ecrireZip(f, classeurMinimal(feuille(R"(<row><c t="s"><v>4</v></c></row>)"))); },
+       pasUnClasseur},
+      {"trop de lignes",
+       [](const QString& f) { ecrireZip(f, classeurMinimal(feuille(R"(<row><c r="B100001"><v>1</v></c></row>)"))); },
+       tropGrande},
+      {"entree enorme",
+       [](const QString& f) {
+         ecrireZip(f, classeurMinimal(feuille(QByteArray(65 * 1024 * 1024, ' '))));
+       },
+       tropGrande},
+  };
+  const QString avant = etat(g);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const QString f = d.chemin(QStringLiteral("mauvais.xlsx"));
+    c.creer(f);
+    rep.fichier(Genre::FichierOuvrir, f).message(c.message);
+    importerexcel(g);
+    EXPECT_EQ(rep.vues.back().titre, QStringLiteral("Importer au format Excel"));
+    EXPECT_EQ(etat(g), avant);
+    EXPECT_TRUE(g.ReDraw());
+  }
+  // Without the grid file format, its import says so too and changes nothing.
+  rep.fichier(Genre::FichierOuvrir, dans(QStringLiteral("bon.xlsx")))
+      .message(QStringLiteral("n'est pas au format BRALO-II, ou il est endommagé"));
+  importerst3(g);
+  EXPECT_EQ(etat(g), avant);
+}
+
+TEST_F(Imports, CellulesSansReferenceEtTextesEnLigne) {
+  using namespace classeurs;
+  const QString f = dans(QStringLiteral("main.xlsx"));
+  ecrireZip(f, classeurMinimal(feuille(R"(<row><c t="inlineStr"><is><r><t>Ré</t></r><r><t>serve</t></r>)"
+                                       R"(<rPh><t>x</t></rPh></is></c><c><v>2.5E1</v></c></row>)"
+                                       R"(<row r="3"><c r="C3" t="str"><f>A1</f><v>a_x000D_b</v></c></row>)")));
+  importer(f);
+  EXPECT_EQ(g.MaxRows(), 3);
+  EXPECT_EQ(g.MaxCols(), 3);
+  EXPECT_EQ(ligne(1), QStringList({"Réserve", "25", ""}));
+  EXPECT_EQ(ligne(3), QStringList({"", "", "a\rb"}));
+}
+
+}  // namespace

@@ -1,0 +1,451 @@
+// The general standings window and the simultaneous standings, driven through
+// their controls on championships written for each case.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/boutonimage.h"
+#include "core/fenetres.h"
+#include "core/journrec.h"
+#include "gridservices/graphi2.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/parametres.h"
+#include "core/tables.h"
+#include "fixtures/championnat.h"
+#include "platform/graphique/graphique.h"
+#include "platform/grille/grille.h"
+#include "standings/classmult.h"
+#include "standings/fclass.h"
+#include "standings/historique.h"
+#include "support/impression.h"
+#include "support/repondeur.h"
+
+using fixtures::Championnat;
+using fixtures::equipeLue;
+using fixtures::Rencontre;
+
+namespace {
+
+class Fenetre : public fixtures::TestChampionnat {
+ protected:
+  void TearDown() override {
+    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    if (fclass_) fclass_->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fixtures::TestChampionnat::TearDown();
+  }
+  FCLASS* ouvrir() {
+    fclass_ = qobject_cast<FCLASS*>(fenetres::afficher(QStringLiteral("FCLASS")));
+    return fclass_;
+  }
+  // The names of column 1, in row order.
+  static QStringList noms(const Grille* g) {
+    QStringList l;
+    for (int r = 1; r <= g->MaxRows(); ++r) l << g->GetText(1, r);
+    return l;
+  }
+  static void slot(int record, int slot, const Valeur& v) {
+    lireparametres(record);
+    G().enrpara[slot] = v;
+    ecrireparametres(record);
+    lireparametres(1);
+  }
+  QPointer<FCLASS> fclass_;
+};
+
+// Four teams over two days: NICE 6 points, LENS 4, METZ 1, BREST 0.
+Championnat quatre() {
+  Championnat c({"NICE", "LENS", "METZ", "BREST"});
+  c.journee(1, {{"NICE", "LENS", "2", "1"}, {"METZ", "BREST", "0", "0"}});
+  c.journee(2, {{"LENS", "METZ", "3", "0"}, {"BREST", "NICE", "0", "1"}});
+  return c;
+}
+
+// The home goals of match k of a day file, as the championship window saves them.
+void corriger(const QString& chemin, int k, const QString& butsdom) {
+  QFile f(chemin);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  QByteArray b = f.readAll();
+  JournRec m;
+  m.lire(b.constData() + (k - 1) * JournRec::longueur);
+  m.butsdom = butsdom;
+  m.ecrire(b.data() + (k - 1) * JournRec::longueur);
+  f.seek(0);
+  ASSERT_EQ(f.write(b), b.size());
+}
+
+int ligneDe(const Grille* g, const QString& nom) {
+  for (int r = 1; r <= g->MaxRows(); ++r)
+    if (g->GetText(1, r) == nom) return r;
+  return 0;
+}
+
+}  // namespace
+
+TEST_F(Fenetre, RemplitEnOrdreDeRangSousLesEntetesDuRecord4) {
+  Championnat c = quatre();
+  c.equipe("LENS").penalites = 3;
+  c.ouvrir(d.racine());
+  const int codes[8] = {7, 0, 1, 2, 3, 4, 5, 6};
+  for (int i = 0; i < 8; ++i) slot(4, i, Valeur::entier(int16_t(codes[i])));
+  slot(4, 8, Valeur::texte(QStringLiteral("Diff")));
+  slot(4, 9, Valeur::texte(QStringLiteral("Pts")));
+  G().journee = 2;
+  FCLASS* f = ouvrir();
+  Grille* g = f->g1();
+  // LENS: 3 points less 3 penalty points.
+  EXPECT_EQ(noms(g), QStringList({"Nice", "Brest", "Metz", "Lens"}));
+  EXPECT_EQ(g->GetText(2, 0), "Diff");
+  EXPECT_EQ(g->GetText(3, 0), "Pts");
+  EXPECT_EQ(g->GetText(2, 1), "2");  // NICE: 3 goals for, 1 against
+  EXPECT_EQ(g->GetText(3, 1), "6");
+  EXPECT_EQ(g->GetText(3, 4), "0");
+  // Penalties: 3 in bold blue, 0 in light grey.
+  g->setCol(10);
+  g->setRow(4);
+  EXPECT_EQ(g->GetText(10, 4), "3");
+  EXPECT_EQ(g->ForeColor(), 0xFF0000u);
+  EXPECT_TRUE(g->FontBold());
+  g->setRow(1);
+  EXPECT_EQ(g->ForeColor(), 0xC0C0C0u);
+  EXPECT_FALSE(g->FontBold());
+}
+
+TEST_F(Fenetre, UnePenaliteTapeeEstEnregistreeEtRecalculee) {
+  quatre().ouvrir(d.racine());
+  G().journee = 2;
+  Grille* g = ouvrir()->g1();
+  ASSERT_EQ(g->GetText(1, 2), "Lens");
+  g->saisir(10, 2, QStringLiteral("2"));
+  EXPECT_EQ(equipeLue("LENS").penalites, 2);
+  EXPECT_EQ(equipeLue("LENS").points, 1);
+  EXPECT_EQ(g->GetText(2, ligneDe(g, "Lens")), "1");
+  // Anything but a 16-bit whole number: a French message and the stored value back.
+  for (const char* faux : {"40000", "deux"}) {
+    RepondeurScripte r;
+    r.message(QStringLiteral("nombre entier de -32768 à 32767"));
+    g->saisir(10, ligneDe(g, "Lens"), QString::fromUtf8(faux));
+    EXPECT_EQ(g->GetText(10, ligneDe(g, "Lens")), "2") << faux;
+    EXPECT_EQ(equipeLue("LENS").penalites, 2);
+  }
+}
+
+TEST_F(Fenetre, ClassementPersonnelViderLHistoriqueEtCompterAvecLesSlots40a57) {
+  quatre().ouvrir(d.racine());
+  G().journee = 2;
+  G().derjournee = 2;
+  historiqueclassement();
+  ASSERT_TRUE(G().histoclassement.existe(1, 2));
+  FCLASS* f = ouvrir();
+  QTest::mouseClick(f->opc(1), Qt::LeftButton);
+  EXPECT_EQ(G().histoclassement.existe(1, 1), false);
+  lireparametres(7);
+  EXPECT_EQ(G().enrpara[38].versentier(), 1);
+  lireparametres(1);
+  EXPECT_TRUE(f->opc(1)->font().bold());
+  EXPECT_FALSE(f->opc(0)->font().bold());
+  // Personal scale: 4 for a home win, 5 away. NICE won at home and away.
+  EXPECT_EQ(G().baremepoints[0], 4);
+  EXPECT_EQ(equipeLue("NICE").points, 9);
+  EXPECT_EQ(f->g1()->GetText(2, 1), "9");
+}
+
+TEST_F(Fenetre, UnScoreCorrigeOuUneAutrePlageSontRecalcules) {
+  Championnat c = quatre();
+  c.journee(3, {{"NICE", "METZ", "1", "1"}, {"LENS", "BREST", "2", "0"}});
+  c.ouvrir(d.racine());
+  G().journee = 2;
+  FCLASS* f = ouvrir();
+  ASSERT_EQ(f->g1()->GetText(2, 1), "6");
+  fenetres::decharger(QStringLiteral("FCLASS"));
+  // The championship window corrects day 2 (BREST 2-1 NICE) and saves it:
+  // every team still has two matches counted, so only the stamp tells that
+  // the table is stale.
+  corriger(d.chemin("JOURN02.BRL"), 2, QStringLiteral("2"));
+  viderhistorique();
+  G().journee = 2;
+  f = ouvrir();
+  EXPECT_EQ(noms(f->g1()), QStringList({"Brest", "Lens", "Nice", "Metz"}));
+  EXPECT_EQ(f->g1()->GetText(2, ligneDe(f->g1(), "Nice")), "3");
+  // A range of the same length, 2 to 3.
+  f->cb(0)->setCurrentIndex(1);
+  f->cb(1)->setCurrentIndex(2);
+  Q_EMIT f->cb(1)->activated(2);
+  EXPECT_EQ(f->g1()->GetText(2, ligneDe(f->g1(), "Lens")), "6");
+  EXPECT_EQ(f->g1()->GetText(2, ligneDe(f->g1(), "Nice")), "1");
+}
+
+TEST_F(Fenetre, LaJourneeDeLaFenetreDuChampionnatNeBougePas) {
+  Championnat c = quatre();
+  c.journee(3, {{"NICE", "METZ", "1", "1"}, {"LENS", "BREST", "2", "0"}});
+  c.ouvrir(d.racine());
+  G().journee = 2;
+  consulterjournee();
+  G().nomequipe = QStringLiteral("METZ");
+  FCLASS* f = ouvrir();
+  EXPECT_EQ(G().journee, 2);
+  f->cb(1)->setCurrentIndex(2);
+  Q_EMIT f->cb(1)->activated(2);
+  f->bouton(26)->trigger();  // half-time table, then all again
+  f->bouton(26)->trigger();
+  EXPECT_EQ(G().journee, 2);
+  EXPECT_TRUE(fichier(numero::journee).chemin().endsWith("JOURN02.BRL"));
+  f->pourcent(1, 5);  // makes the first team current
+  fenetres::decharger(QStringLiteral("FCLASS"));
+  EXPECT_EQ(G().journee, 2);
+  EXPECT_EQ(G().nomequipe, "METZ");
+  EXPECT_EQ(G().modedomext, 0);
+}
+
+TEST_F(Fenetre, DomicileExterieurSExcluent) {
+  quatre().ouvrir(d.racine());
+  G().journee = 2;
+  FCLASS* f = ouvrir();
+  f->bouton(19)->trigger();
+  EXPECT_EQ(G().modedomext, 1);
+  EXPECT_EQ(equipeLue("NICE").joues, 1);
+  f->bouton(20)->trigger();
+  EXPECT_FALSE(f->bouton(19)->isChecked());
+  EXPECT_EQ(G().modedomext, 2);
+  EXPECT_EQ(equipeLue("NICE").gagnesext, 1);
+  EXPECT_EQ(equipeLue("NICE").gagnesdom, 0);
+  f->bouton(20)->trigger();
+  EXPECT_EQ(G().modedomext, 0);
+  EXPECT_EQ(equipeLue("NICE").joues, 2);
+}
+
+TEST_F(Fenetre, StatistiquesSupplementairesDeDixEquipes) {
+  Championnat c({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"});
+  c.journee(1, {{"A", "B", "1", "0"}, {"C", "D", "2", "0"}, {"E", "F", "0", "1"}, {"G", "H", "1", "1"},
+                {"I", "J", "0", "0"}});
+  c.journee(2, {{"B", "C", "1", "0"}, {"D", "E", "2", "1"}, {"F", "G", "0", "3"}, {"H", "I", "2", "2"},
+                {"J", "A", "1", "1"}});
+  c.ouvrir(d.racine());
+  G().journee = 2;
+  FCLASS* f = ouvrir();
+  f->bouton(24)->trigger();
+  EXPECT_TRUE(f->mh()->isVisible());
+  EXPECT_EQ(f->modestats(), 1);
+  EXPECT_EQ(f->lb2()->text(), "Statistiques supplémentaires");
+  EXPECT_FALSE(f->btis()->isVisible());
+  const QStringList l = f->resul()->text().split('\n');
+  EXPECT_EQ(l[0], "VICTOIRES et DEFAITES...0006 x 2   >>  030,00% x 2 = 060,00%");
+  EXPECT_EQ(l[1], "NULS....................0004 x 2   >>  020,00% x 2 = 040,00%");
+  QTest::keyClick(f, Qt::Key_Escape);
+  EXPECT_FALSE(f->mh()->isVisible());
+  EXPECT_EQ(f->modestats(), 0);
+}
+
+TEST_F(Fenetre, PourcentagesEtGraphiqueDUneColonne) {
+  // NICE over 10 days, at home on odd days: 6 wins (3 away), 2 draws, 2 defeats.
+  Championnat c({"NICE", "LENS"});
+  const char* scores[10][2] = {{"1", "0"}, {"2", "0"}, {"2", "1"}, {"1", "0"}, {"3", "0"},
+                               {"2", "1"}, {"1", "1"}, {"0", "0"}, {"0", "2"}, {"1", "3"}};
+  for (int j = 0; j < 10; ++j) {
+    const QString a = scores[j][0], b = scores[j][1];  // NICE's goals first
+    c.journee(j + 1, {j % 2 == 0 ? Rencontre{"NICE", "LENS", a, b} : Rencontre{"LENS", "NICE", b, a}});
+  }
+  c.ouvrir(d.racine());
+  remplirtables();
+  G().journee = 10;
+  FCLASS* f = ouvrir();
+  Grille* g = f->g1();
+  ASSERT_EQ(g->GetText(1, 1), "Nice");
+  ASSERT_EQ(g->GetText(4, 1), "6");
+  f->bouton(23)->trigger();  // on the active cell
+  f->pourcent(1, 11);
+  EXPECT_EQ(G().nomequipe, "NICE");
+  EXPECT_EQ(G().soustitreimpr, "Victoires à l'extérieur");
+  EXPECT_TRUE(f->resul()->text().contains(
+      "30,00 % des matchs joués se sont soldés par des Victoires à l'extérieur\n\net 50,00 % des matchs gagnés l'ont été à l'extérieur."));
+  EXPECT_TRUE(f->btis()->isEnabled());
+  f->pourcent(1, 5);
+  const ModeleGraphique& m = f->graph1()->modele();
+  EXPECT_EQ(m.type(), 2);
+  EXPECT_EQ(m.nombrePoints(), 3);
+  EXPECT_EQ(m.valeur(1, 1), 6);
+  EXPECT_EQ(m.etiquette(2), "Nuls");
+  EXPECT_TRUE(m.attribut(1, 2));
+  EXPECT_FALSE(m.attribut(1, 1));
+  g->SetActiveCell(5, 1);
+  f->basculergraphe();
+  EXPECT_EQ(f->typegraphe(), 4);
+  f->pourcent(1, 9);
+  EXPECT_FALSE(f->btis()->isEnabled());
+  EXPECT_EQ(f->lb2()->text(), "Pas de statistiques pour cette colonne");
+}
+
+TEST_F(Fenetre, TraitsDeSeparation) {
+  QStringList equipes;
+  std::vector<Rencontre> jour;
+  for (int i = 0; i < 18; ++i) equipes << QStringLiteral("EQUIPE %1").arg(i + 1, 2, 10, QLatin1Char('0'));
+  for (int i = 0; i < 9; ++i) jour.push_back({equipes[2 * i], equipes[2 * i + 1], QString::number(9 - i), "0"});
+  Championnat c(equipes);
+  c.journee(1, jour);
+  c.ouvrir(d.racine());
+  slot(1, 47, Valeur::entier(3));
+  slot(1, 48, Valeur::entier(4));
+  FCLASS* f = ouvrir();
+  Grille* g = f->g1();
+  EXPECT_TRUE(f->chktr()->isChecked());
+  auto bas = [g](int r) {
+    g->setCol(5);
+    g->setRow(r);
+    return (g->CellBorderType() & 8) != 0;
+  };
+  EXPECT_TRUE(bas(3));
+  EXPECT_TRUE(bas(14));
+  EXPECT_FALSE(bas(4));
+  EXPECT_FALSE(bas(15));
+  // Unchecked: the lines drawn with style 0 disappear; checked again: style 1.
+  f->bouton(14)->trigger();
+  ASSERT_TRUE(f->cadt()->isVisible());
+  QTest::mouseClick(f->chktr(), Qt::LeftButton);
+  EXPECT_FALSE(f->chktr()->isChecked());
+  EXPECT_FALSE(bas(3));
+  EXPECT_FALSE(f->coult()->isVisible());
+  f->choisirstyletraits(1);
+  QTest::mouseClick(f->chktr(), Qt::LeftButton);
+  EXPECT_TRUE(bas(14));
+  g->setRow(14);
+  EXPECT_EQ(g->CellBorderStyle(8), 1);
+  // More teams up than the championship has: the message and the rules window.
+  slot(1, 47, Valeur::entier(21));
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("Le nombre des équipes qui montent ou (et) qui descendent est incorrect."));
+    r.attendre({ui::Boite::Modale, QStringLiteral("triclassg"), {}, {}});
+    QTest::mouseClick(f->chktr(), Qt::LeftButton);
+  }
+  EXPECT_FALSE(f->chktr()->isChecked());
+  // Not defined: the offer of the rules window, declined.
+  slot(1, 47, Valeur::entier(0));
+  slot(1, 48, Valeur::entier(0));
+  RepondeurScripte r;
+  r.message(QStringLiteral("n'a pas été défini"), ui::reponse::Non);
+  f->choisircouleurtraits();
+}
+
+TEST_F(Fenetre, ImpressionDeLaPlage3a10) {
+  Championnat c = quatre();
+  c.journee(10, {{"NICE", "METZ", "1", "1"}});
+  c.ouvrir(d.racine());
+  G().nomchamp = QStringLiteral("DISTRICT 2");
+  G().journee = 10;
+  FCLASS* f = ouvrir();
+  f->cb(0)->setCurrentIndex(2);
+  Grille* g = f->g1();
+  RepondeurScripte r;
+  bool cachees = false;
+  r.attendre({ui::Boite::Modale, QStringLiteral("imprit"), {}, [&](const ui::Boite&, QDialog*) {
+                g->setCol(15);
+                cachees = g->ColHidden();
+              }});
+  f->bouton(8)->trigger();
+  EXPECT_EQ(G().soustitreimpr, "De la 3 ème  journée à la 10 ème  journée.");
+  EXPECT_EQ(G().titreimpr, "Classement Général");
+  EXPECT_EQ(G().champimpr, "District 2");
+  EXPECT_EQ(G().grilleactive, g);
+  EXPECT_TRUE(cachees);
+  g->setCol(15);
+  EXPECT_FALSE(g->ColHidden());
+}
+
+TEST_F(Fenetre, ClassementsSimultanes) {
+  Championnat c = quatre();
+  c.journee(10, {{"METZ", "NICE", "1", "1"}, {"BREST", "LENS", "4", "0"}});
+  c.ouvrir(d.racine());
+  G().journee = 10;
+  G().nomequipe = QStringLiteral("LENS");
+  FCLASS* f = ouvrir();
+  G().modedomext = 0;
+  f->bouton(21)->trigger();
+  auto* m = qobject_cast<classmult*>(fenetres::trouver(QStringLiteral("classmult")));
+  ASSERT_TRUE(m);
+  EXPECT_EQ(G().codeappel, 12);
+  EXPECT_EQ(m->windowTitle(), " Classements de la 1ère à la 10 ème journée  (sur la totalité de la durée des matchs)");
+  EXPECT_EQ(G().modedomext, 0);
+  EXPECT_EQ(G().journee, 10);
+  // Home: NICE won at home, LENS too; away: BREST 4-0 at home means LENS lost away.
+  EXPECT_EQ(m->g1(0)->GetText(1, 0), "Totalité");
+  EXPECT_EQ(m->g1(1)->GetText(1, 0), "Domicile");
+  const int lensDom = ligneDe(m->g1(1), "Lens");
+  EXPECT_EQ(m->g1(1)->GetText(3, lensDom), "1");  // one home match
+  EXPECT_EQ(m->g1(2)->GetText(6, ligneDe(m->g1(2), "Lens")), "2");  // two away defeats
+  auto rouge = [](Grille* g, int r) {
+    g->setCol(1);
+    g->setRow(r);
+    return g->BackColor() == 0x0000FFu;
+  };
+  for (int k = 0; k < 3; ++k) EXPECT_TRUE(rouge(m->g1(k), ligneDe(m->g1(k), "Lens"))) << k;
+  // Moving in one table moves the highlight in all three.
+  Grille* g0 = m->g1(0);
+  const int lens0 = ligneDe(g0, "Lens");
+  const int autre = lens0 == 1 ? 2 : lens0 - 1;
+  const QString nom = g0->GetText(1, autre);
+  bool annuler = false;
+  Q_EMIT g0->LeaveCell(1, lens0, 1, autre, annuler);
+  EXPECT_EQ(m->selection(), nom);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_TRUE(rouge(m->g1(k), ligneDe(m->g1(k), nom))) << k;
+    EXPECT_FALSE(rouge(m->g1(k), ligneDe(m->g1(k), "Lens"))) << k;
+  }
+  EXPECT_EQ(m->g1(2)->ActiveRow(), ligneDe(m->g1(2), nom));
+  // Sorting one by "BP" sorts the others the same way.
+  g0->Sort(-1, -1, -1, -1, 1, 7, 1);
+  Q_EMIT g0->AfterUserSort(7);
+  for (int k = 1; k < 3; ++k) {
+    Grille* g = m->g1(k);
+    for (int r = 1; r < g->MaxRows(); ++r)
+      EXPECT_LE(g->GetText(7, r).toInt(), g->GetText(7, r + 1).toInt()) << k << " " << r;
+  }
+  // The chart of a team: home and away series.
+  m->grapht();
+  EXPECT_EQ(G().textesgraph.value(1), "Domicile");
+  EXPECT_EQ(G().textesgraph2.value(6), "BP");
+  ASSERT_TRUE(graphi2::existante());
+  EXPECT_EQ(graphi2::existante()->graph1()->modele().nombreEnsembles(), 2);
+  graphi2::existante()->close();
+  m->close();
+  EXPECT_EQ(G().nomequipe, "LENS");
+  // Back in the general standings, button 23 recomputes its own range.
+  f->bouton(23)->trigger();
+  EXPECT_EQ(G().codeappel, 0);
+  EXPECT_EQ(equipeLue("NICE").joues, 3);
+}
+
+TEST_F(Fenetre, Capture) {
+  const QByteArray dossier = qgetenv("BRALO_CAPTURES");
+  Championnat c({"AS SAINT-PIERRE", "FC LES ORMES", "US VALMONT", "STADE RENNAIS B", "OLYMPIQUE VERN", "ES MONTREUIL"});
+  c.journee(1, {{"AS SAINT-PIERRE", "FC LES ORMES", "2", "1"}, {"US VALMONT", "STADE RENNAIS B", "0", "0"},
+                {"OLYMPIQUE VERN", "ES MONTREUIL", "1", "3"}});
+  c.journee(2, {{"FC LES ORMES", "US VALMONT", "4", "2"}, {"STADE RENNAIS B", "OLYMPIQUE VERN", "1", "1"},
+                {"ES MONTREUIL", "AS SAINT-PIERRE", "0", "2"}});
+  c.equipe("US VALMONT").penalites = 1;
+  c.ouvrir(d.racine());
+  slot(1, 47, Valeur::entier(1));
+  slot(1, 48, Valeur::entier(2));
+  G().journee = 2;
+  FCLASS* f = ouvrir();
+  f->bouton(24)->trigger();
+  const QImage image = f->grab().toImage();
+  EXPECT_FALSE(image.isNull());
+  if (!dossier.isEmpty()) {
+    image.save(QDir(QString::fromLocal8Bit(dossier)).filePath("fclass.png"));
+    f->g1()->SetActiveCell(5, 2);
+    f->bouton(23)->trigger();
+    f->grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath("fclass_pourcent.png"));
+    f->bouton(21)->trigger();
+    if (QWidget* m = fenetres::trouver(QStringLiteral("classmult")))
+      m->grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath("classmult.png"));
+  }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Small workbooks built by hand for the import tests: a zip of named entries
+// and the least parts that make a workbook with one sheet.
+#include <QByteArray>
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace classeurs {
+
+using Entrees = std::vector<std::pair<QString, QByteArray>>;
+
+void ecrireZip(const QString& fichier, const Entrees& entrees);
+// The worksheet document around rows ("<row>...</row>").
+QByteArray feuille(const QByteArray& lignes);
+// A workbook whose only sheet is `document`, without shared strings.
+Entrees classeurMinimal(const QByteArray& document);
+
+}  // namespace classeurs
