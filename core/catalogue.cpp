@@ -8,6 +8,7 @@
 #include "core/texture.h"
 #include "gridservices/apercu.h"
 #include "gridservices/imprit.h"
+#include "matchdays/jx.h"
 #include "standings/inscription.h"
 
 void inscrirecatalogue() {
@@ -23,12 +24,15 @@ void inscrirecatalogue() {
   inscrire(QStringLiteral("sesam"), [] { return new SesamProvisoire; });
   inscrire(QStringLiteral("paraclub"),
            [] { return new FenetreProvisoire(QStringLiteral("paraclub"), QStringLiteral("Dossier commun")); });
-  inscrire(QStringLiteral("jx"), [] { return new FenetreProvisoire(QStringLiteral("jx"), QStringLiteral("Championnat")); });
+  inscrire(QStringLiteral("jx"), [] { return new jx; });
   inscrire(QStringLiteral("equi"),
            [] { return new FenetreProvisoire(QStringLiteral("equi"), QStringLiteral("Feuille de match")); });
   inscrire(QStringLiteral("infosys"),
            [] { return new FenetreProvisoire(QStringLiteral("infosys"), QStringLiteral("Vérification du système")); });
   inscrire(QStringLiteral("Apropos"),
            [] { return new FenetreProvisoire(QStringLiteral("Apropos"), QStringLiteral("A propos de BRALO-II")); });
+  inscrire(QStringLiteral("Cale"), [] { return new FenetreProvisoire(QStringLiteral("Cale"), QStringLiteral("Calendrier")); });
+  inscrire(QStringLiteral("clbut"),
+           [] { return new FenetreProvisoire(QStringLiteral("clbut"), QStringLiteral("Buteurs de l'équipe")); });
   inscrireclassement();
 }

@@ -31,21 +31,6 @@ QStringList fichiers(const QString& dossier) {
   return QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-// What openpyxl (a real reader) finds in a workbook: sheet names, then rows of values.
-QJsonArray lireParOpenpyxl(const QString& fichier) {
-  QProcess p;
-  p.start(QStringLiteral("/usr/bin/python3"),
-          {QStringLiteral("-c"), QStringLiteral("import json, sys, openpyxl\n"
-                                                "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                                "ws = wb.worksheets[0]\n"
-                                                "print(json.dumps([wb.sheetnames] + [list(r) for r in "
-                                                "ws.iter_rows(values_only=True)]))\n"),
-           fichier});
-  EXPECT_TRUE(p.waitForFinished(30000));
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
-}
-
 struct Exports : ::testing::Test {
   DossierTemp d;
   Grille g;
@@ -104,7 +89,7 @@ TEST_F(Exports, ExcelReluParUnVraiLecteur) {
   EXPECT_EQ(rep.vues[0].filtre, QStringLiteral("BRALO-II (*.xlsx)"));
   EXPECT_TRUE(rep.vues[0].demanderRemplacement);
   EXPECT_EQ(fichiers(G().dossiercommun), QStringList{"classement.xlsx"});
-  const QJsonArray lu = lireParOpenpyxl(f + QStringLiteral(".xlsx"));
+  const QJsonArray lu = classeurs::lireParOpenpyxl(f + QStringLiteral(".xlsx"));
   const QJsonArray attendu = QJsonDocument::fromJson(R"([["BRALO-II"],
       ["Équipe", "Pts", "Moy.", "Code"],
       ["Lyon", 12, 1.5, "007"],

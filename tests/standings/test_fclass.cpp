@@ -7,25 +7,31 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
+#include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 
 #include "core/boutonimage.h"
 #include "core/fenetres.h"
-#include "core/journrec.h"
-#include "gridservices/graphi2.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/journrec.h"
 #include "core/parametres.h"
 #include "core/tables.h"
 #include "fixtures/championnat.h"
+#include "gridservices/graphi2.h"
+#include "gridservices/grilles.h"
+#include "gridservices/imprit.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
 #include "standings/classmult.h"
 #include "standings/fclass.h"
 #include "standings/historique.h"
+#include "support/classeurs.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
 
@@ -448,4 +454,89 @@ TEST_F(Fenetre, Capture) {
     if (QWidget* m = fenetres::trouver(QStringLiteral("classmult")))
       m->grab().save(QDir(QString::fromLocal8Bit(dossier)).filePath("classmult.png"));
   }
+}
+
+// A whole season of six teams printed to PDF and exported to a workbook: the
+// order, points and goal figures are those of the table on screen.
+TEST_F(Fenetre, SaisonImprimeeEtExportee) {
+  Championnat c({"NICE", "LENS", "METZ", "BREST", "LYON", "REIMS"});
+  c.journee(1, {{"NICE", "LENS", "2", "0"}, {"METZ", "BREST", "1", "1"}, {"LYON", "REIMS", "3", "2"}});
+  c.journee(2, {{"LENS", "METZ", "1", "0"}, {"BREST", "LYON", "0", "2"}, {"REIMS", "NICE", "1", "1"}});
+  c.journee(3, {{"NICE", "METZ", "4", "1"}, {"LYON", "LENS", "0", "0"}, {"BREST", "REIMS", "2", "3"}});
+  c.journee(4, {{"METZ", "LYON", "2", "2"}, {"LENS", "REIMS", "2", "1"}, {"NICE", "BREST", "1", "0"}});
+  c.journee(5, {{"REIMS", "METZ", "0", "1"}, {"BREST", "LENS", "1", "1"}, {"LYON", "NICE", "1", "2"}});
+  c.ouvrir(d.racine());
+  G().nomchamp = QStringLiteral("DISTRICT 2");
+  G().journee = 5;
+  FCLASS* f = ouvrir();
+  Grille* g = f->g1();
+  ASSERT_EQ(g->MaxRows(), 6);
+  ASSERT_EQ(g->GetText(1, 1), "Nice");
+  EXPECT_EQ(g->GetText(2, 1), "13");
+  // Rows of the table on screen: name, then the eight main columns.
+  std::vector<QStringList> table;
+  for (int r = 1; r <= 6; ++r) {
+    QStringList l{g->GetText(1, r)};
+    for (int col = 2; col <= 9; ++col) l << g->GetText(col, r);
+    table.push_back(l);
+  }
+
+  const QString pdf = d.chemin("classement.pdf");
+  {
+    RepondeurScripte r;
+    r.attendre({ui::Boite::Modale, QStringLiteral("imprit"), {}, [&](const ui::Boite&, QDialog* fenetre) {
+                  auto* i = qobject_cast<imprit*>(fenetre);
+                  ASSERT_TRUE(i);
+                  QPrinter p(QPrinter::ScreenResolution);
+                  p.setOutputFormat(QPrinter::PdfFormat);
+                  p.setPageSize(QPageSize(QPageSize::A4));
+                  p.setOutputFileName(pdf);
+                  i->fixerImprimante(&p);
+                  i->imprimer(1);
+                  i->lancer();
+                  i->fixerImprimante(nullptr);
+                }});
+    f->bouton(8)->trigger();
+  }
+  QProcess texte;
+  texte.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(texte.waitForFinished(30000));
+  const QStringList lignes = QString::fromUtf8(texte.readAllStandardOutput()).split(QLatin1Char('\n'));
+  EXPECT_TRUE(lignes.join(QLatin1Char(' ')).contains(QStringLiteral("Classement Général")));
+  int precedente = -1;
+  for (const QStringList& rang : table) {
+    int n = -1;
+    for (int k = 0; k < lignes.size() && n < 0; ++k)
+      if (lignes[k].contains(rang[0])) n = k;
+    ASSERT_GT(n, precedente) << rang[0].toStdString() << " printed out of order";
+    precedente = n;
+    const QString apres = lignes[n].mid(lignes[n].indexOf(rang[0]) + rang[0].size());
+    const QStringList chiffres = apres.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(0, 8);
+    EXPECT_EQ(chiffres, rang.mid(1)) << rang[0].toStdString();
+  }
+
+  const QString classeur = d.chemin("classement.xlsx");
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, classeur);
+    exporterexcel(*g);
+  }
+  const QJsonArray lu = classeurs::lireParOpenpyxl(classeur);
+  ASSERT_FALSE(lu.isEmpty());
+  EXPECT_EQ(lu[0].toArray(), QJsonArray({"BRALO-II"}));
+  std::vector<QStringList> exportee;
+  for (int k = 1; k < lu.size(); ++k) {
+    const QJsonArray ligne = lu[k].toArray();
+    for (int j = 0; j < ligne.size(); ++j) {
+      if (!ligne[j].isString() || ligne[j].toString() == QStringLiteral("Equipes")) continue;
+      QStringList l{ligne[j].toString()};
+      for (int m = j + 1; m <= j + 8 && m < ligne.size(); ++m) {
+        EXPECT_TRUE(ligne[m].isDouble()) << "numbers stay numbers";
+        l << QString::number(ligne[m].toDouble());
+      }
+      exportee.push_back(l);
+      break;
+    }
+  }
+  EXPECT_EQ(exportee, table);
 }

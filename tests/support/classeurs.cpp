@@ -1,6 +1,8 @@
 #include "support/classeurs.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -38,6 +40,20 @@ Entrees classeurMinimal(const QByteArray& document) {
        R"(Target="worksheets/sheet1.xml"/></Relationships>)"},
       {"xl/worksheets/sheet1.xml", document},
   };
+}
+
+QJsonArray lireParOpenpyxl(const QString& fichier) {
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"),
+          {QStringLiteral("-c"), QStringLiteral("import json, sys, openpyxl\n"
+                                                "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                                "ws = wb.worksheets[0]\n"
+                                                "print(json.dumps([wb.sheetnames] + [list(r) for r in "
+                                                "ws.iter_rows(values_only=True)]))\n"),
+           fichier});
+  EXPECT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
 }
 
 }  // namespace classeurs

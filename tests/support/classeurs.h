@@ -1,7 +1,9 @@
 #pragma once
 // Small workbooks built by hand for the import tests: a zip of named entries
-// and the least parts that make a workbook with one sheet.
+// and the least parts that make a workbook with one sheet; and what a real
+// reader finds in a workbook.
 #include <QByteArray>
+#include <QJsonArray>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -15,5 +17,7 @@ void ecrireZip(const QString& fichier, const Entrees& entrees);
 QByteArray feuille(const QByteArray& lignes);
 // A workbook whose only sheet is `document`, without shared strings.
 Entrees classeurMinimal(const QByteArray& document);
+// What openpyxl finds in a workbook: sheet names, then rows of values.
+QJsonArray lireParOpenpyxl(const QString& fichier);
 
 }  // namespace classeurs

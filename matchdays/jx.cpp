@@ -1,0 +1,408 @@
+#include "matchdays/jx.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "championships/dossierchampionnat.h"
+#include "core/attente.h"
+#include "core/boutonimage.h"
+#include "core/textures.h"
+#include "core/boutons.h"
+#include "core/fenetres.h"
+#include "core/fonds.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/parametres.h"
+#include "core/piege.h"
+#include "core/pointeur.h"
+#include "core/recherches.h"
+#include "core/reglages.h"
+#include "core/textes.h"
+#include "core/twips.h"
+#include "matchdays/jx_journee.h"
+#include "platform/grille/couleurs.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/clavier.h"
+#include "platform/ui/dialogues.h"
+#include "standings/historique.h"
+
+namespace {
+
+int px(double twips) { return int(enpixels(int64_t(twips))); }
+
+const QString libellecharger = QStringLiteral("\"Load\" de JX.");
+const QString libellefermer = QStringLiteral("\"Queryunload\" de JX");
+
+// A stored position in twips, or the design one when the slot holds none.
+void placer(QWidget* w, const Valeur& gauche, const Valeur& haut, int decalage) {
+  const double x = gauche.versreel(), y = haut.versreel();
+  if (x > 0 || y > 0) {
+    w->move(px(x), px(y) + decalage);
+    w->setProperty("place", true);
+  }
+}
+
+// A label's font from six slots: name, size, bold, italic, underline, colour.
+void policelabel(QLabel* l, int nom, int taille, int gras, int italique, int souligne, int couleur) {
+  const ParaRec& p = G().enrpara;
+  QFont f = l->font();
+  const QString n = enleverblancs(p[nom].verstexte());
+  if (!n.isEmpty()) f.setFamily(n);
+  const double t = p[taille].versreel();
+  if (t > 0) f.setPointSizeF(t);
+  f.setBold(p[gras].versbooleen());
+  f.setItalic(p[italique].versbooleen());
+  f.setUnderline(p[souligne].versbooleen());
+  l->setFont(f);
+  if (!p[couleur].estvide())
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(couleurs::versQColor(uint32_t(p[couleur].versentier())).name()));
+  l->adjustSize();
+}
+
+}  // namespace
+
+jx::jx(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("jx"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  construire();
+  qApp->installEventFilter(this);
+  G().fixerMaximumJournees = [this](int n) {
+    if (lcb) lcb->setMaximum(std::max(1, n));
+  };
+  charger();
+}
+
+jx::~jx() {
+  qApp->removeEventFilter(this);
+  Globales& g = G();
+  if (g.feuilleactive == this) g.feuilleactive = nullptr;
+  g.fixerMaximumJournees = nullptr;
+}
+
+void jx::construire() {
+  setWindowTitle(QStringLiteral("BRALO-II"));
+  setMouseTracking(true);
+  setAcceptDrops(true);
+  construiremenu();
+  mlog = new QLabel(this);
+  mlog->setObjectName(QStringLiteral("mlog"));
+  QFont f = mlog->font();
+  f.setPointSize(16);
+  f.setBold(true);
+  mlog->setFont(f);
+  lbd = new QLabel(jxjournee::invitationdate, this);
+  lbd->setObjectName(QStringLiteral("lbd"));
+  lbd->setToolTip(QStringLiteral("Voir info au bas de l'écran "));
+  lbd->setMouseTracking(true);
+  exemp = new QLabel(this);
+  exemp->setObjectName(QStringLiteral("exemp"));
+  exemp->hide();
+  for (QLabel* l : {mlog, lbd, exemp}) l->installEventFilter(this);
+  construiregrille();
+  construireboutons();
+  construirepaneautirs();
+  construirenavigation();
+  msgchoixequipe = QStringLiteral("Positionnez la sélection sur une équipe ou cliquez sur l'équipe voulue svp.");
+}
+
+void jx::construiremenu() {
+  barremenus = new QMenuBar(this);
+  menufichier = barremenus->addMenu(QStringLiteral("&Fichier"));
+  menuenregistrer = menufichier->addAction(QStringLiteral("&Enregistrer"));
+  menuenregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(menuenregistrer, &QAction::triggered, this,
+          [this] { souspiege(QStringLiteral("\"m_Click\" de JX"), [this] { valider(); }); });
+  menufichier->addSeparator();
+  menugestion = menufichier->addAction(QStringLiteral("&Gestion des championnats"));
+  connect(menugestion, &QAction::triggered, this,
+          [this] { souspiege(QStringLiteral("\"m_Click\" de JX"), [this] { gestionchampionnats(); }); });
+  menufichier->addSeparator();
+  menuquitter = menufichier->addAction(QStringLiteral("&Quitter"));
+  connect(menuquitter, &QAction::triggered, this, [this] { close(); });
+}
+
+void jx::charger() {
+  Globales& g = G();
+  g.feuilleactive = this;
+  // Without an open championship there is nothing to show or to save.
+  if (!fichier(numero::classem).estOuvert() || !fichier(numero::para).estOuvert()) return;
+  ouvert_ = true;
+  dossier_ = QFileInfo(g.repertoirecourant).absoluteFilePath();
+  auto etape = [](auto&& f) { souspiege(libellecharger, f); };
+  etape([&] {
+    if (QScreen* s = screen()) {
+      const QRect r = s->availableGeometry();
+      setGeometry(r.x(), r.y(), r.width(), std::max(200, r.height() - px(70)));
+    }
+    appliquertexture(fr, 175);
+  });
+  etape([&] {
+    for (BoutonImage* b : scor) chargericone(2, b, QStringLiteral("H_Arrow.cur"));
+    chargericone(2, valid, QStringLiteral("H_Arrow.cur"));
+    for (QLabel* l : {mlog, exemp, lbd}) chargericone(2, l, QStringLiteral("main.ico"));
+  });
+  etape([&] {
+    lireparametres(1);
+    g1->setReDraw(false);
+    g.numecran = 6;
+  });
+  etape([&] {
+    lireparametres(3);
+    placer(exemp, g.enrpara[41], g.enrpara[42], hautmenus());
+  });
+  etape([&] {
+    copierparametres();
+    lireparametres(7);
+    fondtirs(lbt[3], uint32_t(g.enrpara[66].versentier()));
+    fondtirs(lbt[4], uint32_t(g.enrpara[67].versentier()));
+  });
+  etape([&] {
+    lireparametres(1);
+    mlog->setText(enleverblancs(g.nomchamp));
+    policelabel(mlog, 6, 7, 8, 9, 12, 5);
+    placer(mlog, g.enrpara[0], g.enrpara[1], hautmenus());
+    g.nomequipe = enleverblancs(g.enrpara[19].verstexte()).toUpper();
+    g.journee = int16_t(g.enrpara[20].versentier());
+  });
+  etape([&] {
+    const qint64 taille = fichier(numero::classem).taille();
+    g.nbequipes = jxjournee::nbequipes(taille);
+    if (taille % ClassemRec::longueur != 0)
+      ui::msgbox(jxjournee::messagetronque(taille), ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    g1->setMaxRows(g.nbequipes / 2);
+  });
+  etape([&] {
+    const int16_t stocke = g.journee;
+    compterjournees();
+    dernierejournee();
+    g.journee = stocke;
+    if (g.journee == 0) g.journee = g.derjournee;
+    if (g.journee < 1) g.journee = 1;
+    g.grillemodifiee[6] = false;
+    g.pointsconfront = QVector<int16_t>(g.nbequipes + 1, 0);
+  });
+  etape([&] {
+    lcb->setMaximum(std::max<int>(1, g.nbjournees));
+    if (lcb->value() == g.journee) lcb_Change(g.journee);
+    else lcb->setValue(g.journee);
+    barjourn(g.journee);
+    g1->setReDraw(true);
+  });
+  etape([&] {
+    lireparametres(3);
+    policelabel(lbd, 30, 31, 32, 33, 34, 35);
+    placer(lbd, g.enrpara[36], g.enrpara[37], hautmenus());
+  });
+  etape([&] {
+    lireparametres(1);
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(cads)}) appliquertexture(w, 84);
+    appliquertexture(cadt, 86);
+  });
+  etape([&] { disposer(); });
+  etape([&] {
+    // First opening of this championship: slot 10 marks it done.
+    if (g.enrpara[10].versentier() != 0) return;
+    g.enrpara[10] = Valeur::entier(2);
+    ecrireparametres(1);
+    exemp->move(px(100), std::max(0, fr->y() - exemp->height() - px(100)));
+    lbd->setText(jxjournee::invitationdate);
+    lbd->adjustSize();
+    QTimer::singleShot(0, this, [] { afficheraide(128); });
+  });
+  curseurnormal();
+}
+
+void jx::activer() {
+  Globales& g = G();
+  g.numecran = 6;
+  g.feuilleactive = this;
+  mul[1]->setText(QStringLiteral(" BRALO-II, Version 7.01 "));
+}
+
+void jx::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) activer();
+  else {
+    QString vide;
+    afficherchampionnat(vide);
+  }
+}
+
+void jx::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  disposer();
+}
+
+void jx::closeEvent(QCloseEvent* e) {
+  Globales& g = G();
+  e->accept();
+  if (g.codeappel == 934) {
+    g.codeappel = 0;
+    return;
+  }
+  if (!ouvert_ || fermeture_) return;
+  fermeture_ = true;
+  fermer();
+}
+
+void jx::fermer() {
+  Globales& g = G();
+  auto etape = [](auto&& f) { souspiege(libellefermer, f); };
+  etape([&] {
+    g.numecran = 6;
+    puterlb();
+  });
+  etape([&] {
+    g.enrpara[19] = Valeur::texte(g.nomequipe);
+    g.enrpara[20] = Valeur::texte(QString::number(g.journee));
+  });
+  // The grid layout question comes with the grid files (the layout is never marked changed before).
+  etape([&] {
+    fermerfenetres();
+  });
+  etape([&] { demandersauver(); });
+  etape([&] { ecrireparametres(1); });
+  etape([&] {
+    fenetres::decharger(QStringLiteral("frmForm"));
+    fenetres::decharger(QStringLiteral("texture"));
+  });
+  etape([&] {
+    g.repertoirecourant = QFileInfo(dossier_).absolutePath();
+    ecrirereglage(champs::dernierdossier, g.repertoirecourant);
+    ecrirereglage(champs::dernierchampionnat, g.nomchamp);
+    ecrirereglages();
+  });
+  etape([&] { championnat::fermerfichiers(); });
+  etape([&] {
+    g.repertoirecourant = dossier_;
+    jxjournee::supprimerfichiersvides(dossier_);
+  });
+  g.feuilleactive = this;
+  g.repertoirecourant = g.dossierappli;
+  QCoreApplication::quit();
+}
+
+void jx::gestionchampionnats() {
+  Globales& g = G();
+  if (!ouvert_) return;
+  demandersauver();
+  puterlb();
+  lireparametres(1);
+  g.enrpara[19] = Valeur::texte(g.nomequipe);
+  g.enrpara[20] = Valeur::texte(QString::number(g.journee));
+  ecrireparametres(1);
+  viderhistorique();
+  // The championship's files; the settings and the textures stay open for the chooser.
+  for (int n = 1; n <= numero::dernier; ++n)
+    if (n != numero::reglages && n != numero::textures) fichier(n).fermer();
+  g.repertoirecourant = dossier_;
+  ouvert_ = false;
+  g.codeappel = 934;
+  fenetres::decharger(QStringLiteral("jx"));
+  fenetres::afficher(QStringLiteral("frmForm"));
+}
+
+bool jx::eventFilter(QObject* objet, QEvent* e) {
+  auto* w = qobject_cast<QWidget*>(objet);
+  if (e->type() == QEvent::KeyPress && w && w->window() == this) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    return touche(clavier::codeTouche(k), clavier::etat(k->modifiers()));
+  }
+  if (objet == fr && e->type() == QEvent::MouseButtonRelease) {
+    const auto touches = static_cast<QMouseEvent*>(e)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (touches == (Qt::ShiftModifier | Qt::ControlModifier)) changertexture(175, 2, fr);
+    return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (objet != nbu[size_t(i)]) continue;
+    if (e->type() == QEvent::MouseMove) {
+      QString t = QStringLiteral("Clic gauche = Classement des buteurs, Clic droit = Buteurs de la journée");
+      afficherchampionnat(t);
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+      const Qt::MouseButton b = static_cast<QMouseEvent*>(e)->button();
+      souspiege(QStringLiteral("\"nbu_MouseUp\" de JX"), [&] { nbu_MouseUp(i, b); });
+      return true;
+    }
+    return false;
+  }
+  if (objet == mlog || objet == lbd || objet == exemp) {
+    auto* l = static_cast<QLabel*>(objet);
+    static QPoint prise;
+    switch (e->type()) {
+      case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::RightButton) return false;
+        // The label follows the mouse until the button is released.
+        prise = m->position().toPoint();
+        chargericone(2, l, QStringLiteral("move.ico"));
+        l->setProperty("glisse", true);
+        l->setProperty("place", true);
+        return true;
+      }
+      case QEvent::MouseMove: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (l->property("glisse").toBool() && (m->buttons() & Qt::LeftButton)) {
+          l->move(l->mapToParent(m->position().toPoint() - prise));
+          l->raise();
+          return true;
+        }
+        if (l == lbd) {
+          QString t = QStringLiteral("Clic droit = Date par \"Glisser/déposer\",  Clic droit + Ctrl = Date manuelle");
+          afficherchampionnat(t);
+        } else {
+          QString vide;
+          afficherchampionnat(vide);
+        }
+        return false;
+      }
+      case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const bool glisse = l->property("glisse").toBool();
+        l->setProperty("glisse", false);
+        chargericone(2, l, QStringLiteral("main.ico"));
+        if (l == lbd && m->button() == Qt::RightButton)
+          souspiege(QStringLiteral("\"lbd_MouseUp\" de JX"), [&] { lbd_MouseUp(m->button(), m->modifiers()); });
+        return glisse;
+      }
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+bool jx::touche(int code, int etat) {
+  if (etat == clavier::ctrl && (code == 107 || code == 109)) {
+    const int v = std::clamp(lcb->value() + (code == 107 ? 1 : -1), 1, std::max(1, int(G().nbjournees)));
+    lcb->setValue(v);
+    return true;
+  }
+  return false;
+}
+
+void jx::mouseMoveEvent(QMouseEvent* e) {
+  QWidget::mouseMoveEvent(e);
+  QString vide;
+  afficherchampionnat(vide);
+}
+
+void jx::mouseReleaseEvent(QMouseEvent* e) {
+  QWidget::mouseReleaseEvent(e);
+  if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier)) {
+    changertexture(84, 1, this);
+    appliquertexture(cads, 84);
+  }
+}
+

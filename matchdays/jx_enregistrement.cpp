@@ -1,0 +1,59 @@
+// Saving the displayed match day: the full save and the save question.
+// The day written is always the one the grid shows, whatever journee holds by then.
+#include <QLabel>
+
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/messages.h"
+#include "core/parametres.h"
+#include "core/recherches.h"
+#include "matchdays/jx.h"
+#include "matchdays/jx_journee.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+#include "standings/historique.h"
+
+void jx::ouvrirjourneeaffichee(bool ecriture) {
+  Globales& g = G();
+  const int16_t courante = g.journee;
+  if (journeeaffichee_ > 0) g.journee = journeeaffichee_;
+  if (ecriture) ouvrirjournee();
+  else consulterjournee();
+  g.journee = courante;
+}
+
+void jx::valider() {
+  Globales& g = G();
+  const int col = g1->ActiveCol(), row = g1->ActiveRow();
+  // The save command is about the day on screen: the context follows it.
+  if (journeeaffichee_ > 0) g.journee = journeeaffichee_;
+  lireparametres(1);
+  g.enrpara[19] = Valeur::texte(g.nomequipe);
+  g.enrpara[20] = Valeur::texte(QString::number(g.journee));
+  ecrireparametres(1);
+  enregjournee();
+  inscr();
+  g.grillemodifiee[g.numecran] = false;
+  journeemodifiee = 0;
+  g1->SetActiveCell(col, row);
+}
+
+void jx::enregjournee() {
+  Globales& g = G();
+  // The half-time view shows other scores than the day's: nothing of it is written.
+  if (vuemitemps) return;
+  ouvrirjourneeaffichee(true);
+  QVector<jxjournee::Ligne> lignes;
+  for (int r = 1; r <= g1->MaxRows(); ++r)
+    lignes.push_back({g1->GetText(1, r), g1->GetText(2, r), g1->GetText(3, r), g1->GetText(4, r)});
+  const int nuls = jxjournee::ecrirelignes(lignes, lbd->text(), !g.nulsadmis);
+  if (nuls > 0) ui::msgbox(jxjournee::messagenuls(nuls), ui::style::OK, QStringLiteral("BRALO-II"));
+  viderhistorique();
+  const int16_t courante = g.journee;
+  dernierejournee();
+  g.journee = courante;
+}
+
+void jx::demandersauver() {
+  if (demanderenregistrer(journeemodifiee)) enregjournee();
+}

@@ -1,0 +1,152 @@
+// Typing in the match-day grid: the keys of the goal cells, the draws rule,
+// "F" and "P", the cursor after Enter, the current team following the cursor,
+// the check of a team entered twice, and the swap of two cells with the right button.
+#include "core/globales.h"
+#include "core/messages.h"
+#include "core/piege.h"
+#include "core/rencontres.h"
+#include "core/textes.h"
+#include "gridservices/grilles.h"
+#include "matchdays/jx.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/clavier.h"
+#include "platform/ui/dialogues.h"
+
+namespace {
+
+const QString libelle = QStringLiteral("\"g1\" de JX");
+
+bool colonnebuts(int c) { return c == 2 || c == 3; }
+bool colonnenoms(int c) { return c == 1 || c == 4; }
+
+}  // namespace
+
+void jx::brancherSaisie() {
+  connect(g1, &Grille::KeyPress, this, [this](int& c) { souspiege(libelle, [&] { g1_KeyPress(c); }); });
+  connect(g1, &Grille::KeyDown, this, [this](int& c, int etat) { souspiege(libelle, [&] { g1_KeyDown(c, etat); }); });
+  connect(g1, &Grille::Change, this, [this](int c, int r) { souspiege(libelle, [&] { g1_Change(c, r); }); });
+  connect(g1, &Grille::LeaveCell, this, [this](int c, int r, int nc, int nr, bool& annuler) {
+    souspiege(libelle, [&] { g1_LeaveCell(c, r, nc, nr, annuler); });
+  });
+  connect(g1, &Grille::MouseUp, this,
+          [this](int b, int etat, double x, double y) { souspiege(libelle, [&] { g1_MouseUp(b, etat, x, y); }); });
+  connect(g1, &Grille::RightClick, this, [this](int genre, int c, int r, int x, int y) {
+    souspiege(libelle, [&] { g1_RightClick(genre, c, r, x, y); });
+  });
+}
+
+void jx::g1_KeyPress(int& caractere) {
+  if (!colonnebuts(g1->ActiveCol())) return;
+  if (caractere == 'f') caractere = 'F';
+  if (caractere == 'p') caractere = 'P';
+  const bool accepte = (caractere >= '0' && caractere <= '9') || caractere == 'F' || caractere == 'P' ||
+                       caractere == 8 || caractere == 9 || caractere == 13 || caractere == 27 || caractere == 32;
+  if (accepte) return;
+  caractere = 0;
+  ui::bip();
+  ui::msgbox(QStringLiteral("Tapez un chiffre de 0 à 9 ou la lettre \"F\" (forfait) ou la lettre \"P\" (perdu sur "
+                            "tapis vert) ou la touche \"Suppr\" pour effacer des scores."),
+             ui::style::Critique, QStringLiteral("BRALO-II"));
+}
+
+void jx::g1_KeyDown(int& code, int) {
+  // Delete empties the cells through the grid itself, each emptied cell
+  // raising its change; the checks are never suspended by it.
+  dernieretouche = code;
+}
+
+void jx::g1_Change(int c, int r) {
+  Globales& g = G();
+  journeemodifiee = -1;
+  if (g.codeappel == 7464) return;
+  if (colonnebuts(c)) {
+    const QString dom = enleverblancs(g1->GetText(2, r)), ext = enleverblancs(g1->GetText(3, r));
+    if (!dom.isEmpty() && dom == ext && !g.nulsadmis)
+      ui::msgbox(QStringLiteral("Vous avez indiqué, dans le fichier des paramètres, que les matchs nuls n'étaient pas "
+                                "autorisés.\r\n\r\nTapez le score des tirs au buts puis cliquez sur le bouton \"T\" à "
+                                "droite ou modifiez les paramètres."),
+                 ui::style::OK, QStringLiteral("BRALO-II"));
+    totalbuts(0);
+    const QString texte = g1->GetText(c, r);
+    if (texte == QLatin1String("P")) {
+      tapisvert(c, r);
+    } else if (texte == QLatin1String("F")) {
+      forfait(c, r);
+      if (dernieretouche == 13) g1->SetActiveCell(2, r + 1);
+    } else if (dernieretouche == 13) {
+      if (c == 2) g1->SetActiveCell(3, r);
+      else g1->SetActiveCell(2, r + 1);
+    }
+    return;
+  }
+  if (!colonnenoms(c)) return;
+  if (g.nompropre) g1->SetText(c, r, formatnompropre(g1->GetText(c, r)));
+  QString tape = enleverblancs(g1->GetText(c, r));
+  verifnoninscrit(tape);
+  if (g.codeappel == 7) {
+    g1->SetText(c, r, g.nomequipe);
+    g.codeappel = 0;
+    return;
+  }
+  if (g.codeappel == 6) g.codeappel = 0;
+  // Renaming a team everywhere from its cell comes with the team commands;
+  // until then the new name stays in this cell only.
+}
+
+void jx::verifnoninscrit(QString& mf) {
+  mf = enleverblancs(mf).toUpper();
+  const int ac = g1->ActiveCol(), ar = g1->ActiveRow();
+  for (int r = 1; r <= g1->MaxRows(); ++r) {
+    QString lieu;
+    if (nomcompare(g1->GetText(1, r)) == mf && !(ac == 1 && ar == r)) lieu = QStringLiteral(" (à domicile)");
+    else if (nomcompare(g1->GetText(4, r)) == mf && !(ac == 4 && ar == r)) lieu = QStringLiteral(" (à l'extérieur)");
+    if (lieu.isEmpty()) continue;
+    jouerson(1);
+    G().codeappel = int16_t(ui::msgbox(mf + QStringLiteral(" est déjà inscrit à la ligne n° ") + QString::number(r) +
+                                           lieu + QStringLiteral("\r\n\r\nVoulez-vous l'inscrire quand même ?"),
+                                       ui::style::OuiNon | ui::style::Question | ui::style::DefautBouton2,
+                                       QStringLiteral("Inscrire les équipes")));
+    return;
+  }
+}
+
+void jx::g1_LeaveCell(int c, int r, int nc, int nr, bool&) {
+  Globales& g = G();
+  if (g1->IsBlockSelected()) return;
+  if (nc == -1 && nr == -1) {
+    nc = c;
+    nr = r;
+  }
+  if (!colonnenoms(nc)) return;
+  g.nomequipe = nomcompare(g1->GetText(nc, nr));
+  inscrf();
+  g.alexterieur = nc == 4 ? -1 : 0;
+}
+
+void jx::g1_MouseUp(int, int, double, double) {
+  g1->setBlockMode(false);
+  const int c = g1->ActiveCol();
+  if (colonnenoms(c)) G().nomequipe = nomcompare(g1->GetText(c, g1->ActiveRow()));
+}
+
+void jx::g1_RightClick(int genre, int c, int r, int, int) {
+  if (c < 1 || r < 1) {
+    modifierentete(*g1, c, r);
+    return;
+  }
+  if (G().enrpara[58].versentier() == 0) return;
+  g1->SetActiveCell(c, r);
+  if (genre == 0) {
+    celluledroite.texte = g1->GetText(c, r);
+    celluledroite.row = r;
+    celluledroite.col = c;
+    return;
+  }
+  if (celluledroite.row < 1) return;
+  const QString relachee = g1->GetText(c, r);
+  g1->SetText(c, r, celluledroite.texte);
+  g1->SetText(celluledroite.col, celluledroite.row, relachee);
+  celluledroite.row = 0;
+  journeemodifiee = -1;
+  totalbuts(0);
+}

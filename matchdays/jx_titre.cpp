@@ -1,0 +1,96 @@
+// The title, the status line, the goal totals and where every zone of the
+// window stands.
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include "core/boutonimage.h"
+#include "core/dates.h"
+#include "core/enregistrements.h"
+#include "core/fenetres.h"
+#include "core/fichiersdonnees.h"
+#include "core/globales.h"
+#include "core/textes.h"
+#include "matchdays/jx.h"
+#include "matchdays/jx_journee.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+
+namespace {
+
+int px(double twips) { return int(twips / 15.0 + 0.5); }
+
+// A label the user (or the stored positions) placed keeps its place.
+bool place(const QWidget* w) { return w->property("place").toBool(); }
+
+}  // namespace
+
+int jx::hautmenus() const { return barremenus ? barremenus->sizeHint().height() : 0; }
+
+void jx::disposer() {
+  if (!g1) return;
+  const int l = width(), h = height();
+  const int haut = hautmenus();
+  if (barremenus) barremenus->setGeometry(0, 0, l, haut);
+  // The bottom frame: day bar, scroll bar and day label on the left, totals on the right.
+  const int hfr = 78;
+  fr->setGeometry(0, h - hfr, l, hfr);
+  const int largeurkjo = std::min(l - 260, px(420) * std::max(1, kjo->MaxCols()) + 2);
+  kjo->setGeometry(2, 3, std::max(40, largeurkjo), px(300) + 2);
+  lcb->setGeometry(2, kjo->y() + kjo->height() + 3, std::min(320, std::max(120, largeurkjo)), 17);
+  mul[0]->adjustSize();
+  mul[0]->move(4, lcb->y() + lcb->height() + 4);
+  mul[1]->setGeometry(mul[0]->x() + std::max(mul[0]->width(), 150) + 12, mul[0]->y(), std::max(100, l - 480), 20);
+  int x = l - 8;
+  for (int i = 2; i >= 0; --i) {
+    nbu[size_t(i)]->setGeometry(x - 44, 8, 44, 24);
+    x -= 48;
+    if (i < 2) {
+      eti[size_t(i)]->adjustSize();
+      eti[size_t(i)]->move(x - eti[size_t(i)]->width(), 12);
+      x -= eti[size_t(i)]->width() + 10;
+    }
+  }
+  // The title and the date above the grid, the grid centred at its design height.
+  mlog->adjustSize();
+  if (!place(mlog)) mlog->move((l - mlog->width()) / 2, haut + px(100));
+  const int hautgrille = haut + px(1700) + 4;
+  lbd->adjustSize();
+  double largeur = 540;
+  for (int c = 1; c <= g1->MaxCols(); ++c) largeur += g1->ColWidth(c);
+  const int lignes = std::max(1, g1->MaxRows());
+  const int disponible = std::max(80, fr->y() - hautgrille - 50);
+  const int voulue = px(g1->RowHeight(1)) * lignes + px(270) + 4;
+  const int hg = std::min(disponible, voulue);
+  // The vertical scroll bar only when the rows do not fit.
+  const int lg = px(largeur) + 4 + (voulue > disponible ? 18 : 0);
+  const int xg = std::max(4, (l - lg - cads->width() - 16) / 2);
+  g1->setGeometry(xg, hautgrille, lg, hg);
+  if (!place(lbd)) lbd->move(xg, hautgrille - lbd->height() - 6);
+  for (QWidget* w : {static_cast<QWidget*>(mlog), static_cast<QWidget*>(lbd), static_cast<QWidget*>(exemp)}) w->raise();
+  cads->move(xg + lg + 12, hautgrille);
+  valid->move(cads->x(), cads->y() + cads->height() + 8);
+  exemp->adjustSize();
+  if (!place(exemp)) exemp->move(xg, hautgrille + hg + 8);
+  if (cadt->isVisible()) cadt->move(xg + (lg - cadt->width()) / 2, hautgrille + 20);
+}
+
+void jx::nbu_MouseUp(int, Qt::MouseButton bouton) {
+  if (bouton == Qt::LeftButton) {
+    // The scorers of the current team up to the day shown, in their own window.
+    fenetres::afficher(QStringLiteral("clbut"));
+    return;
+  }
+  scorersdujour();
+}
+
+void jx::scorersdujour() {
+  Globales& g = G();
+  if (!ouvrirbut(0)) return;
+  ButRec buts;
+  lireenr(numero::buts, journeeaffichee_, buts);
+  ui::msgbox(jxjournee::textebuteurs(buts), ui::style::Information,
+             QStringLiteral("Buteurs de ") + formatnompropre(g.nomequipe) + QStringLiteral("  (") +
+                 texteordinal(journeeaffichee_, 0, QStringLiteral("journée")) + QLatin1Char(')'));
+}

@@ -1,0 +1,375 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScrollBar>
+
+#include "core/boutonimage.h"
+#include "core/reglages.h"
+#include "jx_fixture.h"
+#include "matchdays/jx_journee.h"
+#include "platform/ui/dialogues.h"
+
+namespace {
+
+using fixtures::Championnat;
+const QString question = QStringLiteral("Des modifications ont été effectuées.");
+
+TEST_F(FenetreJx, OuvertureBaremeNulsEtJourneeRetrouvee) {
+  Championnat c = sixequipes();
+  c.journee(7, {{"NICE", "LENS", "2", "0"}, {"METZ", "BREST", "", ""}, {"SAINT ETIENNE", "LYON", "", ""}});
+  ouvrir(c, [&] {
+    lireparametres(7);
+    G().enrpara[38] = Valeur::entier(1);
+    for (int i = 0; i < 18; ++i) G().enrpara[40 + i] = Valeur::texte(QString::number(10 + i));
+    G().enrpara[57] = Valeur::texte(" ");  // an empty slot counts 0
+    G().enrpara[69] = Valeur::entier(1);
+    ecrireparametres(7);
+    param(1, 20, Valeur::texte("0"));
+    param(1, 19, Valeur::texte(" metz "));
+  });
+  RepondeurScripte r;
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < 17; ++i) EXPECT_EQ(G().baremepoints[size_t(i)], 10 + i) << i;
+  EXPECT_EQ(G().baremepoints[17], 0);
+  EXPECT_EQ(G().nulsadmis, 0);
+  EXPECT_TRUE(w->windowTitle().endsWith("   (ce championnat n'admet pas les matchs nuls)")) << w->windowTitle().toStdString();
+  EXPECT_EQ(G().derjournee, 7);
+  EXPECT_EQ(G().journee, 7);
+  EXPECT_EQ(w->journeeaffichee(), 7);
+  EXPECT_EQ(w->lcb->value(), 7);
+  EXPECT_EQ(w->g1->GetText(2, 1), "2");
+  EXPECT_EQ(G().nomequipe, "METZ");
+  EXPECT_EQ(w->g1->ActiveRow(), 2) << "the cursor on the current team";
+}
+
+TEST_F(FenetreJx, OuvertureSansJourneeJoueeEtBaremeOfficiel) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("0")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  EXPECT_EQ(w->journeeaffichee(), 1);
+  EXPECT_EQ(G().baremepoints, Championnat::baremeofficiel());
+  EXPECT_EQ(G().nulsadmis, -1);
+  EXPECT_FALSE(w->windowTitle().contains("matchs nuls"));
+  EXPECT_EQ(w->mlog->text(), "Essai");
+  EXPECT_EQ(w->mul[0]->text(), " 1ère  Journée ");
+}
+
+TEST_F(FenetreJx, ExemptEtTotaux) {
+  Championnat c({"NICE", "LENS", "METZ", "BREST", "SAINT ETIENNE", "LYON", "LILLE", "NANTES", "PARIS SG"});
+  c.journee(1, {{"NICE", "LENS", "F", "3"}, {"METZ", "BREST", "2", "1"}, {"LYON", "LILLE", "0", "0"},
+                {"NANTES", "SAINT ETIENNE", "1", "4"}});
+  c.journee(2, {{"NICE", "LENS", "", ""}, {"METZ", "", "", ""}, {"LYON", "LILLE", "", ""}, {"NANTES", "PARIS SG", "", ""}});
+  ouvrir(c, [&] { param(1, 20, Valeur::texte("1")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  EXPECT_TRUE(w->exemp->isVisibleTo(w));
+  EXPECT_EQ(w->exemp->text(), "  Exempt : Paris Sg  ");
+  // "F" counts 0: 0 + 2 + 0 + 1 at home, 3 + 1 + 0 + 4 away.
+  EXPECT_EQ(w->nbu[0]->text(), "3");
+  EXPECT_EQ(w->nbu[1]->text(), "8");
+  EXPECT_EQ(w->nbu[2]->text(), "11");
+  // Day 2: a match still without its away team, and after the last played day.
+  w->lcb->setValue(2);
+  EXPECT_FALSE(w->exemp->isVisibleTo(w));
+  for (QLabel* l : w->nbu) EXPECT_TRUE(l->text().isEmpty());
+}
+
+TEST_F(FenetreJx, SaisieDesButsForfaitLettreRefuseeEtEquipeEnDouble) {
+  ouvrir(sixequipes(), [&] {
+    param(7, 28, Valeur::texte("4"));  // goals of a forfeit winner at home
+    param(7, 29, Valeur::texte("7"));  // and away
+    param(1, 20, Valeur::texte("1"));
+  });
+  RepondeurScripte r;
+  jx* w = charger();
+  taper(w, 2, 1, "f");
+  EXPECT_EQ(w->g1->GetText(2, 1), "F");
+  EXPECT_EQ(w->g1->GetText(3, 1), "7");
+  EXPECT_EQ(w->g1->ActiveCol(), 2);
+  EXPECT_EQ(w->g1->ActiveRow(), 2) << "Enter after F: next row's home goals";
+  taper(w, 3, 2, "F");
+  EXPECT_EQ(w->g1->GetText(2, 2), "4");
+  EXPECT_EQ(w->journeemodifiee, -1);
+  // Digits and Enter: home goals, away goals, next match.
+  taper(w, 2, 3, "2");
+  EXPECT_EQ(w->g1->ActiveCol(), 3);
+  EXPECT_EQ(w->g1->ActiveRow(), 3);
+  r.message("Tapez un chiffre de 0 à 9 ou la lettre \"F\" (forfait) ou la lettre \"P\" (perdu sur tapis vert) ou la "
+            "touche \"Suppr\" pour effacer des scores.");
+  taper(w, 3, 3, "x", false);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(w->g1->GetText(3, 3), "");
+  EXPECT_EQ(r.vues.back().titre, "BRALO-II");
+  EXPECT_EQ(r.vues.back().style & 0x70, ui::style::Critique);
+  // A team already on row 3 at home, typed on row 1 away: No puts the old name back.
+  G().nomequipe = "LENS";
+  r.message("SAINT ETIENNE est déjà inscrit à la ligne n° 3 (à domicile)\r\n\r\nVoulez-vous l'inscrire quand même ?",
+            ui::reponse::Non);
+  taper(w, 4, 1, "saint etienne");
+  EXPECT_EQ(w->g1->GetText(4, 1), "LENS");
+  EXPECT_EQ(r.vues.back().titre, "Inscrire les équipes");
+  EXPECT_EQ(r.vues.back().style, ui::style::OuiNon | ui::style::Question | ui::style::DefautBouton2);
+  EXPECT_EQ(G().codeappel, 0);
+}
+
+TEST_F(FenetreJx, NulInterditAvertiALaSaisie) {
+  ouvrir(sixequipes(), [&] { param(7, 69, Valeur::entier(1)); });
+  RepondeurScripte r;
+  jx* w = charger();
+  taper(w, 2, 1, "2");
+  r.message("Tapez le score des tirs au buts puis cliquez sur le bouton \"T\" à droite ou modifiez les paramètres.");
+  taper(w, 3, 1, "2");
+  EXPECT_EQ(w->g1->GetText(3, 1), "2") << "the score stays as typed";
+  EXPECT_EQ(w->g1->ActiveCol(), 2);
+  EXPECT_EQ(w->g1->ActiveRow(), 2);
+}
+
+TEST_F(FenetreJx, EnregistrerGardeLesChampsDesAutresEtAvertitDesNuls) {
+  Championnat c = sixequipes();
+  c.match(2, 1).datematch = "14/09/2002";
+  c.match(2, 1).heure = 1530;
+  c.match(2, 1).lieu = "Stade du Ray";
+  c.match(2, 1).arbitres = "M. Dupont";
+  c.match(2, 1).statut = "Remis";
+  c.match(2, 2).tirsaubut = 1;
+  c.date(2, "Samedi 14 Septembre 2002");
+  c.journee(1, {{"NICE", "LENS", "1", "0"}, {"METZ", "BREST", "", ""}, {"SAINT ETIENNE", "LYON", "", ""}});
+  ouvrir(c, [&] {
+    param(7, 69, Valeur::entier(1));
+    param(1, 20, Valeur::texte("2"));
+  });
+  RepondeurScripte r;
+  jx* w = charger();
+  EXPECT_EQ(G().derjournee, 1);
+  EXPECT_EQ(w->lbd->text(), "Samedi 14 Septembre 2002");
+  const QStringList scores = {"1", "1", "2", "2", "", ""};
+  for (int k = 1; k <= 3; ++k) {
+    w->g1->SetText(2, k, scores[2 * (k - 1)]);
+    w->g1->SetText(3, k, scores[2 * k - 1]);
+  }
+  w->g1->SetText(4, 3, "Lyon Olympique Football Club");  // 28 characters
+  w->journeemodifiee = -1;
+  G().histoclassement.redimensionner(6, 10);
+  r.message("Il y a 2 matchs nuls pour cette journée.\r\n\r\nOr vous avez indiqué");
+  w->valider();
+  ASSERT_EQ(r.vues.size(), 1u);
+  const JournRec m1 = match(2, 1), m3 = match(2, 3);
+  EXPECT_EQ(m1.butsdom.trimmed(), "1");
+  EXPECT_EQ(m1.datematch, "14/09/2002");
+  EXPECT_EQ(m1.heure, 1530);
+  EXPECT_EQ(m1.lieu.trimmed(), "Stade du Ray");
+  EXPECT_EQ(m1.arbitres.trimmed(), "M. Dupont");
+  EXPECT_EQ(m1.statut.trimmed(), "Remis");
+  EXPECT_EQ(m1.datetexte.trimmed(), "Samedi 14 Septembre 2002");
+  EXPECT_EQ(match(2, 2).tirsaubut, 1) << "a scored match keeps its mark";
+  EXPECT_EQ(m3.equipeext, "Lyon Olympique Football C");
+  EXPECT_EQ(G().derjournee, 2);
+  EXPECT_EQ(G().histoclassement.borne1() + G().histoclassement.borne2(), 0) << "emptied";
+  EXPECT_EQ(w->journeemodifiee, 0);
+  lireparametres(1);
+  EXPECT_EQ(G().enrpara[20].verstexte(), "2");
+}
+
+TEST_F(FenetreJx, BoutonsDeScoreEtTirsAuBut) {
+  Championnat c = sixequipes();
+  c.journee(1, {{"NICE", "LENS", "10", "9"}, {"METZ", "BREST", "", ""}, {"SAINT ETIENNE", "LYON", "1", "1"}});
+  ouvrir(c, [&] {
+    param(7, 69, Valeur::entier(1));
+    param(1, 20, Valeur::texte("1"));
+  });
+  RepondeurScripte r;
+  jx* w = charger();
+  // Two right-clicks type a two-digit number and move on.
+  w->g1->SetActiveCell(2, 2);
+  QTest::mouseClick(w->scor[3], Qt::RightButton);
+  EXPECT_EQ(w->g1->GetText(2, 2), "3");
+  QTest::mouseClick(w->scor[1], Qt::RightButton);
+  EXPECT_EQ(w->g1->GetText(2, 2), "31");
+  EXPECT_EQ(w->g1->ActiveCol(), 3);
+  // A right-click then a left click: the first digit alone.
+  QTest::mouseClick(w->scor[3], Qt::RightButton);
+  QTest::mouseClick(w->scor[5], Qt::LeftButton);
+  EXPECT_EQ(w->g1->GetText(3, 2), "3");
+  EXPECT_EQ(w->g1->ActiveRow(), 3);
+  // "T" reads the stored match of the active row.
+  w->g1->SetActiveCell(1, 1);
+  QTest::mouseClick(w->scor[10], Qt::LeftButton);
+  ASSERT_TRUE(w->cadt->isVisible());
+  EXPECT_EQ(w->lbt[0]->text(),
+            "Nice - Lens s'est terminé par l'épreuve des tirs au but et Nice l'a emporté 10 tirs au but à 9.");
+  EXPECT_TRUE(w->lbt[5]->text().endsWith("2 points pour Nice et 1 point pour Lens")) << w->lbt[5]->text().toStdString();
+  EXPECT_FALSE(w->g1->isEnabled());
+  // OK: the typed scores are offered for saving first, then byte 171 flips on disk.
+  const QByteArray avant = octets("JOURN01.BRL");
+  r.message(question, ui::reponse::Non);
+  QTest::mouseClick(w->lbt[1], Qt::LeftButton);
+  const QByteArray apres = octets("JOURN01.BRL");
+  EXPECT_EQ(apres[171], '\x01');
+  EXPECT_EQ(apres.left(171), avant.left(171));
+  EXPECT_EQ(apres.mid(172), avant.mid(172));
+  EXPECT_FALSE(w->cadt->isVisible());
+  EXPECT_EQ(w->g1->GetText(2, 2), "") << "refilled from the file";
+  auto fond = [&](int col, int row) {
+    w->g1->setCol(col);
+    w->g1->setRow(row);
+    return w->g1->BackColor();
+  };
+  const uint32_t normal = fond(3, 2);
+  EXPECT_EQ(fond(2, 1), 192u) << "the penalty-kick colours of the panel's swatches";
+  EXPECT_NE(normal, 192u);
+  EXPECT_NE(normal, couleurs::aucune) << "a colour of its own, not the sheet's";
+  // A second OK removes it; a stored draw is refused.
+  w->g1->SetActiveCell(2, 1);
+  QTest::mouseClick(w->scor[10], Qt::LeftButton);
+  EXPECT_TRUE(w->lbt[5]->text().contains("Pour annuler ce choix, cliquez sur \"OK\"."));
+  QTest::mouseClick(w->lbt[1], Qt::LeftButton);
+  EXPECT_EQ(octets("JOURN01.BRL")[171], '\x00');
+  EXPECT_EQ(fond(2, 1), normal) << "the column's own colours back";
+  w->g1->SetActiveCell(2, 3);
+  r.message("Il ne peut donc pas s'agir d'un score nul");
+  QTest::mouseClick(w->scor[10], Qt::LeftButton);
+  EXPECT_FALSE(w->cadt->isVisible());
+  EXPECT_EQ(r.vues.back().titre, "Tirs au but");
+}
+
+TEST_F(FenetreJx, TapisVertEtTirsRefusesQuandLesNulsSontAdmis) {
+  ouvrir(sixequipes());
+  RepondeurScripte r;
+  jx* w = charger();
+  r.message("Ce bouton n'est actif que si vous interdisez les matchs nuls");
+  QTest::mouseClick(w->scor[10], Qt::LeftButton);
+  EXPECT_FALSE(w->cadt->isVisible());
+  G().nomequipe.clear();
+  r.message("Positionnez la sélection sur une équipe");
+  QTest::mouseClick(w->scor[12], Qt::LeftButton);
+  G().nomequipe = "METZ";
+  w->g1->SetActiveCell(1, 2);
+  r.saisie("Metz a perdu ce match sur \"tapis vert\" contre Brest", "1");
+  QTest::mouseClick(w->scor[12], Qt::LeftButton);
+  EXPECT_EQ(w->g1->GetText(2, 2), "P1");
+  EXPECT_EQ(r.vues.back().titre, "Match Perdu");
+  r.saisie("a perdu ce match", "");
+  QTest::mouseClick(w->scor[12], Qt::LeftButton);
+  EXPECT_EQ(w->g1->GetText(2, 2), "P1") << "an empty answer changes nothing";
+}
+
+TEST_F(FenetreJx, ChangerDeJourneeDemandeDEnregistrerLaJourneeQuittee) {
+  Championnat c = sixequipes();
+  for (int j = 11; j <= 12; ++j)
+    c.journee(j, {{"NICE", "LENS", "", ""}, {"METZ", "BREST", "", ""}, {"SAINT ETIENNE", "LYON", "", ""}});
+  ouvrir(c, [&] { param(1, 20, Valeur::texte("3")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  EXPECT_EQ(w->mul[0]->text(), " 3 ème  Journée ");
+  taper(w, 2, 1, "4");
+  taper(w, 3, 1, "1");
+  r.message(question, ui::reponse::Oui);
+  QTest::keyClick(w->g1->vue(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(w->journeeaffichee(), 4);
+  EXPECT_EQ(match(3, 1).butsdom.trimmed(), "4");
+  EXPECT_EQ(match(3, 1).butsext.trimmed(), "1");
+  EXPECT_EQ(match(4, 1).butsdom.trimmed(), "");
+  EXPECT_EQ(w->mul[0]->text(), " 4 ème  Journée ");
+  // No change: no question. The day bar takes the user to day 12.
+  w->lcb->setValue(12);
+  EXPECT_EQ(w->mul[0]->text(), " 12 ème  Journée ");
+  QTest::keyClick(w->g1->vue(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(w->journeeaffichee(), 12) << "the last day stays the last";
+  w->lcb->setValue(1);
+  QTest::keyClick(w->g1->vue(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(w->journeeaffichee(), 1);
+  EXPECT_EQ(w->mul[0]->text(), " 1ère  Journée ");
+  EXPECT_EQ(r.vues.size(), 1u);
+}
+
+TEST_F(FenetreJx, EnregistrerEcritLaJourneeAfficheeQuoiQueDiseLeContexte) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("3")); });
+  const QByteArray dix = octets("JOURN10.BRL");
+  RepondeurScripte r;
+  jx* w = charger();
+  taper(w, 2, 2, "3");
+  taper(w, 3, 2, "0");
+  G().journee = 10;  // a computation moved the shared day behind the window's back
+  r.message(question, ui::reponse::Oui);
+  w->lcb->setValue(5);
+  EXPECT_EQ(match(3, 2).butsdom.trimmed(), "3");
+  EXPECT_EQ(match(3, 2).butsext.trimmed(), "0");
+  EXPECT_EQ(octets("JOURN10.BRL"), dix);
+  // The save command too.
+  taper(w, 2, 3, "1");
+  G().journee = 10;
+  w->valider();
+  EXPECT_EQ(match(5, 3).butsdom.trimmed(), "1");
+  EXPECT_EQ(octets("JOURN10.BRL"), dix);
+  EXPECT_EQ(G().journee, 5);
+}
+
+TEST_F(FenetreJx, FermerEcritLesParametresLesReglagesEtSupprimeLesFichiersVides) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
+  QFile(dossier + "/VIDE.BRL").open(QIODevice::WriteOnly);
+  QDir().mkpath(dossier + "/sous");
+  QFile(dossier + "/sous/VIDE.BRL").open(QIODevice::WriteOnly);
+  QFile(d.chemin("dehors.BRL")).open(QIODevice::WriteOnly);
+  QFile::link(d.chemin("dehors.BRL"), dossier + "/LIEN.BRL");
+  RepondeurScripte r;
+  jx* w = charger();
+  taper(w, 2, 1, "5");
+  G().nomequipe = "LENS";
+  r.message(question, ui::reponse::Non);
+  fenetres::decharger("jx");
+  EXPECT_FALSE(fenetres::estchargee("jx"));
+  EXPECT_FALSE(QFile::exists(dossier + "/VIDE.BRL"));
+  EXPECT_TRUE(QFile::exists(dossier + "/sous/VIDE.BRL"));
+  EXPECT_TRUE(QFileInfo(dossier + "/LIEN.BRL").isSymLink());
+  EXPECT_TRUE(QFile::exists(d.chemin("dehors.BRL")));
+  EXPECT_EQ(match(2, 1).butsdom.trimmed(), "") << "No: nothing saved";
+  EXPECT_FALSE(fichier(numero::para).estOuvert());
+  G().repertoirecourant = dossier;
+  fichier(numero::para).ouvrir(dossier + "/PARA.BRL", ParaRec::longueur);
+  lireparametres(1);
+  EXPECT_EQ(G().enrpara[19].verstexte(), "LENS");
+  EXPECT_EQ(G().enrpara[20].verstexte(), "2");
+  ouvrirreglages();
+  EXPECT_EQ(lirereglage(champs::dernierchampionnat), "Essai");
+  EXPECT_EQ(lirereglage(champs::dernierdossier), d.racine());
+}
+
+TEST_F(FenetreJx, RetourAuChoixDesChampionnats) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  taper(w, 2, 1, "2");
+  r.message(question, ui::reponse::Oui);
+  w->menugestion->trigger();
+  EXPECT_FALSE(fenetres::estchargee("jx"));
+  EXPECT_EQ(match(2, 1).butsdom.trimmed(), "2");
+  EXPECT_FALSE(fichier(numero::classem).estOuvert());
+  EXPECT_TRUE(fichier(numero::reglages).estOuvert());
+  EXPECT_TRUE(fenetres::estchargee("frmForm"));
+  EXPECT_EQ(G().codeappel, 0);
+}
+
+TEST_F(FenetreJx, FichierDesEquipesTronque) {
+  ouvrir(sixequipes());
+  QFile f(dossier + "/CLASSEM.BRL");
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write("xyz");
+  f.close();
+  RepondeurScripte r;
+  r.message("n'est pas un multiple de 85.\r\n\r\nSeules les 6 équipes entières");
+  jx* w = charger();
+  EXPECT_EQ(G().nbequipes, 6);
+  EXPECT_EQ(w->g1->MaxRows(), 3);
+  EXPECT_EQ(QFileInfo(dossier + "/CLASSEM.BRL").size(), 6 * 85 + 3) << "the tail is kept";
+}
+
+TEST_F(FenetreJx, SansChampionnatOuvertRienNeSeCharge) {
+  RepondeurScripte r;
+  auto* w = qobject_cast<jx*>(fenetres::charger("jx"));
+  ASSERT_NE(w, nullptr);
+  fenetres::decharger("jx");
+  EXPECT_TRUE(r.vues.empty());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "core/enregistrements.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "fixtures/championnat.h"
+#include "matchdays/jx_journee.h"
+
+namespace {
+
+using namespace jxjournee;
+using fixtures::Championnat;
+
+class JourneeJx : public fixtures::TestChampionnat {};
+
+TEST_F(JourneeJx, EcrireLesLignesGardeCeQuiNEstPasALaGrille) {
+  Championnat c({"NICE", "LENS", "METZ", "BREST"});
+  c.journee(1, {{"NICE", "LENS", "1", "1"}, {"METZ", "BREST", "", ""}});
+  c.match(1, 1).tirsaubut = 1;
+  c.match(1, 1).reserve1 = 77;
+  c.match(1, 2).reserve2 = -5;
+  c.date(1, "Samedi 7 Septembre 2002");
+  c.ouvrir(d.racine());
+  ouvrirjournee();
+  // The mark goes with the score; the invitation keeps the stored date; texts are cut.
+  const QVector<Ligne> lignes = {{"NICE", "", "", "LENS"}, {"Metz Football Club Lorraine", "P123", "12", "BREST  "}};
+  EXPECT_EQ(ecrirelignes(lignes, invitationdate, true), 0);
+  JournRec m1, m2;
+  lireenr(numero::journee, 1, m1);
+  lireenr(numero::journee, 2, m2);
+  EXPECT_EQ(m1.tirsaubut, 0);
+  EXPECT_EQ(m1.reserve1, 77);
+  EXPECT_EQ(m2.reserve2, -5);
+  EXPECT_EQ(m1.datetexte.trimmed(), "Samedi 7 Septembre 2002");
+  EXPECT_EQ(m2.equipedom, "Metz Football Club Lorrai");
+  EXPECT_EQ(m2.butsdom, "P12");
+  EXPECT_EQ(m2.equipeext, "BREST" + QString(20, QChar(32)));
+  // "FG" on both sides counts as a draw for the warning; a new date reaches every record.
+  EXPECT_EQ(ecrirelignes({{"NICE", "FG", "FG", "LENS"}, {"METZ", "2", "2", "BREST"}}, " Dimanche 8 Septembre 2002 ", true), 2);
+  EXPECT_EQ(ecrirelignes({{"NICE", "2", "2", "LENS"}, {"METZ", "2", "2", "BREST"}}, "x", false), 0);
+  lireenr(numero::journee, 2, m2);
+  EXPECT_EQ(m2.datetexte.trimmed(), "x");
+}
+
+TEST(MessagesJx, NulsTirsEtLibelles) {
+  EXPECT_TRUE(messagenuls(2).startsWith("Il y a 2 matchs nuls pour cette journée.\r\n\r\nOr vous avez indiqué"));
+  EXPECT_TRUE(messagenuls(1).startsWith("Il y a 1 match nul pour cette journée."));
+  EXPECT_TRUE(messagenuls(1).endsWith("\r\n\r\nVeuillez vérifier svp"));
+  JournRec m;
+  m.equipedom = "SAINT ETIENNE";
+  m.equipeext = "LENS";
+  m.butsdom = "0  ";
+  m.butsext = "1  ";
+  AnnonceTirs a = annoncetirs(m);
+  EXPECT_FALSE(a.egal);
+  EXPECT_FALSE(a.domgagne);
+  EXPECT_EQ(a.phrase, "Saint Etienne - Lens s'est terminé par l'épreuve des tirs au but et Lens l'a emporté 1 tir au but à 0.");
+  EXPECT_EQ(textepointstirs(m, 1, 2), "1 point pour Saint Etienne et 2 points pour Lens");
+  m.butsext = "";
+  m.butsdom = "";
+  EXPECT_TRUE(annoncetirs(m).egal) << "a match never saved counts as level";
+  EXPECT_EQ(libellejournee(1), " 1ère  Journée ");
+  EXPECT_EQ(libellejournee(12), " 12 ème  Journée ");
+  EXPECT_EQ(texteexempt("PARIS SG"), "  Exempt : Paris Sg  ");
+  EXPECT_EQ(nbequipes(6 * 85), 6);
+  EXPECT_EQ(nbequipes(6 * 85 + 84), 6);
+  EXPECT_TRUE(messagetronque(6 * 85 + 84).contains("Seules les 6 équipes entières"));
+}
+
+TEST(MessagesJx, ButeursDuJour) {
+  G().typesbuts[2] = {QStringLiteral("Penalty"), QStringLiteral("sur ")};
+  ButRec b;
+  b.buteurs[0] = "DUPONT";
+  b.minutes[0] = 12;
+  b.natures[0] = 2;
+  b.buteurs[1] = "JEAN-CHRISTOPHE MARTINEZ";  // 24 characters: whole, after one blank
+  b.buteurs[3] = "LEROY";
+  b.minutes[3] = 0;
+  EXPECT_EQ(textebuteurs(b), "          Dupont  sur penalty à la 12ème\r\n"
+                             " Jean-christophe Martinez  \r\n"
+                             "           Leroy  \r\n");
+  reinitialiserGlobales();
+}
+
+TEST(FichiersVidesJx, SeulementDansLeDossierResolu) {
+  DossierTemp t;
+  QDir().mkpath(t.chemin("champ/sous"));
+  for (const char* n : {"champ/A.BRL", "champ/sous/B.BRL", "dehors.BRL"}) QFile(t.chemin(n)).open(QIODevice::WriteOnly);
+  QFile plein(t.chemin("champ/PLEIN.BRL"));
+  ASSERT_TRUE(plein.open(QIODevice::WriteOnly));
+  plein.write("x");
+  plein.close();
+  QFile::link(t.chemin("dehors.BRL"), t.chemin("champ/LIEN.BRL"));
+  supprimerfichiersvides("champ");  // relative: not resolved, nothing deleted
+  supprimerfichiersvides(t.chemin("absent"));
+  EXPECT_TRUE(QFile::exists(t.chemin("champ/A.BRL")));
+  supprimerfichiersvides(t.chemin("champ"));
+  EXPECT_FALSE(QFile::exists(t.chemin("champ/A.BRL")));
+  EXPECT_TRUE(QFile::exists(t.chemin("champ/PLEIN.BRL")));
+  EXPECT_TRUE(QFile::exists(t.chemin("champ/sous/B.BRL")));
+  EXPECT_TRUE(QFile::exists(t.chemin("dehors.BRL")));
+  EXPECT_TRUE(QFileInfo(t.chemin("champ/LIEN.BRL")).isSymLink());
+}
+
+}  // namespace
