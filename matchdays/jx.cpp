@@ -17,21 +17,24 @@
 #include "championships/dossierchampionnat.h"
 #include "core/attente.h"
 #include "core/boutonimage.h"
-#include "core/textures.h"
 #include "core/boutons.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/messages.h"
 #include "core/parametres.h"
 #include "core/piege.h"
 #include "core/pointeur.h"
 #include "core/recherches.h"
 #include "core/reglages.h"
 #include "core/textes.h"
+#include "core/textures.h"
 #include "core/twips.h"
+#include "gridservices/grilles.h"
 #include "matchdays/jx_journee.h"
 #include "platform/grille/couleurs.h"
+#include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
@@ -156,6 +159,8 @@ void jx::charger() {
     lireparametres(1);
     g1->setReDraw(false);
     g.numecran = 6;
+    // The saved layout, when there is one; otherwise the designed grid stays.
+    chargergrille(*g1, QStringLiteral("Journees.V07"));
   });
   etape([&] {
     lireparametres(3);
@@ -268,7 +273,12 @@ void jx::fermer() {
     g.enrpara[19] = Valeur::texte(g.nomequipe);
     g.enrpara[20] = Valeur::texte(QString::number(g.journee));
   });
-  // The grid layout question comes with the grid files (the layout is never marked changed before).
+  etape([&] {
+    int16_t modifiee = g.grillemodifiee[6] ? -1 : 0;
+    const bool oui = demanderenregistrer(modifiee);
+    g.grillemodifiee[6] = false;
+    if (oui) fichiergrille::enregistrer(*g1, chemingrille(QStringLiteral("Journees.V07")));
+  });
   etape([&] {
     fermerfenetres();
   });

@@ -373,3 +373,23 @@ TEST_F(FenetreJx, SansChampionnatOuvertRienNeSeCharge) {
 }
 
 }  // namespace
+
+TEST_F(FenetreJx, LaDispositionDeLaGrilleEstGardeeDansJourneesV07) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("1")); });
+  {
+    RepondeurScripte r;
+    jx* w = charger();
+    w->g1->setColWidth(1, 4321);
+    G().grillemodifiee[6] = true;
+    r.message(question, ui::reponse::Oui);  // the layout question
+    fenetres::decharger("jx");
+  }
+  ASSERT_TRUE(QFile::exists(dossier + "/Journees.V07"));
+  EXPECT_FALSE(G().grillemodifiee[6]);
+  ouvrirreglages();  // closing ended the run and closed every file
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("1")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  EXPECT_EQ(w->g1->ColWidth(1), 4321);
+  EXPECT_EQ(w->g1->MaxRows(), 3) << "the day is filled over the saved layout";
+}

@@ -34,6 +34,7 @@
 #include "support/classeurs.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
+#include "sources.h"
 
 using fixtures::Championnat;
 using fixtures::equipeLue;
@@ -43,6 +44,10 @@ namespace {
 
 class Fenetre : public fixtures::TestChampionnat {
  protected:
+  void SetUp() override {
+    fixtures::TestChampionnat::SetUp();
+    G().dossierimages = QStringLiteral(BRALO_RESSOURCES) + "/images/";  // the print set-up's pictures
+  }
   void TearDown() override {
     for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
     if (fclass_) fclass_->close();
@@ -528,7 +533,8 @@ TEST_F(Fenetre, SaisonImprimeeEtExportee) {
   for (int k = 1; k < lu.size(); ++k) {
     const QJsonArray ligne = lu[k].toArray();
     for (int j = 0; j < ligne.size(); ++j) {
-      if (!ligne[j].isString() || ligne[j].toString() == QStringLiteral("Equipes")) continue;
+      if (!ligne[j].isString()) continue;
+      if (j + 1 < ligne.size() && ligne[j + 1].isString()) break;  // the column heads
       QStringList l{ligne[j].toString()};
       for (int m = j + 1; m <= j + 8 && m < ligne.size(); ++m) {
         EXPECT_TRUE(ligne[m].isDouble()) << "numbers stay numbers";
