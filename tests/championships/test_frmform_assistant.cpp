@@ -18,7 +18,10 @@
 #include "core/boutonimage.h"
 #include "core/globales.h"
 #include "core/octets.h"
+#include "core/fenetres.h"
+#include "core/journrec.h"
 #include "core/reglages.h"
+#include "matchdays/jx.h"
 #include "platform/fichiers/listedossiers.h"
 #include "platform/grille/grille.h"
 #include "support/dossiertemp.h"
@@ -78,7 +81,7 @@ class Assistant : public Appli {
     return l;
   }
   // Captures for looking at the screens, when asked for.
-  static void capture(frmForm& w, const QString& nom) {
+  static void capture(QWidget& w, const QString& nom) {
     const QByteArray dossier = qgetenv("BRALO_CAPTURES");
     if (!dossier.isEmpty()) w.grab().save(QString::fromLocal8Bit(dossier) + "/" + nom + ".png");
   }
@@ -393,6 +396,43 @@ TEST_F(Assistant, DestinationAbsenteEtAnnulation) {
   EXPECT_EQ(G().nomchamp, QStringLiteral("cup"));
   EXPECT_EQ(w.fichier->currentItem()->text(0), QStringLiteral("cup"));
   EXPECT_TRUE(QDir(f.chemin("Saison")).isEmpty());
+}
+
+// A new user's first evening: six teams created with their fixtures, the
+// championship opened from the list, day 1 typed through the grid and saved.
+TEST_F(Assistant, DuNouveauChampionnatALaPremiereJourneeEnregistree) {
+  frmForm w;
+  ouvrir(w, QStringLiteral("Promotion"), QStringLiteral("6"));
+  jusquaufinal(w, {"AS Saint-Pierre", "FC Les Ormes", "US Valmont", "Stade Rennais B", "Olympique Vern",
+                   "ES Montreuil"},
+               1, {1});
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("Les 5 matchs \"Aller\" ont été créé."), ui::reponse::Oui);
+    r.message(QStringLiteral("Votre Championnat a été créé."));
+    relacher(w.lk[0]);
+  }
+  QTest::keyClick(w.fichier, Qt::Key_Return);
+  auto* j = qobject_cast<jx*>(fenetres::trouver(QStringLiteral("jx")));
+  ASSERT_NE(j, nullptr);
+  EXPECT_EQ(G().nbjournees, 10);
+  ASSERT_TRUE(j->isVisible());
+  const char* scores[3][2] = {{"2", "1"}, {"0", "0"}, {"3", "2"}};
+  for (int k = 1; k <= 3; ++k)
+    for (int c = 0; c < 2; ++c) j->g1->saisir(2 + c, k, QString::fromLatin1(scores[k - 1][c]));
+  j->valider();
+  const QByteArray jour = f.lire("Promotion.~6K/JOURN01.BRL");
+  ASSERT_EQ(jour.size(), 3 * JournRec::longueur);
+  for (int k = 1; k <= 3; ++k) {
+    JournRec m;
+    m.lire(jour.constData() + (k - 1) * JournRec::longueur);
+    EXPECT_EQ(m.butsdom.trimmed(), scores[k - 1][0]) << k;
+    EXPECT_EQ(m.butsext.trimmed(), scores[k - 1][1]) << k;
+  }
+  capture(*j, QStringLiteral("jx_premiere_journee"));
+  j->journeemodifiee = 0;
+  RepondeurScripte muet;
+  toutdecharger();
 }
 
 }  // namespace
