@@ -503,6 +503,10 @@ TEST_F(Fenetre, SaisonImprimeeEtExportee) {
                 }});
     f->bouton(8)->trigger();
   }
+  const QByteArray captures = qgetenv("BRALO_CAPTURES");
+  if (!captures.isEmpty())
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                                                   pdf, QString::fromLocal8Bit(captures) + "/classement"});
   QProcess texte;
   texte.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   ASSERT_TRUE(texte.waitForFinished(30000));
