@@ -60,6 +60,9 @@ void statsgenresbuts(int& colonne);
 
 // --- Layout files and grid positions
 // Slots 0 to 40 are values of parameters record 2, 41 to 90 values 21 to 70 of record 3.
+// The layout question for the screen in front (grillemodifiee of numecran),
+// which clears its flag: true on Yes.
+bool demandersauvergrille();
 void proposersauvegarde(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier);
 void enregistrergrille(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier);
 void ecrirepositiongrille(Grille& grille, int16_t gauche, int16_t haut);

@@ -90,14 +90,18 @@ bool chargergrille(Grille& g, const QString& fichier) {
   return false;
 }
 
-void proposersauvegarde(Grille& g, int16_t gauche, int16_t haut, const QString& fichier) {
+bool demandersauvergrille() {
   auto& drapeaux = G().grillemodifiee;
   const int n = G().numecran;
-  if (n < 0 || n >= drapeaux.size()) return;
+  if (n < 0 || n >= drapeaux.size()) return false;
   int16_t modifie = drapeaux[n] ? -1 : 0;
   const bool oui = demanderenregistrer(modifie);
   drapeaux[n] = modifie != 0;
-  if (oui) enregistrergrille(g, gauche, haut, fichier);
+  return oui;
+}
+
+void proposersauvegarde(Grille& g, int16_t gauche, int16_t haut, const QString& fichier) {
+  if (demandersauvergrille()) enregistrergrille(g, gauche, haut, fichier);
 }
 
 void enregistrergrille(Grille& g, int16_t gauche, int16_t haut, const QString& fichier) {

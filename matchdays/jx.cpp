@@ -22,7 +22,6 @@
 #include "core/fonds.h"
 #include "core/globales.h"
 #include "core/journees.h"
-#include "core/messages.h"
 #include "core/parametres.h"
 #include "core/piege.h"
 #include "core/pointeur.h"
@@ -274,10 +273,8 @@ void jx::fermer() {
     g.enrpara[20] = Valeur::texte(QString::number(g.journee));
   });
   etape([&] {
-    int16_t modifiee = g.grillemodifiee[6] ? -1 : 0;
-    const bool oui = demanderenregistrer(modifiee);
-    g.grillemodifiee[6] = false;
-    if (oui) fichiergrille::enregistrer(*g1, chemingrille(QStringLiteral("Journees.V07")));
+    // numecran is 6 since the first step.
+    if (demandersauvergrille()) fichiergrille::enregistrer(*g1, chemingrille(QStringLiteral("Journees.V07")));
   });
   etape([&] {
     fermerfenetres();

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -317,20 +316,17 @@ TEST_F(Imports, PremiereFeuilleRemplaceLeContenu) {
   // A workbook written by another program: two sheets, shared strings, a
   // boolean, a formula without its value, rich text.
   const QString f = d.chemin(QStringLiteral("autre.xlsx"));
-  QProcess p;
-  p.start(QStringLiteral("/usr/bin/python3"),
-          {QStringLiteral("-c"), QStringLiteral("import sys, openpyxl\n"
-                                                "wb = openpyxl.Workbook()\n"
-                                                "ws = wb.active\n"
-                                                "ws.append(['Nom', 'Buts', 'Titulaire'])\n"
-                                                "ws.append(['Zoé <&> Léa', 3.25, True])\n"
-                                                "ws['B4'] = '=1+1'\n"
-                                                "ws['C4'] = -7\n"
-                                                "wb.create_sheet('Autre')['A1'] = 'non'\n"
-                                                "wb.save(sys.argv[1])\n"),
-           f});
-  ASSERT_TRUE(p.waitForFinished(30000));
-  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  classeurs::executerpython(QStringLiteral("import sys, openpyxl\n"
+                                           "wb = openpyxl.Workbook()\n"
+                                           "ws = wb.active\n"
+                                           "ws.append(['Nom', 'Buts', 'Titulaire'])\n"
+                                           "ws.append(['Zoé <&> Léa', 3.25, True])\n"
+                                           "ws['B4'] = '=1+1'\n"
+                                           "ws['C4'] = -7\n"
+                                           "wb.create_sheet('Autre')['A1'] = 'non'\n"
+                                           "wb.save(sys.argv[1])\n"),
+                            f);
+  ASSERT_FALSE(::testing::Test::HasFailure());
   // A number cell in the grid cannot hold a name: it becomes a text cell.
   g.setCol(1);
   g.setRow(-1);

@@ -43,12 +43,7 @@ class FenetreJx : public Appli {
     if (parametres) parametres();
     lireparametres(1);
   }
-  void param(int record, int slot, const Valeur& v) {
-    lireparametres(record);
-    G().enrpara[slot] = v;
-    ecrireparametres(record);
-    lireparametres(1);
-  }
+  void param(int record, int slot, const Valeur& v) { fixtures::ecrireslotpara(record, slot, v); }
 
   jx* charger() {
     auto* w = qobject_cast<jx*>(fenetres::afficher("jx"));

@@ -64,12 +64,7 @@ class Fenetre : public fixtures::TestChampionnat {
     for (int r = 1; r <= g->MaxRows(); ++r) l << g->GetText(1, r);
     return l;
   }
-  static void slot(int record, int slot, const Valeur& v) {
-    lireparametres(record);
-    G().enrpara[slot] = v;
-    ecrireparametres(record);
-    lireparametres(1);
-  }
+  static void slot(int record, int slot, const Valeur& v) { fixtures::ecrireslotpara(record, slot, v); }
   QPointer<FCLASS> fclass_;
 };
 

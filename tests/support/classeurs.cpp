@@ -42,18 +42,22 @@ Entrees classeurMinimal(const QByteArray& document) {
   };
 }
 
-QJsonArray lireParOpenpyxl(const QString& fichier) {
+QByteArray executerpython(const QString& script, const QString& fichier) {
   QProcess p;
-  p.start(QStringLiteral("/usr/bin/python3"),
-          {QStringLiteral("-c"), QStringLiteral("import json, sys, openpyxl\n"
-                                                "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                                "ws = wb.worksheets[0]\n"
-                                                "print(json.dumps([wb.sheetnames] + [list(r) for r in "
-                                                "ws.iter_rows(values_only=True)]))\n"),
-           fichier});
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, fichier});
   EXPECT_TRUE(p.waitForFinished(30000));
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+  return p.readAllStandardOutput();
+}
+
+QJsonArray lireParOpenpyxl(const QString& fichier) {
+  return QJsonDocument::fromJson(executerpython(QStringLiteral("import json, sys, openpyxl\n"
+                                                               "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                                               "ws = wb.worksheets[0]\n"
+                                                               "print(json.dumps([wb.sheetnames] + [list(r) for r in "
+                                                               "ws.iter_rows(values_only=True)]))\n"),
+                                                fichier))
+      .array();
 }
 
 }  // namespace classeurs

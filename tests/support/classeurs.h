@@ -17,6 +17,9 @@ void ecrireZip(const QString& fichier, const Entrees& entrees);
 QByteArray feuille(const QByteArray& lignes);
 // A workbook whose only sheet is `document`, without shared strings.
 Entrees classeurMinimal(const QByteArray& document);
+// Runs a script with Debian's python3 (the one that sees openpyxl), the file
+// as its argument; its standard output, the test failing when it fails.
+QByteArray executerpython(const QString& script, const QString& fichier);
 // What openpyxl finds in a workbook: sheet names, then rows of values.
 QJsonArray lireParOpenpyxl(const QString& fichier);
 
