@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -189,7 +188,7 @@ void FCLASS::charger() {
     for (int j = 1; j <= g.nbjournees; ++j) c->addItem(QString::number(j));
   cb_[0]->setCurrentIndex(cb_[0]->count() > 0 ? 0 : -1);
   const QString disposition = chemin(QStringLiteral("Class.V07"));
-  const bool mise = QFileInfo::exists(disposition) && chargergrille(*g1_, disposition);
+  const bool mise = chargergrille(*g1_, disposition);
   optionsfeuille(*g1_);
   g1_->setMaxRows(std::max<int>(1, g.nbequipes));
   const int montent = entierslot(1, 47), descendent = entierslot(1, 48), actives = entierslot(1, 50);
@@ -431,8 +430,6 @@ void FCLASS::closeEvent(QCloseEvent* e) {
     Globales& g = G();
     if (g.codeappel == 12) g.codeappel = 0;
     souspiege(libelle, [this] { ecrireslot(2, 1, Valeur::simple(float(g1_->Top()))); });
-    const QString tmp = chemin(QStringLiteral("Class.TMP"));
-    if (QFileInfo::exists(tmp)) QFile::remove(tmp);
     g.modedomext = 0;
     g.numecran = 4;
     // The layout save stores its left in the first slot and its top in the

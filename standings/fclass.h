@@ -9,8 +9,10 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/globales.h"
+#include "platform/grille/stockcellules.h"
 
 class BoutonImage;
 class Grille;
@@ -155,6 +157,8 @@ class FCLASS : public QDialog {
 
   QString equipesauvee_;
   int16_t journeesauvee_ = 0;
+  // The normal view's grid while the extended view is shown, to come back to.
+  std::optional<StockCellules> vuenormale_;
   int typegraphe_ = 2;
   int modestats_ = 0;
   int colonnegraphe_ = 0;  // the column of the last chart

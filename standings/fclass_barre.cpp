@@ -1,7 +1,6 @@
 // The toolbar of the general standings, its views, printing and the grid's
 // reactions to the mouse and the keyboard.
 #include <QEvent>
-#include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,11 +33,6 @@ using fclass::entierslot;
 using fclass::libelle;
 
 namespace {
-
-// Loading a layout file that does not exist changes nothing.
-void chargersiexiste(Grille& g, const QString& chemin) {
-  if (QFileInfo::exists(chemin)) chargergrille(g, chemin);
-}
 
 // The buttons in order; the numbers missing are separators.
 const BoutonBarre boutons[] = {
@@ -92,7 +86,7 @@ void FCLASS::commande(int bouton) {
         inchangee();
         break;
       case 2:
-        chargersiexiste(*g1_, fichier);
+        chargergrille(*g1_, fichier);
         g1_->setMaxRows(std::max<int>(1, g.nbequipes));
         bar_[28]->setChecked(false);
         ajuster();
@@ -108,7 +102,7 @@ void FCLASS::commande(int bouton) {
         inchangee();
         break;
       case 6:
-        chargersiexiste(*g1_, modele);
+        chargergrille(*g1_, modele);
         g1_->setMaxRows(std::max<int>(1, g.nbequipes));
         remplirclassement(1);
         break;
@@ -161,12 +155,12 @@ void FCLASS::ajuster() {
   g1_->setCol(10);
   g1_->setColHidden(!penalites);
   if (etendue) {
-    fichiergrille::enregistrer(*g1_, chemin(QStringLiteral("Class.TMP")));
+    vuenormale_ = g1_->stock();
     g1_->setVisibleCols(penalites ? 20 : 19);
     const int marge = G().petitecran == 1 ? 0 : 100;
     for (int c = 1; c <= g1_->MaxCols(); ++c) g1_->setColWidth(c, g1_->MaxTextColWidth(c) + marge);
   } else {
-    chargersiexiste(*g1_, chemin(QStringLiteral("Class.TMP")));
+    if (vuenormale_) g1_->remplacerStock(*vuenormale_);
     g1_->setMaxRows(std::max<int>(1, G().nbequipes));
     g1_->setCol(10);
     g1_->setColHidden(!penalites);

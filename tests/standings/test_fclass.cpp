@@ -545,3 +545,24 @@ TEST_F(Fenetre, SaisonImprimeeEtExportee) {
   }
   EXPECT_EQ(exportee, table);
 }
+
+// The extended view widens every column; leaving it gives the normal view's
+// grid back, and nothing is written into the championship folder meanwhile.
+TEST_F(Fenetre, VueEtendueEtRetour) {
+  Championnat c = quatre();
+  c.ouvrir(d.racine());
+  G().journee = 2;
+  FCLASS* f = ouvrir();
+  Grille* g = f->g1();
+  g->setColWidth(2, 777);
+  const QStringList avant = QDir(d.racine()).entryList(QDir::Files);
+  ASSERT_FALSE(f->bouton(28)->isChecked());
+  f->bouton(28)->trigger();
+  ASSERT_TRUE(f->bouton(28)->isChecked());
+  EXPECT_NE(g->ColWidth(2), 777);
+  EXPECT_EQ(QDir(d.racine()).entryList(QDir::Files), avant);
+  f->bouton(28)->trigger();
+  EXPECT_EQ(g->ColWidth(2), 777);
+  EXPECT_EQ(noms(g), QStringList({"Nice", "Lens", "Brest", "Metz"}));  // Brest and Metz level, Brest on goals
+  EXPECT_EQ(QDir(d.racine()).entryList(QDir::Files), avant);
+}
