@@ -39,7 +39,6 @@
 namespace {
 
 // Twips to pixels (15 twips a pixel).
-constexpr int px(int twips) { return (twips + 7) / 15; }
 
 
 // The command buttons: their word and where they stand.
@@ -77,8 +76,8 @@ frmForm::~frmForm() {
 
 void frmForm::construire() {
   setWindowTitle(QStringLiteral("BRALO-II, version 7.01"));
-  setMinimumSize(px(9195) + 20, px(5445) + 110);
-  resize(px(9195) + 140, px(5445) + 170);
+  setMinimumSize(pxfrm(9195) + 20, pxfrm(5445) + 110);
+  resize(pxfrm(9195) + 140, pxfrm(5445) + 170);
 
   mlog = new QLabel(QStringLiteral("Gestion des Championnats de Football"), this);
   QFont titre = mlog->font();
@@ -90,7 +89,7 @@ void frmForm::construire() {
   mlog->adjustSize();
 
   cadr[0] = new QFrame(this);
-  cadr[0]->setFixedSize(px(9195), px(5445));
+  cadr[0]->setFixedSize(pxfrm(9195), pxfrm(5445));
   cadr[0]->setFrameShape(QFrame::Panel);
   cadr[0]->setFrameShadow(QFrame::Raised);
   cadr[0]->setAutoFillBackground(true);
@@ -106,13 +105,13 @@ void frmForm::construire() {
   Image2 = new QLabel(cadr[0]);
   Image2->setFrameShape(QFrame::HLine);
   Image2->setStyleSheet(QStringLiteral("color: #1d5c1d;"));
-  Image2->setGeometry(14, 60, px(7620) - 40, 3);
+  Image2->setGeometry(14, 60, pxfrm(7620) - 40, 3);
   ani = new QLabel(cadr[0]);
-  ani->setGeometry(px(7620) - 70, 6, 48, 48);
+  ani->setGeometry(pxfrm(7620) - 70, 6, 48, 48);
   ani->setScaledContents(true);
 
   const char* legendes[3] = {"Championnats", "Dossiers", "Lecteurs"};
-  const QPoint places[3] = {{px(210), px(1200)}, {px(4860), px(1200)}, {px(4800), px(4500)}};
+  const QPoint places[3] = {{pxfrm(210), pxfrm(1200)}, {pxfrm(4860), pxfrm(1200)}, {pxfrm(4800), pxfrm(4500)}};
   for (size_t i = 0; i < 3; ++i) {
     lab[i] = new QLabel(QString::fromUtf8(legendes[i]), cadr[0]);
     QFont gras = lab[i]->font();
@@ -126,22 +125,22 @@ void frmForm::construire() {
   lbnon->setWordWrap(true);
   lbnon->setAlignment(Qt::AlignCenter);
   lbnon->setMargin(12);
-  lbnon->setGeometry(px(180), px(1470), px(4455), px(3765));
+  lbnon->setGeometry(pxfrm(180), pxfrm(1470), pxfrm(4455), pxfrm(3765));
   lbnon->setStyleSheet(QStringLiteral("background: rgba(255,255,255,190); border: 1px solid #808080;"));
 
   fichier = new QTreeWidget(cadr[0]);
   fichier->setColumnCount(1);
   fichier->setHeaderLabels({QStringLiteral("Championnats")});
   fichier->setRootIsDecorated(false);
-  fichier->setGeometry(px(180), px(1470), px(4455), px(3765));
+  fichier->setGeometry(pxfrm(180), pxfrm(1470), pxfrm(4455), pxfrm(3765));
   fichier->header()->setSectionResizeMode(QHeaderView::Stretch);
   chargericone(2, fichier, QStringLiteral("h_arrow.cur"));
 
   Dirdirs = new fichiers::ListeDossiers(&championnat::sousdossiers, cadr[0]);
   Dirdirs->setObjectName(QStringLiteral("Dirdirs"));
-  Dirdirs->setGeometry(px(4800), px(1470), px(2715), px(2885));
+  Dirdirs->setGeometry(pxfrm(4800), pxfrm(1470), pxfrm(2715), pxfrm(2885));
   drvdrives = new fichiers::ListeLecteurs(cadr[0]);
-  drvdrives->setGeometry(px(4770), px(4770), px(6060) - px(4770) - 6, 24);
+  drvdrives->setGeometry(pxfrm(4770), pxfrm(4770), pxfrm(6060) - pxfrm(4770) - 6, 24);
 
   construirecommandes();
   construirecopie();
@@ -166,11 +165,11 @@ void frmForm::construire() {
 
 void frmForm::construirecommandes() {
   cadr[2] = new QFrame(cadr[0]);
-  cadr[2]->setGeometry(px(7620), 0, px(1575), px(5445));
+  cadr[2]->setGeometry(pxfrm(7620), 0, pxfrm(1575), pxfrm(5445));
   cadr[2]->setFrameShape(QFrame::StyledPanel);
   cadr[2]->setObjectName(QStringLiteral("cadr2"));
   cadr[2]->setStyleSheet(QStringLiteral("QFrame#cadr2 { background: rgba(20,60,20,50); }"));
-  const QSize taille(px(1575) - 14, 36);
+  const QSize taille(pxfrm(1575) - 14, 36);
   for (int i = 0; i < 9; ++i) {
     auto* b = new BoutonImage(i == 0 ? cadr[0] : cadr[2]);
     bt[size_t(i)] = b;
@@ -182,9 +181,9 @@ void frmForm::construirecommandes() {
     connect(b, &BoutonImage::relache, this,
             [this, i](Qt::MouseButton bouton, Qt::KeyboardModifiers t) { bt_MouseUp(i, bouton, t); });
   }
-  const int pas = (px(5445) - 12) / 8;
+  const int pas = (pxfrm(5445) - 12) / 8;
   for (int k = 0; k < 8; ++k) bt[size_t(colonne[k])]->move(6, 8 + k * pas);
-  bt[0]->move(px(6060), px(4710));
+  bt[0]->move(pxfrm(6060), pxfrm(4710));
   // The no-entry signs over Renommer, Supprimer, Ouvrir and Créer.
   const int sur[4] = {2, 3, 0, 1};
   for (int k = 0; k < 4; ++k) {
@@ -473,7 +472,7 @@ void frmForm::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   const int w = width(), h = height();
   cadr[0]->move((w - cadr[0]->width()) / 2, (h - cadr[0]->height()) / 2);
-  const int haut = G().petitecran == 1 ? px(150) : px(500);
+  const int haut = G().petitecran == 1 ? pxfrm(150) : pxfrm(500);
   mlog->move((w - mlog->width()) / 2, qMax(0, qMin(haut, cadr[0]->y() - mlog->height())));
   placerassistant();
 }

@@ -10,6 +10,9 @@
 
 #include "core/choixdossier.h"
 
+// The window's designed positions are in twips.
+constexpr int pxfrm(int twips) { return (twips + 7) / 15; }
+
 class BoutonImage;
 class Grille;
 class QAction;

@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
 
 const char* const titres[6] = {"Nom du nouveau championnat",
                                "Nombre d'équipes",
@@ -67,7 +66,7 @@ QLabel* etiquette(const char* texte, QWidget* parent) {
 void frmForm::construireassistant() {
   cadr[1] = new QFrame(this);
   cadr[1]->setObjectName(QStringLiteral("cadr1"));
-  cadr[1]->setFixedSize(px(9195), px(5445));
+  cadr[1]->setFixedSize(pxfrm(9195), pxfrm(5445));
   cadr[1]->setFrameShape(QFrame::Panel);
   cadr[1]->setFrameShadow(QFrame::Raised);
   cadr[1]->setAutoFillBackground(true);
@@ -87,7 +86,7 @@ void frmForm::construireassistant() {
   gras.setPixelSize(17);
   gras.setBold(true);
   etape->setFont(gras);
-  etape->move(px(380), 10);
+  etape->move(pxfrm(380), 10);
   letape = new QLabel(p);
   QFont petit = letape->font();
   petit.setPixelSize(13);
@@ -101,17 +100,17 @@ void frmForm::construireassistant() {
   lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lb9 = etiquette(regles, p);
   lb9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lb9->setGeometry(px(380), 132, px(4200) + 10, 190);
+  lb9->setGeometry(pxfrm(380), 132, pxfrm(4200) + 10, 190);
 
   // Screen 1: the name and the destination folder, at the right.
-  const int droite = px(4860);
+  const int droite = pxfrm(4860);
   tx = new QLineEdit(p);
   tx->setObjectName(QStringLiteral("tx"));
-  tx->setGeometry(droite, px(900), px(9195) - droite - 24, 26);
+  tx->setGeometry(droite, pxfrm(900), pxfrm(9195) - droite - 24, 26);
   chk = new QCheckBox(p);
-  chk->setGeometry(droite, px(900) + 34, 20, 20);
+  chk->setGeometry(droite, pxfrm(900) + 34, 20, 20);
   Label2 = new QLabel(QStringLiteral(" 1ère lettre de chaque mot en Majuscule "), p);
-  Label2->move(droite + 20, px(900) + 36);
+  Label2->move(droite + 20, pxfrm(900) + 36);
   Label2->adjustSize();
   Label1 = new QLabel(QStringLiteral("Répertoire (Dossier) de destination"), p);
   Label1->move(droite, 152);
@@ -134,7 +133,7 @@ void frmForm::construireassistant() {
   cachrep->setFrameShape(QFrame::Panel);
   cachrep->setFrameShadow(QFrame::Raised);
   cachrep->setAutoFillBackground(true);
-  cachrep->setGeometry(px(380) - 6, 126, px(4200) + 22, 200);
+  cachrep->setGeometry(pxfrm(380) - 6, 126, pxfrm(4200) + 22, 200);
   lectc = new fichiers::ListeLecteurs(cachrep);
   lectc->setGeometry(8, 8, cachrep->width() - 16, 24);
   repc = new fichiers::ListeDossiers(&championnat::sousdossiers, cachrep);
@@ -148,7 +147,7 @@ void frmForm::construireassistant() {
   txnb = new QLineEdit(p);
   txnb->setObjectName(QStringLiteral("txnb"));
   txnb->setAlignment(Qt::AlignCenter);
-  txnb->setGeometry((px(9195) - 90) / 2, 140, 90, 28);
+  txnb->setGeometry((pxfrm(9195) - 90) / 2, 140, 90, 28);
   txnb->hide();
 
   // Screens 3, 5 and 6: the teams.
@@ -179,15 +178,15 @@ void frmForm::construireassistant() {
 
   // The followed team's colours, under the grid of screen 5.
   lbco[2] = new BoutonImage(QStringLiteral("Couleurs, Cliquez pour modifier"), p);
-  lbco[2]->move(px(400), 176);
+  lbco[2]->move(pxfrm(400), 176);
   lbco[2]->adjustSize();
   lbcoo[0] = new QLabel(QStringLiteral("Fond"), p);
   lbcoo[1] = new QLabel(QStringLiteral("Texte"), p);
   lbco[0] = new BoutonImage(QStringLiteral("Couleur du fond de l'équipe suivie "), p);
   lbco[1] = new BoutonImage(QStringLiteral("Couleur du texte de l'équipe suivie "), p);
   for (int i = 0; i < 2; ++i) {
-    lbcoo[size_t(i)]->setGeometry(px(400), 202 + 34 * i, 40, 26);
-    lbco[size_t(i)]->setGeometry(px(400) + 44, 200 + 34 * i, 250, 28);
+    lbcoo[size_t(i)]->setGeometry(pxfrm(400), 202 + 34 * i, 40, 26);
+    lbco[size_t(i)]->setGeometry(pxfrm(400) + 44, 200 + 34 * i, 250, 28);
     lbco[size_t(i)]->setAlignment(Qt::AlignCenter);
     lbco[size_t(i)]->setFrameShape(QFrame::Box);
     lbco[size_t(i)]->setAutoFillBackground(true);
@@ -196,21 +195,21 @@ void frmForm::construireassistant() {
 
   lba = new BoutonImage(QStringLiteral("(Voir Aide)"), p);
   lba->setStyleSheet(QStringLiteral("color: #0000c0;"));
-  lba->move(px(380), px(5445) - 34);
+  lba->move(pxfrm(380), pxfrm(5445) - 34);
   lba->resize(100, 22);
   connect(lba, &BoutonImage::relache, this, [] { afficheraide(37); });
 
   // The step buttons along the bottom, from the right: cancel, help, next, back.
   const char* mots[4] = {"Annuler", "Aide", "Etape Suivante", "Etape Précédente"};
   const int largeurs[4] = {86, 70, 128, 140};
-  int x = px(9195) - 12;
+  int x = pxfrm(9195) - 12;
   for (int i = 0; i < 4; ++i) {
     const QSize taille(largeurs[i], 32);
     ok[size_t(i)] = new BoutonImage(p);
     ok[size_t(i)]->setPixmap(ui::imagemot(QString::fromUtf8(mots[i]), taille));
     ok[size_t(i)]->setFixedSize(taille);
     x -= taille.width() + 8;
-    ok[size_t(i)]->move(x, px(5445) - taille.height() - 12);
+    ok[size_t(i)]->move(x, pxfrm(5445) - taille.height() - 12);
     connect(ok[size_t(i)], &BoutonImage::relache, this, [this, i] { ok_MouseUp(i); });
   }
   ok[3]->hide();
@@ -248,7 +247,7 @@ void frmForm::construireparametres() {
   cach->setFrameShape(QFrame::Panel);
   cach->setFrameShadow(QFrame::Sunken);
   cach->setAutoFillBackground(true);
-  cach->setGeometry(px(380), px(680), px(4800), 226);
+  cach->setGeometry(pxfrm(380), pxfrm(680), pxfrm(4800), 226);
   const char* textes[3] = {"Nombre d'équipes qui montent à l'échelon supérieur",
                            "Nombre d'équipes qui descendent en division inférieure",
                            "Durée normale d'un Match   (en Minutes)"};
@@ -320,13 +319,13 @@ void frmForm::creer() {
 }
 
 void frmForm::confi(const QString& mg, int Lf, int ht, int wi, int hei, int fl, int fla) {
-  lbl->setGeometry(px(Lf), px(ht), px(wi), px(hei));
+  lbl->setGeometry(pxfrm(Lf), pxfrm(ht), pxfrm(wi), pxfrm(hei));
   QString texte = mg + QStringLiteral("\n\nCliquez ensuite sur \"Etape Suivante\"");
   if (fl == 0) texte += QStringLiteral(" ou appuyez sur la touche \"Entrée\".");
   else if (fl == 1) texte += QStringLiteral(" ou appuyez sur les touches \"ALT + T\".");
   lbl->setText(texte);
   // Taller when the text needs it: the help of a screen is never cut.
-  lbl->resize(lbl->width(), qMax(px(hei), lbl->heightForWidth(px(wi))));
+  lbl->resize(lbl->width(), qMax(pxfrm(hei), lbl->heightForWidth(pxfrm(wi))));
   lb9->setVisible(fla == 1);
   etape->setText(QString::fromUtf8(titres[qBound(1, fla, 6) - 1]));
   etape->adjustSize();

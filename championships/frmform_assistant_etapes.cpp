@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
 
 // Where each screen's help text stands (twips), its alignment and its key hint.
 struct Ecran {
@@ -133,14 +132,14 @@ void frmForm::vuegrille(int colonne, int lignes, int gauche) {
   g1->setReDraw(true);
   // Sized for that many rows from the first, with a scroll bar when there are more.
   QTableView* v = g1->vue();
-  const int ligne = px(int(g1->RowHeight(1)));
+  const int ligne = pxfrm(int(g1->RowHeight(1)));
   const int entete = v->horizontalHeader()->sizeHint().height() + 2 * v->frameWidth();
   // No lower than the step buttons.
   const int place = (ok[0]->y() - 8 - g1->y() - entete) / qMax(1, ligne);
   const int n = std::max(1, std::min({g1->MaxRows(), lignes, place}));
   const int barre = g1->MaxRows() > n ? v->verticalScrollBar()->sizeHint().width() : 0;
-  int largeur = v->verticalHeader()->sizeHint().width() + px(int(g1->ColWidth(1))) + barre + 2 * v->frameWidth();
-  if (colonne > 1) largeur += px(int(g1->ColWidth(colonne)));
+  int largeur = v->verticalHeader()->sizeHint().width() + pxfrm(int(g1->ColWidth(1))) + barre + 2 * v->frameWidth();
+  if (colonne > 1) largeur += pxfrm(int(g1->ColWidth(colonne)));
   const int hauteur = entete + n * ligne;
   g1->setWidth(largeur * 15);
   g1->setHeight(hauteur * 15);

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
 
 void gras(QLabel* l, bool b) {
   QFont f = l->font();

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
 
 // Labels that report their presses and the mouse passing over them.
 class EtiquetteGlissee : public QLabel {
@@ -51,7 +50,7 @@ class EtiquetteGlissee : public QLabel {
 
 void frmForm::construirecopie() {
   cachc = new QFrame(cadr[0]);
-  cachc->setGeometry(0, px(1080), px(4665), px(5295) - px(1080));
+  cachc->setGeometry(0, pxfrm(1080), pxfrm(4665), pxfrm(5295) - pxfrm(1080));
   cachc->setFrameShape(QFrame::Panel);
   cachc->setFrameShadow(QFrame::Raised);
   cachc->setAutoFillBackground(true);
@@ -73,7 +72,7 @@ void frmForm::construirecopie() {
   lbcop = glissee;
   lbcop->setObjectName(QStringLiteral("lbcop"));
   lbcop->setAlignment(Qt::AlignCenter);
-  lbcop->setGeometry(12, 202, px(2800), 24);
+  lbcop->setGeometry(12, 202, pxfrm(2800), 24);
   glissee->appui = [this] {
     if (estdossierchampionnat(lbcop->text())) {
       chargericone(1, lbcop, QStringLiteral("drag.ico"));
@@ -87,7 +86,7 @@ void frmForm::construirecopie() {
   imcop->setFixedSize(22, 30);
   imcop->setObjectName(QStringLiteral("imcop"));
   imcop->setToolTip(QStringLiteral("Cliquez pour lancer la copie "));
-  imcop->move(px(4300), 110);
+  imcop->move(pxfrm(4300), 110);
   Image4 = new BoutonImage(cachc);
   Image4->setPixmap(ui::imagemot(QStringLiteral("Aide"), QSize(64, 26)));
   Image4->setFixedSize(64, 26);
@@ -166,11 +165,11 @@ void frmForm::repo_Change() {
   if (estdossierchampionnat(c)) {
     lbcop->setText(QFileInfo(c).fileName());
     lbcop->setStyleSheet(QStringLiteral("background: #00c000; color: black;"));
-    lbcop->resize(px(2350), lbcop->height());
+    lbcop->resize(pxfrm(2350), lbcop->height());
   } else {
     lbcop->setText(QStringLiteral("Sélectionnez un championnat"));
     lbcop->setStyleSheet(QStringLiteral("background: #c00000; color: white;"));
-    lbcop->resize(px(2800), lbcop->height());
+    lbcop->resize(pxfrm(2800), lbcop->height());
   }
 }
 
@@ -187,7 +186,7 @@ void frmForm::lbcop_MouseMove() {
 
 void frmForm::minu_Timer() {
   clignoter();
-  if (copievisible()) imcop->move(imcop->x() == px(4300) ? px(4400) : px(4300), imcop->y());
+  if (copievisible()) imcop->move(imcop->x() == pxfrm(4300) ? pxfrm(4400) : pxfrm(4300), imcop->y());
 }
 
 void frmForm::Dirdirs_DragDrop(const QString& etiquette) {

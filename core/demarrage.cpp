@@ -23,11 +23,11 @@
 #include "core/reglages.h"
 #include "core/tables.h"
 #include "core/textures.h"
+#include "core/textes.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 
 // Every statement of the start goes on after an error: an unreadable settings
 // text (error 5) is passed over; anything else is reported and the start

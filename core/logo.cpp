@@ -13,12 +13,6 @@ namespace {
 constexpr int hauteurEntree = 7080;  // the welcome window as designed, in twips
 constexpr int largeurEntree = 9450;
 
-Valeur I(int v) { return Valeur::entier(int16_t(v)); }
-Valeur L(uint32_t v) { return Valeur::entierlong(int32_t(v)); }
-Valeur S(double v) { return Valeur::simple(float(v)); }
-Valeur B(bool v) { return Valeur::booleen(v); }
-Valeur T(const QString& v) { return Valeur::texte(v); }
-
 // The screen in twips (15 to a pixel).
 QSize ecranTwips() {
   const QScreen* e = QGuiApplication::primaryScreen();
@@ -27,6 +21,12 @@ QSize ecranTwips() {
 }
 
 LogoRec logodefaut() {
+  // Local, so that the default tables of other files may use the same short names.
+  const auto I = [](int v) { return Valeur::entier(int16_t(v)); };
+  const auto L = [](uint32_t v) { return Valeur::entierlong(int32_t(v)); };
+  const auto S = [](double v) { return Valeur::simple(float(v)); };
+  const auto B = [](bool v) { return Valeur::booleen(v); };
+  const auto T = [](const QString& v) { return Valeur::texte(v); };
   const QSize ecran = ecranTwips();
   const QString& images = G().dossierimages;
   const QString bureau = QStringLiteral("- Président : M. Jean Martin\r\n- Vice Président : Paul Durand\r\n"

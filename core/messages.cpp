@@ -15,10 +15,10 @@
 #include "core/chemins.h"
 #include "core/erreur.h"
 #include "core/globales.h"
+#include "core/textes.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
-const QString CRLF = QStringLiteral("\r\n");
 }
 
 int numeroerreur(const std::exception& erreur) {

@@ -17,13 +17,13 @@
 #include "core/pointeur.h"
 #include "core/reglages.h"
 #include "core/textures.h"
+#include "core/textes.h"
 #include "platform/ui/dialogues.h"
 
 const char* const revisionparametres = "Révision 7.0.100";
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 const QString libelleOuvrir = QStringLiteral("\"Ouvrir\" de Bralo.");
 
 QString revision() { return QString::fromUtf8(revisionparametres); }

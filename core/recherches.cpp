@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 
 // Records 1 to nbequipes / 2 of the day open on number 3.
 int matchsDuJour() { return G().nbequipes / 2; }

@@ -4,6 +4,9 @@
 #include <QVariant>
 #include <utility>
 
+// The line break of the stored texts and messages.
+inline const QString CRLF = QStringLiteral("\r\n");
+
 // Each word with an initial capital (blanks, tabs and line breaks start a word).
 QString formatnompropre(const QString& texte, int garderblancs = 0);
 // The name as the championship's name-case option shows it.

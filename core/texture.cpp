@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString libelle = QStringLiteral("\"Click\" de texture.");
+const QString libelletexture = QStringLiteral("\"Click\" de texture.");
 const QString systeme = QStringLiteral("\"Système\"");
 
 void sanserreur(const std::function<void()>& f) {
@@ -173,7 +173,7 @@ void texture::activer() {
 }
 
 void texture::choisirimage() {
-  souspiege(libelle, [this] {
+  souspiege(libelletexture, [this] {
     const int k = l->currentRow();
     if (k < 0) return;
     const QString nom = QStringLiteral("%1.JPG").arg(k, 2, 10, QLatin1Char('0'));
@@ -183,7 +183,7 @@ void texture::choisirimage() {
 }
 
 void texture::choisirmode(int k) {
-  souspiege(libelle, [this, k] {
+  souspiege(libelletexture, [this, k] {
     mode_ = k;
     for (QScrollBar* s : sch) s->setValue(0);
     sch[1]->setVisible(k <= 2);
@@ -193,7 +193,7 @@ void texture::choisirmode(int k) {
 }
 
 void texture::changerdefilement() {
-  souspiege(libelle, [this] {
+  souspiege(libelletexture, [this] {
     degradecouleurs(int16_t(mode_), int16_t(sch[0]->value()), int16_t(sch[1]->value()));
     inscrgr();
   });
@@ -217,7 +217,7 @@ void texture::couleurunie() {
 }
 
 void texture::couleursysteme() {
-  souspiege(libelle, [this] {
+  souspiege(libelletexture, [this] {
     QWidget* c = cible();
     if (c) fond::couleur(c, im->palette().color(QPalette::Window));
     poserimagetexture(c, QString());

@@ -30,7 +30,7 @@
 
 namespace {
 
-const QString libelle = QStringLiteral("\"apercu\" de apercu.");
+const QString libelleapercu = QStringLiteral("\"apercu\" de apercu.");
 constexpr int16_t zonebarre = 27;
 constexpr int slotzoom = 48;
 constexpr int droitebouton = 350 / 15;  // the help button's distance from the right end, in pixels
@@ -108,7 +108,7 @@ apercu::apercu(QWidget* parent) : QDialog(parent) {
   for (BoutonImage* b : bt_) chargericone(2, b, QStringLiteral("H_Arrow.cur"));
   for (const Entree& e : entrees) combo1_->addItem(QString::fromUtf8(e.texte));
   int16_t stocke = 0;
-  souspiege(libelle, [&stocke] {
+  souspiege(libelleapercu, [&stocke] {
     lireparametres(3);
     stocke = int16_t(G().enrpara[slotzoom].versentier());
     lireparametres(1);
@@ -119,10 +119,10 @@ apercu::apercu(QWidget* parent) : QDialog(parent) {
   choix();
   connect(combo1_, &QComboBox::activated, this, [this] { choix(); });
   connect(vimpr_, &ApercuGrille::pageChangee, this, [this] { legende(); });
-  connect(bt_[0], &BoutonImage::relache, this, [this] { souspiege(libelle, [this] { imprimer(); }); });
+  connect(bt_[0], &BoutonImage::relache, this, [this] { souspiege(libelleapercu, [this] { imprimer(); }); });
   connect(bt_[1], &BoutonImage::relache, this, [this] { vimpr_->basculerZoom(); });
   connect(bt_[2], &BoutonImage::relache, this, [] { afficheraide(131); });
-  connect(bt_[3], &BoutonImage::relache, this, [this] { souspiege(libelle, [this] { configurerimprimante(); }); });
+  connect(bt_[3], &BoutonImage::relache, this, [this] { souspiege(libelleapercu, [this] { configurerimprimante(); }); });
   legende();
   placer();
 }
@@ -139,7 +139,7 @@ void apercu::GetZoom(int16_t& index) {
 
 void apercu::choix() {
   int16_t i = int16_t(combo1_->currentIndex());
-  souspiege(libelle, [i] {
+  souspiege(libelleapercu, [i] {
     lireparametres(3);
     G().enrpara[slotzoom] = Valeur::entier(i);
     ecrireparametres(3);

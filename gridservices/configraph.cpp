@@ -34,7 +34,7 @@
 namespace {
 
 const QString tagcourbes = QStringLiteral("Courbes");
-const QString libelle = QStringLiteral("\"configraph\" de configraph.");
+const QString libelleconfigraph = QStringLiteral("\"configraph\" de configraph.");
 constexpr int erreurimprimante = 482;
 
 // A sheet of paper, upright or lying.
@@ -245,7 +245,7 @@ configraph::configraph(QWidget* parent) : QDialog(parent) {
   // Opening.
   l_->setCurrentRow(0);
   choixelement();
-  souspiege(libelle, [this] {
+  souspiege(libelleconfigraph, [this] {
     const bool aide = G().enrpara[30].versentier() != 0;
     if (aide != chkhlp_->isChecked()) {
       chkhlp_->setChecked(aide);
@@ -335,7 +335,7 @@ void configraph::epaisseur(int pas) {
   ModeleGraphique& m = g->modele();
   const int w = epaisseurvoisine(m.epaisseur(), pas);
   m.fixerEpaisseur(w);
-  if (m.tag() == tagcourbes) souspiege(libelle, [w] { stockerepaisseurcourbes(w); });
+  if (m.tag() == tagcourbes) souspiege(libelleconfigraph, [w] { stockerepaisseurcourbes(w); });
   redessiner();
 }
 
@@ -354,7 +354,7 @@ void configraph::pastille(int i) {
     case 0:
       m.fixerImage(QString());
       m.fixerFond(i);
-      souspiege(libelle, [&m, i] { stockerfondgraphique(m.tag(), Valeur::entier(int16_t(i))); });
+      souspiege(libelleconfigraph, [&m, i] { stockerfondgraphique(m.tag(), Valeur::entier(int16_t(i))); });
       configt();
       break;
     case 1: m.fixerCage(i); break;
@@ -386,7 +386,7 @@ void configraph::imagefond() {
   const QString initial = t.endsWith(QLatin1String("BMP")) || t.endsWith(QLatin1String("WMF")) ? stocke : QString();
   const QString nom = choisirimagefond(initial);
   if (nom.isEmpty()) return;  // cancelled: the stored value and the chart stay as they are
-  souspiege(libelle, [&m, &nom] { stockerfondgraphique(m.tag(), Valeur::texte(nom)); });
+  souspiege(libelleconfigraph, [&m, &nom] { stockerfondgraphique(m.tag(), Valeur::texte(nom)); });
   m.fixerModeImage(2);
   m.fixerImage(nom);
   redessiner();
@@ -447,7 +447,7 @@ void configraph::imprimer() {
   m.fixerFond(fond);
   if (!image.isEmpty()) m.fixerImage(image);
   redessiner();
-  if (!imprime) erreurprocedure(libelle, erreurimprimante);
+  if (!imprime) erreurprocedure(libelleconfigraph, erreurimprimante);
 }
 
 void configraph::copier() {
@@ -464,7 +464,7 @@ void configraph::editeur() {
 }
 
 void configraph::aideautomatique() {
-  souspiege(libelle, [this] {
+  souspiege(libelleconfigraph, [this] {
     G().enrpara[30] = Valeur::entier(chkhlp_->isChecked() ? 1 : 0);
     ecrireparametres(1);
   });

@@ -19,7 +19,7 @@
 #include "platform/graphique/graphique.h"
 
 namespace {
-const QString libelle = QStringLiteral("\"graphi\" de graphi.");
+const QString libellegraphi = QStringLiteral("\"graphi\" de graphi.");
 }
 
 graphi::graphi(QWidget* parent) : FenetreGraphique(parent, 189) {
@@ -87,13 +87,13 @@ graphi::graphi(QWidget* parent) : FenetreGraphique(parent, 189) {
   graph1_->modele().fixerTag(QStringLiteral("Courbes"));
   connect(graph1_, &Graphique::elementClique, this, [this](int s, int) { courbecliquee(s); });
 
-  souspiege(libelle, [this] {
+  souspiege(libellegraphi, [this] {
     const ReglagesCourbes r = lirereglagescourbes();
     chkb_[1]->setChecked(r.relief);
     w_ = r.epaisseur;
   });
   montrerboutons();
-  souspiege(libelle, [this] { cb_->addItems(nomsequipescourbes()); });
+  souspiege(libellegraphi, [this] { cb_->addItems(nomsequipescourbes()); });
   // The background first, so that no curve takes its colour.
   if (fondsgraphiquesactifs()) appliquerfondgraphique(graph1_->modele(), fondgraphique(graph1_->modele().tag()));
   c_ = 0;
@@ -166,7 +166,7 @@ void graphi::casecochee(int i) {
     return;
   }
   const bool relief = chkb_[1]->isChecked();
-  souspiege(libelle, [relief] { stockerreliefcourbes(relief); });
+  souspiege(libellegraphi, [relief] { stockerreliefcourbes(relief); });
   m.fixerType(relief ? graphique::type::lignesrelief : graphique::type::lignes);
   graph1_->dessiner();
 }
@@ -188,7 +188,7 @@ void graphi::commande(int i) {
 }
 
 void graphi::changerepaisseur(int pas) {
-  const bool ok = souspiege(libelle, [this, pas] {
+  const bool ok = souspiege(libellegraphi, [this, pas] {
     lireparametres(3);
     const int w = bornerepaisseur(G().enrpara[40].versentier() + pas);
     lireparametres(1);
@@ -213,5 +213,5 @@ void graphi::courbecliquee(int ensemble) {
 }
 
 void graphi::fermeture() {
-  souspiege(libelle, [] { lireparametres(1); });
+  souspiege(libellegraphi, [] { lireparametres(1); });
 }

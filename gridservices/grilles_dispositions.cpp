@@ -12,14 +12,15 @@
 #include "core/globales.h"
 #include "core/messages.h"
 #include "core/parametres.h"
+#include "gridservices/grilles_outils.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "core/textes.h"
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 
 // The record and the value number of a position slot.
 struct Emplacement {
@@ -38,11 +39,6 @@ void ignorererreurs(F&& f) {
 }
 
 bool fluxEBR(const QString& chemin) { return chemin.endsWith(QLatin1String(".EBR"), Qt::CaseInsensitive); }
-
-int16_t entier16(double v) {
-  const double r = std::nearbyint(v);
-  return int16_t(std::clamp(r, -32768.0, 32767.0));
-}
 
 // The next free name beside the file: ".ancien", then ".ancien2" ...
 QString nomdecote(const QString& chemin) {
@@ -86,7 +82,7 @@ bool chargergrille(Grille& g, const QString& fichier) {
                                   QStringLiteral(" » et la grille par défaut est affichée.")
                             : QStringLiteral("Il n'a pas pu être renommé : la grille par défaut est affichée et il "
                                              "sera remplacé au prochain enregistrement de la grille.");
-  ui::msgbox(cause + crlf + crlf + suite, ui::style::Information | ui::style::OK, QStringLiteral("Grille"));
+  ui::msgbox(cause + CRLF + CRLF + suite, ui::style::Information | ui::style::OK, QStringLiteral("Grille"));
   return false;
 }
 
@@ -113,7 +109,7 @@ void enregistrergrille(Grille& g, int16_t gauche, int16_t haut, const QString& f
     // Grids that hold the data say when they could not be written; layouts stay silent.
     if (fluxEBR(chemin))
       ui::msgbox(QStringLiteral("Le tableau n'a pas pu être enregistré dans le fichier « ") +
-                     QFileInfo(chemin).fileName() + QStringLiteral(" ».") + crlf + crlf + raison,
+                     QFileInfo(chemin).fileName() + QStringLiteral(" ».") + CRLF + CRLF + raison,
                  ui::style::Critique | ui::style::OK, QStringLiteral("Enregistrer"));
   });
   const int n = G().numecran;
@@ -158,8 +154,8 @@ void positiongrille(Grille& g, QWidget& fenetre, int16_t sens) {
     return;
   }
   const int visibles = g.VisibleCols();
-  const int16_t haut = entier16(valeurentete(g.ColUserData(1)));
-  const int16_t gauche = entier16(valeurentete(g.ColUserData(2)));
+  const int16_t haut = grilles::entier16(valeurentete(g.ColUserData(1)));
+  const int16_t gauche = grilles::entier16(valeurentete(g.ColUserData(2)));
   if (haut <= 0 || gauche <= 0) {
     g.setLeft((fenetre.width() * 15.0 - g.Width()) / 2);
   } else {
@@ -176,7 +172,7 @@ void grilledefaut(QWidget& fenetre, const QString& fichier) {
     const QString q =
         QStringLiteral("Vous allez supprimer la configuration du tableau au niveau des Couleurs, Polices, taille, etc, "
                        "etc... et revenir à la configuration par défaut") +
-        crlf + crlf + QStringLiteral("Aucune donnée ne sera bien sur supprimée.") + crlf + crlf +
+        CRLF + CRLF + QStringLiteral("Aucune donnée ne sera bien sur supprimée.") + CRLF + CRLF +
         QStringLiteral("Ce module sera ensuite fermé et il vous faudra le rappeler pour entériner les modifications.");
     if (ui::msgbox(q, ui::style::Exclamation | ui::style::OKAnnuler | ui::style::DefautBouton2 | ui::style::BoutonAide,
                    titre, G().fichieraide, 82) != ui::reponse::OK)
@@ -201,19 +197,19 @@ void grilledefaut(QWidget& fenetre, const QString& fichier) {
 bool confirmsuppression() {
   jouerson(0);
   const QString q =
-      QStringLiteral("Attention !!") + crlf + crlf +
-      QStringLiteral("Dans ce module, cette commande efface également les données contenues dans le tableau.") + crlf +
-      crlf +
+      QStringLiteral("Attention !!") + CRLF + CRLF +
+      QStringLiteral("Dans ce module, cette commande efface également les données contenues dans le tableau.") + CRLF +
+      CRLF +
       QStringLiteral("Si vous voulez conserver vos données, copiez les d'abord (aprés avoir sélectionné tout le "
                      "tableau) à l'aide du bouton de copie") +
-      QStringLiteral(" puis supprimez votre tableau.") + crlf + crlf +
+      QStringLiteral(" puis supprimez votre tableau.") + CRLF + CRLF +
       QStringLiteral("Rechargez ensuite ce tableau puis collez les données copiées dans la nouvelle grille à l'aide du "
                      "bouton ") +
-      QLatin1Char('"') + QStringLiteral("coller") + QLatin1Char('"') + QStringLiteral(".") + crlf + crlf +
-      QStringLiteral("Voulez vous continuer quand même ?") + crlf + crlf +
+      QLatin1Char('"') + QStringLiteral("coller") + QLatin1Char('"') + QStringLiteral(".") + CRLF + CRLF +
+      QStringLiteral("Voulez vous continuer quand même ?") + CRLF + CRLF +
       QStringLiteral("Si oui, ce module sera ensuite fermé et il vous faudra le rappeler pour entériner les "
                      "modifications.") +
-      crlf + crlf + crlf + crlf;
+      CRLF + CRLF + CRLF + CRLF;
   if (ui::msgbox(q, ui::style::Question | ui::style::OuiNon | ui::style::DefautBouton2, QStringLiteral("Supprimer")) ==
       ui::reponse::Non)
     return false;
@@ -231,10 +227,10 @@ void rechargergrille(Grille& g, int16_t gauche, int16_t haut, const QString& fic
     return;
   }
   if (silence == 1) return;
-  ui::msgbox(QStringLiteral("Cette grille n'a pas été enregistrée. (c'est déjà la grille par défaut)") + crlf + crlf +
+  ui::msgbox(QStringLiteral("Cette grille n'a pas été enregistrée. (c'est déjà la grille par défaut)") + CRLF + CRLF +
                  QStringLiteral("Pour annuler les attributs d'un tableau, il faut au préalable avoir enregistré celui "
                                 "ci.") +
-                 crlf + crlf +
+                 CRLF + CRLF +
                  QStringLiteral("Quittez le module sans sauvegarder puis rechargez le pour retrouver votre grille."),
              ui::style::Information | ui::style::OK, QStringLiteral("Annuler"));
 }

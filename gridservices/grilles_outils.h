@@ -4,7 +4,14 @@
 
 #include "core/globales.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace grilles {
+
+// A stored or typed number as an Integer, held within its range.
+inline int16_t entier16(double v) { return int16_t(std::clamp(std::nearbyint(v), -32768.0, 32767.0)); }
 
 // The hourglass for the length of a procedure.
 struct Sablier {

@@ -30,13 +30,14 @@
 #include "core/piege.h"
 #include "core/pointeur.h"
 #include "core/textures.h"
+#include "gridservices/grilles_outils.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/impressiongrille.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
 
-const QString libelle = QStringLiteral("\"imprit\" de imprit.");
+const QString libelleimprit = QStringLiteral("\"imprit\" de imprit.");
 constexpr int erreurimprimante = 482;
 constexpr int16_t zonecadre = 75;
 
@@ -46,8 +47,6 @@ QString codespolice(const QString& nom, const QString& taille, bool b, bool i, b
   return QStringLiteral("/fn\"") + nom + QStringLiteral("\" /fz\"") + taille + QStringLiteral("\" /fb") + bit(b) +
          QStringLiteral(" /fi") + bit(i) + QStringLiteral(" /fu") + bit(u);
 }
-
-int16_t entier16(double v) { return int16_t(std::clamp(std::nearbyint(v), -32768.0, 32767.0)); }
 
 QLineEdit* champ(const QString& nom, const QString& texte, int largeur = 60) {
   auto* e = new QLineEdit(texte);
@@ -249,7 +248,7 @@ imprit::imprit(QWidget* parent) : QDialog(parent) {
 
   // What the controls do.
   auto agir = [this](int i) {
-    souspiege(libelle, [this, i] {
+    souspiege(libelleimprit, [this, i] {
       switch (i) {
         case 0: configurerimprimante(); break;
         case 1: apercuavant(); break;
@@ -272,7 +271,7 @@ imprit::imprit(QWidget* parent) : QDialog(parent) {
     }
   }
   connect(imc_[6], &BoutonImage::appuye, this, [this] { chargericone(0, imc_[6], QStringLiteral("Portouv.ico")); });
-  connect(moi_, &BoutonImage::relache, this, [] { souspiege(libelle, [] { fenetres::affichermodal(QStringLiteral("Apropos")); }); });
+  connect(moi_, &BoutonImage::relache, this, [] { souspiege(libelleimprit, [] { fenetres::affichermodal(QStringLiteral("Apropos")); }); });
   connect(centr_, &QCheckBox::clicked, this, [this] { marges(); });
   connect(ah_, &QSlider::valueChanged, this, [this](int v) { zoomp_->setText(QString::number(v)); });
   connect(lbz_[1], &BoutonImage::relache, this, [this] {
@@ -281,7 +280,7 @@ imprit::imprit(QWidget* parent) : QDialog(parent) {
     zoomp_->setText(QStringLiteral("100"));
   });
   connect(spag_, &QCheckBox::released, this, [this] {
-    souspiege(libelle, [this] {
+    souspiege(libelleimprit, [this] {
       imprimer(1);
       zoomq();
     });
@@ -296,7 +295,7 @@ imprit::imprit(QWidget* parent) : QDialog(parent) {
   tx_[0]->setText(G().titreimpr);
   tx_[1]->setText(G().champimpr);
   txp_->setText(G().soustitreimpr);
-  souspiege(libelle, [this] {
+  souspiege(libelleimprit, [this] {
     Grille* grid = g();
     if (!grid) return;
     copie_ = grid->stock();
@@ -356,7 +355,7 @@ void imprit::imprimer(int16_t fl) {
   r.orientation = o;
   imprimante().setPageOrientation(o == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
   if (centr_->isChecked()) {
-    const int16_t w = entier16(impression::papier(imprimante(), o).width());
+    const int16_t w = grilles::entier16(impression::papier(imprimante(), o).width());
     r.margegauche = (w - total) / 2 - 500;
     r.margedroite = r.margegauche - 200;
   } else {
@@ -376,7 +375,7 @@ void imprit::imprimer(int16_t fl) {
     const QString s = a + tx_[1]->text().trimmed();
     h += QStringLiteral("/n    ") + s;  // never empty: the alignment code stands in it
     if (policetitre_.isEmpty()) policetitre_ = codespolice(QStringLiteral("Times"), QStringLiteral("20"), true, true, false);
-    const int n = entier16(valeurentete(espt_->text()));
+    const int n = grilles::entier16(valeurentete(espt_->text()));
     QString espace;
     for (int k = 0; k < n; ++k) espace += QStringLiteral("/n ");
     r.entete = policetitre_ + h + espace;
@@ -406,7 +405,7 @@ void imprit::imprimer(int16_t fl) {
     r.premierepage = int(de);
     r.dernierepage = int(a);
   }
-  const int n = entier16(valeurentete(tx_[4]->text()));
+  const int n = grilles::entier16(valeurentete(tx_[4]->text()));
   if ((!spag_->isEnabled() || !spag_->isChecked()) && tx_[4]->isEnabled() && n >= 1) {
     for (int row = n + 1; row <= gr.MaxRows(); row += n) {
       gr.setRow(row);
@@ -483,7 +482,7 @@ void imprit::zoomq() {
 
 void imprit::activer() {
   curseurnormal();
-  souspiege(libelle, [this] {
+  souspiege(libelleimprit, [this] {
     if (Grille* grid = g()) grid->setReDraw(false);
     imprimer(1);
     zoomq();
@@ -550,7 +549,7 @@ bool imprit::eventFilter(QObject* o, QEvent* e) {
     }
   } else if (e->type() == QEvent::FocusOut) {
     if (o == tx_[4])
-      souspiege(libelle, [this] {
+      souspiege(libelleimprit, [this] {
         imprimer(1);
         zoomq();
       });

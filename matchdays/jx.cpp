@@ -41,7 +41,7 @@
 
 namespace {
 
-int px(double twips) { return int(enpixels(int64_t(twips))); }
+int pxjx(double twips) { return int(enpixels(int64_t(twips))); }
 
 const QString libellecharger = QStringLiteral("\"Load\" de JX.");
 const QString libellefermer = QStringLiteral("\"Queryunload\" de JX");
@@ -50,7 +50,7 @@ const QString libellefermer = QStringLiteral("\"Queryunload\" de JX");
 void placer(QWidget* w, const Valeur& gauche, const Valeur& haut, int decalage) {
   const double x = gauche.versreel(), y = haut.versreel();
   if (x > 0 || y > 0) {
-    w->move(px(x), px(y) + decalage);
+    w->move(pxjx(x), pxjx(y) + decalage);
     w->setProperty("place", true);
   }
 }
@@ -145,7 +145,7 @@ void jx::charger() {
   etape([&] {
     if (QScreen* s = screen()) {
       const QRect r = s->availableGeometry();
-      setGeometry(r.x(), r.y(), r.width(), std::max(200, r.height() - px(70)));
+      setGeometry(r.x(), r.y(), r.width(), std::max(200, r.height() - pxjx(70)));
     }
     appliquertexture(fr, 175);
   });
@@ -219,7 +219,7 @@ void jx::charger() {
     if (g.enrpara[10].versentier() != 0) return;
     g.enrpara[10] = Valeur::entier(2);
     ecrireparametres(1);
-    exemp->move(px(100), std::max(0, fr->y() - exemp->height() - px(100)));
+    exemp->move(pxjx(100), std::max(0, fr->y() - exemp->height() - pxjx(100)));
     lbd->setText(jxjournee::invitationdate);
     lbd->adjustSize();
     QTimer::singleShot(0, this, [] { afficheraide(128); });

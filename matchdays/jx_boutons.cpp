@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString libelle = QStringLiteral("\"scor_MouseUp\" de JX");
+const QString libelleboutons = QStringLiteral("\"scor_MouseUp\" de JX");
 const QString titretirs = QStringLiteral("Tirs au but");
 
 QString bullescor(int i) {
@@ -120,7 +120,7 @@ void jx::construirepaneautirs() {
 }
 
 void jx::scor_MouseUp(int index, Qt::MouseButton bouton) {
-  souspiege(libelle, [&] {
+  souspiege(libelleboutons, [&] {
     Globales& g = G();
     g.dblclic = 0;
     if (index == 10) {

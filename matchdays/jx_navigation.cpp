@@ -22,7 +22,7 @@ namespace {
 
 constexpr uint32_t cyan = couleurs::rgb(0, 255, 255);
 constexpr uint32_t jaunepale = couleurs::rgb(255, 255, 192);
-const QString libelle = QStringLiteral("\"lcb_Change\" de JX");
+const QString libellenavigation = QStringLiteral("\"lcb_Change\" de JX");
 
 void couleurjour(Grille* kjo, int col, uint32_t fond) {
   if (col < 1 || col > kjo->MaxCols()) return;
@@ -55,9 +55,9 @@ void jx::construirenavigation() {
   kjo->setTypeHAlign(alignement::centre);
   kjo->setProtect(true);
   kjo->setMouseTracking(true);
-  connect(kjo, &Grille::Click, this, [this](int c, int) { souspiege(libelle, [&] { kjo_Click(c); }); });
+  connect(kjo, &Grille::Click, this, [this](int c, int) { souspiege(libellenavigation, [&] { kjo_Click(c); }); });
   connect(kjo, &Grille::LeaveCell, this, [this](int c, int, int nc, int, bool&) {
-    souspiege(libelle, [&] { kjo_LeaveCell(c, nc); });
+    souspiege(libellenavigation, [&] { kjo_LeaveCell(c, nc); });
   });
   connect(kjo, &Grille::MouseMove, this, [this](int, int, double x, double y) {
     int c = 0, r = 0;
@@ -68,8 +68,8 @@ void jx::construirenavigation() {
   lcb->setObjectName(QStringLiteral("lcb"));
   lcb->setRange(1, 1);
   lcb->setTracking(false);
-  connect(lcb, &QScrollBar::valueChanged, this, [this](int v) { souspiege(libelle, [&] { lcb_Change(v); }); });
-  connect(lcb, &QScrollBar::sliderMoved, this, [this](int v) { souspiege(libelle, [&] { lcb_Scroll(v); }); });
+  connect(lcb, &QScrollBar::valueChanged, this, [this](int v) { souspiege(libellenavigation, [&] { lcb_Change(v); }); });
+  connect(lcb, &QScrollBar::sliderMoved, this, [this](int v) { souspiege(libellenavigation, [&] { lcb_Scroll(v); }); });
   for (int i = 0; i < 2; ++i) {
     mul[size_t(i)] = new QLabel(fr);
     mul[size_t(i)]->setObjectName(QStringLiteral("mul%1").arg(i));

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString libelle = QStringLiteral("\"g1\" de JX");
+const QString libellesaisie = QStringLiteral("\"g1\" de JX");
 
 bool colonnebuts(int c) { return c == 2 || c == 3; }
 bool colonnenoms(int c) { return c == 1 || c == 4; }
@@ -22,16 +22,16 @@ bool colonnenoms(int c) { return c == 1 || c == 4; }
 }  // namespace
 
 void jx::brancherSaisie() {
-  connect(g1, &Grille::KeyPress, this, [this](int& c) { souspiege(libelle, [&] { g1_KeyPress(c); }); });
-  connect(g1, &Grille::KeyDown, this, [this](int& c, int etat) { souspiege(libelle, [&] { g1_KeyDown(c, etat); }); });
-  connect(g1, &Grille::Change, this, [this](int c, int r) { souspiege(libelle, [&] { g1_Change(c, r); }); });
+  connect(g1, &Grille::KeyPress, this, [this](int& c) { souspiege(libellesaisie, [&] { g1_KeyPress(c); }); });
+  connect(g1, &Grille::KeyDown, this, [this](int& c, int etat) { souspiege(libellesaisie, [&] { g1_KeyDown(c, etat); }); });
+  connect(g1, &Grille::Change, this, [this](int c, int r) { souspiege(libellesaisie, [&] { g1_Change(c, r); }); });
   connect(g1, &Grille::LeaveCell, this, [this](int c, int r, int nc, int nr, bool& annuler) {
-    souspiege(libelle, [&] { g1_LeaveCell(c, r, nc, nr, annuler); });
+    souspiege(libellesaisie, [&] { g1_LeaveCell(c, r, nc, nr, annuler); });
   });
   connect(g1, &Grille::MouseUp, this,
-          [this](int b, int etat, double x, double y) { souspiege(libelle, [&] { g1_MouseUp(b, etat, x, y); }); });
+          [this](int b, int etat, double x, double y) { souspiege(libellesaisie, [&] { g1_MouseUp(b, etat, x, y); }); });
   connect(g1, &Grille::RightClick, this, [this](int genre, int c, int r, int x, int y) {
-    souspiege(libelle, [&] { g1_RightClick(genre, c, r, x, y); });
+    souspiege(libellesaisie, [&] { g1_RightClick(genre, c, r, x, y); });
   });
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-int px(double twips) { return int(twips / 15.0 + 0.5); }
+int pxtitre(double twips) { return int(twips / 15.0 + 0.5); }
 
 // A label the user (or the stored positions) placed keeps its place.
 bool place(const QWidget* w) { return w->property("place").toBool(); }
@@ -36,8 +36,8 @@ void jx::disposer() {
   // The bottom frame: day bar, scroll bar and day label on the left, totals on the right.
   const int hfr = 78;
   fr->setGeometry(0, h - hfr, l, hfr);
-  const int largeurkjo = std::min(l - 260, px(420) * std::max(1, kjo->MaxCols()) + 2);
-  kjo->setGeometry(2, 3, std::max(40, largeurkjo), px(300) + 2);
+  const int largeurkjo = std::min(l - 260, pxtitre(420) * std::max(1, kjo->MaxCols()) + 2);
+  kjo->setGeometry(2, 3, std::max(40, largeurkjo), pxtitre(300) + 2);
   lcb->setGeometry(2, kjo->y() + kjo->height() + 3, std::min(320, std::max(120, largeurkjo)), 17);
   mul[0]->adjustSize();
   mul[0]->move(4, lcb->y() + lcb->height() + 4);
@@ -54,17 +54,17 @@ void jx::disposer() {
   }
   // The title and the date above the grid, the grid centred at its design height.
   mlog->adjustSize();
-  if (!place(mlog)) mlog->move((l - mlog->width()) / 2, haut + px(100));
-  const int hautgrille = haut + px(1700) + 4;
+  if (!place(mlog)) mlog->move((l - mlog->width()) / 2, haut + pxtitre(100));
+  const int hautgrille = haut + pxtitre(1700) + 4;
   lbd->adjustSize();
   double largeur = 540;
   for (int c = 1; c <= g1->MaxCols(); ++c) largeur += g1->ColWidth(c);
   const int lignes = std::max(1, g1->MaxRows());
   const int disponible = std::max(80, fr->y() - hautgrille - 50);
-  const int voulue = px(g1->RowHeight(1)) * lignes + px(270) + 4;
+  const int voulue = pxtitre(g1->RowHeight(1)) * lignes + pxtitre(270) + 4;
   const int hg = std::min(disponible, voulue);
   // The vertical scroll bar only when the rows do not fit.
-  const int lg = px(largeur) + 4 + (voulue > disponible ? 18 : 0);
+  const int lg = pxtitre(largeur) + 4 + (voulue > disponible ? 18 : 0);
   const int xg = std::max(4, (l - lg - cads->width() - 16) / 2);
   g1->setGeometry(xg, hautgrille, lg, hg);
   if (!place(lbd)) lbd->move(xg, hautgrille - lbd->height() - 6);

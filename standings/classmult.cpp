@@ -34,13 +34,13 @@
 
 namespace {
 
-const QString libelle = QStringLiteral("\"Classements simultanés\" de classmult.");
-constexpr uint32_t rouge = 0x0000FF, blanc = 0xFFFFFF, noir = 0;
+const QString libelleclassmult = QStringLiteral("\"Classements simultanés\" de classmult.");
+constexpr uint32_t rouge = 0x0000FF, blancclassmult = 0xFFFFFF, noirclassmult = 0;
 const std::array<const char*, 20> entetes{"",   "Pts", "J",  "G",  "N",  "P",   "BP",  "BC",  "Diff", "PP",
                                           "VE", "VD",  "NE", "ND", "DE", "DD",  "BME", "BMD", "BEE",  "BED"};
 const std::array<const char*, 3> tables{"Totalité", "Domicile", "Extérieur"};
 
-const BoutonBarre boutons[] = {{1, QStyle::SP_TitleBarMaxButton, "Affichage total ou partiel ", true},
+const BoutonBarre boutonsclassmult[] = {{1, QStyle::SP_TitleBarMaxButton, "Affichage total ou partiel ", true},
                           {3, QStyle::SP_FileIcon, "Imprimer "},
                           {5, QStyle::SP_ArrowDown, "Tri sur les en-têtes de colonne"},
                           {6, QStyle::SP_FileDialogListView, "Fusion des données identiques "},
@@ -48,7 +48,7 @@ const BoutonBarre boutons[] = {{1, QStyle::SP_TitleBarMaxButton, "Affichage tota
                           {10, QStyle::SP_ComputerIcon, "Graphiques"},
                           {12, QStyle::SP_MessageBoxQuestion, "Aide"}};
 
-int px(double twips) { return int(twips / 15.0); }
+int pxclassmult(double twips) { return int(twips / 15.0); }
 
 }  // namespace
 
@@ -59,13 +59,13 @@ classmult::classmult() : QDialog(nullptr) {
   resize(1000, 640);
   barre_ = new QToolBar(this);
   barre_->setObjectName(QStringLiteral("bar"));
-  remplirbarre(barre_, boutons, bar_, [this](int n) { commande(n); });
+  remplirbarre(barre_, boutonsclassmult, bar_, [this](int n) { commande(n); });
   barre_->adjustSize();
   chkp_ = new QCheckBox(QStringLiteral("Pénalités"), this);
   chkp_->setObjectName(QStringLiteral("chkp"));
   chkp_->setToolTip(QStringLiteral("Affiche ou masque la colonne \"PP\"  (Pénalités)  "));
   chkp_->move(8, 6);
-  connect(chkp_, &QCheckBox::clicked, this, [this] { souspiege(libelle, [this] { penalites(); }); });
+  connect(chkp_, &QCheckBox::clicked, this, [this] { souspiege(libelleclassmult, [this] { penalites(); }); });
   for (int k = 0; k < 3; ++k) {
     auto* g = new Grille(this);
     g->setObjectName(QStringLiteral("g1%1").arg(k));
@@ -88,14 +88,14 @@ classmult::classmult() : QDialog(nullptr) {
     });
     connect(g, &Grille::LeaveCell, this, [this, k](int, int row, int, int nouvelle, bool&) {
       if (nouvelle >= 1 && nouvelle != row)
-        souspiege(libelle, [=, this] { surligner(k, g1_[size_t(k)]->GetText(1, nouvelle)); });
+        souspiege(libelleclassmult, [=, this] { surligner(k, g1_[size_t(k)]->GetText(1, nouvelle)); });
     });
     connect(g, &Grille::AfterUserSort, this, [this, k](int col) {
-      souspiege(libelle, [=, this] { trieeparutilisateur(k, col); });
+      souspiege(libelleclassmult, [=, this] { trieeparutilisateur(k, col); });
     });
     g1_[size_t(k)] = g;
   }
-  souspiege(libelle, [this] { charger(); });
+  souspiege(libelleclassmult, [this] { charger(); });
 }
 
 void classmult::charger() {
@@ -104,7 +104,7 @@ void classmult::charger() {
   if (g.petitecran != 1) {
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
       const QRect r = ecran->availableGeometry();
-      setGeometry(r.x() + px(30), r.y(), r.width() - px(60), r.height() - px(70));
+      setGeometry(r.x() + pxclassmult(30), r.y(), r.width() - pxclassmult(60), r.height() - pxclassmult(70));
     }
   }
   for (int k = 0; k < 3; ++k) {
@@ -179,7 +179,7 @@ void classmult::remplirtableau(int j) {
     gr->setCol(1);
     gr->setRow(trouve);
     gr->setBackColor(rouge);
-    gr->setForeColor(blanc);
+    gr->setForeColor(blancclassmult);
     selection_ = gr->GetText(1, trouve);
   }
   gr->setReDraw(true);
@@ -239,7 +239,7 @@ void classmult::surligner(int k, const QString& nom) {
       gr->setCol(1);
       gr->setRow(r);
       gr->setBackColor(choisie ? rouge : fonds_[size_t(j)]);
-      gr->setForeColor(choisie ? blanc : noir);
+      gr->setForeColor(choisie ? blancclassmult : noirclassmult);
       if (choisie && j != k) gr->SetActiveCell(1, r);
     }
     gr->setReDraw(true);
@@ -292,7 +292,7 @@ void classmult::largeur() {
 }
 
 void classmult::commande(int i) {
-  souspiege(libelle, [this, i] {
+  souspiege(libelleclassmult, [this, i] {
     switch (i) {
       case 1: largeur(); break;
       case 3: imprimer(); break;
@@ -394,7 +394,7 @@ void classmult::keyPressEvent(QKeyEvent* e) {
 
 void classmult::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
-  barre_->move(width() - barre_->width() - px(100), 0);
+  barre_->move(width() - barre_->width() - pxclassmult(100), 0);
   appliquertexture(this, 34);
   recentr();
 }

@@ -27,7 +27,7 @@ using fclass::libelle;
 namespace {
 
 // Twips to the panel's pixels.
-int px(double twips) { return int(twips / 15.0); }
+int pxpanneaux(double twips) { return int(twips / 15.0); }
 
 QString affichable(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
@@ -67,7 +67,7 @@ void FCLASS::construirepanneau() {
   resul_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   resul_->setWordWrap(false);
   resul_->setCursor(Qt::PointingHandCursor);
-  resul_->setGeometry(px(500), 44, 620 - px(550), 212);
+  resul_->setGeometry(pxpanneaux(500), 44, 620 - pxpanneaux(550), 212);
   btis_ = new BoutonImage(mh_);
   btis_->setObjectName(QStringLiteral("btis"));
   btis_->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(20, 20));
@@ -94,12 +94,12 @@ void FCLASS::conf(const QString& titre) {
   if (modestats_ == 1) {
     police.setFamily(QStringLiteral("Courier New"));
     police.setStyleHint(QFont::Monospace);
-    graph1_->move(graph1_->x(), px(4000));
-    resul_->setGeometry(px(500), resul_->y(), mh_->width() - px(550), resul_->height());
+    graph1_->move(graph1_->x(), pxpanneaux(4000));
+    resul_->setGeometry(pxpanneaux(500), resul_->y(), mh_->width() - pxpanneaux(550), resul_->height());
   } else {
     police.setFamily(QStringLiteral("Ms Sans Serif"));
     police.setStyleHint(QFont::SansSerif);
-    resul_->setGeometry(graph1_->x() + graph1_->width() + px(200), resul_->y(), px(4300), resul_->height());
+    resul_->setGeometry(graph1_->x() + graph1_->width() + pxpanneaux(200), resul_->y(), pxpanneaux(4300), resul_->height());
   }
   lb2_->setText(titre);
   lb3_->setText(QStringLiteral(" (à la ") + texteordinal(G().journee, 0, QStringLiteral("Journée)")));
@@ -130,9 +130,9 @@ void FCLASS::pourcent(int row, int col) {
     btis_->setEnabled(false);
     mh_->show();
     mh_->raise();
-    graph1_->move(graph1_->x(), px(4000));
+    graph1_->move(graph1_->x(), pxpanneaux(4000));
     resul_->setText(affichable(textesansstatistique()));
-    resul_->setGeometry(px(500), resul_->y(), mh_->width() - px(550), resul_->height());
+    resul_->setGeometry(pxpanneaux(500), resul_->y(), mh_->width() - pxpanneaux(550), resul_->height());
     lb2_->setText(titresansstatistique);
   }
 }

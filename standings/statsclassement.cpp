@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
 
 // "0007"; a negative count keeps its sign in front.
 QString compte(int n) {
@@ -62,13 +61,13 @@ QString textestatistiques(const TotauxStats& t, const QLocale& l) {
          << QStringLiteral("BME et BED..............") + compte(t.butsext) + QStringLiteral("       >>  ") +
                 pourcent(part(t.butsext, t.butspour, t.butspour >= 1), 3, l) + QStringLiteral("%")
          << QStringLiteral("TOTAL BUTS MARQUES......") + compte(t.butspour);
-  return lignes.join(crlf);
+  return lignes.join(CRLF);
 }
 
 const QString titresansstatistique = QStringLiteral("Pas de statistiques pour cette colonne");
 
 QString textesansstatistique() {
-  return crlf.repeated(4) + titresansstatistique + crlf + crlf +
+  return CRLF.repeated(4) + titresansstatistique + CRLF + CRLF +
          QStringLiteral("Veuillez cliquer dans une autre colonne SVP.");
 }
 
@@ -76,14 +75,14 @@ std::optional<Pourcentage> pourcentagecolonne(const ClassemRec& e, int colonne, 
                                               const QStringList& libellestats, const QLocale& l) {
   auto p = [&l](int partie, int tout) { return pourcent(part(partie, tout, tout > 0), 2, l); };
   auto stat = [&](int i) { return libellestats.value(i); };
-  const QString deux = crlf + crlf;
+  const QString deux = CRLF + CRLF;
   Pourcentage r;
   // A split of the results: its share of the matches played, then of its kind.
   auto repartition = [&](int i, int partie, int genre, const char* fin) {
     r.nom = stat(i);
     r.texte = p(partie, e.joues) + QStringLiteral(" %") + QStringLiteral(" des matchs joués se sont soldés par des ") +
               r.nom + deux + QStringLiteral("et ") + p(partie, genre) + QStringLiteral(" %") + QString::fromUtf8(fin) +
-              crlf;
+              CRLF;
   };
   auto buts = [&](int i, int partie, int tout, const char* fin) {
     r.nom = QStringLiteral("Buts ") + stat(i);
@@ -125,7 +124,7 @@ std::optional<Pourcentage> pourcentagecolonne(const ClassemRec& e, int colonne, 
     default: return std::nullopt;
   }
   r.texte = formatnompropre(QStringLiteral("Pour ") + enleverblancs(e.nomequipe) + QStringLiteral(":"), 0) +
-            crlf.repeated(3) + r.texte;
+            CRLF.repeated(3) + r.texte;
   return r;
 }
 

@@ -31,7 +31,7 @@ QByteArray convertiJour(int d) {
   return a.mid(0, 870) + blancs(31 * 30) + a.mid(870, 580) + blancs(31 * 20) + a.mid(1450, 58) + zeros(62);
 }
 
-QByteArray absencesVierges() { return blancs(3000) + zeros(120); }
+QByteArray absencesViergesCreees() { return blancs(3000) + zeros(120); }
 
 }  // namespace
 
@@ -86,7 +86,7 @@ TEST_F(Championnat, ConversionQuelQueSoitLeNombreDeJournees) {
   G().nbjournees = 4;
   d.ecrire("Absents01.BRL", ancienJour(1) + ancienJour(2));
   EXPECT_TRUE(ouvrirabsents(0));
-  EXPECT_EQ(d.lire("Absents01.BRL"), convertiJour(1) + convertiJour(2) + absencesVierges().repeated(2));
+  EXPECT_EQ(d.lire("Absents01.BRL"), convertiJour(1) + convertiJour(2) + absencesViergesCreees().repeated(2));
   // Older days beyond the championship's are kept, not dropped.
   G().nbjournees = 1;
   d.ecrire("Absents01.BRL", ancienJour(1) + ancienJour(2) + ancienJour(3));
@@ -97,7 +97,7 @@ TEST_F(Championnat, ConversionQuelQueSoitLeNombreDeJournees) {
 TEST_F(Championnat, FichierDAbsencesActuelOuvertTelQuel) {
   equipes(2);
   G().nbjournees = 10;
-  QByteArray jour = absencesVierges();
+  QByteArray jour = absencesViergesCreees();
   jour.replace(0, 6, "DUPONT");
   // Exactly nbjournees records, one record short, cut inside a record, and
   // 29 current records that are also 60 older ones.

@@ -3,6 +3,7 @@
 // written from a table (fixtures::Championnat), opened as the chooser opens
 // it, and the window is loaded, shown and active so that keys reach its grid.
 #include <QApplication>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <memory>

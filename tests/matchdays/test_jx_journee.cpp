@@ -25,7 +25,7 @@ TEST_F(JourneeJx, EcrireLesLignesGardeCeQuiNEstPasALaGrille) {
   c.ouvrir(d.racine());
   ouvrirjournee();
   // The mark goes with the score; the invitation keeps the stored date; texts are cut.
-  const QVector<Ligne> lignes = {{"NICE", "", "", "LENS"}, {"Metz Football Club Lorraine", "P123", "12", "BREST  "}};
+  const QVector<jxjournee::Ligne> lignes = {{"NICE", "", "", "LENS"}, {"Metz Football Club Lorraine", "P123", "12", "BREST  "}};
   EXPECT_EQ(ecrirelignes(lignes, invitationdate, true), 0);
   JournRec m1, m2;
   lireenr(numero::journee, 1, m1);

@@ -17,7 +17,7 @@ namespace {
 
 using Historique = fixtures::TestChampionnat;
 
-Championnat quatre() {
+Championnat quatreHistorique() {
   Championnat c({"NICE", "LENS", "METZ", "BREST"});
   c.journee(1, {{"NICE", "LENS", "2", "0"}, {"METZ", "BREST", "1", "1"}});
   c.journee(2, {{"LENS", "METZ", "0", "3"}, {"BREST", "NICE", "2", "1"}});
@@ -36,7 +36,7 @@ TEST_F(Historique, Cellules) {
 }
 
 TEST_F(Historique, ConstruitJourneeParJournee) {
-  quatre().ouvrir(d.racine());
+  quatreHistorique().ouvrir(d.racine());
   G().derjournee = 2;
   viderhistorique();
   historiqueclassement();
@@ -56,7 +56,7 @@ TEST_F(Historique, ConstruitJourneeParJournee) {
 }
 
 TEST_F(Historique, ReconstruitSeulementUneFoisVide) {
-  quatre().ouvrir(d.racine());
+  quatreHistorique().ouvrir(d.racine());
   G().derjournee = 2;
   viderhistorique();
   historiqueclassement();
@@ -79,7 +79,7 @@ TEST_F(Historique, ReconstruitSeulementUneFoisVide) {
 }
 
 TEST_F(Historique, AucuneJourneeJouee) {
-  quatre().ouvrir(d.racine());
+  quatreHistorique().ouvrir(d.racine());
   G().derjournee = 0;
   historiqueclassement();
   const Tableau2D<QString>& h = G().histoclassement;
