@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "app/catalogue.h"
 #include "core/demarrage.h"
 #include "core/globales.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("bralo"));
   QApplication::setApplicationDisplayName(QStringLiteral("BRALO-II"));
   G().repertoirecourant = QDir::currentPath();
+  inscrirecatalogue();
   Main();
   return app.exec();
 }

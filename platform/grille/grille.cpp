@@ -9,7 +9,6 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "core/globales.h"
 #include "platform/grille/deleguegrille.h"
 #include "platform/grille/entetegrille.h"
 #include "platform/grille/formules.h"
@@ -38,7 +37,6 @@ Grille::Grille(QWidget* parent)
 }
 
 Grille::~Grille() {
-  if (G().grilleactive == this) G().grilleactive = nullptr;
   // The views go first: they hold the model and the delegate.
   qDeleteAll(findChildren<VueGrille*>(Qt::FindDirectChildrenOnly));
 }

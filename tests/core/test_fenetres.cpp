@@ -7,14 +7,15 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "app/catalogue.h"
 #include "appli.h"
 #include "core/boutonimage.h"
-#include "core/catalogue.h"
 #include "core/boutons.h"
 #include "core/choixdossier.h"
 #include "core/fenetrage.h"
 #include "core/images.h"
 #include "core/pointeur.h"
+#include "core/provisoire.h"
 #include "core/statut.h"
 #include "core/twips.h"
 #include "support/repondeur.h"
@@ -45,6 +46,26 @@ TEST_F(Fenetres, ChargerTrouverDecharger) {
   EXPECT_EQ(fenetres::charger("inconnue"), nullptr);
   fenetres::decharger("frmForm");
   EXPECT_FALSE(fenetres::estchargee("frmForm"));
+}
+
+TEST_F(Fenetres, UneFenetreInscriteDeuxFoisEstUneErreur) {
+  const QString nom = QStringLiteral("essaideuxfois");
+  fenetres::inscrireprovisoire(nom, QStringLiteral("Essai"));
+  fenetres::inscrireprovisoire(nom, [] { return new QWidget; });  // the first placeholder stays
+  EXPECT_TRUE(fenetres::estprovisoire(nom));
+  EXPECT_NE(dynamic_cast<FenetreProvisoire*>(fenetres::charger(nom)), nullptr);
+  fenetres::decharger(nom);
+  // The window built replaces its placeholder; a second one is refused, and no placeholder comes back.
+  fenetres::inscrire(nom, [] { return new QLabel(QStringLiteral("vraie")); });
+  EXPECT_FALSE(fenetres::estprovisoire(nom));
+  EXPECT_THROW(fenetres::inscrire(nom, [] { return new QWidget; }), std::logic_error);
+  fenetres::inscrireprovisoire(nom, QStringLiteral("Essai"));
+  EXPECT_NE(qobject_cast<QLabel*>(fenetres::charger(nom)), nullptr);
+  fenetres::decharger(nom);
+  fenetres::remplacer(nom, nullptr);
+  EXPECT_FALSE(fenetres::estinscrite(nom));
+  // The program's own tables hold each window once: a second pass is refused.
+  EXPECT_THROW(inscrirecatalogue(), std::logic_error);
 }
 
 TEST_F(Fenetres, FermerFenetresGardeLeChoixLeChampionnatEtLesTextures) {
@@ -203,8 +224,8 @@ TEST_F(Fenetres, PointeurDAttente) {
 TEST_F(Fenetres, LigneDEtat) {
   auto* jx = new AvecEtat;
   auto* equi = new AvecEtat;
-  fenetres::inscrire("jx", [jx] { return jx; });
-  fenetres::inscrire("equi", [equi] { return equi; });
+  const fenetres::Fabrique vraijx = fenetres::remplacer("jx", [jx] { return jx; });
+  const fenetres::Fabrique vraiequi = fenetres::remplacer("equi", [equi] { return equi; });
   fenetres::charger("jx");
   G().feuilleactive = jx;
   QString t = "   ";
@@ -228,6 +249,7 @@ TEST_F(Fenetres, LigneDEtat) {
   fenetres::decharger("jx");
   fenetres::decharger("equi");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  // The placeholders come back for the next tests.
-  inscrirecatalogue();
+  // The real windows come back for the next tests.
+  fenetres::remplacer("jx", vraijx);
+  fenetres::remplacer("equi", vraiequi);
 }

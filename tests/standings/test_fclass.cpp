@@ -34,7 +34,7 @@
 #include "support/classeurs.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
-#include "sources.h"
+#include "core/sources.h"
 
 using fixtures::Championnat;
 using fixtures::equipeLue;
@@ -46,7 +46,7 @@ class Fenetre : public fixtures::TestChampionnat {
  protected:
   void SetUp() override {
     fixtures::TestChampionnat::SetUp();
-    G().dossierimages = QStringLiteral(BRALO_RESSOURCES) + "/images/";  // the print set-up's pictures
+    G().dossierimages = ressourcesdessources() + "/images/";  // the print set-up's pictures
   }
   void TearDown() override {
     for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
@@ -565,4 +565,27 @@ TEST_F(Fenetre, VueEtendueEtRetour) {
   EXPECT_EQ(g->ColWidth(2), 777);
   EXPECT_EQ(noms(g), QStringList({"Nice", "Lens", "Brest", "Metz"}));  // Brest and Metz level, Brest on goals
   EXPECT_EQ(QDir(d.racine()).entryList(QDir::Files), avant);
+}
+
+TEST_F(Fenetre, FermeeEtRedemandeeAvantLaBoucleDEvenementsDonneUneFenetreVivante) {
+  quatre().ouvrir(d.racine());
+  G().journee = 2;
+  QPointer<FCLASS> premiere = ouvrir();
+  ASSERT_TRUE(premiere);
+  premiere->close();
+  // Deletion is still pending: the registry must not hand the closed window out.
+  ASSERT_TRUE(premiere);
+  EXPECT_FALSE(fenetres::estchargee(QStringLiteral("FCLASS")));
+  FCLASS* seconde = ouvrir();
+  ASSERT_NE(seconde, nullptr);
+  EXPECT_NE(seconde, premiere.data());
+  EXPECT_TRUE(seconde->isVisible());
+  // Whatever still points at the closed window and its grid reads null once it is deleted.
+  G().feuilleactive = premiere.data();
+  G().grilleactive = premiere->g1();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(premiere);
+  EXPECT_EQ(G().grilleactive.data(), nullptr);
+  EXPECT_EQ(G().feuilleactive.data(), nullptr);
+  EXPECT_EQ(fenetres::trouver(QStringLiteral("FCLASS")), seconde);
 }

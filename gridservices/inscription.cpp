@@ -1,0 +1,12 @@
+#include "gridservices/inscription.h"
+
+#include "core/fenetres.h"
+#include "gridservices/apercu.h"
+#include "gridservices/imprit.h"
+
+void inscriregrilles() {
+  using fenetres::inscrire;
+  inscrire(QStringLiteral("imprit"), [] { return new imprit; });
+  inscrire(QStringLiteral("apercu"), [] { return new apercu; });
+  fenetres::inscrireprovisoire(QStringLiteral("Apropos"), QStringLiteral("A propos de BRALO-II"));
+}
