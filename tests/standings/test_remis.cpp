@@ -19,79 +19,30 @@
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
 #include "standings/remis.h"
+#include "standings/fenetres_classement.h"
 #include "support/repondeur.h"
 
 using fixtures::Championnat;
-using fixtures::Rencontre;
 
 namespace {
 
-class Remis : public fixtures::TestChampionnat {
+class Remis : public FenetreClassement {
  protected:
-  void SetUp() override {
-    fixtures::TestChampionnat::SetUp();
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    G().dossierimages = ressourcesdessources() + "/images/";
-    remplirtables();  // month names, statistic labels
-  }
-  void TearDown() override {
-    if (remis_) remis_->close();
-    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
-    if (graphi2* f = graphi2::existante()) delete f;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fixtures::TestChampionnat::TearDown();
-  }
   // The window as the championship window opens it: page 1 or 2, current team and day.
   remis* ouvrir(int page, const QString& equipe, int jour) {
     G().codeappel = int16_t(page);
     G().nomequipe = equipe;
     G().journee = int16_t(jour);
-    remis_ = qobject_cast<remis*>(fenetres::charger(QStringLiteral("remis")));
-    return remis_;
-  }
-  // A picture of the window, for a look by eye when BRALO_APERCUS names a folder.
-  static void apercu(QWidget* w, const QString& nom) {
-    const QString dossier = qEnvironmentVariable("BRALO_APERCUS");
-    if (dossier.isEmpty()) return;
-    w->show();
-    QCoreApplication::processEvents();
-    w->grab().save(dossier + "/" + nom);
-  }
-  static QStringList colonne(const Grille* g, int c, int de, int a) {
-    QStringList l;
-    for (int r = de; r <= a; ++r) l << g->GetText(c, r);
-    return l;
+    auto* w = qobject_cast<remis*>(fenetres::charger(QStringLiteral("remis")));
+    fenetre_ = w;
+    return w;
   }
   static QStringList ligne(const Grille* g, int r) {
     QStringList l;
     for (int c = 1; c <= 7; ++c) l << g->GetText(c, r);
     return l;
   }
-  QPointer<remis> remis_;
 };
-
-// Four teams over ten days; NICE plays on every day, at home on odd days, with
-// the scores given (home side first). The other match is won 1-0 at home.
-Championnat dixjours(const QStringList& scoresnice) {
-  Championnat c({"NICE", "LENS", "METZ", "BREST"});
-  const QStringList adversaires{"LENS", "METZ", "BREST"};
-  const QStringList autres[3] = {{"METZ", "BREST"}, {"LENS", "BREST"}, {"LENS", "METZ"}};
-  for (int d = 1; d <= 10; ++d) {
-    const int k = (d - 1) % 3;
-    const QStringList s = scoresnice[d - 1].split('-');
-    const bool dom = d % 2 == 1;
-    const Rencontre nice = dom ? Rencontre{"NICE", adversaires[k], s[0], s[1]} : Rencontre{adversaires[k], "NICE", s[0], s[1]};
-    c.journee(d, {nice, {autres[k][0], autres[k][1], "1", "0"}});
-  }
-  return c;
-}
-
-// NICE wins every match, 5-3 at home and 2-1 away: first, first in attack (35), fourth in defence (20).
-Championnat toujoursnice() {
-  QStringList s;
-  for (int d = 1; d <= 10; ++d) s << (d % 2 ? "5-3" : "1-2");
-  return dixjours(s);
-}
 
 }  // namespace
 
