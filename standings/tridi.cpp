@@ -200,10 +200,15 @@ void tridi::trichoisi() {
     barre_->hide();
   } else if (item >= trisdivers::classements) {
     autre();
+  } else if (tamponenvigueur(premierjour(), int16_t(cb_[1]->currentIndex() + 1)) != G().tamponclassement) {
+    // The counters are of another range (chosen while a day sort was shown): computed again.
+    lancertri();
   } else {
     trierequipes();
   }
 }
+
+int16_t tridi::premierjour() const { return int16_t(std::max(1, cb_[0]->currentIndex() + 1)); }
 
 void tridi::lancertri() {
   if (tri() >= 22) {
@@ -211,7 +216,7 @@ void tridi::lancertri() {
     return;
   }
   Globales& g = G();
-  int16_t premier = int16_t(std::max(1, cb_[0]->currentIndex() + 1));
+  int16_t premier = premierjour();
   const int16_t dernier = int16_t(cb_[1]->currentIndex() + 1);
   calculclassement(premier, dernier, 0);
   g.journee = journeesauvee_;
@@ -376,8 +381,7 @@ void tridi::imprimer() {
   g.titreimpr = enleverblancsdroite(g.nomchamp);
   g.champimpr = QStringLiteral("Tris sur les ") + texte.toLower();
   // The first day of the range computed: day 1 while none is chosen.
-  const int premier = std::max(1, cb_[0]->currentIndex() + 1);
-  g.soustitreimpr = QStringLiteral("Journées ") + QString::number(premier) + QStringLiteral(" à ") + cb_[1]->currentText();
+  g.soustitreimpr = QStringLiteral("Journées ") + QString::number(premierjour()) + QStringLiteral(" à ") + cb_[1]->currentText();
   g.grilleactive = g1_;
   fenetres::affichermodal(QStringLiteral("imprit"));
 }

@@ -53,6 +53,8 @@ class tridi : public QDialog {
   void journeechoisie();
   void trichoisi();
   void lancertri();
+  // The first day of the range: day 1 while none is chosen.
+  int16_t premierjour() const;
   void trierequipes();
   void blanchircolonne1();
   void couleursuivie(int row);

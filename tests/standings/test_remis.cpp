@@ -76,6 +76,39 @@ TEST_F(Remis, BilanDeLaJourneeUnALaDixieme) {
   EXPECT_EQ(colonne(g, 3, 2, 9), QStringList({"3", "2", "1", "0", "1", "2", "2", "0"}));
 }
 
+TEST_F(Remis, BulleDesPartsEtDesCellulesAGraphique) {
+  toujoursnice().ouvrir(d.racine());
+  remis* w = ouvrir(1, "NICE", 10);
+  w->show();  // cells have their places once shown
+  Grille* g = w->g2();
+  // The middle of a cell, in twips from the grid's top-left.
+  auto survoler = [g](int col, int row) {
+    double x = 0, y = 0;
+    for (int c = 1; c < col; ++c) x += g->ColWidth(c);
+    for (int r = 1; r < row; ++r) y += g->RowHeight(r);
+    Q_EMIT g->MouseMove(0, 0, x + g->ColWidth(col) / 2, y + g->RowHeight(row) / 2);
+  };
+  struct Cas {
+    int col, row;
+    const char* bulle;
+  } cas[] = {
+      {7, 3, "Pourcentage par rapport au total des buts marqués : 35    Clic DROIT = Graphiques"},
+      {7, 5, "Pourcentage par rapport au total des buts encaissés : 20    Clic DROIT = Graphiques"},
+      {7, 11, "Pourcentage par rapport au total des matchs joués : 10    Clic DROIT = Graphiques"},
+      {3, 4, "    Clic DROIT = Graphiques"},
+      {2, 13, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.bulle);
+    survoler(c.col, c.row);
+    EXPECT_EQ(w->leg()->text(), QString::fromUtf8(c.bulle));
+  }
+  // Hints switched off in the parameters: nothing more is shown.
+  G().enrpara[4] = Valeur::booleen(false);
+  survoler(7, 3);
+  EXPECT_TRUE(w->leg()->text().isEmpty());
+}
+
 TEST_F(Remis, MiTempsPartDesButsAvantLaPause) {
   Championnat c = toujoursnice();
   // Day 1 NICE-LENS 5-3, day 2 METZ-NICE 1-2. A goal adjustment stays out of the share.

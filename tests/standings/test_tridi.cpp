@@ -151,10 +151,32 @@ TEST_F(Tridi, TrisDeLaJourneeDansLHistorique) {
   // Day 11 is not played: the history holds nothing, the rows stay empty.
   jour(w, 1, 11);
   EXPECT_EQ(colonne(g, 1), QStringList({"", "", "", ""}));
-  // A range sort shows the first-day selector again.
+  // A range sort shows the first-day selector again, with the counters of
+  // the range now shown (days 1 to 5), not those computed at opening.
+  jour(w, 1, 5);
   choisir(w, 2);
   EXPECT_TRUE(w->cb(0)->isVisibleTo(w));
   EXPECT_FALSE(cachee(g, 2));
+  EXPECT_EQ(colonne(g, 1), QStringList({"Lens", "Metz", "Brest", "Nice"}));
+  EXPECT_EQ(colonne(g, 2), QStringList({"7", "8", "9", "11"}));
+}
+
+TEST_F(Tridi, AnnulerRelitLaDispositionEtDefautLaSupprime) {
+  saison();
+  tridi* w = ouvrir(10);
+  w->g1()->setColWidth(1, 5000);
+  w->bouton(2)->trigger();
+  EXPECT_EQ(w->g1()->ColWidth(1), 3000);
+  EXPECT_EQ(colonne(w->g1(), 2), QStringList({"35", "14", "9", "7"}));
+  EXPECT_EQ(w->g1()->GetText(1, -999), "Total  >>>");
+  RepondeurScripte r;
+  r.message("revenir à la configuration par défaut", ui::reponse::OK);
+  QPointer<tridi> garde(w);
+  w->bouton(3)->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(QFile::exists(d.chemin("TRIDIV.V07")));
+  EXPECT_FALSE(garde);
+  EXPECT_EQ(G().journee, 10);
 }
 
 TEST_F(Tridi, ElementVideCacheLaGrilleEtJourneesInversees) {
