@@ -168,7 +168,7 @@ void tridi::charger() {
   lm_->blockSignals(true);
   lm_->setCurrentRow(0);
   lm_->blockSignals(false);
-  cb_[1]->setCurrentIndex(std::clamp<int>(g.journee - 1, -1, cb_[1]->count() - 1));
+  if (cb_[1]->count() > 0) cb_[1]->setCurrentIndex(std::clamp<int>(g.journee - 1, 0, cb_[1]->count() - 1));
   journeechoisie();
   if (g.numecran < g.grillemodifiee.size()) g.grillemodifiee[g.numecran] = false;
 }
@@ -179,8 +179,7 @@ void tridi::journeechoisie() {
   if (cb_[1]->currentIndex() < cb_[0]->currentIndex()) {
     erreurjournees(cb_[0]);
     // The first day back on its first item is a new choice.
-    journeechoisie();
-    return;
+    if (cb_[1]->currentIndex() < cb_[0]->currentIndex()) return;
   }
   lancertri();
 }

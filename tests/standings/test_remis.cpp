@@ -253,6 +253,7 @@ TEST_F(Remis, GraphiquesDuParcoursEtDuBilanPuisContexteRendu) {
                 const ModeleGraphique& m = graphi2::existante()->graph1()->modele();
                 EXPECT_EQ(m.titreBas(), "Jaune = Victoire  (5)     Bleu = Matchs nuls (3)     Vert = Défaites (2)");
                 EXPECT_EQ(m.titre(), "Nice");
+                apercu(graphi2::existante(), "remis_graphique.png");
               }});
   w->bouton(5)->trigger();
   delete graphi2::existante();

@@ -148,6 +148,7 @@ TEST_F(Tridi, TrisDeLaJourneeDansLHistorique) {
   g->setCol(1);
   g->setRow(2);
   EXPECT_EQ(g->BackColor(), 65535u);
+  apercu(w, "tridi_classements.png");
   // Day 11 is not played: the history holds nothing, the rows stay empty.
   jour(w, 1, 11);
   EXPECT_EQ(colonne(g, 1), QStringList({"", "", "", ""}));
