@@ -964,9 +964,8 @@ void Grille::ajusterTailleAuto() {
   const Feuille& fe = stock_->feuille();
   if (!fe.tailleauto) return;
   const int h = stock_->nbEntetesLignes(), k = stock_->nbEntetesColonnes();
-  // isHidden, not isVisible: a grid sized before its window is first shown counts its headers too.
-  int hauteur = !vue_->horizontalHeader()->isHidden() ? vue_->horizontalHeader()->sizeHint().height() : 0;
-  int largeur = !vue_->verticalHeader()->isHidden() ? vue_->verticalHeader()->sizeHint().width() : 0;
+  int hauteur = vue_->horizontalHeader()->isVisible() ? vue_->horizontalHeader()->sizeHint().height() : 0;
+  int largeur = vue_->verticalHeader()->isVisible() ? vue_->verticalHeader()->sizeHint().width() : 0;
   // 0: every row; below 0 (more hidden rows than fitted ones): a single row.
   const int nl = fe.lignesvisibles > 0 ? fe.lignesvisibles : (fe.lignesvisibles < 0 ? 1 : MaxRows());
   const int nc = fe.colonnesvisibles > 0 ? fe.colonnesvisibles : (fe.colonnesvisibles < 0 ? 1 : MaxCols());
