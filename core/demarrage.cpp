@@ -20,6 +20,7 @@
 #include "core/logorec.h"
 #include "core/messages.h"
 #include "core/pointeur.h"
+#include "core/provisoire.h"
 #include "core/reglages.h"
 #include "core/tables.h"
 #include "core/textures.h"
@@ -121,8 +122,12 @@ void Main() {
     ecrirereglages();
   });
   // A code field that cannot be read counts as a code: the data stays locked.
+  // The access-code window returns only once the right code is typed; the
+  // stand-in, which cannot check it, ends the program when it closes.
   d.pas([] {
-    if (codeaccesdefini()) fenetres::affichermodal(QStringLiteral("sesam"));
+    if (!codeaccesdefini()) return;
+    if (auto* p = dynamic_cast<SesamProvisoire*>(fenetres::charger(QStringLiteral("sesam")))) p->verrouiller();
+    fenetres::affichermodal(QStringLiteral("sesam"));
   });
   d.pas([] {
     if (G().enrreglages.astucesdemarrage() != 1) return;

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -438,3 +439,18 @@ TEST_F(Choix, AideEtQuitter) {
 
 }  // namespace
 
+
+// "Protéger" opens the access-code window to choose a code: closing it ends nothing.
+TEST_F(Choix, ProtegerPuisFermerLaFenetreDuCodeLaissentLeProgramme) {
+  frmForm w;
+  w.show();
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "sesam", {}, [](const ui::Boite&, QDialog* d) {
+                ASSERT_NE(d, nullptr);
+                for (auto* l : d->findChildren<QLabel*>()) EXPECT_FALSE(l->text().contains("va s'arrêter"));
+                d->show();
+                d->reject();  // the stand-in at the start-up's gate would end the process here
+              }});
+  w.bt_MouseUp(6);
+  EXPECT_TRUE(w.isVisible());
+}

@@ -1,6 +1,8 @@
 // The start of the program: first start, folders, markers, access code, read-only files.
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTextBrowser>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -203,7 +205,12 @@ TEST_F(Demarrage, CodeDAccesLisibleOuNon) {
   reglagesprecedents([] { definircodeacces("secret"); });
   {
     RepondeurScripte r;
-    r.attendre({ui::Boite::Modale, "sesam", {}, {}});
+    r.attendre({ui::Boite::Modale, "sesam", {}, [](const ui::Boite&, QDialog* d) {
+                  // Only here, at the gate, does the stand-in end the program when it closes.
+                  bool arret = false;
+                  for (auto* l : d->findChildren<QLabel*>()) arret = arret || l->text().contains("BRALO-II va s'arrêter.");
+                  EXPECT_TRUE(arret);
+                }});
     repondreastuces(r);
     Main();
   }
