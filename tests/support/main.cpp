@@ -1,9 +1,11 @@
-// Test main: a headless application, the French locale, and private
+// Test main: a headless application, the French locale and Qt's French texts, and private
 // application and settings folders for the whole run.
 #include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "core/traductions.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -12,6 +14,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", (xdg.path() + "/config").toUtf8());
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   QApplication app(argc, argv);
+  chargertraductions();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
