@@ -58,8 +58,13 @@ void supprimermarqueur(const QString& nom) { QFile::remove(chemins::resoudre(G()
 bool marqueur(const QString& nom) { return chemins::existe(G().dossierappli, nom); }
 
 void montrerlechoix(const QString& dossier) {
-  if (auto* choix = dynamic_cast<ChoixDossier*>(fenetres::charger(QStringLiteral("frmForm"))))
-    choix->pointerdossier(dossier);
+  const bool dejacharge = fenetres::estchargee(QStringLiteral("frmForm"));
+  auto* choix = dynamic_cast<ChoixDossier*>(fenetres::charger(QStringLiteral("frmForm")));
+  if (!choix) return;
+  // Its loading listed that folder and selected the last championship opened:
+  // pointing at it again would list it anew and select the first one.
+  if (!dejacharge && QDir::cleanPath(choix->dossierpointe()) == QDir::cleanPath(dossier)) return;
+  choix->pointerdossier(dossier);
 }
 
 void dernierdossierabsent(const QString& S) {

@@ -171,6 +171,21 @@ TEST_F(Demarrage, LeDernierDossierEtLeDossierCommun) {
   EXPECT_EQ(dossierchoix(), d.chemin("club"));
 }
 
+// With two championships in the last folder, the one last opened is selected, whatever the list's order.
+TEST_F(Demarrage, LeDernierChampionnatOuvertEstSelectionne) {
+  QDir(d.racine()).mkpath("saisons/Alpha.~6K");
+  QDir(d.racine()).mkpath("saisons/Beta.~6K");
+  reglagesprecedents([&] {
+    ecrirereglage(champs::dernierdossier, d.chemin("saisons"));
+    ecrirereglage(champs::dernierchampionnat, "beta ");
+  });
+  RepondeurScripte r;
+  repondreastuces(r);
+  Main();
+  EXPECT_EQ(dossierchoix(), d.chemin("saisons"));
+  EXPECT_EQ(G().nomchamp, "Beta");
+}
+
 TEST_F(Demarrage, UnDossierCommunEgalAuDossierDeLApplicationEstEfface) {
   reglagesprecedents([&] {
     ecrirereglage(champs::dossiercommun, appli());
