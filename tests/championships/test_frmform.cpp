@@ -198,11 +198,11 @@ TEST_F(Choix, Renommer) {
     w.appuyer(2);
   }
   {
-    // Another folder of that name, in another case: asked, then refused.
+    // Another folder of that name, in another case: asked, then refused in French, nothing replaced.
     RepondeurScripte r;
     r.saisie("", "CUP");
     r.message("Un championnat du même nom existe déjà.\r\nRenommer quand même ?", ui::reponse::Oui);
-    r.message(rapport + "\r\nN° de l'erreur : 58");
+    r.message("Un championnat nommé « CUP » se trouve déjà dans ce dossier : il ne peut pas être remplacé.");
     w.appuyer(2);
     EXPECT_EQ(r.vues[1].titre, "Renommer ");
     EXPECT_TRUE(r.vues[1].style & ui::style::DefautBouton2);
