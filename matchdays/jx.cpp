@@ -257,6 +257,11 @@ void jx::closeEvent(QCloseEvent* e) {
     return;
   }
   if (!ouvert_ || fermeture_) return;
+  // A value refused in the cell's editor keeps the window open, its day unsaved.
+  if (!g1->validerEdition()) {
+    e->ignore();
+    return;
+  }
   fermeture_ = true;
   fermer();
 }
@@ -274,7 +279,7 @@ void jx::fermer() {
   });
   etape([&] {
     // numecran is 6 since the first step.
-    if (demandersauvergrille()) fichiergrille::enregistrer(*g1, chemingrille(QStringLiteral("Journees.V07")));
+    if (demandersauvergrille()) enregistrerdisposition();
   });
   etape([&] {
     fermerfenetres();
@@ -304,7 +309,7 @@ void jx::fermer() {
 void jx::gestionchampionnats() {
   Globales& g = G();
   if (!ouvert_) return;
-  demandersauver();
+  if (!demandersauver()) return;
   puterlb();
   lireparametres(1);
   g.enrpara[19] = Valeur::texte(g.nomequipe);

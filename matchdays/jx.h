@@ -126,7 +126,10 @@ class jx : public QWidget, public AvecLigneEtat {
   void forfait(int col, int row);
   // jx_enregistrement.cpp
   void enregjournee();
-  void demandersauver();
+  // The save question, after the open edit is ended; false when its value was refused (nothing saved).
+  bool demandersauver();
+  // The grid's layout into "Journees.V07"; a failure is said, in French.
+  void enregistrerdisposition();
   // The displayed day's file open on number 3 (journee set to it, as the openers want).
   void ouvrirjourneeaffichee(bool ecriture);
   // jx_navigation.cpp

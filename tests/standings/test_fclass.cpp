@@ -28,9 +28,11 @@
 #include "gridservices/imprit.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
+#include "standings/calculclassement.h"
 #include "standings/classmult.h"
 #include "standings/fclass.h"
 #include "standings/historique.h"
+#include "standings/triclassement.h"
 #include "support/classeurs.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
@@ -588,4 +590,39 @@ TEST_F(Fenetre, FermeeEtRedemandeeAvantLaBoucleDEvenementsDonneUneFenetreVivante
   EXPECT_EQ(G().grilleactive.data(), nullptr);
   EXPECT_EQ(G().feuilleactive.data(), nullptr);
   EXPECT_EQ(fenetres::trouver(QStringLiteral("FCLASS")), seconde);
+}
+
+// Head-to-head: A-C 1-0 and B-D 1-0 on day 1, A-B 0-3 on day 2. Over days 1-1
+// A and B are level and have not met yet, whatever day the championship window shows.
+TEST_F(Fenetre, LaConfrontationDirecteCompteLesJourneesDeLaPlage) {
+  Championnat c({"NICE", "LENS", "METZ", "BREST"});
+  c.journee(1, {{"NICE", "METZ", "1", "0"}, {"LENS", "BREST", "1", "0"}});
+  c.journee(2, {{"NICE", "LENS", "0", "3"}, {"METZ", "BREST", "", ""}});
+  c.ouvrir(d.racine());
+  const QStringList parnumero = {"", "Nice", "Lens", "Metz", "Brest"};
+  for (int16_t jourjx : {int16_t(1), int16_t(2)}) {
+    SCOPED_TRACE(jourjx);
+    G().confrontdirecte = 1;
+    G().journee = jourjx;
+    consulterjournee();
+    FCLASS* f = ouvrir();
+    f->cb(0)->setCurrentIndex(0);
+    f->cb(1)->setCurrentIndex(0);
+    Q_EMIT f->cb(1)->activated(0);
+    EXPECT_EQ(noms(f->g1()), QStringList({"Nice", "Lens", "Metz", "Brest"}));
+    EXPECT_EQ(G().journee, jourjx);
+    // The whole range, 1-2, as the engine sorts it with journee on the range's end.
+    f->cb(1)->setCurrentIndex(1);
+    Q_EMIT f->cb(1)->activated(1);
+    const QStringList affiches = noms(f->g1());
+    fenetres::decharger(QStringLiteral("FCLASS"));
+    int16_t premier = 1;
+    calculclassement(premier, 2, 0);
+    G().journee = 2;
+    triclassement(1);
+    QStringList moteur;
+    for (int r = 1; r <= 4; ++r) moteur << parnumero.value(G().clescriteres(0, r));
+    EXPECT_EQ(affiches, moteur);
+    EXPECT_EQ(affiches.first(), "Lens");
+  }
 }
