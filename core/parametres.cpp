@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
+#include "core/ecrituresure.h"
 #include "core/erreur.h"
 #include "core/globales.h"
 #include "core/horloge.h"
@@ -124,13 +124,6 @@ void appliquerDefauts(ParaRec& r, int n) {
     if (t[size_t(i)]) r[i] = *t[size_t(i)];
 }
 
-// Replaces the whole file at once: the old content stays until the new one is complete.
-void remplacerFichier(const QString& chemin, const QByteArray& contenu) {
-  QSaveFile f(chemin);
-  if (!f.open(QIODevice::WriteOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
-  if (f.write(contenu) != contenu.size() || !f.commit()) throw ErreurExecution(erreurs::disquePlein, chemin);
-}
-
 QByteArray lireFichier(const QString& chemin) {
   QFile f(chemin);
   if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
@@ -144,14 +137,14 @@ void creerparametres(int16_t niveau) {
   f.fermer();
   const QString chemin = cheminCourant(QStringLiteral("PARA.BRL"));
   if (niveau <= 4) {
-    if (QFileInfo(chemin).isFile()) remplacerFichier(cheminCourant(QStringLiteral("PARA.ANC")), lireFichier(chemin));
+    if (QFileInfo(chemin).isFile()) ecrituresure::remplacer(cheminCourant(QStringLiteral("PARA.ANC")), lireFichier(chemin));
     QByteArray nouveau(nombreRecords * ParaRec::longueur, '\0');
     for (int n = 1; n <= nombreRecords; ++n) {
       ParaRec r;
       appliquerDefauts(r, n);
       r.ecrire(nouveau.data() + (n - 1) * ParaRec::longueur);
     }
-    remplacerFichier(chemin, nouveau);
+    ecrituresure::remplacer(chemin, nouveau);
   }
   f.ouvrir(chemin, ParaRec::longueur);
   if (niveau == 5 || niveau == 6) {

@@ -1,6 +1,6 @@
 // The Excel workbook export, through libxlsxwriter. The library writes to a
 // file name, so the workbook goes to a private temporary file first and
-// reaches its place whole through QSaveFile.
+// reaches its place whole through the safe writer.
 #include <QFile>
 #include <QHash>
 #include <QTemporaryFile>
@@ -105,7 +105,8 @@ bool remplir(Classeur& c, const StockCellules& s, const Zone& z, const QString& 
 
 }  // namespace
 
-bool ecrireExcel(const StockCellules& s, const Zone& z, const QString& chemin, const QString& feuille) {
+bool ecrireExcel(const StockCellules& s, const Zone& z, const QString& chemin, const QString& feuille,
+                 QString* raison) {
   if (z.lignes.size() > size_t(maxLignesExcel) || z.colonnes.size() > size_t(maxColonnesExcel)) return false;
   QTemporaryFile temp;
   if (!temp.open()) return false;
@@ -115,7 +116,7 @@ bool ecrireExcel(const StockCellules& s, const Zone& z, const QString& chemin, c
     if (!c.wb() || !remplir(c, s, z, feuille) || !c.fermer()) return false;
   }
   if (!temp.open()) return false;
-  return ecrireFichier(chemin, temp.readAll());
+  return ecrireFichier(chemin, temp.readAll(), raison);
 }
 
 }  // namespace exportgrille

@@ -1,0 +1,24 @@
+#pragma once
+// The program's one safe whole-file writer. A file is replaced whole, or stays
+// byte for byte as it was: the new content goes to a scratch file of the same
+// folder, is flushed, synced and its size checked, and only then renamed over
+// the target. No scratch file is left behind, whatever fails.
+#include <QByteArray>
+#include <QString>
+
+class ErreurExecution;
+
+namespace ecrituresure {
+
+// Replaces `chemin` by `octets`. A full medium (or the process's file-size
+// limit reached) is error 61, anything else error 75; the target is untouched.
+void remplacer(const QString& chemin, const QByteArray& octets);
+
+// fsync of a folder, so that a rename in it survives a power cut; silent on failure.
+void synchroniserdossier(const QString& dossier);
+
+// Why a save failed, in one French sentence: "Le disque est plein." for error 61.
+QString raison(int numero);
+QString raison(const ErreurExecution& e);
+
+}  // namespace ecrituresure
