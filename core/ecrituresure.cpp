@@ -13,12 +13,12 @@
 
 namespace ecrituresure {
 
-namespace {
-
 // EFBIG: the file-size limit of the process or of the medium; for the user, as full as ENOSPC.
-int numeroecrituresure(int code) {
+int numerosysteme(int code) {
   return code == ENOSPC || code == EDQUOT || code == EFBIG ? erreurs::disquePlein : erreurs::accesChemin;
 }
+
+namespace {
 
 // The scratch file is made private (0600); the new file takes the old one's
 // mode, or the mode a plain creation would give.
@@ -50,7 +50,7 @@ void remplacer(const QString& chemin, const QByteArray& octets) {
   const bool complet = etape(brouillon.write(octets) == octets.size()) && etape(brouillon.flush()) &&
                        etape(::fsync(brouillon.handle()) == 0) &&
                        etape(QFileInfo(brouillon.fileName()).size() == octets.size());
-  if (!complet) throw ErreurExecution(numeroecrituresure(code), chemin);
+  if (!complet) throw ErreurExecution(numerosysteme(code), chemin);
   permissionsecrituresure(brouillon.handle(), chemin);
   // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
   if (std::rename(QFile::encodeName(brouillon.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0)

@@ -17,6 +17,10 @@ void remplacer(const QString& chemin, const QByteArray& octets);
 // fsync of a folder, so that a rename in it survives a power cut; silent on failure.
 void synchroniserdossier(const QString& dossier);
 
+// The runtime error of a system error code: 61 for a full medium (ENOSPC,
+// EDQUOT, and EFBIG: a file-size limit reached), 75 otherwise.
+int numerosysteme(int code);
+
 // Why a save failed, in one French sentence: "Le disque est plein." for error 61.
 QString raison(int numero);
 QString raison(const ErreurExecution& e);

@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <xlsxwriter.h>
 
+#include "core/ecrituresure.h"
 #include "platform/grille/exportgrille.h"
 #include "platform/grille/stockcellules.h"
 
@@ -113,7 +115,12 @@ bool ecrireExcel(const StockCellules& s, const Zone& z, const QString& chemin, c
   temp.close();
   {
     Classeur c(temp.fileName());
-    if (!c.wb() || !remplir(c, s, z, feuille) || !c.fermer()) return false;
+    errno = 0;
+    if (!c.wb() || !remplir(c, s, z, feuille) || !c.fermer()) {
+      // The library writes with stdio: the failing call's errno is still there.
+      if (raison) *raison = ecrituresure::raison(ecrituresure::numerosysteme(errno));
+      return false;
+    }
   }
   if (!temp.open()) return false;
   return ecrireFichier(chemin, temp.readAll(), raison);
