@@ -1,17 +1,24 @@
 #include "core/parametres.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
+#include <unistd.h>
 
 #include "core/ecrituresure.h"
 #include "core/erreur.h"
 #include "core/globales.h"
 #include "core/horloge.h"
 #include "core/journees.h"
+#include "core/ouvrir.h"
+#include "core/textes.h"
+#include "platform/ui/dialogues.h"
 
 namespace {
 
@@ -132,6 +139,95 @@ QByteArray lireFichier(const QString& chemin) {
 
 }  // namespace
 
+BilanParametres examinerparametres(const QByteArray& octets) {
+  BilanParametres b;
+  b.entier = octets.size() == nombreRecords * ParaRec::longueur;
+  for (int n = 1; n <= nombreRecords; ++n) {
+    const qsizetype debut = qsizetype(n - 1) * ParaRec::longueur;
+    ParaRec r;
+    try {
+      if (octets.size() < debut + ParaRec::longueur) continue;  // a cut record is missing
+      r.lire(octets.constData() + debut);
+    } catch (const ErreurExecution&) {
+      continue;
+    }
+    b.lisible[size_t(n - 1)] = true;
+    if (n == 4) b.revision = r[70].type() == Valeur::Texte ? r[70].verstexte() : QString();
+  }
+  for (bool l : b.lisible) b.entier = b.entier && l;
+  return b;
+}
+
+bool revisionancienne(const QString& revision) {
+  static const QRegularExpression forme(
+      QStringLiteral("^Révision (\\d{1,4})(?:\\.(\\d{1,4}))?(?:\\.(\\d{1,4}))?$"));
+  const QRegularExpressionMatch m = forme.match(revision);
+  const QRegularExpressionMatch nous = forme.match(QString::fromUtf8(revisionparametres));
+  if (!m.hasMatch() || !nous.hasMatch()) return false;
+  for (int i = 1; i <= 3; ++i) {
+    const int a = m.captured(i).toInt(), b = nous.captured(i).toInt();
+    if (a != b) return a < b;
+  }
+  return false;
+}
+
+namespace {
+
+// The first free name of the copy: PARA.ANC, then PARA1.ANC, PARA2.ANC ...
+QString copieparametres(const QString& dossier) {
+  const QDir d(dossier);
+  for (int i = 0; i < 10000; ++i) {
+    const QString nom = i == 0 ? QStringLiteral("PARA.ANC") : QStringLiteral("PARA%1.ANC").arg(i);
+    const QFileInfo f(d.filePath(nom));
+    if (!f.exists() && !f.isSymLink()) return nom;
+  }
+  throw ErreurExecution(erreurs::fichierExisteDeja, d.filePath(QStringLiteral("PARA.ANC")));
+}
+
+}  // namespace
+
+QString reparerparametres(const QString& chemin) {
+  fichier(numero::para).fermer();
+  const QString dossier = QFileInfo(chemin).absolutePath();
+  const QByteArray ancien = lireFichier(chemin);
+  const QString copie = copieparametres(dossier);
+  // A hard link is the original itself and costs no room; a medium without links gets a copy.
+  const QByteArray de = QFile::encodeName(chemin), vers = QFile::encodeName(QDir(dossier).filePath(copie));
+  if (::link(de.constData(), vers.constData()) != 0) ecrituresure::remplacer(QDir(dossier).filePath(copie), ancien);
+  QByteArray nouveau(nombreRecords * ParaRec::longueur, '\0');
+  const BilanParametres b = examinerparametres(ancien);
+  for (int n = 1; n <= nombreRecords; ++n) {
+    char* p = nouveau.data() + (n - 1) * ParaRec::longueur;
+    if (b.lisible[size_t(n - 1)]) {
+      std::memcpy(p, ancien.constData() + (n - 1) * ParaRec::longueur, size_t(ParaRec::longueur));
+      if (n != 4 || b.revision == QString::fromUtf8(revisionparametres)) continue;
+      ParaRec r;
+      r.lire(p);
+      r[70] = Valeur::texte(QString::fromUtf8(revisionparametres));
+      try {
+        r.ecrire(p);
+        continue;
+      } catch (const ErreurExecution&) {
+        // No room left in the record for the stamp: record 4 takes its defaults.
+      }
+    }
+    ParaRec r;
+    appliquerDefauts(r, n);
+    r.ecrire(p);
+  }
+  ecrituresure::remplacer(chemin, nouveau);
+  return copie;
+}
+
+void reparerparametresetdire(const QString& chemin) {
+  const QString copie = reparerparametres(chemin);
+  ui::msgbox(QStringLiteral("Le fichier des paramètres de ce championnat (PARA.BRL) est endommagé : les paramètres "
+                            "qui ne pouvaient pas être lus ont été recréés avec leurs valeurs par défaut.") +
+                 CRLF + CRLF + QStringLiteral("Le fichier tel qu'il était est conservé sous le nom ") + copie +
+                 QLatin1Char('.'),
+             ui::style::OK | ui::style::Exclamation, QStringLiteral("BRALO-II"));
+}
+
 void creerparametres(int16_t niveau) {
   FichierAleatoire& f = fichier(numero::para);
   f.fermer();
@@ -157,7 +253,18 @@ void creerparametres(int16_t niveau) {
 
 void lireparametres(int n) {
   std::vector<char> tampon(size_t(ParaRec::longueur));
-  fichier(numero::para).lire(n, tampon.data());
+  FichierAleatoire& f = fichier(numero::para);
+  f.lire(n, tampon.data());
+  try {
+    G().enrpara.lire(tampon.data());
+    return;
+  } catch (const ErreurExecution& e) {
+    if (e.numero() != erreurs::typeNonGere || f.chemin().isEmpty()) throw;
+  }
+  const QString chemin = f.chemin();
+  reparerparametresetdire(chemin);
+  f.ouvrir(chemin, ParaRec::longueur);
+  f.lire(n, tampon.data());
   G().enrpara.lire(tampon.data());
 }
 
