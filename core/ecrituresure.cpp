@@ -1,5 +1,6 @@
 #include "core/ecrituresure.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -57,6 +58,26 @@ void remplacer(const QString& chemin, const QByteArray& octets) {
     throw ErreurExecution(erreurs::accesChemin, chemin);
   brouillon.setAutoRemove(false);
   synchroniserdossier(dossier);
+}
+
+QString garderendommage(const QString& chemin, const QString& base, const QString& extension) {
+  const QDir dossier = QFileInfo(chemin).absoluteDir();
+  QString nom;
+  for (int i = 0; i < 10000 && nom.isEmpty(); ++i) {
+    const QString essai = base + (i == 0 ? QString() : QString::number(i)) + extension;
+    const QFileInfo f(dossier.filePath(essai));
+    if (!f.exists() && !f.isSymLink()) nom = essai;
+  }
+  if (nom.isEmpty()) throw ErreurExecution(erreurs::fichierExisteDeja, dossier.filePath(base + extension));
+  const QString copie = dossier.filePath(nom);
+  if (::link(QFile::encodeName(chemin).constData(), QFile::encodeName(copie).constData()) == 0) {
+    synchroniserdossier(dossier.absolutePath());
+    return nom;
+  }
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
+  remplacer(copie, f.readAll());
+  return nom;
 }
 
 void synchroniserdossier(const QString& dossier) {

@@ -14,6 +14,13 @@ namespace ecrituresure {
 // limit reached) is error 61, anything else error 75; the target is untouched.
 void remplacer(const QString& chemin, const QByteArray& octets);
 
+// A damaged file kept as it was, beside it, before it is mended: under
+// `base` + `extension` ("PARA" ".ANC" gives "PARA.ANC"), or base1, base2 ...
+// when that name is taken. A hard link when the medium allows one (the same
+// bytes, no room used), a copy through remplacer otherwise. Returns the name
+// of the copy; an error leaves nothing made.
+QString garderendommage(const QString& chemin, const QString& base, const QString& extension);
+
 // fsync of a folder, so that a rename in it survives a power cut; silent on failure.
 void synchroniserdossier(const QString& dossier);
 

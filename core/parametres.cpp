@@ -9,7 +9,6 @@
 #include <cstring>
 #include <optional>
 #include <vector>
-#include <unistd.h>
 
 #include "core/ecrituresure.h"
 #include "core/erreur.h"
@@ -171,29 +170,14 @@ bool revisionancienne(const QString& revision) {
   return false;
 }
 
-namespace {
-
-// The first free name of the copy: PARA.ANC, then PARA1.ANC, PARA2.ANC ...
-QString copieparametres(const QString& dossier) {
-  const QDir d(dossier);
-  for (int i = 0; i < 10000; ++i) {
-    const QString nom = i == 0 ? QStringLiteral("PARA.ANC") : QStringLiteral("PARA%1.ANC").arg(i);
-    const QFileInfo f(d.filePath(nom));
-    if (!f.exists() && !f.isSymLink()) return nom;
-  }
-  throw ErreurExecution(erreurs::fichierExisteDeja, d.filePath(QStringLiteral("PARA.ANC")));
-}
-
-}  // namespace
-
 QString reparerparametres(const QString& chemin) {
   fichier(numero::para).fermer();
-  const QString dossier = QFileInfo(chemin).absolutePath();
-  const QByteArray ancien = lireFichier(chemin);
-  const QString copie = copieparametres(dossier);
-  // A hard link is the original itself and costs no room; a medium without links gets a copy.
-  const QByteArray de = QFile::encodeName(chemin), vers = QFile::encodeName(QDir(dossier).filePath(copie));
-  if (::link(de.constData(), vers.constData()) != 0) ecrituresure::remplacer(QDir(dossier).filePath(copie), ancien);
+  // The seven records at most: what lies beyond them is kept in the copy only.
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
+  const QByteArray ancien = f.read(nombreRecords * ParaRec::longueur);
+  f.close();
+  const QString copie = ecrituresure::garderendommage(chemin, QStringLiteral("PARA"), QStringLiteral(".ANC"));
   QByteArray nouveau(nombreRecords * ParaRec::longueur, '\0');
   const BilanParametres b = examinerparametres(ancien);
   for (int n = 1; n <= nombreRecords; ++n) {
