@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/codeacces.h"
 #include "core/fenetres.h"
 #include "core/fin.h"
 #include "core/logo.h"
@@ -49,7 +50,10 @@ SesamProvisoire::SesamProvisoire() : FenetreProvisoire(QStringLiteral("sesam"), 
 
 void SesamProvisoire::verrouiller() {
   verrou_ = true;
-  ajouterligne(QStringLiteral("Un code d'accès protège les données ; il ne peut pas encore être vérifié. "
+  ajouterligne((codeaccesillisible() ? QStringLiteral("Le code d'accès enregistré ne peut pas être lu : le fichier "
+                                                      "des réglages est endommagé. ")
+                                     : QString()) +
+               QStringLiteral("Un code d'accès protège les données ; il ne peut pas encore être vérifié. "
                               "BRALO-II va s'arrêter."));
 }
 

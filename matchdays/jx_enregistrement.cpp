@@ -31,11 +31,12 @@ void jx::valider() {
   const int col = g1->ActiveCol(), row = g1->ActiveRow();
   // The save command is about the day on screen: the context follows it.
   if (journeeaffichee_ > 0) g.journee = journeeaffichee_;
+  enregjournee();
+  // Only a day that reached its file becomes the one reopened next time.
   lireparametres(1);
   g.enrpara[19] = Valeur::texte(g.nomequipe);
   g.enrpara[20] = Valeur::texte(QString::number(g.journee));
   ecrireparametres(1);
-  enregjournee();
   positiongrille(*g1, *this, 0);
   enregistrerdisposition();
   inscr();
