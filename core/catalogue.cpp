@@ -8,6 +8,7 @@
 #include "core/texture.h"
 #include "gridservices/apercu.h"
 #include "gridservices/imprit.h"
+#include "matchdays/inscription.h"
 #include "matchdays/jx.h"
 #include "standings/inscription.h"
 
@@ -35,4 +36,5 @@ void inscrirecatalogue() {
   inscrire(QStringLiteral("clbut"),
            [] { return new FenetreProvisoire(QStringLiteral("clbut"), QStringLiteral("Buteurs de l'équipe")); });
   inscrireclassement();
+  inscrirejournees();
 }
