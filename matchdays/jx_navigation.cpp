@@ -150,7 +150,8 @@ void jx::lcb_Change(int valeur) {
   couleurjour(kjo, ancien, jaunepale);
   couleurjour(kjo, g.journee, cyan);
   libellejour(g.journee);
-  inscr();
+  if (vuemitemps) mitp();
+  else inscr();
   kjo->SetActiveCell(g.journee, 1);
 }
 

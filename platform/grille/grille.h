@@ -402,6 +402,9 @@ class Grille : public QWidget {
   void ClipboardCopy();
   void ClipboardCut();
   void ClipboardPaste();
+  // The block (col, row)-(col2, row2) and the block of the same size at (destcol, destrow)
+  // exchange their cells, contents and cell formats; nothing when either is outside the grid.
+  void SwapRange(int col, int row, int col2, int row2, int destcol, int destrow);
   bool ReDraw() const { return redraw_; }
   void setReDraw(bool b);
   void Recalc();
