@@ -9,6 +9,7 @@
 #include "gridservices/apercu.h"
 #include "gridservices/imprit.h"
 #include "matchdays/jx.h"
+#include "gridservices/inscription.h"
 #include "standings/inscription.h"
 
 void inscrirecatalogue() {
@@ -34,5 +35,6 @@ void inscrirecatalogue() {
   inscrire(QStringLiteral("Cale"), [] { return new FenetreProvisoire(QStringLiteral("Cale"), QStringLiteral("Calendrier")); });
   inscrire(QStringLiteral("clbut"),
            [] { return new FenetreProvisoire(QStringLiteral("clbut"), QStringLiteral("Buteurs de l'équipe")); });
+  inscriregrilles();
   inscrireclassement();
 }

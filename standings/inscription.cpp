@@ -11,7 +11,6 @@ void inscrireclassement() {
   inscrire(QStringLiteral("classmult"), [] { return new classmult; });
   const std::pair<const char*, const char*> attendues[] = {{"triclassg", "Paramètres généraux du classement"},
                                                            {"imprit", "Impression"},
-                                                           {"config2", "Configuration de la grille"},
                                                            {"clbut", "Buteurs de l'équipe"}};
   for (const auto& [nom, intitule] : attendues) {
     const QString n = QString::fromLatin1(nom);

@@ -393,6 +393,10 @@ class Grille : public QWidget {
   void ClipboardCopy();
   void ClipboardCut();
   void ClipboardPaste();
+  // What a copy takes besides the cells: 1 the column-header rows, 2 the
+  // row-header columns; 4 and 8 (the same for a paste) are kept, unused.
+  int ClipboardOptions() const { return optionspressepapier_; }
+  void setClipboardOptions(int o) { optionspressepapier_ = o; }
   bool ReDraw() const { return redraw_; }
   void setReDraw(bool b);
   void Recalc();
@@ -528,4 +532,5 @@ class Grille : public QWidget {
   QPixmap iconecurseur_;
   int dernierTriCol_ = 0, dernierTriOrdre_ = 2;
   int boutonEntete_ = 0;
+  int optionspressepapier_ = 0;
 };

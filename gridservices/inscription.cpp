@@ -1,0 +1,9 @@
+#include "gridservices/inscription.h"
+
+#include "core/fenetres.h"
+#include "gridservices/config2.h"
+
+void inscriregrilles() {
+  using fenetres::inscrire;
+  inscrire(QStringLiteral("config2"), [] { return new config2; });
+}
