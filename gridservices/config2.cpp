@@ -205,7 +205,8 @@ void config2::closeEvent(QCloseEvent* e) {
     ecrireparametres(1);
   });
   liberer();
-  QDialog::closeEvent(e);
+  // Not QDialog's: it would call reject(), which closes.
+  e->accept();
 }
 
 void config2::liberer() {
