@@ -327,8 +327,8 @@ void config2::activer() {
   chkgr_[0]->setChecked(g.GridShowHoriz());
   chkgr_[1]->setChecked(g.GridShowVert());
   chkgr_[2]->setChecked(g.GridSolid());
-  txl_->setText(locale().toString(g.ColWidth(g.ActiveCol())));
-  txh_->setText(locale().toString(g.RowHeight(g.ActiveRow())));
+  txl_->setText(imagesconfig2::textetaille(locale(), g.ColWidth(g.ActiveCol())));
+  txh_->setText(imagesconfig2::textetaille(locale(), g.RowHeight(g.ActiveRow())));
   auto_->setChecked(g.AutoSize());
   // 9 to 11: type, lock and borders, type options.
   liretypes(9);

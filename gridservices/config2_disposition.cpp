@@ -227,7 +227,7 @@ void config2::fl_MouseUp(int i, int16_t shift) {
       if (c < 1) return;
       const int fin = g.IsBlockSelected() ? std::max(c, g.SelBlockCol2()) : c;
       for (int k = c; k <= fin; ++k) g.setColWidth(k, std::max(0.0, g.ColWidth(k) + signe * pas));
-      txl_->setText(locale().toString(g.ColWidth(fin)));
+      txl_->setText(imagesconfig2::textetaille(locale(), g.ColWidth(fin)));
       break;
     }
     default: {
@@ -240,7 +240,7 @@ void config2::fl_MouseUp(int i, int16_t shift) {
       }
       const int fin = bloc ? std::max(r, g.SelBlockRow2()) : r;
       for (int k = r; k <= fin; ++k) g.setRowHeight(k, std::max(0.0, g.RowHeight(k) + signe * pas));
-      txh_->setText(locale().toString(g.RowHeight(fin)));
+      txh_->setText(imagesconfig2::textetaille(locale(), g.RowHeight(fin)));
       break;
     }
   }

@@ -123,10 +123,17 @@ QPixmap commande(int i) {
 
 void colorer(BoutonImage* echantillon, uint32_t couleur) {
   echantillon->setProperty("couleur", quint32(couleur));
-  echantillon->setAutoFillBackground(true);
+  // A colour not set shows as the window behind.
+  echantillon->setAutoFillBackground(couleur != couleurs::aucune);
   QPalette pal = echantillon->palette();
   pal.setColor(QPalette::Window, couleurs::versQColor(couleur));
   echantillon->setPalette(pal);
+}
+
+QString textetaille(const QLocale& l, double twips) {
+  QLocale sans = l;
+  sans.setNumberOptions(QLocale::OmitGroupSeparator);
+  return sans.toString(twips);
 }
 
 uint32_t couleurde(const BoutonImage* echantillon) { return echantillon->property("couleur").toUInt(); }

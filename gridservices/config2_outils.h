@@ -1,6 +1,7 @@
 #pragma once
 // What the pages of the grid configuration window share: its pictures (drawn
 // here: arrows, sort directions, letters), colour samples and option groups.
+#include <QLocale>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QString>
@@ -27,6 +28,8 @@ QPixmap commande(int i);
 // A colour sample shows the colour (Windows value) as its background.
 void colorer(BoutonImage* echantillon, uint32_t couleur);
 uint32_t couleurde(const BoutonImage* echantillon);
+// A size in twips as the boxes show it: the user's decimal separator, no grouping.
+QString textetaille(const QLocale& l, double twips);
 
 }  // namespace imagesconfig2
 

@@ -273,7 +273,7 @@ TEST_F(Config2, DispositionEtTailles) {
   const double l = g->ColWidth(5);
   cliquer(f->fl(7), Qt::ControlModifier);
   EXPECT_EQ(g->ColWidth(5), l + 100);
-  EXPECT_EQ(f->txl()->text(), QLocale().toString(l + 100));
+  EXPECT_EQ(f->txl()->text(), QString::number(l + 100));
 
   g->setAutoSize(true);
   const double h = g->Height();
@@ -448,6 +448,11 @@ TEST_F(Config2, TrisFusionsEtNotes) {
 
 TEST_F(Config2, PageExport) {
   config2* f = ouvrir();
+  for (int i = 0; i < 6; ++i) {
+    f->tab1()->setCurrentIndex(i);
+    photographier(f, QStringLiteral("config2-%1.png").arg(i + 1));
+  }
+  f->tab1()->setCurrentIndex(4);
   EXPECT_TRUE(f->opexport(1)->isChecked());
   EXPECT_TRUE(f->opi(0)->isChecked());
   cliquer(f->opexport(4));
