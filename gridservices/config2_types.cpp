@@ -457,10 +457,13 @@ void config2::appliquertype(int16_t position) {
         g.setTypeCurrencySymbol(txsym_->text());
         g.setTypeCurrencyShowSymbol(chksym_->isChecked());
       }
-      if (!g.Formula().isEmpty()) g.setText(QString());
-      g.setFormula(txf_->text());
-      txf_->setText(g.Formula());
-      g.Recalc();
+      // Cells without a formula keep their numbers when the box is empty.
+      if (!g.Formula().isEmpty() || !txf_->text().isEmpty()) {
+        if (!g.Formula().isEmpty()) g.setText(QString());
+        g.setFormula(txf_->text());
+        txf_->setText(g.Formula());
+        g.Recalc();
+      }
       break;
   }
   g.setTypeHAlign(alignh);
