@@ -23,6 +23,7 @@
 #include "core/ljxrec.h"
 #include "core/logorec.h"
 #include "core/loupesrec.h"
+#include "core/optlistrec.h"
 #include "core/pararec.h"
 #include "core/photorec.h"
 #include "core/reglagesrec.h"
@@ -179,6 +180,8 @@ struct Globales {
   LogoRec enrlogo;
   // Zone backgrounds (number 23).
   TexturesRec enrtextures;
+  // The drop-down lists (number 20).
+  OptlistRec enroptlist;
 
   // --- the files on their fixed numbers (index = number; 0 unused)
   std::array<FichierAleatoire, numero::dernier + 1> fichiers;

@@ -162,6 +162,8 @@ void Grille::setMaxCols(int n) {
 int Grille::ColHeaderRows() const { return stock_->nbEntetesLignes(); }
 
 void Grille::setColHeaderRows(int n) {
+  // Header k is addressed as -1000 + k, which must stay below -1.
+  n = std::min(n, 999);
   if (std::max(1, n) == stock_->nbEntetesLignes()) return;
   modele_->beginResetModel();
   stock_->setNbEntetesLignes(n);
@@ -172,6 +174,8 @@ void Grille::setColHeaderRows(int n) {
 int Grille::RowHeaderCols() const { return stock_->nbEntetesColonnes(); }
 
 void Grille::setRowHeaderCols(int n) {
+  // Header k is addressed as -1000 + k, which must stay below -1.
+  n = std::min(n, 999);
   if (std::max(1, n) == stock_->nbEntetesColonnes()) return;
   modele_->beginResetModel();
   stock_->setNbEntetesColonnes(n);

@@ -405,6 +405,10 @@ class Grille : public QWidget {
   // The block (col, row)-(col2, row2) and the block of the same size at (destcol, destrow)
   // exchange their cells, contents and cell formats; nothing when either is outside the grid.
   void SwapRange(int col, int row, int col2, int row2, int destcol, int destrow);
+  // What a copy takes besides the cells: 1 the column-header rows, 2 the
+  // row-header columns; 4 and 8 (the same for a paste) are kept, unused.
+  int ClipboardOptions() const { return optionspressepapier_; }
+  void setClipboardOptions(int o) { optionspressepapier_ = o; }
   bool ReDraw() const { return redraw_; }
   void setReDraw(bool b);
   void Recalc();
@@ -540,4 +544,5 @@ class Grille : public QWidget {
   QPixmap iconecurseur_;
   int dernierTriCol_ = 0, dernierTriOrdre_ = 2;
   int boutonEntete_ = 0;
+  int optionspressepapier_ = 0;
 };

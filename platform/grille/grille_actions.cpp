@@ -117,6 +117,17 @@ void Grille::trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cle
 void Grille::ClipboardCopy() {
   int c, r, c2, r2;
   GetSelection(0, c, r, c2, r2);
+  if (r == -1 || r2 == -1) {
+    r = 1;
+    r2 = MaxRows();
+  }
+  if (c == -1 || c2 == -1) {
+    c = 1;
+    c2 = MaxCols();
+  }
+  // The header rows and columns start at -1000.
+  if ((optionspressepapier_ & 1) && ColHeaderRows() > 0) r = -1000;
+  if ((optionspressepapier_ & 2) && RowHeaderCols() > 0) c = -1000;
   QGuiApplication::clipboard()->setText(texteBloc(c, r, c2, r2));
 }
 

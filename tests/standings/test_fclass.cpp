@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -13,6 +15,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
 
 #include "core/boutonimage.h"
@@ -23,6 +27,7 @@
 #include "core/parametres.h"
 #include "core/tables.h"
 #include "fixtures/championnat.h"
+#include "gridservices/config2.h"
 #include "gridservices/graphi2.h"
 #include "gridservices/grilles.h"
 #include "gridservices/imprit.h"
@@ -626,3 +631,116 @@ TEST_F(Fenetre, LaConfrontationDirecteCompteLesJourneesDeLaPlage) {
     EXPECT_EQ(affiches.first(), "Lens");
   }
 }
+namespace {
+
+// A window's picture, for a look by eye when BRALO_APERCUS names a folder.
+void photoclassement(QWidget* w, const QString& nom) {
+  const QString dossier = qEnvironmentVariable("BRALO_APERCUS");
+  if (!dossier.isEmpty()) w->grab().save(dossier + "/" + nom);
+}
+
+// The standings configured as a new user would: a counter column turned into
+// numbers with one decimal, a background and red borders, a sort by the
+// goals for, an export; the layout kept after the question at closing.
+TEST_F(Fenetre, ConfigurationDeLaGrilleGardeeDansLaDisposition) {
+  Championnat c = quatre();
+  c.ouvrir(d.racine());
+  slot(1, 13, Valeur::entier(3));
+  slot(1, 66, Valeur::simple(1500));
+  slot(1, 67, Valeur::simple(3000));
+  G().enrreglages.avertissementtypes() = -1;
+  G().journee = 2;
+  FCLASS* f = ouvrir();
+  Grille* g = f->g1();
+  f->bouton(10)->trigger();
+  auto* c2 = qobject_cast<config2*>(fenetres::trouver(QStringLiteral("config2")));
+  ASSERT_TRUE(c2);
+  EXPECT_EQ(c2->tab1()->count(), 6);
+  EXPECT_EQ(c2->tab1()->currentIndex(), 2);
+  EXPECT_NEAR(c2->pos().x(), 200, 3);
+  EXPECT_NEAR(c2->pos().y(), 100, 3);
+  EXPECT_EQ(c2->grille(), g);
+
+  // Column 3 ("J"), chosen in the standings.
+  g->SetSelection(3, 1, 3, 4);
+  c2->activer();
+  RepondeurScripte r;
+  c2->optyp(4)->click();
+  c2->deci()->setValue(1);
+  r.message(QStringLiteral("Attention, modifier le type"), ui::reponse::Oui);
+  c2->btstyl()->click();
+  RepondeurScripte::Attendu fond;
+  fond.genre = ui::Boite::Couleur;
+  fond.reponse.couleur = QColor(255, 255, 160);
+  r.attendre(fond);
+  QTest::mouseClick(c2->btgr(1), Qt::LeftButton);
+  c2->borde(0)->click();
+  c2->borde(3)->click();
+  RepondeurScripte::Attendu rouge;
+  rouge.genre = ui::Boite::Couleur;
+  rouge.reponse.couleur = QColor(255, 0, 0);
+  r.attendre(rouge);
+  c2->clbord()->click();
+  g->setCol(3);
+  g->setRow(2);
+  EXPECT_EQ(g->CellType(), typecellule::nombre);
+  EXPECT_EQ(g->TypeNumberDecPlaces(), 1);
+  EXPECT_EQ(g->Text(), QStringLiteral("2,0"));
+  EXPECT_EQ(g->BackColor(), couleurs::rgb(255, 255, 160));
+  EXPECT_EQ(g->CellBorderType(), 9);
+  EXPECT_EQ(g->CellBorderColor(1), couleurs::rouge);
+
+  // "  Tris  ": by the goals for, descending.
+  c2->tab1()->setCurrentIndex(5);
+  const int bp = c2->cbt(0)->findText(QStringLiteral("Colonne 7  (BP)"));
+  ASSERT_GE(bp, 0);
+  c2->cbt(0)->setCurrentIndex(bp);
+  Q_EMIT c2->cbt(0)->activated(bp);
+  QTest::mouseClick(c2->chtt(0), Qt::LeftButton);
+  EXPECT_EQ(noms(g).mid(0, 2), QStringList({"Lens", "Nice"}));
+  for (int i = 0; i < 6; ++i) {
+    c2->tab1()->setCurrentIndex(i);
+    photoclassement(c2, QStringLiteral("classement-config2-%1.png").arg(i + 1));
+  }
+  photoclassement(f, QStringLiteral("classement-configure.png"));
+
+  // "Import/Export (Html, Xls...)": the workbook, rows in the sorted order, numbers as numbers.
+  const QString classeur = d.chemin("classement.xlsx");
+  c2->tab1()->setCurrentIndex(4);
+  c2->opexport(0)->click();
+  r.fichier(ui::Boite::FichierEnregistrer, classeur);
+  c2->btexport(0)->click();
+  const QJsonArray lu = classeurs::lireParOpenpyxl(classeur);
+  QStringList ordre;
+  for (int k = 1; k < lu.size(); ++k) {
+    const QJsonArray ligne = lu[k].toArray();
+    for (int j = 0; j + 2 < ligne.size(); ++j) {
+      if (ligne[j].isString() && ligne[j + 1].isDouble()) {
+        ordre << ligne[j].toString();
+        EXPECT_TRUE(ligne[j + 2].isDouble()) << "numbers stay numbers";
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(ordre, noms(g));
+
+  // Closing asks about the layout; after Yes the next opening has it.
+  r.message(QStringLiteral("Des modifications ont été effectuées."), ui::reponse::Oui);
+  QPointer<config2> ferme = c2;
+  f->close();
+  for (int k = 0; k < 2; ++k) {  // the standings go, then the dialog that held their grid
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(ferme.isNull());
+  EXPECT_EQ(G().grilleactive, nullptr);
+  f = ouvrir();
+  g = f->g1();
+  g->setCol(3);
+  g->setRow(2);
+  EXPECT_EQ(g->TypeNumberDecPlaces(), 1);
+  EXPECT_EQ(g->BackColor(), couleurs::rgb(255, 255, 160));
+  EXPECT_EQ(g->GetText(3, 2), QStringLiteral("2,0"));
+}
+
+}  // namespace
