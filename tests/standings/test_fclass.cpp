@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include "core/boutonimage.h"
@@ -35,6 +37,7 @@
 #include "standings/triclassement.h"
 #include "support/classeurs.h"
 #include "support/impression.h"
+#include "support/lignesgrille.h"
 #include "support/repondeur.h"
 #include "sources.h"
 
@@ -601,5 +604,47 @@ TEST_F(Fenetre, LaConfrontationDirecteCompteLesJourneesDeLaPlage) {
     for (int r = 1; r <= 4; ++r) moteur << parnumero.value(G().clescriteres(0, r));
     EXPECT_EQ(affiches, moteur);
     EXPECT_EQ(affiches.first(), "Lens");
+  }
+}
+
+// Every row that fits is shown, before and after a refresh, the current team
+// at the bottom of the table; a vertical bar comes when they do not all fit.
+TEST_F(Fenetre, LaGrilleMontreSesLignes) {
+  struct Cas {
+    int equipes, hauteur;
+  };
+  for (const Cas c : {Cas{6, 680}, Cas{12, 680}, Cas{24, 680}, Cas{24, 400}}) {
+    SCOPED_TRACE(QString("%1 équipes, %2 px").arg(c.equipes).arg(c.hauteur).toStdString());
+    QStringList noms;
+    for (int i = 1; i <= c.equipes; ++i) noms << QStringLiteral("EQUIPE %1").arg(i);
+    Championnat ch(noms);
+    std::vector<Rencontre> jour;
+    for (int i = 0; i < c.equipes; i += 2) jour.push_back({noms[i], noms[i + 1], "1", "0"});
+    ch.journee(1, jour);
+    ch.ouvrir(d.racine());
+    G().journee = 1;
+    G().nomequipe = QStringLiteral("EQUIPE 2");  // last but not least: a losing team
+    FCLASS* f = ouvrir();
+    f->resize(1000, c.hauteur);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    for (const char* quand : {"ouverture", "actualisation"}) {
+      SCOPED_TRACE(quand);
+      if (QByteArray(quand) == "actualisation") f->actu();
+      f->bouton(15)->trigger();  // the table centred: its rows fitted to the window
+      QCoreApplication::processEvents();
+      Grille* g = f->g1();
+      const int place = (c.hauteur * 15 - int(g->Top()) - 350) / 15;
+      const int vues = lignesentieres(g);
+      EXPECT_GE(vues, std::min(c.equipes, place / 18 - 2));
+      EXPECT_EQ(g->vue()->verticalScrollBar()->isVisible(), vues < c.equipes);
+      EXPECT_LE(g->y() + g->height(), f->height());
+      const QByteArray captures = qgetenv("BRALO_CAPTURES");
+      if (!captures.isEmpty())
+        f->grab().save(QDir(QString::fromLocal8Bit(captures))
+                           .filePath(QStringLiteral("fclass_%1_%2_%3.png").arg(c.equipes).arg(c.hauteur).arg(quand)));
+    }
+    fenetres::decharger(QStringLiteral("FCLASS"));
+    TearDown();
+    SetUp();
   }
 }
