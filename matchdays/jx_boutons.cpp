@@ -123,6 +123,8 @@ void jx::scor_MouseUp(int index, Qt::MouseButton bouton) {
   souspiege(libelleboutons, [&] {
     Globales& g = G();
     g.dblclic = 0;
+    // The buttons write into the active cell: an edit still open there ends first.
+    if (!g1->validerEdition()) return;
     if (index == 10) {
       tirsaubut();
       return;
@@ -263,7 +265,7 @@ void jx::lbt_MouseUp(int index) {
   switch (index) {
     case 1: {
       // The typed scores are offered for saving before the grid is refilled from the file.
-      demandersauver();
+      if (!demandersauver()) return;
       ouvrirjourneeaffichee(true);
       JournRec m;
       lireenr(numero::journee, lignetirs_, m);

@@ -141,7 +141,9 @@ void FCLASS::construire() {
   g1_->setCol(10);
   g1_->setLock(false);
   g1_->setAutoSize(true);
-  g1_->setScrollBars(1);
+  // The vertical bar only when the window cannot show every team.
+  g1_->setScrollBars(3);
+  g1_->setScrollBarExtMode(true);
   g1_->setMouseTracking(true);
   connect(g1_, &Grille::Change, this, [this](int c, int r) { souspiege(libelle, [=, this] { cellulemodifiee(c, r); }); });
   connect(g1_, &Grille::LeaveCell, this, [this](int, int, int c, int r, bool&) {

@@ -1005,19 +1005,28 @@ void Grille::ajusterTailleAuto() {
   const Feuille& fe = stock_->feuille();
   if (!fe.tailleauto) return;
   const int h = stock_->nbEntetesLignes(), k = stock_->nbEntetesColonnes();
-  int hauteur = vue_->horizontalHeader()->isVisible() ? vue_->horizontalHeader()->sizeHint().height() : 0;
-  int largeur = vue_->verticalHeader()->isVisible() ? vue_->verticalHeader()->sizeHint().width() : 0;
+  // The headers as set, whether or not the grid is on screen now (windows hide it while they arrange it).
+  int hauteur = vue_->horizontalHeader()->isHidden() ? 0 : vue_->horizontalHeader()->sizeHint().height();
+  int largeur = vue_->verticalHeader()->isHidden() ? 0 : vue_->verticalHeader()->sizeHint().width();
   // 0: every row; below 0 (more hidden rows than fitted ones): a single row.
   const int nl = fe.lignesvisibles > 0 ? fe.lignesvisibles : (fe.lignesvisibles < 0 ? 1 : MaxRows());
   const int nc = fe.colonnesvisibles > 0 ? fe.colonnesvisibles : (fe.colonnesvisibles < 0 ? 1 : MaxCols());
-  // Rows from the top row shown, skipping the hidden ones.
-  int vues = 0;
-  for (int i = h + std::max(0, TopRow() - 1); i < stock_->nbLignes() && vues < nl; ++i)
+  // Rows from the top row shown, skipping the hidden ones; near the end the
+  // rows above it make up the count, so that a grid scrolled down keeps the
+  // height of nl rows (and, once resized, shows every row that fits).
+  int lignesvues = 0;
+  const int haut = h + std::max(0, TopRow() - 1);
+  for (int i = haut; i < stock_->nbLignes() && lignesvues < nl; ++i)
     if (!stock_->ligne(i).cachee) {
       hauteur += px(stock_->hauteur(i));
-      ++vues;
+      ++lignesvues;
     }
-  vues = 0;
+  for (int i = haut - 1; i >= h && lignesvues < nl; --i)
+    if (!stock_->ligne(i).cachee) {
+      hauteur += px(stock_->hauteur(i));
+      ++lignesvues;
+    }
+  int vues = 0;
   for (int j = k + std::max(0, LeftCol() - 1); j < stock_->nbColonnes() && vues < nc; ++j)
     if (!stock_->colonne(j).cachee) {
       largeur += px(stock_->largeur(j));
@@ -1026,7 +1035,10 @@ void Grille::ajusterTailleAuto() {
   const int cadre = 2 * vue_->frameWidth();
   if (vue_->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn || (nc < MaxCols() && (fe.ascenseurs & 1)))
     hauteur += vue_->horizontalScrollBar()->sizeHint().height();
-  if (vue_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn || (nl < MaxRows() && (fe.ascenseurs & 2)))
+  int montrables = 0;
+  for (int i = h; i < stock_->nbLignes(); ++i)
+    if (!stock_->ligne(i).cachee) ++montrables;
+  if (vue_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn || (lignesvues < montrables && (fe.ascenseurs & 2)))
     largeur += vue_->verticalScrollBar()->sizeHint().width();
   resize(largeur + cadre, hauteur + cadre);
 }

@@ -9,15 +9,21 @@
 #include <QScrollBar>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
+#include <functional>
 
 #include "core/boutonimage.h"
 #include "core/fenetres.h"
@@ -40,6 +46,7 @@
 #include "standings/triclassement.h"
 #include "support/classeurs.h"
 #include "support/impression.h"
+#include "support/lignesgrille.h"
 #include "support/repondeur.h"
 #include "core/sources.h"
 
@@ -94,6 +101,25 @@ void corriger(const QString& chemin, int k, const QString& butsdom) {
   m.ecrire(b.data() + (k - 1) * JournRec::longueur);
   f.seek(0);
   ASSERT_EQ(f.write(b), b.size());
+}
+
+// The window's print button, its print set-up (after `regler`) answered by printing to an A4 PDF.
+void imprimerpdf(FCLASS* f, const QString& pdf, const std::function<void(QDialog*)>& regler = {}) {
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, QStringLiteral("imprit"), {}, [&](const ui::Boite&, QDialog* fenetre) {
+                auto* i = qobject_cast<imprit*>(fenetre);
+                ASSERT_TRUE(i);
+                if (regler) regler(fenetre);
+                QPrinter p(QPrinter::ScreenResolution);
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setPageSize(QPageSize(QPageSize::A4));
+                p.setOutputFileName(pdf);
+                i->fixerImprimante(&p);
+                i->imprimer(1);
+                i->lancer();
+                i->fixerImprimante(nullptr);
+              }});
+  f->bouton(8)->trigger();
 }
 
 int ligneDe(const Grille* g, const QString& nom) {
@@ -489,22 +515,7 @@ TEST_F(Fenetre, SaisonImprimeeEtExportee) {
   }
 
   const QString pdf = d.chemin("classement.pdf");
-  {
-    RepondeurScripte r;
-    r.attendre({ui::Boite::Modale, QStringLiteral("imprit"), {}, [&](const ui::Boite&, QDialog* fenetre) {
-                  auto* i = qobject_cast<imprit*>(fenetre);
-                  ASSERT_TRUE(i);
-                  QPrinter p(QPrinter::ScreenResolution);
-                  p.setOutputFormat(QPrinter::PdfFormat);
-                  p.setPageSize(QPageSize(QPageSize::A4));
-                  p.setOutputFileName(pdf);
-                  i->fixerImprimante(&p);
-                  i->imprimer(1);
-                  i->lancer();
-                  i->fixerImprimante(nullptr);
-                }});
-    f->bouton(8)->trigger();
-  }
+  imprimerpdf(f, pdf);
   const QByteArray captures = qgetenv("BRALO_CAPTURES");
   if (!captures.isEmpty())
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
@@ -744,3 +755,116 @@ TEST_F(Fenetre, ConfigurationDeLaGrilleGardeeDansLaDisposition) {
 }
 
 }  // namespace
+
+// Every row that fits is shown, before and after a refresh, the current team
+// at the bottom of the table; a vertical bar comes when they do not all fit.
+TEST_F(Fenetre, LaGrilleMontreSesLignes) {
+  struct Cas {
+    int equipes, hauteur;
+  };
+  for (const Cas c : {Cas{6, 680}, Cas{12, 680}, Cas{24, 680}, Cas{24, 400}}) {
+    SCOPED_TRACE(QString("%1 équipes, %2 px").arg(c.equipes).arg(c.hauteur).toStdString());
+    QStringList noms;
+    for (int i = 1; i <= c.equipes; ++i) noms << QStringLiteral("EQUIPE %1").arg(i);
+    Championnat ch(noms);
+    std::vector<Rencontre> jour;
+    for (int i = 0; i < c.equipes; i += 2) jour.push_back({noms[i], noms[i + 1], "1", "0"});
+    ch.journee(1, jour);
+    ch.ouvrir(d.racine());
+    G().journee = 1;
+    G().nomequipe = QStringLiteral("EQUIPE 2");  // last but not least: a losing team
+    FCLASS* f = ouvrir();
+    f->resize(1000, c.hauteur);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    for (const char* quand : {"ouverture", "actualisation"}) {
+      SCOPED_TRACE(quand);
+      if (QByteArray(quand) == "actualisation") f->actu();
+      f->bouton(15)->trigger();  // the table centred: its rows fitted to the window
+      QCoreApplication::processEvents();
+      Grille* g = f->g1();
+      const int place = (c.hauteur * 15 - int(g->Top()) - 350) / 15;
+      const int vues = lignesentieres(g);
+      EXPECT_GE(vues, std::min(c.equipes, place / 18 - 2));
+      EXPECT_EQ(g->vue()->verticalScrollBar()->isVisible(), vues < c.equipes);
+      EXPECT_LE(g->y() + g->height(), f->height());
+      const QByteArray captures = qgetenv("BRALO_CAPTURES");
+      if (!captures.isEmpty())
+        f->grab().save(QDir(QString::fromLocal8Bit(captures))
+                           .filePath(QStringLiteral("fclass_%1_%2_%3.png").arg(c.equipes).arg(c.hauteur).arg(quand)));
+    }
+    fenetres::decharger(QStringLiteral("FCLASS"));
+    TearDown();
+    SetUp();
+  }
+}
+
+// The first page of a PDF as a picture, through pdftoppm, at 72 dpi (a point a pixel).
+QImage premierepage(const QString& pdf) {
+  const QString base = pdf + QStringLiteral("-page");
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                 QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                 pdf, base});
+  return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The left-most column holding ink between two heights of a page; -1 without ink.
+int encregauche(const QImage& page, int y0, int y1) {
+  for (int x = 0; x < page.width(); ++x)
+    for (int y = y0; y < y1; ++y)
+      if (qGray(page.pixel(x, y)) < 160) return x;
+  return -1;
+}
+
+// Printed in the normal and in the extended view (wider than the paper): the
+// table and the footer start at the left margin, and no ink reaches the paper's edges.
+TEST_F(Fenetre, LesPagesImprimeesGardentLeursMarges) {
+  Championnat c({"NICE", "LENS", "METZ", "BREST", "LYON", "REIMS"});
+  c.journee(1, {{"NICE", "LENS", "2", "0"}, {"METZ", "BREST", "1", "1"}, {"LYON", "REIMS", "3", "2"}});
+  c.journee(2, {{"LENS", "METZ", "1", "0"}, {"BREST", "LYON", "0", "2"}, {"REIMS", "NICE", "1", "1"}});
+  c.ouvrir(d.racine());
+  G().nomchamp = QStringLiteral("DISTRICT 2");
+  G().journee = 2;
+  FCLASS* f = ouvrir();
+  const int bord = 12;  // points: no ink within 4 mm of the paper's edges
+  // Margins of 0 typed into the print set-up, the table no longer centred.
+  auto nulles = [](QDialog* fenetre) {
+    auto* centre = fenetre->findChild<QCheckBox*>(QStringLiteral("centr"));
+    ASSERT_TRUE(centre);
+    centre->setChecked(false);
+    for (const char* nom : {"margh", "margB", "margG", "MargD"}) {
+      auto* champ = fenetre->findChild<QLineEdit*>(QString::fromLatin1(nom));
+      ASSERT_TRUE(champ) << nom;
+      champ->setText(QStringLiteral("0"));
+    }
+  };
+  struct Cas {
+    const char* quoi;
+    bool etendue;
+    std::function<void(QDialog*)> regler;
+  };
+  const Cas cas[] = {{"vue normale", false, {}}, {"vue étendue", true, {}}, {"marges nulles", false, nulles}};
+  int k = 0;
+  for (const Cas& v : cas) {
+    SCOPED_TRACE(v.quoi);
+    if (v.etendue) f->bouton(28)->trigger();
+    const QString pdf = d.chemin(QStringLiteral("marges-%1.pdf").arg(++k));
+    imprimerpdf(f, pdf, v.regler);
+    const QImage page = premierepage(pdf);
+    ASSERT_FALSE(page.isNull());
+    const QByteArray captures = qgetenv("BRALO_CAPTURES");
+    if (!captures.isEmpty()) page.save(QDir(QString::fromLocal8Bit(captures)).filePath(QFileInfo(pdf).baseName() + ".png"));
+    // The footer is the ink of the page's last fifth, the table that of the middle.
+    const int h = page.height();
+    const int table = encregauche(page, h / 6, h * 4 / 5), pied = encregauche(page, h * 4 / 5, h);
+    ASSERT_GE(table, 0);
+    ASSERT_GE(pied, 0);
+    EXPECT_GE(table, bord - 1);
+    EXPECT_NEAR(pied, table, 3) << "the footer starts where the table does";
+    const QImage tournee = page.transformed(QTransform().rotate(180));
+    EXPECT_GE(encregauche(tournee, 0, h), bord - 1) << "right edge";
+    const QImage couchee = page.transformed(QTransform().rotate(90));
+    EXPECT_GE(encregauche(couchee, 0, couchee.height()), bord - 1) << "top edge";
+    EXPECT_GE(encregauche(couchee.transformed(QTransform().rotate(180)), 0, couchee.height()), bord - 1)
+        << "bottom edge";
+  }
+}
