@@ -283,6 +283,38 @@ TEST_F(Config2, DispositionEtTailles) {
   EXPECT_EQ(r.vues.back().titre, QStringLiteral("Dimensions du tableau"));
   EXPECT_EQ(g->Height(), h);
 
+  // Locked cells protect the sheet, which stays protected when they are unlocked.
+  g->SetSelection(1, 1, 2, 2);
+  cliquer(f->verrou());
+  g->setCol(2);
+  g->setRow(2);
+  EXPECT_TRUE(g->Lock());
+  EXPECT_TRUE(g->Protect());
+  cliquer(f->verrou());
+  EXPECT_FALSE(g->Lock());
+  EXPECT_TRUE(g->Protect());
+  f->chkcol(6)->setChecked(true);
+  cliquer(f->chkcol(6));
+  EXPECT_EQ(g->UserResize(), 0);
+  EXPECT_EQ(g->UserResizeCol(), 2);
+  cliquer(f->chkcol(6));
+  EXPECT_EQ(g->UserResize(), 3);
+  // A row inserted at the active row, the grid one row longer.
+  g->ClearSelection();
+  g->SetActiveCell(1, 5);
+  QTest::mousePress(f->btgr(6), Qt::LeftButton);
+  QTest::mouseRelease(f->btgr(6), Qt::LeftButton);
+  EXPECT_EQ(g->MaxRows(), 11);
+  EXPECT_EQ(g->GetText(1, 5), QString());
+  EXPECT_EQ(g->GetText(1, 6), QStringLiteral("1-5"));
+  // Merge of equal data, on and off again.
+  cliquer(f->chkcol(2));
+  g->setCol(1);
+  EXPECT_EQ(g->ColMerge(), 1);
+  cliquer(f->chkcol(2));
+  g->setCol(1);
+  EXPECT_EQ(g->ColMerge(), 0);
+
   G().grillemodifiee[3] = false;
   cliquer(f->ope(2));
   EXPECT_EQ(g->EditEnterAction(), 5);
