@@ -82,7 +82,7 @@ TEST_F(Config2, LeChoixDeZoneVaDeLaSelectionAuxEntetesEtRevient) {
   g->SetSelection(1, 1, 3, 5);
   config2* f = ouvrir();
   EXPECT_EQ(f->grille(), g.data());
-  EXPECT_EQ(G().grilleactive, g.data());
+  EXPECT_EQ(static_cast<Grille*>(G().grilleactive), g.data());
   cliquer(f->choix());
   EXPECT_EQ(f->Lab(0)->text(), QStringLiteral("Ligne d'en tête\r\n(Voir aide)"));
   EXPECT_EQ(courantes(), (std::array<int, 4>{1, 0, 3, 0}));
@@ -159,7 +159,7 @@ TEST_F(Config2, LaPageEtLaPlaceSontGardeesDUneOuvertureALAutre) {
   EXPECT_EQ(para(1)[13].versentier(), 5);
   f->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(G().grilleactive, nullptr);
+  EXPECT_EQ(static_cast<Grille*>(G().grilleactive), nullptr);
   EXPECT_EQ(para(1)[66].versentier(), 150 * 15);
   EXPECT_EQ(para(1)[67].versentier(), 300 * 15);
   g->setFocus();
@@ -183,7 +183,7 @@ TEST_F(Config2, SansLigneSansGrilleOuSansPlusDeGrilleLaFenetreSeFerme) {
   g->setFocus();
   f = ouvrir();
   delete g.data();
-  EXPECT_EQ(G().grilleactive, nullptr);
+  EXPECT_EQ(static_cast<Grille*>(G().grilleactive), nullptr);
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(f.isNull());

@@ -675,7 +675,7 @@ TEST_F(Fenetre, ConfigurationDeLaGrilleGardeeDansLaDisposition) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   EXPECT_TRUE(ferme.isNull());
-  EXPECT_EQ(G().grilleactive, nullptr);
+  EXPECT_EQ(static_cast<Grille*>(G().grilleactive), nullptr);
   f = ouvrir();
   g = f->g1();
   g->setCol(3);
