@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -403,6 +404,43 @@ TEST_F(Config2, TypesDesCellules) {
   EXPECT_EQ(f->gcb()->GetText(1, 1), QStringLiteral("B"));
   EXPECT_EQ(f->gcb()->GetText(1, 2), QStringLiteral("A"));
   EXPECT_EQ(f->gcb()->GetText(1, 3), QString());
+}
+
+TEST_F(Config2, ImagesDUnFichierDuPressePapierEtUnMetafichierRefuse) {
+  G().enrreglages.avertissementtypes() = 0;
+  g->SetActiveCell(2, 2);
+  config2* f = ouvrir();
+  QPixmap rouge(8, 8);
+  rouge.fill(Qt::red);
+  ASSERT_TRUE(rouge.save(championnat.chemin("rouge.png")));
+  championnat.ecrire("dessin.wmf", QByteArray("\xd7\xcd\xc6\x9a pas une image"));
+  RepondeurScripte r;
+  r.fichier(ui::Boite::FichierOuvrir, championnat.chemin("rouge.png"));
+  cliquer(f->Btpic(0));
+  EXPECT_TRUE(r.vues.back().filtre.endsWith(QStringLiteral("ICO - Icônes (*.ico);;tous fichiers (*.*)")));
+  g->setCol(2);
+  g->setRow(2);
+  EXPECT_EQ(g->TypePictPicture().toImage().pixelColor(1, 1), QColor(Qt::red));
+  // A metafile: the picture message, and the cell keeps its picture.
+  r.fichier(ui::Boite::FichierOuvrir, championnat.chemin("dessin.wmf"));
+  r.message(QStringLiteral("n'a pas été trouvée ou n'est pas conforme."));
+  cliquer(f->Btpic(0));
+  EXPECT_EQ(g->TypePictPicture().toImage().pixelColor(1, 1), QColor(Qt::red));
+  // Cancelled: nothing changes; then the clipboard's picture, then none.
+  r.fichier(ui::Boite::FichierOuvrir, QString());
+  cliquer(f->Btpic(0));
+  EXPECT_FALSE(g->TypePictPicture().isNull());
+  QPixmap bleu(8, 8);
+  bleu.fill(Qt::blue);
+  QGuiApplication::clipboard()->setPixmap(bleu);
+  cliquer(f->Btpic(1));
+  EXPECT_EQ(g->TypePictPicture().toImage().pixelColor(1, 1), QColor(Qt::blue));
+  cliquer(f->Btpic(2));
+  EXPECT_TRUE(g->TypePictPicture().isNull());
+  // "Centrer l'image" and "Adapter l'image à la cellule" exclude each other.
+  f->chkpic(1)->setChecked(true);
+  cliquer(f->chkpic(0));
+  EXPECT_FALSE(f->chkpic(1)->isChecked());
 }
 
 TEST_F(Config2, AnnulerLAvertissementNeChangeRienEtNeLeMontrePlus) {
