@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPixmap>
@@ -149,6 +150,25 @@ TEST_F(Config2, LesListesDeTriTaisentLesColonnesMasqueesEtLeRetourRelitLaGrille)
   EXPECT_FALSE(f->lbsym()->isHidden());
   EXPECT_EQ(f->cbt(0)->count(), 4);
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Coordonnées :   R6C4   -   R6C4"));
+}
+
+TEST_F(Config2, NombreDEntetesEtTypeHorsDesHuit) {
+  g->setCol(3);
+  g->setRow(3);
+  g->setCellType(typecellule::statique);
+  g->SetActiveCell(3, 3);
+  config2* f = ouvrir();
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(f->optyp(i)->isChecked()) << i;
+  EXPECT_EQ(f->TxTour(0)->text(), QStringLiteral("1"));
+  // "2" and Enter: the key goes no further, the other box takes the focus; the count when it is left.
+  f->TxTour(0)->setText(QStringLiteral("2 lignes"));
+  QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(f->TxTour(0), &entree);
+  EXPECT_EQ(f->focusWidget(), f->TxTour(1));
+  QFocusEvent sortie(QEvent::FocusOut);
+  QCoreApplication::sendEvent(f->TxTour(0), &sortie);
+  EXPECT_EQ(g->ColHeaderRows(), 2);
+  EXPECT_FALSE(modifiee());
 }
 
 TEST_F(Config2, LaPageEtLaPlaceSontGardeesDUneOuvertureALAutre) {
