@@ -1,4 +1,5 @@
 #pragma once
-// The grid services' windows in the window registry: the grid configuration
-// window, and the drop-down list options of the core that it sits beside.
+// The print windows and the grid configuration of the grid services in the
+// window registry, and placeholders for the windows they open that are not
+// built yet.
 void inscriregrilles();

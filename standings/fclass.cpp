@@ -263,7 +263,18 @@ void FCLASS::remplirclassement(int mode) {
     const bool perimes = compteursperimes(p, d, &suivie);
     if (perimes || mode == 1 || tamponperime(p, d)) calculer();
   }
-  triclassement(g.confrontdirecte);
+  {
+    // The head-to-head counts the meetings up to the range's end, not the championship window's day.
+    const int16_t jour = g.journee;
+    g.journee = int16_t(d);
+    try {
+      triclassement(g.confrontdirecte);
+    } catch (...) {
+      g.journee = jour;
+      throw;
+    }
+    g.journee = jour;
+  }
   if (mode == 3 || suivie) blanchir(3);
   g1_->setReDraw(false);
   const int colonneactive = g1_->ActiveCol();

@@ -2,10 +2,11 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 #include <cstring>
 #include <type_traits>
 
+#include "core/ecrituresure.h"
+#include "core/erreur.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/stockcellules.h"
 
@@ -290,11 +291,13 @@ Lecture lire(const QByteArray& octets, StockCellules& sortie) {
 }
 
 bool enregistrer(const Grille& g, const QString& chemin, QString* raison) {
-  QSaveFile f(chemin);
-  const QByteArray b = ecrire(g.stock());
-  if (f.open(QIODevice::WriteOnly) && f.write(b) == b.size() && f.commit()) return true;
-  if (raison) *raison = f.errorString();
-  return false;
+  try {
+    ecrituresure::remplacer(chemin, ecrire(g.stock()));
+    return true;
+  } catch (const ErreurExecution& e) {
+    if (raison) *raison = ecrituresure::raison(e);
+    return false;
+  }
 }
 
 Lecture charger(Grille& g, const QString& chemin) {

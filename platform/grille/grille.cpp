@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
 
-#include "core/globales.h"
 #include "platform/grille/deleguegrille.h"
 #include "platform/grille/entetegrille.h"
 #include "platform/grille/formules.h"
@@ -38,7 +40,6 @@ Grille::Grille(QWidget* parent)
 }
 
 Grille::~Grille() {
-  if (G().grilleactive == this) G().grilleactive = nullptr;
   // The views go first: they hold the model and the delegate.
   qDeleteAll(findChildren<VueGrille*>(Qt::FindDirectChildrenOnly));
 }
@@ -337,6 +338,40 @@ void Grille::setEditMode(bool b) {
       Q_EMIT delegue_->closeEditor(editeur, QAbstractItemDelegate::NoHint);
     }
   }
+}
+
+bool Grille::validerEdition() {
+  QPointer<QWidget> editeur = delegue_->editeurOuvert();
+  if (!editeur || !vue_->enEdition()) return true;
+  auto* ligne = qobject_cast<QLineEdit*>(editeur);
+  auto* lignes = qobject_cast<QPlainTextEdit*>(editeur);
+  if (ligne || lignes) {
+    const QString tape = ligne ? ligne->text() : lignes->toPlainText();
+    QString retenu;
+    bool refuse = false;
+    delegue_->retenirEditeur(true);
+    for (QChar x : tape) {
+      int c = x.unicode();
+      if (x.isPrint()) Q_EMIT KeyPress(c);
+      if (c == 0) {
+        refuse = true;
+        break;
+      }
+      retenu += QChar(c);
+    }
+    delegue_->retenirEditeur(false);
+    if (!editeur) return !refuse;  // the window ended the edit itself
+    if (refuse) {
+      Q_EMIT delegue_->closeEditor(editeur, QAbstractItemDelegate::RevertModelCache);
+      return false;
+    }
+    if (retenu != tape) {
+      if (ligne) ligne->setText(retenu);
+      else lignes->setPlainText(retenu);
+    }
+  }
+  delegue_->terminerParEntree(editeur);
+  return true;
 }
 
 // --- Content

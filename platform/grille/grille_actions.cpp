@@ -149,6 +149,23 @@ void Grille::ClipboardPaste() {
   collerTexte(QGuiApplication::clipboard()->text(), std::max(c, 1), std::max(r, 1));
 }
 
+void Grille::SwapRange(int col, int row, int col2, int row2, int destcol, int destrow) {
+  const Portee a = porteeDe(col, row, col2, row2);
+  const Portee b = porteeDe(destcol, destrow, destcol + (col2 - col), destrow + (row2 - row));
+  if (!a.valide || !b.valide || a.i1 - a.i0 != b.i1 - b.i0 || a.j1 - a.j0 != b.j1 - b.j0) return;
+  for (int i = a.i0; i <= a.i1; ++i) {
+    for (int j = a.j0; j <= a.j1; ++j) {
+      const int bi = b.i0 + (i - a.i0), bj = b.j0 + (j - a.j0);
+      // Copies first: a reference into a row may move when the other cell is created.
+      const Cellule ca = stock_->cellule(i, j), cb = stock_->cellule(bi, bj);
+      stock_->celluleModifiable(i, j) = cb;
+      stock_->celluleModifiable(bi, bj) = ca;
+    }
+  }
+  cellulesChangees(a.i0, a.j0, a.i1, a.j1);
+  cellulesChangees(b.i0, b.j0, b.i1, b.j1);
+}
+
 void Grille::collerTexte(const QString& t, int col, int row) {
   const int i0 = ligneInterne(row), j0 = colonneInterne(col);
   if (i0 < 0 || j0 < 0) return;

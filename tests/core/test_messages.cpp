@@ -13,7 +13,7 @@
 #include "platform/ui/dialogues.h"
 #include "support/dossiertemp.h"
 #include "support/repondeur.h"
-#include "sources.h"
+#include "core/sources.h"
 
 using namespace ui::style;
 
@@ -46,6 +46,17 @@ TEST_F(Messages, RapportDErreur) {
   EXPECT_EQ(b.style, OK | Critique | BoutonAide | DefautBouton2);
   EXPECT_EQ(b.contexte, 36);
   EXPECT_EQ(b.defaut, "/opt/bralo/BRALO.HLP");
+}
+
+// A full disk names what was not saved, between the number and the advice, which stays.
+TEST_F(Messages, UnDisquePleinDitCeQuiNAPasEteEnregistre) {
+  RepondeurScripte r;
+  const QString suite = CRLF + CRLF + "Si cette erreur persiste";
+  r.message("N° de l'erreur : 61" + CRLF + CRLF + "Le fichier « JOURN03.BRL » n'a pas été enregistré : le disque est plein." +
+            suite);
+  r.message("N° de l'erreur : 61" + CRLF + CRLF + "Les données n'ont pas été enregistrées : le disque est plein." + suite);
+  erreurprocedure("\"m_Click\" de JX", ErreurExecution(61, "/champ/Ligue.~6K/JOURN03.BRL"));
+  erreurprocedure("\"m_Click\" de JX", 61);
 }
 
 TEST_F(Messages, LePiegeRapporteEtArrete) {
@@ -186,7 +197,7 @@ TEST_F(Messages, SonsDAvertissement) {
 }
 
 TEST(Aide, ChaqueRubriqueDesMessagesASaPage) {
-  const QString aide = QStringLiteral(BRALO_RESSOURCES) + "/BRALO.HLP";
+  const QString aide = ressourcesdessources() + "/BRALO.HLP";
   for (int contexte : {36, 39, 77, 78})
     EXPECT_TRUE(shell::pageRubrique(aide, contexte).endsWith("/help/" + QString::number(contexte) + ".html")) << contexte;
   EXPECT_TRUE(QFileInfo(shell::pageRubrique(aide, 0)).isFile());

@@ -17,9 +17,8 @@
 #include "core/listesoptions.h"
 #include "core/optld.h"
 #include "core/twips.h"
-#include "gridservices/inscription.h"
 #include "platform/grille/grille.h"
-#include "sources.h"
+#include "core/sources.h"
 #include "support/dossiertemp.h"
 #include "support/repondeur.h"
 
@@ -52,11 +51,10 @@ class Optlist : public ::testing::Test {
   void SetUp() override {
     reinitialiserGlobales();
     G().dossierappli = d.racine();
-    G().dossierimages = QStringLiteral(BRALO_RESSOURCES) + "/images/";
+    G().dossierimages = ressourcesdessources() + "/images/";
     G().fichieraide = d.chemin("aide");
     d.ecrire("Optlist.BRL", fichieroptlist());
     fichier(numero::optlist).ouvrir(d.chemin("Optlist.BRL"), longueuroptlist);
-    inscriregrilles();
   }
   void TearDown() override {
     for (const QString& n : fenetres::chargees()) fenetres::decharger(n);

@@ -9,6 +9,7 @@
 #include "core/journees.h"
 #include "platform/ui/dialogues.h"
 #include "support/dossiertemp.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 
 TEST(Ansi, CodePageAllerRetour) {
@@ -55,32 +56,22 @@ TEST(FichierAleatoire, LectureSeuleNeCreeRien) {
   EXPECT_FALSE(QFile::exists(d.chemin("ABSENT.BRL")));
 }
 
-namespace {
-// A device that accepts only the first `reste` bytes.
-class AppareilPlein : public QBuffer {
- public:
-  qint64 reste = 6;
- protected:
-  qint64 writeData(const char* data, qint64 len) override {
-    const qint64 n = std::min(len, reste);
-    reste -= n;
-    return n == 0 ? -1 : QBuffer::writeData(data, n);
-  }
-};
-}  // namespace
-
+// N swept across the boundary of the second record: a short write is error 61.
 TEST(FichierAleatoire, EcritureCourteEstUneErreur) {
-  FichierAleatoire f;
-  auto a = std::make_unique<AppareilPlein>();
-  a->open(QIODevice::ReadWrite);
-  f.ouvrirSur(std::move(a), 4);
-  char t[4] = {};
-  f.ecrire(1, t);
-  try {
-    f.ecrire(2, t);
-    FAIL();
-  } catch (const ErreurExecution& e) {
-    EXPECT_EQ(e.numero(), 61);
+  for (qint64 n : {3, 4, 5, 7, 8, 9}) {
+    SCOPED_TRACE(n);
+    FichierAleatoire f;
+    auto a = std::make_unique<AppareilPanne>(n);
+    a->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+    f.ouvrirSur(std::move(a), 4);
+    const char t[8] = {};
+    int ecrits = 0;
+    try {
+      for (; ecrits < 2; ++ecrits) f.ecrire(ecrits + 1, t);
+    } catch (const ErreurExecution& e) {
+      EXPECT_EQ(e.numero(), 61);
+    }
+    EXPECT_EQ(ecrits, int(std::min<qint64>(n / 4, 2)));
   }
 }
 

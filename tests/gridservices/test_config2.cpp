@@ -26,7 +26,6 @@
 #include "core/reglages.h"
 #include "gridservices/config2.h"
 #include "gridservices/grilles.h"
-#include "gridservices/inscription.h"
 #include "impressions.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
@@ -41,7 +40,6 @@ class Config2 : public ChampionnatImpression {
 
   void SetUp() override {
     ChampionnatImpression::SetUp();
-    inscriregrilles();
     ouvrirreglages();
     g = new Grille(fenetre.get());
     g->setMaxCols(5);
@@ -92,7 +90,7 @@ TEST_F(Config2, LeChoixDeZoneVaDeLaSelectionAuxEntetesEtRevient) {
   EXPECT_EQ(f->zonecible(), 2);
   EXPECT_EQ(f->Lab(0)->text(), QStringLiteral("Colonne de gauche\r\n(Voir aide)"));
   EXPECT_EQ(f->choix()->pixmap().toImage(),
-            chargerimage(QStringLiteral(BRALO_RESSOURCES) + "/images/grille4.ico").toImage());
+            chargerimage(ressourcesdessources() + "/images/grille4.ico").toImage());
   EXPECT_EQ(courantes(), (std::array<int, 4>{0, 1, 0, 5}));
   f->activer();  // back from the grid's window
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Coordonnées :   R1C0   -   R5C0"));

@@ -6,6 +6,7 @@
 #include "core/boutonimage.h"
 #include "core/reglages.h"
 #include "jx_fixture.h"
+#include "support/panne.h"
 #include "matchdays/jx_journee.h"
 #include "platform/ui/dialogues.h"
 
@@ -281,6 +282,27 @@ TEST_F(FenetreJx, ChangerDeJourneeDemandeDEnregistrerLaJourneeQuittee) {
   EXPECT_EQ(w->journeeaffichee(), 1);
   EXPECT_EQ(w->mul[0]->text(), " 1ère  Journée ");
   EXPECT_EQ(r.vues.size(), 1u);
+}
+
+// A day that cannot be written is said with its cause; the day file and the day stored for the next opening stay.
+TEST_F(FenetreJx, UnDisquePleinNeChangeNiLaJourneeNiLesParametres) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("3")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  const QByteArray jour = octets("JOURN03.BRL"), para = octets("PARA.BRL");
+  taper(w, 2, 2, "3");
+  taper(w, 3, 2, "0");
+  {
+    LimiteTaille limite(rlim_t(jour.size()) - 1);
+    r.message("\"m_Click\" de JX\r\nN° de l'erreur : 61\r\n\r\nLe fichier « JOURN03.BRL » n'a pas été "
+              "enregistré : le disque est plein.");
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  }
+  EXPECT_EQ(octets("JOURN03.BRL"), jour);
+  EXPECT_EQ(octets("PARA.BRL"), para);
+  EXPECT_EQ(r.vues.size(), 1u);
+  w->valider();
+  EXPECT_EQ(match(3, 2).butsdom.trimmed(), "3");
 }
 
 TEST_F(FenetreJx, EnregistrerEcritLaJourneeAfficheeQuoiQueDiseLeContexte) {

@@ -33,13 +33,15 @@
 #include "gridservices/imprit.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
+#include "standings/calculclassement.h"
 #include "standings/classmult.h"
 #include "standings/fclass.h"
 #include "standings/historique.h"
+#include "standings/triclassement.h"
 #include "support/classeurs.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
-#include "sources.h"
+#include "core/sources.h"
 
 using fixtures::Championnat;
 using fixtures::equipeLue;
@@ -51,7 +53,7 @@ class Fenetre : public fixtures::TestChampionnat {
  protected:
   void SetUp() override {
     fixtures::TestChampionnat::SetUp();
-    G().dossierimages = QStringLiteral(BRALO_RESSOURCES) + "/images/";  // the print set-up's pictures
+    G().dossierimages = ressourcesdessources() + "/images/";  // the print set-up's pictures
   }
   void TearDown() override {
     for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
@@ -570,6 +572,64 @@ TEST_F(Fenetre, VueEtendueEtRetour) {
   EXPECT_EQ(g->ColWidth(2), 777);
   EXPECT_EQ(noms(g), QStringList({"Nice", "Lens", "Brest", "Metz"}));  // Brest and Metz level, Brest on goals
   EXPECT_EQ(QDir(d.racine()).entryList(QDir::Files), avant);
+}
+
+TEST_F(Fenetre, FermeeEtRedemandeeAvantLaBoucleDEvenementsDonneUneFenetreVivante) {
+  quatre().ouvrir(d.racine());
+  G().journee = 2;
+  QPointer<FCLASS> premiere = ouvrir();
+  ASSERT_TRUE(premiere);
+  premiere->close();
+  // Deletion is still pending: the registry must not hand the closed window out.
+  ASSERT_TRUE(premiere);
+  EXPECT_FALSE(fenetres::estchargee(QStringLiteral("FCLASS")));
+  FCLASS* seconde = ouvrir();
+  ASSERT_NE(seconde, nullptr);
+  EXPECT_NE(seconde, premiere.data());
+  EXPECT_TRUE(seconde->isVisible());
+  // Whatever still points at the closed window and its grid reads null once it is deleted.
+  G().feuilleactive = premiere.data();
+  G().grilleactive = premiere->g1();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(premiere);
+  EXPECT_EQ(G().grilleactive.data(), nullptr);
+  EXPECT_EQ(G().feuilleactive.data(), nullptr);
+  EXPECT_EQ(fenetres::trouver(QStringLiteral("FCLASS")), seconde);
+}
+
+// Head-to-head: A-C 1-0 and B-D 1-0 on day 1, A-B 0-3 on day 2. Over days 1-1
+// A and B are level and have not met yet, whatever day the championship window shows.
+TEST_F(Fenetre, LaConfrontationDirecteCompteLesJourneesDeLaPlage) {
+  Championnat c({"NICE", "LENS", "METZ", "BREST"});
+  c.journee(1, {{"NICE", "METZ", "1", "0"}, {"LENS", "BREST", "1", "0"}});
+  c.journee(2, {{"NICE", "LENS", "0", "3"}, {"METZ", "BREST", "", ""}});
+  c.ouvrir(d.racine());
+  const QStringList parnumero = {"", "Nice", "Lens", "Metz", "Brest"};
+  for (int16_t jourjx : {int16_t(1), int16_t(2)}) {
+    SCOPED_TRACE(jourjx);
+    G().confrontdirecte = 1;
+    G().journee = jourjx;
+    consulterjournee();
+    FCLASS* f = ouvrir();
+    f->cb(0)->setCurrentIndex(0);
+    f->cb(1)->setCurrentIndex(0);
+    Q_EMIT f->cb(1)->activated(0);
+    EXPECT_EQ(noms(f->g1()), QStringList({"Nice", "Lens", "Metz", "Brest"}));
+    EXPECT_EQ(G().journee, jourjx);
+    // The whole range, 1-2, as the engine sorts it with journee on the range's end.
+    f->cb(1)->setCurrentIndex(1);
+    Q_EMIT f->cb(1)->activated(1);
+    const QStringList affiches = noms(f->g1());
+    fenetres::decharger(QStringLiteral("FCLASS"));
+    int16_t premier = 1;
+    calculclassement(premier, 2, 0);
+    G().journee = 2;
+    triclassement(1);
+    QStringList moteur;
+    for (int r = 1; r <= 4; ++r) moteur << parnumero.value(G().clescriteres(0, r));
+    EXPECT_EQ(affiches, moteur);
+    EXPECT_EQ(affiches.first(), "Lens");
+  }
 }
 namespace {
 

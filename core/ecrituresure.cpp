@@ -1,0 +1,100 @@
+#include "core/ecrituresure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/erreur.h"
+
+namespace ecrituresure {
+
+// EFBIG: the file-size limit of the process or of the medium; for the user, as full as ENOSPC.
+int numerosysteme(int code) {
+  return code == ENOSPC || code == EDQUOT || code == EFBIG ? erreurs::disquePlein : erreurs::accesChemin;
+}
+
+namespace {
+
+// The scratch file is made private (0600); the new file takes the old one's
+// mode, or the mode a plain creation would give.
+void permissionsecrituresure(int fd, const QString& chemin) {
+  struct stat avant {};
+  if (::stat(QFile::encodeName(chemin).constData(), &avant) == 0) {
+    ::fchmod(fd, avant.st_mode & 07777);
+    return;
+  }
+  const mode_t masque = ::umask(0);
+  ::umask(masque);
+  ::fchmod(fd, 0666 & ~masque);
+}
+
+}  // namespace
+
+void remplacer(const QString& chemin, const QByteArray& octets) {
+  const QString dossier = QFileInfo(chemin).absolutePath();
+  QTemporaryFile brouillon(dossier + QStringLiteral("/.brouillon-XXXXXX"));  // removed unless renamed
+  if (!brouillon.open()) throw ErreurExecution(erreurs::accesChemin, chemin);
+  // Every step checked, its errno kept at once: QSaveFile::commit() can answer
+  // true after a flush that failed.
+  int code = 0;
+  auto etape = [&code](bool reussi) {
+    if (!reussi && code == 0) code = errno ? errno : EIO;
+    return reussi;
+  };
+  errno = 0;
+  const bool complet = etape(brouillon.write(octets) == octets.size()) && etape(brouillon.flush()) &&
+                       etape(::fsync(brouillon.handle()) == 0) &&
+                       etape(QFileInfo(brouillon.fileName()).size() == octets.size());
+  if (!complet) throw ErreurExecution(numerosysteme(code), chemin);
+  permissionsecrituresure(brouillon.handle(), chemin);
+  // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
+  if (std::rename(QFile::encodeName(brouillon.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0)
+    throw ErreurExecution(erreurs::accesChemin, chemin);
+  brouillon.setAutoRemove(false);
+  synchroniserdossier(dossier);
+}
+
+QString garderendommage(const QString& chemin, const QString& base, const QString& extension) {
+  const QDir dossier = QFileInfo(chemin).absoluteDir();
+  QString nom;
+  for (int i = 0; i < 10000 && nom.isEmpty(); ++i) {
+    const QString essai = base + (i == 0 ? QString() : QString::number(i)) + extension;
+    const QFileInfo f(dossier.filePath(essai));
+    if (!f.exists() && !f.isSymLink()) nom = essai;
+  }
+  if (nom.isEmpty()) throw ErreurExecution(erreurs::fichierExisteDeja, dossier.filePath(base + extension));
+  const QString copie = dossier.filePath(nom);
+  if (::link(QFile::encodeName(chemin).constData(), QFile::encodeName(copie).constData()) == 0) {
+    synchroniserdossier(dossier.absolutePath());
+    return nom;
+  }
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
+  remplacer(copie, f.readAll());
+  return nom;
+}
+
+void synchroniserdossier(const QString& dossier) {
+  const int fd = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // a folder that cannot be synced still holds the renamed file
+  ::close(fd);
+}
+
+QString raison(int numero) {
+  switch (numero) {
+    case erreurs::disquePlein: return QStringLiteral("Le disque est plein.");
+    case erreurs::permissionRefusee: return QStringLiteral("L'accès au fichier est refusé.");
+    default: return QStringLiteral("Le fichier ne peut pas être écrit.");
+  }
+}
+
+QString raison(const ErreurExecution& e) { return raison(e.numero()); }
+
+}  // namespace ecrituresure
