@@ -167,7 +167,8 @@ optld::optld(QWidget* parent) : QDialog(parent) {
 }
 
 optld::~optld() {
-  if (!ferme_) souspiege(libelleoptld, [this] { puter(); });
+  // Unloaded with the program after the files were closed: nothing left to write.
+  if (!ferme_ && fichier(numero::optlist).estOuvert()) souspiege(libelleoptld, [this] { puter(); });
 }
 
 bool optld::event(QEvent* e) {
@@ -176,7 +177,7 @@ bool optld::event(QEvent* e) {
 }
 
 void optld::closeEvent(QCloseEvent* e) {
-  if (!ferme_) souspiege(libelleoptld, [this] { puter(); });
+  if (!ferme_ && fichier(numero::optlist).estOuvert()) souspiege(libelleoptld, [this] { puter(); });
   ferme_ = true;
   e->accept();
 }

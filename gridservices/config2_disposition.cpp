@@ -224,7 +224,8 @@ void config2::fl_MouseUp(int i, int16_t shift) {
     case 6:
     case 7: {
       const int c = g.ActiveCol();
-      if (c < 1) return;
+      // Whole rows chosen (their last column reads -1): no width changes, as in the box.
+      if (c < 1 || (g.IsBlockSelected() && g.SelBlockCol2() == -1)) return;
       const int fin = g.IsBlockSelected() ? std::max(c, g.SelBlockCol2()) : c;
       for (int k = c; k <= fin; ++k) g.setColWidth(k, std::max(0.0, g.ColWidth(k) + signe * pas));
       txl_->setText(imagesconfig2::textetaille(locale(), g.ColWidth(fin)));

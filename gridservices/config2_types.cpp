@@ -479,6 +479,7 @@ void config2::Btpic_Click(int i) {
     d.filtre = QStringLiteral(
         "WMF - Windows Metafile (*.wmf);;BMP - Windows Bitmap (*.bmp);;JPG - JPEG (*.jpg);;GIF - Graphics Interchange "
         "Format (*.gif);;ICO - Icônes (*.ico);;tous fichiers (*.*)");
+    d.filtrechoisi = 5;
     const QString f = ui::fichierOuvrir(d);
     if (f.isEmpty() || !grille_) return;
     QPixmap image;

@@ -243,6 +243,8 @@ QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
   f.setAcceptMode(g == Boite::FichierOuvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   f.setFileMode(g == Boite::FichierOuvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   f.setNameFilter(d.filtre);
+  const QStringList filtres = f.nameFilters();
+  if (d.filtrechoisi > 0 && d.filtrechoisi < filtres.size()) f.selectNameFilter(filtres.at(d.filtrechoisi));
   f.setDefaultSuffix(d.extension);
   f.setOption(QFileDialog::DontConfirmOverwrite, !d.demanderRemplacement);
   const QFileInfo nom(d.nom);

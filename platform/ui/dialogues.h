@@ -107,6 +107,7 @@ struct DialogueFichier {
   QString dossier;
   QString extension;  // without the dot
   bool demanderRemplacement = true;
+  int filtrechoisi = 0;  // the filter shown first, from 0
 };
 QString fichierOuvrir(const DialogueFichier& d);
 QString fichierEnregistrer(const DialogueFichier& d);

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,7 +82,7 @@ TEST_F(Config2, LeChoixDeZoneVaDeLaSelectionAuxEntetesEtRevient) {
   g->SetSelection(1, 1, 3, 5);
   config2* f = ouvrir();
   EXPECT_EQ(f->grille(), g.data());
-  EXPECT_EQ(G().grilleactive, g.data());
+  EXPECT_EQ(static_cast<Grille*>(G().grilleactive), g.data());
   cliquer(f->choix());
   EXPECT_EQ(f->Lab(0)->text(), QStringLiteral("Ligne d'en tête\r\n(Voir aide)"));
   EXPECT_EQ(courantes(), (std::array<int, 4>{1, 0, 3, 0}));
@@ -148,6 +150,25 @@ TEST_F(Config2, LesListesDeTriTaisentLesColonnesMasqueesEtLeRetourRelitLaGrille)
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Coordonnées :   R6C4   -   R6C4"));
 }
 
+TEST_F(Config2, NombreDEntetesEtTypeHorsDesHuit) {
+  g->setCol(3);
+  g->setRow(3);
+  g->setCellType(typecellule::statique);
+  g->SetActiveCell(3, 3);
+  config2* f = ouvrir();
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(f->optyp(i)->isChecked()) << i;
+  EXPECT_EQ(f->TxTour(0)->text(), QStringLiteral("1"));
+  // "2" and Enter: the key goes no further, the other box takes the focus; the count when it is left.
+  f->TxTour(0)->setText(QStringLiteral("2 lignes"));
+  QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(f->TxTour(0), &entree);
+  EXPECT_EQ(f->focusWidget(), f->TxTour(1));
+  QFocusEvent sortie(QEvent::FocusOut);
+  QCoreApplication::sendEvent(f->TxTour(0), &sortie);
+  EXPECT_EQ(g->ColHeaderRows(), 2);
+  EXPECT_FALSE(modifiee());
+}
+
 TEST_F(Config2, LaPageEtLaPlaceSontGardeesDUneOuvertureALAutre) {
   config2* f = ouvrir();
   f->move(300, 150);
@@ -157,7 +178,7 @@ TEST_F(Config2, LaPageEtLaPlaceSontGardeesDUneOuvertureALAutre) {
   EXPECT_EQ(para(1)[13].versentier(), 5);
   f->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(G().grilleactive, nullptr);
+  EXPECT_EQ(static_cast<Grille*>(G().grilleactive), nullptr);
   EXPECT_EQ(para(1)[66].versentier(), 150 * 15);
   EXPECT_EQ(para(1)[67].versentier(), 300 * 15);
   g->setFocus();
@@ -181,7 +202,7 @@ TEST_F(Config2, SansLigneSansGrilleOuSansPlusDeGrilleLaFenetreSeFerme) {
   g->setFocus();
   f = ouvrir();
   delete g.data();
-  EXPECT_EQ(G().grilleactive, nullptr);
+  EXPECT_EQ(static_cast<Grille*>(G().grilleactive), nullptr);
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(f.isNull());
@@ -281,6 +302,38 @@ TEST_F(Config2, DispositionEtTailles) {
   EXPECT_EQ(r.vues.back().titre, QStringLiteral("Dimensions du tableau"));
   EXPECT_EQ(g->Height(), h);
 
+  // Locked cells protect the sheet, which stays protected when they are unlocked.
+  g->SetSelection(1, 1, 2, 2);
+  cliquer(f->verrou());
+  g->setCol(2);
+  g->setRow(2);
+  EXPECT_TRUE(g->Lock());
+  EXPECT_TRUE(g->Protect());
+  cliquer(f->verrou());
+  EXPECT_FALSE(g->Lock());
+  EXPECT_TRUE(g->Protect());
+  f->chkcol(6)->setChecked(true);
+  cliquer(f->chkcol(6));
+  EXPECT_EQ(g->UserResize(), 0);
+  EXPECT_EQ(g->UserResizeCol(), 2);
+  cliquer(f->chkcol(6));
+  EXPECT_EQ(g->UserResize(), 3);
+  // A row inserted at the active row, the grid one row longer.
+  g->ClearSelection();
+  g->SetActiveCell(1, 5);
+  QTest::mousePress(f->btgr(6), Qt::LeftButton);
+  QTest::mouseRelease(f->btgr(6), Qt::LeftButton);
+  EXPECT_EQ(g->MaxRows(), 11);
+  EXPECT_EQ(g->GetText(1, 5), QString());
+  EXPECT_EQ(g->GetText(1, 6), QStringLiteral("1-5"));
+  // Merge of equal data, on and off again.
+  cliquer(f->chkcol(2));
+  g->setCol(1);
+  EXPECT_EQ(g->ColMerge(), 1);
+  cliquer(f->chkcol(2));
+  g->setCol(1);
+  EXPECT_EQ(g->ColMerge(), 0);
+
   G().grillemodifiee[3] = false;
   cliquer(f->ope(2));
   EXPECT_EQ(g->EditEnterAction(), 5);
@@ -369,6 +422,43 @@ TEST_F(Config2, TypesDesCellules) {
   EXPECT_EQ(f->gcb()->GetText(1, 1), QStringLiteral("B"));
   EXPECT_EQ(f->gcb()->GetText(1, 2), QStringLiteral("A"));
   EXPECT_EQ(f->gcb()->GetText(1, 3), QString());
+}
+
+TEST_F(Config2, ImagesDUnFichierDuPressePapierEtUnMetafichierRefuse) {
+  G().enrreglages.avertissementtypes() = 0;
+  g->SetActiveCell(2, 2);
+  config2* f = ouvrir();
+  QPixmap rouge(8, 8);
+  rouge.fill(Qt::red);
+  ASSERT_TRUE(rouge.save(championnat.chemin("rouge.png")));
+  championnat.ecrire("dessin.wmf", QByteArray("\xd7\xcd\xc6\x9a pas une image"));
+  RepondeurScripte r;
+  r.fichier(ui::Boite::FichierOuvrir, championnat.chemin("rouge.png"));
+  cliquer(f->Btpic(0));
+  EXPECT_TRUE(r.vues.back().filtre.endsWith(QStringLiteral("ICO - Icônes (*.ico);;tous fichiers (*.*)")));
+  g->setCol(2);
+  g->setRow(2);
+  EXPECT_EQ(g->TypePictPicture().toImage().pixelColor(1, 1), QColor(Qt::red));
+  // A metafile: the picture message, and the cell keeps its picture.
+  r.fichier(ui::Boite::FichierOuvrir, championnat.chemin("dessin.wmf"));
+  r.message(QStringLiteral("n'a pas été trouvée ou n'est pas conforme."));
+  cliquer(f->Btpic(0));
+  EXPECT_EQ(g->TypePictPicture().toImage().pixelColor(1, 1), QColor(Qt::red));
+  // Cancelled: nothing changes; then the clipboard's picture, then none.
+  r.fichier(ui::Boite::FichierOuvrir, QString());
+  cliquer(f->Btpic(0));
+  EXPECT_FALSE(g->TypePictPicture().isNull());
+  QPixmap bleu(8, 8);
+  bleu.fill(Qt::blue);
+  QGuiApplication::clipboard()->setPixmap(bleu);
+  cliquer(f->Btpic(1));
+  EXPECT_EQ(g->TypePictPicture().toImage().pixelColor(1, 1), QColor(Qt::blue));
+  cliquer(f->Btpic(2));
+  EXPECT_TRUE(g->TypePictPicture().isNull());
+  // "Centrer l'image" and "Adapter l'image à la cellule" exclude each other.
+  f->chkpic(1)->setChecked(true);
+  cliquer(f->chkpic(0));
+  EXPECT_FALSE(f->chkpic(1)->isChecked());
 }
 
 TEST_F(Config2, AnnulerLAvertissementNeChangeRienEtNeLeMontrePlus) {

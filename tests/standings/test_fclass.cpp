@@ -664,8 +664,10 @@ TEST_F(Fenetre, ConfigurationDeLaGrilleGardeeDansLaDisposition) {
   FCLASS* f = ouvrir();
   Grille* g = f->g1();
   f->bouton(10)->trigger();
+  QCoreApplication::processEvents();
   auto* c2 = qobject_cast<config2*>(fenetres::trouver(QStringLiteral("config2")));
   ASSERT_TRUE(c2);
+  EXPECT_TRUE(c2->windowTitle().startsWith(QStringLiteral("Coordonnées :   R")));  // read when it became active
   EXPECT_EQ(c2->tab1()->count(), 6);
   EXPECT_EQ(c2->tab1()->currentIndex(), 2);
   EXPECT_NEAR(c2->pos().x(), 200, 3);
@@ -744,7 +746,7 @@ TEST_F(Fenetre, ConfigurationDeLaGrilleGardeeDansLaDisposition) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   EXPECT_TRUE(ferme.isNull());
-  EXPECT_EQ(G().grilleactive, nullptr);
+  EXPECT_EQ(static_cast<Grille*>(G().grilleactive), nullptr);
   f = ouvrir();
   g = f->g1();
   g->setCol(3);
