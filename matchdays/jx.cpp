@@ -412,7 +412,7 @@ bool jx::touche(int code, int etat) {
   if (etat != 0) return false;
   switch (code) {
     case 112:  // F1
-      afficheraide(cad1->isVisible() ? 10 : 5);
+      afficheraide(cad1->isVisibleTo(this) ? 10 : 5);
       return true;
     case 120:  // F9
       effetbouton(bt[6], 1);
@@ -422,7 +422,7 @@ bool jx::touche(int code, int etat) {
       souspiege(QStringLiteral("\"Form_KeyDown\" de JX"), [this] { mret(); });
       return true;
     case 27:
-      if (!cad1->isVisible()) return false;
+      if (!cad1->isVisibleTo(this)) return false;
       effetbouton(bt1[3], 1);
       bt1_MouseUp(3);
       return true;

@@ -100,13 +100,14 @@ void jx::lesbarre() {
   const int w = width();
   const int haut = hautmenus() + pxicones(1700) + 4;
   int largeurbt = 0;
-  cadbt->setVisible(slotvrai(1, 21));
-  if (cadbt->isVisible()) {
+  const bool icones = slotvrai(1, 21), numerique = slotvrai(1, 22);
+  cadbt->setVisible(icones);
+  if (icones) {
     cadbt->move(w - cadbt->width() - pxicones(100), haut);
     largeurbt = cadbt->width();
   }
-  cads->setVisible(slotvrai(1, 22));
-  if (cads->isVisible()) cads->move(w - (largeurbt + cads->width()) - pxicones(100), haut);
+  cads->setVisible(numerique);
+  if (numerique) cads->move(w - (largeurbt + cads->width()) - pxicones(100), haut);
   valid->move(cads->x(), cads->y() + cads->height() + 8);
   mul[1]->setFixedWidth(std::max(100, w - mul[0]->width() - pxicones(200)));
   const int ecart = pxicones(G().petitecran ? 150 : 400);
@@ -155,15 +156,16 @@ void jx::annulermodifications() {
   if (vuemitemps) mitp();
   else inscr();
   journeemodifiee = 0;
-  if (cad1->isVisible()) g1->move(cad1->x() + cad1->width() + pxicones(150), g1->y());
+  if (cad1->isVisibleTo(this)) g1->move(cad1->x() + cad1->width() + pxicones(150), g1->y());
   g.grillemodifiee[size_t(g.numecran)] = false;
   g1->setFocus();
 }
 
 void jx::basculerpanneau() {
   Globales& g = G();
-  cad1->setVisible(!cad1->isVisible());
-  if (!cad1->isVisible()) {
+  const bool montre = !cad1->isVisibleTo(this);
+  cad1->setVisible(montre);
+  if (!montre) {
     g1->move(posgrille.left, posgrille.top);
   } else {
     placerpanneau();
@@ -173,7 +175,7 @@ void jx::basculerpanneau() {
     g1->move(cad1->x() + cad1->width() + pxicones(150), g1->y());
   }
   g1->setProperty("place", true);
-  g.panneauequipes = cad1->isVisible() ? -1 : 0;
+  g.panneauequipes = montre ? -1 : 0;
 }
 
 void jx::bt_MouseUp(int index) {
