@@ -210,6 +210,8 @@ class jx : public QWidget, public AvecLigneEtat {
   void collerzone();
   // jx_icones.cpp
   void construireicones();
+  // The pressed look of a button the program presses itself, down and back up, before its action.
+  static void presser(QWidget* bouton);
   void centrer();
   void annulermodifications();
   void basculerpanneau();

@@ -73,7 +73,6 @@ void jx::construirepanneau() {
   cad1->setObjectName(QStringLiteral("cad1"));
   cad1->setFrameShape(QFrame::Box);
   cad1->setAutoFillBackground(true);
-  cad1->installEventFilter(this);
   cad1l[0] = new QLabel(QStringLiteral("Equipes  "), cad1);
   cad1l[0]->setObjectName(QStringLiteral("cad1l0"));
   cad1l[1] = new QLabel(QStringLiteral("Tirs au but"), cadt);
@@ -83,14 +82,11 @@ void jx::construirepanneau() {
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-    l->installEventFilter(this);
   }
   lc = new QListWidget(cad1);
   lc->setObjectName(QStringLiteral("lc"));
   lc->setMouseTracking(true);
   lc->setSelectionMode(QAbstractItemView::SingleSelection);
-  lc->viewport()->installEventFilter(this);
-  lc->installEventFilter(this);
   const char* bulles[2] = {"Inscrire toutes les équipes ", "Aide sur l'inscription des équipes "};
   const char* mots[2] = {"Toutes", "?"};
   for (int i = 0; i < 2; ++i) {
@@ -99,7 +95,6 @@ void jx::construirepanneau() {
     tota[size_t(i)]->setPixmap(ui::imagemot(QString::fromLatin1(mots[i]), QSize(i == 0 ? 70 : 30, 26)));
     tota[size_t(i)]->setToolTip(QString::fromUtf8(bulles[i]));
     tota[size_t(i)]->setMouseTracking(true);
-    tota[size_t(i)]->installEventFilter(this);
     connect(tota[size_t(i)], &BoutonImage::relache, this, [this, i](Qt::MouseButton, Qt::KeyboardModifiers) {
       souspiege(QStringLiteral("\"tota_MouseUp\" de JX"), [&] { tota_MouseUp(i); });
     });
@@ -110,7 +105,7 @@ void jx::construirepanneau() {
   cdm0->setToolTip(QStringLiteral("Fermer "));
   connect(cdm0, &BoutonImage::relache, this, [this](Qt::MouseButton, Qt::KeyboardModifiers) {
     souspiege(QStringLiteral("\"cdm_Click\" de JX"), [this] {
-      effetbouton(bt1[3], 1);
+      presser(bt1[3]);
       bt1_MouseUp(3);
     });
   });
@@ -230,7 +225,7 @@ void jx::tota_MouseUp(int index) {
     }
   }
   g.codeappel = code;
-  effetbouton(bt1[3], 1);
+  presser(bt1[3]);
   bt1_MouseUp(3);
   journeemodifiee = -1;
   g1->SetActiveCell(1, 1);

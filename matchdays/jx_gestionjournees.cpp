@@ -122,7 +122,7 @@ void jx::nouvellejournee() {
   fichier(numero::buts).fermer();
   lbd_MouseUp(Qt::RightButton, Qt::NoModifier);
   g1->SetActiveCell(1, 1);
-  effetbouton(bt1[3], 1);
+  presser(bt1[3]);
   bt1_MouseUp(3);
 }
 

@@ -80,7 +80,6 @@ void jx::construireicones() {
   cadbt->setObjectName(QStringLiteral("cadbt"));
   cadbt->setFrameShape(QFrame::StyledPanel);
   cadbt->setAutoFillBackground(true);
-  cadbt->installEventFilter(this);
   for (int i = 1; i <= 9; ++i) {
     auto* b = new BoutonImage(cadbt);
     b->setObjectName(QStringLiteral("bt1%1").arg(i));
@@ -93,6 +92,11 @@ void jx::construireicones() {
     bt1[size_t(i)] = b;
   }
   cadbt->setFixedSize(taille.width() + 8, 4 + 9 * (taille.height() + 6));
+}
+
+void jx::presser(QWidget* bouton) {
+  effetbouton(bouton, 1);
+  effetbouton(bouton, -1);
 }
 
 void jx::lesbarre() {
@@ -295,7 +299,8 @@ void jx::fichierjoueurs(int index) {
       fenetres::decharger(QStringLiteral("equi"));
     }
     QWidget* e = fenetres::charger(QStringLiteral("equi"));
-    if (e) QMetaObject::invokeMethod(e, "activer");
+    // The match sheet reads its day and team again when it has that method.
+    if (e && e->metaObject()->indexOfMethod("activer()") >= 0) QMetaObject::invokeMethod(e, "activer");
     fenetres::afficher(QStringLiteral("equi"));
     curseurnormal();
     return;

@@ -60,7 +60,7 @@ void jx::m6_Click(int index) {
       ecrireparametres(3);
       lireparametres(1);
       if (m6[8]->isChecked()) {
-        effetbouton(bt[6], 1);
+        presser(bt[6]);
         bt_MouseUp(6);
       }
       break;
@@ -140,7 +140,7 @@ void jx::chargermodele() {
   journeemodifiee = 0;
   chargergrille(*g1, cheminmodele());
   g1->setMaxRows(g.nbequipes / 2);
-  effetbouton(bt[6], 1);
+  presser(bt[6]);
   bt_MouseUp(6);
   if (vuemitemps) mitp();
   else inscr();

@@ -357,3 +357,129 @@ TEST_F(GestionJx, FichierDesJoueursCreeDepuisLaBarre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GestionJx, InsererEtSupprimerDemandentPourLaJourneeQuiReste) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("3")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  w->journeemodifiee = 0;
+  taper(w, 2, 1, "5");
+  // Inserting before day 3: the typing of day 3 is offered first and follows it to day 4.
+  r.message("Une journée va être inscrite avant la journée n° 3. ", ui::reponse::OK);
+  r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+  w->m1[11]->trigger();
+  ASSERT_FALSE(r.reste());
+  EXPECT_EQ(r.vues[0].contexte, 15);
+  EXPECT_EQ(G().nbjournees, 11);
+  EXPECT_EQ(w->journeeaffichee(), 3);
+  EXPECT_TRUE(w->g1->GetText(1, 1).isEmpty()) << "the inserted day is blank";
+  EXPECT_EQ(match(4, 1).butsdom.trimmed(), "5");
+  // Deleting the displayed day asks nothing of its typing.
+  taper(w, 2, 2, "7");
+  r.message("Voulez-vous vraiment détruire la journée N° 3 ? ", ui::reponse::Oui);
+  w->m11[0]->trigger();
+  EXPECT_EQ(G().nbjournees, 10);
+  EXPECT_EQ(w->g1->GetText(2, 1), "5") << "the next day comes down in its place";
+  // A range that leaves the displayed day: its typing is offered, and the wait window counts down.
+  w->lcb->setValue(5);
+  taper(w, 3, 1, "2");
+  r.saisie("Tapez le n° de la 1ère journée à supprimer", "1");
+  r.saisie("Tapez le n° de la dernière journée à supprimer", "2,4");
+  r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+  w->m11[2]->trigger();
+  ASSERT_FALSE(r.reste());
+  EXPECT_EQ(r.vues[r.vues.size() - 3].contexte, 13);
+  EXPECT_EQ(G().nbjournees, 8);
+  EXPECT_EQ(w->journeeaffichee(), 1);
+  EXPECT_EQ(match(3, 1).butsext.trimmed(), "2") << "old day 5 is day 3";
+  EXPECT_EQ(octets("BUT01.BRL").size(), 0) << "no goals file appears";
+}
+
+TEST_F(GestionJx, MiseAJourDesClassements) {
+  Championnat c = sixequipes();
+  c.journee(1, {{"NICE", "LENS", "2", "0"}, {"METZ", "BREST", "1", "1"}, {"SAINT ETIENNE", "LYON", "0", "3"}});
+  c.journee(2, {{"LENS", "NICE", "1", "0"}, {"BREST", "METZ", "", ""}, {"LYON", "SAINT ETIENNE", "", ""}});
+  ouvrir(c, [&] { param(1, 20, Valeur::texte("7")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  QTest::keyClick(w, Qt::Key_F6);
+  EXPECT_EQ(G().journee, 2);
+  EXPECT_EQ(w->journeeaffichee(), 2);
+  EXPECT_EQ(fixtures::equipeLue("NICE").points, 3);
+  EXPECT_EQ(fixtures::equipeLue("LYON").points, 3);
+  EXPECT_TRUE(G().histoclassement.existe(1, 2));
+}
+
+TEST_F(GestionJx, PoliceDuTitreEtModeleDeTableau) {
+  ouvrir(sixequipes());
+  RepondeurScripte r;
+  jx* w = charger();
+  ui::Police p;
+  p.police = QFont("Liberation Serif");
+  p.police.setPointSize(20);
+  p.police.setItalic(true);
+  p.couleur = QColor(255, 0, 0);
+  p.souligne = true;
+  RepondeurScripte::Attendu a;
+  a.genre = ui::Boite::ChoixPolice;
+  a.reponse.police = p;
+  r.attendre(a);
+  w->m6[0]->trigger();
+  lireparametres(1);
+  EXPECT_EQ(G().enrpara[6].verstexte().trimmed(), "Liberation Serif");
+  EXPECT_EQ(G().enrpara[7].verstexte().trimmed(), "20");
+  EXPECT_FALSE(G().enrpara[8].versbooleen());
+  EXPECT_TRUE(G().enrpara[9].versbooleen());
+  EXPECT_TRUE(G().enrpara[12].versbooleen());
+  EXPECT_EQ(G().enrpara[5].versentier(), 0x0000FF);
+  EXPECT_TRUE(w->mlog->font().underline());
+  // The model: the look of this grid, without its data, for another championship.
+  w->g1->setColWidth(1, 4800);
+  Q_EMIT w->a[8]->aboutToShow();
+  EXPECT_FALSE(w->m6[11]->isEnabled());
+  w->m6[10]->trigger();
+  EXPECT_TRUE(QFile::exists(G().dossierappli + "/Journees.DEF"));
+  EXPECT_EQ(w->g1->GetText(1, 1), "NICE") << "the day is shown again";
+  rouvrir(equipes(10, 1));
+  jx* w2 = charger();
+  EXPECT_NE(w2->g1->ColWidth(1), 4800);
+  Q_EMIT w2->a[8]->aboutToShow();
+  ASSERT_TRUE(w2->m6[11]->isEnabled());
+  w2->m6[11]->trigger();
+  EXPECT_EQ(w2->g1->ColWidth(1), 4800);
+  EXPECT_EQ(w2->g1->MaxRows(), 5);
+  EXPECT_EQ(w2->g1->GetText(1, 1), "EQ01");
+}
+
+TEST_F(GestionJx, ToutesLesEquipesEtLaToucheCtrl) {
+  Championnat c({"NICE", "LENS", "METZ", "BREST", "LYON"});
+  c.journee(1, {{"", "", "", ""}, {"", "", "", ""}});
+  ouvrir(c, [&] { param(1, 20, Valeur::texte("1")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  w->m2[2]->trigger();
+  ASSERT_TRUE(w->cad1->isVisible());
+  // Ctrl enters the list's team into the active cell and selects the next one.
+  w->lc->setCurrentRow(4);
+  w->g1->SetActiveCell(4, 2);
+  w->g1->vue()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+  EXPECT_EQ(w->g1->GetText(4, 2), "Lyon");
+  EXPECT_EQ(w->lc->currentRow(), 0);
+  r.message("Inscrire toutes les équipes ?", ui::reponse::Oui);
+  w->tota_MouseUp(0);
+  EXPECT_EQ(r.vues.back().contexte, 18);
+  // Five teams: the fifth is exempt.
+  EXPECT_EQ(w->g1->GetText(1, 1), "Nice");
+  EXPECT_EQ(w->g1->GetText(4, 1), "Lens");
+  EXPECT_EQ(w->g1->GetText(1, 2), "Metz");
+  EXPECT_EQ(w->g1->GetText(4, 2), "Brest");
+  EXPECT_FALSE(w->cad1->isVisible());
+  EXPECT_EQ(G().panneauequipes, 0);
+  EXPECT_EQ(w->g1->ActiveRow(), 1);
+  EXPECT_EQ(w->journeemodifiee, -1);
+}
+
+}  // namespace
