@@ -91,6 +91,7 @@ jx::~jx() {
   Globales& g = G();
   if (g.feuilleactive == this) g.feuilleactive = nullptr;
   g.fixerMaximumJournees = nullptr;
+  g.panneauequipes = 0;
 }
 
 void jx::construire() {

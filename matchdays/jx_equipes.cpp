@@ -357,13 +357,18 @@ bool jx::filtreequipes(QObject* objet, QEvent* e) {
         chargericone(2, lc->viewport(), QStringLiteral("move.ico"));
         return false;
       case QEvent::MouseMove: {
+        // The item under the pointer shows as hovered (the list tracks the mouse); the selection stays.
         auto* m = static_cast<QMouseEvent*>(e);
-        if (QListWidgetItem* i = lc->itemAt(m->position().toPoint())) lc->setCurrentItem(i, QItemSelectionModel::NoUpdate);
+        static bool tenu = false;
+        if (tenu != (m->buttons() != Qt::NoButton)) {
+          tenu = m->buttons() != Qt::NoButton;
+          chargericone(2, lc->viewport(), tenu ? QStringLiteral("Move.ico") : QStringLiteral("Main.ico"));
+        }
         QString t = QStringLiteral("Lisez l'aide fournie qui indique les manières d'inscrire les clubs");
         afficherchampionnat(t);
         if ((m->buttons() & Qt::LeftButton) && (m->position().toPoint() - depart).manhattanLength() > 6 &&
             lc->currentItem()) {
-          fichiers::glissercontrole(lc);
+          fichiers::glissercontrole(lc, QPixmap(G().dossierimages + QStringLiteral("Drag.ico")));
           return true;
         }
         return false;

@@ -461,6 +461,11 @@ TEST_F(GestionJx, ToutesLesEquipesEtLaToucheCtrl) {
   jx* w = charger();
   w->m2[2]->trigger();
   ASSERT_TRUE(w->cad1->isVisible());
+  // The right button on a team while the active cell is a goal cell enters nothing.
+  w->g1->SetActiveCell(2, 1);
+  QTest::mouseClick(w->lc->viewport(), Qt::RightButton, {}, w->lc->visualItemRect(w->lc->item(2)).center());
+  EXPECT_TRUE(w->g1->GetText(2, 1).isEmpty());
+  EXPECT_EQ(w->journeemodifiee, 0);
   // Ctrl enters the list's team into the active cell and selects the next one.
   w->lc->setCurrentRow(4);
   w->g1->SetActiveCell(4, 2);
