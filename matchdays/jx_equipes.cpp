@@ -256,7 +256,6 @@ void jx::nouvelleequipe() {
 
 bool jx::renommercellule(int c, int r, const QString& tape) {
   Globales& g = G();
-  if (!verifnomequipe(tape)) return false;
   g.soustitreimpr = QStringLiteral("Modifier le nom d'une équipe");
   if (ui::msgbox(CRLF + QStringLiteral("Veuillez lire l'aide sur l'action de renommer une équipe svp.") + CRLF,
                  ui::style::OKAnnuler | ui::style::Information | ui::style::BoutonAide | ui::style::DefautBouton3,

@@ -175,11 +175,12 @@ void jx::supprimerjournees(bool plusieurs) {
     const QString un = ui::inputbox(QStringLiteral("Tapez le n° de la 1ère journée à supprimer"),
                                     QStringLiteral("Supprimer"), QStringLiteral(" "), g.fichieraide, 13);
     premier = nombredebut(un);
-    if (enleverblancs(un).isEmpty() || premier == 0) return;
+    // No day is numbered 0 or below.
+    if (enleverblancs(un).isEmpty() || premier < 1) return;
     const QString deux = ui::inputbox(QStringLiteral("Tapez le n° de la dernière journée à supprimer"),
                                       QStringLiteral("Supprimer"), QStringLiteral(" "), g.fichieraide, 13);
     dernier = nombredebut(deux);
-    if (enleverblancs(deux).isEmpty() || dernier == 0) return;
+    if (enleverblancs(deux).isEmpty() || dernier < 1) return;
   }
   // The typing of a day that stays is offered for saving; a deleted day's is not.
   const int affichee = journeeaffichee_;

@@ -54,13 +54,6 @@ const char* const bullesbt1[10] = {"",
                                    "Tris divers "};
 const char* const motsbt1[10] = {"", "Ann", "Bil", "Eq", "Cl", "But", "CB", "Eff", "Cmp", "Tri"};
 
-bool slotvrai(int record, int slot) {
-  lireparametres(record);
-  const bool v = G().enrpara[slot].versbooleen();
-  if (record != 1) lireparametres(1);
-  return v;
-}
-
 }  // namespace
 
 void jx::construireicones() {
@@ -104,7 +97,8 @@ void jx::lesbarre() {
   const int w = width();
   const int haut = hautmenus() + pxicones(1700) + 4;
   int largeurbt = 0;
-  const bool icones = slotvrai(1, 21), numerique = slotvrai(1, 22);
+  // The check marks of "Barre des icônes" and "Barre numérique" mirror slots 21 and 22.
+  const bool icones = m6[4]->isChecked(), numerique = m6[5]->isChecked();
   cadbt->setVisible(icones);
   if (icones) {
     cadbt->move(w - cadbt->width() - pxicones(100), haut);
@@ -125,8 +119,8 @@ void jx::lesbarre() {
 
 void jx::centrer() {
   Globales& g = G();
-  const int a = slotvrai(1, 21) ? cadbt->width() : 0;
-  const int b = slotvrai(1, 22) ? cads->width() : 0;
+  const int a = m6[4]->isChecked() ? cadbt->width() : 0;
+  const int b = m6[5]->isChecked() ? cads->width() : 0;
   const int w = width(), haut = hautmenus();
   g1->move((w - g1->width() - (a + b)) / 2, g1->y());
   mlog->move((w - mlog->width() - (a + b)) / 2, mlog->y());
