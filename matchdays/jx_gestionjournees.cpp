@@ -54,7 +54,8 @@ void jx::calculer(int16_t mode) {
   auto precedente = g.progressionclassement;
   attente* w = nullptr;
   g.progressionclassement = [&](const EtapeCalcul& e) {
-    if (e.phase == EtapeCalcul::debut && e.dernier - e.premier + 1 > 12) w = afficherattente();
+    // The engine reports progress only beyond 12 days.
+    if (e.phase == EtapeCalcul::debut) w = afficherattente();
     if (e.phase == EtapeCalcul::jour && w) w->ecrire(QLatin1Char(' ') + QString::number(e.dernier - e.journee + 1));
   };
   int16_t premier = 1;
