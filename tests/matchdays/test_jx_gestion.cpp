@@ -53,7 +53,7 @@ class GestionJx : public FenetreJx {
   }
 };
 
-// The goals record of the Part's table: venue 1, 30 scorers of 25, 30 minutes, 30 kinds,
+// A goals record by its layout: venue 1, 30 scorers of 25, 30 minutes, 30 kinds,
 // 30 origins of 25 at 871, 30 passers of 25 at 1621, 30 integers at 2371.
 QByteArray butsremplis(const QString& origine) {
   QByteArray b(2431, 'x');
