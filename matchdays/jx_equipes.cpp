@@ -158,7 +158,8 @@ void jx::selectionsuivante() {
 
 bool jx::entrerequipe(int c, int r) {
   Globales& g = G();
-  if (vuemitemps || !lc->currentItem() || r < 1 || r > g1->MaxRows()) return false;
+  // A team name goes into a team cell only: in a goal cell it would be saved as a score.
+  if (vuemitemps || !lc->currentItem() || r < 1 || r > g1->MaxRows() || (c != 1 && c != 4)) return false;
   QString equipe = lc->currentItem()->text();
   if (enleverblancs(equipe).isEmpty()) return false;
   verifnoninscrit(equipe);
@@ -190,12 +191,9 @@ void jx::lc_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
 }
 
 void jx::lc_KeyPress(int caractere) {
-  if (caractere != 13 || !lc->currentItem() || vuemitemps) return;
-  const Globales& g = G();
-  const int16_t code = g.codeappel;
-  G().codeappel = 7464;
-  g1->SetText(g1->ActiveCol(), g1->ActiveRow(), lc->currentItem()->text());
-  G().codeappel = code;
+  const int c = g1->ActiveCol();
+  if (caractere != 13 || !lc->currentItem() || vuemitemps || (c != 1 && c != 4)) return;
+  g1->SetText(c, g1->ActiveRow(), lc->currentItem()->text());
   selectionsuivante();
   journeemodifiee = -1;
 }
