@@ -168,11 +168,8 @@ bool jx::entrerequipe(int c, int r) {
     return false;
   }
   if (g.codeappel == 6) g.codeappel = 0;
-  // The cell is filled by the program: its own change checks stay quiet.
-  const int16_t code = g.codeappel;
-  g.codeappel = 7464;
+  // Written by the program, the cell raises no change of its own.
   g1->SetText(c, r, nomaffiche(lc->currentItem()->text()));
-  g.codeappel = code;
   journeemodifiee = -1;
   return true;
 }
@@ -211,8 +208,6 @@ void jx::tota_MouseUp(int index) {
                  g.fichieraide, 18) != ui::reponse::Oui)
     return;
   if (vuemitemps) return;
-  const int16_t code = g.codeappel;
-  g.codeappel = 7464;
   for (int r = 1; r <= g1->MaxRows(); ++r) {
     for (int k : {0, 1}) {
       const int i = 2 * r - 2 + k;
@@ -222,7 +217,6 @@ void jx::tota_MouseUp(int index) {
       g1->SetText(k == 0 ? 1 : 4, r, nom);
     }
   }
-  g.codeappel = code;
   presser(bt1[3]);
   bt1_MouseUp(3);
   journeemodifiee = -1;
