@@ -151,9 +151,7 @@ void jx::annulermodifications() {
   g1->setMaxRows(g.nbequipes / 2);
   g1->move(place);
   journeemodifiee = 0;
-  if (vuemitemps) mitp();
-  else inscr();
-  journeemodifiee = 0;
+  inscr();
   if (cad1->isVisibleTo(this)) g1->move(cad1->x() + cad1->width() + pxicones(150), g1->y());
   g.grillemodifiee[size_t(g.numecran)] = false;
   g1->setFocus();

@@ -119,7 +119,6 @@ void jx::policeoption(int index) {
 }
 
 void jx::sauvermodele() {
-  Globales& g = G();
   // Asked while the grid still shows the day: the model carries no data.
   if (!vuemitemps) demandersauver();
   journeemodifiee = 0;
@@ -129,8 +128,7 @@ void jx::sauvermodele() {
   if (!fichiergrille::enregistrer(*g1, cheminmodele(), &raison))
     ui::msgbox(QStringLiteral("Le modèle de tableau n'a pas été enregistré.") + CRLF + CRLF + raison,
                ui::style::Exclamation, QStringLiteral("BRALO-II"));
-  if (vuemitemps) mitp();
-  else inscr();
+  inscr();
 }
 
 void jx::chargermodele() {
@@ -142,8 +140,7 @@ void jx::chargermodele() {
   g1->setMaxRows(g.nbequipes / 2);
   presser(bt[6]);
   bt_MouseUp(6);
-  if (vuemitemps) mitp();
-  else inscr();
+  inscr();
 }
 
 void jx::numeromenu() {

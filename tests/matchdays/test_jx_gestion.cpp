@@ -243,7 +243,8 @@ TEST_F(GestionJx, MatchRetourEtVueMiTemps) {
   taper(w, 2, 1, "7");
   EXPECT_EQ(w->g1->GetText(2, 1), "2");
   w->valider();
-  EXPECT_EQ(match(1, 1).butsdom.trimmed(), "2");
+  EXPECT_EQ(match(1, 2).butsdom.trimmed(), "1") << "not the \"?\" shown";
+  EXPECT_EQ(w->g1->GetText(2, 2), "?") << "the view stays after the save command";
   w->bt_MouseUp(0);
   EXPECT_EQ(w->vuemitemps, 0);
   EXPECT_EQ(w->g1->GetText(2, 2), "1");
