@@ -91,6 +91,7 @@ jx::~jx() {
   Globales& g = G();
   if (g.feuilleactive == this) g.feuilleactive = nullptr;
   g.fixerMaximumJournees = nullptr;
+  g.panneauequipes = 0;
 }
 
 void jx::construire() {
@@ -229,7 +230,7 @@ void jx::charger() {
     lbd->setText(jxjournee::invitationdate);
     lbd->adjustSize();
     QTimer::singleShot(0, this, [] { afficheraide(128); });
-    effetbouton(bt[6], 1);
+    presser(bt[6]);
     bt_MouseUp(6);
   });
   curseurnormal();
@@ -240,7 +241,7 @@ void jx::activer() {
   g.numecran = 6;
   g.feuilleactive = this;
   if (ouvert_ && m6[8] && m6[8]->isChecked()) {
-    effetbouton(bt[6], 1);
+    presser(bt[6]);
     bt_MouseUp(6);
   }
   mul[1]->setText(QStringLiteral(" BRALO-II, Version 7.01 "));
@@ -417,18 +418,18 @@ bool jx::touche(int code, int etat) {
   if (etat != 0) return false;
   switch (code) {
     case 112:  // F1
-      afficheraide(cad1->isVisible() ? 10 : 5);
+      afficheraide(cad1->isVisibleTo(this) ? 10 : 5);
       return true;
     case 120:  // F9
-      effetbouton(bt[6], 1);
+      presser(bt[6]);
       souspiege(QStringLiteral("\"bt_MouseUp\" de JX"), [this] { bt_MouseUp(6); });
       return true;
     case 123:  // F12
       souspiege(QStringLiteral("\"Form_KeyDown\" de JX"), [this] { mret(); });
       return true;
     case 27:
-      if (!cad1->isVisible()) return false;
-      effetbouton(bt1[3], 1);
+      if (!cad1->isVisibleTo(this)) return false;
+      presser(bt1[3]);
       bt1_MouseUp(3);
       return true;
     default:

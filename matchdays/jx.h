@@ -1,9 +1,11 @@
 #pragma once
 // The championship window: one match day at a time in the grid g1, the score
 // buttons and the penalty-kick panel beside it, the day bar, scroll bar, day
-// label, totals and status line in the bottom frame fr. The window remembers
+// label, view buttons, totals and status line in the bottom frame fr, the icon
+// bar at the right edge and the team panel at the left. The window remembers
 // the folder and the day it shows; every save goes there, whatever the shared
-// context says by then.
+// context says by then. While the half-time view is shown (vuemitemps) the
+// grid takes no typing and no save writes it.
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -213,6 +215,8 @@ class jx : public QWidget, public AvecLigneEtat {
   void collerzone();
   // jx_icones.cpp
   void construireicones();
+  // The pressed look of a button the program presses itself, down and back up, before its action.
+  static void presser(QWidget* bouton);
   void centrer();
   void annulermodifications();
   void basculerpanneau();

@@ -62,8 +62,6 @@ void jx::mitp() {
   Globales& g = G();
   const bool dessin = g1->ReDraw();
   g1->setReDraw(false);
-  const int16_t code = g.codeappel;
-  g.codeappel = 7464;
   g1->ClearRange(1, 1, 4, g1->MaxRows(), true);
   const QString garde = g.nomequipe;
   consulterjournee();
@@ -83,7 +81,6 @@ void jx::mitp() {
     g1->SetText(1, i, enleverblancsdroite(m.equipedom));
     g1->SetText(4, i, enleverblancsdroite(m.equipeext));
   }
-  g.codeappel = code;
   g1->setReDraw(dessin);
   g.nomequipe = garde;
   totalbuts(1);

@@ -73,7 +73,6 @@ void jx::construirepanneau() {
   cad1->setObjectName(QStringLiteral("cad1"));
   cad1->setFrameShape(QFrame::Box);
   cad1->setAutoFillBackground(true);
-  cad1->installEventFilter(this);
   cad1l[0] = new QLabel(QStringLiteral("Equipes  "), cad1);
   cad1l[0]->setObjectName(QStringLiteral("cad1l0"));
   cad1l[1] = new QLabel(QStringLiteral("Tirs au but"), cadt);
@@ -83,14 +82,11 @@ void jx::construirepanneau() {
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-    l->installEventFilter(this);
   }
   lc = new QListWidget(cad1);
   lc->setObjectName(QStringLiteral("lc"));
   lc->setMouseTracking(true);
   lc->setSelectionMode(QAbstractItemView::SingleSelection);
-  lc->viewport()->installEventFilter(this);
-  lc->installEventFilter(this);
   const char* bulles[2] = {"Inscrire toutes les équipes ", "Aide sur l'inscription des équipes "};
   const char* mots[2] = {"Toutes", "?"};
   for (int i = 0; i < 2; ++i) {
@@ -99,7 +95,6 @@ void jx::construirepanneau() {
     tota[size_t(i)]->setPixmap(ui::imagemot(QString::fromLatin1(mots[i]), QSize(i == 0 ? 70 : 30, 26)));
     tota[size_t(i)]->setToolTip(QString::fromUtf8(bulles[i]));
     tota[size_t(i)]->setMouseTracking(true);
-    tota[size_t(i)]->installEventFilter(this);
     connect(tota[size_t(i)], &BoutonImage::relache, this, [this, i](Qt::MouseButton, Qt::KeyboardModifiers) {
       souspiege(QStringLiteral("\"tota_MouseUp\" de JX"), [&] { tota_MouseUp(i); });
     });
@@ -110,7 +105,7 @@ void jx::construirepanneau() {
   cdm0->setToolTip(QStringLiteral("Fermer "));
   connect(cdm0, &BoutonImage::relache, this, [this](Qt::MouseButton, Qt::KeyboardModifiers) {
     souspiege(QStringLiteral("\"cdm_Click\" de JX"), [this] {
-      effetbouton(bt1[3], 1);
+      presser(bt1[3]);
       bt1_MouseUp(3);
     });
   });
@@ -163,7 +158,8 @@ void jx::selectionsuivante() {
 
 bool jx::entrerequipe(int c, int r) {
   Globales& g = G();
-  if (vuemitemps || !lc->currentItem() || r < 1 || r > g1->MaxRows()) return false;
+  // A team name goes into a team cell only: in a goal cell it would be saved as a score.
+  if (vuemitemps || !lc->currentItem() || r < 1 || r > g1->MaxRows() || (c != 1 && c != 4)) return false;
   QString equipe = lc->currentItem()->text();
   if (enleverblancs(equipe).isEmpty()) return false;
   verifnoninscrit(equipe);
@@ -172,11 +168,8 @@ bool jx::entrerequipe(int c, int r) {
     return false;
   }
   if (g.codeappel == 6) g.codeappel = 0;
-  // The cell is filled by the program: its own change checks stay quiet.
-  const int16_t code = g.codeappel;
-  g.codeappel = 7464;
+  // Written by the program, the cell raises no change of its own.
   g1->SetText(c, r, nomaffiche(lc->currentItem()->text()));
-  g.codeappel = code;
   journeemodifiee = -1;
   return true;
 }
@@ -195,12 +188,9 @@ void jx::lc_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
 }
 
 void jx::lc_KeyPress(int caractere) {
-  if (caractere != 13 || !lc->currentItem() || vuemitemps) return;
-  const Globales& g = G();
-  const int16_t code = g.codeappel;
-  G().codeappel = 7464;
-  g1->SetText(g1->ActiveCol(), g1->ActiveRow(), lc->currentItem()->text());
-  G().codeappel = code;
+  const int c = g1->ActiveCol();
+  if (caractere != 13 || !lc->currentItem() || vuemitemps || (c != 1 && c != 4)) return;
+  g1->SetText(c, g1->ActiveRow(), lc->currentItem()->text());
   selectionsuivante();
   journeemodifiee = -1;
 }
@@ -218,8 +208,6 @@ void jx::tota_MouseUp(int index) {
                  g.fichieraide, 18) != ui::reponse::Oui)
     return;
   if (vuemitemps) return;
-  const int16_t code = g.codeappel;
-  g.codeappel = 7464;
   for (int r = 1; r <= g1->MaxRows(); ++r) {
     for (int k : {0, 1}) {
       const int i = 2 * r - 2 + k;
@@ -229,8 +217,7 @@ void jx::tota_MouseUp(int index) {
       g1->SetText(k == 0 ? 1 : 4, r, nom);
     }
   }
-  g.codeappel = code;
-  effetbouton(bt1[3], 1);
+  presser(bt1[3]);
   bt1_MouseUp(3);
   journeemodifiee = -1;
   g1->SetActiveCell(1, 1);
@@ -261,7 +248,6 @@ void jx::nouvelleequipe() {
 
 bool jx::renommercellule(int c, int r, const QString& tape) {
   Globales& g = G();
-  if (!verifnomequipe(tape)) return false;
   g.soustitreimpr = QStringLiteral("Modifier le nom d'une équipe");
   if (ui::msgbox(CRLF + QStringLiteral("Veuillez lire l'aide sur l'action de renommer une équipe svp.") + CRLF,
                  ui::style::OKAnnuler | ui::style::Information | ui::style::BoutonAide | ui::style::DefautBouton3,
@@ -362,13 +348,18 @@ bool jx::filtreequipes(QObject* objet, QEvent* e) {
         chargericone(2, lc->viewport(), QStringLiteral("move.ico"));
         return false;
       case QEvent::MouseMove: {
+        // The item under the pointer shows as hovered (the list tracks the mouse); the selection stays.
         auto* m = static_cast<QMouseEvent*>(e);
-        if (QListWidgetItem* i = lc->itemAt(m->position().toPoint())) lc->setCurrentItem(i, QItemSelectionModel::NoUpdate);
+        static bool tenu = false;
+        if (tenu != (m->buttons() != Qt::NoButton)) {
+          tenu = m->buttons() != Qt::NoButton;
+          chargericone(2, lc->viewport(), tenu ? QStringLiteral("Move.ico") : QStringLiteral("Main.ico"));
+        }
         QString t = QStringLiteral("Lisez l'aide fournie qui indique les manières d'inscrire les clubs");
         afficherchampionnat(t);
         if ((m->buttons() & Qt::LeftButton) && (m->position().toPoint() - depart).manhattanLength() > 6 &&
             lc->currentItem()) {
-          fichiers::glissercontrole(lc);
+          fichiers::glissercontrole(lc, QPixmap(G().dossierimages + QStringLiteral("Drag.ico")));
           return true;
         }
         return false;

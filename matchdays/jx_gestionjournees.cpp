@@ -54,7 +54,8 @@ void jx::calculer(int16_t mode) {
   auto precedente = g.progressionclassement;
   attente* w = nullptr;
   g.progressionclassement = [&](const EtapeCalcul& e) {
-    if (e.phase == EtapeCalcul::debut && e.dernier - e.premier + 1 > 12) w = afficherattente();
+    // The engine reports progress only beyond 12 days.
+    if (e.phase == EtapeCalcul::debut) w = afficherattente();
     if (e.phase == EtapeCalcul::jour && w) w->ecrire(QLatin1Char(' ') + QString::number(e.dernier - e.journee + 1));
   };
   int16_t premier = 1;
@@ -122,7 +123,7 @@ void jx::nouvellejournee() {
   fichier(numero::buts).fermer();
   lbd_MouseUp(Qt::RightButton, Qt::NoModifier);
   g1->SetActiveCell(1, 1);
-  effetbouton(bt1[3], 1);
+  presser(bt1[3]);
   bt1_MouseUp(3);
 }
 
@@ -175,11 +176,12 @@ void jx::supprimerjournees(bool plusieurs) {
     const QString un = ui::inputbox(QStringLiteral("Tapez le n° de la 1ère journée à supprimer"),
                                     QStringLiteral("Supprimer"), QStringLiteral(" "), g.fichieraide, 13);
     premier = nombredebut(un);
-    if (enleverblancs(un).isEmpty() || premier == 0) return;
+    // No day is numbered 0 or below.
+    if (enleverblancs(un).isEmpty() || premier < 1) return;
     const QString deux = ui::inputbox(QStringLiteral("Tapez le n° de la dernière journée à supprimer"),
                                       QStringLiteral("Supprimer"), QStringLiteral(" "), g.fichieraide, 13);
     dernier = nombredebut(deux);
-    if (enleverblancs(deux).isEmpty() || dernier == 0) return;
+    if (enleverblancs(deux).isEmpty() || dernier < 1) return;
   }
   // The typing of a day that stays is offered for saving; a deleted day's is not.
   const int affichee = journeeaffichee_;

@@ -54,13 +54,6 @@ const char* const bullesbt1[10] = {"",
                                    "Tris divers "};
 const char* const motsbt1[10] = {"", "Ann", "Bil", "Eq", "Cl", "But", "CB", "Eff", "Cmp", "Tri"};
 
-bool slotvrai(int record, int slot) {
-  lireparametres(record);
-  const bool v = G().enrpara[slot].versbooleen();
-  if (record != 1) lireparametres(1);
-  return v;
-}
-
 }  // namespace
 
 void jx::construireicones() {
@@ -80,7 +73,6 @@ void jx::construireicones() {
   cadbt->setObjectName(QStringLiteral("cadbt"));
   cadbt->setFrameShape(QFrame::StyledPanel);
   cadbt->setAutoFillBackground(true);
-  cadbt->installEventFilter(this);
   for (int i = 1; i <= 9; ++i) {
     auto* b = new BoutonImage(cadbt);
     b->setObjectName(QStringLiteral("bt1%1").arg(i));
@@ -95,18 +87,25 @@ void jx::construireicones() {
   cadbt->setFixedSize(taille.width() + 8, 4 + 9 * (taille.height() + 6));
 }
 
+void jx::presser(QWidget* bouton) {
+  effetbouton(bouton, 1);
+  effetbouton(bouton, -1);
+}
+
 void jx::lesbarre() {
   if (!cadbt || !g1) return;
   const int w = width();
   const int haut = hautmenus() + pxicones(1700) + 4;
   int largeurbt = 0;
-  cadbt->setVisible(slotvrai(1, 21));
-  if (cadbt->isVisible()) {
+  // The check marks of "Barre des icônes" and "Barre numérique" mirror slots 21 and 22.
+  const bool icones = m6[4]->isChecked(), numerique = m6[5]->isChecked();
+  cadbt->setVisible(icones);
+  if (icones) {
     cadbt->move(w - cadbt->width() - pxicones(100), haut);
     largeurbt = cadbt->width();
   }
-  cads->setVisible(slotvrai(1, 22));
-  if (cads->isVisible()) cads->move(w - (largeurbt + cads->width()) - pxicones(100), haut);
+  cads->setVisible(numerique);
+  if (numerique) cads->move(w - (largeurbt + cads->width()) - pxicones(100), haut);
   valid->move(cads->x(), cads->y() + cads->height() + 8);
   mul[1]->setFixedWidth(std::max(100, w - mul[0]->width() - pxicones(200)));
   const int ecart = pxicones(G().petitecran ? 150 : 400);
@@ -120,8 +119,8 @@ void jx::lesbarre() {
 
 void jx::centrer() {
   Globales& g = G();
-  const int a = slotvrai(1, 21) ? cadbt->width() : 0;
-  const int b = slotvrai(1, 22) ? cads->width() : 0;
+  const int a = m6[4]->isChecked() ? cadbt->width() : 0;
+  const int b = m6[5]->isChecked() ? cads->width() : 0;
   const int w = width(), haut = hautmenus();
   g1->move((w - g1->width() - (a + b)) / 2, g1->y());
   mlog->move((w - mlog->width() - (a + b)) / 2, mlog->y());
@@ -152,18 +151,17 @@ void jx::annulermodifications() {
   g1->setMaxRows(g.nbequipes / 2);
   g1->move(place);
   journeemodifiee = 0;
-  if (vuemitemps) mitp();
-  else inscr();
-  journeemodifiee = 0;
-  if (cad1->isVisible()) g1->move(cad1->x() + cad1->width() + pxicones(150), g1->y());
+  inscr();
+  if (cad1->isVisibleTo(this)) g1->move(cad1->x() + cad1->width() + pxicones(150), g1->y());
   g.grillemodifiee[size_t(g.numecran)] = false;
   g1->setFocus();
 }
 
 void jx::basculerpanneau() {
   Globales& g = G();
-  cad1->setVisible(!cad1->isVisible());
-  if (!cad1->isVisible()) {
+  const bool montre = !cad1->isVisibleTo(this);
+  cad1->setVisible(montre);
+  if (!montre) {
     g1->move(posgrille.left, posgrille.top);
   } else {
     placerpanneau();
@@ -173,7 +171,7 @@ void jx::basculerpanneau() {
     g1->move(cad1->x() + cad1->width() + pxicones(150), g1->y());
   }
   g1->setProperty("place", true);
-  g.panneauequipes = cad1->isVisible() ? -1 : 0;
+  g.panneauequipes = montre ? -1 : 0;
 }
 
 void jx::bt_MouseUp(int index) {
@@ -293,7 +291,8 @@ void jx::fichierjoueurs(int index) {
       fenetres::decharger(QStringLiteral("equi"));
     }
     QWidget* e = fenetres::charger(QStringLiteral("equi"));
-    if (e) QMetaObject::invokeMethod(e, "activer");
+    // The match sheet reads its day and team again when it has that method.
+    if (e && e->metaObject()->indexOfMethod("activer()") >= 0) QMetaObject::invokeMethod(e, "activer");
     fenetres::afficher(QStringLiteral("equi"));
     curseurnormal();
     return;

@@ -150,8 +150,8 @@ void jx::lcb_Change(int valeur) {
   couleurjour(kjo, ancien, jaunepale);
   couleurjour(kjo, g.journee, cyan);
   libellejour(g.journee);
-  if (vuemitemps) mitp();
-  else inscr();
+  // The half-time view when it is on (inscr hands over to mitp).
+  inscr();
   kjo->SetActiveCell(g.journee, 1);
 }
 

@@ -60,7 +60,7 @@ void jx::m6_Click(int index) {
       ecrireparametres(3);
       lireparametres(1);
       if (m6[8]->isChecked()) {
-        effetbouton(bt[6], 1);
+        presser(bt[6]);
         bt_MouseUp(6);
       }
       break;
@@ -119,7 +119,6 @@ void jx::policeoption(int index) {
 }
 
 void jx::sauvermodele() {
-  Globales& g = G();
   // Asked while the grid still shows the day: the model carries no data.
   if (!vuemitemps) demandersauver();
   journeemodifiee = 0;
@@ -129,8 +128,7 @@ void jx::sauvermodele() {
   if (!fichiergrille::enregistrer(*g1, cheminmodele(), &raison))
     ui::msgbox(QStringLiteral("Le modèle de tableau n'a pas été enregistré.") + CRLF + CRLF + raison,
                ui::style::Exclamation, QStringLiteral("BRALO-II"));
-  if (vuemitemps) mitp();
-  else inscr();
+  inscr();
 }
 
 void jx::chargermodele() {
@@ -140,10 +138,9 @@ void jx::chargermodele() {
   journeemodifiee = 0;
   chargergrille(*g1, cheminmodele());
   g1->setMaxRows(g.nbequipes / 2);
-  effetbouton(bt[6], 1);
+  presser(bt[6]);
   bt_MouseUp(6);
-  if (vuemitemps) mitp();
-  else inscr();
+  inscr();
 }
 
 void jx::numeromenu() {

@@ -100,6 +100,8 @@ void jx::g1_Change(int c, int r) {
   if (!colonnenoms(c)) return;
   if (g.nompropre) g1->SetText(c, r, formatnompropre(g1->GetText(c, r)));
   QString tape = enleverblancs(g1->GetText(c, r));
+  // An emptied cell names no team: no other empty cell is a duplicate of it.
+  if (tape.isEmpty()) return;
   verifnoninscrit(tape);
   if (g.codeappel == 7) {
     g1->SetText(c, r, g.nomequipe);
@@ -107,7 +109,7 @@ void jx::g1_Change(int c, int r) {
     return;
   }
   if (g.codeappel == 6) g.codeappel = 0;
-  if (tape.isEmpty() || g.nomequipe.isEmpty() || tape == g.nomequipe) return;
+  if (g.nomequipe.isEmpty() || tape == g.nomequipe) return;
   // A team already entered was given another name: renamed everywhere after two questions.
   renommercellule(c, r, enleverblancs(g1->GetText(c, r)));
 }

@@ -66,7 +66,7 @@ void jx::disposer() {
   // The vertical scroll bar only when the rows do not fit.
   const int lg = pxtitre(largeur) + 4 + (voulue > disponible ? 18 : 0);
   // The bars at the right edge take their width from the room left to the grid.
-  const int barres = (cadbt && cadbt->isVisible() ? cadbt->width() : 0) + (cads->isVisible() ? cads->width() : 0);
+  const int barres = (cadbt && cadbt->isVisibleTo(this) ? cadbt->width() : 0) + (cads->isVisibleTo(this) ? cads->width() : 0);
   int xg = std::max(4, (l - lg - barres - 16) / 2);
   int yg = hautgrille;
   // Placed by the centring, the team panel or the user: the grid keeps its place.

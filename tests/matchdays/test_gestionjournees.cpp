@@ -28,7 +28,7 @@ QByteArray marque(int lg, int fichier, int jour) {
 }
 
 // Six teams, ten days; every team has ten goals and match-sheet records.
-// A new day's match records: every text blank, every number 0 (Part table of JournRec).
+// A new day's match record: every text blank, every number 0, from the record's layout.
 QByteArray matchvide() {
   QByteArray b(lgjour, '\0');
   JournRec().ecrire(b.data());
