@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
+#include "core/decomptes.h"
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
@@ -75,8 +76,8 @@ void jx::mitp() {
   for (int i = 1; i <= n; ++i) {
     const JournRec& m = jour[i - 1];
     if (!enleverblancs(m.butsdom).isEmpty()) {
-      g1->SetText(2, i, butspremieremitemps(m.equipedom));
-      g1->SetText(3, i, butspremieremitemps(m.equipeext));
+      g1->SetText(2, i, butspremieremitemps(m.equipedom).toString());
+      g1->SetText(3, i, butspremieremitemps(m.equipeext).toString());
     }
     g1->SetText(1, i, enleverblancsdroite(m.equipedom));
     g1->SetText(4, i, enleverblancsdroite(m.equipeext));

@@ -33,6 +33,7 @@
 #include "standings/equipes.h"
 #include "standings/fclass_outils.h"
 #include "standings/historique.h"
+#include "standings/outilsfenetres.h"
 #include "standings/statsclassement.h"
 #include "standings/tableclassement.h"
 #include "standings/traitsseparation.h"
@@ -227,34 +228,7 @@ void FCLASS::charger() {
 int FCLASS::premier() const { return cb_[0]->currentText().toInt(); }
 int FCLASS::dernier() const { return cb_[1]->currentText().toInt(); }
 
-void FCLASS::calculer() {
-  Globales& g = G();
-  const int16_t jour = g.journee;
-  auto precedente = g.progressionclassement;
-  g.progressionclassement = [this](const EtapeCalcul& e) {
-    if (e.mode != -10) return;
-    if (e.phase == EtapeCalcul::debut) {
-      pgbar_->setRange(e.premier, e.dernier);
-      pgbar_->show();
-      pgbar_->raise();
-    } else if (e.phase == EtapeCalcul::jour) {
-      pgbar_->setValue(e.journee);
-    } else {
-      pgbar_->hide();
-    }
-  };
-  int16_t p = int16_t(premier());
-  try {
-    calculclassement(p, int16_t(dernier()), -10);
-  } catch (...) {
-    g.progressionclassement = precedente;
-    throw;
-  }
-  g.progressionclassement = precedente;
-  // The championship window keeps its match day and its day file.
-  g.journee = jour;
-  consulterjournee();
-}
+void FCLASS::calculer() { calculsurbarre(pgbar_, int16_t(premier()), int16_t(dernier())); }
 
 void FCLASS::remplirclassement(int mode) {
   Globales& g = G();

@@ -3,11 +3,15 @@
 #include "core/fenetres.h"
 #include "standings/classmult.h"
 #include "standings/fclass.h"
+#include "standings/remis.h"
+#include "standings/tridi.h"
 
 void inscrireclassement() {
   using fenetres::inscrire;
   inscrire(QStringLiteral("FCLASS"), [] { return new FCLASS; });
   inscrire(QStringLiteral("classmult"), [] { return new classmult; });
+  inscrire(QStringLiteral("remis"), [] { return new remis; });
+  inscrire(QStringLiteral("tridi"), [] { return new tridi; });
   const std::pair<const char*, const char*> attendues[] = {{"triclassg", "Paramètres généraux du classement"},
                                                            {"config2", "Configuration de la grille"},
                                                            {"clbut", "Buteurs de l'équipe"}};

@@ -35,10 +35,10 @@ int16_t valeur(Cle c, const ClassemRec& e, int16_t confront, bool particulier) {
   return 0;
 }
 
-using Ligne = std::array<int16_t, nbCriteres + 1>;  // team number, then its ten keys
+using Lignetri = std::array<int16_t, nbCriteres + 1>;  // team number, then its ten keys
 
 // True when the pair (a before b) is out of order.
-bool inverse(const Ligne& a, const Ligne& b, const std::array<bool, nbCriteres>& croissant) {
+bool inverse(const Lignetri& a, const Lignetri& b, const std::array<bool, nbCriteres>& croissant) {
   for (int i = 1; i <= nbCriteres; ++i) {
     if (a[size_t(i)] == b[size_t(i)]) continue;
     return croissant[size_t(i - 1)] ? a[size_t(i)] > b[size_t(i)] : a[size_t(i)] < b[size_t(i)];
@@ -86,12 +86,12 @@ void trierequipes(const std::vector<ClassemRec>& equipes, const Criteres& criter
   }
 
   const QVector<int16_t>& confront = G().pointsconfront;
-  std::vector<Ligne> lignes(size_t(n) + 1, Ligne{});
+  std::vector<Lignetri> lignes(size_t(n) + 1, Lignetri{});
   bool joue = false;
   for (int k = 1; k <= n; ++k) {
     const ClassemRec& e = equipes[size_t(k - 1)];
     if (e.joues != 0) joue = true;
-    Ligne& l = lignes[size_t(k)];
+    Lignetri& l = lignes[size_t(k)];
     l[0] = int16_t(k);
     const int16_t pc = particulier && k < confront.size() ? confront[k] : 0;
     for (int i = 0; i < nbCriteres; ++i) l[size_t(i + 1)] = valeur(cles[size_t(i)], e, pc, particulier);
