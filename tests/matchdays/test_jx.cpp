@@ -1,4 +1,5 @@
 #include <QFile>
+#include <sys/stat.h>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScrollBar>
@@ -303,6 +304,23 @@ TEST_F(FenetreJx, UnDisquePleinNeChangeNiLaJourneeNiLesParametres) {
   EXPECT_EQ(r.vues.size(), 1u);
   w->valider();
   EXPECT_EQ(match(3, 2).butsdom.trimmed(), "3");
+}
+
+// A day file that is a FIFO is said at loading, shown as a day without match,
+// never read (no block) and never written: its save is refused with the cause.
+TEST_F(FenetreJx, UneJourneeQuiEstUnTubeEstSignaleeEtJamaisLue) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
+  const QString tube = dossier + "/JOURN03.BRL";
+  QFile::remove(tube);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0644), 0);
+  RepondeurScripte r;
+  r.message("Le fichier de la journée \"JOURN03.BRL\" n'est pas un fichier ordinaire");
+  jx* w = charger();
+  w->lcb->setValue(3);
+  EXPECT_EQ(w->g1->GetText(1, 1).remove(QChar(0)).trimmed(), "");  // a day without match
+  r.message("N° de l'erreur : 75\r\n\r\nLe fichier « JOURN03.BRL » n'est pas un fichier ordinaire");
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(QFileInfo(tube).exists() && !QFileInfo(tube).isFile());
 }
 
 TEST_F(FenetreJx, EnregistrerEcritLaJourneeAfficheeQuoiQueDiseLeContexte) {
