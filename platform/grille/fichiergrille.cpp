@@ -2,9 +2,13 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstring>
 #include <type_traits>
 
+#include "core/chemins.h"
 #include "core/ecrituresure.h"
 #include "core/erreur.h"
 #include "platform/grille/grille.h"
@@ -322,9 +326,16 @@ bool enregistrer(const Grille& g, const QString& chemin, QString* raison) {
 }
 
 Lecture charger(Grille& g, const QString& chemin) {
-  QFile f(chemin);
-  if (!f.exists()) return Lecture::absent;
-  if (!f.open(QIODevice::ReadOnly)) return Lecture::endommage;
+  const QFileInfo info(chemin);
+  if (!info.exists() && !info.isSymLink()) return Lecture::absent;
+  // A regular file only: a FIFO would block, a device never end.
+  const int fd = chemins::ouvrirordinaire(chemin, O_RDONLY);
+  if (fd < 0) return Lecture::endommage;
+  QFile f;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return Lecture::endommage;
+  }
   StockCellules s;
   const Lecture r = lire(f.readAll(), s);
   if (r == Lecture::lue) g.remplacerStock(s);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
@@ -162,6 +163,11 @@ TEST(FichierGrille, UnFichierQuiNestPasLeNotreNeChangeRien) {
   }
   DossierTemp d;
   EXPECT_EQ(fichiergrille::charger(g, d.chemin("absent.V07")), fichiergrille::Lecture::absent);
+  // A FIFO or a link to a device under a layout's name: refused at once, never read.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(d.chemin("Journees.V07")).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", d.chemin("Class.V07")));
+  EXPECT_EQ(fichiergrille::charger(g, d.chemin("Journees.V07")), fichiergrille::Lecture::endommage);
+  EXPECT_EQ(fichiergrille::charger(g, d.chemin("Class.V07")), fichiergrille::Lecture::endommage);
 }
 
 // Hostile files are refused at once, before they cost memory: many rows of one
