@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/chemins.h"
+#include "core/ecrituresure.h"
 #include "core/erreur.h"
 
 FichierAleatoire::~FichierAleatoire() { fermer(); }
@@ -79,6 +80,13 @@ void FichierAleatoire::fermer() {
   appareil_.reset();
   chemin_.clear();
   longueur_ = 0;
+}
+
+void FichierAleatoire::synchroniser() {
+  auto* f = qobject_cast<QFileDevice*>(appareil_.get());
+  if (!f) return;
+  if (!f->flush() || ::fsync(f->handle()) != 0)
+    throw ErreurExecution(ecrituresure::numerosysteme(errno), chemin_);
 }
 
 qint64 FichierAleatoire::taille() const { return appareil_ ? appareil_->size() : 0; }

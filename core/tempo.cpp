@@ -1,8 +1,10 @@
 #include "core/tempo.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 
+#include "core/ecrituresure.h"
 #include "core/erreur.h"
 #include "core/globales.h"
 #include "core/journees.h"
@@ -18,6 +20,7 @@ void reecrireviatempo(int numeroFichier, const QString& nom, int longueur,
   tempo.ouvrir(cheminTempo, longueur);
   try {
     remplir(tempo);
+    tempo.synchroniser();  // the new content is on the medium before it takes the old one's name
   } catch (...) {
     tempo.fermer();
     QFile::remove(cheminTempo);
@@ -29,5 +32,6 @@ void reecrireviatempo(int numeroFichier, const QString& nom, int longueur,
   // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
   if (std::rename(QFile::encodeName(cheminTempo).constData(), QFile::encodeName(cible).constData()) != 0)
     throw ErreurExecution(erreurs::accesChemin, cible);
+  ecrituresure::synchroniserdossier(QFileInfo(cible).absolutePath());
   if (rouvrir) fichier(numeroFichier).ouvrir(cible, longueur);
 }
