@@ -390,6 +390,24 @@ TEST_F(FenetreJx, RetourAuChoixDesChampionnats) {
   EXPECT_EQ(G().codeappel, 0);
 }
 
+// A parameters record that does not read is mended once, with its message:
+// the window loads, saves and returns to the chooser without an error.
+TEST_F(FenetreJx, UnEnregistrementDeParametresIllisibleNeBloqueRien) {
+  ouvrir(sixequipes(), [&] {
+    char abime[1136] = {0x63, 0};  // a type tag the program does not know
+    fichier(numero::para).ecrire(3, abime);
+  });
+  RepondeurScripte r;
+  r.message("Le fichier des paramètres de ce championnat (PARA.BRL) est endommagé");
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  w->valider();
+  w->menugestion->trigger();
+  EXPECT_FALSE(fenetres::estchargee("jx"));
+  EXPECT_TRUE(fenetres::estchargee("frmForm"));
+  EXPECT_EQ(r.vues.size(), 1u);
+}
+
 TEST_F(FenetreJx, FichierDesEquipesTronque) {
   ouvrir(sixequipes());
   QFile f(dossier + "/CLASSEM.BRL");
