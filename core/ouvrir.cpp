@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/chemins.h"
+#include "core/ecrituresure.h"
 #include "core/erreur.h"
 #include "core/fichierscrees.h"
 #include "core/fin.h"
@@ -86,6 +87,8 @@ void Ouvrir() {
   // Outside a championship folder no parameters file is made, rebuilt or cleaned.
   const bool parametres = championnat || QFileInfo(para).isFile();
 
+  // Scratch files of saves killed halfway: never the real files, safe to drop.
+  if (championnat) pas([&] { ecrituresure::enleverbrouillons(g.repertoirecourant); });
   if (parametres) {
     bool ancienne = false;
     pas([&] {
