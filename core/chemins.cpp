@@ -27,7 +27,10 @@ QString fichierordinaire(const QString& chemin) {
   if (!S_ISLNK(s.st_mode)) return QString();
   const QFileInfo i(chemin);
   const QString cible = i.canonicalFilePath();  // empty for a link to nothing
-  if (cible.isEmpty() || QFileInfo(cible).absolutePath() != QFileInfo(i.absolutePath()).canonicalFilePath())
+  if (cible.isEmpty()) return QString();
+  // A championship's files stay in its folder; the program's own folders may hold links elsewhere.
+  const bool championnat = i.absolutePath().endsWith(QLatin1String(".~6K"), Qt::CaseInsensitive);
+  if (championnat && QFileInfo(cible).absolutePath() != QFileInfo(i.absolutePath()).canonicalFilePath())
     return QString();
   struct stat t {};
   if (::lstat(QFile::encodeName(cible).constData(), &t) != 0 || !S_ISREG(t.st_mode)) return QString();

@@ -81,7 +81,17 @@ TEST(FichierAleatoire, EcritureCourteEstUneErreur) {
 // the folder or to nothing are refused (75) at once, never read nor written;
 // a link inside the folder to a regular file is followed.
 TEST(FichierAleatoire, SeulsLesFichiersOrdinairesSontOuverts) {
-  DossierTemp d, ailleurs;
+  DossierTemp racine, ailleurs;
+  QDir(racine.racine()).mkdir("Ligue.~6K");
+  struct {
+    QString dossier;
+    QString chemin(const char* nom) const { return dossier + "/" + nom; }
+    void ecrire(const char* nom, const QByteArray& b) const {
+      QFile f(chemin(nom));
+      f.open(QIODevice::WriteOnly);
+      f.write(b);
+    }
+  } d{racine.chemin("Ligue.~6K")};
   ailleurs.ecrire("CLASSEM.BRL", "dehors");
   d.ecrire("VRAI.BRL", "dedans");
   ASSERT_EQ(::mkfifo(QFile::encodeName(d.chemin("TUBE.BRL")).constData(), 0644), 0);
@@ -108,6 +118,11 @@ TEST(FichierAleatoire, SeulsLesFichiersOrdinairesSontOuverts) {
   char t[6] = {};
   f.lire(1, t);
   EXPECT_EQ(QByteArray(t, 6), "dedans");
+  // Outside a championship folder a link to a regular file is followed.
+  ASSERT_TRUE(QFile::link(ailleurs.chemin("CLASSEM.BRL"), racine.chemin("REGLAGES.BRL")));
+  f.ouvrir(racine.chemin("REGLAGES.BRL"), 6);
+  f.lire(1, t);
+  EXPECT_EQ(QByteArray(t, 6), "dehors");
   // The report names the cause.
   RepondeurScripte r;
   r.message("Le fichier « TUBE.BRL » n'est pas un fichier ordinaire (un lien hors du dossier, un tube ou un "

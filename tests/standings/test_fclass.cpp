@@ -132,13 +132,15 @@ TEST_F(Fenetre, RemplitEnOrdreDeRangSousLesEntetesDuRecord4) {
 // standings count the sound days only and never write through a link.
 TEST_F(Fenetre, DesJourneesQuiNeSontPasDesFichiersSontSignalees) {
   Championnat c = quatre();
-  c.ouvrir(d.racine());
-  ASSERT_EQ(::mkfifo(QFile::encodeName(d.chemin("JOURN03.BRL")).constData(), 0644), 0);
-  ASSERT_TRUE(QFile::link("/dev/zero", d.chemin("JOURN04.BRL")));
+  QDir(d.racine()).mkdir("Ligue.~6K");
+  const auto dans = [&](const char* nom) { return d.chemin(QStringLiteral("Ligue.~6K/") + nom); };
+  c.ouvrir(dans(""));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dans("JOURN03.BRL")).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", dans("JOURN04.BRL")));
   DossierTemp ailleurs;
-  ailleurs.ecrire("JOURN05.BRL", d.lire("JOURN01.BRL"));
-  ASSERT_TRUE(QFile::link(ailleurs.chemin("JOURN05.BRL"), d.chemin("JOURN05.BRL")));
-  d.ecrire("JOURN06.BRL", QByteArray(200, ' '));
+  ailleurs.ecrire("JOURN05.BRL", d.lire("Ligue.~6K/JOURN01.BRL"));
+  ASSERT_TRUE(QFile::link(ailleurs.chemin("JOURN05.BRL"), dans("JOURN05.BRL")));
+  d.ecrire("Ligue.~6K/JOURN06.BRL", QByteArray(200, ' '));
   G().nbjournees = 6;
   G().journee = 6;
   RepondeurScripte r;
@@ -149,7 +151,7 @@ TEST_F(Fenetre, DesJourneesQuiNeSontPasDesFichiersSontSignalees) {
   FCLASS* f = ouvrir();
   EXPECT_EQ(noms(f->g1()).value(0), "Nice");
   EXPECT_EQ(f->g1()->GetText(2, 1), "6");  // the points of days 1 and 2
-  EXPECT_EQ(ailleurs.lire("JOURN05.BRL"), d.lire("JOURN01.BRL"));
+  EXPECT_EQ(ailleurs.lire("JOURN05.BRL"), d.lire("Ligue.~6K/JOURN01.BRL"));
 }
 
 TEST_F(Fenetre, UnePenaliteTapeeEstEnregistreeEtRecalculee) {
