@@ -87,9 +87,10 @@ void enleverbrouillons(const QString& dossier) {
   for (const QString& nom : d.entryList()) {
     bool ok = false;
     const qint64 pid = nom.section(QLatin1Char('-'), 1, 1).toLongLong(&ok);
-    // A scratch file of a process still running is that process's save under way.
+    // A scratch file of another running process is its save under way; one
+    // named after this process is left from an earlier run (a save does not
+    // let anything else run while its scratch file lives).
     if (ok && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) == 0) continue;
-    if (ok && pid == ::getpid()) continue;
     QFile::remove(d.filePath(nom));
   }
 }

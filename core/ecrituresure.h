@@ -22,7 +22,7 @@ void remplacer(const QString& chemin, const QByteArray& octets);
 QString garderendommage(const QString& chemin, const QString& base, const QString& extension);
 
 // Removes the scratch files that a save killed halfway left in `dossier`
-// (those of this process and of other running ones are kept).
+// (those of other running processes are kept).
 void enleverbrouillons(const QString& dossier);
 
 // fsync of a folder, so that a rename in it survives a power cut; silent on failure.
