@@ -1,6 +1,7 @@
 // The standings engine on a full season: 24 teams, 46 match days, every
-// match played. One computation over the whole season with its sort, and the
-// whole standings history (a sort after every day).
+// match played. One computation over the whole season with its sort, with and
+// without the head-to-head pass, and the whole standings history (a sort after
+// every day).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -23,6 +24,7 @@ using banc::Saison;
 
 void CalculSaisonEtTri(benchmark::State& state) {
   Saison s;
+  G().confrontdirecte = int16_t(state.range(1));
   int n = 0;
   for (auto _ : state) {
     int16_t premier = 1;
@@ -33,7 +35,12 @@ void CalculSaisonEtTri(benchmark::State& state) {
     benchmark::DoNotOptimize(G().clescriteres(0, 1));
   }
 }
-BENCHMARK(CalculSaisonEtTri)->Arg(0)->Arg(1)->ArgNames({"reecriture"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(CalculSaisonEtTri)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->ArgNames({"reecriture", "confrontation"})
+    ->Unit(benchmark::kMicrosecond);
 
 void HistoriqueComplet(benchmark::State& state) {
   Saison s;

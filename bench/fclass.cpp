@@ -1,6 +1,6 @@
 // The general standings window on a full season (24 teams, 46 match days):
-// opening it, which computes, sorts and fills the table, and a refill of a
-// range whose counters are fresh.
+// opening it until it is painted, which computes, sorts and fills the table,
+// and a refill of a range whose counters are fresh.
 #include <benchmark/benchmark.h>
 
 #include "bench/principal.h"
@@ -18,10 +18,14 @@ void OuvrirFCLASS(benchmark::State& state) {
   banc::Saison s;
   G().journee = banc::nbJours;
   for (auto _ : state) {
-    auto* f = new FCLASS;
-    benchmark::DoNotOptimize(f->g1()->GetText(1, 1));
+    // As the program opens it: through the registry, until it is painted.
+    QWidget* w = fenetres::afficher(QStringLiteral("FCLASS"));
+    QApplication::processEvents();
+    w->repaint();
+    benchmark::DoNotOptimize(static_cast<FCLASS*>(w)->g1()->GetText(1, 1));
     state.PauseTiming();
-    delete f;
+    fenetres::decharger(QStringLiteral("FCLASS"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     G().tamponclassement = TamponClassement{};  // the next opening computes again
     G().journee = banc::nbJours;
     state.ResumeTiming();

@@ -1,5 +1,5 @@
-// Filling a large grid cell by cell through its interface and showing it;
-// then scrolling it page by page. Run offscreen: QT_QPA_PLATFORM=offscreen.
+// Filling a large grid cell by cell through its interface and showing it,
+// the first time in the process and then again; then scrolling it page by page. Run offscreen: QT_QPA_PLATFORM=offscreen.
 #include <QApplication>
 #include <QScrollBar>
 #include <QTableView>
@@ -15,15 +15,24 @@ using bench::colonnes;
 using bench::lignes;
 using bench::remplir;
 
+void remplirEtMontrer() {
+  Grille g;
+  g.resize(1200, 800);
+  remplir(g);
+  g.show();
+  QApplication::processEvents();
+  benchmark::DoNotOptimize(g.vue()->viewport()->visibleRegion());
+}
+
+// The first grid of a process also pays for the fonts, the style and the
+// caches that later ones find ready: registered first, so that it runs first.
+void PremiereGrille(benchmark::State& etat) {
+  for (auto _ : etat) remplirEtMontrer();
+}
+BENCHMARK(PremiereGrille)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void RemplirEtAfficher(benchmark::State& etat) {
-  for (auto _ : etat) {
-    Grille g;
-    g.resize(1200, 800);
-    remplir(g);
-    g.show();
-    QApplication::processEvents();
-    benchmark::DoNotOptimize(g.vue()->viewport()->visibleRegion());
-  }
+  for (auto _ : etat) remplirEtMontrer();
 }
 BENCHMARK(RemplirEtAfficher)->Unit(benchmark::kMillisecond);
 

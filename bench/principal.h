@@ -4,9 +4,12 @@
 
 #include <QApplication>
 
+#include "app/catalogue.h"
+
 inline int principalqt(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  inscrirecatalogue();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

@@ -6,6 +6,11 @@
 # the compile commands file by file).
 option(BRALO_LOTS "Compile the sources in batches" ON)
 set(BRALO_TAILLE_LOT 10 CACHE STRING "Sources per batch")
+if(BRALO_LOTS)
+  # Within a batch every source counts as included, and GCC then warns of each
+  # type of an unnamed namespace that a class of that source uses.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 
 # Sets `sortie` to the files to compile for `fichiers` (absolute paths of
 # .cpp and .h files): batch files when batching is on, the sources otherwise.

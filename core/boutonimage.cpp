@@ -9,15 +9,17 @@ BoutonImage::BoutonImage(QWidget* parent) : QLabel(parent) {}
 BoutonImage::BoutonImage(const QString& texte, QWidget* parent) : QLabel(texte, parent) {}
 
 void BoutonImage::mousePressEvent(QMouseEvent* e) {
-  effetbouton(this, 1);
+  if (effet_) effetbouton(this, 1);
   Q_EMIT appuye(e->button(), e->modifiers());
   e->accept();
 }
 
 void BoutonImage::mouseReleaseEvent(QMouseEvent* e) {
-  effetbouton(this, -1);
+  if (effet_) effetbouton(this, -1);
   G().dblclic = 0;
+  const bool dessus = e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   Q_EMIT relache(e->button(), e->modifiers());
+  if (dessus) Q_EMIT clic();
   e->accept();
 }
 

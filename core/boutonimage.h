@@ -1,7 +1,9 @@
 #pragma once
-// A picture that behaves as a button: pressed look on press, back on release
-// (effetbouton), and a double click that does not move it twice (dblclic).
-// The window acts on `relache`.
+// A picture or a label that behaves as a button: pressed look on press, back
+// on release (effetbouton), and a double click that does not move it twice
+// (dblclic). The window acts on `relache` (any button, anywhere) or on `clic`
+// (the left button released over it). Labels that only act keep their look
+// with effet(false).
 #include <QLabel>
 
 class BoutonImage : public QLabel {
@@ -10,13 +12,18 @@ class BoutonImage : public QLabel {
  public:
   explicit BoutonImage(QWidget* parent = nullptr);
   explicit BoutonImage(const QString& texte, QWidget* parent = nullptr);
+  void effet(bool actif) { effet_ = actif; }
 
  Q_SIGNALS:
   void appuye(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
   void relache(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
+  void clic();
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  bool effet_ = true;
 };

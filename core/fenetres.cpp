@@ -1,46 +1,100 @@
 #include "core/fenetres.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
+#include <stdexcept>
 
-#include "core/catalogue.h"
+#include "core/provisoire.h"
 #include "platform/ui/dialogues.h"
 
 namespace fenetres {
 namespace {
 
+struct Inscription {
+  Fabrique fabrique;
+  bool provisoire = false;
+};
+
+// Tells a window that has just closed for good: Qt clears WA_DeleteOnClose
+// before it posts the deletion, so a window that had it when its close event
+// came and has lost it since is on its way out.
+class Guetteur : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Close) {
+      auto* w = static_cast<QWidget*>(o);
+      if (w->testAttribute(Qt::WA_DeleteOnClose)) fermees.insert(w);
+    }
+    return false;
+  }
+  bool estfermee(QWidget* w) const { return fermees.contains(w) && !w->testAttribute(Qt::WA_DeleteOnClose); }
+  void oublier(QWidget* w) { fermees.remove(w); }
+  QSet<QObject*> fermees;
+};
+
 struct Registre {
-  QHash<QString, Fabrique> fabriques;
+  QHash<QString, Inscription> inscriptions;
   QHash<QString, QPointer<QWidget>> chargees;
-  bool catalogue = false;
+  Guetteur guetteur;
 };
 
 Registre& registre() {
   static Registre r;
-  if (!r.catalogue) {
-    r.catalogue = true;
-    inscrirecatalogue();
-  }
   return r;
 }
 
 }  // namespace
 
-void inscrire(const QString& nom, Fabrique fabrique) { registre().fabriques.insert(nom, std::move(fabrique)); }
+void inscrire(const QString& nom, Fabrique fabrique) {
+  Registre& r = registre();
+  const auto it = r.inscriptions.constFind(nom);
+  if (it != r.inscriptions.constEnd() && !it->provisoire)
+    throw std::logic_error("fenêtre inscrite deux fois : " + nom.toStdString());
+  r.inscriptions.insert(nom, {std::move(fabrique), false});
+}
 
-bool estinscrite(const QString& nom) { return registre().fabriques.contains(nom); }
+void inscrireprovisoire(const QString& nom, Fabrique fabrique) {
+  Registre& r = registre();
+  if (!r.inscriptions.contains(nom)) r.inscriptions.insert(nom, {std::move(fabrique), true});
+}
+
+void inscrireprovisoire(const QString& nom, const QString& intitule) {
+  inscrireprovisoire(nom, [nom, intitule] { return new FenetreProvisoire(nom, intitule); });
+}
+
+bool estinscrite(const QString& nom) { return registre().inscriptions.contains(nom); }
+
+bool estprovisoire(const QString& nom) {
+  const auto& i = registre().inscriptions;
+  const auto it = i.constFind(nom);
+  return it != i.constEnd() && it->provisoire;
+}
+
+Fabrique remplacer(const QString& nom, Fabrique fabrique) {
+  Registre& r = registre();
+  Fabrique avant = r.inscriptions.value(nom).fabrique;
+  if (fabrique)
+    r.inscriptions.insert(nom, {std::move(fabrique), false});
+  else
+    r.inscriptions.remove(nom);
+  return avant;
+}
 
 QWidget* trouver(const QString& nom) {
   Registre& r = registre();
   auto it = r.chargees.find(nom);
   if (it == r.chargees.end()) return nullptr;
-  if (!*it) {
+  QWidget* w = it->data();
+  if (!w || r.guetteur.estfermee(w)) {
+    if (w) r.guetteur.oublier(w);
     r.chargees.erase(it);
     return nullptr;
   }
-  return it->data();
+  return w;
 }
 
 bool estchargee(const QString& nom) { return trouver(nom) != nullptr; }
@@ -48,11 +102,13 @@ bool estchargee(const QString& nom) { return trouver(nom) != nullptr; }
 QWidget* charger(const QString& nom) {
   if (QWidget* w = trouver(nom)) return w;
   Registre& r = registre();
-  const auto f = r.fabriques.constFind(nom);
-  if (f == r.fabriques.constEnd()) return nullptr;
-  QWidget* w = (*f)();
+  const auto f = r.inscriptions.constFind(nom);
+  if (f == r.inscriptions.constEnd() || !f->fabrique) return nullptr;
+  QWidget* w = f->fabrique();
   if (!w) return nullptr;
   if (w->objectName().isEmpty()) w->setObjectName(nom);
+  w->installEventFilter(&r.guetteur);
+  QObject::connect(w, &QObject::destroyed, [&r](QObject* o) { r.guetteur.fermees.remove(o); });
   r.chargees.insert(nom, w);
   return w;
 }

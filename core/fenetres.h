@@ -1,9 +1,12 @@
 #pragma once
 // Every window of the program is loaded through here, by its name ("jx",
-// "frmForm", "attente" ...), as the windows refer to one another. A window
-// built later replaces its placeholder in the catalogue (core/catalogue.cpp).
-// A loaded window carries its name as objectName and stays loaded until it
-// is unloaded or closes itself with Qt::WA_DeleteOnClose.
+// "frmForm", "attente" ...), as the windows refer to one another. Each
+// subsystem registers its own windows, and French placeholders for those it
+// opens that are not built yet, in a table of its own; the program's catalogue
+// (app/catalogue.cpp) calls every table at start. A loaded window carries its
+// name as objectName and stays loaded until it is unloaded or closes itself
+// with Qt::WA_DeleteOnClose; a window so closed is never handed out again,
+// even before its deletion has run.
 #include <QList>
 #include <QString>
 #include <functional>
@@ -14,9 +17,18 @@ namespace fenetres {
 
 using Fabrique = std::function<QWidget*()>;
 
-// The window that a name opens (replaces an earlier one).
+// The window that a name opens. It replaces a placeholder of that name; a
+// second window under one name is a fault of the program (std::logic_error).
 void inscrire(const QString& nom, Fabrique fabrique);
+// A placeholder, only where nothing is registered under that name yet: the
+// French one that says the window is not available, or one of its own kind.
+void inscrireprovisoire(const QString& nom, const QString& intitule);
+void inscrireprovisoire(const QString& nom, Fabrique fabrique);
 bool estinscrite(const QString& nom);
+bool estprovisoire(const QString& nom);
+// Puts a stand-in in a window's place (tests); answers what was there, which
+// the same call puts back.
+Fabrique remplacer(const QString& nom, Fabrique fabrique);
 
 // The loaded window of that name, created hidden when it is not loaded;
 // nullptr for a name nobody registered.

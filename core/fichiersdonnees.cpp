@@ -137,3 +137,25 @@ bool ouvrirabsents(int mode) {
   }
   return true;
 }
+
+QString butspremieremitemps(const QString& equipe) {
+  Globales& g = G();
+  const QString garde = g.nomequipe;
+  g.nomequipe = enleverblancs(equipe).toUpper();
+  QString resultat = QStringLiteral("?");
+  try {
+    if (ouvrirbut(0)) {
+      ButRec b;
+      lireenr(numero::buts, g.journee, b);
+      int n = 0;
+      for (int16_t m : b.minutes)
+        if (m > 0 && m <= g.dureemitemps) ++n;
+      resultat = QString::number(n);
+    }
+  } catch (...) {
+    g.nomequipe = garde;
+    throw;
+  }
+  g.nomequipe = garde;
+  return resultat;
+}

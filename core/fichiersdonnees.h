@@ -37,3 +37,8 @@ void viderbuts(int premier, int dernier);       // number 4
 void viderfeuilles(int premier, int dernier);   // number 6
 void blanchirloupes(int premier, int dernier);  // number 15
 void viderabsences(int premier, int dernier);   // number 19
+
+// The first-half goals of a team on the day journee (the minutes of its goals
+// record from 1 to dureemitemps), or "?" when it keeps no goals file.
+// nomequipe is given back; numequipe stays on that team, number 4 on its file.
+QString butspremieremitemps(const QString& equipe);

@@ -23,6 +23,7 @@
 #include "core/ljxrec.h"
 #include "core/logorec.h"
 #include "core/loupesrec.h"
+#include "core/optlistrec.h"
 #include "core/pararec.h"
 #include "core/photorec.h"
 #include "core/reglagesrec.h"
@@ -114,16 +115,18 @@ struct Globales {
   QString nomchamp;
 
   // --- windows and hand-overs
-  QWidget* feuilleactive = nullptr;
+  // Guarded: a window closed and deleted is never reached through them.
+  QPointer<QWidget> feuilleactive;
   int16_t numecran = 0;
   QVector<bool> grillemodifiee = QVector<bool>(24, false);
   int16_t codeappel = 0;
   int16_t codeactivation = 0;
   int16_t dblclic = 0;
   int16_t petitecran = 0;
+  int16_t panneauequipes = 0;  // -1 while the championship window's team panel is shown
   int16_t reponseimage = 0;
   // The grid handed to the print set-up, the preview and the grid configuration window.
-  Grille* grilleactive = nullptr;
+  QPointer<Grille> grilleactive;
   // Direction of the last block sort of trigrille, for every grid: 0 none yet, 1 up, 2 down.
   int16_t senstrigrille = 0;
   // Charts: the one handed to the chart settings window, and the tables a
@@ -177,6 +180,8 @@ struct Globales {
   LogoRec enrlogo;
   // Zone backgrounds (number 23).
   TexturesRec enrtextures;
+  // The drop-down lists (number 20).
+  OptlistRec enroptlist;
 
   // --- the files on their fixed numbers (index = number; 0 unused)
   std::array<FichierAleatoire, numero::dernier + 1> fichiers;

@@ -4,9 +4,9 @@
 // missing there are copied at start; files already there are kept.
 #include <QString>
 
-#include "sources.h"
+#include "core/sources.h"
 
 // The folder, created when missing; no trailing separator.
 QString dossierapplication();
 // Copies every file of source (sub-folders included) that dossierappli lacks.
-void installerressources(const QString& dossierappli, const QString& source = QStringLiteral(BRALO_RESSOURCES));
+void installerressources(const QString& dossierappli, const QString& source = ressourcesdessources());

@@ -17,6 +17,7 @@
 #include "core/parametres.h"
 #include "core/pointeur.h"
 #include "core/reglages.h"
+#include "core/tempo.h"
 #include "core/textures.h"
 #include "core/textes.h"
 #include "platform/ui/dialogues.h"
@@ -87,8 +88,19 @@ void Ouvrir() {
   // Outside a championship folder no parameters file is made, rebuilt or cleaned.
   const bool parametres = championnat || QFileInfo(para).isFile();
 
+  // A change of several files that stopped halfway is finished before anything is read.
+  if (championnat)
+    pas([&] {
+      if (ecrituregroupee::reprendreecritures(g.repertoirecourant))
+        ui::msgbox(QStringLiteral("Une modification des journées ou des équipes de ce championnat avait été "
+                                  "interrompue.") +
+                       CRLF + CRLF + QStringLiteral("Elle vient d'être achevée."),
+                   ui::style::OK | ui::style::Information, QStringLiteral("BRALO-II"));
+    });
+
   // Scratch files of saves killed halfway: never the real files, safe to drop.
   if (championnat) pas([&] { ecrituresure::enleverbrouillons(g.repertoirecourant); });
+
   if (parametres) {
     bool ancienne = false;
     pas([&] {

@@ -1,6 +1,5 @@
 #include "core/provisoire.h"
 
-#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -40,12 +39,17 @@ EntreeProvisoire::EntreeProvisoire() : FenetreProvisoire(QStringLiteral("Entree"
   Ouvrlog(1);
 }
 
-void EntreeProvisoire::closeEvent(QCloseEvent* e) {
-  e->accept();
+void EntreeProvisoire::done(int r) {
+  // Every way out ends here (the close box rejects the dialog too); the chooser
+  // shows before this window goes, so the program never loses its last window.
   if (!fenetres::estchargee(QStringLiteral("jx"))) fenetres::afficher(QStringLiteral("frmForm"));
+  QDialog::done(r);
 }
 
-SesamProvisoire::SesamProvisoire() : FenetreProvisoire(QStringLiteral("sesam"), QStringLiteral("Code d'accès")) {
+SesamProvisoire::SesamProvisoire() : FenetreProvisoire(QStringLiteral("sesam"), QStringLiteral("Code d'accès")) {}
+
+void SesamProvisoire::verrouiller() {
+  verrou_ = true;
   ajouterligne((codeaccesillisible() ? QStringLiteral("Le code d'accès enregistré ne peut pas être lu : le fichier "
                                                       "des réglages est endommagé. ")
                                      : QString()) +
@@ -55,5 +59,5 @@ SesamProvisoire::SesamProvisoire() : FenetreProvisoire(QStringLiteral("sesam"), 
 
 void SesamProvisoire::done(int r) {
   QDialog::done(r);
-  finprogramme();
+  if (verrou_) finprogramme();
 }

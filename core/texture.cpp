@@ -136,7 +136,7 @@ texture::texture() : QDialog(QApplication::activeWindow()) {
   for (QWidget* b : boutons) chargericone(2, b, QStringLiteral("H_Arrow.Cur"));
 }
 
-QWidget* texture::cible() const { return G().typezone == 1 ? G().feuilleactive : G().controleactif.data(); }
+QWidget* texture::cible() const { return G().typezone == 1 ? G().feuilleactive.data() : G().controleactif.data(); }
 
 void texture::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);

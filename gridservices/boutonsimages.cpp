@@ -1,6 +1,5 @@
 #include "gridservices/boutonsimages.h"
 
-#include <QMouseEvent>
 #include <QToolButton>
 
 QToolButton* boutonimage(const QStyle* style, QStyle::StandardPixmap icone, const QString& bulle) {
@@ -21,9 +20,4 @@ QList<QToolButton*> boutonsimages(const QStyle* style, std::initializer_list<Ima
     r.last()->setObjectName(prefixe + QString::number(r.size() - 1));
   }
   return r;
-}
-
-void Cliquable::mouseReleaseEvent(QMouseEvent* e) {
-  QLabel::mouseReleaseEvent(e);
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && relache) relache();
 }

@@ -1,10 +1,7 @@
 #pragma once
 // The image buttons of the chart windows: a tool button with a picture and a
-// hover text, and a label used as a button (it acts when the left button is
-// released over it).
-#include <QLabel>
+// hover text.
 #include <QStyle>
-#include <functional>
 
 class QToolButton;
 
@@ -17,12 +14,3 @@ struct ImageBouton {
 // The buttons of a table, in order, named prefixe followed by their index.
 QList<QToolButton*> boutonsimages(const QStyle* style, std::initializer_list<ImageBouton> table,
                                   const QString& prefixe);
-
-class Cliquable : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void()> relache;
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override;
-};

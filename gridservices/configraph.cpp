@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "core/attente.h"
+#include "core/boutonimage.h"
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/piege.h"
@@ -140,7 +141,8 @@ configraph::configraph(QWidget* parent) : QDialog(parent) {
   auto* pastilles = new QGridLayout;
   pastilles->setSpacing(2);
   for (int j = 0; j < 16; ++j) {
-    auto* c = new Cliquable;
+    auto* c = new BoutonImage;
+    c->effet(false);
     c->setObjectName(QStringLiteral("coul%1").arg(j));
     c->setFixedSize(22, 16);
     c->setAutoFillBackground(true);
@@ -149,7 +151,7 @@ configraph::configraph(QWidget* parent) : QDialog(parent) {
     c->setPalette(p);
     c->setFrameShape(QFrame::Box);
     c->setCursor(Qt::PointingHandCursor);
-    c->relache = [this, j] { pastille(j); };
+    connect(c, &BoutonImage::clic, this, [this, j] { pastille(j); });
     coul_[size_t(j)] = c;
     pastilles->addWidget(c, j / 2, j % 2);  // even indexes on the left
   }
@@ -187,17 +189,19 @@ configraph::configraph(QWidget* parent) : QDialog(parent) {
     chki_[size_t(k)]->setChecked(true);
     gi->addWidget(chki_[size_t(k)], k, 0);
   }
-  auto* lbp = new Cliquable(QStringLiteral("Portrait"));
+  auto* lbp = new BoutonImage(QStringLiteral("Portrait"));
+  lbp->effet(false);
   lbp->setToolTip(QStringLiteral("Cliquez pour modifier "));
   lbp->setCursor(Qt::PointingHandCursor);
-  lbp->relache = [this] { basculerorientation(); };
+  connect(lbp, &BoutonImage::clic, this, [this] { basculerorientation(); });
   lbp_ = lbp;
   for (int k = 0; k < 2; ++k) {
-    auto* im = new Cliquable;
+    auto* im = new BoutonImage;
+    im->effet(false);
     im->setPixmap(page(k == 1));
     im->setToolTip(QStringLiteral("Cliquez pour modifier "));
     im->setCursor(Qt::PointingHandCursor);
-    im->relache = [this] { basculerorientation(); };
+    connect(im, &BoutonImage::clic, this, [this] { basculerorientation(); });
     img_[size_t(k)] = im;
     gi->addWidget(im, 0, 1 + k, 2, 1, Qt::AlignCenter);
   }

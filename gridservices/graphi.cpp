@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/attente.h"
+#include "core/boutonimage.h"
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/piege.h"
@@ -40,13 +41,13 @@ graphi::graphi(QWidget* parent) : FenetreGraphique(parent, 189) {
     chkb_[size_t(i)] = new QCheckBox;
     chkb_[size_t(i)]->setObjectName(QStringLiteral("chkb%1").arg(i));
     connect(chkb_[size_t(i)], &QCheckBox::clicked, this, [this, i] { casecochee(i); });
-    auto* l = new Cliquable(libelles[size_t(i)]);
+    auto* l = new BoutonImage(libelles[size_t(i)]);
+    l->effet(false);
     l->setCursor(Qt::PointingHandCursor);
-    l->relache = [this, i] {
-      G().dblclic = 0;
+    connect(l, &BoutonImage::clic, this, [this, i] {
       chkb_[size_t(i)]->setChecked(!chkb_[size_t(i)]->isChecked());
       casecochee(i);
-    };
+    });
     lbl_[size_t(i)] = l;
     h->addWidget(chkb_[size_t(i)]);
     h->addWidget(l);

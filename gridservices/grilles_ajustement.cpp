@@ -80,7 +80,7 @@ void largeurcolonnes(Grille& g, int drapeau, int largeursupp, int garderlargeur)
     g.setColWidth(c, l);
     total += l;
   }
-  const QWidget* active = G().feuilleactive ? G().feuilleactive : g.window();
+  const QWidget* active = G().feuilleactive ? G().feuilleactive.data() : g.window();
   if (total < active->width() * 15 && garderlargeur == 0) g.setWidth(total + largeursupp);
   if (drapeau > 0) grilles::marquerModifiee();
 }

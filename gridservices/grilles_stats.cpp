@@ -8,7 +8,7 @@
 #include "platform/grille/grille.h"
 
 void statsgenresbuts(int& colonne) {
-  auto* fenetre = dynamic_cast<FenetreGenresButs*>(G().feuilleactive);
+  auto* fenetre = dynamic_cast<FenetreGenresButs*>(G().feuilleactive.data());
   if (!fenetre) return;
   const grilles::Sablier sablier;
   std::array<int, 18> compte{};

@@ -254,6 +254,14 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
     }
   }
 
+  // The sort that follows counts the head-to-head meetings up to the last day
+  // on the days already read.
+  if (g.confrontdirecte == 1) {
+    etape([&] {
+      calculerconfront(eq, etat, calcul.jours(), g.journee);
+      noterconfront(etat, g.journee);
+    });
+  }
   // A teams file half written matches no stamp.
   g.tamponclassement = TamponClassement{};
   etape([&] {

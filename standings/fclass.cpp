@@ -141,7 +141,9 @@ void FCLASS::construire() {
   g1_->setCol(10);
   g1_->setLock(false);
   g1_->setAutoSize(true);
-  g1_->setScrollBars(1);
+  // The vertical bar only when the window cannot show every team.
+  g1_->setScrollBars(3);
+  g1_->setScrollBarExtMode(true);
   g1_->setMouseTracking(true);
   connect(g1_, &Grille::Change, this, [this](int c, int r) { souspiege(libelle, [=, this] { cellulemodifiee(c, r); }); });
   connect(g1_, &Grille::LeaveCell, this, [this](int, int, int c, int r, bool&) {
@@ -264,7 +266,18 @@ void FCLASS::remplirclassement(int mode) {
     const bool perimes = compteursperimes(p, d, &suivie);
     if (perimes || mode == 1 || tamponperime(p, d)) calculer();
   }
-  triclassement(g.confrontdirecte);
+  {
+    // The head-to-head counts the meetings up to the range's end, not the championship window's day.
+    const int16_t jour = g.journee;
+    g.journee = int16_t(d);
+    try {
+      triclassement(g.confrontdirecte);
+    } catch (...) {
+      g.journee = jour;
+      throw;
+    }
+    g.journee = jour;
+  }
   if (mode == 3 || suivie) blanchir(3);
   g1_->setReDraw(false);
   const int colonneactive = g1_->ActiveCol();

@@ -1,7 +1,6 @@
 #include "standings/inscription.h"
 
 #include "core/fenetres.h"
-#include "core/provisoire.h"
 #include "standings/classmult.h"
 #include "standings/fclass.h"
 
@@ -10,12 +9,8 @@ void inscrireclassement() {
   inscrire(QStringLiteral("FCLASS"), [] { return new FCLASS; });
   inscrire(QStringLiteral("classmult"), [] { return new classmult; });
   const std::pair<const char*, const char*> attendues[] = {{"triclassg", "Paramètres généraux du classement"},
-                                                           {"imprit", "Impression"},
                                                            {"config2", "Configuration de la grille"},
                                                            {"clbut", "Buteurs de l'équipe"}};
-  for (const auto& [nom, intitule] : attendues) {
-    const QString n = QString::fromLatin1(nom);
-    if (!fenetres::estinscrite(n))
-      inscrire(n, [n, t = QString::fromUtf8(intitule)] { return new FenetreProvisoire(n, t); });
-  }
+  for (const auto& [nom, intitule] : attendues)
+    fenetres::inscrireprovisoire(QString::fromLatin1(nom), QString::fromUtf8(intitule));
 }

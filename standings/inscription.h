@@ -1,4 +1,4 @@
 #pragma once
 // The standings windows in the window registry, and placeholders for the
-// windows they open that are not built yet (only where nobody registered one).
+// windows they open that are not built yet.
 void inscrireclassement();

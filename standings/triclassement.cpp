@@ -1,6 +1,7 @@
 #include "standings/triclassement.h"
 
 #include <array>
+#include <optional>
 
 #include "core/globales.h"
 #include "core/journees.h"
@@ -117,16 +118,55 @@ void trierequipes(const std::vector<ClassemRec>& equipes, const Criteres& criter
 }
 
 namespace {
+
+// What the head-to-head totals noted by the engine were computed from.
+struct ConfrontNote {
+  uint32_t generation = 0;
+  int jour = -1;
+  std::vector<QString> noms;
+  std::vector<int16_t> points;
+  QVector<int16_t> totaux;
+};
+
+std::optional<ConfrontNote>& confrontnote() {
+  static std::optional<ConfrontNote> n;
+  return n;
+}
+
+std::vector<int16_t> pointsde(const std::vector<ClassemRec>& equipes) {
+  std::vector<int16_t> p;
+  for (const ClassemRec& e : equipes) p.push_back(e.points);
+  return p;
+}
+
+std::vector<QString> nomsde(const std::vector<ClassemRec>& equipes) {
+  std::vector<QString> n;
+  for (const ClassemRec& e : equipes) n.push_back(e.nomequipe);
+  return n;
+}
+
 // The head-to-head pass over the day files; number 3 is left on day journee.
 void confrontdepuisfichiers(const EquipesLues& eq) {
   Globales& g = G();
   const int16_t jour = g.journee;
+  const std::optional<ConfrontNote>& n = confrontnote();
+  if (n && n->generation == g.generationclassement && n->jour == jour && n->points == pointsde(eq.equipes) &&
+      n->noms == nomsde(eq.equipes)) {
+    g.pointsconfront = n->totaux;
+    return;
+  }
   JourneesLues jours(eq, g.nbequipes / 2);
   calculerconfront(eq, eq.equipes, jours, jour);
   consulterjournee();
   g.journee = jour;
 }
+
 }  // namespace
+
+void noterconfront(const std::vector<ClassemRec>& equipes, int dernierjour) {
+  confrontnote() = ConfrontNote{G().generationclassement, dernierjour, nomsde(equipes), pointsde(equipes),
+                                G().pointsconfront};
+}
 
 void calculparticulier() { confrontdepuisfichiers(lireequipes()); }
 

@@ -21,4 +21,8 @@ void calculparticulier();
 // The same on teams held in memory (the engine sorts after every day).
 void calculerconfront(const EquipesLues& noms, const std::vector<ClassemRec>& equipes, JourneesLues& jours,
                       int dernierjour);
+// The engine leaves the head-to-head totals of its last day, as they stand in
+// pointsconfront for these teams, so that the sort that follows does not read
+// every day file again; any change of results empties them (viderhistorique).
+void noterconfront(const std::vector<ClassemRec>& equipes, int dernierjour);
 void trierequipes(const std::vector<ClassemRec>& equipes, const Criteres& criteres, bool particulier);

@@ -12,7 +12,7 @@
 #include "core/reglages.h"
 #include "core/textures.h"
 #include "support/dossiertemp.h"
-#include "sources.h"
+#include "core/sources.h"
 
 // Unloads every window; closing one may load another (the welcome screen shows the chooser).
 inline void toutdecharger() {
@@ -31,7 +31,7 @@ class Appli : public ::testing::Test {
     reinitialiserGlobales();
     Globales& g = G();
     g.dossierappli = d.chemin("bralo");
-    g.dossierimages = QStringLiteral(BRALO_RESSOURCES) + "/images/";
+    g.dossierimages = ressourcesdessources() + "/images/";
     g.dossiertextures = g.dossierappli + "/textures/";
     g.fichieraide = g.dossierappli + "/BRALO.HLP";
     QDir().mkpath(g.dossiertextures);
@@ -45,7 +45,7 @@ class Appli : public ::testing::Test {
   }
   // A picture of the program's tiles copied into the textures folder.
   void tuile(const QString& nom) const {
-    QFile::copy(QStringLiteral(BRALO_RESSOURCES) + "/textures/" + nom, G().dossiertextures + nom);
+    QFile::copy(ressourcesdessources() + "/textures/" + nom, G().dossiertextures + nom);
   }
   QString cheminReglages() const { return d.chemin("config") + "/bralo/MSsystjb.Drv"; }
 

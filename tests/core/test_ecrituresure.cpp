@@ -50,7 +50,9 @@ TEST(EcritureSure, QSaveFileSeulAnnonceUnSucces) {
     f.write(QByteArray(7952, 'B'));
     commit = f.commit();
   }
-  if (commit) EXPECT_NE(d.lire("PARA.BRL"), QByteArray(7952, 'B'));
+  if (commit) {
+    EXPECT_NE(d.lire("PARA.BRL"), QByteArray(7952, 'B'));
+  }
 }
 
 TEST(EcritureSure, GardeLesDroitsEtRefuseUnDossierAbsent) {

@@ -2,19 +2,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "app/catalogue.h"
 #include "appli.h"
 #include "core/boutonimage.h"
-#include "core/catalogue.h"
 #include "core/boutons.h"
 #include "core/choixdossier.h"
 #include "core/fenetrage.h"
 #include "core/images.h"
 #include "core/pointeur.h"
+#include "core/provisoire.h"
 #include "core/statut.h"
 #include "core/twips.h"
 #include "support/repondeur.h"
@@ -45,6 +48,26 @@ TEST_F(Fenetres, ChargerTrouverDecharger) {
   EXPECT_EQ(fenetres::charger("inconnue"), nullptr);
   fenetres::decharger("frmForm");
   EXPECT_FALSE(fenetres::estchargee("frmForm"));
+}
+
+TEST_F(Fenetres, UneFenetreInscriteDeuxFoisEstUneErreur) {
+  const QString nom = QStringLiteral("essaideuxfois");
+  fenetres::inscrireprovisoire(nom, QStringLiteral("Essai"));
+  fenetres::inscrireprovisoire(nom, [] { return new QWidget; });  // the first placeholder stays
+  EXPECT_TRUE(fenetres::estprovisoire(nom));
+  EXPECT_NE(dynamic_cast<FenetreProvisoire*>(fenetres::charger(nom)), nullptr);
+  fenetres::decharger(nom);
+  // The window built replaces its placeholder; a second one is refused, and no placeholder comes back.
+  fenetres::inscrire(nom, [] { return new QLabel(QStringLiteral("vraie")); });
+  EXPECT_FALSE(fenetres::estprovisoire(nom));
+  EXPECT_THROW(fenetres::inscrire(nom, [] { return new QWidget; }), std::logic_error);
+  fenetres::inscrireprovisoire(nom, QStringLiteral("Essai"));
+  EXPECT_NE(qobject_cast<QLabel*>(fenetres::charger(nom)), nullptr);
+  fenetres::decharger(nom);
+  fenetres::remplacer(nom, nullptr);
+  EXPECT_FALSE(fenetres::estinscrite(nom));
+  // The program's own tables hold each window once: a second pass is refused.
+  EXPECT_THROW(inscrirecatalogue(), std::logic_error);
 }
 
 TEST_F(Fenetres, FermerFenetresGardeLeChoixLeChampionnatEtLesTextures) {
@@ -78,6 +101,36 @@ TEST_F(Fenetres, FermerLAccueilMontreLeChoixSaufSiLeChampionnatEstOuvert) {
   fenetres::charger("jx");
   fenetres::afficher("Entree")->close();
   EXPECT_FALSE(fenetres::estchargee("frmForm"));
+}
+
+// The welcome screen closed by its button, by Esc or by its close box: the
+// chooser shows and the program keeps a window.
+TEST_F(Fenetres, LAccueilFermeDeToutesLesFaconsMontreLeChoix) {
+  struct Cas {
+    const char* quoi;
+    std::function<void(QWidget*)> fermer;
+  };
+  const Cas cas[] = {
+      {"Fermer", [](QWidget* e) {
+         for (auto* b : e->findChildren<QPushButton*>())
+           if (b->text() == "Fermer") QTest::mouseClick(b, Qt::LeftButton);
+       }},
+      {"Échap", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Escape); }},
+      {"case de fermeture", [](QWidget* e) { e->close(); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    QSignalSpy dernier(qApp, &QGuiApplication::lastWindowClosed);
+    QPointer<QWidget> e = fenetres::afficher("Entree");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e));
+    c.fermer(e);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(e && e->isVisible());
+    ASSERT_TRUE(fenetres::estchargee("frmForm"));
+    EXPECT_TRUE(fenetres::trouver("frmForm")->isVisible());
+    EXPECT_EQ(dernier.count(), 0);
+    toutdecharger();
+  }
 }
 
 TEST_F(Fenetres, EffetBoutonRevientExactement) {
@@ -203,8 +256,8 @@ TEST_F(Fenetres, PointeurDAttente) {
 TEST_F(Fenetres, LigneDEtat) {
   auto* jx = new AvecEtat;
   auto* equi = new AvecEtat;
-  fenetres::inscrire("jx", [jx] { return jx; });
-  fenetres::inscrire("equi", [equi] { return equi; });
+  const fenetres::Fabrique vraijx = fenetres::remplacer("jx", [jx] { return jx; });
+  const fenetres::Fabrique vraiequi = fenetres::remplacer("equi", [equi] { return equi; });
   fenetres::charger("jx");
   G().feuilleactive = jx;
   QString t = "   ";
@@ -228,6 +281,7 @@ TEST_F(Fenetres, LigneDEtat) {
   fenetres::decharger("jx");
   fenetres::decharger("equi");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  // The placeholders come back for the next tests.
-  inscrirecatalogue();
+  // The real windows come back for the next tests.
+  fenetres::remplacer("jx", vraijx);
+  fenetres::remplacer("equi", vraiequi);
 }

@@ -17,7 +17,7 @@
 #include "core/texture.h"
 #include "platform/shell/aide.h"
 #include "support/repondeur.h"
-#include "sources.h"
+#include "core/sources.h"
 
 namespace {
 
@@ -216,7 +216,7 @@ TEST_F(Partagees, DecocherLesAstucesEcritLeReglageAussitot) {
 
 TEST_F(Partagees, ChaqueAstuceDuProgrammeTientDansSaFenetre) {
   QDir().mkpath(G().dossierappli);
-  QFile::copy(QStringLiteral(BRALO_RESSOURCES) + "/ASTU_BR.TXT", G().dossierappli + "/ASTU_BR.TXT");
+  QFile::copy(ressourcesdessources() + "/ASTU_BR.TXT", G().dossierappli + "/ASTU_BR.TXT");
   auto* a = static_cast<astuces*>(fenetres::charger("astuces"));
   ASSERT_GE(a->tips().size(), 20);
   for (const QString& tip : a->tips()) {

@@ -13,7 +13,7 @@
 #include "platform/ui/dialogues.h"
 #include "support/dossiertemp.h"
 #include "support/repondeur.h"
-#include "sources.h"
+#include "core/sources.h"
 
 using namespace ui::style;
 
@@ -197,7 +197,7 @@ TEST_F(Messages, SonsDAvertissement) {
 }
 
 TEST(Aide, ChaqueRubriqueDesMessagesASaPage) {
-  const QString aide = QStringLiteral(BRALO_RESSOURCES) + "/BRALO.HLP";
+  const QString aide = ressourcesdessources() + "/BRALO.HLP";
   for (int contexte : {36, 39, 77, 78})
     EXPECT_TRUE(shell::pageRubrique(aide, contexte).endsWith("/help/" + QString::number(contexte) + ".html")) << contexte;
   EXPECT_TRUE(QFileInfo(shell::pageRubrique(aide, 0)).isFile());

@@ -196,7 +196,9 @@ TEST_F(Ouverture, ParametresEndommagesReparesEtSignales) {
     Ouvrir();
     EXPECT_EQ(r.vues.size(), 1u);
     EXPECT_EQ(lire(copie), c.fichier);
-    if (c.ancexiste) EXPECT_EQ(lire("PARA.ANC"), "une copie plus ancienne");
+    if (c.ancexiste) {
+      EXPECT_EQ(lire("PARA.ANC"), "une copie plus ancienne");
+    }
     const QByteArray repare = lire("PARA.BRL");
     ASSERT_EQ(repare.size(), 7952);
     EXPECT_EQ(repare.mid(3 * 1136 + 348, 20), hex("08 00 10 00") + QByteArray("R\xE9vision 7.0.100"));

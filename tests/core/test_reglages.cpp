@@ -238,6 +238,7 @@ TEST_F(Reglages, CodeAccesIllisibleCompteCommeDefini) {
     EXPECT_TRUE(codeaccesillisible());
     // The gate says why it stays shut.
     SesamProvisoire gate;
+    gate.verrouiller();
     const QList<QLabel*> lignes = gate.findChildren<QLabel*>();
     EXPECT_TRUE(std::any_of(lignes.cbegin(), lignes.cend(), [](QLabel* l) {
       return l->text().startsWith("Le code d'accès enregistré ne peut pas être lu");

@@ -13,7 +13,7 @@
 #include "core/globales.h"
 #include "core/horloge.h"
 #include "core/logo.h"
-#include "sources.h"
+#include "core/sources.h"
 #include "core/parametres.h"
 #include "support/dossiertemp.h"
 #include "support/repondeur.h"
@@ -66,7 +66,7 @@ class Graphiques : public ::testing::Test {
 // and a Ctrl+Shift release on it hands that zone to the textures window.
 inline void verifierfondbande(QWidget* fenetre, int zone) {
   G().enrtextures.zones[size_t(zone)] = QStringLiteral("255");  // red
-  G().dossierimages = QStringLiteral(BRALO_RESSOURCES) + "/images/";  // the textures window's icons
+  G().dossierimages = ressourcesdessources() + "/images/";  // the textures window's icons
   QFrame* cad = fenetre->findChild<QFrame*>(QStringLiteral("cad"));
   ASSERT_TRUE(cad);
   QEvent activation(QEvent::WindowActivate);

@@ -10,7 +10,7 @@
 #include "core/pararec.h"
 #include "support/dossiertemp.h"
 #include "support/impression.h"
-#include "sources.h"
+#include "core/sources.h"
 
 class ChampionnatImpression : public ::testing::Test {
  protected:
@@ -21,7 +21,7 @@ class ChampionnatImpression : public ::testing::Test {
     G().repertoirecourant = championnat.racine();
     G().dossierappli = championnat.chemin("appli");
     G().dossiercommun = championnat.racine();
-    G().dossierimages = QStringLiteral(BRALO_RESSOURCES) + "/images/";
+    G().dossierimages = ressourcesdessources() + "/images/";
     G().fichieraide = championnat.chemin("aide");
     creerparametres(0);
   }

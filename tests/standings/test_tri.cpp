@@ -1,10 +1,13 @@
 // The standings sort: every criterion where it decides, the signs, the tie
 // rule of the gap passes and the head-to-head pass.
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "core/globales.h"
+#include "core/journrec.h"
 #include "fixtures/championnat.h"
 #include "standings/calculclassement.h"
+#include "standings/historique.h"
 #include "standings/triclassement.h"
 #include "support/dossiertemp.h"
 
@@ -154,6 +157,29 @@ TEST_F(Tri, ConfrontationsDuCalculParJournee) {
   int16_t premier = 1;
   calculclassement(premier, 3, 20);
   EXPECT_EQ(ordre(), (std::vector<int>{2, 1, 3, 4}));
+}
+
+TEST_F(Tri, LesConfrontationsDuCalculServentJusquAuProchainChangementDeResultats) {
+  triangle().ouvrir(d.racine());
+  G().confrontdirecte = 1;
+  int16_t premier = 1;
+  calculclassement(premier, 4, 0);
+  triclassement(1);
+  EXPECT_EQ(G().pointsconfront, (QVector<int16_t>{0, 5, 6, 3, 0}));
+  // A saved result empties the history; the next sort counts the new score.
+  QFile f(d.chemin("JOURN01.BRL"));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  QByteArray b = f.readAll();
+  JournRec m;
+  m.lire(b.constData());
+  m.butsdom = "6";
+  m.ecrire(b.data());
+  f.seek(0);
+  ASSERT_EQ(f.write(b), b.size());
+  f.close();
+  viderhistorique();
+  triclassement(1);
+  EXPECT_EQ(G().pointsconfront, (QVector<int16_t>{0, 6, 6, 3, 0}));
 }
 
 TEST_F(Tri, CriteresDuFichierDesParametres) {

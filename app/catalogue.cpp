@@ -1,0 +1,15 @@
+#include "app/catalogue.h"
+
+#include "championships/inscription.h"
+#include "core/inscription.h"
+#include "gridservices/inscription.h"
+#include "matchdays/inscription.h"
+#include "standings/inscription.h"
+
+void inscrirecatalogue() {
+  inscrirecore();
+  inscriregrilles();
+  inscrirechampionnats();
+  inscrirejournees();
+  inscrireclassement();
+}
