@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,7 +39,8 @@ void permissionsecrituresure(int fd, const QString& chemin) {
 
 void remplacer(const QString& chemin, const QByteArray& octets) {
   const QString dossier = QFileInfo(chemin).absolutePath();
-  QTemporaryFile brouillon(dossier + QStringLiteral("/.brouillon-XXXXXX"));  // removed unless renamed
+  // Named after the process, so that a scratch file left by a kill can be told from one in use.
+  QTemporaryFile brouillon(dossier + QStringLiteral("/.brouillon-%1-XXXXXX").arg(::getpid()));  // removed unless renamed
   if (!brouillon.open()) throw ErreurExecution(erreurs::accesChemin, chemin);
   // Every step checked, its errno kept at once: QSaveFile::commit() can answer
   // true after a flush that failed.
@@ -78,6 +80,19 @@ QString garderendommage(const QString& chemin, const QString& base, const QStrin
   if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
   remplacer(copie, f.readAll());
   return nom;
+}
+
+void enleverbrouillons(const QString& dossier) {
+  const QDir d(dossier, QStringLiteral(".brouillon-*"), QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& nom : d.entryList()) {
+    bool ok = false;
+    const qint64 pid = nom.section(QLatin1Char('-'), 1, 1).toLongLong(&ok);
+    // A scratch file of another running process is its save under way; one
+    // named after this process is left from an earlier run (a save does not
+    // let anything else run while its scratch file lives).
+    if (ok && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) == 0) continue;
+    QFile::remove(d.filePath(nom));
+  }
 }
 
 void synchroniserdossier(const QString& dossier) {

@@ -21,6 +21,10 @@ void remplacer(const QString& chemin, const QByteArray& octets);
 // of the copy; an error leaves nothing made.
 QString garderendommage(const QString& chemin, const QString& base, const QString& extension);
 
+// Removes the scratch files that a save killed halfway left in `dossier`
+// (those of other running processes are kept).
+void enleverbrouillons(const QString& dossier);
+
 // fsync of a folder, so that a rename in it survives a power cut; silent on failure.
 void synchroniserdossier(const QString& dossier);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/chemins.h"
+#include "core/ecrituresure.h"
 #include "core/erreur.h"
 #include "core/fichierscrees.h"
 #include "core/fin.h"
@@ -96,6 +97,9 @@ void Ouvrir() {
                        CRLF + CRLF + QStringLiteral("Elle vient d'être achevée."),
                    ui::style::OK | ui::style::Information, QStringLiteral("BRALO-II"));
     });
+
+  // Scratch files of saves killed halfway: never the real files, safe to drop.
+  if (championnat) pas([&] { ecrituresure::enleverbrouillons(g.repertoirecourant); });
 
   if (parametres) {
     bool ancienne = false;

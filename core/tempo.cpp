@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/ecrituresure.h"
 #include "core/erreur.h"
 #include "core/globales.h"
 #include "core/journees.h"
@@ -24,6 +25,7 @@ void reecrireviatempo(int numeroFichier, const QString& nom, int longueur,
   tempo.ouvrir(cheminTempo, longueur);
   try {
     remplir(tempo);
+    tempo.synchroniser();  // the new content is on the medium before it takes the old one's name
   } catch (...) {
     tempo.fermer();
     QFile::remove(cheminTempo);
@@ -35,6 +37,7 @@ void reecrireviatempo(int numeroFichier, const QString& nom, int longueur,
   // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
   if (std::rename(QFile::encodeName(cheminTempo).constData(), QFile::encodeName(cible).constData()) != 0)
     throw ErreurExecution(erreurs::accesChemin, cible);
+  ecrituresure::synchroniserdossier(QFileInfo(cible).absolutePath());
   if (rouvrir) fichier(numeroFichier).ouvrir(cible, longueur);
 }
 

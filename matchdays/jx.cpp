@@ -179,6 +179,7 @@ void jx::charger() {
     g.nbequipes = jxjournee::nbequipes(taille);
     if (taille % ClassemRec::longueur != 0)
       ui::msgbox(jxjournee::messagetronque(taille), ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    for (const QString& m : defautsjournees()) ui::msgbox(m, ui::style::Exclamation, QStringLiteral("BRALO-II"));
     g1->setMaxRows(g.nbequipes / 2);
   });
   etape([&] {

@@ -187,6 +187,7 @@ void FCLASS::charger() {
   g.classmitemps = 0;
   g.numecran = 4;
   g1_->hide();
+  for (const QString& m : defautsjournees()) ui::msgbox(m, ui::style::Exclamation, QStringLiteral("Classement"));
   for (QComboBox* c : cb_)
     for (int j = 1; j <= g.nbjournees; ++j) c->addItem(QString::number(j));
   cb_[0]->setCurrentIndex(cb_[0]->count() > 0 ? 0 : -1);

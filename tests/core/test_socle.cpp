@@ -1,12 +1,14 @@
 // The base layers: Windows-1252 texts, fixed-number record files, the dialog service.
 #include <QBuffer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/ansi.h"
 #include "core/erreur.h"
 #include "core/fichieraleatoire.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/messages.h"
 #include "platform/ui/dialogues.h"
 #include "support/dossiertemp.h"
 #include "support/panne.h"
@@ -73,6 +75,59 @@ TEST(FichierAleatoire, EcritureCourteEstUneErreur) {
     }
     EXPECT_EQ(ecrits, int(std::min<qint64>(n / 4, 2)));
   }
+}
+
+// Only regular files are data files: a FIFO, a link to a device, a link out of
+// the folder or to nothing are refused (75) at once, never read nor written;
+// a link inside the folder to a regular file is followed.
+TEST(FichierAleatoire, SeulsLesFichiersOrdinairesSontOuverts) {
+  DossierTemp racine, ailleurs;
+  QDir(racine.racine()).mkdir("Ligue.~6K");
+  struct {
+    QString dossier;
+    QString chemin(const char* nom) const { return dossier + "/" + nom; }
+    void ecrire(const char* nom, const QByteArray& b) const {
+      QFile f(chemin(nom));
+      f.open(QIODevice::WriteOnly);
+      f.write(b);
+    }
+  } d{racine.chemin("Ligue.~6K")};
+  ailleurs.ecrire("CLASSEM.BRL", "dehors");
+  d.ecrire("VRAI.BRL", "dedans");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(d.chemin("TUBE.BRL")).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", d.chemin("ZERO.BRL")));
+  ASSERT_TRUE(QFile::link(ailleurs.chemin("CLASSEM.BRL"), d.chemin("CLASSEM.BRL")));
+  ASSERT_TRUE(QFile::link(d.chemin("absent"), d.chemin("RIEN.BRL")));
+  ASSERT_TRUE(QFile::link(d.chemin("VRAI.BRL"), d.chemin("LIEN.BRL")));
+  for (const char* nom : {"TUBE.BRL", "ZERO.BRL", "CLASSEM.BRL", "RIEN.BRL"}) {
+    SCOPED_TRACE(nom);
+    for (bool lecture : {false, true}) {
+      FichierAleatoire f;
+      try {
+        lecture ? f.ouvrirLecture(d.chemin(nom), 4) : f.ouvrir(d.chemin(nom), 4);
+        ADD_FAILURE() << "opened";
+      } catch (const ErreurExecution& e) {
+        EXPECT_EQ(e.numero(), erreurs::accesChemin);
+      }
+    }
+  }
+  EXPECT_EQ(ailleurs.lire("CLASSEM.BRL"), "dehors");
+  EXPECT_FALSE(QFile::exists(d.chemin("absent")));
+  FichierAleatoire f;
+  f.ouvrir(d.chemin("LIEN.BRL"), 6);
+  char t[6] = {};
+  f.lire(1, t);
+  EXPECT_EQ(QByteArray(t, 6), "dedans");
+  // Outside a championship folder a link to a regular file is followed.
+  ASSERT_TRUE(QFile::link(ailleurs.chemin("CLASSEM.BRL"), racine.chemin("REGLAGES.BRL")));
+  f.ouvrir(racine.chemin("REGLAGES.BRL"), 6);
+  f.lire(1, t);
+  EXPECT_EQ(QByteArray(t, 6), "dehors");
+  // The report names the cause.
+  RepondeurScripte r;
+  r.message("Le fichier « TUBE.BRL » n'est pas un fichier ordinaire (un lien hors du dossier, un tube ou un "
+            "périphérique) : il n'a été ni lu ni écrit.");
+  erreurprocedure("\"Load\" de JX", ErreurExecution(erreurs::accesChemin, d.chemin("TUBE.BRL")));
 }
 
 TEST(Journees, OuvrirJourneeBorneLeNumero) {

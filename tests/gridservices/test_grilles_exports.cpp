@@ -423,6 +423,14 @@ TEST_F(Imports, FichierIllisibleNeChangeRien) {
       {"trop de lignes",
        [](const QString& f) { ecrireZip(f, classeurMinimal(feuille(R"(<row><c r="B100001"><v>1</v></c></row>)"))); },
        tropGrande},
+      // One cell a row in the last column: small on disk, a grid of 100 million cells.
+      {"rectangle enorme",
+       [](const QString& f) {
+         QByteArray lignes;
+         for (int r = 1; r <= 100000; ++r) lignes += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"ALL" + QByteArray::number(r) + "\"><v>1</v></c></row>";
+         ecrireZip(f, classeurMinimal(feuille(lignes)));
+       },
+       tropGrande},
       {"entree enorme",
        [](const QString& f) {
          ecrireZip(f, classeurMinimal(feuille(QByteArray(65 * 1024 * 1024, ' '))));

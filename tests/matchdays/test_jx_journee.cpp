@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/ecrituresure.h"
 #include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/journees.h"
@@ -95,6 +96,9 @@ TEST_F(JourneeJx, UneSauvegardeTueeLaisseLAncienneOuLaNouvelleJournee) {
     if (lue != nouvelle && lue != ancienne) ++melanges;
   }
   EXPECT_EQ(melanges, 0);
+  // The scratch files the kills left are removed at the next opening.
+  ecrituresure::enleverbrouillons(d.racine());
+  EXPECT_TRUE(QDir(d.racine()).entryList({".brouillon-*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(MessagesJx, NulsTirsEtLibelles) {

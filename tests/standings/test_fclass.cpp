@@ -1,6 +1,7 @@
 // The general standings window and the simultaneous standings, driven through
 // their controls on championships written for each case.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -45,6 +46,7 @@
 #include "standings/historique.h"
 #include "standings/triclassement.h"
 #include "support/classeurs.h"
+#include "support/dossiertemp.h"
 #include "support/impression.h"
 #include "support/lignesgrille.h"
 #include "support/repondeur.h"
@@ -157,6 +159,32 @@ TEST_F(Fenetre, RemplitEnOrdreDeRangSousLesEntetesDuRecord4) {
   g->setRow(1);
   EXPECT_EQ(g->ForeColor(), 0xC0C0C0u);
   EXPECT_FALSE(g->FontBold());
+}
+
+// Day files that are no regular file, or cut, are said and never block: the
+// standings count the sound days only and never write through a link.
+TEST_F(Fenetre, DesJourneesQuiNeSontPasDesFichiersSontSignalees) {
+  Championnat c = quatre();
+  QDir(d.racine()).mkdir("Ligue.~6K");
+  const auto dans = [&](const char* nom) { return d.chemin(QStringLiteral("Ligue.~6K/") + nom); };
+  c.ouvrir(dans(""));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dans("JOURN03.BRL")).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", dans("JOURN04.BRL")));
+  DossierTemp ailleurs;
+  ailleurs.ecrire("JOURN05.BRL", d.lire("Ligue.~6K/JOURN01.BRL"));
+  ASSERT_TRUE(QFile::link(ailleurs.chemin("JOURN05.BRL"), dans("JOURN05.BRL")));
+  d.ecrire("Ligue.~6K/JOURN06.BRL", QByteArray(200, ' '));
+  G().nbjournees = 6;
+  G().journee = 6;
+  RepondeurScripte r;
+  for (const char* n : {"JOURN03.BRL", "JOURN04.BRL", "JOURN05.BRL"})
+    r.message(QStringLiteral("Le fichier de la journée \"%1\" n'est pas un fichier ordinaire").arg(n));
+  r.message("La longueur du fichier de la journée \"JOURN06.BRL\" (200 octets) n'est pas un multiple de 175.\r\n\r\n"
+            "Seuls les 1 matchs entiers");
+  FCLASS* f = ouvrir();
+  EXPECT_EQ(noms(f->g1()).value(0), "Nice");
+  EXPECT_EQ(f->g1()->GetText(2, 1), "6");  // the points of days 1 and 2
+  EXPECT_EQ(ailleurs.lire("JOURN05.BRL"), d.lire("Ligue.~6K/JOURN01.BRL"));
 }
 
 TEST_F(Fenetre, UnePenaliteTapeeEstEnregistreeEtRecalculee) {
