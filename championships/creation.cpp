@@ -87,6 +87,35 @@ void journeesvierges(int matchs) {
   }
 }
 
+void remplirchampionnat(const Creation& c, bool generer, const QString& dossier) {
+  Globales& g = G();
+
+  if (g.codeactivation == 144) {
+    ouvrirreglages();
+    g.enrreglages.couleurfondsuivie() = int32_t(c.fondsuivie);
+    g.enrreglages.couleurtextesuivie() = int32_t(c.textesuivie);
+    ecrirereglages();
+  }
+  g.codeactivation = 0;
+
+  creerparametres(0);
+  const int n = nombretape(c.nombre);
+  inscrireequipes(c, n);
+  Ouvrir();
+  // The opener reports its own failures; the creation stops on them too.
+  if (!fichier(numero::para).estOuvert() || !fichier(numero::classem).estOuvert())
+    throw ErreurExecution(erreurs::fichierIntrouvable, dossier);
+  inscrireparametres(c);
+
+  g.nbequipes = int16_t(fichier(numero::classem).taille() / ClassemRec::longueur);
+  g.nbjournees = int16_t(estpair(g.nbequipes) ? 2 * g.nbequipes - 2 : 2 * g.nbequipes);
+  journeesvierges(n / 2);
+
+  if (generer && creercalendrier())
+    creerretours(QStringLiteral("Les ") + QString::number(g.nbjournees) +
+                 QStringLiteral(" matchs \"Aller\" ont été créé.\r\n\r\n"));
+}
+
 }  // namespace
 
 double valeurtapee(const QString& texte) {
@@ -123,33 +152,17 @@ bool creerchampionnat(const Creation& c, bool generer) {
 
   FichiersDeLaSession session;
   g.dossiercourant = destination;
-  if (!QDir(destination).mkdir(nomdossier)) throw ErreurExecution(erreurs::accesChemin, dossier);
-  g.repertoirecourant = dossier;
-
-  if (g.codeactivation == 144) {
-    ouvrirreglages();
-    g.enrreglages.couleurfondsuivie() = int32_t(c.fondsuivie);
-    g.enrreglages.couleurtextesuivie() = int32_t(c.textesuivie);
-    ecrirereglages();
-  }
-  g.codeactivation = 0;
-
-  creerparametres(0);
-  const int n = nombretape(c.nombre);
-  inscrireequipes(c, n);
-  Ouvrir();
-  // The opener reports its own failures; the creation stops on them too.
-  if (!fichier(numero::para).estOuvert() || !fichier(numero::classem).estOuvert())
-    throw ErreurExecution(erreurs::fichierIntrouvable, dossier);
-  inscrireparametres(c);
-
-  g.nbequipes = int16_t(fichier(numero::classem).taille() / ClassemRec::longueur);
-  g.nbjournees = int16_t(estpair(g.nbequipes) ? 2 * g.nbequipes - 2 : 2 * g.nbequipes);
-  journeesvierges(n / 2);
-
-  if (generer && creercalendrier())
-    creerretours(QStringLiteral("Les ") + QString::number(g.nbjournees) +
-                 QStringLiteral(" matchs \"Aller\" ont été créé.\r\n\r\n"));
-  g.repertoirecourant = destination;
+  // Made in a scratch folder that takes its name at the end: a failure or a
+  // kill halfway leaves no half-made championship.
+  struct Retour {
+    ~Retour() { G().repertoirecourant = destination; }
+    QString destination;
+  } retour{destination};
+  championnat::creer(destination, nomdossier, [&](const QString& travail) {
+    g.repertoirecourant = travail;
+    remplirchampionnat(c, generer, dossier);
+    championnat::fermerfichiers();
+  });
   return true;
 }
+

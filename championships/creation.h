@@ -41,8 +41,9 @@ QString dossierdestination(const QString& texte);
 
 // Makes the championship in its destination. False, after saying so and with
 // nothing written, when the destination already holds a championship of that
-// name, in any case. Any failure after that stops the creation where it is
-// and is thrown to the caller. In every case the championship's files end
+// name, in any case. The championship is made in a scratch folder that takes
+// its name at the end: any failure removes what was made and is thrown to the
+// caller. In every case the championship's files end
 // closed and the files kept open for the whole run (settings, welcome screen,
 // textures) are open again if they were.
 bool creerchampionnat(const Creation& c, bool generer);

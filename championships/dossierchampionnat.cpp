@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <signal.h>
 #include <filesystem>
 #include <vector>
 
@@ -65,15 +67,44 @@ void enlevertout(const QString& chemin) {
   std::filesystem::remove_all(std::filesystem::path(natif(chemin).toStdString()), ec);
 }
 
-// A new folder of `dossier` that no listing shows (hidden, no extension).
-QString dossierdetravail(const QString& dossier) {
+// Scratch folders: ".copie-<pid>-<n>" and ".creation-<pid>-<n>.~6K" (a creation
+// works in a folder that the opener takes for a championship); no listing shows them.
+const QString copiedossier = QStringLiteral(".copie-"), creationdossier = QStringLiteral(".creation-");
+
+// A new scratch folder of `dossier`.
+QString dossierdetravail(const QString& dossier, const QString& prefixe, const QString& suffixe = QString()) {
   const QDir d(dossier);
-  const QString base = QStringLiteral(".copie-%1-").arg(QCoreApplication::applicationPid());
+  const QString base = prefixe + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-');
   for (int i = 0; i < 1000; ++i) {
-    const QString nom = base + QString::number(i);
+    const QString nom = base + QString::number(i) + suffixe;
     if (!d.exists(nom) && d.mkdir(nom)) return d.filePath(nom);
   }
   throw ErreurExecution(erreurs::accesChemin, dossier);
+}
+
+// The scratch folders of this run's copy or creation under way.
+QSet<QString>& brouillonsencours() {
+  static QSet<QString> encours;
+  return encours;
+}
+
+// Marks a scratch folder as under way while it lives.
+struct BrouillonEnCours {
+  explicit BrouillonEnCours(const QString& chemin) : chemin_(chemin) { brouillonsencours().insert(chemin_); }
+  ~BrouillonEnCours() { brouillonsencours().remove(chemin_); }
+  BrouillonEnCours(const BrouillonEnCours&) = delete;
+  BrouillonEnCours& operator=(const BrouillonEnCours&) = delete;
+  QString chemin_;
+};
+
+bool estbrouillon(const QString& nom) { return nom.startsWith(copiedossier) || nom.startsWith(creationdossier); }
+
+// The process that made a scratch folder, from its name; 0 when the name holds none.
+qint64 auteurbrouillon(const QString& nom) {
+  const QString reste = nom.mid(nom.startsWith(copiedossier) ? copiedossier.size() : creationdossier.size());
+  bool ok = false;
+  const qint64 pid = reste.section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+  return ok ? pid : 0;
 }
 
 void copierfichier(const QFileInfo& source, const QString& cible) {
@@ -99,7 +130,9 @@ QStringList sousdossiers(const QString& dossier) {
   const QFileInfoList entrees = QDir(dossier).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
                                                             QDir::Name | QDir::IgnoreCase);
   for (const QFileInfo& e : entrees)
-    if (!e.fileName().startsWith(QLatin1Char('.')) || estdossierchampionnat(e.fileName())) noms << e.fileName();
+    if (!estbrouillon(e.fileName()) &&
+        (!e.fileName().startsWith(QLatin1Char('.')) || estdossierchampionnat(e.fileName())))
+      noms << e.fileName();
   return noms;
 }
 
@@ -174,7 +207,9 @@ void copier(const QString& origine, const QString& destination, const CopieFichi
   const bool remplacer = f.exists() || f.isSymLink();
   if (remplacer && (!f.isDir() || f.isSymLink())) throw ErreurExecution(erreurs::fichierExisteDeja, finale);
 
-  const QString travail = dossierdetravail(destination);
+  enleverbrouillons(destination);
+  const QString travail = dossierdetravail(destination, copiedossier);
+  const BrouillonEnCours encours(travail);
   try {
     const QFileInfoList fichiers = QDir(origine).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo& e : fichiers)
@@ -194,6 +229,30 @@ void copier(const QString& origine, const QString& destination, const CopieFichi
     throw;
   }
   enlevertout(travail);  // now the former destination folder
+}
+
+void creer(const QString& dossier, const QString& nomdossier, const std::function<void(const QString&)>& remplir) {
+  const QString travail = dossierdetravail(dossier, creationdossier, extension);
+  const BrouillonEnCours encours(travail);
+  try {
+    remplir(travail);
+    renommersansremplacer(travail, QDir(dossier).filePath(nomdossier));
+  } catch (...) {
+    enlevertout(travail);
+    throw;
+  }
+}
+
+void enleverbrouillons(const QString& dossier) {
+  const QFileInfoList entrees = QDir(dossier).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+  for (const QFileInfo& e : entrees) {
+    if (!estbrouillon(e.fileName()) || e.isSymLink()) continue;
+    const qint64 pid = auteurbrouillon(e.fileName());
+    // The scratch folder of a copy or creation still under way, here or in another running instance, stays.
+    if (brouillonsencours().contains(e.filePath())) continue;
+    if (pid > 0 && pid != QCoreApplication::applicationPid() && ::kill(pid_t(pid), 0) == 0) continue;
+    enlevertout(e.filePath());
+  }
 }
 
 bool memechemin(const QString& a, const QString& b) {

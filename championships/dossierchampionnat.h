@@ -53,6 +53,16 @@ void supprimer(const QString& dossier, const QString& nom);
 using CopieFichier = std::function<void(const QFileInfo& source, const QString& cible)>;
 void copier(const QString& origine, const QString& destination, const CopieFichier& copiefichier = {});
 
+// Makes the championship folder `nomdossier` of `dossier`: `remplir` fills a
+// scratch folder (hidden, never listed), which then takes that name without
+// replacing anything. A failure removes the scratch folder, so that no
+// half-made championship is left; the error goes on to the caller.
+void creer(const QString& dossier, const QString& nomdossier, const std::function<void(const QString&)>& remplir);
+
+// Removes the scratch folders that a copy or creation killed halfway left in
+// `dossier`; those of a process still running are kept.
+void enleverbrouillons(const QString& dossier);
+
 // Whether two paths name the same folder, compared without regard to case.
 bool memechemin(const QString& a, const QString& b);
 

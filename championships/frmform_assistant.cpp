@@ -178,15 +178,15 @@ void frmForm::construireassistant() {
 
   // The followed team's colours, under the grid of screen 5.
   lbco[2] = new BoutonImage(QStringLiteral("Couleurs, Cliquez pour modifier"), p);
-  lbco[2]->move(pxfrm(400), 176);
+  lbco[2]->move(pxfrm(400), 200);
   lbco[2]->adjustSize();
   lbcoo[0] = new QLabel(QStringLiteral("Fond"), p);
   lbcoo[1] = new QLabel(QStringLiteral("Texte"), p);
   lbco[0] = new BoutonImage(QStringLiteral("Couleur du fond de l'équipe suivie "), p);
   lbco[1] = new BoutonImage(QStringLiteral("Couleur du texte de l'équipe suivie "), p);
   for (int i = 0; i < 2; ++i) {
-    lbcoo[size_t(i)]->setGeometry(pxfrm(400), 202 + 34 * i, 40, 26);
-    lbco[size_t(i)]->setGeometry(pxfrm(400) + 44, 200 + 34 * i, 250, 28);
+    lbcoo[size_t(i)]->setGeometry(pxfrm(400), 226 + 34 * i, 40, 26);
+    lbco[size_t(i)]->setGeometry(pxfrm(400) + 44, 224 + 34 * i, 250, 28);
     lbco[size_t(i)]->setAlignment(Qt::AlignCenter);
     lbco[size_t(i)]->setFrameShape(QFrame::Box);
     lbco[size_t(i)]->setAutoFillBackground(true);

@@ -130,13 +130,14 @@ void frmForm::vuegrille(int colonne, int lignes, int gauche) {
   g1->setVisibleRows(lignes);
   g1->setLeft(gauche);
   g1->setReDraw(true);
-  // Sized for that many rows from the first, with a scroll bar when there are more.
+  // Sized for every row that fits above what lies under the grid (the colour
+  // labels of screen 5, else the step buttons), with a scroll bar when there are more.
   QTableView* v = g1->vue();
   const int ligne = pxfrm(int(g1->RowHeight(1)));
   const int entete = v->horizontalHeader()->sizeHint().height() + 2 * v->frameWidth();
-  // No lower than the step buttons.
-  const int place = (ok[0]->y() - 8 - g1->y() - entete) / qMax(1, ligne);
-  const int n = std::max(1, std::min({g1->MaxRows(), lignes, place}));
+  const int bas = lbco[2]->isHidden() ? ok[0]->y() : std::min(ok[0]->y(), lbco[2]->y());
+  const int place = (bas - 8 - g1->y() - entete) / qMax(1, ligne);
+  const int n = std::max(1, std::min(g1->MaxRows(), place));
   const int barre = g1->MaxRows() > n ? v->verticalScrollBar()->sizeHint().width() : 0;
   int largeur = v->verticalHeader()->sizeHint().width() + pxfrm(int(g1->ColWidth(1))) + barre + 2 * v->frameWidth();
   if (colonne > 1) largeur += pxfrm(int(g1->ColWidth(colonne)));
@@ -230,12 +231,12 @@ void frmForm::suivant() {
       cach->hide();
       ecran(5);
       g1->show();
-      vuegrille(2, 4, 400);
       lbvisi(-1);
+      vuegrille(2, 4, 400);
       return;
     case 5:
-      vuegrille(3, 4, 400);
       lbvisi(0);
+      vuegrille(3, 4, 400);
       cach->hide();
       ecran(6);
       return;
@@ -274,10 +275,10 @@ void frmForm::precedent() {
       [[fallthrough]];
     case 2:
       cach->hide();
+      lbvisi(0);
       vuegrille(1, 15, 5880);
       g1->show();
       g1->setFocus();
-      lbvisi(0);
       ecran(3);
       return;
     default: return;

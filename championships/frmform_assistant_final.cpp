@@ -134,7 +134,7 @@ void frmForm::creation(bool generer) {
   }
   curseurnormal();
   ++nbchampionnats;
-  // After a failure too the chooser shows the destination, with what was made there.
+  // After a failure too the chooser shows the destination.
   fin(0);
   if (!faite) return;
   ui::msgbox(QStringLiteral("\r\nVotre Championnat a été créé.\r\n\r\nVeuillez lire quelques informations inportantes en "

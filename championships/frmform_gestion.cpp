@@ -45,11 +45,18 @@ void frmForm::renommer() {
       QStringLiteral("Tapez le nouveau nom du Championnat.\r\n\r\nVeuillez lire l'aide fournie svp."),
       QStringLiteral("Renommer"), v));
   if (n.isEmpty()) return;
-  if (championnat::dossierpris(g.dossiercourant, n + championnat::extension, QFileInfo(source).fileName()) &&
-      ui::msgbox(QStringLiteral("Un championnat du même nom existe déjà.\r\nRenommer quand même ?"),
-                 ui::style::OuiNon | ui::style::Question | ui::style::DefautBouton2,
-                 QStringLiteral("Renommer ")) == ui::reponse::Non)
+  if (championnat::dossierpris(g.dossiercourant, n + championnat::extension, QFileInfo(source).fileName())) {
+    if (ui::msgbox(QStringLiteral("Un championnat du même nom existe déjà.\r\nRenommer quand même ?"),
+                   ui::style::OuiNon | ui::style::Question | ui::style::DefautBouton2,
+                   QStringLiteral("Renommer ")) == ui::reponse::Non)
+      return;
+    // A rename never replaces another championship: its folder stays as it is.
+    ui::msgbox(QStringLiteral("Un championnat nommé « ") + n +
+                   QStringLiteral(" » se trouve déjà dans ce dossier : il ne peut pas être remplacé.\r\n\r\n"
+                                  "Le championnat ") + v + QStringLiteral(" n'a pas été renommé."),
+               ui::style::Exclamation, QStringLiteral("Renommer"));
     return;
+  }
   if (!n.endsWith(championnat::extension)) n += championnat::extension;
   if (!verifnomfichier(n)) return;
   championnat::renommer(g.dossiercourant, v, n);

@@ -44,6 +44,7 @@ void frmForm::Dirdirs_Change() {
     }
     nbchampionnats = 0;
     g.nomchamp.clear();
+    championnat::enleverbrouillons(g.dossiercourant);
     Dirdirs->rafraichir();
     fichier->clear();
     const QIcon icone = style()->standardIcon(QStyle::SP_DirIcon);

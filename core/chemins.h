@@ -11,6 +11,16 @@ namespace chemins {
 QString resoudre(const QString& dossier, const QString& nom);
 // True when an entry of that name (any case) exists in dossier.
 bool existe(const QString& dossier, const QString& nom);
+// What a data file may be opened as: the path itself when it is a regular
+// file or does not exist yet; the target of a link that names a regular file
+// (in a championship folder, one of that same folder); empty for anything
+// else (a link out of a championship folder, a link to a device or to
+// nothing, a FIFO, a device, a folder), which is never read nor written.
+QString fichierordinaire(const QString& chemin);
+// Opens a data file by file descriptor, never following a link and never
+// blocking on a FIFO: O_RDWR or O_RDONLY, with O_CREAT for a file to create.
+// -1 (errno set; ELOOP or EINVAL when it is no regular file) on failure.
+int ouvrirordinaire(const QString& chemin, int drapeaux);
 // Removes one trailing separator ("/" or "\"), never from a root.
 QString sansSeparateurFinal(QString chemin);
 

@@ -50,6 +50,11 @@ std::optional<Empreinte> decoder(const QString& stocke) {
   return Empreinte{m.captured(1).toInt(), sel.decoded, cle.decoded};
 }
 
+// More rounds than twice ours come from no version of the program: such a
+// digest is refused rather than computed for many seconds.
+bool toursadmis(const Empreinte& e) { return e.iterations <= 2 * iterations;
+}
+
 bool egales(const QByteArray& a, const QByteArray& b) {
   if (a.size() != b.size()) return false;
   unsigned char difference = 0;
@@ -93,9 +98,14 @@ bool verifiercodeacces(const QString& tape) {
   const std::optional<QString> stocke = codeStocke();
   if (t.isEmpty() || !stocke || stocke->isEmpty()) return false;
   if (const std::optional<Empreinte> e = decoder(*stocke))
-    return egales(deriver(t, e->sel, e->iterations, int(e->cle.size())), e->cle);
-  return *stocke == t;
+    return toursadmis(*e) && egales(deriver(t, e->sel, e->iterations, int(e->cle.size())), e->cle);
+  if (*stocke != t) return false;
+  // A code of the older form is replaced by its digest once typed right.
+  definircodeacces(t);
+  return true;
 }
+
+bool codeaccesillisible() { return codeaccesdefini() && !codeStocke(); }
 
 bool codeaccesenclair() {
   const std::optional<QString> stocke = codeStocke();

@@ -13,13 +13,16 @@ constexpr int longueurempreinte = 18;  // bytes of derived key kept
 
 // True when the field is not blank, readable or not: a damaged field locks.
 bool codeaccesdefini();
+// A code is set but its field cannot be unscrambled: the gate says so.
+bool codeaccesillisible();
 
 // Whether the typed code (blanks at either end removed) is the stored one:
-// its digest matches, or it equals a code of the older form exactly.
+// its digest matches (a digest of more than twice our rounds never does), or
+// it equals a code of the older form exactly, which is then replaced by its
+// digest and the settings record written.
 bool verifiercodeacces(const QString& tape);
 
-// True when the stored code is of the older form: once it has been typed
-// right, definircodeacces replaces it by its digest.
+// True when the stored code is of the older form.
 bool codeaccesenclair();
 
 // Stores the digest of the code (trimmed) and writes the settings record;

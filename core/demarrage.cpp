@@ -20,6 +20,7 @@
 #include "core/logorec.h"
 #include "core/messages.h"
 #include "core/pointeur.h"
+#include "core/provisoire.h"
 #include "core/reglages.h"
 #include "core/tables.h"
 #include "core/textures.h"
@@ -57,8 +58,13 @@ void supprimermarqueur(const QString& nom) { QFile::remove(chemins::resoudre(G()
 bool marqueur(const QString& nom) { return chemins::existe(G().dossierappli, nom); }
 
 void montrerlechoix(const QString& dossier) {
-  if (auto* choix = dynamic_cast<ChoixDossier*>(fenetres::charger(QStringLiteral("frmForm"))))
-    choix->pointerdossier(dossier);
+  const bool dejacharge = fenetres::estchargee(QStringLiteral("frmForm"));
+  auto* choix = dynamic_cast<ChoixDossier*>(fenetres::charger(QStringLiteral("frmForm")));
+  if (!choix) return;
+  // Its loading listed that folder and selected the last championship opened:
+  // pointing at it again would list it anew and select the first one.
+  if (!dejacharge && QDir::cleanPath(choix->dossierpointe()) == QDir::cleanPath(dossier)) return;
+  choix->pointerdossier(dossier);
 }
 
 void dernierdossierabsent(const QString& S) {
@@ -121,8 +127,12 @@ void Main() {
     ecrirereglages();
   });
   // A code field that cannot be read counts as a code: the data stays locked.
+  // The access-code window returns only once the right code is typed; the
+  // stand-in, which cannot check it, ends the program when it closes.
   d.pas([] {
-    if (codeaccesdefini()) fenetres::affichermodal(QStringLiteral("sesam"));
+    if (!codeaccesdefini()) return;
+    if (auto* p = dynamic_cast<SesamProvisoire*>(fenetres::charger(QStringLiteral("sesam")))) p->verrouiller();
+    fenetres::affichermodal(QStringLiteral("sesam"));
   });
   d.pas([] {
     if (G().enrreglages.astucesdemarrage() != 1) return;

@@ -2,24 +2,44 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include "core/chemins.h"
+#include "core/ecrituresure.h"
 #include "core/erreur.h"
 
 FichierAleatoire::~FichierAleatoire() { fermer(); }
 
 namespace {
 
-int numeroErreurOuverture(const QFile& f) {
-  switch (f.error()) {
-    case QFileDevice::PermissionsError:
+int numeroErreurOuverture(int code, const QString& chemin) {
+  switch (code) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
       return erreurs::permissionRefusee;
-    case QFileDevice::OpenError:
-      return QFileInfo(QFileInfo(f.fileName()).absolutePath()).isDir() ? erreurs::accesChemin
-                                                                         : erreurs::cheminIntrouvable;
+    case ENOENT:
+      return QFileInfo(QFileInfo(chemin).absolutePath()).isDir() ? erreurs::accesChemin : erreurs::cheminIntrouvable;
+    case ENOSPC:
+      return erreurs::disquePlein;
     default:
-      return erreurs::accesChemin;
+      return erreurs::accesChemin;  // also what is no regular file: a link out, a FIFO, a device
   }
+}
+
+// The data file on a descriptor of its own: a regular file only, never through a link out of its folder.
+std::unique_ptr<QFile> ouvrirfichieraleatoire(const QString& chemin, int drapeaux, QIODevice::OpenMode mode) {
+  const int fd = chemins::ouvrirordinaire(chemin, drapeaux);
+  if (fd < 0) throw ErreurExecution(numeroErreurOuverture(errno, chemin), chemin);
+  auto f = std::make_unique<QFile>();
+  if (!f->open(fd, mode, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    throw ErreurExecution(erreurs::accesChemin, chemin);
+  }
+  return f;
 }
 
 }  // namespace
@@ -28,9 +48,7 @@ void FichierAleatoire::ouvrir(const QString& chemin, int longueurEnregistrement)
   fermer();
   if (longueurEnregistrement <= 0 || chemin.isEmpty())
     throw ErreurExecution(erreurs::nomFichierIncorrect, chemin);
-  auto f = std::make_unique<QFile>(chemin);
-  if (!f->open(QIODevice::ReadWrite)) throw ErreurExecution(numeroErreurOuverture(*f), chemin);
-  appareil_ = std::move(f);
+  appareil_ = ouvrirfichieraleatoire(chemin, O_RDWR | O_CREAT, QIODevice::ReadWrite);
   chemin_ = chemin;
   longueur_ = longueurEnregistrement;
 }
@@ -39,10 +57,9 @@ void FichierAleatoire::ouvrirLecture(const QString& chemin, int longueurEnregist
   fermer();
   if (longueurEnregistrement <= 0 || chemin.isEmpty())
     throw ErreurExecution(erreurs::nomFichierIncorrect, chemin);
-  if (!QFileInfo(chemin).isFile()) throw ErreurExecution(erreurs::fichierIntrouvable, chemin);
-  auto f = std::make_unique<QFile>(chemin);
-  if (!f->open(QIODevice::ReadOnly)) throw ErreurExecution(numeroErreurOuverture(*f), chemin);
-  appareil_ = std::move(f);
+  if (!QFileInfo(chemin).exists() && !QFileInfo(chemin).isSymLink())
+    throw ErreurExecution(erreurs::fichierIntrouvable, chemin);
+  appareil_ = ouvrirfichieraleatoire(chemin, O_RDONLY, QIODevice::ReadOnly);
   chemin_ = chemin;
   longueur_ = longueurEnregistrement;
 }
@@ -63,6 +80,13 @@ void FichierAleatoire::fermer() {
   appareil_.reset();
   chemin_.clear();
   longueur_ = 0;
+}
+
+void FichierAleatoire::synchroniser() {
+  auto* f = qobject_cast<QFileDevice*>(appareil_.get());
+  if (!f) return;
+  if (!f->flush() || ::fsync(f->handle()) != 0)
+    throw ErreurExecution(ecrituresure::numerosysteme(errno), chemin_);
 }
 
 qint64 FichierAleatoire::taille() const { return appareil_ ? appareil_->size() : 0; }

@@ -21,6 +21,9 @@ class FichierAleatoire {
   void ouvrirSur(std::unique_ptr<QIODevice> appareil, int longueurEnregistrement,
                  const QString& chemin = QString());
   void fermer();
+  // Writes what the system holds of the file to the medium (fsync): before a
+  // rename that makes it the real file. A failure is error 61 or 75.
+  void synchroniser();
 
   bool estOuvert() const { return appareil_ != nullptr; }
   const QString& chemin() const { return chemin_; }

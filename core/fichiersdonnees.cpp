@@ -137,3 +137,4 @@ bool ouvrirabsents(int mode) {
   }
   return true;
 }
+

@@ -37,3 +37,4 @@ void viderbuts(int premier, int dernier);       // number 4
 void viderfeuilles(int premier, int dernier);   // number 6
 void blanchirloupes(int premier, int dernier);  // number 15
 void viderabsences(int premier, int dernier);   // number 19
+

@@ -23,6 +23,7 @@
 #include "core/ljxrec.h"
 #include "core/logorec.h"
 #include "core/loupesrec.h"
+#include "core/optlistrec.h"
 #include "core/pararec.h"
 #include "core/photorec.h"
 #include "core/reglagesrec.h"
@@ -122,6 +123,7 @@ struct Globales {
   int16_t codeactivation = 0;
   int16_t dblclic = 0;
   int16_t petitecran = 0;
+  int16_t panneauequipes = 0;  // -1 while the championship window's team panel is shown
   int16_t reponseimage = 0;
   // The grid handed to the print set-up, the preview and the grid configuration window.
   QPointer<Grille> grilleactive;
@@ -178,6 +180,8 @@ struct Globales {
   LogoRec enrlogo;
   // Zone backgrounds (number 23).
   TexturesRec enrtextures;
+  // The drop-down lists (number 20).
+  OptlistRec enroptlist;
 
   // --- the files on their fixed numbers (index = number; 0 unused)
   std::array<FichierAleatoire, numero::dernier + 1> fichiers;

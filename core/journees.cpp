@@ -9,6 +9,7 @@
 #include "core/ansi.h"
 #include "core/chemins.h"
 #include "core/globales.h"
+#include "core/journrec.h"
 #include "core/textes.h"
 
 QString nomFichierNumerote(const char* souche, int n) {
@@ -47,13 +48,43 @@ void consulterjournee() {
   if (g.journee < 1) g.journee = 1;
   const QString chemin = cheminCourant(nomFichierNumerote("JOURN", g.journee));
   FichierAleatoire& f = fichier(numero::journee);
-  if (QFileInfo(chemin).isFile()) {
+  // What is no regular file reads as a day without matches, like a missing one.
+  if (QFileInfo(chemin).isFile() && !chemins::fichierordinaire(chemin).isEmpty()) {
     f.ouvrir(chemin, JournRec::longueur);
     return;
   }
   auto vide = std::make_unique<QBuffer>();
   vide->open(QIODevice::ReadOnly);
   f.ouvrirSur(std::move(vide), JournRec::longueur, chemin);
+}
+
+QStringList defautsjournees() {
+  QStringList messages;
+  const QDir d(G().repertoirecourant);
+  const QFileInfoList entrees =
+      d.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QFileInfo& e : entrees) {
+    const QString nom = e.fileName();
+    if (!nom.startsWith(QLatin1String("JOURN"), Qt::CaseInsensitive) ||
+        !nom.endsWith(QLatin1String(".BRL"), Qt::CaseInsensitive))
+      continue;
+    if (chemins::fichierordinaire(e.filePath()).isEmpty()) {
+      messages << QStringLiteral("Le fichier de la journée \"") + nom +
+                      QStringLiteral("\" n'est pas un fichier ordinaire (un lien hors du dossier, un tube ou un "
+                                     "périphérique).\r\n\r\nIl n'est ni lu ni écrit : cette journée est prise pour "
+                                     "une journée sans match.");
+      continue;
+    }
+    const qint64 taille = e.size();
+    if (taille % JournRec::longueur == 0) continue;
+    const qint64 n = taille / JournRec::longueur;
+    messages << QStringLiteral("La longueur du fichier de la journée \"") + nom + QStringLiteral("\" (") +
+                    QString::number(taille) + QStringLiteral(" octets) n'est pas un multiple de ") +
+                    QString::number(JournRec::longueur) + QStringLiteral(".\r\n\r\nSeuls les ") + QString::number(n) +
+                    QStringLiteral(" matchs entiers qu'il contient sont pris en compte ; la fin du fichier est "
+                                   "conservée telle quelle.");
+  }
+  return messages;
 }
 
 void compterjournees(int sansFenetre) {

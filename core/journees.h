@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 // The current team and the current match day of the open championship.
 
 // numequipe := the first team of file 1 whose name (trimmed, upper-cased)
@@ -13,6 +14,12 @@ void consulterjournee();
 // nbjournees := count of the "JOURN*.BRL" files of the current folder; unless
 // sansFenetre is 1, the championship window's day scroll bar maximum follows.
 void compterjournees(int sansFenetre = 0);
+// The day files of the current folder that cannot be read as they stand, each
+// with its French message: one that is no regular file (a link out of the
+// folder, a FIFO, a device: never read nor written), one whose length is not a
+// whole number of matches (its whole matches are read, the rest is kept).
+// Empty when every day file is sound.
+QStringList defautsjournees();
 // "JOURN07.BRL" and the like: stem, number on two digits (three from 100), ".BRL".
 QString nomFichierNumerote(const char* souche, int n);
 // A file of the current folder (case-insensitive lookup of existing entries).

@@ -30,9 +30,28 @@ int numeroerreur(const std::exception& erreur) {
   return erreurs::erreurInterne;
 }
 
-void erreurprocedure(const QString& libelle, int numero) {
+namespace {
+
+// Error 61 says what was not saved and why, between the number and the
+// advice; error 75 on a data file that is no regular file says that too.
+QString causemessages(int numero, const QString& chemin) {
+  if (numero == erreurs::accesChemin && !chemin.isEmpty() && chemins::fichierordinaire(chemin).isEmpty())
+    return QStringLiteral("Le fichier « ") + QFileInfo(chemin).fileName() +
+           QStringLiteral(" » n'est pas un fichier ordinaire (un lien hors du dossier, un tube ou un périphérique) : "
+                          "il n'a été ni lu ni écrit.") +
+           CRLF + CRLF;
+  if (numero != erreurs::disquePlein) return QString();
+  const QString quoi = chemin.isEmpty()
+                           ? QStringLiteral("Les données n'ont pas été enregistrées")
+                           : QStringLiteral("Le fichier « ") + QFileInfo(chemin).fileName() +
+                                 QStringLiteral(" » n'a pas été enregistré");
+  return quoi + QStringLiteral(" : le disque est plein.") + CRLF + CRLF;
+}
+
+void rapportmessages(const QString& libelle, int numero, const QString& chemin) {
   const QString texte = QStringLiteral("Une erreur est survenue dans la procédure ") + libelle + CRLF +
                         QStringLiteral("N° de l'erreur : ") + QString::number(numero) + CRLF + CRLF +
+                        causemessages(numero, chemin) +
                         QStringLiteral("Si cette erreur persiste, veuillez bien noter ces éléments et contacter "
                                        "l'auteur svp.") +
                         CRLF + CRLF + QStringLiteral("MAIS AUPARAVANT, VEUILLEZ CONSULTER L'AIDE FOURNIE SVP.");
@@ -40,8 +59,13 @@ void erreurprocedure(const QString& libelle, int numero) {
              QStringLiteral("Erreur décelée"), G().fichieraide, 36);
 }
 
+}  // namespace
+
+void erreurprocedure(const QString& libelle, int numero) { rapportmessages(libelle, numero, QString()); }
+
 void erreurprocedure(const QString& libelle, const std::exception& erreur) {
-  erreurprocedure(libelle, numeroerreur(erreur));
+  const auto* e = dynamic_cast<const ErreurExecution*>(&erreur);
+  rapportmessages(libelle, numeroerreur(erreur), e ? e->description() : QString());
 }
 
 void erreurimage(const QString& chemin, int numero) {

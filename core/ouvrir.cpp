@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/chemins.h"
+#include "core/ecrituresure.h"
 #include "core/erreur.h"
 #include "core/fichierscrees.h"
 #include "core/fin.h"
@@ -16,6 +17,7 @@
 #include "core/parametres.h"
 #include "core/pointeur.h"
 #include "core/reglages.h"
+#include "core/tempo.h"
 #include "core/textures.h"
 #include "core/textes.h"
 #include "platform/ui/dialogues.h"
@@ -28,13 +30,14 @@ const QString libelleOuvrir = QStringLiteral("\"Ouvrir\" de Bralo.");
 
 QString revision() { return QString::fromUtf8(revisionparametres); }
 
-// An unreadable parameters file is rebuilt with its defaults, and the user told so.
-void reconstruireparametres() {
-  creerparametres(0);
-  ui::msgbox(QStringLiteral("Le fichier des paramètres de ce championnat (PARA.BRL) était illisible : il a été "
-                            "recréé avec les valeurs par défaut.") +
-                 CRLF + CRLF + QStringLiteral("L'ancien fichier est conservé sous le nom PARA.ANC."),
-             ui::style::OK | ui::style::Exclamation, QStringLiteral("BRALO-II"));
+void reconstruireparametres() { reparerparametresetdire(cheminCourant(QStringLiteral("PARA.BRL"))); }
+
+// PARA.BRL of the current folder read as far as a whole file goes, and one byte more to see a longer one.
+BilanParametres bilanouvrir() {
+  const QString chemin = cheminCourant(QStringLiteral("PARA.BRL"));
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
+  return examinerparametres(f.read(7 * ParaRec::longueur + 1));
 }
 
 // One statement of Ouvrir: on an error it goes on with the next one.
@@ -85,19 +88,39 @@ void Ouvrir() {
   // Outside a championship folder no parameters file is made, rebuilt or cleaned.
   const bool parametres = championnat || QFileInfo(para).isFile();
 
-  if (parametres) {
+  // A change of several files that stopped halfway is finished before anything is read.
+  if (championnat)
     pas([&] {
-      if (!QFileInfo(cheminCourant(QStringLiteral("PARA.BRL"))).isFile()) creerparametres(0);
+      if (ecrituregroupee::reprendreecritures(g.repertoirecourant))
+        ui::msgbox(QStringLiteral("Une modification des journées ou des équipes de ce championnat avait été "
+                                  "interrompue.") +
+                       CRLF + CRLF + QStringLiteral("Elle vient d'être achevée."),
+                   ui::style::OK | ui::style::Information, QStringLiteral("BRALO-II"));
     });
-    pas([&] { fichier(numero::para).ouvrir(cheminCourant(QStringLiteral("PARA.BRL")), ParaRec::longueur); });
+
+  // Scratch files of saves killed halfway: never the real files, safe to drop.
+  if (championnat) pas([&] { ecrituresure::enleverbrouillons(g.repertoirecourant); });
+
+  if (parametres) {
     bool ancienne = false;
     pas([&] {
-      lireparametres(4);
-      ancienne = g.enrpara[70].verstexte() != revision();
+      if (!QFileInfo(cheminCourant(QStringLiteral("PARA.BRL"))).isFile()) {
+        creerparametres(0);
+        return;
+      }
+      // Only seven whole records stamped with an older revision are an older
+      // version; a cut, unreadable or unstamped file is damaged, and mended.
+      fichier(numero::para).fermer();
+      const BilanParametres b = bilanouvrir();
+      if (b.entier && b.revision == revision()) return;
+      if (b.entier && revisionancienne(b.revision)) ancienne = true;
+      else if (championnat) reconstruireparametres();
     });
+    pas([&] { fichier(numero::para).ouvrir(cheminCourant(QStringLiteral("PARA.BRL")), ParaRec::longueur); });
     if (ancienne && championnat) {
       if (!demandernouvelleversion()) finprogramme();
       pas([&] {
+        lireparametres(4);
         g.enrpara[70] = Valeur::texte(revision());
         ecrireparametres(4);
       });

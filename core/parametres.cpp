@@ -1,17 +1,23 @@
 #include "core/parametres.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
+#include "core/ecrituresure.h"
 #include "core/erreur.h"
 #include "core/globales.h"
 #include "core/horloge.h"
 #include "core/journees.h"
+#include "core/ouvrir.h"
+#include "core/textes.h"
+#include "platform/ui/dialogues.h"
 
 namespace {
 
@@ -124,13 +130,6 @@ void appliquerDefauts(ParaRec& r, int n) {
     if (t[size_t(i)]) r[i] = *t[size_t(i)];
 }
 
-// Replaces the whole file at once: the old content stays until the new one is complete.
-void remplacerFichier(const QString& chemin, const QByteArray& contenu) {
-  QSaveFile f(chemin);
-  if (!f.open(QIODevice::WriteOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
-  if (f.write(contenu) != contenu.size() || !f.commit()) throw ErreurExecution(erreurs::disquePlein, chemin);
-}
-
 QByteArray lireFichier(const QString& chemin) {
   QFile f(chemin);
   if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
@@ -139,19 +138,93 @@ QByteArray lireFichier(const QString& chemin) {
 
 }  // namespace
 
+BilanParametres examinerparametres(const QByteArray& octets) {
+  BilanParametres b;
+  b.entier = octets.size() == nombreRecords * ParaRec::longueur;
+  for (int n = 1; n <= nombreRecords; ++n) {
+    const qsizetype debut = qsizetype(n - 1) * ParaRec::longueur;
+    ParaRec r;
+    try {
+      if (octets.size() < debut + ParaRec::longueur) continue;  // a cut record is missing
+      r.lire(octets.constData() + debut);
+    } catch (const ErreurExecution&) {
+      continue;
+    }
+    b.lisible[size_t(n - 1)] = true;
+    if (n == 4) b.revision = r[70].type() == Valeur::Texte ? r[70].verstexte() : QString();
+  }
+  for (bool l : b.lisible) b.entier = b.entier && l;
+  return b;
+}
+
+bool revisionancienne(const QString& revision) {
+  static const QRegularExpression forme(
+      QStringLiteral("^Révision (\\d{1,4})(?:\\.(\\d{1,4}))?(?:\\.(\\d{1,4}))?$"));
+  const QRegularExpressionMatch m = forme.match(revision);
+  const QRegularExpressionMatch nous = forme.match(QString::fromUtf8(revisionparametres));
+  if (!m.hasMatch() || !nous.hasMatch()) return false;
+  for (int i = 1; i <= 3; ++i) {
+    const int a = m.captured(i).toInt(), b = nous.captured(i).toInt();
+    if (a != b) return a < b;
+  }
+  return false;
+}
+
+QString reparerparametres(const QString& chemin) {
+  fichier(numero::para).fermer();
+  // The seven records at most: what lies beyond them is kept in the copy only.
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
+  const QByteArray ancien = f.read(nombreRecords * ParaRec::longueur);
+  f.close();
+  const QString copie = ecrituresure::garderendommage(chemin, QStringLiteral("PARA"), QStringLiteral(".ANC"));
+  QByteArray nouveau(nombreRecords * ParaRec::longueur, '\0');
+  const BilanParametres b = examinerparametres(ancien);
+  for (int n = 1; n <= nombreRecords; ++n) {
+    char* p = nouveau.data() + (n - 1) * ParaRec::longueur;
+    if (b.lisible[size_t(n - 1)]) {
+      std::memcpy(p, ancien.constData() + (n - 1) * ParaRec::longueur, size_t(ParaRec::longueur));
+      if (n != 4 || b.revision == QString::fromUtf8(revisionparametres)) continue;
+      ParaRec r;
+      r.lire(p);
+      r[70] = Valeur::texte(QString::fromUtf8(revisionparametres));
+      try {
+        r.ecrire(p);
+        continue;
+      } catch (const ErreurExecution&) {
+        // No room left in the record for the stamp: record 4 takes its defaults.
+      }
+    }
+    ParaRec r;
+    appliquerDefauts(r, n);
+    r.ecrire(p);
+  }
+  ecrituresure::remplacer(chemin, nouveau);
+  return copie;
+}
+
+void reparerparametresetdire(const QString& chemin) {
+  const QString copie = reparerparametres(chemin);
+  ui::msgbox(QStringLiteral("Le fichier des paramètres de ce championnat (PARA.BRL) est endommagé : les paramètres "
+                            "qui ne pouvaient pas être lus ont été recréés avec leurs valeurs par défaut.") +
+                 CRLF + CRLF + QStringLiteral("Le fichier tel qu'il était est conservé sous le nom ") + copie +
+                 QLatin1Char('.'),
+             ui::style::OK | ui::style::Exclamation, QStringLiteral("BRALO-II"));
+}
+
 void creerparametres(int16_t niveau) {
   FichierAleatoire& f = fichier(numero::para);
   f.fermer();
   const QString chemin = cheminCourant(QStringLiteral("PARA.BRL"));
   if (niveau <= 4) {
-    if (QFileInfo(chemin).isFile()) remplacerFichier(cheminCourant(QStringLiteral("PARA.ANC")), lireFichier(chemin));
+    if (QFileInfo(chemin).isFile()) ecrituresure::remplacer(cheminCourant(QStringLiteral("PARA.ANC")), lireFichier(chemin));
     QByteArray nouveau(nombreRecords * ParaRec::longueur, '\0');
     for (int n = 1; n <= nombreRecords; ++n) {
       ParaRec r;
       appliquerDefauts(r, n);
       r.ecrire(nouveau.data() + (n - 1) * ParaRec::longueur);
     }
-    remplacerFichier(chemin, nouveau);
+    ecrituresure::remplacer(chemin, nouveau);
   }
   f.ouvrir(chemin, ParaRec::longueur);
   if (niveau == 5 || niveau == 6) {
@@ -164,7 +237,18 @@ void creerparametres(int16_t niveau) {
 
 void lireparametres(int n) {
   std::vector<char> tampon(size_t(ParaRec::longueur));
-  fichier(numero::para).lire(n, tampon.data());
+  FichierAleatoire& f = fichier(numero::para);
+  f.lire(n, tampon.data());
+  try {
+    G().enrpara.lire(tampon.data());
+    return;
+  } catch (const ErreurExecution& e) {
+    if (e.numero() != erreurs::typeNonGere || f.chemin().isEmpty()) throw;
+  }
+  const QString chemin = f.chemin();
+  reparerparametresetdire(chemin);
+  f.ouvrir(chemin, ParaRec::longueur);
+  f.lire(n, tampon.data());
   G().enrpara.lire(tampon.data());
 }
 

@@ -1,11 +1,11 @@
 #include "core/provisoire.h"
 
-#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/codeacces.h"
 #include "core/fenetres.h"
 #include "core/fin.h"
 #include "core/logo.h"
@@ -39,17 +39,25 @@ EntreeProvisoire::EntreeProvisoire() : FenetreProvisoire(QStringLiteral("Entree"
   Ouvrlog(1);
 }
 
-void EntreeProvisoire::closeEvent(QCloseEvent* e) {
-  e->accept();
+void EntreeProvisoire::done(int r) {
+  // Every way out ends here (the close box rejects the dialog too); the chooser
+  // shows before this window goes, so the program never loses its last window.
   if (!fenetres::estchargee(QStringLiteral("jx"))) fenetres::afficher(QStringLiteral("frmForm"));
+  QDialog::done(r);
 }
 
-SesamProvisoire::SesamProvisoire() : FenetreProvisoire(QStringLiteral("sesam"), QStringLiteral("Code d'accès")) {
-  ajouterligne(QStringLiteral("Un code d'accès protège les données ; il ne peut pas encore être vérifié. "
+SesamProvisoire::SesamProvisoire() : FenetreProvisoire(QStringLiteral("sesam"), QStringLiteral("Code d'accès")) {}
+
+void SesamProvisoire::verrouiller() {
+  verrou_ = true;
+  ajouterligne((codeaccesillisible() ? QStringLiteral("Le code d'accès enregistré ne peut pas être lu : le fichier "
+                                                      "des réglages est endommagé. ")
+                                     : QString()) +
+               QStringLiteral("Un code d'accès protège les données ; il ne peut pas encore être vérifié. "
                               "BRALO-II va s'arrêter."));
 }
 
 void SesamProvisoire::done(int r) {
   QDialog::done(r);
-  finprogramme();
+  if (verrou_) finprogramme();
 }

@@ -16,20 +16,24 @@ class FenetreProvisoire : public QDialog {
   QLabel* ligne2_ = nullptr;
 };
 
-// The welcome screen: loading it reads the welcome-screen record; closing it
-// shows the chooser unless the championship window is loaded.
+// The welcome screen: loading it reads the welcome-screen record; closing it,
+// by "Fermer", Esc or its close box, shows the chooser unless the championship
+// window is loaded.
 class EntreeProvisoire : public FenetreProvisoire {
  public:
   EntreeProvisoire();
-
- protected:
-  void closeEvent(QCloseEvent* e) override;
+  void done(int r) override;
 };
 
-// The access-code window cannot check the code yet: the data stays locked and
-// the program ends when the window is closed.
+// The access-code window cannot check or choose a code yet. Opened by the
+// start-up's gate (verrouiller), the data stays locked and the program ends
+// when the window closes; opened to choose a code, it closes like any window.
 class SesamProvisoire : public FenetreProvisoire {
  public:
   SesamProvisoire();
+  void verrouiller();
   void done(int r) override;
+
+ private:
+  bool verrou_ = false;
 };

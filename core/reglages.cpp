@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <vector>
 
 #include "core/ansi.h"
 #include "core/chemins.h"
+#include "core/ecrituresure.h"
 #include "core/erreur.h"
 #include "core/globales.h"
 #include "core/textes.h"
@@ -55,17 +57,30 @@ void ouvrirreglages() {
   f.fermer();
   const QString chemin = chemins::resoudre(dossiersysteme(), nomFichierReglages);
   std::vector<char> tampon(size_t(ReglagesRec::longueur));
-  if (!QFileInfo::exists(chemin)) {
-    f.ouvrir(chemin, ReglagesRec::longueur);
-    f.lire(1, tampon.data());
+  const QFileInfo info(chemin);
+  // A file of another length is no settings record (a first start on a full
+  // disk leaves 0 bytes): kept aside, and the defaults take its place.
+  QString copie;
+  if (info.exists() && info.size() != ReglagesRec::longueur)
+    copie = ecrituresure::garderendommage(chemin, QStringLiteral("MSsystjb"), QStringLiteral(".ANC"));
+  if (!info.exists() || !copie.isEmpty()) {
+    // Written whole: a new or mended file is the default record or stays as it was.
+    std::fill(tampon.begin(), tampon.end(), '\0');
     g.enrreglages.lire(tampon.data());
     appliquerDefauts(g.enrreglages);
-    ecrirereglages();
-  } else {
-    f.ouvrir(chemin, ReglagesRec::longueur);
+    g.enrreglages.ecrire(tampon.data());
+    ecrituresure::remplacer(chemin, QByteArray(tampon.data(), qsizetype(tampon.size())));
   }
+  f.ouvrir(chemin, ReglagesRec::longueur);
   f.lire(1, tampon.data());
   g.enrreglages.lire(tampon.data());
+  if (!copie.isEmpty())
+    ui::msgbox(QStringLiteral("Le fichier des réglages du programme (") + nomFichierReglages +
+                   QStringLiteral(") est endommagé : les réglages par défaut ont été rétablis.") + CRLF + CRLF +
+                   QStringLiteral("Le fichier tel qu'il était est conservé sous le nom ") + copie +
+                   QStringLiteral(" dans le dossier ") + QDir::toNativeSeparators(dossiersysteme()) +
+                   QLatin1Char('.'),
+               ui::style::OK | ui::style::Exclamation, QStringLiteral("BRALO-II"));
 }
 
 void ecrirereglages() {

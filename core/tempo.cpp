@@ -1,8 +1,15 @@
 #include "core/tempo.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include "core/ecrituresure.h"
 #include "core/erreur.h"
 #include "core/globales.h"
 #include "core/journees.h"
@@ -18,6 +25,7 @@ void reecrireviatempo(int numeroFichier, const QString& nom, int longueur,
   tempo.ouvrir(cheminTempo, longueur);
   try {
     remplir(tempo);
+    tempo.synchroniser();  // the new content is on the medium before it takes the old one's name
   } catch (...) {
     tempo.fermer();
     QFile::remove(cheminTempo);
@@ -29,5 +37,147 @@ void reecrireviatempo(int numeroFichier, const QString& nom, int longueur,
   // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
   if (std::rename(QFile::encodeName(cheminTempo).constData(), QFile::encodeName(cible).constData()) != 0)
     throw ErreurExecution(erreurs::accesChemin, cible);
+  ecrituresure::synchroniserdossier(QFileInfo(cible).absolutePath());
   if (rouvrir) fichier(numeroFichier).ouvrir(cible, longueur);
 }
+
+namespace ecrituregroupee {
+
+std::function<void(int)> apresetape;
+
+namespace {
+
+const QString nomjournal = QStringLiteral("~ecritures.journal");
+
+QString brouillonde(const QString& nom) { return QLatin1Char('~') + nom + QStringLiteral(".nouveau"); }
+
+// A name of the journal stays in its folder.
+bool nomsimple(const QString& nom) {
+  return !nom.isEmpty() && !nom.contains(QLatin1Char('/')) && !nom.contains(QLatin1Char('\\')) &&
+         nom != QLatin1String(".") && nom != QLatin1String("..");
+}
+
+void renommer(const QString& de, const QString& vers) {
+  // rename(2) replaces the target atomically.
+  if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) != 0)
+    throw ErreurExecution(erreurs::accesChemin, vers);
+}
+
+void synchroniser(const QString& dossier) {
+  const int d = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY);
+  if (d < 0) return;
+  ::fsync(d);
+  ::close(d);
+}
+
+// Whole, flushed and synced, its size checked; a failure removes it.
+void ecrireentier(const QString& chemin, const QByteArray& octets) {
+  QFile f(chemin);
+  errno = 0;
+  bool complet = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  complet = complet && f.write(octets) == octets.size() && f.flush() && ::fsync(f.handle()) == 0;
+  const int erreur = errno;
+  f.close();
+  complet = complet && QFileInfo(chemin).size() == octets.size();
+  if (!complet) {
+    QFile::remove(chemin);
+    throw ErreurExecution(erreur == ENOSPC || erreur == EFBIG ? erreurs::disquePlein : erreurs::accesChemin, chemin);
+  }
+}
+
+void signaler(int& etape) {
+  ++etape;
+  if (apresetape) apresetape(etape);
+}
+
+void supprimerbrouillons(const QString& dossier) {
+  const QDir d(dossier);
+  for (const QString& e : d.entryList({QStringLiteral("~*.nouveau")}, QDir::Files | QDir::Hidden | QDir::System))
+    QFile::remove(d.filePath(e));
+}
+
+}  // namespace
+
+Lot::Lot(const QString& dossier) : dossier_(dossier) {}
+
+void Lot::remplacer(const QString& nom, const QByteArray& octets) { remplaces_.append({nom, octets}); }
+
+void Lot::supprimer(const QString& nom) { supprimes_.append(nom); }
+
+void Lot::valider() {
+  if (vide()) return;
+  const QDir d(dossier_);
+  int etape = 0;
+  QStringList ecrits;
+  QByteArray journal;
+  try {
+    for (const auto& [nom, octets] : remplaces_) {
+      if (!nomsimple(nom)) throw ErreurExecution(erreurs::nomFichierIncorrect, nom);
+      const QString brouillon = d.filePath(brouillonde(nom));
+      ecrits.append(brouillon);
+      ecrireentier(brouillon, octets);
+      journal += "R\t" + brouillonde(nom).toUtf8() + '\t' + nom.toUtf8() + '\n';
+      signaler(etape);
+    }
+    for (const QString& nom : supprimes_) {
+      if (!nomsimple(nom)) throw ErreurExecution(erreurs::nomFichierIncorrect, nom);
+      journal += "S\t" + nom.toUtf8() + '\n';
+    }
+    synchroniser(dossier_);
+    // The journal makes the change decided: from here a stop is finished at the next opening.
+    QSaveFile j(d.filePath(nomjournal));
+    errno = 0;
+    if (!j.open(QIODevice::WriteOnly) || j.write(journal) != journal.size() || !j.flush() ||
+        ::fsync(j.handle()) != 0 || !j.commit() || QFileInfo(d.filePath(nomjournal)).size() != journal.size()) {
+      const int erreur = errno;
+      QFile::remove(d.filePath(nomjournal));
+      throw ErreurExecution(erreur == ENOSPC || erreur == EFBIG ? erreurs::disquePlein : erreurs::accesChemin,
+                            d.filePath(nomjournal));
+    }
+    synchroniser(dossier_);
+  } catch (const ErreurExecution&) {
+    for (const QString& b : ecrits) QFile::remove(b);
+    throw;
+  }
+  signaler(etape);
+  for (const auto& [nom, octets] : remplaces_) {
+    renommer(d.filePath(brouillonde(nom)), d.filePath(nom));
+    signaler(etape);
+  }
+  for (const QString& nom : supprimes_) {
+    QFile::remove(d.filePath(nom));
+    signaler(etape);
+  }
+  synchroniser(dossier_);
+  QFile::remove(d.filePath(nomjournal));
+  synchroniser(dossier_);
+}
+
+bool reprendreecritures(const QString& dossier) {
+  const QDir d(dossier);
+  QFile j(d.filePath(nomjournal));
+  bool repris = false;
+  if (j.exists() && j.open(QIODevice::ReadOnly)) {
+    // A journal is small; anything larger is not ours.
+    const QByteArray contenu = j.size() <= (1 << 20) ? j.readAll() : QByteArray();
+    j.close();
+    for (const QByteArray& ligne : contenu.split('\n')) {
+      const QList<QByteArray> champs = ligne.split('\t');
+      if (champs.size() == 3 && champs[0] == "R") {
+        const QString de = QString::fromUtf8(champs[1]), vers = QString::fromUtf8(champs[2]);
+        if (nomsimple(de) && nomsimple(vers) && QFileInfo::exists(d.filePath(de)))
+          renommer(d.filePath(de), d.filePath(vers));
+      } else if (champs.size() == 2 && champs[0] == "S") {
+        const QString nom = QString::fromUtf8(champs[1]);
+        if (nomsimple(nom)) QFile::remove(d.filePath(nom));
+      }
+    }
+    synchroniser(dossier);
+    QFile::remove(d.filePath(nomjournal));
+    repris = true;
+  }
+  supprimerbrouillons(dossier);
+  return repris;
+}
+
+}  // namespace ecrituregroupee

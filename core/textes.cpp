@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "core/ansi.h"
 #include "core/globales.h"
 #include "core/messages.h"
 #include "platform/ui/dialogues.h"
@@ -130,6 +131,27 @@ bool verifnomfichier(QString& nom) {
   }
   if (nomReserve(nom)) {
     refuser(enleverblancs(nom));
+    return false;
+  }
+  // What the check let through and a later step failed on: a name of dots or
+  // ending in a dot (Windows drops it), a character that the files' code page
+  // cannot store, a name too long for the folder names and stored fields.
+  if (nom.endsWith(QLatin1Char('.'))) {
+    refuser(QStringLiteral("."));
+    return false;
+  }
+  for (QChar c : nom) {
+    if (ansi::code(c) < 0) {
+      refuser(QString(c));
+      return false;
+    }
+  }
+  if (nom.size() > longueurnommax) {
+    jouerson(1);
+    ui::msgbox(QStringLiteral("Ce nom compte ") + QString::number(nom.size()) +
+                   QStringLiteral(" caractères ; il ne peut pas en compter plus de ") +
+                   QString::number(longueurnommax) + QStringLiteral(".\r\n\r\nVeuillez modifier svp."),
+               ui::style::Critique, QStringLiteral("BRALO-II"));
     return false;
   }
   return true;

@@ -22,7 +22,10 @@ QString nettoyerchaine(const QString& valeur);
 QString videsizero(const QVariant& valeur);
 QString nombreouvide(int n);
 // Whether a typed name may be used as a file name; says why not, in French.
-// Trailing blanks are removed from the caller's name.
+// Trailing blanks are removed from the caller's name. Refused besides the
+// forbidden signs: a name ending in ".", a character outside Windows-1252, and
+// more than longueurnommax characters.
+constexpr int longueurnommax = 100;
 bool verifnomfichier(QString& nom);
 // A team name goes into file names (its comments of a match day): refused, with
 // the same message, when it holds a separator that would take such a name out

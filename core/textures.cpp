@@ -54,7 +54,9 @@ void texturesdefaut() {
 }
 
 void ouvrirtextures() {
-  if (!QFileInfo::exists(fichiertextures())) texturesdefaut();
+  // A table cut short (a first start on a full disk) gets its defaults again.
+  const QFileInfo table(fichiertextures());
+  if (!table.exists() || table.size() < TexturesRec::longueur) texturesdefaut();
   fichier(numero::textures).ouvrir(fichiertextures(), TexturesRec::longueur);
   lireenr(numero::textures, 1, G().enrtextures);
 }

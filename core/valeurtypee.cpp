@@ -53,9 +53,12 @@ double Valeur::versreel(bool* ok) const {
     case Long:
       return std::get<int32_t>(d_);
     case Simple:
-      return std::get<float>(d_);
-    case Double:
-      return std::get<double>(d_);
+    case Double: {
+      // NaN and the infinities are no number a reader can use.
+      const double d = type() == Simple ? double(std::get<float>(d_)) : std::get<double>(d_);
+      if (std::isfinite(d)) return d;
+      break;
+    }
     case Texte:
       if (const auto d = nombreDuTexte(std::get<QString>(d_))) return *d;
       break;

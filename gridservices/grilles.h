@@ -94,5 +94,5 @@ void importerst3(Grille& grille);
 // The grid, layout and data, to and from a file of the grid file format; false
 // when it could not be written or read, without a message (the callers tell
 // the user); a failed read leaves the grid as it was.
-bool exportergrillefichier(Grille& grille, const QString& fichier);
+bool exportergrillefichier(Grille& grille, const QString& fichier, QString* raison = nullptr);
 bool importergrillefichier(Grille& grille, const QString& fichier);

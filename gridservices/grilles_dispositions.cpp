@@ -106,11 +106,14 @@ void enregistrergrille(Grille& g, int16_t gauche, int16_t haut, const QString& f
     const QString chemin = chemingrille(fichier);
     QString raison;
     if (chemin.isEmpty() || fichiergrille::enregistrer(g, chemin, &raison)) return;
-    // Grids that hold the data say when they could not be written; layouts stay silent.
+    // A grid that holds the data names its file; a layout says what was lost.
     if (fluxEBR(chemin))
       ui::msgbox(QStringLiteral("Le tableau n'a pas pu être enregistré dans le fichier « ") +
                      QFileInfo(chemin).fileName() + QStringLiteral(" ».") + CRLF + CRLF + raison,
                  ui::style::Critique | ui::style::OK, QStringLiteral("Enregistrer"));
+    else
+      ui::msgbox(QStringLiteral("La disposition de la grille n'a pas été enregistrée.") + CRLF + CRLF + raison,
+                 ui::style::Exclamation, QStringLiteral("BRALO-II"));
   });
   const int n = G().numecran;
   if (n >= 0 && n < G().grillemodifiee.size()) G().grillemodifiee[n] = false;

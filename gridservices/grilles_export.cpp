@@ -4,6 +4,7 @@
 // nothing is left in the export folder but the chosen file.
 #include <QFileInfo>
 
+#include "core/textes.h"
 #include "gridservices/grilles.h"
 #include "gridservices/grilles_cadrefichier.h"
 #include "platform/grille/exportgrille.h"
@@ -15,21 +16,25 @@ using grilles::DialogueGrille;
 
 namespace {
 
-void echec(const QString& format) {
-  ui::msgbox(QStringLiteral("Le tableau n'a pas pu être exporté au format %1.").arg(format), ui::style::Critique,
-             QStringLiteral("Exporter"));
+// The failure, and why when the writer knows ("Le disque est plein.").
+void echec(const QString& format, const QString& raison) {
+  QString texte = QStringLiteral("Le tableau n'a pas pu être exporté au format %1.").arg(format);
+  if (!raison.isEmpty()) texte += CRLF + CRLF + raison;
+  ui::msgbox(texte, ui::style::Critique, QStringLiteral("Exporter"));
 }
 
-// Runs one writer; an error on the way counts as a failed export.
+// Runs one writer, which is handed where to say why it failed; an error on the
+// way counts as a failed export.
 template <typename F>
 void exporter(const QString& format, F&& ecrire) {
   bool ok = false;
+  QString raison;
   try {
-    ok = ecrire();
+    ok = ecrire(&raison);
   } catch (...) {
     ok = false;
   }
-  if (!ok) echec(format);
+  if (!ok) echec(format, raison);
 }
 
 // The selected block, or the whole grid without one.
@@ -56,10 +61,10 @@ void exporterexcel(Grille& grille) {
   const QString f = grilles::demanderfichier(
       {QStringLiteral("Exporter au format Excel"), QStringLiteral("xlsx"), QStringLiteral("Export_Excel_Bralo-II.xlsx")});
   if (f.isEmpty()) return;
-  exporter(QStringLiteral("Excel"), [&] {
+  exporter(QStringLiteral("Excel"), [&](QString* raison) {
     grille.recalculerSiBesoin();
     return exportgrille::ecrireExcel(grille.stock(), exportgrille::toutLeTableau(grille.stock()), f,
-                                     QStringLiteral("BRALO-II"));
+                                     QStringLiteral("BRALO-II"), raison);
   });
 }
 
@@ -74,10 +79,10 @@ void exporterpage(Grille& grille, const QString& titre, const QString& extension
   d.demanderRemplacement = false;
   const QString f = grilles::demanderfichier(d);
   if (f.isEmpty() || !remplacer(f, titre)) return;
-  exporter(format, [&] {
+  exporter(format, [&](QString* raison) {
     bool bloc = false;
     const exportgrille::Zone z = zoneExportee(grille, bloc);
-    return exportgrille::ecrireFichier(f, document(z, bloc));
+    return exportgrille::ecrireFichier(f, document(z, bloc), raison);
   });
 }
 
@@ -104,7 +109,7 @@ void exporterst3(Grille& grille) {
   const QString f = grilles::demanderfichier({QStringLiteral("Exporter au format BRALO-II"), QStringLiteral("st3"),
                                              QStringLiteral("Export_Texte_Bralo-II.st3")});
   if (f.isEmpty()) return;
-  exporter(QStringLiteral("BRALO-II"), [&] { return exportergrillefichier(grille, f); });
+  exporter(QStringLiteral("BRALO-II"), [&](QString* raison) { return exportergrillefichier(grille, f, raison); });
 }
 
 void exportertexte(Grille& grille) {
@@ -112,10 +117,10 @@ void exportertexte(Grille& grille) {
   const QString f = grilles::demanderfichier(
       {QStringLiteral("Exporter au format texte"), QStringLiteral("txt"), QStringLiteral("Export_Texte_Bralo-II.txt")});
   if (f.isEmpty()) return;
-  exporter(QStringLiteral("texte"), [&] {
+  exporter(QStringLiteral("texte"), [&](QString* raison) {
     grille.recalculerSiBesoin();
     // The data only, as the grid saves it as text.
     const exportgrille::Zone z = exportgrille::rectangle(grille.stock(), -1, -1, -1, -1);
-    return exportgrille::ecrireFichier(f, exportgrille::texte(grille.stock(), z));
+    return exportgrille::ecrireFichier(f, exportgrille::texte(grille.stock(), z), raison);
   });
 }

@@ -4,9 +4,9 @@
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 
-bool exportergrillefichier(Grille& grille, const QString& fichier) {
+bool exportergrillefichier(Grille& grille, const QString& fichier, QString* raison) {
   grille.recalculerSiBesoin();
-  return fichiergrille::enregistrer(grille, fichier);
+  return fichiergrille::enregistrer(grille, fichier, raison);
 }
 
 bool importergrillefichier(Grille& grille, const QString& fichier) {

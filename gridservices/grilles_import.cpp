@@ -54,10 +54,11 @@ void importerexcel(Grille& grille) {
   }
   const QString texte =
       r == Resultat::tropGrande
-          ? QStringLiteral("Cette feuille est trop grande pour être importée (au plus %1 lignes et %2 colonnes) : "
-                           "rien n'a été importé.")
+          ? QStringLiteral("Cette feuille est trop grande pour être importée (au plus %1 lignes, %2 colonnes et "
+                           "%3 cellules en tout) : rien n'a été importé.")
                 .arg(lectureclasseur::maxLignes)
                 .arg(lectureclasseur::maxColonnes)
+                .arg(lectureclasseur::maxSurface)
           : QStringLiteral("Ce fichier n'est pas un classeur Excel (.xlsx), ou il est endommagé : rien n'a été importé.");
   ui::msgbox(texte, ui::style::Exclamation, d.titre);
 }

@@ -2,11 +2,13 @@
 
 #include "core/fenetres.h"
 #include "gridservices/apercu.h"
+#include "gridservices/config2.h"
 #include "gridservices/imprit.h"
 
 void inscriregrilles() {
   using fenetres::inscrire;
   inscrire(QStringLiteral("imprit"), [] { return new imprit; });
   inscrire(QStringLiteral("apercu"), [] { return new apercu; });
+  inscrire(QStringLiteral("config2"), [] { return new config2; });
   fenetres::inscrireprovisoire(QStringLiteral("Apropos"), QStringLiteral("A propos de BRALO-II"));
 }

@@ -6,7 +6,12 @@
 void inscrirejournees() {
   fenetres::inscrire(QStringLiteral("jx"), [] { return new jx; });
   const std::pair<const char*, const char*> attendues[] = {
-      {"equi", "Feuille de match"}, {"Cale", "Calendrier"}, {"clbut", "Buteurs de l'équipe"}};
+      {"FCLASS", "Classement général"},        {"butj", "Buteurs de la journée"},
+      {"classbut", "Classement des buteurs"},  {"jox", "Effectif de l'équipe"},
+      {"equi", "Feuille de match"},            {"tridi", "Tris divers"},
+      {"remis", "Bilan et parcours de l'équipe"}, {"agenc", "Impression de la journée"},
+      {"config2", "Configuration de la grille"}, {"Cale", "Calendrier"},
+      {"triclassg", "Paramètres généraux du classement"}, {"clbut", "Buteurs de l'équipe"}};
   for (const auto& [nom, intitule] : attendues)
     fenetres::inscrireprovisoire(QString::fromLatin1(nom), QString::fromUtf8(intitule));
 }

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -90,6 +91,7 @@ jx::~jx() {
   Globales& g = G();
   if (g.feuilleactive == this) g.feuilleactive = nullptr;
   g.fixerMaximumJournees = nullptr;
+  g.panneauequipes = 0;
 }
 
 void jx::construire() {
@@ -115,23 +117,9 @@ void jx::construire() {
   construireboutons();
   construirepaneautirs();
   construirenavigation();
+  construirepanneau();
+  construireicones();
   msgchoixequipe = QStringLiteral("Positionnez la sélection sur une équipe ou cliquez sur l'équipe voulue svp.");
-}
-
-void jx::construiremenu() {
-  barremenus = new QMenuBar(this);
-  menufichier = barremenus->addMenu(QStringLiteral("&Fichier"));
-  menuenregistrer = menufichier->addAction(QStringLiteral("&Enregistrer"));
-  menuenregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  connect(menuenregistrer, &QAction::triggered, this,
-          [this] { souspiege(QStringLiteral("\"m_Click\" de JX"), [this] { valider(); }); });
-  menufichier->addSeparator();
-  menugestion = menufichier->addAction(QStringLiteral("&Gestion des championnats"));
-  connect(menugestion, &QAction::triggered, this,
-          [this] { souspiege(QStringLiteral("\"m_Click\" de JX"), [this] { gestionchampionnats(); }); });
-  menufichier->addSeparator();
-  menuquitter = menufichier->addAction(QStringLiteral("&Quitter"));
-  connect(menuquitter, &QAction::triggered, this, [this] { close(); });
 }
 
 void jx::charger() {
@@ -150,6 +138,10 @@ void jx::charger() {
     appliquertexture(fr, 175);
   });
   etape([&] {
+    for (BoutonImage* b : bt) chargericone(2, b, QStringLiteral("H_Arrow.cur"));
+    for (int i = 1; i <= 9; ++i) chargericone(2, bt1[size_t(i)], QStringLiteral("H_Arrow.cur"));
+    for (QLabel* l : cad1l) chargericone(2, l, QStringLiteral("Main.ico"));
+    chargericone(0, bt[0], QStringLiteral("MTH.ico"));
     for (BoutonImage* b : scor) chargericone(2, b, QStringLiteral("H_Arrow.cur"));
     chargericone(2, valid, QStringLiteral("H_Arrow.cur"));
     for (QLabel* l : {mlog, exemp, lbd}) chargericone(2, l, QStringLiteral("main.ico"));
@@ -176,6 +168,9 @@ void jx::charger() {
     mlog->setText(enleverblancs(g.nomchamp));
     policelabel(mlog, 6, 7, 8, 9, 12, 5);
     placer(mlog, g.enrpara[0], g.enrpara[1], hautmenus());
+    m6[4]->setChecked(g.enrpara[21].versbooleen());
+    m6[5]->setChecked(g.enrpara[22].versbooleen());
+    m6[7]->setChecked(g.enrpara[58].versbooleen());
     g.nomequipe = enleverblancs(g.enrpara[19].verstexte()).toUpper();
     g.journee = int16_t(g.enrpara[20].versentier());
   });
@@ -184,6 +179,7 @@ void jx::charger() {
     g.nbequipes = jxjournee::nbequipes(taille);
     if (taille % ClassemRec::longueur != 0)
       ui::msgbox(jxjournee::messagetronque(taille), ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    for (const QString& m : defautsjournees()) ui::msgbox(m, ui::style::Exclamation, QStringLiteral("BRALO-II"));
     g1->setMaxRows(g.nbequipes / 2);
   });
   etape([&] {
@@ -193,7 +189,9 @@ void jx::charger() {
     g.journee = stocke;
     if (g.journee == 0) g.journee = g.derjournee;
     if (g.journee < 1) g.journee = 1;
+    listeequipes();
     g.grillemodifiee[6] = false;
+    g.nompropre = g.enrpara[37].versentier() == 1;
     g.pointsconfront = QVector<int16_t>(g.nbequipes + 1, 0);
   });
   etape([&] {
@@ -205,24 +203,36 @@ void jx::charger() {
   });
   etape([&] {
     lireparametres(3);
+    m6[8]->setChecked(g.enrpara[44].versbooleen());
     policelabel(lbd, 30, 31, 32, 33, 34, 35);
     placer(lbd, g.enrpara[36], g.enrpara[37], hautmenus());
   });
   etape([&] {
     lireparametres(1);
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(cads)}) appliquertexture(w, 84);
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(cads), static_cast<QWidget*>(cadbt)})
+      appliquertexture(w, 84);
+    appliquertexture(cad1, 85);
     appliquertexture(cadt, 86);
+    appliquertexture(lc, 177);
   });
-  etape([&] { disposer(); });
+  etape([&] {
+    disposer();
+    placerpanneau();
+  });
   etape([&] {
     // First opening of this championship: slot 10 marks it done.
-    if (g.enrpara[10].versentier() != 0) return;
+    if (g.enrpara[10].versentier() != 0) {
+      if (m6[8]->isChecked()) centrer();
+      return;
+    }
     g.enrpara[10] = Valeur::entier(2);
     ecrireparametres(1);
     exemp->move(pxjx(100), std::max(0, fr->y() - exemp->height() - pxjx(100)));
     lbd->setText(jxjournee::invitationdate);
     lbd->adjustSize();
     QTimer::singleShot(0, this, [] { afficheraide(128); });
+    presser(bt[6]);
+    bt_MouseUp(6);
   });
   curseurnormal();
 }
@@ -231,6 +241,10 @@ void jx::activer() {
   Globales& g = G();
   g.numecran = 6;
   g.feuilleactive = this;
+  if (ouvert_ && m6[8] && m6[8]->isChecked()) {
+    presser(bt[6]);
+    bt_MouseUp(6);
+  }
   mul[1]->setText(QStringLiteral(" BRALO-II, Version 7.01 "));
 }
 
@@ -257,6 +271,11 @@ void jx::closeEvent(QCloseEvent* e) {
     return;
   }
   if (!ouvert_ || fermeture_) return;
+  // A value refused in the cell's editor keeps the window open, its day unsaved.
+  if (!g1->validerEdition()) {
+    e->ignore();
+    return;
+  }
   fermeture_ = true;
   fermer();
 }
@@ -274,7 +293,7 @@ void jx::fermer() {
   });
   etape([&] {
     // numecran is 6 since the first step.
-    if (demandersauvergrille()) fichiergrille::enregistrer(*g1, chemingrille(QStringLiteral("Journees.V07")));
+    if (demandersauvergrille()) enregistrerdisposition();
   });
   etape([&] {
     fermerfenetres();
@@ -304,7 +323,7 @@ void jx::fermer() {
 void jx::gestionchampionnats() {
   Globales& g = G();
   if (!ouvert_) return;
-  demandersauver();
+  if (!demandersauver()) return;
   puterlb();
   lireparametres(1);
   g.enrpara[19] = Valeur::texte(g.nomequipe);
@@ -322,6 +341,7 @@ void jx::gestionchampionnats() {
 }
 
 bool jx::eventFilter(QObject* objet, QEvent* e) {
+  if (filtreequipes(objet, e)) return true;
   auto* w = qobject_cast<QWidget*>(objet);
   if (e->type() == QEvent::KeyPress && w && w->window() == this) {
     auto* k = static_cast<QKeyEvent*>(e);
@@ -396,7 +416,26 @@ bool jx::touche(int code, int etat) {
     lcb->setValue(v);
     return true;
   }
-  return false;
+  if (etat != 0) return false;
+  switch (code) {
+    case 112:  // F1
+      afficheraide(cad1->isVisibleTo(this) ? 10 : 5);
+      return true;
+    case 120:  // F9
+      presser(bt[6]);
+      souspiege(QStringLiteral("\"bt_MouseUp\" de JX"), [this] { bt_MouseUp(6); });
+      return true;
+    case 123:  // F12
+      souspiege(QStringLiteral("\"Form_KeyDown\" de JX"), [this] { mret(); });
+      return true;
+    case 27:
+      if (!cad1->isVisibleTo(this)) return false;
+      presser(bt1[3]);
+      bt1_MouseUp(3);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void jx::mouseMoveEvent(QMouseEvent* e) {
@@ -407,6 +446,10 @@ void jx::mouseMoveEvent(QMouseEvent* e) {
 
 void jx::mouseReleaseEvent(QMouseEvent* e) {
   QWidget::mouseReleaseEvent(e);
+  if (e->button() == Qt::RightButton && (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
+    menucontextuel(e->globalPosition().toPoint());
+    return;
+  }
   if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier)) {
     changertexture(84, 1, this);
     appliquertexture(cads, 84);

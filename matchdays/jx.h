@@ -1,13 +1,16 @@
 #pragma once
 // The championship window: one match day at a time in the grid g1, the score
 // buttons and the penalty-kick panel beside it, the day bar, scroll bar, day
-// label, totals and status line in the bottom frame fr. The window remembers
+// label, view buttons, totals and status line in the bottom frame fr, the icon
+// bar at the right edge and the team panel at the left. The window remembers
 // the folder and the day it shows; every save goes there, whatever the shared
-// context says by then.
+// context says by then. While the half-time view is shown (vuemitemps) the
+// grid takes no typing and no save writes it.
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "core/statut.h"
 
@@ -18,6 +21,7 @@ class QLabel;
 class QMenuBar;
 class QMenu;
 class QAction;
+class QListWidget;
 class QScrollBar;
 
 class jx : public QWidget, public AvecLigneEtat {
@@ -36,6 +40,14 @@ class jx : public QWidget, public AvecLigneEtat {
   // mf trimmed and upper-cased in place; codeappel 6 or 7 on a hit, unchanged otherwise.
   void verifnoninscrit(QString& mf);
   void inscr();
+  // Lays out the icon bar, the keypad and the view buttons.
+  void lesbarre();
+  // The half-time scores of the displayed day; the grid is then read-only.
+  void mitp();
+  // Renames a team in every file; anc is made trimmed and upper-cased.
+  void modinom(QString& anc, const QString& nv);
+  // The return match of the selected match.
+  void mret();
 
   QLabel* ligneetat() override { return mul[1]; }
 
@@ -50,6 +62,20 @@ class jx : public QWidget, public AvecLigneEtat {
   void lbd_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
   void nbu_MouseUp(int index, Qt::MouseButton bouton);
   void kjo_Click(int col);
+  // The menus, by the indices of the menu bar.
+  void m1_Click(int index);
+  void m11_Click(int index);
+  void m2_Click(int index);
+  void m22_Click(int index);
+  void m6_Click(int index);
+  void a_Click(int index);
+  void bt_MouseUp(int index);
+  void bt1_MouseUp(int index);
+  void tota_MouseUp(int index);
+  // The list of the team panel: the right button enters its team into the grid.
+  void lc_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
+  void lc_KeyPress(int caractere);
+  void listeequipes();
   // The day the grid shows (set by each refill).
   int16_t journeeaffichee() const { return journeeaffichee_; }
 
@@ -59,6 +85,20 @@ class jx : public QWidget, public AvecLigneEtat {
   QAction* menuenregistrer = nullptr;
   QAction* menugestion = nullptr;
   QAction* menuquitter = nullptr;
+  std::array<QMenu*, 10> a{};
+  std::array<QAction*, 14> m1{};
+  std::array<QAction*, 5> m22{};
+  std::array<QAction*, 3> m11{};
+  std::array<QAction*, 14> m2{};
+  std::array<QAction*, 16> m6{};
+  QFrame* cad1 = nullptr;   // the team panel
+  std::array<QLabel*, 2> cad1l{};
+  QListWidget* lc = nullptr;
+  std::array<BoutonImage*, 2> tota{};
+  BoutonImage* cdm0 = nullptr;
+  QFrame* cadbt = nullptr;  // the icon bar
+  std::array<BoutonImage*, 8> bt{};
+  std::array<BoutonImage*, 10> bt1{};  // 1..9
   QLabel* mlog = nullptr;
   QLabel* lbd = nullptr;
   QLabel* exemp = nullptr;
@@ -86,6 +126,9 @@ class jx : public QWidget, public AvecLigneEtat {
     int row = 0, col = 0;
   } celluledroite;
   QString chiffresdroits;
+  struct {
+    int top = 0, left = 0;
+  } posgrille;
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
@@ -126,7 +169,10 @@ class jx : public QWidget, public AvecLigneEtat {
   void forfait(int col, int row);
   // jx_enregistrement.cpp
   void enregjournee();
-  void demandersauver();
+  // The save question, after the open edit is ended; false when its value was refused (nothing saved).
+  bool demandersauver();
+  // The grid's layout into "Journees.V07"; a failure is said, in French.
+  void enregistrerdisposition();
   // The displayed day's file open on number 3 (journee set to it, as the openers want).
   void ouvrirjourneeaffichee(bool ecriture);
   // jx_navigation.cpp
@@ -136,6 +182,50 @@ class jx : public QWidget, public AvecLigneEtat {
   void kjo_LeaveCell(int col, int newcol);
   void libellejour(int jour);
   void datejournee();
+  // jx_menus.cpp
+  void menucontextuel(const QPoint& ou);
+  void msgequipe(bool bip);
+  // jx_equipes.cpp
+  void construirepanneau();
+  // The mouse and keys of the list, the panel titles and the panels' backgrounds.
+  bool filtreequipes(QObject* objet, QEvent* e);
+  void placerpanneau();
+  // The team of the list entered into cell (c, r) after the duplicate check; false on No.
+  bool entrerequipe(int c, int r);
+  void selectionsuivante();
+  void nouvelleequipe();
+  void forfaitgeneral();
+  // The save question, then the renaming everywhere, after the two questions of a changed team cell.
+  bool renommercellule(int c, int r, const QString& tape);
+  // jx_gestionjournees.cpp
+  void nouvellejournee();
+  void insererjournee();
+  void supprimerjournees(bool plusieurs);
+  void matchsretours();
+  void majclassements();
+  // The standings of days 1..derjournee, the wait window counting down beyond 12 days.
+  void calculer(int16_t mode);
+  // The day d shown after a change of the days, the bar rebuilt.
+  void montrerjournee(int16_t d);
+  // jx_commandes.cpp
+  void permuter(int index);
+  // f changes cells with the checks of typed cells off; codeappel is put back after.
+  void sanscontrole(const std::function<void()>& f);
+  void effacerzone();
+  void collerzone();
+  // jx_icones.cpp
+  void construireicones();
+  // The pressed look of a button the program presses itself, down and back up, before its action.
+  static void presser(QWidget* bouton);
+  void centrer();
+  void annulermodifications();
+  void basculerpanneau();
+  void fichierjoueurs(int index);
+  // jx_options.cpp
+  void policeoption(int index);
+  void sauvermodele();
+  void chargermodele();
+  void numeromenu();
   // jx_titre.cpp
   void disposer();
   // Stored positions count from the top of the client area, under the menus.

@@ -106,9 +106,9 @@ void jx::construirepaneautirs() {
   lbt[5]->setGeometry(12, 96, 436, 104);
   cdm1 = new BoutonImage(cadt);
   cdm1->setObjectName(QStringLiteral("cdm1"));
-  cdm1->setPixmap(ui::imagemot(QStringLiteral("X"), QSize(22, 20)));
-  cdm1->setGeometry(cadt->width() - 28, 4, 22, 20);
-  cdm1->setToolTip(QStringLiteral("Fermer"));
+  cdm1->setPixmap(ui::imagemot(QStringLiteral("Fermer "), QSize(70, 22)));
+  cdm1->setGeometry(cadt->width() - 76, 4, 70, 22);
+  cdm1->setToolTip(QStringLiteral("Fermer "));
   for (int i = 1; i <= 5; ++i)
     connect(lbt[size_t(i)], &BoutonImage::relache, this, [this, i](Qt::MouseButton, Qt::KeyboardModifiers) {
       souspiege(QStringLiteral("\"lbt_MouseUp\" de JX"), [this, i] { lbt_MouseUp(i); });
@@ -123,6 +123,8 @@ void jx::scor_MouseUp(int index, Qt::MouseButton bouton) {
   souspiege(libelleboutons, [&] {
     Globales& g = G();
     g.dblclic = 0;
+    // The buttons write into the active cell: an edit still open there ends first.
+    if (!g1->validerEdition()) return;
     if (index == 10) {
       tirsaubut();
       return;
@@ -132,6 +134,8 @@ void jx::scor_MouseUp(int index, Qt::MouseButton bouton) {
       afficheraide(21);
       return;
     }
+    // The half-time view is not the day's scores: the keypad writes nothing into it.
+    if (vuemitemps) return;
     journeemodifiee = -1;
     int c = g1->ActiveCol();
     const int r = g1->ActiveRow();
@@ -263,7 +267,7 @@ void jx::lbt_MouseUp(int index) {
   switch (index) {
     case 1: {
       // The typed scores are offered for saving before the grid is refilled from the file.
-      demandersauver();
+      if (!demandersauver()) return;
       ouvrirjourneeaffichee(true);
       JournRec m;
       lireenr(numero::journee, lignetirs_, m);

@@ -9,6 +9,8 @@
 #include "core/recherches.h"
 #include "matchdays/jx.h"
 #include "matchdays/jx_journee.h"
+#include "gridservices/grilles.h"
+#include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "standings/historique.h"
@@ -24,14 +26,19 @@ void jx::ouvrirjourneeaffichee(bool ecriture) {
 
 void jx::valider() {
   Globales& g = G();
+  // What is still in the cell's editor is part of the day; a refused value saves nothing.
+  if (!g1->validerEdition()) return;
   const int col = g1->ActiveCol(), row = g1->ActiveRow();
   // The save command is about the day on screen: the context follows it.
   if (journeeaffichee_ > 0) g.journee = journeeaffichee_;
+  enregjournee();
+  // Only a day that reached its file becomes the one reopened next time.
   lireparametres(1);
   g.enrpara[19] = Valeur::texte(g.nomequipe);
   g.enrpara[20] = Valeur::texte(QString::number(g.journee));
   ecrireparametres(1);
-  enregjournee();
+  positiongrille(*g1, *this, 0);
+  enregistrerdisposition();
   inscr();
   g.grillemodifiee[g.numecran] = false;
   journeemodifiee = 0;
@@ -54,6 +61,15 @@ void jx::enregjournee() {
   g.journee = courante;
 }
 
-void jx::demandersauver() {
+bool jx::demandersauver() {
+  if (!g1->validerEdition()) return false;
   if (demanderenregistrer(journeemodifiee)) enregjournee();
+  return true;
+}
+
+void jx::enregistrerdisposition() {
+  QString raison;
+  if (fichiergrille::enregistrer(*g1, chemingrille(QStringLiteral("Journees.V07")), &raison)) return;
+  ui::msgbox(QStringLiteral("La disposition de la grille n'a pas été enregistrée.\r\n\r\n") + raison,
+             ui::style::Exclamation, QStringLiteral("BRALO-II"));
 }

@@ -189,6 +189,8 @@ void jx::inscr() {
       break;
     }
   });
+  // Every refill honours the half-time view: the grid never shows final scores under its picture.
+  if (vuemitemps) etape([&] { mitp(); });
   g1->setReDraw(dessin);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/classemrec.h"
 #include "core/dates.h"
+#include "core/ecrituresure.h"
 #include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/rencontres.h"
@@ -48,12 +49,22 @@ QString exemptdujour() {
 }
 
 int ecrirelignes(const QVector<Ligne>& lignes, const QString& date, bool nulsinterdits) {
+  enregistrements::verifierLongueur<JournRec>(numero::journee);
+  FichierAleatoire& f = fichier(numero::journee);
+  const QString chemin = f.chemin();
+  constexpr int L = JournRec::longueur;
+  // The new day is built whole from the old file, records past the grid and a cut tail included.
+  const qint64 taille = f.taille();
+  const int enrs = std::max<int>(int(lignes.size()), int((taille + L - 1) / L));
+  QByteArray octets(qint64(enrs) * L, '\0');
+  if (enrs > 0) f.lire(1, enrs, octets.data());
+  octets.truncate(std::max<qint64>(taille, qint64(lignes.size()) * L));
   int nuls = 0;
   const QString dt = enleverblancs(date);
   for (int r = 1; r <= lignes.size(); ++r) {
     const Ligne& l = lignes[r - 1];
     JournRec m;
-    lireenr(numero::journee, r, m);
+    m.lire(octets.constData() + qint64(r - 1) * L);
     m.equipedom = enleverblancsdroite(l.dom).left(JournRec::largeurnom);
     m.butsdom = enleverblancsdroite(l.butsdom).left(JournRec::largeurbuts);
     m.butsext = enleverblancsdroite(l.butsext).left(JournRec::largeurbuts);
@@ -62,8 +73,17 @@ int ecrirelignes(const QVector<Ligne>& lignes, const QString& date, bool nulsint
     const QString bd = enleverblancs(m.butsdom), be = enleverblancs(m.butsext);
     if (bd.isEmpty() && be.isEmpty()) m.tirsaubut = 0;
     if (!bd.isEmpty() && bd == be && nulsinterdits) ++nuls;
-    ecrireenr(numero::journee, r, m);
+    m.ecrire(octets.data() + qint64(r - 1) * L);
   }
+  // One rename over the old day: a kill or a full disk leaves the old day or the new, never a mix.
+  f.fermer();
+  try {
+    ecrituresure::remplacer(chemin, octets);
+  } catch (...) {
+    f.ouvrir(chemin, L);
+    throw;
+  }
+  f.ouvrir(chemin, L);
   return nuls;
 }
 

@@ -32,7 +32,9 @@ QString exemptdujour();
 // Writes rows 1..n into records 1..n of the day open on number 3: each record
 // is read first and only its teams, goal texts, date text (unless `date` is the
 // invitation) and, on a match without score, its penalty-kick mark change.
-// Returns the number of level matches counted when draws are forbidden.
+// The file is replaced whole (records past n kept) and reopened on number 3;
+// when that fails it stays as it was. Returns the number of level matches
+// counted when draws are forbidden.
 int ecrirelignes(const QVector<Ligne>& lignes, const QString& date, bool nulsinterdits);
 // "Il y a 2 matchs nuls pour cette journée." and the rest of the warning.
 QString messagenuls(int nombre);

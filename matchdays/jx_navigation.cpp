@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "core/dates.h"
 #include "core/fenetres.h"
@@ -137,12 +138,19 @@ void jx::lcb_Change(int valeur) {
   Globales& g = G();
   if (!ouvert_) return;
   // Asked while the grid still shows the day being left: Yes saves that day.
-  demandersauver();
+  // A value refused in the cell's editor keeps that day on screen.
+  if (!demandersauver()) {
+    const QSignalBlocker bloque(lcb);
+    lcb->setValue(journeeaffichee_);
+    libellejour(journeeaffichee_);
+    return;
+  }
   const int ancien = journeeaffichee_;
   g.journee = int16_t(valeur);
   couleurjour(kjo, ancien, jaunepale);
   couleurjour(kjo, g.journee, cyan);
   libellejour(g.journee);
+  // The half-time view when it is on (inscr hands over to mitp).
   inscr();
   kjo->SetActiveCell(g.journee, 1);
 }

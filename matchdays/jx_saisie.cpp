@@ -36,6 +36,11 @@ void jx::brancherSaisie() {
 }
 
 void jx::g1_KeyPress(int& caractere) {
+  // The half-time view is not the day's scores: nothing typed goes into it.
+  if (vuemitemps) {
+    caractere = 0;
+    return;
+  }
   if (!colonnebuts(g1->ActiveCol())) return;
   if (caractere == 'f') caractere = 'F';
   if (caractere == 'p') caractere = 'P';
@@ -49,10 +54,23 @@ void jx::g1_KeyPress(int& caractere) {
              ui::style::Critique, QStringLiteral("BRALO-II"));
 }
 
-void jx::g1_KeyDown(int& code, int) {
-  // Delete empties the cells through the grid itself, each emptied cell
-  // raising its change; the checks are never suspended by it.
+void jx::g1_KeyDown(int& code, int etat) {
   dernieretouche = code;
+  if (code == 46 && etat == 0) {
+    // Delete while typing edits the text; otherwise it is the erase command.
+    if (g1->EditMode()) return;
+    code = 0;
+    effacerzone();
+    return;
+  }
+  if (vuemitemps && etat == clavier::ctrl && (code == 'V' || code == 'X')) {
+    code = 0;
+    return;
+  }
+  if (code == 17 && etat == clavier::ctrl && G().panneauequipes) {
+    const int c = g1->ActiveCol(), r = g1->ActiveRow();
+    if (entrerequipe(c, r)) selectionsuivante();
+  }
 }
 
 void jx::g1_Change(int c, int r) {
@@ -82,6 +100,8 @@ void jx::g1_Change(int c, int r) {
   if (!colonnenoms(c)) return;
   if (g.nompropre) g1->SetText(c, r, formatnompropre(g1->GetText(c, r)));
   QString tape = enleverblancs(g1->GetText(c, r));
+  // An emptied cell names no team: no other empty cell is a duplicate of it.
+  if (tape.isEmpty()) return;
   verifnoninscrit(tape);
   if (g.codeappel == 7) {
     g1->SetText(c, r, g.nomequipe);
@@ -89,8 +109,9 @@ void jx::g1_Change(int c, int r) {
     return;
   }
   if (g.codeappel == 6) g.codeappel = 0;
-  // Renaming a team everywhere from its cell comes with the team commands;
-  // until then the new name stays in this cell only.
+  if (g.nomequipe.isEmpty() || tape == g.nomequipe) return;
+  // A team already entered was given another name: renamed everywhere after two questions.
+  renommercellule(c, r, enleverblancs(g1->GetText(c, r)));
 }
 
 void jx::verifnoninscrit(QString& mf) {
@@ -123,10 +144,14 @@ void jx::g1_LeaveCell(int c, int r, int nc, int nr, bool&) {
   g.alexterieur = nc == 4 ? -1 : 0;
 }
 
-void jx::g1_MouseUp(int, int, double, double) {
+void jx::g1_MouseUp(int bouton, int, double x, double y) {
   g1->setBlockMode(false);
   const int c = g1->ActiveCol();
   if (colonnenoms(c)) G().nomequipe = nomcompare(g1->GetText(c, g1->ActiveRow()));
+  if (bouton == 2 && G().panneauequipes) {
+    cellulesouris(*g1, x, y, 0);
+    if (entrerequipe(g1->ActiveCol(), g1->ActiveRow())) selectionsuivante();
+  }
 }
 
 void jx::g1_RightClick(int genre, int c, int r, int, int) {
@@ -134,7 +159,7 @@ void jx::g1_RightClick(int genre, int c, int r, int, int) {
     modifierentete(*g1, c, r);
     return;
   }
-  if (G().enrpara[58].versentier() == 0) return;
+  if (G().enrpara[58].versentier() == 0 || G().panneauequipes || vuemitemps) return;
   g1->SetActiveCell(c, r);
   if (genre == 0) {
     celluledroite.texte = g1->GetText(c, r);

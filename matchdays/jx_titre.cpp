@@ -65,12 +65,19 @@ void jx::disposer() {
   const int hg = std::min(disponible, voulue);
   // The vertical scroll bar only when the rows do not fit.
   const int lg = pxtitre(largeur) + 4 + (voulue > disponible ? 18 : 0);
-  const int xg = std::max(4, (l - lg - cads->width() - 16) / 2);
-  g1->setGeometry(xg, hautgrille, lg, hg);
+  // The bars at the right edge take their width from the room left to the grid.
+  const int barres = (cadbt && cadbt->isVisibleTo(this) ? cadbt->width() : 0) + (cads->isVisibleTo(this) ? cads->width() : 0);
+  int xg = std::max(4, (l - lg - barres - 16) / 2);
+  int yg = hautgrille;
+  // Placed by the centring, the team panel or the user: the grid keeps its place.
+  if (place(g1)) {
+    xg = g1->x();
+    yg = g1->y();
+  }
+  g1->setGeometry(xg, yg, lg, hg);
   if (!place(lbd)) lbd->move(xg, hautgrille - lbd->height() - 6);
   for (QWidget* w : {static_cast<QWidget*>(mlog), static_cast<QWidget*>(lbd), static_cast<QWidget*>(exemp)}) w->raise();
-  cads->move(xg + lg + 12, hautgrille);
-  valid->move(cads->x(), cads->y() + cads->height() + 8);
+  lesbarre();
   exemp->adjustSize();
   if (!place(exemp)) exemp->move(xg, hautgrille + hg + 8);
   if (cadt->isVisible()) cadt->move(xg + (lg - cadt->width()) / 2, hautgrille + 20);

@@ -142,7 +142,9 @@ void FCLASS::construire() {
   g1_->setCol(10);
   g1_->setLock(false);
   g1_->setAutoSize(true);
-  g1_->setScrollBars(1);
+  // The vertical bar only when the window cannot show every team.
+  g1_->setScrollBars(3);
+  g1_->setScrollBarExtMode(true);
   g1_->setMouseTracking(true);
   connect(g1_, &Grille::Change, this, [this](int c, int r) { souspiege(libelle, [=, this] { cellulemodifiee(c, r); }); });
   connect(g1_, &Grille::LeaveCell, this, [this](int, int, int c, int r, bool&) {
@@ -185,6 +187,7 @@ void FCLASS::charger() {
   g.classmitemps = 0;
   g.numecran = 4;
   g1_->hide();
+  for (const QString& m : defautsjournees()) ui::msgbox(m, ui::style::Exclamation, QStringLiteral("Classement"));
   for (QComboBox* c : cb_)
     for (int j = 1; j <= g.nbjournees; ++j) c->addItem(QString::number(j));
   cb_[0]->setCurrentIndex(cb_[0]->count() > 0 ? 0 : -1);
@@ -237,7 +240,18 @@ void FCLASS::remplirclassement(int mode) {
     const bool perimes = compteursperimes(p, d, &suivie);
     if (perimes || mode == 1 || tamponperime(p, d)) calculer();
   }
-  triclassement(g.confrontdirecte);
+  {
+    // The head-to-head counts the meetings up to the range's end, not the championship window's day.
+    const int16_t jour = g.journee;
+    g.journee = int16_t(d);
+    try {
+      triclassement(g.confrontdirecte);
+    } catch (...) {
+      g.journee = jour;
+      throw;
+    }
+    g.journee = jour;
+  }
   if (mode == 3 || suivie) blanchir(3);
   g1_->setReDraw(false);
   const int colonneactive = g1_->ActiveCol();

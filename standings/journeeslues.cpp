@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "core/ansi.h"
+#include "core/chemins.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/journrec.h"
@@ -27,13 +28,14 @@ namespace {
 // dozens of them for every standings view. nullopt when it cannot be read;
 // a missing file is empty.
 std::optional<QByteArray> lireentier(const QString& nom) {
+  // A regular file only: a FIFO or a link to a device would block or never end.
   const QString exact = G().repertoirecourant + QLatin1Char('/') + nom;
-  int fd = ::open(QFile::encodeName(exact).constData(), O_RDONLY | O_CLOEXEC);
+  int fd = chemins::ouvrirordinaire(exact, O_RDONLY);
   if (fd < 0 && errno == ENOENT) {
     // A folder brought from Windows may spell the name in another case.
     const QString resolu = cheminCourant(nom);
     if (resolu == exact) return QByteArray();
-    fd = ::open(QFile::encodeName(resolu).constData(), O_RDONLY | O_CLOEXEC);
+    fd = chemins::ouvrirordinaire(resolu, O_RDONLY);
     if (fd < 0 && errno == ENOENT) return QByteArray();
   }
   if (fd < 0) return std::nullopt;

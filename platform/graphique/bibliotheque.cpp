@@ -3,8 +3,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
+#include "core/ecrituresure.h"
+#include "core/erreur.h"
 #include "platform/graphique/modelegraphique.h"
 
 namespace graphique {
@@ -31,14 +32,12 @@ bool enregistrerDefinition(const QString& fichier, const QString& entree, const 
   QJsonObject racine;
   racine["format"] = marque;
   racine["graphiques"] = *entrees;
-  QSaveFile f(fichier);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  const QByteArray b = QJsonDocument(racine).toJson(QJsonDocument::Indented);
-  if (f.write(b) != b.size()) {
-    f.cancelWriting();
+  try {
+    ecrituresure::remplacer(fichier, QJsonDocument(racine).toJson(QJsonDocument::Indented));
+    return true;
+  } catch (const ErreurExecution&) {
     return false;
   }
-  return f.commit();
 }
 
 bool chargerDefinition(const QString& fichier, const QString& entree, ModeleGraphique& m) {

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QFileInfo>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
@@ -29,6 +28,8 @@
 #include <QtCharts/QValueAxis>
 #include <cmath>
 
+#include "core/ecrituresure.h"
+#include "core/erreur.h"
 #include "platform/graphique/editeurgraphique.h"
 #include "platform/graphique/palette.h"
 #include "platform/ui/dialogues.h"
@@ -806,9 +807,12 @@ bool Graphique::enregistrerImage(const QString& fichier, bool vectoriel) {
     d_->chart->resize(avant);
     d_->placerTextes();
   }
-  QSaveFile f(fichier);
-  if (!f.open(QIODevice::WriteOnly) || f.write(tampon.data()) != tampon.data().size()) return false;
-  return f.commit();
+  try {
+    ecrituresure::remplacer(fichier, tampon.data());
+    return true;
+  } catch (const ErreurExecution&) {
+    return false;
+  }
 }
 
 void Graphique::copier() {

@@ -163,6 +163,7 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
   }
   w->setFont(peintre_.police(fid));
   w->installEventFilter(const_cast<DelegueGrille*>(this));
+  editeur_ = w;
   return w;
 }
 
@@ -244,7 +245,15 @@ bool DelegueGrille::editorEvent(QEvent* event, QAbstractItemModel*, const QStyle
   return false;
 }
 
+void DelegueGrille::terminerParEntree(QWidget* editeur) {
+  const bool lignes = qobject_cast<QPlainTextEdit*>(editeur) != nullptr;
+  QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, lignes ? Qt::ControlModifier : Qt::NoModifier,
+                   QStringLiteral("\r"));
+  QCoreApplication::sendEvent(editeur, &entree);
+}
+
 bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
+  if (retenir_ && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) return false;
   if (event->type() == QEvent::KeyPress && !renvoi_) {
     auto* k = static_cast<QKeyEvent*>(event);
     int caractere = 0;

@@ -2,6 +2,7 @@
 // Draws the cells through the painter and edits them with the editor of their
 // type: text with case and length, numbers, dates with a calendar, times,
 // drop-down lists. Boxes and buttons answer the mouse without an editor.
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 class Grille;
@@ -24,6 +25,12 @@ class DelegueGrille : public QStyledItemDelegate {
   // The editor was closed by Enter: the grid then moves as its Enter action says.
   bool fermeParEntree() const { return entree_; }
   void oublierEntree() { entree_ = false; }
+  // The editor last opened, while it lives.
+  QWidget* editeurOuvert() const { return editeur_; }
+  // Ends the edit in `editeur` by the key that ends it: Enter (Ctrl+Enter in a several-line text).
+  void terminerParEntree(QWidget* editeur);
+  // While true the editor stays open when it loses the focus (to a message box the check shows).
+  void retenirEditeur(bool b) { retenir_ = b; }
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override;
@@ -34,4 +41,6 @@ class DelegueGrille : public QStyledItemDelegate {
   const PeintreCellules& peintre_;
   bool entree_ = false;
   bool renvoi_ = false;
+  bool retenir_ = false;
+  mutable QPointer<QWidget> editeur_;
 };

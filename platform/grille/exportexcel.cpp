@@ -1,12 +1,14 @@
 // The Excel workbook export, through libxlsxwriter. The library writes to a
 // file name, so the workbook goes to a private temporary file first and
-// reaches its place whole through QSaveFile.
+// reaches its place whole through the safe writer.
 #include <QFile>
 #include <QHash>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <xlsxwriter.h>
 
+#include "core/ecrituresure.h"
 #include "platform/grille/exportgrille.h"
 #include "platform/grille/stockcellules.h"
 
@@ -105,17 +107,23 @@ bool remplir(Classeur& c, const StockCellules& s, const Zone& z, const QString& 
 
 }  // namespace
 
-bool ecrireExcel(const StockCellules& s, const Zone& z, const QString& chemin, const QString& feuille) {
+bool ecrireExcel(const StockCellules& s, const Zone& z, const QString& chemin, const QString& feuille,
+                 QString* raison) {
   if (z.lignes.size() > size_t(maxLignesExcel) || z.colonnes.size() > size_t(maxColonnesExcel)) return false;
   QTemporaryFile temp;
   if (!temp.open()) return false;
   temp.close();
   {
     Classeur c(temp.fileName());
-    if (!c.wb() || !remplir(c, s, z, feuille) || !c.fermer()) return false;
+    errno = 0;
+    if (!c.wb() || !remplir(c, s, z, feuille) || !c.fermer()) {
+      // The library writes with stdio: the failing call's errno is still there.
+      if (raison) *raison = ecrituresure::raison(ecrituresure::numerosysteme(errno));
+      return false;
+    }
   }
   if (!temp.open()) return false;
-  return ecrireFichier(chemin, temp.readAll());
+  return ecrireFichier(chemin, temp.readAll(), raison);
 }
 
 }  // namespace exportgrille

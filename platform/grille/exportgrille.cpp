@@ -1,10 +1,11 @@
 #include "platform/grille/exportgrille.h"
 
 #include <QHash>
-#include <QSaveFile>
 #include <algorithm>
 #include <charconv>
 
+#include "core/ecrituresure.h"
+#include "core/erreur.h"
 #include "platform/grille/stockcellules.h"
 
 namespace exportgrille {
@@ -337,14 +338,14 @@ bool nombreSimple(const QString& t, double& v) {
   return ok;
 }
 
-bool ecrireFichier(const QString& chemin, const QByteArray& octets) {
-  QSaveFile f(chemin);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(octets) != octets.size()) {
-    f.cancelWriting();
+bool ecrireFichier(const QString& chemin, const QByteArray& octets, QString* raison) {
+  try {
+    ecrituresure::remplacer(chemin, octets);
+    return true;
+  } catch (const ErreurExecution& e) {
+    if (raison) *raison = ecrituresure::raison(e);
     return false;
   }
-  return f.commit();
 }
 
 }  // namespace exportgrille

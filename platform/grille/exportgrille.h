@@ -11,7 +11,7 @@
 //   hold a plain number) go to the workbook as numbers; other cells as the
 //   text the grid shows.
 //
-// Files are written whole through QSaveFile: a failed export leaves an
+// Files are written whole through the safe writer: a failed export leaves an
 // existing file as it was.
 #include <QByteArray>
 #include <QString>
@@ -42,8 +42,10 @@ QByteArray texte(const StockCellules& s, const Zone& z);
 // A text cell's text that is a plain number ("12", "-3", "12,5"; not "007").
 bool nombreSimple(const QString& t, double& v);
 
-// Whole-file writes; false when the file could not be written.
-bool ecrireFichier(const QString& chemin, const QByteArray& octets);
-bool ecrireExcel(const StockCellules& s, const Zone& z, const QString& chemin, const QString& feuille);
+// Whole-file writes; false when the file could not be written, with why in `raison`
+// ("Le disque est plein." ...); an existing file is then left as it was.
+bool ecrireFichier(const QString& chemin, const QByteArray& octets, QString* raison = nullptr);
+bool ecrireExcel(const StockCellules& s, const Zone& z, const QString& chemin, const QString& feuille,
+                 QString* raison = nullptr);
 
 }  // namespace exportgrille

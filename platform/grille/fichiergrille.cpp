@@ -2,10 +2,15 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstring>
 #include <type_traits>
 
+#include "core/chemins.h"
+#include "core/ecrituresure.h"
+#include "core/erreur.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/stockcellules.h"
 
@@ -15,10 +20,12 @@ namespace {
 
 const QByteArray magie("BRALO-II grille\n", 16);
 constexpr quint16 version = 1;
+constexpr quint16 plusgrandeversion = 99;  // above it, version bytes are damage, not a future format
 
 // Bounds on what a file may claim, checked before anything is allocated.
 constexpr quint32 maxlignes = 1u << 20, maxcolonnes = 1u << 14, maxformats = 1u << 20, maxfusions = 1u << 20,
                   maxtexte = 1u << 24, maximage = 1u << 26;
+constexpr qint64 maxsurface = qint64(1) << 22;  // rows × columns: what a grid of the program may span
 
 class Sortie {
  public:
@@ -172,6 +179,22 @@ QByteArray png(const QPixmap& p) {
   return b;
 }
 
+// The fewest bytes a row (its fields and its cell count), a column and a cell
+// take in a file: a count that the rest of the file cannot hold is damage.
+qsizetype minimumLigne() {
+  Sortie y;
+  Ligne l;
+  champsLigne(y, l);
+  return y.b.size() + 4;
+}
+qsizetype minimumColonne() {
+  Sortie y;
+  Colonne c;
+  champsColonne(y, c);
+  return y.b.size();
+}
+constexpr qsizetype minimumCellule = 4 + 8 + 4 + 1;  // text length, value, format, extras flag
+
 bool celluleVide(const Cellule& c) { return c.texte.isEmpty() && c.valeur == 0 && c.format == 0 && c.extra < 0; }
 
 }  // namespace
@@ -210,12 +233,14 @@ Lecture lire(const QByteArray& octets, StockCellules& sortie) {
   Entree x(octets, magie.size());
   quint16 v = 0;
   x(v);
-  if (!x.ok) return Lecture::endommage;
-  if (v > version) return Lecture::recent;
+  if (!x.ok || v == 0) return Lecture::endommage;
+  // Only a plausible later number is a newer format; anything else is damage.
+  if (v > version) return v <= plusgrandeversion ? Lecture::recent : Lecture::endommage;
   qint32 h = 0, k = 0, nl = 0, nc = 0;
   x(h)(k)(nl)(nc);
   if (!x.ok || h < 1 || k < 1 || nl < 0 || nc < 0 || quint32(h) + quint32(nl) > maxlignes ||
-      quint32(k) + quint32(nc) > maxcolonnes)
+      quint32(k) + quint32(nc) > maxcolonnes || (qint64(h) + nl) * (qint64(k) + nc) > maxsurface ||
+      (qint64(h) + nl) * minimumLigne() + (qint64(k) + nc) * minimumColonne() > x.reste())
     return Lecture::endommage;
   StockCellules s;
   s.setNbEntetesLignes(h);
@@ -247,9 +272,10 @@ Lecture lire(const QByteArray& octets, StockCellules& sortie) {
     format(l.format);
     quint32 n = 0;
     x(n);
-    if (n > quint32(s.nbColonnes())) x.ok = false;
+    if (n > quint32(s.nbColonnes()) || qint64(n) * minimumCellule > x.reste()) x.ok = false;
     if (!x.ok) break;
-    if (n) l.cellules.resize(size_t(s.nbColonnes()));
+    // Only the cells written: a row is as long as its last stored cell.
+    l.cellules.resize(size_t(n));
     for (quint32 j = 0; j < n && x.ok; ++j) {
       Cellule& c = l.cellules[j];
       x(c.texte)(c.valeur)(c.format);
@@ -290,17 +316,26 @@ Lecture lire(const QByteArray& octets, StockCellules& sortie) {
 }
 
 bool enregistrer(const Grille& g, const QString& chemin, QString* raison) {
-  QSaveFile f(chemin);
-  const QByteArray b = ecrire(g.stock());
-  if (f.open(QIODevice::WriteOnly) && f.write(b) == b.size() && f.commit()) return true;
-  if (raison) *raison = f.errorString();
-  return false;
+  try {
+    ecrituresure::remplacer(chemin, ecrire(g.stock()));
+    return true;
+  } catch (const ErreurExecution& e) {
+    if (raison) *raison = ecrituresure::raison(e);
+    return false;
+  }
 }
 
 Lecture charger(Grille& g, const QString& chemin) {
-  QFile f(chemin);
-  if (!f.exists()) return Lecture::absent;
-  if (!f.open(QIODevice::ReadOnly)) return Lecture::endommage;
+  const QFileInfo info(chemin);
+  if (!info.exists() && !info.isSymLink()) return Lecture::absent;
+  // A regular file only: a FIFO would block, a device never end.
+  const int fd = chemins::ouvrirordinaire(chemin, O_RDONLY);
+  if (fd < 0) return Lecture::endommage;
+  QFile f;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return Lecture::endommage;
+  }
   StockCellules s;
   const Lecture r = lire(f.readAll(), s);
   if (r == Lecture::lue) g.remplacerStock(s);

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
@@ -159,6 +162,8 @@ void Grille::setMaxCols(int n) {
 int Grille::ColHeaderRows() const { return stock_->nbEntetesLignes(); }
 
 void Grille::setColHeaderRows(int n) {
+  // Header k is addressed as -1000 + k, which must stay below -1.
+  n = std::min(n, 999);
   if (std::max(1, n) == stock_->nbEntetesLignes()) return;
   modele_->beginResetModel();
   stock_->setNbEntetesLignes(n);
@@ -169,6 +174,8 @@ void Grille::setColHeaderRows(int n) {
 int Grille::RowHeaderCols() const { return stock_->nbEntetesColonnes(); }
 
 void Grille::setRowHeaderCols(int n) {
+  // Header k is addressed as -1000 + k, which must stay below -1.
+  n = std::min(n, 999);
   if (std::max(1, n) == stock_->nbEntetesColonnes()) return;
   modele_->beginResetModel();
   stock_->setNbEntetesColonnes(n);
@@ -331,6 +338,40 @@ void Grille::setEditMode(bool b) {
       Q_EMIT delegue_->closeEditor(editeur, QAbstractItemDelegate::NoHint);
     }
   }
+}
+
+bool Grille::validerEdition() {
+  QPointer<QWidget> editeur = delegue_->editeurOuvert();
+  if (!editeur || !vue_->enEdition()) return true;
+  auto* ligne = qobject_cast<QLineEdit*>(editeur);
+  auto* lignes = qobject_cast<QPlainTextEdit*>(editeur);
+  if (ligne || lignes) {
+    const QString tape = ligne ? ligne->text() : lignes->toPlainText();
+    QString retenu;
+    bool refuse = false;
+    delegue_->retenirEditeur(true);
+    for (QChar x : tape) {
+      int c = x.unicode();
+      if (x.isPrint()) Q_EMIT KeyPress(c);
+      if (c == 0) {
+        refuse = true;
+        break;
+      }
+      retenu += QChar(c);
+    }
+    delegue_->retenirEditeur(false);
+    if (!editeur) return !refuse;  // the window ended the edit itself
+    if (refuse) {
+      Q_EMIT delegue_->closeEditor(editeur, QAbstractItemDelegate::RevertModelCache);
+      return false;
+    }
+    if (retenu != tape) {
+      if (ligne) ligne->setText(retenu);
+      else lignes->setPlainText(retenu);
+    }
+  }
+  delegue_->terminerParEntree(editeur);
+  return true;
 }
 
 // --- Content
@@ -964,19 +1005,28 @@ void Grille::ajusterTailleAuto() {
   const Feuille& fe = stock_->feuille();
   if (!fe.tailleauto) return;
   const int h = stock_->nbEntetesLignes(), k = stock_->nbEntetesColonnes();
-  int hauteur = vue_->horizontalHeader()->isVisible() ? vue_->horizontalHeader()->sizeHint().height() : 0;
-  int largeur = vue_->verticalHeader()->isVisible() ? vue_->verticalHeader()->sizeHint().width() : 0;
+  // The headers as set, whether or not the grid is on screen now (windows hide it while they arrange it).
+  int hauteur = vue_->horizontalHeader()->isHidden() ? 0 : vue_->horizontalHeader()->sizeHint().height();
+  int largeur = vue_->verticalHeader()->isHidden() ? 0 : vue_->verticalHeader()->sizeHint().width();
   // 0: every row; below 0 (more hidden rows than fitted ones): a single row.
   const int nl = fe.lignesvisibles > 0 ? fe.lignesvisibles : (fe.lignesvisibles < 0 ? 1 : MaxRows());
   const int nc = fe.colonnesvisibles > 0 ? fe.colonnesvisibles : (fe.colonnesvisibles < 0 ? 1 : MaxCols());
-  // Rows from the top row shown, skipping the hidden ones.
-  int vues = 0;
-  for (int i = h + std::max(0, TopRow() - 1); i < stock_->nbLignes() && vues < nl; ++i)
+  // Rows from the top row shown, skipping the hidden ones; near the end the
+  // rows above it make up the count, so that a grid scrolled down keeps the
+  // height of nl rows (and, once resized, shows every row that fits).
+  int lignesvues = 0;
+  const int haut = h + std::max(0, TopRow() - 1);
+  for (int i = haut; i < stock_->nbLignes() && lignesvues < nl; ++i)
     if (!stock_->ligne(i).cachee) {
       hauteur += px(stock_->hauteur(i));
-      ++vues;
+      ++lignesvues;
     }
-  vues = 0;
+  for (int i = haut - 1; i >= h && lignesvues < nl; --i)
+    if (!stock_->ligne(i).cachee) {
+      hauteur += px(stock_->hauteur(i));
+      ++lignesvues;
+    }
+  int vues = 0;
   for (int j = k + std::max(0, LeftCol() - 1); j < stock_->nbColonnes() && vues < nc; ++j)
     if (!stock_->colonne(j).cachee) {
       largeur += px(stock_->largeur(j));
@@ -985,7 +1035,10 @@ void Grille::ajusterTailleAuto() {
   const int cadre = 2 * vue_->frameWidth();
   if (vue_->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn || (nc < MaxCols() && (fe.ascenseurs & 1)))
     hauteur += vue_->horizontalScrollBar()->sizeHint().height();
-  if (vue_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn || (nl < MaxRows() && (fe.ascenseurs & 2)))
+  int montrables = 0;
+  for (int i = h; i < stock_->nbLignes(); ++i)
+    if (!stock_->ligne(i).cachee) ++montrables;
+  if (vue_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn || (lignesvues < montrables && (fe.ascenseurs & 2)))
     largeur += vue_->verticalScrollBar()->sizeHint().width();
   resize(largeur + cadre, hauteur + cadre);
 }

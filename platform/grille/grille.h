@@ -127,6 +127,15 @@ class Grille : public QWidget {
   void setLeftCol(int c);
   bool EditMode() const;
   void setEditMode(bool b);
+  // Ends the open edit as the user's Enter would: KeyDown and KeyPress of
+  // Enter, the text into the cell with its Change, then the move after Enter
+  // with its LeaveCell. A text that reached the editor without its keys
+  // (pasted) first meets KeyPress character by character, as typed keys do: a
+  // character the window swallows refuses the value, the editor closes, the
+  // cell keeps what it held and the answer is false. True when no edit was
+  // open or the value went in. Saves and every command that reads the grid
+  // call this first, so that what is typed is what they read.
+  bool validerEdition();
 
   // --- Content
   QString Text() const;
@@ -393,6 +402,13 @@ class Grille : public QWidget {
   void ClipboardCopy();
   void ClipboardCut();
   void ClipboardPaste();
+  // The block (col, row)-(col2, row2) and the block of the same size at (destcol, destrow)
+  // exchange their cells, contents and cell formats; nothing when either is outside the grid.
+  void SwapRange(int col, int row, int col2, int row2, int destcol, int destrow);
+  // What a copy takes besides the cells: 1 the column-header rows, 2 the
+  // row-header columns; 4 and 8 (the same for a paste) are kept, unused.
+  int ClipboardOptions() const { return optionspressepapier_; }
+  void setClipboardOptions(int o) { optionspressepapier_ = o; }
   bool ReDraw() const { return redraw_; }
   void setReDraw(bool b);
   void Recalc();
@@ -528,4 +544,5 @@ class Grille : public QWidget {
   QPixmap iconecurseur_;
   int dernierTriCol_ = 0, dernierTriOrdre_ = 2;
   int boutonEntete_ = 0;
+  int optionspressepapier_ = 0;
 };

@@ -117,6 +117,17 @@ void Grille::trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cle
 void Grille::ClipboardCopy() {
   int c, r, c2, r2;
   GetSelection(0, c, r, c2, r2);
+  if (r == -1 || r2 == -1) {
+    r = 1;
+    r2 = MaxRows();
+  }
+  if (c == -1 || c2 == -1) {
+    c = 1;
+    c2 = MaxCols();
+  }
+  // The header rows and columns start at -1000.
+  if ((optionspressepapier_ & 1) && ColHeaderRows() > 0) r = -1000;
+  if ((optionspressepapier_ & 2) && RowHeaderCols() > 0) c = -1000;
   QGuiApplication::clipboard()->setText(texteBloc(c, r, c2, r2));
 }
 
@@ -136,6 +147,23 @@ void Grille::ClipboardPaste() {
   int c, r, c2, r2;
   GetSelection(0, c, r, c2, r2);
   collerTexte(QGuiApplication::clipboard()->text(), std::max(c, 1), std::max(r, 1));
+}
+
+void Grille::SwapRange(int col, int row, int col2, int row2, int destcol, int destrow) {
+  const Portee a = porteeDe(col, row, col2, row2);
+  const Portee b = porteeDe(destcol, destrow, destcol + (col2 - col), destrow + (row2 - row));
+  if (!a.valide || !b.valide || a.i1 - a.i0 != b.i1 - b.i0 || a.j1 - a.j0 != b.j1 - b.j0) return;
+  for (int i = a.i0; i <= a.i1; ++i) {
+    for (int j = a.j0; j <= a.j1; ++j) {
+      const int bi = b.i0 + (i - a.i0), bj = b.j0 + (j - a.j0);
+      // Copies first: a reference into a row may move when the other cell is created.
+      const Cellule ca = stock_->cellule(i, j), cb = stock_->cellule(bi, bj);
+      stock_->celluleModifiable(i, j) = cb;
+      stock_->celluleModifiable(bi, bj) = ca;
+    }
+  }
+  cellulesChangees(a.i0, a.j0, a.i1, a.j1);
+  cellulesChangees(b.i0, b.j0, b.i1, b.j1);
 }
 
 void Grille::collerTexte(const QString& t, int col, int row) {

@@ -331,6 +331,9 @@ int Grille::CellBorderStyle(int cote) const {
 void Grille::AddCellSpan(int col, int row, int nbcols, int nbrows) {
   const int i = ligneInterne(row), j = colonneInterne(col);
   if (i < 0 || j < 0 || nbcols < 1 || nbrows < 1) return;
+  // A span stops at the grid's last row and column.
+  nbrows = std::min(nbrows, stock_->nbLignes() - i);
+  nbcols = std::min(nbcols, stock_->nbColonnes() - j);
   auto& f = stock_->fusions();
   std::erase_if(f, [&](const Fusion& x) {
     return x.lig < i + nbrows && i < x.lig + x.nblig && x.col < j + nbcols && j < x.col + x.nbcol;

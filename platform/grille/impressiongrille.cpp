@@ -103,9 +103,10 @@ MiseEnPage::MiseEnPage(const StockCellules& s, const ReglagesImpression& r, QSiz
   for (int j : colonnesentete_) largeurentetes += s.largeur(j);
   for (int i : lignesentete_) hauteurentetes += s.hauteur(i);
   for (int j : colonnes) largeurtotale += s.largeur(j);
-  const double largeur = papier.width() - std::max(0.0, r.margegauche) - std::max(0.0, r.margedroite);
-  const double hauteur = papier.height() - std::max(0.0, r.margehaut) - std::max(0.0, r.margebas) - hauteurentete_ -
-                         hauteurpied_;
+  const double largeur =
+      papier.width() - 2 * bordpapier - std::max(0.0, r.margegauche) - std::max(0.0, r.margedroite);
+  const double hauteur = papier.height() - 2 * bordpapier - std::max(0.0, r.margehaut) - std::max(0.0, r.margebas) -
+                         hauteurentete_ - hauteurpied_;
   if (r.automatique && largeurentetes + largeurtotale > largeur && largeur > 0)
     reduction_ = std::max(0.05, largeur / (largeurentetes + largeurtotale));
   const double f = reduction_;
@@ -158,8 +159,8 @@ std::vector<int> MiseEnPage::colonnes(int page) const {
 void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
   if (page < 0 || page >= nombrePages()) return;
   const double u = dpi / 1440.0;  // device units per twip
-  const double gauche = std::max(0.0, r_.margegauche), droite = std::max(0.0, r_.margedroite);
-  const double haut = std::max(0.0, r_.margehaut), bas = std::max(0.0, r_.margebas);
+  const double gauche = bordpapier + std::max(0.0, r_.margegauche), droite = bordpapier + std::max(0.0, r_.margedroite);
+  const double haut = bordpapier + std::max(0.0, r_.margehaut), bas = bordpapier + std::max(0.0, r_.margebas);
   const QRectF largeurutile(gauche * u, 0, (papier_.width() - gauche - droite) * u, 0);
   const int n = numero(page);
   p.save();

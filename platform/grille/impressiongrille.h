@@ -4,6 +4,9 @@
 //
 // A page, from the top of the paper: the top margin, the header (code
 // language of enteteimpression.h), the grid, the footer, the bottom margin.
+// Margins count from the printable area, which lies bordpapier inside every
+// edge of the sheet, as a printer's page does: a margin of 0 (or a negative
+// one, which counts as 0) never puts ink on the paper's edge.
 // The column-header rows are repeated at the top of every page and the
 // row-header columns at the left of every page when they are printed.
 // Pages run down the rows first, then across the columns. A row starts a new
@@ -30,6 +33,8 @@ class StockCellules;
 
 class MiseEnPage {
  public:
+  // The unprintable border of the sheet, in twips (5 mm, that of most printers).
+  static constexpr double bordpapier = 285;
   // papier: the sheet of paper as oriented, in twips.
   MiseEnPage(const StockCellules& s, const ReglagesImpression& r, QSizeF papier);
   ~MiseEnPage();

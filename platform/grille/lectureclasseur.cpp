@@ -264,6 +264,8 @@ Resultat lireDonnees(const QByteArray& octets, const QStringList& chaines, Feuil
       return Resultat::tropGrande;
     f.nblignes = std::max(f.nblignes, c.ligne);
     f.nbcolonnes = std::max(f.nbcolonnes, c.colonne);
+    // The grid gives every row up to its last cell: the sheet's rectangle is what it costs.
+    if (qint64(f.nblignes) * f.nbcolonnes > maxSurface) return Resultat::tropGrande;
     f.cellules.push_back(std::move(c));
     return Resultat::lue;
   });

@@ -11,6 +11,7 @@ namespace lectureclasseur {
 
 constexpr int maxLignes = 100000, maxColonnes = 1000;
 constexpr int maxCellules = 2000000;
+constexpr qint64 maxSurface = 2000000;  // rows × columns of the rectangle the cells span
 constexpr int maxTexte = 32767;                   // Excel's own limit for a cell
 constexpr qint64 maxEntree = 64 * 1024 * 1024;    // uncompressed size of one zip entry
 

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -152,21 +153,47 @@ int msgbox(const QString& texte, int st, const QString& titre, const QString& fi
 }
 
 QString inputbox(const QString& invite, const QString& titre, const QString& defaut) {
+  return inputbox(invite, titre, defaut, QString(), 0);
+}
+
+QString inputbox(const QString& invite, const QString& titre, const QString& defaut, const QString& fichierAide,
+                 int contexte) {
   if (g_repondeur) {
     Boite b;
     b.genre = Boite::Saisie;
     b.texte = invite;
     b.titre = titre;
     b.defaut = defaut;
+    b.contexte = contexte;
     return demander(b).texte;
   }
-  QInputDialog d(QApplication::activeWindow());
+  if (contexte == 0) {
+    QInputDialog d(QApplication::activeWindow());
+    d.setWindowTitle(titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
+    d.setLabelText(QString(invite).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    d.setTextValue(defaut);
+    d.setOkButtonText(QStringLiteral("OK"));
+    d.setCancelButtonText(QStringLiteral("Annuler"));
+    return d.exec() == QDialog::Accepted ? d.textValue() : QString();
+  }
+  // With a help topic: the Help button opens it while the box stays open.
+  QDialog d(QApplication::activeWindow());
   d.setWindowTitle(titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
-  d.setLabelText(QString(invite).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-  d.setTextValue(defaut);
-  d.setOkButtonText(QStringLiteral("OK"));
-  d.setCancelButtonText(QStringLiteral("Annuler"));
-  return d.exec() == QDialog::Accepted ? d.textValue() : QString();
+  auto* v = new QVBoxLayout(&d);
+  v->addWidget(new QLabel(QString(invite).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
+  auto* saisie = new QLineEdit(defaut);
+  v->addWidget(saisie);
+  auto* h = new QHBoxLayout;
+  auto* ok = new QPushButton(QStringLiteral("OK"));
+  auto* annuler = new QPushButton(QStringLiteral("Annuler"));
+  auto* aide = new QPushButton(QStringLiteral("Aide"));
+  ok->setDefault(true);
+  for (QPushButton* b : {ok, annuler, aide}) h->addWidget(b);
+  v->addLayout(h);
+  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+  QObject::connect(annuler, &QPushButton::clicked, &d, &QDialog::reject);
+  QObject::connect(aide, &QPushButton::clicked, &d, [fichierAide, contexte] { shell::afficherRubrique(fichierAide, contexte); });
+  return d.exec() == QDialog::Accepted ? saisie->text() : QString();
 }
 
 namespace {
@@ -216,6 +243,8 @@ QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
   f.setAcceptMode(g == Boite::FichierOuvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   f.setFileMode(g == Boite::FichierOuvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   f.setNameFilter(d.filtre);
+  const QStringList filtres = f.nameFilters();
+  if (d.filtrechoisi > 0 && d.filtrechoisi < filtres.size()) f.selectNameFilter(filtres.at(d.filtrechoisi));
   f.setDefaultSuffix(d.extension);
   f.setOption(QFileDialog::DontConfirmOverwrite, !d.demanderRemplacement);
   const QFileInfo nom(d.nom);

@@ -88,6 +88,9 @@ int msgbox(const QString& texte, int style = style::OK, const QString& titre = Q
            const QString& fichierAide = QString(), int contexte = 0);
 // Input box; Cancel gives "".
 QString inputbox(const QString& invite, const QString& titre = QString(), const QString& defaut = QString());
+// The same with a Help button that opens topic `contexte` of the help file while the box stays open.
+QString inputbox(const QString& invite, const QString& titre, const QString& defaut, const QString& fichierAide,
+                 int contexte);
 // File dialogs; an empty text when cancelled.
 QString fichierOuvrir(const QString& titre, const QString& filtre, const QString& depart = QString());
 QString fichierEnregistrer(const QString& titre, const QString& filtre, const QString& depart = QString());
@@ -104,6 +107,7 @@ struct DialogueFichier {
   QString dossier;
   QString extension;  // without the dot
   bool demanderRemplacement = true;
+  int filtrechoisi = 0;  // the filter shown first, from 0
 };
 QString fichierOuvrir(const DialogueFichier& d);
 QString fichierEnregistrer(const DialogueFichier& d);

@@ -1,16 +1,23 @@
 // The creation of a championship from the wizard's inputs: the files it
 // makes, the marks and season values, the fixtures on request, and its refusals.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <random>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "championships/creation.h"
+#include "championships/dossierchampionnat.h"
 #include "core/appli.h"
 #include "core/globales.h"
 #include "core/octets.h"
 #include "core/reglages.h"
 #include "support/dossiertemp.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -170,6 +177,64 @@ TEST_F(Creer, UnEchecEstTransmisEtLesFichiersDeLaSessionSontRouverts) {
   ASSERT_TRUE(creerchampionnat(entrees(4), false));
   EXPECT_TRUE(::fichier(numero::reglages).estOuvert());
   EXPECT_FALSE(::fichier(numero::textures).estOuvert());
+}
+
+QStringList entreesdudossier(const DossierTemp& d) {
+  return QDir(d.racine()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// A full disk halfway: the error said (61), nothing left in the destination; with room the creation succeeds.
+TEST_F(Creer, UnDisquePleinNeLaissePasDeDemiChampionnat) {
+  {
+    LimiteTaille limite(4096);
+    try {
+      creerchampionnat(entrees(4), false);
+      FAIL();
+    } catch (const ErreurExecution& e) {
+      EXPECT_EQ(e.numero(), erreurs::disquePlein);
+    }
+  }
+  EXPECT_TRUE(entreesdudossier(f).isEmpty());
+  EXPECT_EQ(G().repertoirecourant, f.racine());
+  ASSERT_TRUE(creerchampionnat(entrees(4), false));
+  EXPECT_EQ(entreesdudossier(f), QStringList({"Promotion.~6K"}));
+  EXPECT_EQ(lire("PARA.BRL").size(), 7 * 1136);
+}
+
+// Killed at any moment: no championship, or a whole one; the scratch folder is
+// never listed and the next visit of the folder removes it.
+TEST_F(Creer, UneCreationTueeNeLaissePasDeDemiChampionnat) {
+  // Kills spread over twice the time a creation takes here.
+  QElapsedTimer duree;
+  duree.start();
+  ASSERT_TRUE(creerchampionnat(entrees(20), false));
+  const int micro = int(std::max<qint64>(duree.nsecsElapsed() / 1000, 1000));
+  championnat::supprimer(f.racine(), "Promotion");
+  std::mt19937 hasard(17);
+  std::uniform_int_distribution<int> delai(0, 2 * micro);
+  for (int essai = 0; essai < 40; ++essai) {
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      try {
+        creerchampionnat(entrees(20), false);
+      } catch (...) {
+      }
+      pause();
+      _exit(0);
+    }
+    usleep(useconds_t(delai(hasard)));
+    kill(enfant, SIGKILL);
+    waitpid(enfant, nullptr, 0);
+    EXPECT_TRUE(championnat::lister(f.racine()).isEmpty() || championnat::lister(f.racine()) == QStringList{"Promotion"});
+    if (QFileInfo(fichier("PARA.BRL")).exists()) {
+      EXPECT_EQ(lire("CLASSEM.BRL").size(), 20 * 85);
+      EXPECT_EQ(lire(jour(38)), journeevierge(10));
+      championnat::supprimer(f.racine(), "Promotion");
+    }
+    championnat::enleverbrouillons(f.racine());
+    EXPECT_TRUE(entreesdudossier(f).isEmpty()) << entreesdudossier(f).join(' ').toStdString();
+  }
 }
 
 TEST(NombreTape, LeNombreDuDebutArrondiSansDebordement) {

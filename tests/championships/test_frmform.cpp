@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -197,11 +198,11 @@ TEST_F(Choix, Renommer) {
     w.appuyer(2);
   }
   {
-    // Another folder of that name, in another case: asked, then refused.
+    // Another folder of that name, in another case: asked, then refused in French, nothing replaced.
     RepondeurScripte r;
     r.saisie("", "CUP");
     r.message("Un championnat du même nom existe déjà.\r\nRenommer quand même ?", ui::reponse::Oui);
-    r.message(rapport + "\r\nN° de l'erreur : 58");
+    r.message("Un championnat nommé « CUP » se trouve déjà dans ce dossier : il ne peut pas être remplacé.");
     w.appuyer(2);
     EXPECT_EQ(r.vues[1].titre, "Renommer ");
     EXPECT_TRUE(r.vues[1].style & ui::style::DefautBouton2);
@@ -438,3 +439,18 @@ TEST_F(Choix, AideEtQuitter) {
 
 }  // namespace
 
+
+// "Protéger" opens the access-code window to choose a code: closing it ends nothing.
+TEST_F(Choix, ProtegerPuisFermerLaFenetreDuCodeLaissentLeProgramme) {
+  frmForm w;
+  w.show();
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "sesam", {}, [](const ui::Boite&, QDialog* d) {
+                ASSERT_NE(d, nullptr);
+                for (auto* l : d->findChildren<QLabel*>()) EXPECT_FALSE(l->text().contains("va s'arrêter"));
+                d->show();
+                d->reject();  // the stand-in at the start-up's gate would end the process here
+              }});
+  w.bt_MouseUp(6);
+  EXPECT_TRUE(w.isVisible());
+}

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "platform/fichiers/listedossiers.h"
 #include "platform/grille/grille.h"
 #include "support/dossiertemp.h"
+#include "support/lignesgrille.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -436,3 +438,30 @@ TEST_F(Assistant, DuNouveauChampionnatALaPremiereJourneeEnregistree) {
 }
 
 }  // namespace
+
+// Screens 5 and 6 show every team that fits above what lies under the grid, with a scroll bar for the rest.
+TEST_F(Assistant, LesEcransCinqEtSixMontrentLesEquipes) {
+  for (int n : {6, 20}) {
+    SCOPED_TRACE(n);
+    frmForm w;
+    ouvrir(w, QStringLiteral("Essai%1").arg(n), QString::number(n));
+    for (int r = 1; r <= n; ++r) w.g1->saisir(1, r, QStringLiteral("Club %1").arg(r));
+    altT(w);
+    for (int ecran : {5, 6}) {
+      SCOPED_TRACE(ecran);
+      altT(w);
+      QCoreApplication::processEvents();
+      capture(w, QStringLiteral("assistant_%1_ecran%2").arg(n).arg(ecran));
+      const int vues = lignesentieres(w.g1);
+      EXPECT_EQ(w.g1->vue()->verticalScrollBar()->isVisible(), vues < n);
+      if (n == 6) {
+        EXPECT_EQ(vues, 6);
+      } else {
+        EXPECT_GE(vues, ecran == 5 ? 6 : 10);
+      }
+      // Nothing under it is covered.
+      const QWidget* dessous = ecran == 5 ? static_cast<QWidget*>(w.lbco[2]) : w.ok[0];
+      EXPECT_LE(w.g1->y() + w.g1->height(), dessous->y());
+    }
+  }
+}

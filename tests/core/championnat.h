@@ -18,7 +18,7 @@ inline QByteArray entier(int v) {
   return QByteArray(b, 2);
 }
 
-class Championnat : public ::testing::Test {
+class DossierChampionnat : public ::testing::Test {
  protected:
   DossierTemp d;
 

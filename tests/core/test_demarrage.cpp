@@ -1,6 +1,8 @@
 // The start of the program: first start, folders, markers, access code, read-only files.
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTextBrowser>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -169,6 +171,21 @@ TEST_F(Demarrage, LeDernierDossierEtLeDossierCommun) {
   EXPECT_EQ(dossierchoix(), d.chemin("club"));
 }
 
+// With two championships in the last folder, the one last opened is selected, whatever the list's order.
+TEST_F(Demarrage, LeDernierChampionnatOuvertEstSelectionne) {
+  QDir(d.racine()).mkpath("saisons/Alpha.~6K");
+  QDir(d.racine()).mkpath("saisons/Beta.~6K");
+  reglagesprecedents([&] {
+    ecrirereglage(champs::dernierdossier, d.chemin("saisons"));
+    ecrirereglage(champs::dernierchampionnat, "beta ");
+  });
+  RepondeurScripte r;
+  repondreastuces(r);
+  Main();
+  EXPECT_EQ(dossierchoix(), d.chemin("saisons"));
+  EXPECT_EQ(G().nomchamp, "Beta");
+}
+
 TEST_F(Demarrage, UnDossierCommunEgalAuDossierDeLApplicationEstEfface) {
   reglagesprecedents([&] {
     ecrirereglage(champs::dossiercommun, appli());
@@ -203,7 +220,12 @@ TEST_F(Demarrage, CodeDAccesLisibleOuNon) {
   reglagesprecedents([] { definircodeacces("secret"); });
   {
     RepondeurScripte r;
-    r.attendre({ui::Boite::Modale, "sesam", {}, {}});
+    r.attendre({ui::Boite::Modale, "sesam", {}, [](const ui::Boite&, QDialog* d) {
+                  // Only here, at the gate, does the stand-in end the program when it closes.
+                  bool arret = false;
+                  for (auto* l : d->findChildren<QLabel*>()) arret = arret || l->text().contains("BRALO-II va s'arrêter.");
+                  EXPECT_TRUE(arret);
+                }});
     repondreastuces(r);
     Main();
   }

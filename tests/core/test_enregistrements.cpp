@@ -209,7 +209,7 @@ TEST(Enregistrements, CouvrentLeurLongueurEtRelisentChaqueOctet) {
   verifierAllerRetour<ReliqRec>("ReliqRec");
 }
 
-TEST_F(Championnat, LireModifierEcrireGardeLesAutresOctets) {
+TEST_F(DossierChampionnat, LireModifierEcrireGardeLesAutresOctets) {
   // A stored sheet with every byte set; the sheet window changes one rating.
   QByteArray stocke(EquipRec::longueur, '\0');
   QRandomGenerator hasard(7);

@@ -2,8 +2,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -99,6 +101,36 @@ TEST_F(Fenetres, FermerLAccueilMontreLeChoixSaufSiLeChampionnatEstOuvert) {
   fenetres::charger("jx");
   fenetres::afficher("Entree")->close();
   EXPECT_FALSE(fenetres::estchargee("frmForm"));
+}
+
+// The welcome screen closed by its button, by Esc or by its close box: the
+// chooser shows and the program keeps a window.
+TEST_F(Fenetres, LAccueilFermeDeToutesLesFaconsMontreLeChoix) {
+  struct Cas {
+    const char* quoi;
+    std::function<void(QWidget*)> fermer;
+  };
+  const Cas cas[] = {
+      {"Fermer", [](QWidget* e) {
+         for (auto* b : e->findChildren<QPushButton*>())
+           if (b->text() == "Fermer") QTest::mouseClick(b, Qt::LeftButton);
+       }},
+      {"Échap", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Escape); }},
+      {"case de fermeture", [](QWidget* e) { e->close(); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    QSignalSpy dernier(qApp, &QGuiApplication::lastWindowClosed);
+    QPointer<QWidget> e = fenetres::afficher("Entree");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e));
+    c.fermer(e);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(e && e->isVisible());
+    ASSERT_TRUE(fenetres::estchargee("frmForm"));
+    EXPECT_TRUE(fenetres::trouver("frmForm")->isVisible());
+    EXPECT_EQ(dernier.count(), 0);
+    toutdecharger();
+  }
 }
 
 TEST_F(Fenetres, EffetBoutonRevientExactement) {

@@ -35,7 +35,7 @@ QByteArray absencesViergesCreees() { return blancs(3000) + zeros(120); }
 
 }  // namespace
 
-TEST_F(Championnat, NouveauFichierPhotosAvecSesCadres) {
+TEST_F(DossierChampionnat, NouveauFichierPhotosAvecSesCadres) {
   equipes(QStringList{"NANTES"});
   G().nomequipe = "NANTES";
   RepondeurScripte r;
@@ -61,7 +61,7 @@ TEST_F(Championnat, NouveauFichierPhotosAvecSesCadres) {
   EXPECT_EQ(d.lire("Photo01.BRL"), "abc");
 }
 
-TEST_F(Championnat, AncienFichierDAbsencesConverti) {
+TEST_F(DossierChampionnat, AncienFichierDAbsencesConverti) {
   equipes(2);
   G().nbjournees = 10;
   QByteArray ancien;
@@ -81,7 +81,7 @@ TEST_F(Championnat, AncienFichierDAbsencesConverti) {
   EXPECT_FALSE(fichier(numero::tempo).estOuvert());
 }
 
-TEST_F(Championnat, ConversionQuelQueSoitLeNombreDeJournees) {
+TEST_F(DossierChampionnat, ConversionQuelQueSoitLeNombreDeJournees) {
   equipes(2);
   G().nbjournees = 4;
   d.ecrire("Absents01.BRL", ancienJour(1) + ancienJour(2));
@@ -94,7 +94,7 @@ TEST_F(Championnat, ConversionQuelQueSoitLeNombreDeJournees) {
   EXPECT_EQ(d.lire("Absents01.BRL"), convertiJour(1) + convertiJour(2) + convertiJour(3));
 }
 
-TEST_F(Championnat, FichierDAbsencesActuelOuvertTelQuel) {
+TEST_F(DossierChampionnat, FichierDAbsencesActuelOuvertTelQuel) {
   equipes(2);
   G().nbjournees = 10;
   QByteArray jour = absencesViergesCreees();
@@ -109,7 +109,7 @@ TEST_F(Championnat, FichierDAbsencesActuelOuvertTelQuel) {
   }
 }
 
-TEST_F(Championnat, InitFichDiversGardeLeSystemeDeJeu) {
+TEST_F(DossierChampionnat, InitFichDiversGardeLeSystemeDeJeu) {
   equipes(QStringList{"BREST", "LENS", "METZ"});
   d.ecrire("FichDivers.BRL", "");
   fichier(numero::divers).ouvrir(d.chemin("FichDivers.BRL"), 87);
@@ -135,7 +135,7 @@ QByteArray pageReliq(const QByteArray& fichierReliq, int n) { return fichierReli
 
 }  // namespace
 
-TEST_F(Championnat, PagesPhotosParDefaut) {
+TEST_F(DossierChampionnat, PagesPhotosParDefaut) {
   G().dossierimages = QStringLiteral("/opt/bralo/images/");
   d.ecrire("RELIQ01.BRL", "");
   fichier(numero::reliq).ouvrir(d.chemin("RELIQ01.BRL"), 572);
@@ -168,7 +168,7 @@ TEST_F(Championnat, PagesPhotosParDefaut) {
   EXPECT_EQ(pageReliq(f, 7).left(14), hex("01 00 90 01 90 01 5C 12 4C 1D FF FF 00 00"));
 }
 
-TEST_F(Championnat, PagesPhotosDUneVersionAnterieure) {
+TEST_F(DossierChampionnat, PagesPhotosDUneVersionAnterieure) {
   // Three template records of an earlier version: they stay as they are.
   QByteArray ancien(1716, '\0');
   for (int i = 0; i < ancien.size(); ++i) ancien[i] = char('a' + i % 26);
@@ -194,7 +194,7 @@ TEST_F(Championnat, PagesPhotosDUneVersionAnterieure) {
   EXPECT_NE(f.left(572), ancien.left(572));
 }
 
-TEST_F(Championnat, ReecritureParTempo) {
+TEST_F(DossierChampionnat, ReecritureParTempo) {
   // The teams file without its second team, as the standings rules window drops one.
   equipes(QStringList{"A", "B", "C"});
   d.ecrire("TEMPO", "reste d'une r\xE9\xE9" "criture interrompue");

@@ -27,7 +27,7 @@ QByteArray absencesVierges() { return blancs(1800 + 1200) + zeros(120); }
 
 }  // namespace
 
-TEST_F(Championnat, NombreDEnregistrementsViergesSelonLesEquipes) {
+TEST_F(DossierChampionnat, NombreDEnregistrementsViergesSelonLesEquipes) {
   for (auto [n, attendu] : {std::pair{5, 10}, {6, 10}, {4, 6}, {7, 14}, {8, 14}, {3, 6}}) {
     G().nbequipes = int16_t(n);
     EXPECT_EQ(nbenregistrementsvierges(), attendu) << n << " équipes";
@@ -37,7 +37,7 @@ TEST_F(Championnat, NombreDEnregistrementsViergesSelonLesEquipes) {
   EXPECT_FALSE(estpair(-3));
 }
 
-TEST_F(Championnat, OuvrirButCreeLesEnregistrementsVierges) {
+TEST_F(DossierChampionnat, OuvrirButCreeLesEnregistrementsVierges) {
   equipes(5);
   G().nomequipe = QStringLiteral("  equipe 5 ");
   EXPECT_FALSE(ouvrirbut(0));
@@ -53,7 +53,7 @@ TEST_F(Championnat, OuvrirButCreeLesEnregistrementsVierges) {
   EXPECT_EQ(fichier(numero::buts).longueurEnregistrement(), 2431);
 }
 
-TEST_F(Championnat, UnFichierExistantNEstJamaisReecrit) {
+TEST_F(DossierChampionnat, UnFichierExistantNEstJamaisReecrit) {
   equipes(5);
   // Spelled in another case, as a folder brought from Windows may be.
   const QByteArray stocke = QByteArray(2431, 'Q');
@@ -66,7 +66,7 @@ TEST_F(Championnat, UnFichierExistantNEstJamaisReecrit) {
   EXPECT_FALSE(QFile::exists(d.chemin("BUT01.BRL")));
 }
 
-TEST_F(Championnat, EquipeIntrouvableGardeLeNumeroPrecedent) {
+TEST_F(DossierChampionnat, EquipeIntrouvableGardeLeNumeroPrecedent) {
   equipes(4);
   G().nomequipe = QStringLiteral("INCONNUE");
   G().numequipe = 3;
@@ -80,7 +80,7 @@ TEST_F(Championnat, EquipeIntrouvableGardeLeNumeroPrecedent) {
   EXPECT_EQ(d.lire("BUT03.BRL").size(), 6 * 2431);
 }
 
-TEST_F(Championnat, OuvrirEquipEnMode0LaisseLeNumero6SurSonFichier) {
+TEST_F(DossierChampionnat, OuvrirEquipEnMode0LaisseLeNumero6SurSonFichier) {
   equipes(5);
   EXPECT_TRUE(ouvrirequip(1, 1));
   const QByteArray contenu = d.lire("EQUIP01.BRL");
@@ -94,7 +94,7 @@ TEST_F(Championnat, OuvrirEquipEnMode0LaisseLeNumero6SurSonFichier) {
   EXPECT_EQ(fichier(numero::equip).chemin(), d.chemin("EQUIP01.BRL"));
 }
 
-TEST_F(Championnat, OuvrirLoupesEnMode0SurFichierAbsentFermeLeNumero15) {
+TEST_F(DossierChampionnat, OuvrirLoupesEnMode0SurFichierAbsentFermeLeNumero15) {
   equipes(5);
   d.ecrire("AUTRE.BRL", "");
   fichier(numero::loupes).ouvrir(d.chemin("AUTRE.BRL"), 2900);
@@ -105,7 +105,7 @@ TEST_F(Championnat, OuvrirLoupesEnMode0SurFichierAbsentFermeLeNumero15) {
   EXPECT_EQ(d.lire("LOUPES01.BRL"), (blancs(2500) + zeros(400)).repeated(10));
 }
 
-TEST_F(Championnat, OuvrirJoueursNeCreeJamais) {
+TEST_F(DossierChampionnat, OuvrirJoueursNeCreeJamais) {
   equipes(2);
   EXPECT_FALSE(ouvrirjoueurs(2));
   EXPECT_FALSE(QFile::exists(d.chemin("J02.BRL")));
@@ -116,7 +116,7 @@ TEST_F(Championnat, OuvrirJoueursNeCreeJamais) {
   EXPECT_FALSE(fichier(numero::joueurs).estOuvert());
 }
 
-TEST_F(Championnat, LaQuestionDeCreation) {
+TEST_F(DossierChampionnat, LaQuestionDeCreation) {
   equipes(QStringList{"LE HAVRE", "LYON"});
   G().nomequipe = QStringLiteral("le havre");
   G().nbjournees = 7;
@@ -143,13 +143,13 @@ TEST_F(Championnat, LaQuestionDeCreation) {
   EXPECT_EQ(d.lire("Absents01.BRL"), absencesVierges().repeated(7));
 }
 
-TEST_F(Championnat, AbsencesEnMode1NeDemandentRien) {
+TEST_F(DossierChampionnat, AbsencesEnMode1NeDemandentRien) {
   equipes(3);
   EXPECT_FALSE(ouvrirabsents(1));
   EXPECT_FALSE(QFile::exists(d.chemin("Absents01.BRL")));
 }
 
-TEST_F(Championnat, CoupesCreeSurOuiSansEnregistrement) {
+TEST_F(DossierChampionnat, CoupesCreeSurOuiSansEnregistrement) {
   equipes(3);
   G().numequipe = 2;
   RepondeurScripte r;
@@ -160,7 +160,7 @@ TEST_F(Championnat, CoupesCreeSurOuiSansEnregistrement) {
   EXPECT_TRUE(ouvrircoupes());  // exists now: no question
 }
 
-TEST_F(Championnat, ViderEtendLeFichierEtRemplitLeTampon) {
+TEST_F(DossierChampionnat, ViderEtendLeFichierEtRemplitLeTampon) {
   equipes(3);
   d.ecrire("EQUIP01.BRL", QByteArray(4573, 'z'));
   ASSERT_TRUE(ouvrirequip(1, 0));

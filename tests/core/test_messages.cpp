@@ -48,6 +48,17 @@ TEST_F(Messages, RapportDErreur) {
   EXPECT_EQ(b.defaut, "/opt/bralo/BRALO.HLP");
 }
 
+// A full disk names what was not saved, between the number and the advice, which stays.
+TEST_F(Messages, UnDisquePleinDitCeQuiNAPasEteEnregistre) {
+  RepondeurScripte r;
+  const QString suite = CRLF + CRLF + "Si cette erreur persiste";
+  r.message("N° de l'erreur : 61" + CRLF + CRLF + "Le fichier « JOURN03.BRL » n'a pas été enregistré : le disque est plein." +
+            suite);
+  r.message("N° de l'erreur : 61" + CRLF + CRLF + "Les données n'ont pas été enregistrées : le disque est plein." + suite);
+  erreurprocedure("\"m_Click\" de JX", ErreurExecution(61, "/champ/Ligue.~6K/JOURN03.BRL"));
+  erreurprocedure("\"m_Click\" de JX", 61);
+}
+
 TEST_F(Messages, LePiegeRapporteEtArrete) {
   struct Cas { std::function<void()> corps; const char* numero; };
   const Cas cas[] = {

@@ -1,6 +1,8 @@
 // Opening a championship: parameters created or upgraded, match length, files left open.
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "core/enregistrements.h"
@@ -145,21 +147,94 @@ TEST_F(Ouverture, DureeDuMatch) {
   }
 }
 
-TEST_F(Ouverture, ParametresIllisiblesRecreesEtSignales) {
+// Damaged parameters are no older version: said, kept byte for byte, mended
+// record by record; nothing else of the folder is deleted and the points scale
+// is the official one, never zeros.
+TEST_F(Ouverture, ParametresEndommagesReparesEtSignales) {
   equipes(3);
   creerparametres(0);
+  lireparametres(1);
+  G().enrpara[0] = Valeur::entier(55);  // the user's, in record 1
+  ecrireparametres(1);
+  lireparametres(3);
+  G().enrpara[41] = Valeur::entier(777);  // the user's, in record 3
+  ecrireparametres(3);
   fichier(numero::para).fermer();
-  QByteArray abime = lire("PARA.BRL");
-  abime[0] = 0x63;  // a type tag the program does not know
-  d.ecrire("Ligue.~6K/PARA.BRL", abime);
+  const QByteArray sain = lire("PARA.BRL");
+  const auto abime = [&](int record) {
+    QByteArray b = sain;
+    b[(record - 1) * 1136] = 0x63;  // a type tag the program does not know
+    return b;
+  };
+  struct Cas {
+    const char* quoi;
+    QByteArray fichier;
+    bool ancexiste;   // a PARA.ANC is already there: the copy takes the next name
+    bool r1, r3;      // the user's values of records 1 and 3 kept
+  };
+  const Cas cas[] = {
+      {"0 octet", QByteArray(), false, false, false},
+      {"coupé dans l'enregistrement 2", sain.left(1136 + 500), false, true, false},
+      {"coupé après l'enregistrement 4", sain.left(4 * 1136), true, true, true},
+      {"enregistrement 3 illisible", abime(3), false, true, false},
+      {"enregistrement 7 illisible", abime(7), false, true, true},
+      {"tout à 0xFF", QByteArray(7952, char(0xFF)), false, false, false},
+      {"plus long qu'il ne faut", sain + "reste", false, true, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    for (const char* f : {"PARA.ANC", "PARA1.ANC"}) QFile::remove(d.chemin(QString("Ligue.~6K/") + f));
+    if (c.ancexiste) d.ecrire("Ligue.~6K/PARA.ANC", "une copie plus ancienne");
+    d.ecrire("Ligue.~6K/PARA.BRL", c.fichier);
+    for (const char* f : {"a.ESS", "b.gri", "c.SS3"}) d.ecrire(QString("Ligue.~6K/") + f, "x");
+    d.ecrire("appli/images/BR_IMG01.GIF", "x");
+    const QString copie = c.ancexiste ? "PARA1.ANC" : "PARA.ANC";
+    RepondeurScripte r;
+    r.message("Le fichier des paramètres de ce championnat (PARA.BRL) est endommagé : les paramètres qui ne "
+              "pouvaient pas être lus ont été recréés avec leurs valeurs par défaut.\r\n\r\nLe fichier tel qu'il "
+              "était est conservé sous le nom " + copie + ".");
+    Ouvrir();
+    EXPECT_EQ(r.vues.size(), 1u);
+    EXPECT_EQ(lire(copie), c.fichier);
+    if (c.ancexiste) {
+      EXPECT_EQ(lire("PARA.ANC"), "une copie plus ancienne");
+    }
+    const QByteArray repare = lire("PARA.BRL");
+    ASSERT_EQ(repare.size(), 7952);
+    EXPECT_EQ(repare.mid(3 * 1136 + 348, 20), hex("08 00 10 00") + QByteArray("R\xE9vision 7.0.100"));
+    lireparametres(1);
+    EXPECT_EQ(G().enrpara[0].versentier(), c.r1 ? 55 : 100);
+    lireparametres(3);
+    EXPECT_EQ(G().enrpara[41].versentier(), c.r3 ? 777 : 0);
+    copierparametres();
+    EXPECT_EQ(G().baremepoints, (std::array<int16_t, 18>{3, 3, 1, 1, 0, 0, 3, 3, 3, 3, 0, 0, 0, 0, 2, 2, 1, 1}));
+    EXPECT_EQ(G().nulsadmis, -1);
+    for (const char* f : {"a.ESS", "b.gri", "c.SS3"}) EXPECT_TRUE(QFileInfo::exists(d.chemin(QString("Ligue.~6K/") + f)));
+    EXPECT_TRUE(QFileInfo::exists(d.chemin("appli/images/BR_IMG01.GIF")));
+    EXPECT_EQ(G().nbequipes, 3);
+    // Opened again, the mended file asks nothing.
+    RepondeurScripte muet;
+    Ouvrir();
+  }
+}
+
+// A record damaged while the championship is open is mended on its first read.
+TEST_F(Ouverture, UnEnregistrementAbimeEnCoursEstRepare) {
+  equipes(3);
   RepondeurScripte r;
-  r.message("était illisible");
   Ouvrir();
-  ASSERT_EQ(r.vues.size(), 1u);
-  EXPECT_TRUE(r.vues[0].texte.contains("L'ancien fichier est conservé sous le nom PARA.ANC."));
-  EXPECT_EQ(lire("PARA.ANC"), abime);
-  EXPECT_EQ(G().enrpara[0].versentier(), 100);
-  EXPECT_EQ(G().nbequipes, 3);
+  fichier(numero::para).fermer();
+  QFile f(d.chemin("Ligue.~6K/PARA.BRL"));
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  f.seek(2 * 1136);
+  f.write("\x63\x00");
+  f.close();
+  fichier(numero::para).ouvrir(d.chemin("Ligue.~6K/PARA.BRL"), 1136);
+  r.message("est endommagé");
+  lireparametres(3);
+  EXPECT_EQ(G().enrpara[0].type(), Valeur::Texte);
+  EXPECT_TRUE(fichier(numero::para).estOuvert());
+  EXPECT_EQ(lire("PARA.ANC").mid(2 * 1136, 2), hex("63 00"));
 }
 
 TEST_F(Ouverture, HorsDUnDossierDeChampionnat) {

@@ -1,10 +1,13 @@
 // The championship parameters file: defaults by level, backup, copied-out values.
+#include <QDir>
 #include <gtest/gtest.h>
 
+#include "core/erreur.h"
 #include "core/globales.h"
 #include "core/horloge.h"
 #include "core/parametres.h"
 #include "support/dossiertemp.h"
+#include "support/panne.h"
 
 namespace {
 
@@ -138,4 +141,26 @@ TEST_F(Parametres, ValeursCopieesALOuverture) {
     copierparametres();
     EXPECT_EQ(G().dureemitemps, 45) << duree.verstexte().toStdString();
   }
+}
+
+// A reset on a full disk: error 61, PARA.BRL and its former backup kept byte for byte, no scratch file.
+TEST_F(Parametres, UnDisquePleinGardeLesParametresEtLeurCopie) {
+  const QByteArray brl = QByteArray("parametres ").repeated(723).left(7952), anc = QByteArray(7952, 'A');
+  d_.ecrire("PARA.BRL", brl);
+  d_.ecrire("PARA.ANC", anc);
+  {
+    LimiteTaille limite(4096);
+    try {
+      creerparametres(0);
+      FAIL();
+    } catch (const ErreurExecution& e) {
+      EXPECT_EQ(e.numero(), erreurs::disquePlein);
+    }
+  }
+  EXPECT_EQ(para(), brl);
+  EXPECT_EQ(d_.lire("PARA.ANC"), anc);
+  EXPECT_EQ(QDir(d_.racine()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+  creerparametres(0);
+  EXPECT_EQ(d_.lire("PARA.ANC"), brl);
+  EXPECT_EQ(para().size(), 7952);
 }

@@ -1,9 +1,14 @@
 // The program settings file: default record, scrambler, text fields, access code.
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "core/codeacces.h"
 #include "core/erreur.h"
 #include "core/globales.h"
+#include "core/provisoire.h"
 #include "core/reglages.h"
 #include "support/dossiertemp.h"
 #include "support/erreur.h"
@@ -179,12 +184,47 @@ TEST_F(Reglages, CodeAccesAncienneForme) {
   ASSERT_TRUE(ecrirereglage(champs::codeacces, "Vieux Code"));
   EXPECT_TRUE(codeaccesdefini());
   EXPECT_TRUE(codeaccesenclair());
-  EXPECT_TRUE(verifiercodeacces(" Vieux Code "));
   EXPECT_FALSE(verifiercodeacces("vieux code"));
-  // Typed right: replaced by its digest.
-  ASSERT_TRUE(definircodeacces("Vieux Code"));
+  EXPECT_TRUE(codeaccesenclair());
+  // Typed right: replaced by its digest, in the file at once.
+  EXPECT_TRUE(verifiercodeacces(" Vieux Code "));
   EXPECT_FALSE(codeaccesenclair());
   EXPECT_FALSE(champCode().contains("Vieux"));
+  EXPECT_FALSE(champCode().contains("fepD"));
+  EXPECT_TRUE(verifiercodeacces("Vieux Code"));
+}
+
+// A digest of far more rounds than ours is refused at once instead of frozen on.
+TEST_F(Reglages, CodeAccesAuxToursDemesures) {
+  ouvrirreglages();
+  ASSERT_TRUE(ecrirereglage(champs::codeacces, "$P9999999$c2VsZGVzZWxzZWw$Y2xlZGVjbGVjbGVjbGVjbGU"));
+  QElapsedTimer t;
+  t.start();
+  EXPECT_FALSE(verifiercodeacces("x"));
+  EXPECT_LT(t.elapsed(), 1000);
+}
+
+// A settings file of the wrong length is no settings record: kept aside, said,
+// and the defaults (which set no code) take its place.
+TEST_F(Reglages, FichierDeMauvaiseLongueurRemplaceParLesDefauts) {
+  ouvrirreglages();
+  const QByteArray defauts = fichierLu();
+  fichier(numero::reglages).fermer();
+  for (int taille : {0, 300, 1976, 1978}) {
+    SCOPED_TRACE(taille);
+    QFile::remove(config_.racine() + "/bralo/MSsystjb.ANC");
+    const QByteArray abime = QByteArray(taille, 'x');
+    config_.ecrire("bralo/MSsystjb.Drv", abime);
+    RepondeurScripte r;
+    r.message("Le fichier des réglages du programme (MSsystjb.Drv) est endommagé : les réglages par défaut ont été "
+              "rétablis.\r\n\r\nLe fichier tel qu'il était est conservé sous le nom MSsystjb.ANC dans le dossier ");
+    ouvrirreglages();
+    EXPECT_EQ(fichierLu(), defauts);
+    EXPECT_EQ(config_.lire("bralo/MSsystjb.ANC"), abime);
+    EXPECT_FALSE(codeaccesdefini());
+    EXPECT_EQ(G().enrreglages.astucesdemarrage(), 1);
+    fichier(numero::reglages).fermer();
+  }
 }
 
 TEST_F(Reglages, CodeAccesIllisibleCompteCommeDefini) {
@@ -195,5 +235,15 @@ TEST_F(Reglages, CodeAccesIllisibleCompteCommeDefini) {
     EXPECT_FALSE(codeaccesenclair());
     EXPECT_FALSE(verifiercodeacces("ab"));
     EXPECT_FALSE(verifiercodeacces(""));
+    EXPECT_TRUE(codeaccesillisible());
+    // The gate says why it stays shut.
+    SesamProvisoire gate;
+    gate.verrouiller();
+    const QList<QLabel*> lignes = gate.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(lignes.cbegin(), lignes.cend(), [](QLabel* l) {
+      return l->text().startsWith("Le code d'accès enregistré ne peut pas être lu");
+    }));
   }
+  G().enrreglages.texte(champs::codeacces) = QString();
+  EXPECT_FALSE(codeaccesillisible());
 }

@@ -1,14 +1,17 @@
 // The base layers: Windows-1252 texts, fixed-number record files, the dialog service.
 #include <QBuffer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/ansi.h"
 #include "core/erreur.h"
 #include "core/fichieraleatoire.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/messages.h"
 #include "platform/ui/dialogues.h"
 #include "support/dossiertemp.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 
 TEST(Ansi, CodePageAllerRetour) {
@@ -55,33 +58,76 @@ TEST(FichierAleatoire, LectureSeuleNeCreeRien) {
   EXPECT_FALSE(QFile::exists(d.chemin("ABSENT.BRL")));
 }
 
-namespace {
-// A device that accepts only the first `reste` bytes.
-class AppareilPlein : public QBuffer {
- public:
-  qint64 reste = 6;
- protected:
-  qint64 writeData(const char* data, qint64 len) override {
-    const qint64 n = std::min(len, reste);
-    reste -= n;
-    return n == 0 ? -1 : QBuffer::writeData(data, n);
-  }
-};
-}  // namespace
-
+// N swept across the boundary of the second record: a short write is error 61.
 TEST(FichierAleatoire, EcritureCourteEstUneErreur) {
-  FichierAleatoire f;
-  auto a = std::make_unique<AppareilPlein>();
-  a->open(QIODevice::ReadWrite);
-  f.ouvrirSur(std::move(a), 4);
-  char t[4] = {};
-  f.ecrire(1, t);
-  try {
-    f.ecrire(2, t);
-    FAIL();
-  } catch (const ErreurExecution& e) {
-    EXPECT_EQ(e.numero(), 61);
+  for (qint64 n : {3, 4, 5, 7, 8, 9}) {
+    SCOPED_TRACE(n);
+    FichierAleatoire f;
+    auto a = std::make_unique<AppareilPanne>(n);
+    a->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+    f.ouvrirSur(std::move(a), 4);
+    const char t[8] = {};
+    int ecrits = 0;
+    try {
+      for (; ecrits < 2; ++ecrits) f.ecrire(ecrits + 1, t);
+    } catch (const ErreurExecution& e) {
+      EXPECT_EQ(e.numero(), 61);
+    }
+    EXPECT_EQ(ecrits, int(std::min<qint64>(n / 4, 2)));
   }
+}
+
+// Only regular files are data files: a FIFO, a link to a device, a link out of
+// the folder or to nothing are refused (75) at once, never read nor written;
+// a link inside the folder to a regular file is followed.
+TEST(FichierAleatoire, SeulsLesFichiersOrdinairesSontOuverts) {
+  DossierTemp racine, ailleurs;
+  QDir(racine.racine()).mkdir("Ligue.~6K");
+  struct {
+    QString dossier;
+    QString chemin(const char* nom) const { return dossier + "/" + nom; }
+    void ecrire(const char* nom, const QByteArray& b) const {
+      QFile f(chemin(nom));
+      f.open(QIODevice::WriteOnly);
+      f.write(b);
+    }
+  } d{racine.chemin("Ligue.~6K")};
+  ailleurs.ecrire("CLASSEM.BRL", "dehors");
+  d.ecrire("VRAI.BRL", "dedans");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(d.chemin("TUBE.BRL")).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", d.chemin("ZERO.BRL")));
+  ASSERT_TRUE(QFile::link(ailleurs.chemin("CLASSEM.BRL"), d.chemin("CLASSEM.BRL")));
+  ASSERT_TRUE(QFile::link(d.chemin("absent"), d.chemin("RIEN.BRL")));
+  ASSERT_TRUE(QFile::link(d.chemin("VRAI.BRL"), d.chemin("LIEN.BRL")));
+  for (const char* nom : {"TUBE.BRL", "ZERO.BRL", "CLASSEM.BRL", "RIEN.BRL"}) {
+    SCOPED_TRACE(nom);
+    for (bool lecture : {false, true}) {
+      FichierAleatoire f;
+      try {
+        lecture ? f.ouvrirLecture(d.chemin(nom), 4) : f.ouvrir(d.chemin(nom), 4);
+        ADD_FAILURE() << "opened";
+      } catch (const ErreurExecution& e) {
+        EXPECT_EQ(e.numero(), erreurs::accesChemin);
+      }
+    }
+  }
+  EXPECT_EQ(ailleurs.lire("CLASSEM.BRL"), "dehors");
+  EXPECT_FALSE(QFile::exists(d.chemin("absent")));
+  FichierAleatoire f;
+  f.ouvrir(d.chemin("LIEN.BRL"), 6);
+  char t[6] = {};
+  f.lire(1, t);
+  EXPECT_EQ(QByteArray(t, 6), "dedans");
+  // Outside a championship folder a link to a regular file is followed.
+  ASSERT_TRUE(QFile::link(ailleurs.chemin("CLASSEM.BRL"), racine.chemin("REGLAGES.BRL")));
+  f.ouvrir(racine.chemin("REGLAGES.BRL"), 6);
+  f.lire(1, t);
+  EXPECT_EQ(QByteArray(t, 6), "dehors");
+  // The report names the cause.
+  RepondeurScripte r;
+  r.message("Le fichier « TUBE.BRL » n'est pas un fichier ordinaire (un lien hors du dossier, un tube ou un "
+            "périphérique) : il n'a été ni lu ni écrit.");
+  erreurprocedure("\"Load\" de JX", ErreurExecution(erreurs::accesChemin, d.chemin("TUBE.BRL")));
 }
 
 TEST(Journees, OuvrirJourneeBorneLeNumero) {

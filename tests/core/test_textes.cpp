@@ -62,12 +62,20 @@ TEST(Textes, VerifNomFichier) {
     EXPECT_EQ(n, "a?b/c");
     EXPECT_EQ(r.vues.at(0).titre, "BRALO-II");
   }
-  for (const char* mauvais : {"a|b", "..", "CON", "com1.txt", "x\ty"}) {
+  for (const char* mauvais : {"a|b", "..", "CON", "com1.txt", "x\ty", ".", "abc.", "Équipe α"}) {
     RepondeurScripte r;
     r.message("est interdit par le système");
     QString n = mauvais;
     EXPECT_FALSE(verifnomfichier(n)) << mauvais;
   }
+  {
+    RepondeurScripte r;
+    r.message("Ce nom compte 101 caractères ; il ne peut pas en compter plus de 100.");
+    QString n(101, QLatin1Char('a'));
+    EXPECT_FALSE(verifnomfichier(n));
+  }
+  QString cent(100, QLatin1Char('e'));
+  EXPECT_TRUE(verifnomfichier(cent));
   QString bon = "Equipe A ";
   EXPECT_TRUE(verifnomfichier(bon));
   EXPECT_EQ(bon, "Equipe A");

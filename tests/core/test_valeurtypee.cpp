@@ -1,5 +1,7 @@
 // Typed values: their bytes, tolerant readings, damaged and oversized records.
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "core/pararec.h"
 #include "core/valeurtypee.h"
@@ -97,6 +99,10 @@ TEST(ValeurTypee, LecturesTolerantes) {
       {Valeur::simple(2.5f), 2.5, 2, true, true},
       {Valeur::reel(850.0), 850, 850, true, true},
       {Valeur::entierlong(0), 0, 0, false, true},
+      // NaN and the infinities are unreadable; a finite value past 32 bits is no integer.
+      {Valeur::reel(std::nan("")), 0, 0, false, false},
+      {Valeur::simple(-std::numeric_limits<float>::infinity()), 0, 0, false, false},
+      {Valeur::reel(1e300), 1e300, 0, true, true},
   };
   for (const Cas& c : cas) {
     bool ok = !c.nombre;
@@ -105,6 +111,11 @@ TEST(ValeurTypee, LecturesTolerantes) {
     EXPECT_EQ(c.v.versentier(), c.entier) << c.v.verstexte().toStdString();
     EXPECT_EQ(c.v.versbooleen(), c.booleen) << c.v.verstexte().toStdString();
   }
+  bool entier = true;
+  Valeur::reel(1e300).versentier(&entier);
+  EXPECT_FALSE(entier);
+  Valeur::reel(std::nan("")).versentier(&entier);
+  EXPECT_FALSE(entier);
   EXPECT_TRUE(Valeur::texte("Vrai").versbooleen());
   EXPECT_EQ(Valeur().verstexte(), "");
   EXPECT_EQ(Valeur::entier(-4).verstexte(), "-4");

@@ -1,5 +1,7 @@
 // Layout files of the grid windows and the grid positions.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include "impressions.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -44,12 +47,31 @@ TEST_F(Dispositions, EnregistrerGrilleEcritLaPositionEtLaGrille) {
   EXPECT_TRUE(QFile::exists(championnat.chemin("Class_But.V07")));
 }
 
-TEST_F(Dispositions, UneGrilleDeDonneesNonEnregistreeLeDit) {
+TEST_F(Dispositions, UneGrilleNonEnregistreeLeDit) {
   RepondeurScripte r;
   r.message(QStringLiteral("Le tableau n'a pas pu être enregistré dans le fichier « Abs01.EBR »"));
   enregistrergrille(*g, 45, 46, QStringLiteral("manque/Abs01.EBR"));
-  enregistrergrille(*g, 45, 46, QStringLiteral("manque/Journees.V07"));  // a layout stays silent
+  r.message(QStringLiteral("La disposition de la grille n'a pas été enregistrée.\r\n\r\nLe fichier ne peut pas"));
+  enregistrergrille(*g, 45, 46, QStringLiteral("manque/Journees.V07"));
   EXPECT_FALSE(G().grillemodifiee[23]);
+}
+
+// A layout cut by a full disk: said, the old layout kept byte for byte, no scratch file; with room it is saved.
+TEST_F(Dispositions, UneDispositionSurDisquePleinGardeLAncienne) {
+  enregistrergrille(*g, 45, 46, QStringLiteral("Journees.V07"));
+  const QByteArray avant = championnat.lire("Journees.V07");
+  const int fichiers = int(QDir(championnat.racine()).entryList(QDir::Files | QDir::Hidden).size());
+  g->setMaxRows(400);
+  {
+    LimiteTaille limite(rlim_t(avant.size()));
+    RepondeurScripte r;
+    r.message(QStringLiteral("La disposition de la grille n'a pas été enregistrée.\r\n\r\nLe disque est plein."));
+    enregistrergrille(*g, 45, 46, QStringLiteral("Journees.V07"));
+  }
+  EXPECT_EQ(championnat.lire("Journees.V07"), avant);
+  EXPECT_EQ(QDir(championnat.racine()).entryList(QDir::Files | QDir::Hidden).size(), fichiers);
+  enregistrergrille(*g, 45, 46, QStringLiteral("Journees.V07"));
+  EXPECT_GT(championnat.lire("Journees.V07").size(), avant.size());
 }
 
 TEST_F(Dispositions, LirePositionGrille) {

@@ -13,6 +13,7 @@
 #include "platform/grille/grille.h"
 #include "support/classeurs.h"
 #include "support/dossiertemp.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -284,6 +285,35 @@ TEST_F(Exports, EchecDitEnFrancais) {
   EXPECT_TRUE(g.ReDraw());
 }
 
+// A full disk over an existing export: said with its cause, the old file kept byte for byte, no scratch left;
+// with room the export goes through.
+TEST_F(Exports, UnDisquePleinGardeLAncienFichier) {
+  struct Cas {
+    void (*exporter)(Grille&);
+    QString nom, format;
+  };
+  const Cas cas[] = {{exporterexcel, "a.xlsx", "Excel"}, {exportertexte, "a.txt", "texte"}};
+  g.setMaxRows(200);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.format.toStdString());
+    const QByteArray ancien = QByteArray("ancien export ").repeated(10);
+    d.ecrire(QStringLiteral("commun/") + c.nom, ancien);
+    {
+      LimiteTaille limite(rlim_t(ancien.size()));
+      rep.fichier(Genre::FichierEnregistrer, dans(c.nom))
+          .message(QStringLiteral("Le tableau n'a pas pu être exporté au format %1.\r\n\r\nLe disque est plein.")
+                       .arg(c.format));
+      c.exporter(g);
+    }
+    EXPECT_EQ(d.lire(QStringLiteral("commun/") + c.nom), ancien);
+    EXPECT_EQ(fichiers(G().dossiercommun), QStringList{c.nom});
+    rep.fichier(Genre::FichierEnregistrer, dans(c.nom));
+    c.exporter(g);
+    EXPECT_GT(d.lire(QStringLiteral("commun/") + c.nom).size(), ancien.size());
+    QFile::remove(dans(c.nom));
+  }
+}
+
 TEST_F(Exports, TexteTabuleEnUtf8) {
   g.SetText(2, 1, QStringLiteral("Équipe\tréserve\nB"));
   g.setRow(3);
@@ -392,6 +422,14 @@ TEST_F(Imports, FichierIllisibleNeChangeRien) {
        pasUnClasseur},
       {"trop de lignes",
        [](const QString& f) { ecrireZip(f, classeurMinimal(feuille(R"(<row><c r="B100001"><v>1</v></c></row>)"))); },
+       tropGrande},
+      // One cell a row in the last column: small on disk, a grid of 100 million cells.
+      {"rectangle enorme",
+       [](const QString& f) {
+         QByteArray lignes;
+         for (int r = 1; r <= 100000; ++r) lignes += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"ALL" + QByteArray::number(r) + "\"><v>1</v></c></row>";
+         ecrireZip(f, classeurMinimal(feuille(lignes)));
+       },
        tropGrande},
       {"entree enorme",
        [](const QString& f) {

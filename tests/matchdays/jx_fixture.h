@@ -24,6 +24,7 @@ class FenetreJx : public Appli {
 
   void TearDown() override {
     if (auto* w = qobject_cast<jx*>(fenetres::trouver("jx"))) w->journeemodifiee = 0;
+    G().grillemodifiee[6] = false;
     {
       RepondeurScripte muet;  // closing asks nothing more
       toutdecharger();

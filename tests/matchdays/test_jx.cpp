@@ -1,4 +1,5 @@
 #include <QFile>
+#include <sys/stat.h>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScrollBar>
@@ -6,6 +7,7 @@
 #include "core/boutonimage.h"
 #include "core/reglages.h"
 #include "jx_fixture.h"
+#include "support/panne.h"
 #include "matchdays/jx_journee.h"
 #include "platform/ui/dialogues.h"
 
@@ -283,6 +285,44 @@ TEST_F(FenetreJx, ChangerDeJourneeDemandeDEnregistrerLaJourneeQuittee) {
   EXPECT_EQ(r.vues.size(), 1u);
 }
 
+// A day that cannot be written is said with its cause; the day file and the day stored for the next opening stay.
+TEST_F(FenetreJx, UnDisquePleinNeChangeNiLaJourneeNiLesParametres) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("3")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  const QByteArray jour = octets("JOURN03.BRL"), para = octets("PARA.BRL");
+  taper(w, 2, 2, "3");
+  taper(w, 3, 2, "0");
+  {
+    LimiteTaille limite(rlim_t(jour.size()) - 1);
+    r.message("\"m_Click\" de JX\r\nN° de l'erreur : 61\r\n\r\nLe fichier « JOURN03.BRL » n'a pas été "
+              "enregistré : le disque est plein.");
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  }
+  EXPECT_EQ(octets("JOURN03.BRL"), jour);
+  EXPECT_EQ(octets("PARA.BRL"), para);
+  EXPECT_EQ(r.vues.size(), 1u);
+  w->valider();
+  EXPECT_EQ(match(3, 2).butsdom.trimmed(), "3");
+}
+
+// A day file that is a FIFO is said at loading, shown as a day without match,
+// never read (no block) and never written: its save is refused with the cause.
+TEST_F(FenetreJx, UneJourneeQuiEstUnTubeEstSignaleeEtJamaisLue) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
+  const QString tube = dossier + "/JOURN03.BRL";
+  QFile::remove(tube);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(tube).constData(), 0644), 0);
+  RepondeurScripte r;
+  r.message("Le fichier de la journée \"JOURN03.BRL\" n'est pas un fichier ordinaire");
+  jx* w = charger();
+  w->lcb->setValue(3);
+  EXPECT_EQ(w->g1->GetText(1, 1).remove(QChar(0)).trimmed(), "");  // a day without match
+  r.message("N° de l'erreur : 75\r\n\r\nLe fichier « JOURN03.BRL » n'est pas un fichier ordinaire");
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(QFileInfo(tube).exists() && !QFileInfo(tube).isFile());
+}
+
 TEST_F(FenetreJx, EnregistrerEcritLaJourneeAfficheeQuoiQueDiseLeContexte) {
   ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("3")); });
   const QByteArray dix = octets("JOURN10.BRL");
@@ -348,6 +388,24 @@ TEST_F(FenetreJx, RetourAuChoixDesChampionnats) {
   EXPECT_TRUE(fichier(numero::reglages).estOuvert());
   EXPECT_TRUE(fenetres::estchargee("frmForm"));
   EXPECT_EQ(G().codeappel, 0);
+}
+
+// A parameters record that does not read is mended once, with its message:
+// the window loads, saves and returns to the chooser without an error.
+TEST_F(FenetreJx, UnEnregistrementDeParametresIllisibleNeBloqueRien) {
+  ouvrir(sixequipes(), [&] {
+    char abime[1136] = {0x63, 0};  // a type tag the program does not know
+    fichier(numero::para).ecrire(3, abime);
+  });
+  RepondeurScripte r;
+  r.message("Le fichier des paramètres de ce championnat (PARA.BRL) est endommagé");
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  w->valider();
+  w->menugestion->trigger();
+  EXPECT_FALSE(fenetres::estchargee("jx"));
+  EXPECT_TRUE(fenetres::estchargee("frmForm"));
+  EXPECT_EQ(r.vues.size(), 1u);
 }
 
 TEST_F(FenetreJx, FichierDesEquipesTronque) {

@@ -1,7 +1,13 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <random>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "core/ecrituresure.h"
 #include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/journees.h"
@@ -42,6 +48,57 @@ TEST_F(JourneeJx, EcrireLesLignesGardeCeQuiNEstPasALaGrille) {
   EXPECT_EQ(ecrirelignes({{"NICE", "2", "2", "LENS"}, {"METZ", "2", "2", "BREST"}}, "x", false), 0);
   lireenr(numero::journee, 2, m2);
   EXPECT_EQ(m2.datetexte.trimmed(), "x");
+}
+
+// A save killed at any moment leaves the old day or the new one, never a mix of their matches.
+TEST_F(JourneeJx, UneSauvegardeTueeLaisseLAncienneOuLaNouvelleJournee) {
+  QStringList noms;
+  for (int i = 0; i < 20; ++i) noms << QStringLiteral("EQUIPE%1").arg(i);
+  Championnat c(noms);
+  c.ouvrir(d.racine());
+  ouvrirjournee();
+  QVector<jxjournee::Ligne> a, b;
+  for (int k = 0; k < 10; ++k) {
+    a.push_back({noms[2 * k], "1", "0", noms[2 * k + 1]});
+    b.push_back({noms[2 * k + 1], "2", "3", noms[2 * k]});
+  }
+  const QString chemin = fichier(numero::journee).chemin();
+  ecrirelignes(b, "Samedi 7 Septembre 2002", false);
+  const QByteArray nouvelle = d.lire(QFileInfo(chemin).fileName());
+  ecrirelignes(a, "Dimanche 8 Septembre 2002", false);
+  const QByteArray ancienne = d.lire(QFileInfo(chemin).fileName());
+  ASSERT_NE(ancienne, nouvelle);
+  // Kills spread over the time a few saves take here.
+  QElapsedTimer duree;
+  duree.start();
+  ecrirelignes(a, "Dimanche 8 Septembre 2002", false);
+  const int micro = int(std::max<qint64>(duree.nsecsElapsed() / 1000, 200));
+  std::mt19937 hasard(17);
+  std::uniform_int_distribution<int> delai(0, 4 * micro);
+  int melanges = 0;
+  for (int essai = 0; essai < 200; ++essai) {
+    const pid_t enfant = fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+      try {
+        for (;;) {
+          ecrirelignes(b, "Samedi 7 Septembre 2002", false);
+          ecrirelignes(a, "Dimanche 8 Septembre 2002", false);
+        }
+      } catch (...) {
+      }
+      _exit(1);
+    }
+    usleep(useconds_t(delai(hasard)));
+    kill(enfant, SIGKILL);
+    waitpid(enfant, nullptr, 0);
+    const QByteArray lue = d.lire(QFileInfo(chemin).fileName());
+    if (lue != nouvelle && lue != ancienne) ++melanges;
+  }
+  EXPECT_EQ(melanges, 0);
+  // The scratch files the kills left are removed at the next opening.
+  ecrituresure::enleverbrouillons(d.racine());
+  EXPECT_TRUE(QDir(d.racine()).entryList({".brouillon-*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(MessagesJx, NulsTirsEtLibelles) {

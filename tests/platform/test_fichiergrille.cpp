@@ -1,10 +1,15 @@
 // The grid's own file format: what a save and a load carry, and files that are not ours.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
+#include "platform/grille/stockcellules.h"
 #include "support/dossiertemp.h"
 #include "support/impression.h"
 
@@ -129,6 +134,10 @@ TEST(FichierGrille, UnFichierQuiNestPasLeNotreNeChangeRien) {
   QByteArray bon = avant;
   QByteArray recent = avant;
   recent[16] = 9;
+  QByteArray version0 = avant, versionabimee = avant;
+  version0[16] = 0;
+  versionabimee[16] = char(0xFF);
+  versionabimee[17] = char(0xFF);
   QByteArray deborde = avant;
   deborde[18 + 8] = char(0xFF);  // data rows claimed far beyond what may be
   deborde[18 + 9] = char(0xFF);
@@ -143,6 +152,9 @@ TEST(FichierGrille, UnFichierQuiNestPasLeNotreNeChangeRien) {
       {bon + "reste", fichiergrille::Lecture::endommage},
       {deborde, fichiergrille::Lecture::endommage},
       {recent, fichiergrille::Lecture::recent},
+      // Damaged version bytes are damage, not a newer format.
+      {version0, fichiergrille::Lecture::endommage},
+      {versionabimee, fichiergrille::Lecture::endommage},
   };
   for (const auto& c : cas) {
     StockCellules s = g.stock();
@@ -151,6 +163,41 @@ TEST(FichierGrille, UnFichierQuiNestPasLeNotreNeChangeRien) {
   }
   DossierTemp d;
   EXPECT_EQ(fichiergrille::charger(g, d.chemin("absent.V07")), fichiergrille::Lecture::absent);
+  // A FIFO or a link to a device under a layout's name: refused at once, never read.
+  ASSERT_EQ(::mkfifo(QFile::encodeName(d.chemin("Journees.V07")).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", d.chemin("Class.V07")));
+  EXPECT_EQ(fichiergrille::charger(g, d.chemin("Journees.V07")), fichiergrille::Lecture::endommage);
+  EXPECT_EQ(fichiergrille::charger(g, d.chemin("Class.V07")), fichiergrille::Lecture::endommage);
+}
+
+// Hostile files are refused at once, before they cost memory: many rows of one
+// cell under the widest column count, and counts that the bytes cannot hold.
+TEST(FichierGrille, UnFichierHostileEstRefuseSansCouter) {
+  Grille large;
+  large.setMaxCols(2);
+  large.setMaxRows(12000);
+  for (int r = 1; r <= 12000; ++r) large.SetText(1, r, QStringLiteral("x"));
+  QByteArray hostile = fichiergrille::ecrire(large.stock());
+  ASSERT_GT(hostile.size(), 200 * 1024);
+  const qint32 colonnes = 16383;  // data columns claimed: header, extent rows 18..33
+  std::memcpy(hostile.data() + 18 + 12, &colonnes, 4);
+  // A million rows of three columns claimed in a few hundred bytes.
+  QByteArray peu = fichiergrille::ecrire(Grille().stock());
+  const qint32 lignes = 1000000, trois = 3;
+  std::memcpy(peu.data() + 18 + 8, &lignes, 4);
+  std::memcpy(peu.data() + 18 + 12, &trois, 4);
+  rusage avant{};
+  getrusage(RUSAGE_SELF, &avant);
+  QElapsedTimer t;
+  t.start();
+  for (const QByteArray& b : {hostile, peu}) {
+    StockCellules s;
+    EXPECT_EQ(fichiergrille::lire(b, s), fichiergrille::Lecture::endommage);
+  }
+  EXPECT_LT(t.elapsed(), 1000);
+  rusage apres{};
+  getrusage(RUSAGE_SELF, &apres);
+  EXPECT_LT(apres.ru_maxrss - avant.ru_maxrss, 100 * 1024) << "kilobytes";
 }
 
 TEST(FichierGrille, UnEnregistrementImpossibleLeDit) {

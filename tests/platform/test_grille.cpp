@@ -212,6 +212,11 @@ TEST_F(GrilleTest, LignesCacheesFusionsNotesEtiquettesValeursDeColonnes) {
   g.RemoveCellSpan(2, 1);
   EXPECT_FALSE(g.GetCellSpan(2, 1, ac, ar, nc, nr));
   EXPECT_EQ(g.vue()->columnSpan(0, 1), 1);
+
+  // A span asked past the grid's edge (counts raised by 1000) stops at its last row and column.
+  g.AddCellSpan(2, 6, 1001, 1002);
+  ASSERT_TRUE(g.GetCellSpan(2, 6, ac, ar, nc, nr));
+  EXPECT_EQ(std::tie(nc, nr), std::make_tuple(g.MaxCols() - 1, g.MaxRows() - 5));
 }
 
 TEST_F(GrilleTest, LeStockRepriseDonneLaMemeGrille) {

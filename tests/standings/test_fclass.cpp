@@ -1,19 +1,30 @@
 // The general standings window and the simultaneous standings, driven through
 // their controls on championships written for each case.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
+#include <functional>
 
 #include "core/boutonimage.h"
 #include "core/fenetres.h"
@@ -23,16 +34,21 @@
 #include "core/parametres.h"
 #include "core/tables.h"
 #include "fixtures/championnat.h"
+#include "gridservices/config2.h"
 #include "gridservices/graphi2.h"
 #include "gridservices/grilles.h"
 #include "gridservices/imprit.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
+#include "standings/calculclassement.h"
 #include "standings/classmult.h"
 #include "standings/fclass.h"
 #include "standings/historique.h"
+#include "standings/triclassement.h"
 #include "support/classeurs.h"
+#include "support/dossiertemp.h"
 #include "support/impression.h"
+#include "support/lignesgrille.h"
 #include "support/repondeur.h"
 #include "core/sources.h"
 
@@ -89,6 +105,25 @@ void corriger(const QString& chemin, int k, const QString& butsdom) {
   ASSERT_EQ(f.write(b), b.size());
 }
 
+// The window's print button, its print set-up (after `regler`) answered by printing to an A4 PDF.
+void imprimerpdf(FCLASS* f, const QString& pdf, const std::function<void(QDialog*)>& regler = {}) {
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, QStringLiteral("imprit"), {}, [&](const ui::Boite&, QDialog* fenetre) {
+                auto* i = qobject_cast<imprit*>(fenetre);
+                ASSERT_TRUE(i);
+                if (regler) regler(fenetre);
+                QPrinter p(QPrinter::ScreenResolution);
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setPageSize(QPageSize(QPageSize::A4));
+                p.setOutputFileName(pdf);
+                i->fixerImprimante(&p);
+                i->imprimer(1);
+                i->lancer();
+                i->fixerImprimante(nullptr);
+              }});
+  f->bouton(8)->trigger();
+}
+
 int ligneDe(const Grille* g, const QString& nom) {
   for (int r = 1; r <= g->MaxRows(); ++r)
     if (g->GetText(1, r) == nom) return r;
@@ -124,6 +159,32 @@ TEST_F(Fenetre, RemplitEnOrdreDeRangSousLesEntetesDuRecord4) {
   g->setRow(1);
   EXPECT_EQ(g->ForeColor(), 0xC0C0C0u);
   EXPECT_FALSE(g->FontBold());
+}
+
+// Day files that are no regular file, or cut, are said and never block: the
+// standings count the sound days only and never write through a link.
+TEST_F(Fenetre, DesJourneesQuiNeSontPasDesFichiersSontSignalees) {
+  Championnat c = quatre();
+  QDir(d.racine()).mkdir("Ligue.~6K");
+  const auto dans = [&](const char* nom) { return d.chemin(QStringLiteral("Ligue.~6K/") + nom); };
+  c.ouvrir(dans(""));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dans("JOURN03.BRL")).constData(), 0644), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", dans("JOURN04.BRL")));
+  DossierTemp ailleurs;
+  ailleurs.ecrire("JOURN05.BRL", d.lire("Ligue.~6K/JOURN01.BRL"));
+  ASSERT_TRUE(QFile::link(ailleurs.chemin("JOURN05.BRL"), dans("JOURN05.BRL")));
+  d.ecrire("Ligue.~6K/JOURN06.BRL", QByteArray(200, ' '));
+  G().nbjournees = 6;
+  G().journee = 6;
+  RepondeurScripte r;
+  for (const char* n : {"JOURN03.BRL", "JOURN04.BRL", "JOURN05.BRL"})
+    r.message(QStringLiteral("Le fichier de la journée \"%1\" n'est pas un fichier ordinaire").arg(n));
+  r.message("La longueur du fichier de la journée \"JOURN06.BRL\" (200 octets) n'est pas un multiple de 175.\r\n\r\n"
+            "Seuls les 1 matchs entiers");
+  FCLASS* f = ouvrir();
+  EXPECT_EQ(noms(f->g1()).value(0), "Nice");
+  EXPECT_EQ(f->g1()->GetText(2, 1), "6");  // the points of days 1 and 2
+  EXPECT_EQ(ailleurs.lire("JOURN05.BRL"), d.lire("Ligue.~6K/JOURN01.BRL"));
 }
 
 TEST_F(Fenetre, UnePenaliteTapeeEstEnregistreeEtRecalculee) {
@@ -482,22 +543,7 @@ TEST_F(Fenetre, SaisonImprimeeEtExportee) {
   }
 
   const QString pdf = d.chemin("classement.pdf");
-  {
-    RepondeurScripte r;
-    r.attendre({ui::Boite::Modale, QStringLiteral("imprit"), {}, [&](const ui::Boite&, QDialog* fenetre) {
-                  auto* i = qobject_cast<imprit*>(fenetre);
-                  ASSERT_TRUE(i);
-                  QPrinter p(QPrinter::ScreenResolution);
-                  p.setOutputFormat(QPrinter::PdfFormat);
-                  p.setPageSize(QPageSize(QPageSize::A4));
-                  p.setOutputFileName(pdf);
-                  i->fixerImprimante(&p);
-                  i->imprimer(1);
-                  i->lancer();
-                  i->fixerImprimante(nullptr);
-                }});
-    f->bouton(8)->trigger();
-  }
+  imprimerpdf(f, pdf);
   const QByteArray captures = qgetenv("BRALO_CAPTURES");
   if (!captures.isEmpty())
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
@@ -588,4 +634,267 @@ TEST_F(Fenetre, FermeeEtRedemandeeAvantLaBoucleDEvenementsDonneUneFenetreVivante
   EXPECT_EQ(G().grilleactive.data(), nullptr);
   EXPECT_EQ(G().feuilleactive.data(), nullptr);
   EXPECT_EQ(fenetres::trouver(QStringLiteral("FCLASS")), seconde);
+}
+
+// Head-to-head: A-C 1-0 and B-D 1-0 on day 1, A-B 0-3 on day 2. Over days 1-1
+// A and B are level and have not met yet, whatever day the championship window shows.
+TEST_F(Fenetre, LaConfrontationDirecteCompteLesJourneesDeLaPlage) {
+  Championnat c({"NICE", "LENS", "METZ", "BREST"});
+  c.journee(1, {{"NICE", "METZ", "1", "0"}, {"LENS", "BREST", "1", "0"}});
+  c.journee(2, {{"NICE", "LENS", "0", "3"}, {"METZ", "BREST", "", ""}});
+  c.ouvrir(d.racine());
+  const QStringList parnumero = {"", "Nice", "Lens", "Metz", "Brest"};
+  for (int16_t jourjx : {int16_t(1), int16_t(2)}) {
+    SCOPED_TRACE(jourjx);
+    G().confrontdirecte = 1;
+    G().journee = jourjx;
+    consulterjournee();
+    FCLASS* f = ouvrir();
+    f->cb(0)->setCurrentIndex(0);
+    f->cb(1)->setCurrentIndex(0);
+    Q_EMIT f->cb(1)->activated(0);
+    EXPECT_EQ(noms(f->g1()), QStringList({"Nice", "Lens", "Metz", "Brest"}));
+    EXPECT_EQ(G().journee, jourjx);
+    // The whole range, 1-2, as the engine sorts it with journee on the range's end.
+    f->cb(1)->setCurrentIndex(1);
+    Q_EMIT f->cb(1)->activated(1);
+    const QStringList affiches = noms(f->g1());
+    fenetres::decharger(QStringLiteral("FCLASS"));
+    int16_t premier = 1;
+    calculclassement(premier, 2, 0);
+    G().journee = 2;
+    triclassement(1);
+    QStringList moteur;
+    for (int r = 1; r <= 4; ++r) moteur << parnumero.value(G().clescriteres(0, r));
+    EXPECT_EQ(affiches, moteur);
+    EXPECT_EQ(affiches.first(), "Lens");
+  }
+}
+namespace {
+
+// A window's picture, for a look by eye when BRALO_APERCUS names a folder.
+void photoclassement(QWidget* w, const QString& nom) {
+  const QString dossier = qEnvironmentVariable("BRALO_APERCUS");
+  if (!dossier.isEmpty()) w->grab().save(dossier + "/" + nom);
+}
+
+// The standings configured as a new user would: a counter column turned into
+// numbers with one decimal, a background and red borders, a sort by the
+// goals for, an export; the layout kept after the question at closing.
+TEST_F(Fenetre, ConfigurationDeLaGrilleGardeeDansLaDisposition) {
+  Championnat c = quatre();
+  c.ouvrir(d.racine());
+  slot(1, 13, Valeur::entier(3));
+  slot(1, 66, Valeur::simple(1500));
+  slot(1, 67, Valeur::simple(3000));
+  G().enrreglages.avertissementtypes() = -1;
+  G().journee = 2;
+  FCLASS* f = ouvrir();
+  Grille* g = f->g1();
+  f->bouton(10)->trigger();
+  QCoreApplication::processEvents();
+  auto* c2 = qobject_cast<config2*>(fenetres::trouver(QStringLiteral("config2")));
+  ASSERT_TRUE(c2);
+  EXPECT_TRUE(c2->windowTitle().startsWith(QStringLiteral("Coordonnées :   R")));  // read when it became active
+  EXPECT_EQ(c2->tab1()->count(), 6);
+  EXPECT_EQ(c2->tab1()->currentIndex(), 2);
+  EXPECT_NEAR(c2->pos().x(), 200, 3);
+  EXPECT_NEAR(c2->pos().y(), 100, 3);
+  EXPECT_EQ(c2->grille(), g);
+
+  // Column 3 ("J"), chosen in the standings.
+  g->SetSelection(3, 1, 3, 4);
+  c2->activer();
+  RepondeurScripte r;
+  c2->optyp(4)->click();
+  c2->deci()->setValue(1);
+  r.message(QStringLiteral("Attention, modifier le type"), ui::reponse::Oui);
+  c2->btstyl()->click();
+  RepondeurScripte::Attendu fond;
+  fond.genre = ui::Boite::Couleur;
+  fond.reponse.couleur = QColor(255, 255, 160);
+  r.attendre(fond);
+  QTest::mouseClick(c2->btgr(1), Qt::LeftButton);
+  c2->borde(0)->click();
+  c2->borde(3)->click();
+  RepondeurScripte::Attendu rouge;
+  rouge.genre = ui::Boite::Couleur;
+  rouge.reponse.couleur = QColor(255, 0, 0);
+  r.attendre(rouge);
+  c2->clbord()->click();
+  g->setCol(3);
+  g->setRow(2);
+  EXPECT_EQ(g->CellType(), typecellule::nombre);
+  EXPECT_EQ(g->TypeNumberDecPlaces(), 1);
+  EXPECT_EQ(g->Text(), QStringLiteral("2,0"));
+  EXPECT_EQ(g->BackColor(), couleurs::rgb(255, 255, 160));
+  EXPECT_EQ(g->CellBorderType(), 9);
+  EXPECT_EQ(g->CellBorderColor(1), couleurs::rouge);
+
+  // "  Tris  ": by the goals for, descending.
+  c2->tab1()->setCurrentIndex(5);
+  const int bp = c2->cbt(0)->findText(QStringLiteral("Colonne 7  (BP)"));
+  ASSERT_GE(bp, 0);
+  c2->cbt(0)->setCurrentIndex(bp);
+  Q_EMIT c2->cbt(0)->activated(bp);
+  QTest::mouseClick(c2->chtt(0), Qt::LeftButton);
+  EXPECT_EQ(noms(g).mid(0, 2), QStringList({"Lens", "Nice"}));
+  for (int i = 0; i < 6; ++i) {
+    c2->tab1()->setCurrentIndex(i);
+    photoclassement(c2, QStringLiteral("classement-config2-%1.png").arg(i + 1));
+  }
+  photoclassement(f, QStringLiteral("classement-configure.png"));
+
+  // "Import/Export (Html, Xls...)": the workbook, rows in the sorted order, numbers as numbers.
+  const QString classeur = d.chemin("classement.xlsx");
+  c2->tab1()->setCurrentIndex(4);
+  c2->opexport(0)->click();
+  r.fichier(ui::Boite::FichierEnregistrer, classeur);
+  c2->btexport(0)->click();
+  const QJsonArray lu = classeurs::lireParOpenpyxl(classeur);
+  QStringList ordre;
+  for (int k = 1; k < lu.size(); ++k) {
+    const QJsonArray ligne = lu[k].toArray();
+    for (int j = 0; j + 2 < ligne.size(); ++j) {
+      if (ligne[j].isString() && ligne[j + 1].isDouble()) {
+        ordre << ligne[j].toString();
+        EXPECT_TRUE(ligne[j + 2].isDouble()) << "numbers stay numbers";
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(ordre, noms(g));
+
+  // Closing asks about the layout; after Yes the next opening has it.
+  r.message(QStringLiteral("Des modifications ont été effectuées."), ui::reponse::Oui);
+  QPointer<config2> ferme = c2;
+  f->close();
+  for (int k = 0; k < 2; ++k) {  // the standings go, then the dialog that held their grid
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(ferme.isNull());
+  EXPECT_EQ(static_cast<Grille*>(G().grilleactive), nullptr);
+  f = ouvrir();
+  g = f->g1();
+  g->setCol(3);
+  g->setRow(2);
+  EXPECT_EQ(g->TypeNumberDecPlaces(), 1);
+  EXPECT_EQ(g->BackColor(), couleurs::rgb(255, 255, 160));
+  EXPECT_EQ(g->GetText(3, 2), QStringLiteral("2,0"));
+}
+
+}  // namespace
+
+// Every row that fits is shown, before and after a refresh, the current team
+// at the bottom of the table; a vertical bar comes when they do not all fit.
+TEST_F(Fenetre, LaGrilleMontreSesLignes) {
+  struct Cas {
+    int equipes, hauteur;
+  };
+  for (const Cas c : {Cas{6, 680}, Cas{12, 680}, Cas{24, 680}, Cas{24, 400}}) {
+    SCOPED_TRACE(QString("%1 équipes, %2 px").arg(c.equipes).arg(c.hauteur).toStdString());
+    QStringList noms;
+    for (int i = 1; i <= c.equipes; ++i) noms << QStringLiteral("EQUIPE %1").arg(i);
+    Championnat ch(noms);
+    std::vector<Rencontre> jour;
+    for (int i = 0; i < c.equipes; i += 2) jour.push_back({noms[i], noms[i + 1], "1", "0"});
+    ch.journee(1, jour);
+    ch.ouvrir(d.racine());
+    G().journee = 1;
+    G().nomequipe = QStringLiteral("EQUIPE 2");  // last but not least: a losing team
+    FCLASS* f = ouvrir();
+    f->resize(1000, c.hauteur);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    for (const char* quand : {"ouverture", "actualisation"}) {
+      SCOPED_TRACE(quand);
+      if (QByteArray(quand) == "actualisation") f->actu();
+      f->bouton(15)->trigger();  // the table centred: its rows fitted to the window
+      QCoreApplication::processEvents();
+      Grille* g = f->g1();
+      const int place = (c.hauteur * 15 - int(g->Top()) - 350) / 15;
+      const int vues = lignesentieres(g);
+      EXPECT_GE(vues, std::min(c.equipes, place / 18 - 2));
+      EXPECT_EQ(g->vue()->verticalScrollBar()->isVisible(), vues < c.equipes);
+      EXPECT_LE(g->y() + g->height(), f->height());
+      const QByteArray captures = qgetenv("BRALO_CAPTURES");
+      if (!captures.isEmpty())
+        f->grab().save(QDir(QString::fromLocal8Bit(captures))
+                           .filePath(QStringLiteral("fclass_%1_%2_%3.png").arg(c.equipes).arg(c.hauteur).arg(quand)));
+    }
+    fenetres::decharger(QStringLiteral("FCLASS"));
+    TearDown();
+    SetUp();
+  }
+}
+
+// The first page of a PDF as a picture, through pdftoppm, at 72 dpi (a point a pixel).
+QImage premierepage(const QString& pdf) {
+  const QString base = pdf + QStringLiteral("-page");
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                 QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                 pdf, base});
+  return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// The left-most column holding ink between two heights of a page; -1 without ink.
+int encregauche(const QImage& page, int y0, int y1) {
+  for (int x = 0; x < page.width(); ++x)
+    for (int y = y0; y < y1; ++y)
+      if (qGray(page.pixel(x, y)) < 160) return x;
+  return -1;
+}
+
+// Printed in the normal and in the extended view (wider than the paper): the
+// table and the footer start at the left margin, and no ink reaches the paper's edges.
+TEST_F(Fenetre, LesPagesImprimeesGardentLeursMarges) {
+  Championnat c({"NICE", "LENS", "METZ", "BREST", "LYON", "REIMS"});
+  c.journee(1, {{"NICE", "LENS", "2", "0"}, {"METZ", "BREST", "1", "1"}, {"LYON", "REIMS", "3", "2"}});
+  c.journee(2, {{"LENS", "METZ", "1", "0"}, {"BREST", "LYON", "0", "2"}, {"REIMS", "NICE", "1", "1"}});
+  c.ouvrir(d.racine());
+  G().nomchamp = QStringLiteral("DISTRICT 2");
+  G().journee = 2;
+  FCLASS* f = ouvrir();
+  const int bord = 12;  // points: no ink within 4 mm of the paper's edges
+  // Margins of 0 typed into the print set-up, the table no longer centred.
+  auto nulles = [](QDialog* fenetre) {
+    auto* centre = fenetre->findChild<QCheckBox*>(QStringLiteral("centr"));
+    ASSERT_TRUE(centre);
+    centre->setChecked(false);
+    for (const char* nom : {"margh", "margB", "margG", "MargD"}) {
+      auto* champ = fenetre->findChild<QLineEdit*>(QString::fromLatin1(nom));
+      ASSERT_TRUE(champ) << nom;
+      champ->setText(QStringLiteral("0"));
+    }
+  };
+  struct Cas {
+    const char* quoi;
+    bool etendue;
+    std::function<void(QDialog*)> regler;
+  };
+  const Cas cas[] = {{"vue normale", false, {}}, {"vue étendue", true, {}}, {"marges nulles", false, nulles}};
+  int k = 0;
+  for (const Cas& v : cas) {
+    SCOPED_TRACE(v.quoi);
+    if (v.etendue) f->bouton(28)->trigger();
+    const QString pdf = d.chemin(QStringLiteral("marges-%1.pdf").arg(++k));
+    imprimerpdf(f, pdf, v.regler);
+    const QImage page = premierepage(pdf);
+    ASSERT_FALSE(page.isNull());
+    const QByteArray captures = qgetenv("BRALO_CAPTURES");
+    if (!captures.isEmpty()) page.save(QDir(QString::fromLocal8Bit(captures)).filePath(QFileInfo(pdf).baseName() + ".png"));
+    // The footer is the ink of the page's last fifth, the table that of the middle.
+    const int h = page.height();
+    const int table = encregauche(page, h / 6, h * 4 / 5), pied = encregauche(page, h * 4 / 5, h);
+    ASSERT_GE(table, 0);
+    ASSERT_GE(pied, 0);
+    EXPECT_GE(table, bord - 1);
+    EXPECT_NEAR(pied, table, 3) << "the footer starts where the table does";
+    const QImage tournee = page.transformed(QTransform().rotate(180));
+    EXPECT_GE(encregauche(tournee, 0, h), bord - 1) << "right edge";
+    const QImage couchee = page.transformed(QTransform().rotate(90));
+    EXPECT_GE(encregauche(couchee, 0, couchee.height()), bord - 1) << "top edge";
+    EXPECT_GE(encregauche(couchee.transformed(QTransform().rotate(180)), 0, couchee.height()), bord - 1)
+        << "bottom edge";
+  }
 }

@@ -1,0 +1,115 @@
+#include "core/ecrituresure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/erreur.h"
+
+namespace ecrituresure {
+
+// EFBIG: the file-size limit of the process or of the medium; for the user, as full as ENOSPC.
+int numerosysteme(int code) {
+  return code == ENOSPC || code == EDQUOT || code == EFBIG ? erreurs::disquePlein : erreurs::accesChemin;
+}
+
+namespace {
+
+// The scratch file is made private (0600); the new file takes the old one's
+// mode, or the mode a plain creation would give.
+void permissionsecrituresure(int fd, const QString& chemin) {
+  struct stat avant {};
+  if (::stat(QFile::encodeName(chemin).constData(), &avant) == 0) {
+    ::fchmod(fd, avant.st_mode & 07777);
+    return;
+  }
+  const mode_t masque = ::umask(0);
+  ::umask(masque);
+  ::fchmod(fd, 0666 & ~masque);
+}
+
+}  // namespace
+
+void remplacer(const QString& chemin, const QByteArray& octets) {
+  const QString dossier = QFileInfo(chemin).absolutePath();
+  // Named after the process, so that a scratch file left by a kill can be told from one in use.
+  QTemporaryFile brouillon(dossier + QStringLiteral("/.brouillon-%1-XXXXXX").arg(::getpid()));  // removed unless renamed
+  if (!brouillon.open()) throw ErreurExecution(erreurs::accesChemin, chemin);
+  // Every step checked, its errno kept at once: QSaveFile::commit() can answer
+  // true after a flush that failed.
+  int code = 0;
+  auto etape = [&code](bool reussi) {
+    if (!reussi && code == 0) code = errno ? errno : EIO;
+    return reussi;
+  };
+  errno = 0;
+  const bool complet = etape(brouillon.write(octets) == octets.size()) && etape(brouillon.flush()) &&
+                       etape(::fsync(brouillon.handle()) == 0) &&
+                       etape(QFileInfo(brouillon.fileName()).size() == octets.size());
+  if (!complet) throw ErreurExecution(numerosysteme(code), chemin);
+  permissionsecrituresure(brouillon.handle(), chemin);
+  // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
+  if (std::rename(QFile::encodeName(brouillon.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0)
+    throw ErreurExecution(erreurs::accesChemin, chemin);
+  brouillon.setAutoRemove(false);
+  synchroniserdossier(dossier);
+}
+
+QString garderendommage(const QString& chemin, const QString& base, const QString& extension) {
+  const QDir dossier = QFileInfo(chemin).absoluteDir();
+  QString nom;
+  for (int i = 0; i < 10000 && nom.isEmpty(); ++i) {
+    const QString essai = base + (i == 0 ? QString() : QString::number(i)) + extension;
+    const QFileInfo f(dossier.filePath(essai));
+    if (!f.exists() && !f.isSymLink()) nom = essai;
+  }
+  if (nom.isEmpty()) throw ErreurExecution(erreurs::fichierExisteDeja, dossier.filePath(base + extension));
+  const QString copie = dossier.filePath(nom);
+  if (::link(QFile::encodeName(chemin).constData(), QFile::encodeName(copie).constData()) == 0) {
+    synchroniserdossier(dossier.absolutePath());
+    return nom;
+  }
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
+  remplacer(copie, f.readAll());
+  return nom;
+}
+
+void enleverbrouillons(const QString& dossier) {
+  const QDir d(dossier, QStringLiteral(".brouillon-*"), QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& nom : d.entryList()) {
+    bool ok = false;
+    const qint64 pid = nom.section(QLatin1Char('-'), 1, 1).toLongLong(&ok);
+    // A scratch file of another running process is its save under way; one
+    // named after this process is left from an earlier run (a save does not
+    // let anything else run while its scratch file lives).
+    if (ok && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) == 0) continue;
+    QFile::remove(d.filePath(nom));
+  }
+}
+
+void synchroniserdossier(const QString& dossier) {
+  const int fd = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // a folder that cannot be synced still holds the renamed file
+  ::close(fd);
+}
+
+QString raison(int numero) {
+  switch (numero) {
+    case erreurs::disquePlein: return QStringLiteral("Le disque est plein.");
+    case erreurs::permissionRefusee: return QStringLiteral("L'accès au fichier est refusé.");
+    default: return QStringLiteral("Le fichier ne peut pas être écrit.");
+  }
+}
+
+QString raison(const ErreurExecution& e) { return raison(e.numero()); }
+
+}  // namespace ecrituresure

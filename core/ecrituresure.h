@@ -1,0 +1,39 @@
+#pragma once
+// The program's one safe whole-file writer. A file is replaced whole, or stays
+// byte for byte as it was: the new content goes to a scratch file of the same
+// folder, is flushed, synced and its size checked, and only then renamed over
+// the target. No scratch file is left behind, whatever fails.
+#include <QByteArray>
+#include <QString>
+
+class ErreurExecution;
+
+namespace ecrituresure {
+
+// Replaces `chemin` by `octets`. A full medium (or the process's file-size
+// limit reached) is error 61, anything else error 75; the target is untouched.
+void remplacer(const QString& chemin, const QByteArray& octets);
+
+// A damaged file kept as it was, beside it, before it is mended: under
+// `base` + `extension` ("PARA" ".ANC" gives "PARA.ANC"), or base1, base2 ...
+// when that name is taken. A hard link when the medium allows one (the same
+// bytes, no room used), a copy through remplacer otherwise. Returns the name
+// of the copy; an error leaves nothing made.
+QString garderendommage(const QString& chemin, const QString& base, const QString& extension);
+
+// Removes the scratch files that a save killed halfway left in `dossier`
+// (those of other running processes are kept).
+void enleverbrouillons(const QString& dossier);
+
+// fsync of a folder, so that a rename in it survives a power cut; silent on failure.
+void synchroniserdossier(const QString& dossier);
+
+// The runtime error of a system error code: 61 for a full medium (ENOSPC,
+// EDQUOT, and EFBIG: a file-size limit reached), 75 otherwise.
+int numerosysteme(int code);
+
+// Why a save failed, in one French sentence: "Le disque est plein." for error 61.
+QString raison(int numero);
+QString raison(const ErreurExecution& e);
+
+}  // namespace ecrituresure

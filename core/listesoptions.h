@@ -1,0 +1,33 @@
+#pragma once
+// The predefined drop-down lists of "Optlist.BRL" (number 20) as the grids
+// use them: a list turned into the items of a drop-down cell, and the
+// category of a player from the birth-date limits of records 10 and 11.
+// The readers work on records of their own: G().enroptlist stays as it was.
+#include <QDate>
+#include <QString>
+
+#include "core/optlistrec.h"
+
+namespace listesoptions {
+
+// The records of the file.
+constexpr int postes = 1, categories = 2, nationalites = 3, licences = 4, fonctions = 5, arbitres = 6,
+              horschampionnat = 7, stades = 8, limitesinferieures = 10, limitessuperieures = 11;
+
+// Each item trimmed and followed by a tab, empty items skipped, in record order.
+QString textedeliste(const OptlistRec& liste);
+// The same for record n of number 20 (a record never written gives "").
+QString listederoulante(int n);
+
+// The first category k for which lower(k) < naissance < upper(k), both
+// limits excluded; a category whose limits are blank or not dates is passed
+// over. Empty when none fits.
+QString categorie(const OptlistRec& noms, const OptlistRec& inferieures, const OptlistRec& superieures,
+                  const QDate& naissance);
+// The same from records 2, 10 and 11 of number 20, for a date "JJ/MM/AAAA".
+QString categoriedenaissance(const QString& naissance);
+
+// A limit as typed ("010195", "01/01/1995") in its stored form "JJ/MM/AAAA".
+QDate datelimite(const QString& texte);
+
+}  // namespace listesoptions

@@ -1,0 +1,396 @@
+// The teams of the championship: the team panel cad1 with its list lc, the
+// entry of teams into the day (right button, Ctrl, drop, all at once), a new
+// team, renaming a team everywhere and the withdrawal "Forfait Général".
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "core/attente.h"
+#include "core/boutonimage.h"
+#include "core/boutons.h"
+#include "core/classemrec.h"
+#include "core/enregistrements.h"
+#include "core/fenetrage.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/messages.h"
+#include "core/parametres.h"
+#include "core/piege.h"
+#include "core/recherches.h"
+#include "core/rencontres.h"
+#include "core/statut.h"
+#include "core/tempo.h"
+#include "core/textes.h"
+#include "core/textures.h"
+#include "core/twips.h"
+#include "gridservices/grilles.h"
+#include "matchdays/gestionjournees.h"
+#include "matchdays/jx.h"
+#include "platform/fichiers/listedossiers.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+#include "platform/ui/imagesmots.h"
+#include "standings/calculclassement.h"
+#include "standings/historique.h"
+
+namespace {
+
+int pxequipes(double twips) { return int(enpixels(int64_t(twips))); }
+
+const QString libelleequipes = QStringLiteral("\"lc\" de JX");
+
+// The list's drag comes from lc, by its tag.
+bool depuislc(const QMimeData* m) {
+  return m && m->hasFormat(fichiers::typeglisser) && m->data(fichiers::typeglisser) == "lc";
+}
+
+// The refusal of a name held by another team, or refused as a file name; true when it may be used.
+bool nomlibre(const QString& nom, int sauf) {
+  if (!verifnomequipe(nom)) return false;
+  const QString cle = nomcompare(nom);
+  const int n = std::min<int>(G().nbequipes, fichier(numero::classem).nombreEnregistrements());
+  for (int t = 1; t <= n; ++t) {
+    if (t == sauf) continue;
+    ClassemRec e;
+    lireenr(numero::classem, t, e);
+    if (nomcompare(e.nomequipe) != cle) continue;
+    ui::msgbox(QStringLiteral("L'équipe ") + articlede(enleverblancs(nom)) + QStringLiteral(" est déjà inscrite dans la liste."),
+               ui::style::Critique, QStringLiteral("BRALO-II"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void jx::construirepanneau() {
+  cad1 = new QFrame(this);
+  cad1->setObjectName(QStringLiteral("cad1"));
+  cad1->setFrameShape(QFrame::Box);
+  cad1->setAutoFillBackground(true);
+  cad1l[0] = new QLabel(QStringLiteral("Equipes  "), cad1);
+  cad1l[0]->setObjectName(QStringLiteral("cad1l0"));
+  cad1l[1] = new QLabel(QStringLiteral("Tirs au but"), cadt);
+  cad1l[1]->setObjectName(QStringLiteral("cad1l1"));
+  cad1l[1]->setGeometry(8, 4, 200, 20);
+  for (QLabel* l : cad1l) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+  lc = new QListWidget(cad1);
+  lc->setObjectName(QStringLiteral("lc"));
+  lc->setMouseTracking(true);
+  lc->setSelectionMode(QAbstractItemView::SingleSelection);
+  const char* bulles[2] = {"Inscrire toutes les équipes ", "Aide sur l'inscription des équipes "};
+  const char* mots[2] = {"Toutes", "?"};
+  for (int i = 0; i < 2; ++i) {
+    tota[size_t(i)] = new BoutonImage(cad1);
+    tota[size_t(i)]->setObjectName(QStringLiteral("tota%1").arg(i));
+    tota[size_t(i)]->setPixmap(ui::imagemot(QString::fromLatin1(mots[i]), QSize(i == 0 ? 70 : 30, 26)));
+    tota[size_t(i)]->setToolTip(QString::fromUtf8(bulles[i]));
+    tota[size_t(i)]->setMouseTracking(true);
+    connect(tota[size_t(i)], &BoutonImage::relache, this, [this, i](Qt::MouseButton, Qt::KeyboardModifiers) {
+      souspiege(QStringLiteral("\"tota_MouseUp\" de JX"), [&] { tota_MouseUp(i); });
+    });
+  }
+  cdm0 = new BoutonImage(cad1);
+  cdm0->setObjectName(QStringLiteral("cdm0"));
+  cdm0->setPixmap(ui::imagemot(QStringLiteral("Fermer "), QSize(70, 26)));
+  cdm0->setToolTip(QStringLiteral("Fermer "));
+  connect(cdm0, &BoutonImage::relache, this, [this](Qt::MouseButton, Qt::KeyboardModifiers) {
+    souspiege(QStringLiteral("\"cdm_Click\" de JX"), [this] {
+      presser(bt1[3]);
+      bt1_MouseUp(3);
+    });
+  });
+  connect(g1, &Grille::DragOver, this, [this](double x, double y, const QMimeData*, bool& accepter) {
+    cellulesouris(*g1, x, y, 0);
+    accepter = true;
+  });
+  connect(g1, &Grille::DragDrop, this, [this](double x, double y, const QMimeData* m) {
+    souspiege(QStringLiteral("\"g1_DragDrop\" de JX"), [&] {
+      if (!depuislc(m) || !G().panneauequipes) return;
+      cellulesouris(*g1, x, y, 0);
+      entrerequipe(g1->ActiveCol(), g1->ActiveRow());
+    });
+  });
+  cad1->hide();
+}
+
+// The panel's size follows the number of teams; centred vertically, never below the grid's top.
+void jx::placerpanneau() {
+  const int n = G().nbequipes;
+  const int hauteur = pxequipes(std::min(5500, (n < 6 ? 250 : 220) * n));
+  const int largeur = pxequipes(3300);
+  lc->setGeometry(6, 26, largeur - 12, std::max(hauteur, 40));
+  cad1->resize(largeur, lc->height() + pxequipes(1200));
+  cad1l[0]->setGeometry(8, 4, largeur - 16, 20);
+  const int bas = cad1->height() - pxequipes(650);
+  tota[0]->move(8, bas);
+  tota[1]->move(tota[0]->x() + tota[0]->width() + 8, bas);
+  cdm0->move(largeur - cdm0->width() - 8, bas);
+  const int haut = std::min((height() - cad1->height()) / 2, g1->y());
+  cad1->move(pxequipes(100), std::max(hautmenus(), haut));
+}
+
+void jx::listeequipes() {
+  Globales& g = G();
+  lc->clear();
+  const int n = std::min<int>(g.nbequipes, fichier(numero::classem).nombreEnregistrements());
+  for (int t = 1; t <= n; ++t) {
+    ClassemRec e;
+    lireenr(numero::classem, t, e);
+    lc->addItem(formatnompropre(enleverblancs(e.nomequipe)));
+  }
+  if (lc->count() > 0) lc->setCurrentRow(0);
+}
+
+void jx::selectionsuivante() {
+  if (lc->count() == 0) return;
+  lc->setCurrentRow((lc->currentRow() + 1) % lc->count());
+}
+
+bool jx::entrerequipe(int c, int r) {
+  Globales& g = G();
+  // A team name goes into a team cell only: in a goal cell it would be saved as a score.
+  if (vuemitemps || !lc->currentItem() || r < 1 || r > g1->MaxRows() || (c != 1 && c != 4)) return false;
+  QString equipe = lc->currentItem()->text();
+  if (enleverblancs(equipe).isEmpty()) return false;
+  verifnoninscrit(equipe);
+  if (g.codeappel == 7) {
+    g.codeappel = 0;
+    return false;
+  }
+  if (g.codeappel == 6) g.codeappel = 0;
+  // Written by the program, the cell raises no change of its own.
+  g1->SetText(c, r, nomaffiche(lc->currentItem()->text()));
+  journeemodifiee = -1;
+  return true;
+}
+
+void jx::lc_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
+  if ((touches & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
+    changertexture(177, 2, lc);
+  chargericone(2, lc->viewport(), QStringLiteral("main.ico"));
+  if (bouton != Qt::RightButton || !lc->currentItem() || lc->currentItem()->text().isEmpty()) return;
+  const int c = g1->ActiveCol(), r = g1->ActiveRow();
+  if (c != 1 && c != 4) return;
+  if (!entrerequipe(c, r)) return;
+  // The next team cell: home, away, the next row's home, back to row 1.
+  if (c == 1) g1->SetActiveCell(4, r);
+  else g1->SetActiveCell(1, r >= g1->MaxRows() ? 1 : r + 1);
+}
+
+void jx::lc_KeyPress(int caractere) {
+  const int c = g1->ActiveCol();
+  if (caractere != 13 || !lc->currentItem() || vuemitemps || (c != 1 && c != 4)) return;
+  g1->SetText(c, g1->ActiveRow(), lc->currentItem()->text());
+  selectionsuivante();
+  journeemodifiee = -1;
+}
+
+void jx::tota_MouseUp(int index) {
+  Globales& g = G();
+  g.dblclic = 0;
+  if (index == 1) {
+    afficheraide(10);
+    g1->setFocus();
+    return;
+  }
+  if (ui::msgbox(QStringLiteral("Inscrire toutes les équipes ?"),
+                 ui::style::OuiNon | ui::style::Question | ui::style::BoutonAide, QStringLiteral("Inscrire"),
+                 g.fichieraide, 18) != ui::reponse::Oui)
+    return;
+  if (vuemitemps) return;
+  for (int r = 1; r <= g1->MaxRows(); ++r) {
+    for (int k : {0, 1}) {
+      const int i = 2 * r - 2 + k;
+      if (i >= lc->count()) continue;
+      QString nom = enleverblancsdroite(lc->item(i)->text());
+      if (g.nompropre) nom = formatnompropre(nom);
+      g1->SetText(k == 0 ? 1 : 4, r, nom);
+    }
+  }
+  presser(bt1[3]);
+  bt1_MouseUp(3);
+  journeemodifiee = -1;
+  g1->SetActiveCell(1, 1);
+  g1->setFocus();
+}
+
+void jx::nouvelleequipe() {
+  Globales& g = G();
+  if (g.nbequipes >= 26) {
+    ui::msgbox(QStringLiteral(" Vous avez atteint le maximum (26 Clubs)."), ui::style::Critique,
+               QStringLiteral("Ajouter une équipe"));
+    return;
+  }
+  const QString nom = ui::inputbox(QStringLiteral("Veuillez taper le nom de l'équipe à ajouter.  ") + CRLF + CRLF +
+                                       QStringLiteral("Lisez auparavant l'aide fournie svp.") + CRLF + CRLF +
+                                       QStringLiteral("Vous devrez recharger le championnat pour") + CRLF +
+                                       QStringLiteral("entériner la modification.") + CRLF,
+                                   QStringLiteral("AJOUTER"), QStringLiteral(" "), G().fichieraide, 11);
+  if (enleverblancs(nom).isEmpty()) return;
+  if (!nomlibre(nom, 0)) return;
+  ClassemRec e;
+  e.nomequipe = nom.left(JournRec::largeurnom);
+  ecrireenr(numero::classem, g.nbequipes + 1, e);
+  ++g.nbequipes;
+  listeequipes();
+  gestionchampionnats();
+}
+
+bool jx::renommercellule(int c, int r, const QString& tape) {
+  Globales& g = G();
+  g.soustitreimpr = QStringLiteral("Modifier le nom d'une équipe");
+  if (ui::msgbox(CRLF + QStringLiteral("Veuillez lire l'aide sur l'action de renommer une équipe svp.") + CRLF,
+                 ui::style::OKAnnuler | ui::style::Information | ui::style::BoutonAide | ui::style::DefautBouton3,
+                 g.soustitreimpr, g.fichieraide, 150) != ui::reponse::OK)
+    return false;
+  const int reponse = ui::msgbox(QStringLiteral("Modifier ") + g.nomequipe + QStringLiteral(" en ") + CRLF + tape +
+                                     QStringLiteral(" partout ?"),
+                                 ui::style::OuiNon | ui::style::Question | ui::style::BoutonAide, g.soustitreimpr,
+                                 g.fichieraide, 19);
+  g1->SetActiveCell(c, r);
+  if (reponse != ui::reponse::Oui) return false;
+  chercherequipe();
+  const int ancien = [&] {
+    const QString cle = g.nomequipe;
+    for (int t = 1; t <= g.nbequipes; ++t) {
+      ClassemRec e;
+      lireenr(numero::classem, t, e);
+      if (nomcompare(e.nomequipe) == cle) return t;
+    }
+    return 0;
+  }();
+  if (!nomlibre(tape, ancien)) return false;
+  QString anc = g.nomequipe;
+  modinom(anc, tape);
+  return true;
+}
+
+void jx::modinom(QString& anc, const QString& nv) {
+  Globales& g = G();
+  // The typing of the displayed day is offered for saving before the files change under it.
+  demandersauver();
+  const int16_t affichee = journeeaffichee_ > 0 ? journeeaffichee_ : g.journee;
+  gestionjournees::renommer(anc, nv);
+  viderhistorique();
+  g.nomequipe = nv.toUpper();
+  g.journee = affichee;
+  ouvrirjournee();
+  listeequipes();
+  journeemodifiee = 0;
+  inscr();
+}
+
+void jx::forfaitgeneral() {
+  Globales& g = G();
+  if (g.nomequipe.isEmpty()) {
+    msgequipe(true);
+    return;
+  }
+  // Its files are named by number: a name missing from the teams file names nobody's files.
+  g.numequipe = 0;
+  chercherequipe();
+  if (g.numequipe < 1) {
+    msgequipe(true);
+    return;
+  }
+  jouerson(0);
+  if (ui::msgbox(QStringLiteral("Veuillez confirmer le forfait général pour:") + CRLF + g.nomequipe +
+                     QStringLiteral(". ") + CRLF + CRLF +
+                     QStringLiteral("ATTENTION ! Lisez l'aide avant de cliquer sur Ok."),
+                 ui::style::OKAnnuler | ui::style::DefautBouton2 | ui::style::Information | ui::style::BoutonAide,
+                 QStringLiteral("FORFAIT GENERAL."), g.fichieraide, 14) != ui::reponse::OK)
+    return;
+  demandersauver();
+  const int16_t affichee = journeeaffichee_ > 0 ? journeeaffichee_ : g.journee;
+  jouerson(0);
+  if (ui::msgbox(QStringLiteral("Voulez vous supprimer TOUS les fichiers qui concernent ") + CRLF + g.nomequipe +
+                     QStringLiteral(". ") + CRLF + CRLF +
+                     QStringLiteral("ATTENTION ! Lisez l'aide avant de cliquer sur Ok."),
+                 ui::style::OuiNon | ui::style::Question | ui::style::BoutonAide, QStringLiteral("FORFAIT GENERAL."),
+                 g.fichieraide, 57) == ui::reponse::Oui) {
+    const QStringList noms = gestionjournees::fichiersequipe(g.numequipe);
+    if (!noms.isEmpty()) {
+      // No other window keeps one of these files open.
+      fermerfenetres();
+      for (int n : {numero::buts, numero::compo, numero::joueurs, numero::equip}) fichier(n).fermer();
+      ecrituregroupee::Lot lot(g.repertoirecourant);
+      for (const QString& nom : noms) lot.supprimer(nom);
+      lot.valider();
+    }
+  }
+  gestionjournees::forfaitgeneral(g.nomequipe);
+  viderhistorique();
+  calculer(-1);
+  g.journee = affichee;
+  ouvrirjournee();
+  journeemodifiee = 0;
+  inscr();
+}
+
+bool jx::filtreequipes(QObject* objet, QEvent* e) {
+  if (!lc) return false;
+  const auto ctrlmaj = Qt::ShiftModifier | Qt::ControlModifier;
+  if (objet == lc->viewport()) {
+    static QPoint depart;
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+        depart = static_cast<QMouseEvent*>(e)->position().toPoint();
+        chargericone(2, lc->viewport(), QStringLiteral("move.ico"));
+        return false;
+      case QEvent::MouseMove: {
+        // The item under the pointer shows as hovered (the list tracks the mouse); the selection stays.
+        auto* m = static_cast<QMouseEvent*>(e);
+        static bool tenu = false;
+        if (tenu != (m->buttons() != Qt::NoButton)) {
+          tenu = m->buttons() != Qt::NoButton;
+          chargericone(2, lc->viewport(), tenu ? QStringLiteral("Move.ico") : QStringLiteral("Main.ico"));
+        }
+        QString t = QStringLiteral("Lisez l'aide fournie qui indique les manières d'inscrire les clubs");
+        afficherchampionnat(t);
+        if ((m->buttons() & Qt::LeftButton) && (m->position().toPoint() - depart).manhattanLength() > 6 &&
+            lc->currentItem()) {
+          fichiers::glissercontrole(lc, QPixmap(G().dossierimages + QStringLiteral("Drag.ico")));
+          return true;
+        }
+        return false;
+      }
+      case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(e);
+        souspiege(libelleequipes, [&] { lc_MouseUp(m->button(), m->modifiers()); });
+        return false;
+      }
+      default:
+        return false;
+    }
+  }
+  if (objet == lc && e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    souspiege(libelleequipes, [&] { lc_KeyPress(13); });
+    return true;
+  }
+  if (e->type() == QEvent::MouseButtonPress && (objet == cad1l[0] || objet == cad1l[1])) {
+    deplacerfenetre(objet == cad1l[0] ? cad1 : cadt, static_cast<QWidget*>(objet));
+    return true;
+  }
+  if (e->type() == QEvent::MouseButtonRelease && (objet == cad1 || objet == cadbt) &&
+      (static_cast<QMouseEvent*>(e)->modifiers() & ctrlmaj) == ctrlmaj) {
+    changertexture(objet == cad1 ? 85 : 84, 2, static_cast<QWidget*>(objet));
+    return true;
+  }
+  if (e->type() == QEvent::MouseMove && (objet == tota[0] || objet == tota[1])) {
+    QString vide;
+    afficherchampionnat(vide);
+  }
+  return false;
+}

@@ -1,0 +1,197 @@
+// The menu bar of the championship window: the ten top menus, the items of
+// "&Edition", "&Mise à Jour" and "&Options" and their dispatch, and the menu a
+// right click on the window pops up.
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/parametres.h"
+#include "core/piege.h"
+#include "core/textes.h"
+#include "matchdays/jx.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+
+namespace {
+
+struct Element {
+  const char* libelle;  // UTF-8; "-" a separator
+  QKeyCombination touche = QKeyCombination();
+};
+
+// The items of one menu, in index order; each array slot gets its action.
+template <std::size_t N>
+void remplirmenujx(QMenu* menu, std::array<QAction*, N>& actions, std::initializer_list<Element> elements) {
+  std::size_t i = 0;
+  for (const Element& e : elements) {
+    const QString l = QString::fromUtf8(e.libelle);
+    QAction* a = l == QLatin1String("-") ? menu->addSeparator() : menu->addAction(l);
+    if (e.touche != QKeyCombination()) a->setShortcut(QKeySequence(e.touche));
+    a->setObjectName(menu->objectName() + QString::number(i));
+    actions[i++] = a;
+  }
+}
+
+const char* const titresmenus[10] = {"&Fichier", "&Edition", "&Mise à Jour", " &Divers  ", "Le Club  ", "&Statistiques",
+                                     "Effe&ctif-Equipes", "&Buteurs/passeurs/Fautes/loupés...", "&Options", "&?"};
+
+}  // namespace
+
+void jx::construiremenu() {
+  barremenus = new QMenuBar(this);
+  barremenus->setObjectName(QStringLiteral("barremenus"));
+  for (int i = 0; i < 10; ++i) {
+    a[size_t(i)] = barremenus->addMenu(QString::fromUtf8(titresmenus[i]));
+    a[size_t(i)]->setObjectName(QStringLiteral("a%1").arg(i));
+    connect(a[size_t(i)], &QMenu::aboutToShow, this,
+            [this, i] { souspiege(QStringLiteral("\"a_Click\" de JX"), [&] { a_Click(i); }); });
+  }
+  menufichier = a[0];
+  menuenregistrer = menufichier->addAction(QStringLiteral("&Enregistrer"));
+  menuenregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(menuenregistrer, &QAction::triggered, this,
+          [this] { souspiege(QStringLiteral("\"m_Click\" de JX"), [this] { valider(); }); });
+  menufichier->addSeparator();
+  menugestion = menufichier->addAction(QStringLiteral("&Gestion des championnats"));
+  connect(menugestion, &QAction::triggered, this,
+          [this] { souspiege(QStringLiteral("\"m_Click\" de JX"), [this] { gestionchampionnats(); }); });
+  menufichier->addSeparator();
+  menuquitter = menufichier->addAction(QStringLiteral("&Quitter"));
+  connect(menuquitter, &QAction::triggered, this, [this] { close(); });
+
+  QMenu* edition = a[1];
+  edition->setObjectName(QStringLiteral("m1"));
+  auto* permuter = new QMenu(QStringLiteral("&Permuter"), edition);
+  permuter->setObjectName(QStringLiteral("m22"));
+  auto* supprimer = new QMenu(QStringLiteral("&Supprimer"), edition);
+  supprimer->setObjectName(QStringLiteral("m11"));
+  remplirmenujx(edition, m1,
+                {{"&Annuler", Qt::CTRL | Qt::Key_Z}, {"-"}, {"&Permuter"}, {"-"}, {"&Supprimer"}, {"-"},
+                 {"&Effacer la zone sélectionnée"}, {"-"}, {"Copier la zone sélectionnée", Qt::CTRL | Qt::Key_C},
+                 {"Coller la zone copiée", Qt::CTRL | Qt::Key_V}, {"-"}, {"I&nsérer une journée"}, {"-"},
+                 {"Ajouter une é&quipe"}});
+  m1[2]->setMenu(permuter);
+  m1[4]->setMenu(supprimer);
+  remplirmenujx(permuter, m22, {{"Permuter les &clubs"}, {"-"}, {"Permuter les &scores"}, {"-"}, {"&Tout permuter"}});
+  remplirmenujx(supprimer, m11, {{"Supprimer la journée &affichée"}, {"-"}, {"Supprimer &plusieurs journées"}});
+  a[2]->setObjectName(QStringLiteral("m2"));
+  remplirmenujx(a[2], m2,
+                {{"&Nouvelle journée de championnat      ", QKeyCombination(Qt::Key_F2)}, {"-"},
+                 {"&Inscrire les équipes pour la journée", QKeyCombination(Qt::Key_F3)}, {"-"},
+                 {"Inscrire les matchs &retour"}, {"-"}, {"&Match perdu sur \"tapis vert\""}, {"&Forfait Général"},
+                 {"-"}, {"&Barème, ordre des tris, pénalités, bonus", QKeyCombination(Qt::Key_F11)}, {"-"},
+                 {"Inscrire la &Date de la journée", Qt::CTRL | Qt::Key_D}, {"-"},
+                 {"Mise à &jour des classements", QKeyCombination(Qt::Key_F6)}});
+  a[8]->setObjectName(QStringLiteral("m6"));
+  remplirmenujx(a[8], m6,
+                {{"Police et couleur du titre"}, {"Police et couleur de la date"},
+                 {"Police et couleur du tableau  (Aide)"}, {"-"}, {"Barre des icônes", QKeyCombination(Qt::Key_F7)},
+                 {"Barre numérique", QKeyCombination(Qt::Key_F8)}, {"-"},
+                 {"Permutation des équipes avec le Click droit"}, {"Centrage automatique du titre et du tableau"},
+                 {"-"}, {"Sauver le tableau comme modèle"}, {"Charger le modèle de tableau"}, {"-"}, {"Click Droit"},
+                 {"-"}, {"Paramètres généraux"}});
+  for (int i : {4, 5, 7, 8}) {
+    m6[size_t(i)]->setCheckable(true);
+    m6[size_t(i)]->setChecked(i != 8);
+  }
+  // Each array has one handler that dispatches on the index.
+  auto brancher = [this](auto& actions, const char* libelle, void (jx::*clic)(int)) {
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+      if (!actions[i] || actions[i]->isSeparator() || actions[i]->menu()) continue;
+      connect(actions[i], &QAction::triggered, this, [this, i, libelle, clic] {
+        souspiege(QStringLiteral("\"%1\" de JX").arg(QLatin1String(libelle)), [&] { (this->*clic)(int(i)); });
+      });
+    }
+  };
+  brancher(m1, "m1_Click", &jx::m1_Click);
+  brancher(m22, "m22_Click", &jx::m22_Click);
+  brancher(m11, "m11_Click", &jx::m11_Click);
+  brancher(m2, "m2_Click", &jx::m2_Click);
+  brancher(m6, "m6_Click", &jx::m6_Click);
+}
+
+void jx::msgequipe(bool bip) {
+  if (bip) ui::bip();
+  ui::msgbox(msgchoixequipe, ui::style::Information, QStringLiteral("BRALO-II"));
+}
+
+void jx::m1_Click(int index) {
+  // Later property settings address single cells.
+  g1->setBlockMode(false);
+  switch (index) {
+    case 0:
+      bt1_MouseUp(1);
+      break;
+    case 6:
+      effacerzone();
+      break;
+    case 8:
+      g1->ClipboardCopy();
+      break;
+    case 9:
+      collerzone();
+      break;
+    case 11:
+      insererjournee();
+      break;
+    case 13:
+      nouvelleequipe();
+      break;
+    default:
+      break;
+  }
+}
+
+void jx::m22_Click(int index) { permuter(index); }
+
+void jx::m11_Click(int index) { supprimerjournees(index == 2); }
+
+void jx::m2_Click(int index) {
+  switch (index) {
+    case 0:
+      nouvellejournee();
+      break;
+    case 2:
+      bt1_MouseUp(3);
+      break;
+    case 4:
+      matchsretours();
+      break;
+    case 6:
+      scor_MouseUp(12);
+      break;
+    case 7:
+      forfaitgeneral();
+      break;
+    case 9:
+      fenetres::affichermodal(QStringLiteral("triclassg"));
+      break;
+    case 11:
+      lbd_MouseUp(Qt::RightButton, Qt::NoModifier);
+      break;
+    case 13:
+      majclassements();
+      break;
+    default:
+      break;
+  }
+}
+
+void jx::a_Click(int index) {
+  if (index != 8) return;
+  Globales& g = G();
+  m6[11]->setEnabled(QFile::exists(g.dossierappli + QStringLiteral("/Journees.DEF")));
+  int16_t& n = g.enrreglages.menucontextuel();
+  if (n > 9 || n < 0) n = 0;
+  m6[13]->setText(QStringLiteral("Click Droit sur l'écran = Menu n° ") + QString::number(n + 1) + QStringLiteral("  (") +
+                  a[size_t(n)]->title() + QLatin1Char(')'));
+}
+
+void jx::menucontextuel(const QPoint& ou) {
+  int n = G().enrreglages.menucontextuel();
+  if (n < 0 || n > 9) n = 0;
+  a[size_t(n)]->popup(ou);
+}

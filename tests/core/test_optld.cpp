@@ -1,0 +1,203 @@
+// The drop-down list options: the bytes of "Optlist.BRL" against a file
+// written from its layout, the drop-down text and the category of a birth
+// date, and the editing window opened as its callers open it.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/enregistrements.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/listesoptions.h"
+#include "core/optld.h"
+#include "core/twips.h"
+#include "platform/grille/grille.h"
+#include "core/sources.h"
+#include "support/dossiertemp.h"
+#include "support/repondeur.h"
+
+namespace {
+
+constexpr int longueuroptlist = 775;
+
+// A window's picture, for a look by eye when BRALO_APERCUS names a folder.
+void photographieroptld(QWidget* w, const QString& nom) {
+  const QString dossier = qEnvironmentVariable("BRALO_APERCUS");
+  if (!dossier.isEmpty()) w->grab().save(dossier + "/" + nom);
+}
+
+// Eleven records as the layout gives them: 25 items of 25 blanks, 25 Singles
+// at 625, and a reserve at 725 whose 50 bytes differ from record to record.
+QByteArray fichieroptlist() {
+  QByteArray f;
+  for (int n = 1; n <= 11; ++n) {
+    QByteArray r(longueuroptlist, '\0');
+    for (int i = 0; i < 625; ++i) r[i] = ' ';
+    for (int i = 0; i < 50; ++i) r[725 + i] = char(0x80 + n * 7 + i);
+    f += r;
+  }
+  return f;
+}
+
+class Optlist : public ::testing::Test {
+ protected:
+  DossierTemp d;
+  void SetUp() override {
+    reinitialiserGlobales();
+    G().dossierappli = d.racine();
+    G().dossierimages = ressourcesdessources() + "/images/";
+    G().fichieraide = d.chemin("aide");
+    d.ecrire("Optlist.BRL", fichieroptlist());
+    fichier(numero::optlist).ouvrir(d.chemin("Optlist.BRL"), longueuroptlist);
+  }
+  void TearDown() override {
+    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    reinitialiserGlobales();
+  }
+  QByteArray octets() const { return d.lire("Optlist.BRL"); }
+  optld* montrer() {
+    auto* f = qobject_cast<optld*>(fenetres::afficher(QStringLiteral("optld")));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+    return f;
+  }
+  static void choisir(optld* f, int liste) {
+    f->l()->setCurrentRow(liste - 1);
+    f->l_ItemClick(f->l()->currentItem());
+  }
+  // Keys as the user types them into a cell, then Enter.
+  static void taper(Grille* g, int col, int row, const QString& texte) {
+    g->SetActiveCell(col, row);
+    g->vue()->setFocus();
+    for (QChar c : texte) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  static QByteArray blancs(const QByteArray& texte, int largeur) { return texte + QByteArray(largeur - texte.size(), ' '); }
+};
+
+TEST_F(Optlist, LesSaisiesSEcriventALeurPlaceEtLaReserveResteIntacte) {
+  optld* f = montrer();
+  taper(f->g1(), 1, 3, QStringLiteral("milieu"));
+  EXPECT_EQ(f->g1()->GetText(1, 3), QStringLiteral("Milieu"));
+  EXPECT_EQ(octets().mid(50, 25), blancs("Milieu", 25));
+
+  choisir(f, 2);
+  taper(f->g1(), 2, 1, QStringLiteral("12.50"));
+  EXPECT_EQ(f->g1()->GetText(2, 1), QStringLiteral("12,50"));
+  EXPECT_EQ(octets().mid(1400, 4), QByteArray::fromHex("00004841"));
+
+  // An amount that is no number: said, and the stored amount back.
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("doit être un nombre"));
+    taper(f->g1(), 2, 1, QStringLiteral("abc"));
+  }
+  EXPECT_EQ(f->g1()->GetText(2, 1), QStringLiteral("12,50"));
+  EXPECT_EQ(octets().mid(1400, 4), QByteArray::fromHex("00004841"));
+
+  f->g1()->SetActiveCell(1, 2);
+  taper(f->g2(), 1, 1, QStringLiteral("010195"));
+  EXPECT_EQ(f->g2()->GetText(1, 1), QStringLiteral("01/01/1995"));
+  EXPECT_EQ(octets().mid(7000, 25), blancs("01/01/1995", 25));
+
+  f->close();
+  const QByteArray avant = fichieroptlist(), apres = octets();
+  ASSERT_EQ(apres.size(), avant.size());
+  for (int n = 1; n <= 11; ++n)
+    EXPECT_EQ(apres.mid((n - 1) * longueuroptlist + 725, 50), avant.mid((n - 1) * longueuroptlist + 725, 50)) << n;
+}
+
+TEST_F(Optlist, TexteDeListeEtCategorieDUnJoueur) {
+  OptlistRec l;
+  l.elements[0] = QStringLiteral("a");
+  l.elements[1] = QStringLiteral(" b   ");
+  l.elements[4] = QStringLiteral("e");
+  EXPECT_EQ(listesoptions::textedeliste(l), QStringLiteral("a\tb\te\t"));
+  ecrireenr(numero::optlist, listesoptions::stades, l);
+  EXPECT_EQ(listesoptions::listederoulante(listesoptions::stades), QStringLiteral("a\tb\te\t"));
+  EXPECT_EQ(listesoptions::listederoulante(9), QString());
+
+  OptlistRec noms, bas, haut;
+  noms.elements = {QStringLiteral("Seniors"), QStringLiteral("Juniors"), QStringLiteral("Sans dates")};
+  bas.elements[0] = QStringLiteral("01/01/1950");
+  haut.elements[0] = QStringLiteral("01/01/1990");
+  bas.elements[1] = QStringLiteral("31/12/1989");
+  haut.elements[1] = QStringLiteral("01/01/1996");
+  ecrireenr(numero::optlist, listesoptions::categories, noms);
+  ecrireenr(numero::optlist, listesoptions::limitesinferieures, bas);
+  ecrireenr(numero::optlist, listesoptions::limitessuperieures, haut);
+  const struct {
+    const char* naissance;
+    const char* categorie;
+  } cas[] = {{"15/06/1980", "Seniors"},  {"01/01/1950", ""},        {"01/01/1990", "Juniors"},
+             {"31/12/1989", "Seniors"},  {"01/01/1996", ""},        {"pas une date", ""}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.naissance);
+    EXPECT_EQ(listesoptions::categoriedenaissance(QString::fromLatin1(c.naissance)), QString::fromUtf8(c.categorie));
+  }
+  EXPECT_EQ(G().enroptlist.elements[0], QString());  // the shared buffer untouched
+}
+
+TEST_F(Optlist, OuvertSurLaListeDesArbitresPuisSurLesCategories) {
+  OptlistRec noms;
+  noms.elements[0] = QStringLiteral("Seniors");
+  noms.elements[1] = QStringLiteral("Juniors");
+  noms.elements[2] = QStringLiteral("Cadets");
+  ecrireenr(numero::optlist, listesoptions::categories, noms);
+  OptlistRec bas;
+  bas.elements[1] = QStringLiteral("01/01/1990");
+  bas.elements[2] = QStringLiteral("01/01/1993");
+  ecrireenr(numero::optlist, listesoptions::limitesinferieures, bas);
+
+  RepondeurScripte r;
+  RepondeurScripte::Attendu a;
+  a.genre = ui::Boite::Modale;
+  a.contient = QStringLiteral("optld");
+  a.action = [](const ui::Boite&, QDialog* fenetre) {
+    auto* f = qobject_cast<optld*>(fenetre);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->listecourante(), 6);
+    EXPECT_EQ(f->g1()->GetText(1, 0), QStringLiteral("Noms des arbitres"));
+    EXPECT_EQ(f->width(), enpixels(6700));
+    f->g1()->setCol(2);
+    EXPECT_TRUE(f->g1()->ColHidden());
+    EXPECT_TRUE(f->cad()->isHidden());
+    fenetre->show();
+    photographieroptld(fenetre, QStringLiteral("optld-arbitres.png"));
+
+    f->g1()->SetActiveCell(1, 2);
+    choisir(f, 2);
+    EXPECT_EQ(f->width(), enpixels(7800));
+    f->g1()->setCol(2);
+    EXPECT_FALSE(f->g1()->ColHidden());
+    EXPECT_FALSE(f->cad()->isHidden());
+    EXPECT_EQ(f->lb(0)->text(), QStringLiteral("Juniors"));
+    EXPECT_EQ(f->g2()->GetText(1, 1), QStringLiteral("01/01/1990"));
+    EXPECT_EQ(f->g1()->UserColAction(), 0);  // the categories keep their limits' rows
+    photographieroptld(fenetre, QStringLiteral("optld-categories.png"));
+
+    // Delete on rows 2 and 3: their limits blanked, the rows emptied.
+    f->g1()->SetSelection(1, 2, 1, 3);
+    int suppr = 46;
+    Q_EMIT f->g1()->KeyDown(suppr, 0);
+    EXPECT_EQ(f->g1()->GetText(1, 2), QString());
+    EXPECT_EQ(f->g1()->GetText(1, 3), QString());
+    EXPECT_EQ(f->g1()->GetText(1, 1), QStringLiteral("Seniors"));
+  };
+  r.attendre(a);
+  afficheroptld(6);
+  QFile f(QDir(G().dossierappli).filePath("Optlist.BRL"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray b = f.readAll();
+  EXPECT_EQ(b.mid(9 * longueuroptlist + 25, 25), QByteArray(25, ' '));
+  EXPECT_EQ(b.mid(9 * longueuroptlist + 50, 25), QByteArray(25, ' '));
+  EXPECT_EQ(b.mid(longueuroptlist + 50, 25), QByteArray(25, ' '));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// What is still in a cell's editor when the day is saved: every save and every
+// save question ends the edit as Enter would, so the file holds what the screen shows.
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "core/boutonimage.h"
+#include "jx_fixture.h"
+#include "platform/grille/fichiergrille.h"
+#include "platform/ui/dialogues.h"
+
+namespace {
+
+using fixtures::Championnat;
+const QString questionedition = QStringLiteral("Des modifications ont été effectuées.");
+const QString refusedition = QStringLiteral("Tapez un chiffre de 0 à 9 ou la lettre \"F\" (forfait)");
+
+// The goal fields of match k of a day, as stored: bytes 86-88 and 89-91 of the record.
+QByteArray butsstockes(const QByteArray& jour, int k) {
+  return jour.mid(qint64(k - 1) * 175 + 86, 6);
+}
+
+TEST_F(FenetreJx, CeQuiResteDansLEditeurEstEnregistre) {
+  struct Cas {
+    const char* quoi;
+    const char* tape;  // typed into the away goal cell of match 1, left in its editor
+    std::function<void(jx*, RepondeurScripte&)> enregistrer;
+    int jour;  // the day file written
+    QByteArray attendu;
+  };
+  const Cas cas[] = {
+      {"Ctrl+S", "1",
+       [](jx*, RepondeurScripte&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }, 2,
+       "2  1  "},
+      {"bouton Enregistrer", "1", [](jx* w, RepondeurScripte&) { QTest::mouseClick(w->valid, Qt::LeftButton); }, 2,
+       "2  1  "},
+      {"\"F\" enregistré aussitôt", "F",
+       [](jx*, RepondeurScripte&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }, 2,
+       "3  F  "},
+      {"journée suivante, Oui", "1",
+       [](jx*, RepondeurScripte& r) {
+         r.message(questionedition, ui::reponse::Oui);
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+       },
+       2, "2  1  "},
+      {"retour au choix des championnats, Oui", "1",
+       [](jx* w, RepondeurScripte& r) {
+         r.message(questionedition, ui::reponse::Oui);
+         w->menugestion->trigger();
+       },
+       2, "2  1  "},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
+    RepondeurScripte r;
+    jx* w = charger();
+    taper(w, 2, 1, "2");
+    taper(w, 3, 1, c.tape, false);
+    ASSERT_TRUE(w->g1->EditMode());
+    c.enregistrer(w, r);
+    EXPECT_EQ(butsstockes(octets(QStringLiteral("JOURN0%1.BRL").arg(c.jour)), 1), c.attendu);
+    if (fenetres::estchargee("jx") && w->journeeaffichee() == c.jour) {
+      EXPECT_EQ(w->g1->GetText(2, 1).trimmed() + w->g1->GetText(3, 1).trimmed(),
+                QString::fromLatin1(c.attendu).remove(' '))
+          << "the screen shows what was saved";
+    }
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(FenetreJx, UneLettreRefuseeDansLEditeurNEnregistreRien) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
+  const QByteArray avant = octets("JOURN02.BRL");
+  RepondeurScripte r;
+  jx* w = charger();
+  taper(w, 2, 1, "2", false);
+  auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editeur, nullptr);
+  editeur->setText("2x");  // pasted: its keys never met the grid
+  r.message(refusedition);
+  w->valider();
+  EXPECT_EQ(octets("JOURN02.BRL"), avant);
+  EXPECT_FALSE(w->g1->EditMode());
+  EXPECT_EQ(w->g1->GetText(2, 1), "");
+  // Refused in the save question as well: the window stays on its day.
+  taper(w, 2, 1, "1", false);
+  qobject_cast<QLineEdit*>(QApplication::focusWidget())->setText("1?");
+  r.message(refusedition);
+  w->lcb->setValue(3);
+  EXPECT_EQ(w->journeeaffichee(), 2);
+  EXPECT_EQ(w->lcb->value(), 2);
+  EXPECT_EQ(octets("JOURN02.BRL"), avant);
+}
+
+TEST_F(FenetreJx, EnregistrerEcritLaDispositionJourneesV07) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  w->g1->setColWidth(1, 3456);
+  QTest::keyClick(w->g1->vue(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(QFile::exists(dossier + "/Journees.V07"));
+  auto g = std::make_unique<Grille>();
+  EXPECT_EQ(fichiergrille::charger(*g, dossier + "/Journees.V07"), fichiergrille::Lecture::lue);
+  EXPECT_EQ(g->ColWidth(1), 3456);
+  EXPECT_EQ(g->MaxRows(), 3);
+}
+
+}  // namespace
