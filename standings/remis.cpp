@@ -498,21 +498,30 @@ bool remis::event(QEvent* e) {
   return QDialog::event(e);
 }
 
+// Escape and the dialog's own buttons end it through done, without a close event.
+void remis::done(int r) {
+  fermer();
+  QDialog::done(r);
+}
+
 void remis::closeEvent(QCloseEvent* e) {
-  if (!ferme_) {
-    ferme_ = true;
-    Globales& g = G();
-    g.nomequipe = equipesauvee_;
-    g.numequipe = numerosauve_;
-    g.journee = journeesauvee_;
-    souspiege(libelleremis, [] { consulterjournee(); });
-    // No later standings view inherits the half-time mode.
-    g.codeappel = 0;
-    g.classmitemps = 0;
-    if (g.feuilleactive == this) g.feuilleactive = nullptr;
-    if (g.grilleactive == g1_ || g.grilleactive == g2_) g.grilleactive = nullptr;
-  }
+  fermer();
   QDialog::closeEvent(e);
+}
+
+void remis::fermer() {
+  if (ferme_) return;
+  ferme_ = true;
+  Globales& g = G();
+  g.nomequipe = equipesauvee_;
+  g.numequipe = numerosauve_;
+  g.journee = journeesauvee_;
+  souspiege(libelleremis, [] { consulterjournee(); });
+  // No later standings view inherits the half-time mode.
+  g.codeappel = 0;
+  g.classmitemps = 0;
+  if (g.feuilleactive == this) g.feuilleactive = nullptr;
+  if (g.grilleactive == g1_ || g.grilleactive == g2_) g.grilleactive = nullptr;
 }
 
 void remis::keyPressEvent(QKeyEvent* e) {

@@ -54,6 +54,7 @@ class remis : public QDialog {
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void done(int r) override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -61,6 +62,8 @@ class remis : public QDialog {
 
  private:
   void construire();
+  // The closing, once however the window ends.
+  void fermer();
   void construireg2();
   void construireg1();
   void charger();

@@ -413,21 +413,30 @@ bool tridi::event(QEvent* e) {
   return QDialog::event(e);
 }
 
+// Escape and the dialog's own buttons end it through done, without a close event.
+void tridi::done(int r) {
+  fermer();
+  QDialog::done(r);
+}
+
 void tridi::closeEvent(QCloseEvent* e) {
-  if (!ferme_) {
-    ferme_ = true;
-    Globales& g = G();
-    g.numecran = ecrantridi;
-    souspiege(libelletridi, [this] {
-      if (demandersauvergrille()) enregistrerdisposition();
-    });
-    g.journee = journeesauvee_;
-    souspiege(libelletridi, [] { consulterjournee(); });
-    fenetres::decharger(QStringLiteral("config2"));
-    if (g.feuilleactive == this) g.feuilleactive = nullptr;
-    if (g.grilleactive == g1_) g.grilleactive = nullptr;
-  }
+  fermer();
   QDialog::closeEvent(e);
+}
+
+void tridi::fermer() {
+  if (ferme_) return;
+  ferme_ = true;
+  Globales& g = G();
+  g.numecran = ecrantridi;
+  souspiege(libelletridi, [this] {
+    if (demandersauvergrille()) enregistrerdisposition();
+  });
+  g.journee = journeesauvee_;
+  souspiege(libelletridi, [] { consulterjournee(); });
+  fenetres::decharger(QStringLiteral("config2"));
+  if (g.feuilleactive == this) g.feuilleactive = nullptr;
+  if (g.grilleactive == g1_) g.grilleactive = nullptr;
 }
 
 void tridi::keyPressEvent(QKeyEvent* e) {

@@ -42,6 +42,7 @@ class tridi : public QDialog {
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void done(int r) override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -49,6 +50,8 @@ class tridi : public QDialog {
 
  private:
   void construire();
+  // The closing, once however the window ends.
+  void fermer();
   void charger();
   void journeechoisie();
   void trichoisi();

@@ -280,7 +280,8 @@ TEST_F(Remis, GraphiquesDuParcoursEtDuBilanPuisContexteRendu) {
   // A cell that carries no figure opens no chart.
   Q_EMIT w->g2()->RightClick(0, 1, 13, 0, 0);
   w->chk()->click();
-  w->close();
+  // Escape ends the dialog without a close event: the context comes back all the same.
+  w->reject();
   const Globales& g = G();
   EXPECT_EQ(g.codeappel, 0);
   EXPECT_EQ(g.classmitemps, 0);

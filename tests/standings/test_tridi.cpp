@@ -232,7 +232,7 @@ TEST_F(Tridi, DispositionModifieeProposeeALaFermeture) {
   G().grillemodifiee[11] = true;
   RepondeurScripte r;
   r.message("Voulez-vous les enregistrer ?", ui::reponse::Oui);
-  w->close();
+  w->reject();  // Escape
   Grille relue;
   ASSERT_EQ(fichiergrille::charger(relue, d.chemin("TRIDIV.V07")), fichiergrille::Lecture::lue);
   EXPECT_EQ(relue.ColWidth(1), 4200);
