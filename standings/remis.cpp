@@ -182,9 +182,13 @@ void remis::construireg2() {
   g2_->setAutoSize(true);
   g2_->setScrollBars(0);
   g2_->setMouseTracking(true);
-  // The balance is read, never typed into.
-  connect(g2_, &Grille::KeyDown, this, [](int& touche, int) { touche = 0; });
-  connect(g2_, &Grille::KeyPress, this, [](int& caractere) { caractere = 0; });
+  // The balance is read, never typed into; Tab, Escape and F2 still reach the window.
+  connect(g2_, &Grille::KeyDown, this, [](int& touche, int) {
+    if (touche != 9 && touche != 27 && touche != 113) touche = 0;
+  });
+  connect(g2_, &Grille::KeyPress, this, [](int& caractere) {
+    if (caractere != 9 && caractere != 27) caractere = 0;
+  });
   connect(g2_, &Grille::MouseMove, this, [this](int, int, double x, double y) {
     souspiege(libelleremis, [=, this] { survolg2(x, y); });
   });

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QTest>
+#include <QApplication>
 
 #include "core/fenetres.h"
 #include "core/globales.h"
@@ -107,6 +109,21 @@ TEST_F(Remis, BulleDesPartsEtDesCellulesAGraphique) {
   G().enrpara[4] = Valeur::booleen(false);
   survoler(7, 3);
   EXPECT_TRUE(w->leg()->text().isEmpty());
+}
+
+TEST_F(Remis, LeBilanNePrendQueEchapDuClavier) {
+  toujoursnice().ouvrir(d.racine());
+  remis* w = ouvrir(1, "NICE", 10);
+  w->show();
+  w->g2()->SetActiveCell(3, 2);
+  w->g2()->setFocus();
+  QCoreApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  EXPECT_EQ(w->g2()->GetText(3, 2), "30");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(G().codeappel, 0);
 }
 
 TEST_F(Remis, MiTempsPartDesButsAvantLaPause) {
