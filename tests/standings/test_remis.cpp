@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -274,6 +275,21 @@ TEST_F(Remis, GraphiquesDuParcoursEtDuBilanPuisContexteRendu) {
               }});
   w->bouton(5)->trigger();
   delete graphi2::existante();
+  // Filtered on the wins, the hidden rows draw nothing; Escape shows them again.
+  w->g1()->SetActiveCell(7, 1);
+  w->bouton(10)->trigger();
+  r.attendre({ui::Boite::Modale, "graphi2", {}, [&](const ui::Boite&, QDialog*) {
+                EXPECT_EQ(G().valeursgraph[6][0], 0);
+                EXPECT_TRUE(G().textesgraph2[6].isEmpty());
+                EXPECT_EQ(graphi2::existante()->graph1()->modele().titreBas(), "Jaune = Victoire  (5)");
+              }});
+  w->bouton(5)->trigger();
+  delete graphi2::existante();
+  QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &echap);
+  w->g1()->setRow(6);
+  EXPECT_FALSE(w->g1()->RowHidden());
+  EXPECT_EQ(w->g1()->GetText(7, 6), "N");
   // The balance chart of columns 2 and 3: wins, draws, defeats.
   w->bouton(12)->trigger();
   r.attendre({ui::Boite::Modale, "graphi2", {}, [&](const ui::Boite&, QDialog*) {
