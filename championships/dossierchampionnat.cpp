@@ -8,11 +8,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <unistd.h>
 #include <signal.h>
 #include <filesystem>
 #include <vector>
 
 #include "core/chemins.h"
+#include "core/ecrituresure.h"
 #include "core/erreur.h"
 #include "core/globales.h"
 #include "core/ouvrir.h"
@@ -236,7 +238,18 @@ void creer(const QString& dossier, const QString& nomdossier, const std::functio
   const BrouillonEnCours encours(travail);
   try {
     remplir(travail);
+    // Every file on the medium before the folder takes its name: a power cut leaves none half written.
+    for (const QFileInfo& e : QDir(travail).entryInfoList(QDir::Files | QDir::Hidden)) {
+      const int fd = ::open(natif(e.filePath()).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+      if (fd < 0) continue;
+      const bool synchro = ::fsync(fd) == 0;
+      const int code = errno;
+      ::close(fd);
+      if (!synchro) throw ErreurExecution(ecrituresure::numerosysteme(code), e.filePath());
+    }
+    ecrituresure::synchroniserdossier(travail);
     renommersansremplacer(travail, QDir(dossier).filePath(nomdossier));
+    ecrituresure::synchroniserdossier(dossier);
   } catch (...) {
     enlevertout(travail);
     throw;

@@ -243,7 +243,8 @@ void lireparametres(int n) {
     G().enrpara.lire(tampon.data());
     return;
   } catch (const ErreurExecution& e) {
-    if (e.numero() != erreurs::typeNonGere || f.chemin().isEmpty()) throw;
+    // Outside a championship folder no parameters file is rebuilt.
+    if (e.numero() != erreurs::typeNonGere || !estdossierchampionnat(QFileInfo(f.chemin()).absolutePath())) throw;
   }
   const QString chemin = f.chemin();
   reparerparametresetdire(chemin);

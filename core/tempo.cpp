@@ -3,11 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "core/ecrituresure.h"
 #include "core/erreur.h"
@@ -63,28 +59,6 @@ void renommer(const QString& de, const QString& vers) {
     throw ErreurExecution(erreurs::accesChemin, vers);
 }
 
-void synchroniser(const QString& dossier) {
-  const int d = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY);
-  if (d < 0) return;
-  ::fsync(d);
-  ::close(d);
-}
-
-// Whole, flushed and synced, its size checked; a failure removes it.
-void ecrireentier(const QString& chemin, const QByteArray& octets) {
-  QFile f(chemin);
-  errno = 0;
-  bool complet = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  complet = complet && f.write(octets) == octets.size() && f.flush() && ::fsync(f.handle()) == 0;
-  const int erreur = errno;
-  f.close();
-  complet = complet && QFileInfo(chemin).size() == octets.size();
-  if (!complet) {
-    QFile::remove(chemin);
-    throw ErreurExecution(erreur == ENOSPC || erreur == EFBIG ? erreurs::disquePlein : erreurs::accesChemin, chemin);
-  }
-}
-
 void signaler(int& etape) {
   ++etape;
   if (apresetape) apresetape(etape);
@@ -115,7 +89,7 @@ void Lot::valider() {
       if (!nomsimple(nom)) throw ErreurExecution(erreurs::nomFichierIncorrect, nom);
       const QString brouillon = d.filePath(brouillonde(nom));
       ecrits.append(brouillon);
-      ecrireentier(brouillon, octets);
+      ecrituresure::remplacer(brouillon, octets);
       journal += "R\t" + brouillonde(nom).toUtf8() + '\t' + nom.toUtf8() + '\n';
       signaler(etape);
     }
@@ -123,18 +97,9 @@ void Lot::valider() {
       if (!nomsimple(nom)) throw ErreurExecution(erreurs::nomFichierIncorrect, nom);
       journal += "S\t" + nom.toUtf8() + '\n';
     }
-    synchroniser(dossier_);
+    ecrituresure::synchroniserdossier(dossier_);
     // The journal makes the change decided: from here a stop is finished at the next opening.
-    QSaveFile j(d.filePath(nomjournal));
-    errno = 0;
-    if (!j.open(QIODevice::WriteOnly) || j.write(journal) != journal.size() || !j.flush() ||
-        ::fsync(j.handle()) != 0 || !j.commit() || QFileInfo(d.filePath(nomjournal)).size() != journal.size()) {
-      const int erreur = errno;
-      QFile::remove(d.filePath(nomjournal));
-      throw ErreurExecution(erreur == ENOSPC || erreur == EFBIG ? erreurs::disquePlein : erreurs::accesChemin,
-                            d.filePath(nomjournal));
-    }
-    synchroniser(dossier_);
+    ecrituresure::remplacer(d.filePath(nomjournal), journal);
   } catch (const ErreurExecution&) {
     for (const QString& b : ecrits) QFile::remove(b);
     throw;
@@ -148,9 +113,9 @@ void Lot::valider() {
     QFile::remove(d.filePath(nom));
     signaler(etape);
   }
-  synchroniser(dossier_);
+  ecrituresure::synchroniserdossier(dossier_);
   QFile::remove(d.filePath(nomjournal));
-  synchroniser(dossier_);
+  ecrituresure::synchroniserdossier(dossier_);
 }
 
 bool reprendreecritures(const QString& dossier) {
@@ -172,7 +137,7 @@ bool reprendreecritures(const QString& dossier) {
         if (nomsimple(nom)) QFile::remove(d.filePath(nom));
       }
     }
-    synchroniser(dossier);
+    ecrituresure::synchroniserdossier(dossier);
     QFile::remove(d.filePath(nomjournal));
     repris = true;
   }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <QFile>
@@ -24,10 +25,11 @@ JourneesLues::JourneesLues(const EquipesLues& equipes, int matchsParJour)
 
 namespace {
 
-// A whole small file in as few system calls as possible: a season reads
-// dozens of them for every standings view. nullopt when it cannot be read;
-// a missing file is empty.
-std::optional<QByteArray> lireentier(const QString& nom) {
+// A small file in as few system calls as possible: a season reads dozens of
+// them for every standings view. At most `plafond` bytes (what the reader
+// uses): a huge file costs no more. nullopt when it cannot be read; a missing
+// file is empty.
+std::optional<QByteArray> lireentier(const QString& nom, qsizetype plafond) {
   // A regular file only: a FIFO or a link to a device would block or never end.
   const QString exact = G().repertoirecourant + QLatin1Char('/') + nom;
   int fd = chemins::ouvrirordinaire(exact, O_RDONLY);
@@ -41,10 +43,11 @@ std::optional<QByteArray> lireentier(const QString& nom) {
   if (fd < 0) return std::nullopt;
   QByteArray b;
   constexpr qsizetype bloc = 16384;
-  for (;;) {
+  while (b.size() < plafond) {
     const qsizetype debut = b.size();
-    b.resize(debut + bloc);
-    const ssize_t n = ::read(fd, b.data() + debut, size_t(bloc));
+    const qsizetype voulu = std::min(bloc, plafond - debut);
+    b.resize(debut + voulu);
+    const ssize_t n = ::read(fd, b.data() + debut, size_t(voulu));
     if (n < 0 && errno == EINTR) {
       b.resize(debut);
       continue;
@@ -54,7 +57,7 @@ std::optional<QByteArray> lireentier(const QString& nom) {
       return std::nullopt;
     }
     b.resize(debut + n);
-    if (n < bloc) break;  // a regular file gives all it has: a short read is its end
+    if (n < voulu) break;  // a regular file gives all it has: a short read is its end
   }
   ::close(fd);
   return b;
@@ -70,7 +73,8 @@ const std::optional<std::vector<MatchLu>>& JourneesLues::journee(int d) {
   auto it = jours_.find(d);
   if (it != jours_.end()) return it->second;
   std::optional<std::vector<MatchLu>>& jour = jours_[d];
-  const std::optional<QByteArray> lu = lireentier(nomFichierNumerote("JOURN", d));
+  const std::optional<QByteArray> lu =
+      lireentier(nomFichierNumerote("JOURN", d), qsizetype(std::max(matchs_, 0)) * JournRec::longueur);
   if (!lu) return jour;
   const QByteArray& contenu = *lu;
   using O = JournRec::Offsets;
