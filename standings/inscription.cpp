@@ -9,8 +9,7 @@ void inscrireclassement() {
   inscrire(QStringLiteral("FCLASS"), [] { return new FCLASS; });
   inscrire(QStringLiteral("classmult"), [] { return new classmult; });
   const std::pair<const char*, const char*> attendues[] = {{"triclassg", "Paramètres généraux du classement"},
-                                                           {"config2", "Configuration de la grille"},
-                                                           {"clbut", "Buteurs de l'équipe"}};
+                                                           {"config2", "Configuration de la grille"}};
   for (const auto& [nom, intitule] : attendues)
     fenetres::inscrireprovisoire(QString::fromLatin1(nom), QString::fromUtf8(intitule));
 }
