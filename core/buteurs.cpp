@@ -242,8 +242,9 @@ QVariant butspremieremitemps(const QString& equipe) {
   return butsavantmitemps(jour->front().minutes, g.dureemitemps);
 }
 
-QString nomjoueur() {
-  const JoueursRec& j = G().enrjoueurs;
+QString nomjoueur() { return nomjoueur(G().enrjoueurs); }
+
+QString nomjoueur(const JoueursRec& j) {
   const QString nom = enleverblancsdroite(j.nom);
   if (enleverblancsdroite(j.prenom).isEmpty()) return nom;
   return nom + QLatin1Char(' ') + j.prenom.left(1) + QLatin1Char('.');

@@ -10,6 +10,7 @@
 
 #include "core/butrec.h"
 #include "core/equiprec.h"
+#include "core/joueursrec.h"
 
 // --- One player's appearances and minutes
 
@@ -91,3 +92,4 @@ QVariant butspremieremitemps(const QString& equipe);
 // The short name of the player in enrjoueurs: surname, then the first name's
 // initial and "." when there is one.
 QString nomjoueur();
+QString nomjoueur(const JoueursRec& j);
