@@ -1,6 +1,5 @@
 #include "core/buteurs.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/lectureprivee.h"
 #include "core/rencontres.h"
 #include "core/textes.h"
 
@@ -126,29 +126,9 @@ void trierbuteurs(QVector<Buteur>& buteurs) {
   });
 }
 
-namespace {
-
-// Records premier..dernier of team n's goals file; nullopt when it keeps none.
-std::optional<QVector<ButRec>> lirebutsbuteurs(int equipe, int premier, int dernier) {
+std::optional<QVector<ButRec>> lirebutsequipe(int equipe, int premier, int dernier) {
   if (equipe <= 0) return std::nullopt;
-  const QString chemin = cheminCourant(nomFichierNumerote("BUT", equipe));
-  if (!QFileInfo(chemin).isFile()) return std::nullopt;
-  FichierAleatoire f;
-  f.ouvrirLecture(chemin, ButRec::longueur);
-  QVector<ButRec> jours;
-  std::vector<char> tampon(size_t(ButRec::longueur));
-  for (int d = std::max(1, premier); d <= dernier; ++d) {
-    f.lire(d, tampon.data());
-    jours.push_back(ButRec());
-    jours.back().lire(tampon.data());
-  }
-  return jours;
-}
-
-}  // namespace
-
-QVector<ButRec> lirebutsequipe(int equipe, int dernier) {
-  return lirebutsbuteurs(equipe, 1, dernier).value_or(QVector<ButRec>());
+  return lireprive<ButRec>(cheminCourant(nomFichierNumerote("BUT", equipe)), premier, dernier);
 }
 
 int numeroequipe(const QString& nom) {
@@ -168,7 +148,7 @@ namespace {
 
 std::optional<TableauButeurs> tableaubuteursde(bool csc) {
   const Globales& g = G();
-  const auto jours = lirebutsbuteurs(numeroequipe(g.nomequipe), 1, g.journee);
+  const auto jours = lirebutsequipe(numeroequipe(g.nomequipe), 1, g.journee);
   if (!jours) return std::nullopt;
   TableauButeurs t;
   t.titre = formatnompropre(g.nomequipe);
@@ -237,7 +217,7 @@ int butsavantmitemps(const std::array<int16_t, ButRec::nblignes>& minutes, int d
 
 QVariant butspremieremitemps(const QString& equipe) {
   const Globales& g = G();
-  const auto jour = lirebutsbuteurs(numeroequipe(equipe), g.journee, g.journee);
+  const auto jour = lirebutsequipe(numeroequipe(equipe), g.journee, g.journee);
   if (!jour || jour->isEmpty()) return QStringLiteral("?");
   return butsavantmitemps(jour->front().minutes, g.dureemitemps);
 }

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVector>
 #include <cstdint>
+#include <optional>
 
 #include "core/butrec.h"
 #include "core/equiprec.h"
@@ -47,9 +48,9 @@ QVector<Buteur> comptebuteurs(const QVector<ButRec>& jours, bool csc);
 // Total descending, then away goals descending, then name ascending.
 void trierbuteurs(QVector<Buteur>& buteurs);
 
-// Records 1..dernier of team n's goals file, read without creating it;
-// empty when the team keeps no goals file.
-QVector<ButRec> lirebutsequipe(int equipe, int dernier);
+// Records premier..dernier of team n's goals file, read without creating it;
+// nullopt when the team keeps no goals file.
+std::optional<QVector<ButRec>> lirebutsequipe(int equipe, int premier, int dernier);
 // The number of the team of file 1 named nom (compared trimmed, upper-cased), or 0.
 int numeroequipe(const QString& nom);
 

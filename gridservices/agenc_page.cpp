@@ -84,6 +84,7 @@ void Composition::journact(int jour) {
     ecrire(5, r + k, textebuts(j.butsext).toString(), stylescore, centre);
     ecrire(6, r + k, formatnompropre(nettoyerchaine(j.equipeext)), stylejour, gauche);
     vericoul(j.equipeext, 6, r + k, stylejour);
+    p_.etendues.push_back({6, r + k, 5});
     p_.ajustements.push_back({r + k, 10});
   }
   lignelibre_ = r + m + 2;

@@ -68,7 +68,8 @@ struct Page {
   std::map<std::pair<int, int>, Cellule> cellules;  // key (col, row)
   std::vector<Fond> fonds;
   std::vector<Bordure> bordures;
-  std::vector<Fusion> fusions;
+  std::vector<Fusion> fusions;   // titles: multi-line, centred, merged
+  std::vector<Fusion> etendues;  // cells whose text runs over the next ones (the away team's area)
   std::vector<Ajustement> ajustements;
   int lignes = 0;
   bool colonnesbuteurs = false;  // columns 13 to 16 shown

@@ -1,6 +1,7 @@
 #include "gridservices/inscription.h"
 
 #include "core/fenetres.h"
+#include "gridservices/agenc.h"
 #include "gridservices/apercu.h"
 #include "gridservices/imprit.h"
 
@@ -8,5 +9,6 @@ void inscriregrilles() {
   using fenetres::inscrire;
   inscrire(QStringLiteral("imprit"), [] { return new imprit; });
   inscrire(QStringLiteral("apercu"), [] { return new apercu; });
+  inscrire(QStringLiteral("agenc"), [] { return new agenc; });
   fenetres::inscrireprovisoire(QStringLiteral("Apropos"), QStringLiteral("A propos de BRALO-II"));
 }

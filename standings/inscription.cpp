@@ -1,11 +1,15 @@
 #include "standings/inscription.h"
 
 #include "core/fenetres.h"
+#include "core/moteurclassement.h"
+#include "standings/calculclassement.h"
 #include "standings/classmult.h"
 #include "standings/fclass.h"
+#include "standings/triclassement.h"
 
 void inscrireclassement() {
   using fenetres::inscrire;
+  installermoteurclassement({triclassement, calculclassement});
   inscrire(QStringLiteral("FCLASS"), [] { return new FCLASS; });
   inscrire(QStringLiteral("classmult"), [] { return new classmult; });
   const std::pair<const char*, const char*> attendues[] = {{"triclassg", "Paramètres généraux du classement"},
