@@ -49,6 +49,8 @@ class agenc : public QDialog {
   // A click on sample i: the colour or font dialog, then the page again.
   void lbco_Click(int i);
   void chk_Click(int k);
+  // A click on "CJ" or "CR" sorts the cards, ascending first, then the other way.
+  void g1_Click(int col, int row);
 
   Grille* g1() const { return g1_; }
   QScrollBar* scr() const { return scr_; }
@@ -81,7 +83,6 @@ class agenc : public QDialog {
   void interverrouillages();
   // agenc_grille.cpp
   void ecrirepage();
-  void g1_Click(int col, int row);
   void g1_RightClick(int x, int y);
   void g1_KeyDown(int& code, int etat);
   void g1_TextTipFetch(int col, int row, QString& texte, bool& montrer);

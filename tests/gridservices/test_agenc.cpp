@@ -42,6 +42,14 @@ class FenetreAgenc : public fixtures::TestChampionnat {
     b.lieu = "E";
     b.buteurs[0] = "LEROY";
     b.minutes[0] = 67;
+    const char* joueurs[] = {"DUPONT", "MARTIN", "LEROY"};
+    for (int k = 0; k < 3; ++k) c.joueur("LENS", k + 1).nom = joueurs[k];
+    c.feuille("LENS", 1).avertis[0] = "MARTIN";
+    c.feuille("LENS", 1).avertis[1] = "MARTIN";
+    c.feuille("LENS", 2).avertis[0] = "LEROY";
+    c.feuille("LENS", 2).sortants[0] = "DUPONT";
+    c.feuille("LENS", 2).codessortie[0] = "C";
+    c.feuille("LENS", 3).avertis[0] = "DUPONT";  // after derjournee
     c.ouvrir(d.racine());
     Globales& g = G();
     g.nomchamp = "Promotion";
@@ -119,6 +127,32 @@ TEST_F(FenetreAgenc, UneOptionSEcritAussitotEtLaReinitialisationDemande) {
   EXPECT_EQ(r.vues.back().titre, "BRALO-II");
   EXPECT_FALSE(w->chk(3)->isChecked());
   EXPECT_FALSE(w->chk(6)->isChecked());
+}
+
+TEST_F(FenetreAgenc, LesCartonsDeLEquipeChoisieTriesParUnClic) {
+  agenc* w = ouvrir();
+  w->plm_Click();
+  for (int k : {9, 10}) QTest::mouseClick(w->chk(k), Qt::LeftButton, {}, QPoint(4, w->chk(k)->height() / 2));
+  Grille& g = *w->g1();
+  EXPECT_EQ(g.GetText(14, 2), "");  // NICE keeps no player file
+  w->cb()->setCurrentText("Lens");
+  QMetaObject::invokeMethod(w->cb(), "activated", Q_ARG(int, w->cb()->currentIndex()));
+  const int t = w->page().premierelignecartons - 1;
+  ASSERT_GT(t, 1);
+  EXPECT_EQ(g.GetText(14, t), "Cartons");
+  const auto lignes = [&] {
+    QStringList l;
+    for (int r = t + 1; r <= w->page().dernierelignecartons; ++r)
+      l << g.GetText(14, r) + "|" + g.GetText(15, r) + "|" + g.GetText(16, r);
+    return l;
+  };
+  EXPECT_EQ(lignes(), QStringList({"Martin|2|", "Leroy|1|", "Dupont||1"}));
+  w->g1_Click(15, t);
+  EXPECT_EQ(lignes(), QStringList({"Dupont||1", "Leroy|1|", "Martin|2|"}));
+  w->g1_Click(15, t);
+  EXPECT_EQ(lignes(), QStringList({"Martin|2|", "Leroy|1|", "Dupont||1"}));
+  w->g1_Click(14, t + 1);  // not a header: nothing sorted
+  EXPECT_EQ(lignes().front(), "Martin|2|");
 }
 
 TEST_F(FenetreAgenc, UnStyleChoisiEtLImpressionEnPdf) {
