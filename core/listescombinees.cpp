@@ -18,7 +18,11 @@ namespace {
 
 const QString suffixeliste = QStringLiteral("_LJX");
 
-QString dossierlistes() { return chemins::resoudre(G().dossiercommun, QStringLiteral("divers")); }
+// Empty while no common folder is known: nothing is then read, nowhere.
+QString dossierlistes() {
+  const QString commun = G().dossiercommun;
+  return commun.isEmpty() ? QString() : chemins::resoudre(commun, QStringLiteral("divers"));
+}
 
 // Records of a file of that length, rounded halves to even.
 int nbenregistrementsliste(qint64 taille) {
@@ -55,7 +59,10 @@ QString messagenonconforme(const QString& fichier) {
 
 }  // namespace
 
-QString cheminliste(const QString& nomfichier) { return chemins::dansDossier(dossierlistes(), nomfichier); }
+QString cheminliste(const QString& nomfichier) {
+  const QString dossier = dossierlistes();
+  return dossier.isEmpty() ? QString() : chemins::dansDossier(dossier, nomfichier);
+}
 
 bool verifliste(const QString& nomfichier, int mode) {
   FichierAleatoire& f = fichier(numero::listecomb);
@@ -81,7 +88,8 @@ bool verifliste(const QString& nomfichier, int mode) {
 
 bool listercombinees(QWidget* controle, int garder) {
   viderliste(controle);
-  QStringList noms = QDir(dossierlistes()).entryList({QLatin1Char('*') + suffixeliste}, QDir::Files,
+  const QString dossier = dossierlistes();
+  const QStringList noms = dossier.isEmpty() ? QStringList() : QDir(dossier).entryList({QLatin1Char('*') + suffixeliste}, QDir::Files,
                                                       QDir::Name | QDir::IgnoreCase);
   for (const QString& n : noms)
     if (n.endsWith(suffixeliste, Qt::CaseInsensitive)) ajouterliste(controle, sansextension(n));

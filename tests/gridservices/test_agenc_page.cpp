@@ -196,6 +196,33 @@ TEST(PageAgenc, ButeursClassementEtCartons) {
   EXPECT_EQ(p.premierelignecartons, 0);
 }
 
+TEST(PageAgenc, LesButeursDeLaSecondeJourneeSousCeuxDuJourQuandIlsLaRejoignent) {
+  Entree e = entreepage();
+  e.options = {true, true, true, false, false, true, false, false, false, false, false};
+  e.derjournee = 3;
+  std::vector<std::tuple<QString, int, int>> beaucoup;
+  for (int i = 0; i < 3; ++i) beaucoup.push_back({QString("PEU%1").arg(i), 0, 2});
+  e.buts = QVector<ButRec>({ButRec(), butspage("D", beaucoup), butspage("D", {{"SECOND", 0, 2}})});
+  Page p = agencpage::agencer(e);
+  EXPECT_EQ(p.texte(14, 7), "Buteurs");  // on the second day's heading row
+  EXPECT_EQ(p.texte(14, 8), "Second");
+  for (int i = 3; i < 10; ++i) beaucoup.push_back({QString("BUTEUR%1").arg(i), 0, 2});
+  e.buts = QVector<ButRec>({ButRec(), butspage("D", beaucoup), butspage("D", {{"SECOND", 0, 2}})});
+  p = agencpage::agencer(e);
+  EXPECT_EQ(p.texte(14, 12), "Buteur9");  // the displayed day's last scorer
+  EXPECT_EQ(p.texte(14, 13), "Buteurs");  // the second day's block below it
+  EXPECT_EQ(p.texte(14, 14), "Second");
+
+  Entree code = entreepage();
+  code.codes[1] = 9;  // a counter code outside 0 to 7: an empty column
+  code.codes[2] = 1;  // code 1 shows the matches played whatever its head
+  code.classement[0].joues = 4;
+  p = agencpage::agencer(code);
+  EXPECT_EQ(p.texte(5, 13), "");
+  EXPECT_EQ(p.texte(6, 13), "4");
+  EXPECT_EQ(p.texte(6, 12), "G");
+}
+
 TEST(PageAgenc, CartonsJaunesEtRouges) {
   Entree e = entreepage();
   e.options = {false, false, false, false, false, false, false, false, false, true, true};
