@@ -38,6 +38,7 @@ bool majctrlclbut(const QMouseEvent* e) {
 clbut::clbut() : QDialog(nullptr) {
   setObjectName(QStringLiteral("clbut"));
   setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlag(Qt::WindowStaysOnTopHint);  // kept above the other windows from the start
   eti_ = new QLabel(this);
   eti_->setObjectName(QStringLiteral("eti"));
   eti_->setGeometry(8, 4, pxclbut(largeurclbut) - 16, 18);
@@ -111,7 +112,9 @@ void clbut::remplirbuteurs(const TableauButeurs& t) {
 bool clbut::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) {
     G().feuilleactive = this;
-    premierplan(this, -1);
+    // Changing the flag re-shows the window: only when it is not on top already,
+    // and never while it is shown modally (a hidden modal window would end).
+    if (!isModal() && !(windowFlags() & Qt::WindowStaysOnTopHint)) premierplan(this, -1);
   }
   return QDialog::event(e);
 }

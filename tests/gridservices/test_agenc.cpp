@@ -74,6 +74,11 @@ class FenetreAgenc : public fixtures::TestChampionnat {
 };
 
 TEST_F(FenetreAgenc, LaPageDuJour2SurLaGrille) {
+  Globales& ctx = G();
+  ctx.enrjourn.lieu = "tampon 3";
+  ctx.enrbut.lieu = "4";
+  ctx.enrequip.commentaire = "tampon 6";
+  ctx.enrclassem.nomequipe = "tampon 1";
   agenc* w = ouvrir();
   ASSERT_NE(w, nullptr);
   photographier(w, "agenc.png");
@@ -106,6 +111,12 @@ TEST_F(FenetreAgenc, LaPageDuJour2SurLaGrille) {
   EXPECT_EQ(G().nomequipe, "NICE");
   EXPECT_EQ(G().numequipe, 1);
   EXPECT_EQ(fichier(numero::journee).chemin(), jour3);
+  EXPECT_FALSE(fichier(numero::buts).estOuvert());
+  EXPECT_FALSE(fichier(numero::equip).estOuvert());
+  EXPECT_EQ(ctx.enrjourn.lieu, "tampon 3");
+  EXPECT_EQ(ctx.enrbut.lieu, "4");
+  EXPECT_EQ(ctx.enrequip.commentaire, "tampon 6");
+  EXPECT_EQ(ctx.enrclassem.nomequipe, "tampon 1");
 }
 
 TEST_F(FenetreAgenc, UneOptionSEcritAussitotEtLaReinitialisationDemande) {
