@@ -107,7 +107,8 @@ void agenc::g1_Click(int col, int row) {
 void agenc::g1_RightClick(int x, int y) {
   plm_Click();
   QFrame* c = cado_[0];
-  int gauche = g1_->x() + x, haut = g1_->y() + y;
+  // The grid reports the point in twips over its cells.
+  int gauche = g1_->x() + x / 15, haut = g1_->y() + y / 15;
   if (gauche + c->width() > width()) gauche = width() - c->width() - 13;
   if (haut + c->height() > height()) haut = height() - c->height() - 13;
   c->move(std::max(0, gauche), std::max(0, haut));
