@@ -19,6 +19,7 @@
 #include "core/enregistrements.h"
 #include "core/fenetrage.h"
 #include "core/fonds.h"
+#include "core/lignestraits.h"
 #include "core/globales.h"
 #include "core/piege.h"
 #include "core/rencontres.h"
@@ -345,7 +346,7 @@ void agenc::interverrouillages() {
   chk_[7]->setVisible(classement);
   retour_->setVisible(classement && jour2);
   const ParaRec& p1 = G().enrpara;  // record 1
-  chk_[4]->setEnabled(classement && (p1[47].versentier() != 0 || p1[48].versentier() != 0));
+  chk_[4]->setEnabled(classement && traitsdefinis(p1[47].versentier(), p1[48].versentier()));
   imgr_[1]->setEnabled(classement);
   chk_[5]->setEnabled(jour2);
   chk_[8]->setText(agencpage::libelleclassementjour(journeepage_));

@@ -5,6 +5,7 @@
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/lectureprivee.h"
+#include "core/lignestraits.h"
 #include "core/moteurclassement.h"
 #include "core/parametres.h"
 #include "core/rencontres.h"
@@ -100,7 +101,7 @@ agencpage::Entree lire(const agencreglages::Reglages& r, int jour, const QString
   e.relegues = p1[48].versentier();
   e.couleurtrait = uint32_t(p1[49].versentier());
   e.styletrait = p1[46].versentier();
-  e.traitspossibles = e.promus != 0 || e.relegues != 0;
+  e.traitspossibles = traitsdefinis(e.promus, e.relegues);
   lireparametres(4);
   for (int j = 0; j < 8; ++j) {
     e.codes[size_t(j)] = g.enrpara[j].versentier();

@@ -6,6 +6,7 @@
 
 #include "core/buteurs.h"
 #include "core/dates.h"
+#include "core/lignestraits.h"
 #include "core/rencontres.h"
 #include "core/textes.h"
 
@@ -149,8 +150,10 @@ void Composition::trait() {
   const auto ligne = [&](int row) {
     p_.bordures.push_back({{2, row, p_.dernierecolonne, row}, hautpage, e_.couleurtrait, e_.styletrait});
   };
-  if (e_.promus > 0) ligne(p_.lignedebut + e_.promus + 1);
-  if (e_.relegues > 0) ligne(p_.lignedebut + e_.nbequipes - e_.relegues + 1);
+  // A top edge on the row after each line of the general standings.
+  const LignesTraits l = lignestraits(e_.promus, e_.relegues, e_.nbequipes);
+  if (e_.promus > 0) ligne(p_.lignedebut + l.montee + 1);
+  if (e_.relegues > 0) ligne(p_.lignedebut + l.descente + 1);
 }
 
 void Composition::cadre(int t, int c, bool basmeme) {
