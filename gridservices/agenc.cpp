@@ -93,7 +93,8 @@ agenc::agenc() : QDialog(nullptr) {
   inid();
   // The teams in alphabetical order, as the sorted list of the design.
   QStringList equipes;
-  for (int i = 1; i <= g.nbequipes; ++i) {
+  const int nb = fichier(numero::classem).estOuvert() ? g.nbequipes : 0;
+  for (int i = 1; i <= nb; ++i) {
     ClassemRec t;
     lireenr(numero::classem, i, t);
     equipes << formatnompropre(nettoyerchaine(t.nomequipe));

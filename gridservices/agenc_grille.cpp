@@ -91,6 +91,9 @@ void agenc::ecrirepage() {
   for (const agencpage::Fusion& f : p.fusions) titrefusionne(g, f.col, f.row, f.nbcols);
   for (const agencpage::Fusion& f : p.etendues) g.AddCellSpan(f.col, f.row, f.nbcols, 1);
   for (const agencpage::Ajustement& a : p.ajustements) g.setRowHeight(a.row, g.MaxTextRowHeight(a.row) + a.marge);
+  // A scorer line with its minute is wider than the design's column: the column
+  // grows so that nothing is cut, on screen or on paper.
+  g.setColWidth(14, std::max(largeurscolonnesagenc[13], g.MaxTextColWidth(14) + 60));
   g.setReDraw(true);
 }
 
@@ -170,6 +173,9 @@ void agenc::imprimerpage(int bouton) {
   ip->chkpage()->setChecked(false);
   ip->lv()->setChecked(true);
   ip->bord()->setChecked(false);
+  // The page shows no row or column headers: neither does the paper.
+  ip->teteH()->setChecked(false);
+  ip->teteG()->setChecked(false);
   ip->imprimer(1);
   QCoreApplication::processEvents();
   fenetres::affichermodal(bouton == 1 ? QStringLiteral("imprit") : QStringLiteral("apercu"));

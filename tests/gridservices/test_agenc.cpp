@@ -158,6 +158,7 @@ TEST_F(FenetreAgenc, LesCartonsDeLEquipeChoisieTriesParUnClic) {
     return l;
   };
   EXPECT_EQ(lignes(), QStringList({"Martin|2|", "Leroy|1|", "Dupont||1"}));
+  photographier(w, "agenc_cartons.png");
   w->g1_Click(15, t);
   EXPECT_EQ(lignes(), QStringList({"Dupont||1", "Leroy|1|", "Martin|2|"}));
   w->g1_Click(15, t);
@@ -177,6 +178,13 @@ TEST_F(FenetreAgenc, UnStyleChoisiEtLImpressionEnPdf) {
   EXPECT_EQ(w->g1()->BackColor(), 0x0000FFu);
 
   w->lti(0)->setText("  Ma page  ");
+  w->lti(1)->setText("District de Savoie");
+  w->cb()->setCurrentText("Lens");
+  QMetaObject::invokeMethod(w->cb(), "activated", Q_ARG(int, w->cb()->currentIndex()));
+  for (int k : {3, 9, 10}) {
+    w->chk(k)->setChecked(true);
+    w->chk_Click(k);
+  }
   QPrinter pdf(QPrinter::ScreenResolution);
   pdf.setOutputFormat(QPrinter::PdfFormat);
   pdf.setPageSize(QPageSize(QPageSize::A4));
