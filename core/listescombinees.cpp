@@ -29,26 +29,26 @@ int nbenregistrementsliste(qint64 taille) {
   return int(std::nearbyint(double(taille) / double(LjxRec::longueur)));
 }
 
-void viderliste(QWidget* controle) {
+void viderlistecombinee(QWidget* controle) {
   if (auto* l = qobject_cast<QListWidget*>(controle)) l->clear();
   if (auto* c = qobject_cast<QComboBox*>(controle)) c->clear();
   if (auto* v = qobject_cast<QTreeWidget*>(controle)) v->clear();
 }
 
-void ajouterliste(QWidget* controle, const QString& texte) {
+void ajouterlistecombinee(QWidget* controle, const QString& texte) {
   if (auto* l = qobject_cast<QListWidget*>(controle)) l->addItem(texte);
   if (auto* c = qobject_cast<QComboBox*>(controle)) c->addItem(texte);
   if (auto* v = qobject_cast<QTreeWidget*>(controle)) v->addTopLevelItem(new QTreeWidgetItem(QStringList(texte)));
 }
 
-int nombreliste(const QWidget* controle) {
+int nombrelistecombinee(const QWidget* controle) {
   if (auto* l = qobject_cast<const QListWidget*>(controle)) return l->count();
   if (auto* c = qobject_cast<const QComboBox*>(controle)) return c->count();
   if (auto* v = qobject_cast<const QTreeWidget*>(controle)) return v->topLevelItemCount();
   return 0;
 }
 
-QString messagenonconforme(const QString& fichier) {
+QString messagelistenonconforme(const QString& fichier) {
   const QChar q = QLatin1Char('"');
   return QStringLiteral("La  liste combinée de joueurs intitulée ") + q + sansextension(fichier) + q +
          QStringLiteral(" n'est  plus conforme.") + CRLF + CRLF +
@@ -74,7 +74,7 @@ bool verifliste(const QString& nomfichier, int mode) {
   const qint64 taille = f.taille();
   const int n = nbenregistrementsliste(taille);
   if (n < 1 || taille == qint64(n) * LjxRec::longueur) return true;
-  ui::msgbox(messagenonconforme(nomfichier),
+  ui::msgbox(messagelistenonconforme(nomfichier),
              ui::style::OK | ui::style::Information | ui::style::BoutonAide | ui::style::DefautBouton2,
              QStringLiteral("Paramètres"), G().fichieraide, 165);
   if (mode >= 1) return false;
@@ -87,19 +87,19 @@ bool verifliste(const QString& nomfichier, int mode) {
 }
 
 bool listercombinees(QWidget* controle, int garder) {
-  viderliste(controle);
+  viderlistecombinee(controle);
   const QString dossier = dossierlistes();
   const QStringList noms = dossier.isEmpty() ? QStringList() : QDir(dossier).entryList({QLatin1Char('*') + suffixeliste}, QDir::Files,
                                                       QDir::Name | QDir::IgnoreCase);
   for (const QString& n : noms)
-    if (n.endsWith(suffixeliste, Qt::CaseInsensitive)) ajouterliste(controle, sansextension(n));
-  const bool une = nombreliste(controle) > 0;
+    if (n.endsWith(suffixeliste, Qt::CaseInsensitive)) ajouterlistecombinee(controle, sansextension(n));
+  const bool une = nombrelistecombinee(controle) > 0;
   if (garder == 0) controle->setVisible(une);
   return une;
 }
 
 bool chargercombinee(QWidget* controle, const QString& nomfichier) {
-  viderliste(controle);
+  viderlistecombinee(controle);
   const QString chemin = cheminliste(nomfichier);
   if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) return false;
   if (!verifliste(nomfichier, 1)) return false;
@@ -107,7 +107,7 @@ bool chargercombinee(QWidget* controle, const QString& nomfichier) {
   for (int k = 1; k <= n; ++k) {
     LjxRec r;
     lireenr(numero::listecomb, k, r);  // a record of its own: enrlistecomb stays as it was
-    ajouterliste(controle, r.joueur);
+    ajouterlistecombinee(controle, r.joueur);
   }
   return true;
 }

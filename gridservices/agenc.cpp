@@ -38,7 +38,7 @@ constexpr int zoneagenc = 185;
 
 int pxagenc(double twips) { return int(twips / 15.0); }
 
-const char* const libelleschk[] = {"Afficher le classement général",
+const char* const libelleschkagenc[] = {"Afficher le classement général",
                                    "Afficher aussi la journée n°",
                                    "Afficher les buteurs de la journée",
                                    "Afficher le classement des buteurs",
@@ -200,7 +200,7 @@ void agenc::construirepanneau() {
   l->addWidget(ferme, 0, 2);
   const int place[] = {0, 1, 2, 3, 6, 4, 7, 5, 8, 9, 10};  // the row of each chk in the panel
   for (int k = 0; k < agencreglages::nboptions; ++k) {
-    auto* c = new QCheckBox(QString::fromUtf8(libelleschk[k]), c0);
+    auto* c = new QCheckBox(QString::fromUtf8(libelleschkagenc[k]), c0);
     c->setObjectName(QStringLiteral("chk%1").arg(k));
     chk_[size_t(k)] = c;
     l->addWidget(c, 1 + place[k], k == 5 || k == 6 || k == 8 ? 1 : 0, 1, k == 5 || k == 6 || k == 8 ? 2 : 1);

@@ -21,9 +21,9 @@ constexpr int fondjour = 8, fondentjour = 9, fondscore = 10, fondequipes = 11, f
 constexpr int gauchepage = 1, droitepage = 2, hautpage = 4, baspage = 8, contourpage = 16, traitplein = 1;
 
 // The page being composed and what it is composed from.
-class Composition {
+class CompositionAgenc {
  public:
-  explicit Composition(const Entree& e) : e_(e) {}
+  explicit CompositionAgenc(const Entree& e) : e_(e) {}
   Page composer();
 
  private:
@@ -55,7 +55,7 @@ class Composition {
   int lignelibre_ = 2;
 };
 
-void Composition::vericoul(const QString& nom, int col, int row, int style) {
+void CompositionAgenc::vericoul(const QString& nom, int col, int row, int style) {
   if (!e_.nomsuivie.isEmpty() && nomcompare(nom) == e_.nomsuivie) {
     p_.cellules[{col, row}].style = stylesuivie;
     fond(col, row, col == 6 ? 10 : col, row, fondsuivie);
@@ -64,7 +64,7 @@ void Composition::vericoul(const QString& nom, int col, int row, int style) {
   }
 }
 
-void Composition::journact(int jour) {
+void CompositionAgenc::journact(int jour) {
   const int r = lignelibre_;
   const int m = e_.nbequipes / 2;
   const QVector<JournRec> matchs = e_.matchs ? e_.matchs(jour) : QVector<JournRec>();
@@ -111,7 +111,7 @@ std::optional<int> compteuragenc(const ClassemRec& t, int code) {
   }
 }
 
-void Composition::classement() {
+void CompositionAgenc::classement() {
   const int b = lignelibre_;
   const int n = e_.nbequipes;
   const int dc = e_.penalites ? 12 : 11;
@@ -146,7 +146,7 @@ void Composition::classement() {
   lignelibre_ = b + n + 2;
 }
 
-void Composition::trait() {
+void CompositionAgenc::trait() {
   const auto ligne = [&](int row) {
     p_.bordures.push_back({{2, row, p_.dernierecolonne, row}, hautpage, e_.couleurtrait, e_.styletrait});
   };
@@ -156,7 +156,7 @@ void Composition::trait() {
   if (e_.relegues > 0) ligne(p_.lignedebut + l.descente + 1);
 }
 
-void Composition::cadre(int t, int c, bool basmeme) {
+void CompositionAgenc::cadre(int t, int c, bool basmeme) {
   fond(14, t, 16, t, fondentbutcart);
   fond(14, t + 1, 16, t + c, fondbutcart);
   bord(14, t - 1, 16, t - 1, baspage);
@@ -166,7 +166,7 @@ void Composition::cadre(int t, int c, bool basmeme) {
   if (c > 0 || basmeme) bord(14, t + c, 16, t + c, baspage);
 }
 
-void Composition::buteurj(int t, int jour) {
+void CompositionAgenc::buteurj(int t, int jour) {
   if (!e_.buts || jour < 1 || jour > e_.buts->size()) return;
   const ButRec& r = (*e_.buts)[jour - 1];
   ecrire(14, t, QStringLiteral("Buteurs"), styleentbutcart, centre).multiligne = true;
@@ -186,7 +186,7 @@ void Composition::buteurj(int t, int jour) {
   lignelibre_ = std::max(lignelibre_, t + c);
 }
 
-void Composition::classb() {
+void CompositionAgenc::classb() {
   if (!e_.buts) return;
   const int dernier = e_.options[8] ? e_.journee : e_.derjournee;
   QVector<Buteur> t = comptebuteurs(e_.buts->mid(0, std::max(0, dernier)), e_.options[6]);
@@ -222,7 +222,7 @@ void Composition::classb() {
   lignelibre_ = std::max(lignelibre_, titre + c + 1);
 }
 
-void Composition::carton(int row) {
+void CompositionAgenc::carton(int row) {
   if (!e_.feuilles || !e_.joueurs) return;
   const bool jaunes = e_.options[9], rouges = e_.options[10];
   const bool deux = jaunes && rouges;
@@ -302,7 +302,7 @@ void Composition::carton(int row) {
   lignelibre_ = std::max(lignelibre_, t + c);
 }
 
-Page Composition::composer() {
+Page CompositionAgenc::composer() {
   const auto& o = e_.options;
   p_.colonnesbuteurs = o[2] || o[3] || o[5] || o[9] || o[10];
   journact(e_.journee);
@@ -379,6 +379,6 @@ QString libelleclassementjour(int journee) {
          QLatin1Char(')');
 }
 
-Page agencer(const Entree& e) { return Composition(e).composer(); }
+Page agencer(const Entree& e) { return CompositionAgenc(e).composer(); }
 
 }  // namespace agencpage

@@ -9,11 +9,11 @@ namespace agencreglages {
 namespace {
 
 // The first slot of each text style of record 6 (colour, font, size, bold, italic).
-struct StyleEnr {
+struct StyleEnrAgenc {
   int echantillon;
   int premier;
 };
-constexpr StyleEnr stylesagenc[] = {{0, 5}, {1, 10}, {2, 15}, {3, 20}, {4, 25}, {5, 30}, {6, 35},
+constexpr StyleEnrAgenc stylesagenc[] = {{0, 5}, {1, 10}, {2, 15}, {3, 20}, {4, 25}, {5, 30}, {6, 35},
                                     {17, 51}, {18, 56}, {20, 61}};
 constexpr int slotsouligne = 40;
 // Backgrounds and borders: lbco(7)..lbco(16) in slots 41..50, lbco(19) in 66.
@@ -24,12 +24,12 @@ constexpr int slotordre = 67, slotbuteurs2 = 68, slottitre1 = 69, slottitre2 = 7
 constexpr int optionsrec2agenc[][2] = {{7, 19}, {9, 63}, {6, 64}, {10, 20}, {8, 21}};
 constexpr int slotgauche = 13, slothaut = 14;
 
-ParaRec& enr() { return G().enrpara; }
+ParaRec& enragenc() { return G().enrpara; }
 
 template <class F>
-void dansrecord(int n, bool ecrire, F&& f) {
+void dansrecordagenc(int n, bool ecrire, F&& f) {
   lireparametres(n);
-  f(enr());
+  f(enragenc());
   if (ecrire) ecrireparametres(n);
   lireparametres(1);
 }
@@ -39,18 +39,18 @@ Valeur optionagenc(bool coche) { return Valeur::entier(coche ? 1 : 0); }
 }  // namespace
 
 bool eststyle(int i) {
-  for (const StyleEnr& s : stylesagenc)
+  for (const StyleEnrAgenc& s : stylesagenc)
     if (s.echantillon == i) return true;
   return false;
 }
 
 void lireoptions(Reglages& r) {
-  dansrecord(2, false, [&](ParaRec& p) {
+  dansrecordagenc(2, false, [&](ParaRec& p) {
     for (const auto& [k, slot] : optionsrec2agenc) r.options[size_t(k)] = p[slot].versentier() != 0;
     r.gauche = p[slotgauche].versreel();
     r.haut = p[slothaut].versreel();
   });
-  dansrecord(6, false, [&](ParaRec& p) {
+  dansrecordagenc(6, false, [&](ParaRec& p) {
     for (int k = 0; k <= 4; ++k) r.options[size_t(k)] = p[k].versentier() != 0;
     r.options[5] = p[slotbuteurs2].versentier() != 0;
     r.ordreblocs = int16_t(p[slotordre].versentier());
@@ -58,8 +58,8 @@ void lireoptions(Reglages& r) {
 }
 
 void lirestyles(Reglages& r) {
-  dansrecord(6, false, [&](ParaRec& p) {
-    for (const StyleEnr& s : stylesagenc) {
+  dansrecordagenc(6, false, [&](ParaRec& p) {
+    for (const StyleEnrAgenc& s : stylesagenc) {
       Echantillon& e = r.echantillons[size_t(s.echantillon)];
       e.couleur = uint32_t(p[s.premier].versentier());
       e.police = p[s.premier + 1].verstexte();
@@ -76,8 +76,8 @@ void lirestyles(Reglages& r) {
 }
 
 void ecrirestyles(const Reglages& r) {
-  dansrecord(6, true, [&](ParaRec& p) {
-    for (const StyleEnr& s : stylesagenc) {
+  dansrecordagenc(6, true, [&](ParaRec& p) {
+    for (const StyleEnrAgenc& s : stylesagenc) {
       const Echantillon& e = r.echantillons[size_t(s.echantillon)];
       p[s.premier] = Valeur::entierlong(int32_t(e.couleur));
       p[s.premier + 1] = Valeur::texte(e.police);
@@ -94,16 +94,16 @@ void ecrirestyles(const Reglages& r) {
 
 void ecrireoption(const Reglages& r, int k) {
   if (k >= 0 && k <= 5) {
-    dansrecord(6, true, [&](ParaRec& p) { p[k == 5 ? slotbuteurs2 : k] = optionagenc(r.options[size_t(k)]); });
+    dansrecordagenc(6, true, [&](ParaRec& p) { p[k == 5 ? slotbuteurs2 : k] = optionagenc(r.options[size_t(k)]); });
   } else if (k >= 6 && k < nboptions) {
-    dansrecord(2, true, [&](ParaRec& p) {
+    dansrecordagenc(2, true, [&](ParaRec& p) {
       for (const auto& [c, slot] : optionsrec2agenc) p[slot] = optionagenc(r.options[size_t(c)]);
     });
   }
 }
 
 void ecrireposition(double gauche, double haut) {
-  dansrecord(2, true, [&](ParaRec& p) {
+  dansrecordagenc(2, true, [&](ParaRec& p) {
     p[slotgauche] = Valeur::simple(float(gauche));
     p[slothaut] = Valeur::simple(float(haut));
   });
@@ -111,7 +111,7 @@ void ecrireposition(double gauche, double haut) {
 
 int16_t basculerordre() {
   int16_t ordre = 1;
-  dansrecord(6, true, [&](ParaRec& p) {
+  dansrecordagenc(6, true, [&](ParaRec& p) {
     ordre = p[slotordre].versentier() == 1 ? 2 : 1;
     p[slotordre] = Valeur::entier(ordre);
   });
@@ -119,7 +119,7 @@ int16_t basculerordre() {
 }
 
 void reinitialiser() {
-  dansrecord(2, true, [&](ParaRec& p) {
+  dansrecordagenc(2, true, [&](ParaRec& p) {
     for (const auto& [c, slot] : optionsrec2agenc) p[slot] = Valeur::entier(0);
   });
   creerparametres(6);

@@ -14,14 +14,14 @@
 namespace {
 
 // Change line k (from 1): `sort` leaves, `entre` comes in at `minute`.
-void changement(EquipRec& f, int k, const QString& sort, const QString& entre, int minute, const QString& code = {}) {
+void changementtallies(EquipRec& f, int k, const QString& sort, const QString& entre, int minute, const QString& code = {}) {
   f.sortants[size_t(k - 1)] = sort;
   f.entrants[size_t(k - 1)] = entre;
   f.minutessortie[size_t(k - 1)] = int16_t(minute);
   f.codessortie[size_t(k - 1)] = code;
 }
 
-EquipRec feuilleVide(int duree = 90) {
+EquipRec feuilletallies(int duree = 90) {
   EquipRec f;
   f.vider();
   for (int i = 0; i < 11; ++i) f.titulaires[size_t(i)] = QStringLiteral("TITULAIRE %1").arg(i + 1);
@@ -39,15 +39,15 @@ TEST(Tallies, MinutesEtChangementsDUnJoueur) {
   const Cas cas[] = {
       {"remplaçant entré à 70' et exclu à 85'",
        [](EquipRec& f) {
-         changement(f, 1, "TITULAIRE 9", "DUPONT", 70);
-         changement(f, 2, "DUPONT", "", 85, " C");
+         changementtallies(f, 1, "TITULAIRE 9", "DUPONT", 70);
+         changementtallies(f, 2, "DUPONT", "", 85, " C");
        },
        false, {0, 0, 1, 1, 0, 0, 1, 15, 90}},
       {"titulaire sorti à 30' et revenu à 60'",
        [](EquipRec& f) {
          f.titulaires[3] = "  dupont (CAP.) ";
-         changement(f, 1, "DUPONT", "REMPLAÇANT", 30, "B");
-         changement(f, 2, "REMPLAÇANT", "DUPONT", 60);
+         changementtallies(f, 1, "DUPONT", "REMPLAÇANT", 30, "B");
+         changementtallies(f, 2, "REMPLAÇANT", "DUPONT", 60);
        },
        false, {1, 0, 1, 1, 0, 1, 0, 60, 90}},
       {"feuille de durée 0: 90 minutes", [](EquipRec& f) { f.titulaires[0] = "DUPONT"; f.compteursmatch[0] = 0; },
@@ -57,14 +57,14 @@ TEST(Tallies, MinutesEtChangementsDUnJoueur) {
       {"ni titulaire ni entré", [](EquipRec&) {}, false, {0, 0, 0, 0, 1, 0, 0, 0, 90}},
       {"titulaires seuls: l'entrée ne compte pas, la sortie si",
        [](EquipRec& f) {
-         changement(f, 1, "TITULAIRE 9", "DUPONT", 70);
-         changement(f, 2, "DUPONT", "", 85, "B");
+         changementtallies(f, 1, "TITULAIRE 9", "DUPONT", 70);
+         changementtallies(f, 2, "DUPONT", "", 85, "B");
        },
        true, {0, 0, 1, 0, 0, 1, 0, 0, 90}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
-    EquipRec f = feuilleVide();
+    EquipRec f = feuilletallies();
     c.feuille(f);
     CompteursJoueur r;
     compterfeuille(f, "DUPONT", c.titulairesseuls, r);
@@ -106,7 +106,7 @@ TEST_F(TalliesChampionnat, StatsjoueurSauteLesJoursMarquesEtLaisseLaFeuilleOuver
   EXPECT_EQ(g.enrequip.commentaire, "tampon");
 }
 
-ButRec jourButs(const QString& lieu, const std::vector<std::pair<QString, int>>& buts) {
+ButRec jourbutstallies(const QString& lieu, const std::vector<std::pair<QString, int>>& buts) {
   ButRec r;
   r.vider();
   r.lieu = lieu;
@@ -118,9 +118,9 @@ ButRec jourButs(const QString& lieu, const std::vector<std::pair<QString, int>>&
 }
 
 TEST(Tallies, ButeursCscAPartEtOrdreTotalExterieurNom) {
-  const QVector<ButRec> jours = {jourButs("D", {{"LEROY", 4}, {" leroy ", 2}, {"LEROY", 9}, {"MARTIN", 2}}),
-                                 jourButs("E", {{"BERNARD", 2}, {"MARTIN", 2}}),
-                                 jourButs(" ", {{"BERNARD", 2}, {"", 2}})};
+  const QVector<ButRec> jours = {jourbutstallies("D", {{"LEROY", 4}, {" leroy ", 2}, {"LEROY", 9}, {"MARTIN", 2}}),
+                                 jourbutstallies("E", {{"BERNARD", 2}, {"MARTIN", 2}}),
+                                 jourbutstallies(" ", {{"BERNARD", 2}, {"", 2}})};
   QVector<Buteur> sans = comptebuteurs(jours, false);
   trierbuteurs(sans);
   QStringList l;
@@ -182,8 +182,8 @@ TEST_F(TalliesChampionnat, ButsPremiereMiTempsLaisseLeContexte) {
 
 TEST_F(TalliesChampionnat, TableauDesButeursDuJour) {
   fixtures::Championnat c = sixequipes();
-  c.feuillebuts("LENS", 5) = jourButs("E", {{"LEROY", 2}});
-  c.feuillebuts("LENS", 6) = jourButs("E", {{"LEROY", 2}});
+  c.feuillebuts("LENS", 5) = jourbutstallies("E", {{"LEROY", 2}});
+  c.feuillebuts("LENS", 6) = jourbutstallies("E", {{"LEROY", 2}});
   c.ouvrir(d.racine());
   G().nomequipe = "LENS ";
   G().journee = 5;
