@@ -4,6 +4,7 @@
 #include "core/inscription.h"
 #include "gridservices/inscription.h"
 #include "matchdays/inscription.h"
+#include "scorers/inscription.h"
 #include "standings/inscription.h"
 
 void inscrirecatalogue() {
@@ -12,4 +13,5 @@ void inscrirecatalogue() {
   inscrirechampionnats();
   inscrirejournees();
   inscrireclassement();
+  inscrirebuteurs();
 }

@@ -111,6 +111,9 @@ struct Globales {
   QString resdate, resscore, resissue, resadversaire, reslieu;
   QVector<int16_t> joursnonjoues;      // by day: d unplayed, d + 1000 no match, 0 played
   int16_t nbjoursnonjoues = 0;
+  // One player's counters over a range of days (statsjoueur).
+  int16_t nbtitulaire = 0, nbcomplet = 0, nbsorti = 0, nbentre = 0, nbnonentre = 0;
+  int32_t nbsortieblessure = 0, nbsortiecarton = 0, minutesjouees = 0, minutespossibles = 0;
   // The chooser's selection: the championship's folder name without ".~6K".
   QString nomchamp;
 

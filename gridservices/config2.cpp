@@ -50,12 +50,6 @@ Grille* grilledevant() {
 
 }  // namespace
 
-template <class F>
-void config2::agir(const char* libelle, F&& f) {
-  if (!grille_) return;
-  souspiege(QString::fromUtf8(libelle), std::forward<F>(f));
-}
-
 config2::config2(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("config2"));
   setWindowTitle(QStringLiteral("Configuration des grilles"));

@@ -15,6 +15,9 @@
 #include <QPointer>
 #include <array>
 #include <cstdint>
+#include <utility>
+
+#include "core/piege.h"
 
 class BoutonImage;
 class Grille;
@@ -269,3 +272,10 @@ class config2 : public QDialog {
   std::array<BoutonImage*, 4> chtt_{};
   std::array<QLabel*, 2> trid_{};
 };
+
+// Defined here: every page's file connects its handlers through it.
+template <class F>
+void config2::agir(const char* libelle, F&& f) {
+  if (!grille_) return;
+  souspiege(QString::fromUtf8(libelle), std::forward<F>(f));
+}

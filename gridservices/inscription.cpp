@@ -1,6 +1,7 @@
 #include "gridservices/inscription.h"
 
 #include "core/fenetres.h"
+#include "gridservices/agenc.h"
 #include "gridservices/apercu.h"
 #include "gridservices/config2.h"
 #include "gridservices/imprit.h"
@@ -10,5 +11,6 @@ void inscriregrilles() {
   inscrire(QStringLiteral("imprit"), [] { return new imprit; });
   inscrire(QStringLiteral("apercu"), [] { return new apercu; });
   inscrire(QStringLiteral("config2"), [] { return new config2; });
+  inscrire(QStringLiteral("agenc"), [] { return new agenc; });
   fenetres::inscrireprovisoire(QStringLiteral("Apropos"), QStringLiteral("A propos de BRALO-II"));
 }

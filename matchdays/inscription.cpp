@@ -11,7 +11,7 @@ void inscrirejournees() {
       {"equi", "Feuille de match"},            {"tridi", "Tris divers"},
       {"remis", "Bilan et parcours de l'équipe"}, {"agenc", "Impression de la journée"},
       {"config2", "Configuration de la grille"}, {"Cale", "Calendrier"},
-      {"triclassg", "Paramètres généraux du classement"}, {"clbut", "Buteurs de l'équipe"}};
+      {"triclassg", "Paramètres généraux du classement"}};
   for (const auto& [nom, intitule] : attendues)
     fenetres::inscrireprovisoire(QString::fromLatin1(nom), QString::fromUtf8(intitule));
 }

@@ -83,6 +83,7 @@ class jx : public QWidget, public AvecLigneEtat {
   QMenuBar* barremenus = nullptr;
   QMenu* menufichier = nullptr;
   QAction* menuenregistrer = nullptr;
+  QAction* menuimprimer = nullptr;
   QAction* menugestion = nullptr;
   QAction* menuquitter = nullptr;
   std::array<QMenu*, 10> a{};

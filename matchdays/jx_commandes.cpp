@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QScrollBar>
 
-#include "core/decomptes.h"
+#include "core/buteurs.h"
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"

@@ -54,6 +54,10 @@ void jx::construiremenu() {
   menuenregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(menuenregistrer, &QAction::triggered, this,
           [this] { souspiege(QStringLiteral("\"m_Click\" de JX"), [this] { valider(); }); });
+  menuimprimer = menufichier->addAction(QStringLiteral("&Imprimer"));
+  connect(menuimprimer, &QAction::triggered, this, [] {
+    souspiege(QStringLiteral("\"m_Click\" de JX"), [] { fenetres::afficher(QStringLiteral("agenc")); });
+  });
   menufichier->addSeparator();
   menugestion = menufichier->addAction(QStringLiteral("&Gestion des championnats"));
   connect(menugestion, &QAction::triggered, this,

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "core/boutonimage.h"
+#include "core/buteurs.h"
 #include "core/dates.h"
 #include "core/enregistrements.h"
 #include "core/fenetres.h"
@@ -86,7 +87,7 @@ void jx::disposer() {
 void jx::nbu_MouseUp(int, Qt::MouseButton bouton) {
   if (bouton == Qt::LeftButton) {
     // The scorers of the current team up to the day shown, in their own window.
-    fenetres::afficher(QStringLiteral("clbut"));
+    buteursequipe();
     return;
   }
   scorersdujour();

@@ -12,6 +12,7 @@
 
 #include "core/attente.h"
 #include "core/boutons.h"
+#include "core/buteurs.h"
 #include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/journees.h"
@@ -248,7 +249,7 @@ void FCLASS::clicdroit(int col, int row) {
   }
   if (col == 1) {
     G().nomequipe = g1_->GetText(1, row);
-    fenetres::afficher(QStringLiteral("clbut"));
+    buteursequipe();
     g1_->SetActiveCell(col, row);
   }
 }

@@ -1,6 +1,7 @@
 #include "standings/fichiersequipe.h"
 
 #include "core/ansi.h"
+#include "core/buteurs.h"
 #include "core/journees.h"
 #include "core/octets.h"
 #include "core/rencontres.h"
@@ -45,11 +46,8 @@ std::optional<FichiersEquipe::Cartons> FichiersEquipe::cartons(int equipe, int j
 std::optional<int> FichiersEquipe::butsmitemps(int equipe, int jour, int dureemitemps) {
   QFile* f = ouvrir("BUT", equipe);
   if (!f) return std::nullopt;
-  const QByteArray minutes = lire(*f, longueurButs, jour, offsetMinutes, 2 * nbButs);
-  int n = 0;
-  for (int k = 0; k < nbButs; ++k) {
-    const int minute = octets::lireInt16(minutes.constData() + 2 * k);
-    if (minute > 0 && minute <= dureemitemps) ++n;
-  }
-  return n;
+  const QByteArray octetsminutes = lire(*f, longueurButs, jour, offsetMinutes, 2 * nbButs);
+  std::array<int16_t, nbButs> minutes{};
+  for (int k = 0; k < nbButs; ++k) minutes[size_t(k)] = octets::lireInt16(octetsminutes.constData() + 2 * k);
+  return butsavantmitemps(minutes, dureemitemps);
 }

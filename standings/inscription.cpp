@@ -1,20 +1,23 @@
 #include "standings/inscription.h"
 
 #include "core/fenetres.h"
+#include "core/moteurclassement.h"
+#include "standings/calculclassement.h"
 #include "standings/classmult.h"
 #include "standings/fclass.h"
 #include "standings/remis.h"
 #include "standings/tridi.h"
+#include "standings/triclassement.h"
 
 void inscrireclassement() {
   using fenetres::inscrire;
+  installermoteurclassement({triclassement, calculclassement});
   inscrire(QStringLiteral("FCLASS"), [] { return new FCLASS; });
   inscrire(QStringLiteral("classmult"), [] { return new classmult; });
   inscrire(QStringLiteral("remis"), [] { return new remis; });
   inscrire(QStringLiteral("tridi"), [] { return new tridi; });
   const std::pair<const char*, const char*> attendues[] = {{"triclassg", "Paramètres généraux du classement"},
-                                                           {"config2", "Configuration de la grille"},
-                                                           {"clbut", "Buteurs de l'équipe"}};
+                                                           {"config2", "Configuration de la grille"}};
   for (const auto& [nom, intitule] : attendues)
     fenetres::inscrireprovisoire(QString::fromLatin1(nom), QString::fromUtf8(intitule));
 }

@@ -13,7 +13,7 @@
 
 #include "core/attente.h"
 #include "core/boutons.h"
-#include "core/decomptes.h"
+#include "core/buteurs.h"
 #include "core/enregistrements.h"
 #include "core/fonds.h"
 #include "core/journees.h"

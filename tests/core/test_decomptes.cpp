@@ -2,7 +2,7 @@
 // teams and goals files written for each case.
 #include <gtest/gtest.h>
 
-#include "core/decomptes.h"
+#include "core/buteurs.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "fixtures/championnat.h"
@@ -56,7 +56,7 @@ TEST_F(Decomptes, ButsDeLaPremiereMiTemps) {
   g.journee = 1;
   EXPECT_EQ(butspremieremitemps(" nice ").toInt(), 3);
   EXPECT_EQ(g.nomequipe, "METZ");
-  EXPECT_EQ(g.numequipe, 1);  // left on the team looked up
+  EXPECT_EQ(g.numequipe, 3);  // read through a private reader: the context stays
   g.journee = 2;
   EXPECT_EQ(butspremieremitemps("NICE").toString(), "0");
   EXPECT_EQ(butspremieremitemps("LENS").toString(), "?");

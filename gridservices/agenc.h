@@ -1,0 +1,117 @@
+#pragma once
+// "Impressions d'éléments divers ": one printable page about one match day
+// of the open championship (its results, a second day, the standings, the
+// scorers, their ranking and the cards of a team), composed on the grid g1
+// in the colours and fonts chosen in the options panel, then printed or
+// previewed through the print set-up. The page keeps its own day and team:
+// journee, nomequipe, numequipe and the fixed files are never moved, so
+// closing leaves the context as it was when the window opened. The settings
+// are the parameters file's (agenc_reglages.h); closing saves the styles.
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "gridservices/agenc_page.h"
+#include "gridservices/agenc_reglages.h"
+
+class Grille;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QToolBar;
+
+class agenc : public QDialog {
+  Q_OBJECT
+
+ public:
+  agenc();
+
+  void agencer();
+  void inid();
+  void initx();
+  void initparam();
+  void puterparam();
+  // Cell (col, row) in the text colour and font of sample fl.
+  void couleur(int fl, int col, int row);
+
+  // The toolbar's buttons (1 print, 2 preview, 4 grid configuration, 6 help).
+  void commande(int n);
+  void imgr_Click(int i);
+  void retour_Click();
+  void plm_Click();
+  // A click on sample i: the colour or font dialog, then the page again.
+  void lbco_Click(int i);
+  void chk_Click(int k);
+  // A click on "CJ" or "CR" sorts the cards, ascending first, then the other way.
+  void g1_Click(int col, int row);
+
+  Grille* g1() const { return g1_; }
+  QScrollBar* scr() const { return scr_; }
+  QComboBox* cb() const { return cb_; }
+  QLineEdit* tx() const { return tx_; }
+  QCheckBox* chk(int k) const { return chk_[size_t(k)]; }
+  QLabel* lbco(int i) const { return lbco_[size_t(i)]; }
+  QLineEdit* lti(int k) const { return lti_[size_t(k)]; }
+  QFrame* cado(int k) const { return cado_[size_t(k)]; }
+  QPushButton* imgr(int i) const { return imgr_[size_t(i)]; }
+  QPushButton* retour() const { return retour_; }
+  QAction* bouton(int n) const { return bar_[size_t(n)]; }
+  const agencpage::Page& page() const { return page_; }
+  int journeepage() const { return journeepage_; }
+  QString equipepage() const { return equipepage_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  // agenc.cpp
+  void construire();
+  void construirepanneau();
+  void construirestyles();
+  void montrerechantillons();
+  void interverrouillages();
+  // agenc_grille.cpp
+  void ecrirepage();
+  void g1_RightClick(int x, int y);
+  void g1_KeyDown(int& code, int etat);
+  void g1_TextTipFetch(int col, int row, QString& texte, bool& montrer);
+  void imprimerpage(int bouton);
+
+  Grille* g1_ = nullptr;
+  QToolBar* barre_ = nullptr;
+  std::array<QAction*, 7> bar_{};
+  QLabel* lbj_ = nullptr;
+  QScrollBar* scr_ = nullptr;
+  QComboBox* cb_ = nullptr;
+  QPushButton* plm_ = nullptr;
+  std::array<QPushButton*, 3> imgr_{};
+  std::array<QFrame*, 2> cado_{};
+  QLabel* bougo_ = nullptr;
+  QLabel* label1_ = nullptr;
+  std::array<QCheckBox*, agencreglages::nboptions> chk_{};
+  QLineEdit* tx_ = nullptr;
+  QPushButton* retour_ = nullptr;
+  QPushButton* bti_ = nullptr;
+  std::array<QLabel*, agencreglages::nbechantillons> lbco_{};
+  std::array<QLineEdit*, 2> lti_{};
+  QTimer* timer1_ = nullptr;
+
+  agencreglages::Reglages reglages_;
+  agencpage::Page page_;
+  int journeepage_ = 1;
+  QString equipepage_;
+  int senstri_ = 0;
+  bool ferme_ = false;
+  bool chargement_ = true;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// The windows of the scorers, assists and goals.
+void inscrirebuteurs();

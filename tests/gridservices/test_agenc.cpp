@@ -1,0 +1,213 @@
+// The match-day page window, opened on a championship and driven through its
+// controls: the page on its grid, the options written at once, the reset,
+// the print hand-over, and the context left as it was.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "core/enregistrements.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/parametres.h"
+#include "core/sources.h"
+#include "fixtures/championnat.h"
+#include "gridservices/agenc.h"
+#include "gridservices/imprit.h"
+#include "impressions.h"
+#include "platform/grille/grille.h"
+#include "support/repondeur.h"
+
+namespace {
+
+class FenetreAgenc : public fixtures::TestChampionnat {
+ protected:
+  void SetUp() override {
+    fixtures::TestChampionnat::SetUp();
+    fixtures::Championnat c({"NICE", "LENS", "METZ", "BREST", "LYON", "NANTES"});
+    for (int j = 1; j <= 10; ++j)
+      c.journee(j, {{"NICE", "LENS", j == 1 ? "2" : "", j == 1 ? "1" : ""}, {"METZ", "BREST", "", ""}, {"LYON", "NANTES", "", ""}});
+    c.date(2, "Samedi 14 Septembre 2002");
+    ButRec& b = c.feuillebuts("LENS", 2);
+    b.lieu = "E";
+    b.buteurs[0] = "LEROY";
+    b.minutes[0] = 67;
+    const char* joueurs[] = {"DUPONT", "MARTIN", "LEROY"};
+    for (int k = 0; k < 3; ++k) c.joueur("LENS", k + 1).nom = joueurs[k];
+    c.feuille("LENS", 1).avertis[0] = "MARTIN";
+    c.feuille("LENS", 1).avertis[1] = "MARTIN";
+    c.feuille("LENS", 2).avertis[0] = "LEROY";
+    c.feuille("LENS", 2).sortants[0] = "DUPONT";
+    c.feuille("LENS", 2).codessortie[0] = "C";
+    c.feuille("LENS", 3).avertis[0] = "DUPONT";  // after derjournee
+    c.ouvrir(d.racine());
+    Globales& g = G();
+    g.nomchamp = "Promotion";
+    g.dossierimages = ressourcesdessources() + "/images/";
+    g.derjournee = 2;
+    g.nomequipe = "NICE";
+    g.numequipe = 1;
+    g.journee = 2;
+    consulterjournee();
+  }
+  void TearDown() override {
+    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fixtures::TestChampionnat::TearDown();
+  }
+  agenc* ouvrir() { return qobject_cast<agenc*>(fenetres::afficher("agenc")); }
+  QByteArray para() const {
+    QFile f(d.chemin("PARA.BRL"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }
+};
+
+TEST_F(FenetreAgenc, LaPageDuJour2SurLaGrille) {
+  Globales& ctx = G();
+  ctx.enrjourn.lieu = "tampon 3";
+  ctx.enrbut.lieu = "4";
+  ctx.enrequip.commentaire = "tampon 6";
+  ctx.enrclassem.nomequipe = "tampon 1";
+  agenc* w = ouvrir();
+  ASSERT_NE(w, nullptr);
+  photographier(w, "agenc.png");
+  Grille& g = *w->g1();
+  EXPECT_EQ(g.GetText(3, 2), "2 ème Journée du Samedi 14 Septembre 2002");
+  EXPECT_EQ(g.GetText(3, 3), "Nice");
+  EXPECT_EQ(g.GetText(3, 7).left(5), "3 ème");
+  EXPECT_EQ(g.GetText(3, 12), "Equipes    ");
+  EXPECT_EQ(g.GetText(4, 12), "Pts");
+  EXPECT_EQ(g.GetText(2, 18), "6");
+  EXPECT_EQ(g.MaxRows(), 21);
+  EXPECT_EQ(w->tx()->text(), "3");
+  EXPECT_EQ(w->chk(2)->text(), "Afficher les buteurs de la 2 ème journée");
+  EXPECT_EQ(w->windowTitle(), "Impressions d'éléments divers ");
+
+  // Another day, another team: the page follows, the context does not move.
+  w->scr()->setValue(10);
+  EXPECT_EQ(w->tx()->text(), "9");
+  EXPECT_EQ(g.GetText(3, 2).left(6), "10 ème");
+  w->cb()->setCurrentText("Lens");
+  QMetaObject::invokeMethod(w->cb(), "activated", Q_ARG(int, w->cb()->currentIndex()));
+  w->scr()->setValue(2);
+  EXPECT_EQ(g.GetText(14, 3), "Leroy   à la 67 ème mn");
+  const QString jour3 = fichier(numero::journee).chemin();
+  QTest::mouseClick(w->imgr(1), Qt::LeftButton);
+  EXPECT_EQ(G().tamponclassement.dernier, 2);
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(G().journee, 2);
+  EXPECT_EQ(G().nomequipe, "NICE");
+  EXPECT_EQ(G().numequipe, 1);
+  EXPECT_EQ(fichier(numero::journee).chemin(), jour3);
+  EXPECT_FALSE(fichier(numero::buts).estOuvert());
+  EXPECT_FALSE(fichier(numero::equip).estOuvert());
+  EXPECT_EQ(ctx.enrjourn.lieu, "tampon 3");
+  EXPECT_EQ(ctx.enrbut.lieu, "4");
+  EXPECT_EQ(ctx.enrequip.commentaire, "tampon 6");
+  EXPECT_EQ(ctx.enrclassem.nomequipe, "tampon 1");
+}
+
+TEST_F(FenetreAgenc, UneOptionSEcritAussitotEtLaReinitialisationDemande) {
+  agenc* w = ouvrir();
+  const QByteArray avant = para();
+  w->plm_Click();
+  QTest::mouseClick(w->chk(3), Qt::LeftButton, {}, QPoint(4, w->chk(3)->height() / 2));
+  QByteArray attendu = avant;
+  attendu.replace(5680 + 12, 4, QByteArray::fromHex("02000100"));
+  EXPECT_EQ(para(), attendu);
+  EXPECT_TRUE(w->chk(6)->isVisibleTo(w));
+
+  RepondeurScripte r;
+  r.message("Tous vos paramètres (couleurs, polices, taille, etc...) vont être réinitialisés.", ui::reponse::Annuler);
+  w->imgr_Click(0);
+  EXPECT_TRUE(w->chk(3)->isChecked());
+  r.message("Tous vos paramètres", ui::reponse::OK);
+  w->imgr_Click(0);
+  EXPECT_EQ(r.vues.back().titre, "BRALO-II");
+  EXPECT_FALSE(w->chk(3)->isChecked());
+  EXPECT_FALSE(w->chk(6)->isChecked());
+}
+
+TEST_F(FenetreAgenc, LesCartonsDeLEquipeChoisieTriesParUnClic) {
+  agenc* w = ouvrir();
+  w->plm_Click();
+  for (int k : {9, 10}) QTest::mouseClick(w->chk(k), Qt::LeftButton, {}, QPoint(4, w->chk(k)->height() / 2));
+  Grille& g = *w->g1();
+  EXPECT_EQ(g.GetText(14, 2), "");  // NICE keeps no player file
+  w->cb()->setCurrentText("Lens");
+  QMetaObject::invokeMethod(w->cb(), "activated", Q_ARG(int, w->cb()->currentIndex()));
+  const int t = w->page().premierelignecartons - 1;
+  ASSERT_GT(t, 1);
+  EXPECT_EQ(g.GetText(14, t), "Cartons");
+  const auto lignes = [&] {
+    QStringList l;
+    for (int r = t + 1; r <= w->page().dernierelignecartons; ++r)
+      l << g.GetText(14, r) + "|" + g.GetText(15, r) + "|" + g.GetText(16, r);
+    return l;
+  };
+  EXPECT_EQ(lignes(), QStringList({"Martin|2|", "Leroy|1|", "Dupont||1"}));
+  photographier(w, "agenc_cartons.png");
+  w->g1_Click(15, t);
+  EXPECT_EQ(lignes(), QStringList({"Dupont||1", "Leroy|1|", "Martin|2|"}));
+  w->g1_Click(15, t);
+  EXPECT_EQ(lignes(), QStringList({"Martin|2|", "Leroy|1|", "Dupont||1"}));
+  w->g1_Click(14, t + 1);  // not a header: nothing sorted
+  EXPECT_EQ(lignes().front(), "Martin|2|");
+}
+
+TEST_F(FenetreAgenc, UnStyleChoisiEtLImpressionEnPdf) {
+  agenc* w = ouvrir();
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Couleur, "", [] { ui::Reponse x; x.couleur = QColor(255, 0, 0); return x; }(), {}});
+  w->lbco_Click(8);
+  EXPECT_EQ(w->g1()->GetText(3, 3), "Nice");
+  w->g1()->setCol(3);
+  w->g1()->setRow(3);
+  EXPECT_EQ(w->g1()->BackColor(), 0x0000FFu);
+
+  w->lti(0)->setText("  Ma page  ");
+  w->lti(1)->setText("District de Savoie");
+  w->cb()->setCurrentText("Lens");
+  QMetaObject::invokeMethod(w->cb(), "activated", Q_ARG(int, w->cb()->currentIndex()));
+  for (int k : {3, 9, 10}) {
+    w->chk(k)->setChecked(true);
+    w->chk_Click(k);
+  }
+  QPrinter pdf(QPrinter::ScreenResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setPageSize(QPageSize(QPageSize::A4));
+  pdf.setOutputFileName(d.chemin("page.pdf"));
+  r.attendre({ui::Boite::Modale, "imprit", ui::Reponse{}, [&](const ui::Boite&, QDialog* dlg) {
+                auto* ip = qobject_cast<imprit*>(dlg);
+                ASSERT_NE(ip, nullptr);
+                EXPECT_EQ(ip->margh()->text(), "200");
+                EXPECT_FALSE(ip->bord()->isChecked());
+                ip->fixerImprimante(&pdf);
+                ip->imprimer(0);
+              }});
+  w->commande(1);
+  EXPECT_EQ(G().titreimpr, "Ma page");
+  EXPECT_TRUE(QFile::exists(d.chemin("page.pdf")));
+  const QString apercus = qEnvironmentVariable("BRALO_APERCUS");
+  if (!apercus.isEmpty()) {
+    QFile::copy(d.chemin("page.pdf"), apercus + "/agenc.pdf");
+    w->plm_Click();
+    photographier(w, "agenc_options.png");
+    w->imgr_Click(2);
+    photographier(w, "agenc_styles.png");
+  }
+}
+
+}  // namespace

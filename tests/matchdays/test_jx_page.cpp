@@ -1,0 +1,50 @@
+// From the championship window: the scorers pop-up of its team and the
+// match-day page, which leaves the window on the day it shows.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+
+#include "core/sources.h"
+#include "gridservices/impressions.h"
+#include "jx_fixture.h"
+#include "platform/grille/grille.h"
+
+namespace {
+
+TEST_F(FenetreJx, LesButeursDeLEquipeEtLaPageDeLaJournee) {
+  fixtures::Championnat c = sixequipes();
+  ButRec& b = c.feuillebuts("LENS", 1);
+  b.lieu = "E";
+  b.buteurs[0] = "LEROY";
+  b.buteurs[1] = "DURAND";
+  b.buteurs[2] = "LEROY";
+  ouvrir(c, [&] { param(1, 19, Valeur::texte("LENS")); });
+  G().dossierimages = ressourcesdessources() + "/images/";
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  const int16_t jour = w->journeeaffichee();
+  w->nbu_MouseUp(0, Qt::LeftButton);
+  QWidget* p = fenetres::trouver("clbut");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(p->windowTitle(), "Lens");
+  auto* grille = p->findChild<Grille*>("g1");
+  ASSERT_NE(grille, nullptr);
+  EXPECT_EQ(grille->GetText(1, 1), "Leroy");
+  EXPECT_EQ(grille->GetText(3, 1), "2");
+  photographier(p, "clbut_jx.png");
+  fenetres::decharger("clbut");
+
+  const QString nom = G().nomequipe;
+  w->menuimprimer->trigger();
+  QWidget* page = fenetres::trouver("agenc");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->isVisible());
+  fenetres::decharger("agenc");
+  EXPECT_EQ(w->journeeaffichee(), jour);
+  EXPECT_EQ(G().journee, jour);
+  EXPECT_EQ(G().nomequipe, nom);
+}
+
+}  // namespace
