@@ -1,0 +1,85 @@
+#include "matchsheets/operationsfeuille.h"
+
+#include "core/buteurs.h"
+#include "core/enregistrements.h"
+#include "core/fichiersdonnees.h"
+#include "core/globales.h"
+#include "core/listesoptions.h"
+#include "core/parametres.h"
+#include "core/recherches.h"
+#include "core/textes.h"
+
+namespace operationsfeuille {
+
+namespace {
+constexpr int joueursfndo = 65;  // 66 to 80 are the officials
+constexpr int joueursverijo = 50;
+constexpr int slotcasse = 38;
+}  // namespace
+
+int fndo(QString& nom, int defaut, int stocke) {
+  nom = enleverblancs(nom).toUpper();
+  if (nom.isEmpty() || !fichier(numero::joueurs).estOuvert()) return stocke;
+  Globales& g = G();
+  for (int n = 1; n <= joueursfndo; ++n) {
+    lireenr(numero::joueurs, n, g.enrjoueurs);
+    if (nomjoueur(g.enrjoueurs).toUpper() != nom) continue;
+    const int numero = g.enrjoueurs.dossard > 0 ? g.enrjoueurs.dossard : stocke;
+    return numero == 0 ? defaut : numero;
+  }
+  return stocke;
+}
+
+bool verijo() {
+  Globales& g = G();
+  if (fichier(numero::joueurs).estOuvert()) {
+    for (int n = 1; n <= joueursverijo; ++n) {
+      lireenr(numero::joueurs, n, g.enrjoueurs);
+      if (!nettoyerchaine(g.enrjoueurs.nom).trimmed().isEmpty()) return true;
+    }
+  }
+  QString vide;
+  joueursabsents(vide, 0);
+  return false;
+}
+
+QString listearbitres() { return listesoptions::listederoulante(listesoptions::arbitres); }
+
+QString listestades() { return listesoptions::listederoulante(listesoptions::stades); }
+
+int optioncasse() {
+  Globales& g = G();
+  lireparametres(1);
+  bool ok = false;
+  const Valeur& v = g.enrpara[slotcasse];
+  const int option = v.versentier(&ok);
+  if (v.estvide() || !ok || option < 0 || option > 3) {
+    g.enrpara[slotcasse] = Valeur::entier(3);
+    ecrireparametres(1);
+    return 3;
+  }
+  return option;
+}
+
+QString transcap(QString& texte) {
+  texte = enleverblancs(texte);
+  switch (optioncasse()) {
+    case 1: texte = texte.toUpper(); break;
+    case 2: texte = texte.toLower(); break;
+    case 3: texte = formatnompropre(texte, 0); break;
+    default: break;
+  }
+  return texte;
+}
+
+QString forminut(int minute) {
+  return QStringLiteral(" à la ") + QString::number(minute) +
+         (minute == 1 ? QStringLiteral("ère") : QStringLiteral("ème")) + QStringLiteral(" Mn");
+}
+
+bool ouvrirfeuilles() {
+  const int equipe = G().numequipe;
+  return ouvrirjoueurs(equipe) && ouvrirequip(equipe, 1);
+}
+
+}  // namespace operationsfeuille

@@ -1,0 +1,38 @@
+#pragma once
+// The small operations of the match sheet window that its loading, editing
+// and searches share. They work on the fixed files of the current team.
+#include <QString>
+
+namespace operationsfeuille {
+
+// The shirt number a sheet shows for a player: the number of the first player
+// (records 1 to 65 of number 5, officials never) whose display name equals the
+// name, else the stored number, and defaut when that gives 0; without a match
+// (or with no players file open, or an empty name), the stored number. The
+// caller's name becomes the trimmed, upper-cased name.
+int fndo(QString& nom, int defaut, int stocke);
+
+// True when one of records 1 to 50 of the players file has a surname;
+// otherwise the message of a team without players and false.
+bool verijo();
+
+// The referees' (record 6) and stadiums' (record 8) lists of the predefined
+// lists file, as drop-down items.
+QString listearbitres();
+QString listestades();
+
+// The name case option, slot 38 of parameters record 1: 0 as typed, 1 upper
+// case, 2 lower case, 3 proper case. An empty or out-of-range option is
+// repaired to 3 and record 1 written back.
+int optioncasse();
+// The text trimmed and put in the chosen case, in the caller's variable as well.
+QString transcap(QString& texte);
+
+// " à la 23ème Mn", " à la 1ère Mn".
+QString forminut(int minute);
+
+// When the current team (numequipe) has a players file, its match-sheet file
+// on number 6, created with its blank records when missing. True when opened.
+bool ouvrirfeuilles();
+
+}  // namespace operationsfeuille
