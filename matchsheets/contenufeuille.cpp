@@ -80,7 +80,7 @@ class Rapportcf {
   bool signale_ = false;
 };
 
-void partageescf(const Contenu& c, EquipRec& f, int duree, Rapportcf& r) {
+void partageescf(const ContenuGrilles& c, EquipRec& f, int duree, Rapportcf& r) {
   auto d = [&](int l, int col) -> const QString& { return c.cellule(donnees, l, col); };
   r.etape([&] { f.infosmatch[2] = d(6, 3); });
   r.etape([&] { f.infosmatch[3] = d(7, 3); });
@@ -99,18 +99,18 @@ void partageescf(const Contenu& c, EquipRec& f, int duree, Rapportcf& r) {
 
 }  // namespace
 
-Contenu::Contenu() {
+ContenuGrilles::ContenuGrilles() {
   for (int g = 0; g < 5; ++g)
     cellules[size_t(g)].assign(size_t(lignes[size_t(g)]), QStringList(colonnes[size_t(g)], QString()));
   for (int l = 1; l <= lignes[donnees]; ++l)
     for (int col = 1; col <= colonnes[donnees]; ++col) cellule(donnees, l, col) = libelledonnees(l, col);
 }
 
-QString& Contenu::cellule(int grille, int ligne, int colonne) {
+QString& ContenuGrilles::cellule(int grille, int ligne, int colonne) {
   return cellules[size_t(grille)][size_t(ligne - 1)][colonne - 1];
 }
 
-const QString& Contenu::cellule(int grille, int ligne, int colonne) const {
+const QString& ContenuGrilles::cellule(int grille, int ligne, int colonne) const {
   return cellules[size_t(grille)][size_t(ligne - 1)][colonne - 1];
 }
 
@@ -119,8 +119,8 @@ QString libelledonnees(int ligne, int colonne) {
   return QString::fromUtf8(libellescf[ligne - 1][colonne - 1]);
 }
 
-Contenu afficher(const EquipRec& f, int duree, const Regles& regles) {
-  Contenu c;
+ContenuGrilles afficher(const EquipRec& f, int duree, const Regles& regles) {
+  ContenuGrilles c;
   auto casse = [&](const QString& stocke) {
     QString t = textefeuille(stocke);
     return regles.casse(t);
@@ -181,7 +181,7 @@ Contenu afficher(const EquipRec& f, int duree, const Regles& regles) {
   return c;
 }
 
-void enregistrer(const Contenu& c, EquipRec& f, int duree, const Signaler& signaler) {
+void enregistrer(const ContenuGrilles& c, EquipRec& f, int duree, const Signaler& signaler) {
   Rapportcf r(signaler);
   for (int l = 1; l <= lignes[titulaires]; ++l) {
     const size_t i = size_t(l - 1);
@@ -222,12 +222,12 @@ void enregistrer(const Contenu& c, EquipRec& f, int duree, const Signaler& signa
   if (total > 0) f.valeursmatch[4] = total;
 }
 
-void enregistrerpartagees(const Contenu& c, EquipRec& f, int duree, const Signaler& signaler) {
+void enregistrerpartagees(const ContenuGrilles& c, EquipRec& f, int duree, const Signaler& signaler) {
   Rapportcf r(signaler);
   partageescf(c, f, duree, r);
 }
 
-void verifeq(Contenu& c) {
+void verifeq(ContenuGrilles& c) {
   for (int l = 1; l <= lignes[changements]; ++l) {
     const bool joueur = !enleverblancs(c.cellule(changements, l, 1)).isEmpty() ||
                         !enleverblancs(c.cellule(changements, l, 4)).isEmpty();
@@ -236,7 +236,7 @@ void verifeq(Contenu& c) {
   }
 }
 
-void effacer(Contenu& c) {
+void effacer(ContenuGrilles& c) {
   for (int g = titulaires; g <= remplacants; ++g)
     for (QStringList& ligne : c.cellules[size_t(g)])
       for (QString& t : ligne) t.clear();

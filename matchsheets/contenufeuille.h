@@ -17,11 +17,11 @@ constexpr int titulaires = 0, changements = 1, avertissements = 2, remplacants =
 constexpr std::array<int, 5> lignes{15, 30, 15, 10, 11};
 constexpr std::array<int, 5> colonnes{3, 6, 3, 2, 4};
 
-struct Contenu {
+struct ContenuGrilles {
   // cellules[grille][ligne - 1][colonne - 1]
   std::array<std::vector<QStringList>, 5> cellules;
   std::array<bool, 15> capitaines{};  // the starter's name shown bold
-  Contenu();
+  ContenuGrilles();
   QString& cellule(int grille, int ligne, int colonne);
   const QString& cellule(int grille, int ligne, int colonne) const;
 };
@@ -39,7 +39,7 @@ struct Regles {
 // Record f shown: numbers not positive blank, "???" blank, a playing time
 // below 1 shown as duree, the change lines sorted by minute (lines without one
 // after, in their stored order).
-Contenu afficher(const EquipRec& f, int duree, const Regles& regles);
+ContenuGrilles afficher(const EquipRec& f, int duree, const Regles& regles);
 
 // The error of one save: only the first is reported; the field then keeps
 // the value it had.
@@ -48,14 +48,14 @@ using Signaler = std::function<void(const std::exception&)>;
 // Everything the grids show stored into f (which holds the stored record, so
 // that the fields no cell shows keep their bytes): the player lines, the
 // team's own match data, the shared match data, the ratings total.
-void enregistrer(const Contenu& c, EquipRec& f, int duree, const Signaler& signaler);
+void enregistrer(const ContenuGrilles& c, EquipRec& f, int duree, const Signaler& signaler);
 // The shared match data alone (the copy into the opponent's record).
-void enregistrerpartagees(const Contenu& c, EquipRec& f, int duree, const Signaler& signaler);
+void enregistrerpartagees(const ContenuGrilles& c, EquipRec& f, int duree, const Signaler& signaler);
 
 // The minute 1 on the change lines that have a player and no minute.
-void verifeq(Contenu& c);
+void verifeq(ContenuGrilles& c);
 // The sheet cleared as "&Effacer la journée" does: every cell of the player
 // grids, columns 2 and 4 and the cells (6, 3) and (7, 3) of the match data.
-void effacer(Contenu& c);
+void effacer(ContenuGrilles& c);
 
 }  // namespace contenufeuille

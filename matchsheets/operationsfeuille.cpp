@@ -1,9 +1,15 @@
 #include "matchsheets/operationsfeuille.h"
 
+#include <QFileInfo>
+
 #include "core/buteurs.h"
+#include "core/classemrec.h"
+#include "core/journrec.h"
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
+#include "core/journees.h"
+#include "core/lectureprivee.h"
 #include "core/listesoptions.h"
 #include "core/parametres.h"
 #include "core/recherches.h"
@@ -80,6 +86,34 @@ QString forminut(int minute) {
 bool ouvrirfeuilles() {
   const int equipe = G().numequipe;
   return ouvrirjoueurs(equipe) && ouvrirequip(equipe, 1);
+}
+
+QString adversairedujour(const QString& equipe, int jour) {
+  const QString chemin = cheminCourant(nomFichierNumerote("JOURN", jour));
+  const qint64 n = QFileInfo(chemin).size() / JournRec::longueur;
+  const auto matchs = lireprive<JournRec>(chemin, 1, int(n));
+  if (!matchs) return QString();
+  const QString cherche = enleverblancs(equipe).toUpper();
+  for (const JournRec& m : *matchs) {
+    const QString dom = enleverblancs(nettoyerchaine(m.equipedom)).toUpper();
+    const QString ext = enleverblancs(nettoyerchaine(m.equipeext)).toUpper();
+    if (cherche.isEmpty() || dom.isEmpty() || ext.isEmpty()) continue;
+    if (dom == cherche) return ext;
+    if (ext == cherche) return dom;
+  }
+  return QString();
+}
+
+int equipeavecfeuilles(const QString& nom) {
+  const QString cherche = enleverblancs(nom).toUpper();
+  if (cherche.isEmpty()) return 0;
+  const auto equipes = lireprive<ClassemRec>(cheminCourant(QStringLiteral("CLASSEM.BRL")), 1, G().nbequipes);
+  if (!equipes) return 0;
+  for (int i = 1; i <= int(equipes->size()); ++i) {
+    if (enleverblancs(nettoyerchaine((*equipes)[i - 1].nomequipe)).toUpper() != cherche) continue;
+    if (QFileInfo(cheminCourant(nomFichierNumerote("EQUIP", i))).isFile()) return i;
+  }
+  return 0;
 }
 
 }  // namespace operationsfeuille

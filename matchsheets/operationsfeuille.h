@@ -36,3 +36,14 @@ QString forminut(int minute);
 bool ouvrirfeuilles();
 
 }  // namespace operationsfeuille
+
+namespace operationsfeuille {
+
+// The opponent of a team on a day, from that day's match-day file read
+// privately (neither journee nor number 3 moves); empty when it has no match.
+QString adversairedujour(const QString& equipe, int jour);
+// The first team of that name (trimmed, upper-cased) that has a match-sheet
+// file, read without moving number 6 or the teams buffer; 0 when none.
+int equipeavecfeuilles(const QString& nom);
+
+}  // namespace operationsfeuille

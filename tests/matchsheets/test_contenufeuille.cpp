@@ -44,7 +44,7 @@ EquipRec stocke() {
 }
 
 TEST(ContenuFeuille, AfficheLesConventionsDuStockage) {
-  const Contenu c = afficher(stocke(), 90, identite);
+  const ContenuGrilles c = afficher(stocke(), 90, identite);
   EXPECT_EQ(c.cellule(donnees, 9, 4), "90");  // playing time 0: the championship's duration
   EXPECT_EQ(c.cellule(donnees, 6, 3), "");    // "???": none given
   EXPECT_EQ(c.cellule(donnees, 7, 3), "Bonnes");
@@ -66,7 +66,7 @@ TEST(ContenuFeuille, AfficheLesConventionsDuStockage) {
 TEST(ContenuFeuille, EnregistreSelonLesReglesEtGardeLesChampsNonAffiches) {
   const EquipRec avant = stocke();
   const QByteArray octetsavant = octetsde(avant);
-  Contenu c = afficher(avant, 90, identite);
+  ContenuGrilles c = afficher(avant, 90, identite);
   c.cellule(changements, 5, 1) = "SORTANT";  // a player and no minute
   c.cellule(changements, 6, 5) = "";         // a line without players keeps 0
   c.cellule(changements, 5, 2) = "Carton Rouge";
@@ -100,7 +100,7 @@ TEST(ContenuFeuille, EnregistreSelonLesReglesEtGardeLesChampsNonAffiches) {
 
 TEST(ContenuFeuille, SansNoteLeTotalStockeResteEtUneCelluleFausseEstSignaleeUneFois) {
   EquipRec f = stocke();
-  Contenu c = afficher(f, 90, identite);
+  ContenuGrilles c = afficher(f, 90, identite);
   c.cellule(titulaires, 2, 3) = "";
   c.cellule(donnees, 4, 2) = "beaucoup";
   c.cellule(donnees, 5, 2) = "cher";
@@ -115,7 +115,7 @@ TEST(ContenuFeuille, SansNoteLeTotalStockeResteEtUneCelluleFausseEstSignaleeUneF
 TEST(ContenuFeuille, EffacerLaisseLesLibellesEtEnregistreDesZeros) {
   EquipRec f = stocke();
   const QByteArray avant = octetsde(f);
-  Contenu c = afficher(f, 90, identite);
+  ContenuGrilles c = afficher(f, 90, identite);
   effacer(c);
   EXPECT_EQ(c.cellule(donnees, 9, 3), "Temps de jeu");
   enregistrer(c, f, 80, {});

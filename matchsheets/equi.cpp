@@ -1,0 +1,223 @@
+#include "matchsheets/equi.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "core/classemrec.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/lectureprivee.h"
+#include "core/piege.h"
+#include "core/pointeur.h"
+#include "core/textes.h"
+#include "matchsheets/operationsfeuille.h"
+#include "platform/grille/formatcellule.h"
+#include "platform/grille/grille.h"
+
+namespace {
+
+using contenufeuille::titulaires, contenufeuille::changements, contenufeuille::avertissements, contenufeuille::remplacants, contenufeuille::donnees, contenufeuille::lignes, contenufeuille::colonnes, contenufeuille::libelledonnees, contenufeuille::afficher, contenufeuille::Regles;
+
+const QString libellechargementequi = QStringLiteral("Form_Load de Equi");
+
+int pxequi(double twips) { return int(twips / 15.0); }
+
+QString listeequi(std::initializer_list<const char*> elements) {
+  QString t;
+  for (const char* e : elements) t += QString::fromUtf8(e) + QLatin1Char('\t');
+  return t;
+}
+
+const QString motifsequi = listeequi({"Tacle dangereux", "Brutalité", "Insultes", "Geste anti-sportif", "Bagarre",
+                                      "Main volontaire", "Anti-jeu flagrant", "Coup de tête", "Traumatisme",
+                                      "Fracture", "Entorse", "Déchirure"});
+const QString motifsjaunesequi = listeequi({"Tacle dangereux", "Brutalité", "Insultes", "Geste anti-sportif",
+                                            "Bagarre", "Main volontaire", "Anti-jeu flagrant", "Coup de tête"});
+const QString terrainsequi = listeequi({"Bon", "Moyen", "Lourd", "Dur", "Glissant", "Gelé", "Détrempé"});
+const QString meteoequi = listeequi({"Excellentes", "Très bonnes", "Bonnes", "Moyennes", "Médiocres", "Mauvaises",
+                                     "Exécrables"});
+
+// One cell as an editable drop-down list.
+void listecelluleequi(Grille& g, int col, int row, const QString& elements) {
+  g.setCol(col);
+  g.setRow(row);
+  g.setCellType(typecellule::liste);
+  g.setTypeComboBoxEditable(true);
+  g.setTypeComboBoxList(elements);
+}
+
+// The cells of the match data grid that hold a value; the others are labels.
+bool valeurdonneesequi(int row, int col) {
+  if (col == 2) return row != 6 && row != 7;
+  if (col == 3) return row == 6 || row == 7;
+  if (col == 4) return row <= 3 || row == 9;
+  return false;
+}
+
+}  // namespace
+
+equi::equi(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("equi"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  construiremenu();
+  lcl_ = new QComboBox(this);
+  lcl_->setObjectName(QStringLiteral("lcl"));
+  lcl_->setGeometry(8, 30, 220, 24);
+  lcb_ = new QScrollBar(Qt::Horizontal, this);
+  lcb_->setObjectName(QStringLiteral("lcb"));
+  lcb_->setGeometry(236, 32, 220, 20);
+  lcb_->setTracking(false);  // the day changes when the scrolling ends
+  lblj_ = new QLabel(this);
+  lblj_->setObjectName(QStringLiteral("lblj"));
+  lblj_->setToolTip(QStringLiteral("N° de la Journée "));
+  lblj_->setGeometry(464, 30, 40, 24);
+  lblj_->setAlignment(Qt::AlignCenter);
+  QFont f = lblj_->font();
+  f.setBold(true);
+  lblj_->setFont(f);
+  stbar_ = new QLabel(this);
+  stbar_->setObjectName(QStringLiteral("stbar"));
+  stbar_->setFrameShape(QFrame::StyledPanel);
+  construiregrilles();
+  connect(lcl_, qOverload<int>(&QComboBox::activated), this,
+          [this](int i) { souspiege(QStringLiteral("lcl_Click de Equi"), [&] { lcl_Click(i, false); }); });
+  connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { lblj_->setText(QString::number(v)); });
+  connect(lcb_, &QScrollBar::valueChanged, this,
+          [this](int v) { souspiege(QStringLiteral("lcb_Change de Equi"), [&] { lcb_Change(v); }); });
+  resize(970, 640);
+  stbar_->setGeometry(0, height() - 22, width(), 22);
+  charger();
+}
+
+equi::~equi() = default;
+
+void equi::construiremenu() {
+  barre_ = new QMenuBar(this);
+  a0_ = barre_->addMenu(QStringLiteral("&Edition"));
+  const struct {
+    int index;
+    const char* texte;
+    QKeyCombination touche;
+  } elements[] = {{0, "&Enregistrer", Qt::CTRL | Qt::Key_S},
+                  {2, "&Annuler", Qt::CTRL | Qt::Key_Z},
+                  {4, "&Imprimer   (Feuille de match)", Qt::CTRL | Qt::Key_P},
+                  {6, "&Effacer la journée", QKeyCombination()},
+                  {8, "Réinitialiser (effacer) toutes les journées", QKeyCombination()},
+                  {10, "&Quitter", Qt::CTRL | Qt::Key_Q}};
+  for (const auto& e : elements) {
+    if (e.index > 0) m_[size_t(e.index - 1)] = a0_->addSeparator();
+    QAction* a = a0_->addAction(QString::fromUtf8(e.texte));
+    if (e.touche != QKeyCombination()) a->setShortcut(QKeySequence(e.touche));
+    a->setShortcutContext(Qt::WindowShortcut);
+    const int index = e.index;
+    connect(a, &QAction::triggered, this, [this, index] { m_Click(index); });
+    m_[size_t(e.index)] = a;
+  }
+  barre_->setGeometry(0, 0, 970, 24);
+}
+
+void equi::construiregrilles() {
+  const struct {
+    int x, y, hauteur;
+    std::vector<double> largeurs;
+    std::vector<const char*> entetes;
+  } plans[5] = {
+      {512, 60, 290, {450, 2350, 500}, {"Titulaires", "Noms", "Note"}},
+      {8, 60, 290, {1700, 650, 380, 1700, 450, 1950}, {"Sorties", "Motif", "Mn", "Entrées", "Note", "Motif de la sortie"}},
+      {8, 356, 250, {1900, 380, 2150}, {"Cartons jaunes", "Mn", "Motif du carton Jaune"}},
+      {330, 356, 250, {450, 2050}, {"", "Remplaçants"}},
+      {512, 356, 250, {2350, 1650, 1250, 700}, {}},
+  };
+  for (int i = 0; i < 5; ++i) {
+    Grille* g = new Grille(this);
+    g->setObjectName(QStringLiteral("ge%1").arg(i));
+    g->setMaxCols(colonnes[size_t(i)]);
+    g->setMaxRows(lignes[size_t(i)]);
+    double largeur = 0;
+    for (int c = 1; c <= colonnes[size_t(i)]; ++c) {
+      g->setColWidth(c, plans[i].largeurs[size_t(c - 1)]);
+      largeur += plans[i].largeurs[size_t(c - 1)];
+      if (!plans[i].entetes.empty()) g->SetText(c, 0, QString::fromUtf8(plans[i].entetes[size_t(c - 1)]));
+    }
+    g->setRowHeadersShow(i == changements || i == avertissements);
+    g->setColHeadersShow(i != donnees);
+    const int entete = g->RowHeadersShow() ? 28 : 0;
+    g->setGeometry(plans[i].x, plans[i].y, pxequi(largeur) + entete + 18, plans[i].hauteur);
+    connect(g, &Grille::Change, this, [this](int, int) {
+      if (!affichage_) feuillemodifiee_ = true;
+    });
+    ge_[size_t(i)] = g;
+  }
+  Grille& g1 = *ge_[changements];
+  for (int r = 1; r <= lignes[changements]; ++r) {
+    listecelluleequi(g1, 2, r, listeequi({"Carton Rouge", "Blessure"}));
+    listecelluleequi(g1, 6, r, motifsequi);
+  }
+  for (int r = 1; r <= lignes[avertissements]; ++r) listecelluleequi(*ge_[avertissements], 3, r, motifsjaunesequi);
+  Grille& g4 = *ge_[donnees];
+  for (int r = 1; r <= lignes[donnees]; ++r)
+    for (int c = 1; c <= colonnes[donnees]; ++c) {
+      g4.SetText(c, r, libelledonnees(r, c));
+      g4.setCol(c);
+      g4.setRow(r);
+      g4.setLock(!valeurdonneesequi(r, c));
+      if (!valeurdonneesequi(r, c)) g4.setBackColor(0xE6F0F0);
+    }
+  listecelluleequi(g4, 3, 6, terrainsequi);
+  listecelluleequi(g4, 3, 7, meteoequi);
+  g4.setProtect(true);
+}
+
+void equi::charger() {
+  Globales& g = G();
+  g.feuilleactive = this;
+  equipeorigine_ = g.nomequipe;
+  journeeorigine_ = g.journee;
+  legen();
+  move(0, 0);
+  lcl_->clear();
+  const auto equipes = lireprive<ClassemRec>(cheminCourant(QStringLiteral("CLASSEM.BRL")), 1, g.nbequipes);
+  if (equipes)
+    for (int i = 1; i <= int(equipes->size()); ++i)
+      if (QFileInfo(cheminCourant(nomFichierNumerote("EQUIP", i))).isFile())
+        lcl_->addItem(formatnompropre(nettoyerchaine((*equipes)[i - 1].nomequipe)));
+  lcl_->setCurrentIndex(-1);
+  souspiege(libellechargementequi, [&] {
+    Grille& g4 = *ge_[donnees];
+    listecelluleequi(g4, 2, 3, operationsfeuille::listearbitres());
+    listecelluleequi(g4, 2, 10, operationsfeuille::listestades());
+  });
+  // The name case option, the screen and point options, the search lists
+  // come with the options and searches panels.
+  feuillemodifiee_ = false;
+}
+
+void equi::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+    G().feuilleactive = this;
+    curseurnormal();
+    activer();
+  }
+}
+
+void equi::closeEvent(QCloseEvent* e) {
+  // The search panel, when it comes, closes first and keeps the window open.
+  souspiege(QStringLiteral("Form_QueryUnload de Equi"), [&] {
+    proposersauver();
+    Globales& g = G();
+    g.nomequipe = equipeorigine_;
+    g.journee = journeeorigine_;
+    ouvrirjournee();
+    chercherequipe();
+  });
+  e->accept();
+}

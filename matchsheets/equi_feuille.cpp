@@ -1,0 +1,196 @@
+// The team and the day of the match sheet window, and one record shown in its grids.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "core/enregistrements.h"
+#include "core/fenetres.h"
+#include "core/fichiersdonnees.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/parametres.h"
+#include "core/recherches.h"
+#include "core/textes.h"
+#include "matchsheets/equi.h"
+#include "matchsheets/operationsfeuille.h"
+#include "platform/grille/grille.h"
+
+namespace {
+
+using contenufeuille::titulaires, contenufeuille::changements, contenufeuille::avertissements, contenufeuille::remplacants, contenufeuille::donnees, contenufeuille::lignes, contenufeuille::colonnes, contenufeuille::libelledonnees, contenufeuille::afficher, contenufeuille::Regles;
+
+constexpr uint32_t blancequi = 0xFFFFFF, rougeequi = 0x0000FF, noirequi = 0x000000;
+
+int indexequipeequi(const QComboBox& l, const QString& nom) {
+  const QString cherche = enleverblancs(nom).toUpper();
+  for (int i = 0; i < l.count(); ++i)
+    if (enleverblancs(l.itemText(i)).toUpper() == cherche) return i;
+  return -1;
+}
+
+}  // namespace
+
+void equi::activer() {
+  Globales& g = G();
+  g.feuilleactive = this;
+  const QString nom = enleverblancs(g.nomequipe).toUpper();
+  if (montree_.valide && montree_.nomequipe == nom && montree_.journee == g.journee) {
+    // The same sheet: nothing asked, nothing reloaded.
+    equipeorigine_ = g.nomequipe;
+    journeeorigine_ = g.journee;
+    return;
+  }
+  // Another window moved the team or the day: the question is about the
+  // sheet the grids still show.
+  proposersauver();
+  equipeorigine_ = g.nomequipe;
+  journeeorigine_ = g.journee;
+  const int index = indexequipeequi(*lcl_, nom);
+  {
+    const QSignalBlocker b(lcb_);
+    lcb_->setMaximum(std::max<int>(1, g.nbjournees));
+    lcb_->setMinimum(1);
+    lcb_->setValue(g.journee);
+  }
+  if (index < 0) return;  // a team without a match-sheet file: the grids keep what they show
+  lcl_->setCurrentIndex(index);
+  lcl_Click(index, true);
+  lcl_->update();
+}
+
+void equi::lcl_Click(int index, bool sansquestion) {
+  if (index < 0) return;
+  if (!sansquestion) proposersauver();
+  Globales& g = G();
+  g.nomequipe = enleverblancs(lcl_->itemText(index)).toUpper();
+  chercherequipe();
+  // A listed team without a players file still shows its own sheet: number 6
+  // never stays on the previous team.
+  if (!operationsfeuille::ouvrirfeuilles() && !ouvrirequip(g.numequipe, 0)) {
+    fichier(numero::equip).fermer();
+    montree_ = FeuilleMontree();
+    return;
+  }
+  lireenr(numero::classem, g.numequipe, g.enrclassem);
+  fenetres::decharger(QStringLiteral("listj"));
+  QCoreApplication::processEvents();
+  inscrfeuille();
+  inscrabs();
+}
+
+void equi::lcb_Change(int valeur) {
+  Globales& g = G();
+  if (montree_.valide && valeur == montree_.journee && valeur == g.journee) return;
+  proposersauver();
+  g.journee = int16_t(valeur);
+  ouvrirjournee();
+  if (!fichier(numero::equip).estOuvert()) return;
+  inscrfeuille();
+  inscrabs();
+}
+
+int equi::dureematch() {
+  lireparametres(1);
+  return G().enrpara[60].versentier();
+}
+
+void equi::inscrfeuille() {
+  Globales& g = G();
+  QString nom = g.nomequipe;
+  chercheradversaire(nom);
+  lireenr(numero::equip, g.journee, g.enrequip);
+  const Regles regles{operationsfeuille::fndo, operationsfeuille::transcap};
+  const contenufeuille::ContenuGrilles c = afficher(g.enrequip, dureematch(), regles);
+  montrercontenu(c);
+  setWindowTitle(titrejournee() +
+                 (g.alexterieur ? QStringLiteral("  (à l'extérieur)") : QStringLiteral("  (à domicile)")) +
+                 QStringLiteral("     -     ") + textematch(0));
+  const QString date = textedatematch(3, 0);
+  Grille& g0 = *ge_[titulaires];
+  g0.SetText(1, 0, date.isEmpty() ? QStringLiteral("Titulaires") : date);
+  g0.setCol(1);
+  g0.setRow(0);
+  g0.setFontBold(true);
+  lblj_->setText(QString::number(g.journee));
+  {
+    const QSignalBlocker b(lcb_);
+    lcb_->setValue(g.journee);
+  }
+  montree_ = {true, g.numequipe, enleverblancs(g.nomequipe).toUpper(), g.journee, fichier(numero::equip).chemin()};
+  feuillemodifiee_ = false;
+  if (QWidget* fcom = fenetres::trouver(QStringLiteral("fcom"))) {
+    QMetaObject::invokeMethod(fcom, "inscrf");
+    activateWindow();
+  }
+}
+
+void equi::montrercontenu(const contenufeuille::ContenuGrilles& c) {
+  affichage_ = true;
+  for (Grille* g : ge_) g->setReDraw(false);
+  for (int i = titulaires; i <= donnees; ++i) {
+    Grille& g = *ge_[size_t(i)];
+    for (int r = 1; r <= lignes[size_t(i)]; ++r) {
+      if (i == changements) {
+        g.setCol(1);
+        g.setRow(r);
+        g.setCol2(6);
+        g.setRow2(r);
+        g.setBlockMode(true);
+        g.setClip(c.cellules[size_t(i)][size_t(r - 1)].join(QLatin1Char('\t')));
+        g.setBlockMode(false);
+        const bool rouge = c.cellule(i, r, 2) == QLatin1String("C");
+        g.setCol(2);
+        g.setRow(r);
+        g.setBackColor(rouge ? rougeequi : blancequi);
+        g.setForeColor(rouge ? blancequi : noirequi);
+        continue;
+      }
+      for (int col = 1; col <= colonnes[size_t(i)]; ++col) g.SetText(col, r, c.cellule(i, r, col));
+      if (i == titulaires) {
+        g.setCol(2);
+        g.setRow(r);
+        g.setFontBold(c.capitaines[size_t(r - 1)]);
+      }
+    }
+  }
+  for (Grille* g : ge_) g->setReDraw(true);
+  affichage_ = false;
+}
+
+contenufeuille::ContenuGrilles equi::lirecontenu() const {
+  contenufeuille::ContenuGrilles c;
+  for (int i = titulaires; i <= donnees; ++i) {
+    ge_[size_t(i)]->validerEdition();
+    for (int r = 1; r <= lignes[size_t(i)]; ++r)
+      for (int col = 1; col <= colonnes[size_t(i)]; ++col) c.cellule(i, r, col) = ge_[size_t(i)]->GetText(col, r);
+  }
+  for (int r = 1; r <= lignes[titulaires]; ++r) {
+    ge_[titulaires]->setCol(2);
+    ge_[titulaires]->setRow(r);
+    c.capitaines[size_t(r - 1)] = ge_[titulaires]->FontBold();
+  }
+  return c;
+}
+
+void equi::verifeq() {
+  contenufeuille::ContenuGrilles c = lirecontenu();
+  contenufeuille::verifeq(c);
+  affichage_ = true;
+  for (int r = 1; r <= lignes[changements]; ++r) ge_[changements]->SetText(3, r, c.cellule(changements, r, 3));
+  affichage_ = false;
+}
+
+void equi::voiradversaire() {
+  proposersauver();
+  if (!montree_.valide) return;
+  // The opponent of the day shown; on a day without a match, nothing.
+  const QString adversaire = operationsfeuille::adversairedujour(montree_.nomequipe, montree_.journee);
+  if (adversaire.isEmpty() || operationsfeuille::equipeavecfeuilles(adversaire) == 0) return;
+  const int index = indexequipeequi(*lcl_, adversaire);
+  if (index < 0) return;
+  G().nomequipe = adversaire;
+  lcl_->setCurrentIndex(index);
+  lcl_Click(index, true);
+}

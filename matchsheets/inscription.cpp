@@ -1,0 +1,9 @@
+#include "matchsheets/inscription.h"
+
+#include "core/fenetres.h"
+#include "matchsheets/equi.h"
+
+void inscrirefeuilles() {
+  fenetres::inscrire(QStringLiteral("equi"), [] { return new equi; });
+  fenetres::inscrireprovisoire(QStringLiteral("fmatch"), QStringLiteral("Feuille de match imprimable"));
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The windows of the match sheets.
+void inscrirefeuilles();

@@ -1,0 +1,330 @@
+// The match sheet window driven offscreen: a day shown, the save with the
+// copy to the opponent, the save question, the Edition menu, closing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+
+#include "core/fenetres.h"
+#include "core/fichiersdonnees.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/recherches.h"
+#include "fixtures/championnat.h"
+#include "matchsheets/equi.h"
+#include "platform/grille/grille.h"
+#include "support/panne.h"
+#include "support/repondeur.h"
+#include "tests/matchsheets/disposition.h"
+
+namespace {
+
+namespace D = disposition;
+using contenufeuille::changements;
+using contenufeuille::donnees;
+using contenufeuille::titulaires;
+
+const QString question = QString::fromUtf8("Des modifications ont été effectuées.");
+
+class Equi : public fixtures::TestChampionnat {
+ protected:
+  void SetUp() override {
+    fixtures::TestChampionnat::SetUp();
+    fixtures::Championnat c({"NICE", "LENS", "METZ", "BREST", "LYON", "LILLE"});
+    for (int j = 1; j <= 7; ++j) c.journee(j, {{"NICE", "BREST", "", ""}, {"METZ", "LILLE", "", ""}});
+    c.journee(1, {{"NICE", "LENS", "2", "1"}, {"METZ", "BREST", "", ""}});
+    c.journee(3, {{"LYON", "LENS", "", ""}, {"METZ", "NICE", "", ""}});
+    c.journee(7, {{"LENS", "METZ", "", ""}, {"LYON", "NICE", "", ""}});
+    JoueursRec& j = c.joueur("LENS", 1);
+    j.nom = "MARTIN";
+    j.prenom = "Paul";
+    j.dossard = 9;
+    c.joueur("METZ", 1).nom = "PETIT";
+    EquipRec& f = c.feuille("LENS", 1);
+    f.titulaires[0] = "MARTIN P. (Cap.)";
+    f.dossardstitulaires[0] = 0;
+    f.titulaires[1] = "DURAND";
+    const int minutes[] = {70, 12, 55};
+    for (int k = 0; k < 3; ++k) {
+      f.sortants[size_t(k)] = QStringLiteral("SORTANT %1").arg(minutes[k]);
+      f.minutessortie[size_t(k)] = int16_t(minutes[k]);
+    }
+    f.codessortie[0] = "C";
+    f.codessortie[1] = "B";
+    f.infosmatch[2] = "???";
+    for (int d = 1; d <= 7; ++d) {
+      c.feuille("LENS", d).commentaire = QStringLiteral("Lens %1").arg(d);
+      EquipRec& l = c.feuille("LYON", d);
+      l.infosmatch[1] = "COACH LYON";
+      l.compteursmatch[1] = 4;
+      l.valeursmatch[4] = 33;
+      l.titulaires[0] = "GARDIEN";
+      l.commentaire = "Lyon";
+      c.feuille("METZ", d).infosmatch[1] = "COACH METZ";
+    }
+    c.ouvrir(d.racine());
+    G().nomequipe = "LENS";
+    G().journee = 1;
+    ouvrirjournee();
+  }
+  void TearDown() override {
+    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    fixtures::TestChampionnat::TearDown();
+  }
+
+  equi* ouvrirfenetre() {
+    auto* w = qobject_cast<equi*>(fenetres::charger("equi"));
+    EXPECT_NE(w, nullptr);
+    w->activer();
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    return w;
+  }
+  QByteArray fichierequipe(int n) const { return D::fichier(d.chemin(nomFichierNumerote("EQUIP", n))); }
+  static void taper(Grille* g, int col, int row, const QString& texte) {
+    g->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(g->window()));
+    g->SetText(col, row, QString());
+    g->SetActiveCell(col, row);
+    g->vue()->setFocus();
+    for (QChar c : texte) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  static void enregistrer(equi* w) { QTest::keySequence(w, QKeySequence(Qt::CTRL | Qt::Key_S)); }
+  static uint32_t fond(Grille* g, int col, int row) {
+    g->setCol(col);
+    g->setRow(row);
+    return g->BackColor();
+  }
+  static uint32_t texte(Grille* g, int col, int row) {
+    g->setCol(col);
+    g->setRow(row);
+    return g->ForeColor();
+  }
+  static bool gras(Grille* g, int col, int row) {
+    g->setCol(col);
+    g->setRow(row);
+    return g->FontBold();
+  }
+};
+
+TEST_F(Equi, UnJourSAfficheSelonLesConventions) {
+  equi* w = ouvrirfenetre();
+  Grille* g0 = w->ge(titulaires);
+  Grille* g1 = w->ge(changements);
+  Grille* g4 = w->ge(donnees);
+  EXPECT_EQ(w->lcl()->count(), 3);  // LENS, METZ, LYON
+  EXPECT_EQ(w->lcl()->currentText(), "Lens");
+  EXPECT_EQ(g4->GetText(4, 9), "90");
+  EXPECT_EQ(g4->GetText(3, 6), "");
+  EXPECT_EQ(g4->GetText(1, 7), QString::fromUtf8("Conditions Atmosphériques"));
+  EXPECT_EQ((QStringList{g1->GetText(3, 1), g1->GetText(3, 2), g1->GetText(3, 3)}), (QStringList{"12", "55", "70"}));
+  // 12 was "B", 55 blank, 70 "C".
+  EXPECT_EQ(fond(g1, 2, 3), 0x0000FFu);
+  EXPECT_EQ(texte(g1, 2, 3), 0xFFFFFFu);
+  for (int r : {1, 2}) {
+    EXPECT_EQ(fond(g1, 2, r), 0xFFFFFFu);
+    EXPECT_EQ(texte(g1, 2, r), 0x000000u);
+  }
+  EXPECT_TRUE(gras(g0, 2, 1));
+  EXPECT_FALSE(gras(g0, 2, 2));
+  EXPECT_EQ(g0->GetText(1, 1), "9");   // the players file's number
+  EXPECT_EQ(g0->GetText(1, 2), "2");
+  EXPECT_EQ(g0->GetText(2, 1), "Martin P. (cap.)");
+  EXPECT_EQ(g0->GetText(1, 0), "Titulaires");
+  EXPECT_EQ(w->windowTitle(), titrejournee() + QString::fromUtf8("  (à l'extérieur)     -     ") + textematch(0));
+  EXPECT_EQ(w->lblj()->text(), "1");
+  EXPECT_FALSE(w->feuillemodifiee());
+  w->lcb()->setValue(2);  // no change: nothing asked
+  EXPECT_EQ(G().journee, 2);
+  EXPECT_TRUE(w->windowTitle().contains(QString::fromUtf8("(à domicile)")));
+}
+
+TEST_F(Equi, LEnregistrementCopieLesDonneesPartageesALAdversaireDuJourSeulement) {
+  G().journee = 3;
+  ouvrirjournee();
+  equi* w = ouvrirfenetre();
+  const QByteArray lensavant = fichierequipe(2), lyonavant = fichierequipe(5), metzavant = fichierequipe(3);
+  taper(w->ge(donnees), 2, 3, "ARBITRE");
+  taper(w->ge(donnees), 2, 4, "1500");
+  taper(w->ge(donnees), 2, 8, "COACH");
+  taper(w->ge(changements), 1, 5, "REMPLACE");
+  EXPECT_TRUE(w->feuillemodifiee());
+  enregistrer(w);
+  EXPECT_FALSE(w->feuillemodifiee());
+  const QByteArray lens = D::enregistrement(fichierequipe(2), 3), lyon = D::enregistrement(fichierequipe(5), 3);
+  EXPECT_EQ(D::texte(lens, D::infosmatch, 1), D::rempli("ARBITRE"));
+  EXPECT_EQ(D::texte(lens, D::infosmatch, 2), D::rempli("COACH"));
+  EXPECT_EQ(D::entier(lens, D::compteursmatch, 1), 90);
+  EXPECT_EQ(D::entier(lens, D::minutessortie, 5), 1);  // a player and no minute
+  EXPECT_EQ(lens.mid(D::commentaire, 400), D::rempli("Lens 3", 400));
+  EXPECT_EQ(D::texte(lyon, D::infosmatch, 1), D::rempli("ARBITRE"));
+  EXPECT_FLOAT_EQ(D::simple(lyon, D::valeursmatch, 3), 1500);
+  EXPECT_EQ(D::entier(lyon, D::compteursmatch, 1), 90);
+  // Nothing of Lyon's own changes: coach, counts, ratings total, players, comment.
+  const QByteArray lyonavant3 = D::enregistrement(lyonavant, 3);
+  for (auto [debut, fin] : std::vector<std::pair<int, int>>{{0, D::infosmatch}, {D::infosmatch + 25, D::infosmatch + 50},
+                                                            {D::valeursmatch + 16, D::compteursmatch},
+                                                            {D::compteursmatch + 2, D::compteursmatch + 6},
+                                                            {D::compteursmatch + 8, D::longueur}})
+    EXPECT_EQ(lyon.mid(debut, fin - debut), lyonavant3.mid(debut, fin - debut)) << debut;
+  // Other days and teams untouched; number 6 back on Lens.
+  for (int jour : {1, 2, 4, 5, 6, 7}) {
+    EXPECT_EQ(D::enregistrement(fichierequipe(2), jour), D::enregistrement(lensavant, jour));
+    EXPECT_EQ(D::enregistrement(fichierequipe(5), jour), D::enregistrement(lyonavant, jour));
+  }
+  EXPECT_EQ(fichierequipe(3), metzavant);
+  EXPECT_TRUE(fichier(numero::equip).chemin().endsWith("EQUIP02.BRL"));
+
+  // Day 2: Lens does not play; only its own record changes.
+  w->lcb()->setValue(2);
+  taper(w->ge(donnees), 2, 3, "AUTRE");
+  const QByteArray lyon2 = fichierequipe(5);
+  enregistrer(w);
+  EXPECT_EQ(fichierequipe(5), lyon2);
+  EXPECT_EQ(D::texte(D::enregistrement(fichierequipe(2), 2), D::infosmatch, 1), D::rempli("AUTRE"));
+}
+
+TEST_F(Equi, JamaisLeMauvaisFichierQuandUneAutreFenetreDeplaceLeContexte) {
+  for (bool parquestion : {false, true}) {
+    G().nomequipe = "LENS";
+    G().journee = 3;
+    ouvrirjournee();
+    equi* w = ouvrirfenetre();
+    std::map<int, QByteArray> avant;
+    for (int n : {2, 3, 5}) avant[n] = fichierequipe(n);
+    taper(w->ge(donnees), 2, 3, parquestion ? "PAR QUESTION" : "PAR MENU");
+    // Behind the window's back.
+    Globales& g = G();
+    g.journee = 7;
+    ouvrirjournee();
+    g.nomequipe = "METZ";
+    g.numequipe = 3;
+    ASSERT_TRUE(ouvrirequip(3, 0));
+    if (parquestion) {
+      RepondeurScripte r;
+      r.message(question, ui::reponse::Oui);
+      w->activer();
+    } else {
+      enregistrer(w);
+    }
+    const QString attendu = parquestion ? "PAR QUESTION" : "PAR MENU";
+    EXPECT_EQ(D::texte(D::enregistrement(fichierequipe(2), 3), D::infosmatch, 1), D::rempli(attendu.toLatin1()));
+    EXPECT_EQ(D::texte(D::enregistrement(fichierequipe(5), 3), D::infosmatch, 1), D::rempli(attendu.toLatin1()));
+    for (int n : {2, 3, 5})
+      for (int jour = 1; jour <= 7; ++jour)
+        if (!(jour == 3 && n != 3)) {
+          EXPECT_EQ(D::enregistrement(fichierequipe(n), jour), D::enregistrement(avant[n], jour)) << n << " " << jour;
+        }
+    EXPECT_EQ(fichierequipe(3), avant[3]);
+    fenetres::decharger("equi");
+  }
+}
+
+TEST_F(Equi, LaQuestionGardeLeChangementEtNonNEcritRien) {
+  equi* w = ouvrirfenetre();
+  const QByteArray avant = fichierequipe(2);
+  taper(w->ge(donnees), 2, 3, "X");
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    w->lcb()->setValue(2);
+  }
+  EXPECT_EQ(fichierequipe(2), avant);
+  EXPECT_EQ(w->lblj()->text(), "2");
+  taper(w->ge(donnees), 2, 3, "Y");
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    w->lcl()->setCurrentIndex(1);
+    w->lcl()->activated(1);
+  }
+  EXPECT_EQ(G().nomequipe, "METZ");
+  EXPECT_EQ(fichierequipe(2), avant);
+  taper(w->ge(donnees), 2, 3, "Z");
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    w->close();
+  }
+  EXPECT_EQ(fichierequipe(2), avant);
+  EXPECT_EQ(G().nomequipe, "LENS");  // given back, with its number
+  EXPECT_EQ(G().numequipe, 2);
+  EXPECT_EQ(G().journee, 1);
+}
+
+TEST_F(Equi, EffacerAnnulerEtReinitialiser) {
+  equi* w = ouvrirfenetre();
+  Grille* g0 = w->ge(titulaires);
+  const QByteArray avant = fichierequipe(2);
+  w->m_Click(6);
+  EXPECT_TRUE(w->feuillemodifiee());
+  EXPECT_EQ(g0->GetText(2, 1), "");
+  EXPECT_EQ(w->ge(donnees)->GetText(1, 9), QString::fromUtf8("Durée totale"));
+  QTest::keySequence(w, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(g0->GetText(2, 1), "Martin P. (cap.)");
+  EXPECT_FALSE(w->feuillemodifiee());
+  w->m_Click(6);
+  enregistrer(w);
+  const QByteArray r1 = D::enregistrement(fichierequipe(2), 1);
+  EXPECT_EQ(D::entier(r1, D::dossardstitulaires, 1), 0);
+  EXPECT_EQ(D::entier(r1, D::dossardsremplacants, 1), 0);
+  EXPECT_EQ(D::texte(r1, D::titulaires, 1), D::rempli(""));
+  EXPECT_EQ(D::entier(r1, D::compteursmatch, 1), 90);
+  EXPECT_EQ(r1.mid(D::commentaire, 400), D::rempli("Lens 1", 400));
+
+  const QByteArray apres = fichierequipe(2);
+  const QString premiere = QString::fromUtf8("irrémédiablement effacé");
+  for (int annule : {1, 2}) {
+    RepondeurScripte r;
+    r.message(premiere, annule == 1 ? ui::reponse::Annuler : ui::reponse::OK);
+    if (annule == 2) r.message(QString::fromUtf8("Vous êtes vraiment sûr ?"), ui::reponse::Annuler);
+    w->m_Click(8);
+    EXPECT_EQ(fichierequipe(2), apres);
+  }
+  {
+    RepondeurScripte r;
+    r.message(premiere, ui::reponse::OK).message(QString::fromUtf8("Vous êtes vraiment sûr ?"), ui::reponse::OK);
+    w->m_Click(8);
+    EXPECT_EQ(r.vues.at(0).titre, QString::fromUtf8("Réinitialisation du fichier"));
+    EXPECT_EQ(r.vues.at(0).style & ui::style::DefautBouton2, ui::style::DefautBouton2);
+  }
+  EquipRec vide;
+  vide.vider();
+  QByteArray b(D::longueur, '\0');
+  vide.ecrire(b.data());
+  for (int jour = 1; jour <= 7; ++jour) EXPECT_EQ(D::enregistrement(fichierequipe(2), jour), b) << jour;
+  EXPECT_EQ(g0->GetText(1, 1), "1");
+  (void)avant;
+}
+
+TEST_F(Equi, UneEcritureQuiEchoueEstSignaleeNeCopieRienEtGardeLaMarque) {
+  G().journee = 3;
+  ouvrirjournee();
+  equi* w = ouvrirfenetre();
+  taper(w->ge(donnees), 2, 3, "PANNE");
+  const QByteArray lyon = fichierequipe(5);
+  const QString chemin = fichier(numero::equip).chemin();
+  auto panne = std::make_unique<AppareilPanne>(qint64(D::longueur) + 100);
+  panne->setData(fichierequipe(2));
+  ASSERT_TRUE(panne->open(QIODevice::ReadWrite));
+  fichier(numero::equip).ouvrirSur(std::move(panne), D::longueur, chemin);
+  {
+    RepondeurScripte r;
+    r.message("Enregistrer de Equi");
+    enregistrer(w);
+  }
+  EXPECT_TRUE(w->feuillemodifiee());
+  EXPECT_EQ(fichierequipe(5), lyon);
+  RepondeurScripte r;  // the sheet still marked: closing asks again
+  r.message(question, ui::reponse::Non);
+  w->close();
+}
+
+}  // namespace
