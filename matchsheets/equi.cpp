@@ -92,7 +92,7 @@ equi::equi(QWidget* parent) : QWidget(parent) {
   connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { lblj_->setText(QString::number(v)); });
   connect(lcb_, &QScrollBar::valueChanged, this,
           [this](int v) { souspiege(QStringLiteral("lcb_Change de Equi"), [&] { lcb_Change(v); }); });
-  resize(970, 640);
+  resize(910, 640);
   stbar_->setGeometry(0, height() - 22, width(), 22);
   charger();
 }
@@ -121,7 +121,7 @@ void equi::construiremenu() {
     connect(a, &QAction::triggered, this, [this, index] { m_Click(index); });
     m_[size_t(e.index)] = a;
   }
-  barre_->setGeometry(0, 0, 970, 24);
+  barre_->setGeometry(0, 0, 910, 24);
 }
 
 void equi::construiregrilles() {
@@ -130,11 +130,11 @@ void equi::construiregrilles() {
     std::vector<double> largeurs;
     std::vector<const char*> entetes;
   } plans[5] = {
-      {512, 60, 290, {450, 2350, 500}, {"Titulaires", "Noms", "Note"}},
+      {512, 60, 290, {1300, 2300, 500}, {"Titulaires", "Noms", "Note"}},
       {8, 60, 290, {1700, 650, 380, 1700, 450, 1950}, {"Sorties", "Motif", "Mn", "Entrées", "Note", "Motif de la sortie"}},
-      {8, 356, 250, {1900, 380, 2150}, {"Cartons jaunes", "Mn", "Motif du carton Jaune"}},
-      {330, 356, 250, {450, 2050}, {"", "Remplaçants"}},
-      {512, 356, 250, {2350, 1650, 1250, 700}, {}},
+      {8, 356, 250, {1600, 380, 1850}, {"Cartons jaunes", "Mn", "Motif du carton Jaune"}},
+      {316, 356, 200, {450, 2050}, {" ", "Remplaçants"}},
+      {512, 356, 200, {2350, 1500, 1250, 700}, {}},
   };
   for (int i = 0; i < 5; ++i) {
     Grille* g = new Grille(this);
@@ -149,8 +149,11 @@ void equi::construiregrilles() {
     }
     g->setRowHeadersShow(i == changements || i == avertissements);
     g->setColHeadersShow(i != donnees);
+    // The grids that show all their rows take no scroll bar.
+    const bool defile = i == changements || i == avertissements;
+    g->setScrollBars(defile ? 2 : 0);
     const int entete = g->RowHeadersShow() ? 28 : 0;
-    g->setGeometry(plans[i].x, plans[i].y, pxequi(largeur) + entete + 18, plans[i].hauteur);
+    g->setGeometry(plans[i].x, plans[i].y, pxequi(largeur) + entete + (defile ? 18 : 2), plans[i].hauteur);
     connect(g, &Grille::Change, this, [this](int, int) {
       if (!affichage_) feuillemodifiee_ = true;
     });

@@ -262,7 +262,6 @@ TEST_F(Equi, LaQuestionGardeLeChangementEtNonNEcritRien) {
 TEST_F(Equi, EffacerAnnulerEtReinitialiser) {
   equi* w = ouvrirfenetre();
   Grille* g0 = w->ge(titulaires);
-  const QByteArray avant = fichierequipe(2);
   w->m_Click(6);
   EXPECT_TRUE(w->feuillemodifiee());
   EXPECT_EQ(g0->GetText(2, 1), "");
@@ -301,7 +300,6 @@ TEST_F(Equi, EffacerAnnulerEtReinitialiser) {
   vide.ecrire(b.data());
   for (int jour = 1; jour <= 7; ++jour) EXPECT_EQ(D::enregistrement(fichierequipe(2), jour), b) << jour;
   EXPECT_EQ(g0->GetText(1, 1), "1");
-  (void)avant;
 }
 
 TEST_F(Equi, UneEcritureQuiEchoueEstSignaleeNeCopieRienEtGardeLaMarque) {
