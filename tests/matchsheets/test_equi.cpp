@@ -259,6 +259,32 @@ TEST_F(Equi, LaQuestionGardeLeChangementEtNonNEcritRien) {
   EXPECT_EQ(G().journee, 1);
 }
 
+TEST_F(Equi, LAdversaireDuJourEtLaMemeFeuilleALActivation) {
+  G().journee = 3;
+  ouvrirjournee();
+  equi* w = ouvrirfenetre();
+  const QByteArray avant = fichierequipe(2);
+  taper(w->ge(donnees), 2, 3, "GARDE");
+  {
+    RepondeurScripte r;  // the same team and day: nothing asked, nothing reloaded
+    w->activer();
+  }
+  EXPECT_EQ(w->ge(donnees)->GetText(2, 3), "GARDE");
+  EXPECT_TRUE(w->feuillemodifiee());
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    w->voiradversaire();
+  }
+  EXPECT_EQ(G().nomequipe, "LYON");
+  EXPECT_EQ(w->lcl()->currentText(), "Lyon");
+  EXPECT_EQ(w->ge(donnees)->GetText(2, 8), "Coach Lyon");
+  EXPECT_EQ(fichierequipe(2), avant);
+  w->lcb()->setValue(2);  // Lyon does not play on day 2: nothing moves
+  w->voiradversaire();
+  EXPECT_EQ(G().nomequipe, "LYON");
+}
+
 TEST_F(Equi, EffacerAnnulerEtReinitialiser) {
   equi* w = ouvrirfenetre();
   Grille* g0 = w->ge(titulaires);
