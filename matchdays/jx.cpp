@@ -115,6 +115,7 @@ void jx::construire() {
   construireboutons();
   construirepaneautirs();
   construirenavigation();
+  construiremenusdates();
   msgchoixequipe = QStringLiteral("Positionnez la sélection sur une équipe ou cliquez sur l'équipe voulue svp.");
 }
 
@@ -322,6 +323,7 @@ void jx::gestionchampionnats() {
 }
 
 bool jx::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == lbd && lbd_Glisser(e)) return true;
   auto* w = qobject_cast<QWidget*>(objet);
   if (e->type() == QEvent::KeyPress && w && w->window() == this) {
     auto* k = static_cast<QKeyEvent*>(e);

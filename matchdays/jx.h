@@ -22,6 +22,8 @@ class QScrollBar;
 
 class jx : public QWidget, public AvecLigneEtat {
   Q_OBJECT
+  // Read by the date picker, which does not know this class.
+  Q_PROPERTY(int journeeaffichee READ journeeaffichee)
  public:
   explicit jx(QWidget* parent = nullptr);
   ~jx() override;
@@ -36,6 +38,9 @@ class jx : public QWidget, public AvecLigneEtat {
   // mf trimmed and upper-cased in place; codeappel 6 or 7 on a hit, unchanged otherwise.
   void verifnoninscrit(QString& mf);
   void inscr();
+  // The date picker's hand-over: the date label shows `date` (the design
+  // caption when empty) and the displayed day counts as changed.
+  Q_INVOKABLE void inscriredate(const QString& date);
 
   QLabel* ligneetat() override { return mul[1]; }
 
@@ -136,6 +141,9 @@ class jx : public QWidget, public AvecLigneEtat {
   void kjo_LeaveCell(int col, int newcol);
   void libellejour(int jour);
   void datejournee();
+  // jx_dates.cpp: the date picker's drop on lbd and the entries of the date and fixture windows
+  void construiremenusdates();
+  bool lbd_Glisser(QEvent* e);
   // jx_titre.cpp
   void disposer();
   // Stored positions count from the top of the client area, under the menus.

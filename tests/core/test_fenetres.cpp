@@ -77,7 +77,7 @@ TEST_F(Fenetres, FermerFenetresGardeLeChoixLeChampionnatEtLesTextures) {
 }
 
 TEST_F(Fenetres, LesFenetresAVenirSontDesRemplacantsEnFrancais) {
-  for (const char* n : {"equi", "infosys", "sesam", "paraclub", "Entree", "Apropos", "Cale", "clbut"}) {
+  for (const char* n : {"equi", "infosys", "sesam", "paraclub", "Entree", "Apropos", "clbut"}) {
     QWidget* w = fenetres::charger(n);
     ASSERT_NE(w, nullptr) << n;
     const auto textes = w->findChildren<QLabel*>();
