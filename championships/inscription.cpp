@@ -1,14 +1,15 @@
 #include "championships/inscription.h"
 
 #include "championships/cale.h"
+#include "championships/datrenc.h"
 #include "championships/frmform.h"
 #include "core/fenetres.h"
 
 void inscrirechampionnats() {
   fenetres::inscrire(QStringLiteral("frmForm"), [] { return new frmForm; });
   fenetres::inscrire(QStringLiteral("Cale"), [] { return new Cale; });
+  fenetres::inscrire(QStringLiteral("datrenc"), [] { return new datrenc; });
   fenetres::inscrireprovisoire(QStringLiteral("paraclub"), QStringLiteral("Dossier commun"));
-  fenetres::inscrireprovisoire(QStringLiteral("datrenc"), QStringLiteral("Dates des rencontres"));
   fenetres::inscrireprovisoire(QStringLiteral("cal"), QStringLiteral("Calendrier"));
   fenetres::inscrireprovisoire(QStringLiteral("imprit"), QStringLiteral("Impression"));
   fenetres::inscrireprovisoire(QStringLiteral("config2"), QStringLiteral("Configuration de la grille"));
