@@ -13,37 +13,17 @@
 #include "core/dates.h"
 #include "core/enregistrements.h"
 #include "core/horloge.h"
-#include "core/tables.h"
-#include "matchdays/jx_fixture.h"
+#include "championships/fenetres_fixture.h"
 
 namespace {
 
-class FenetreDatrenc : public FenetreJx {
+class FenetreDatrenc : public FenetreJournees {
  protected:
-  void SetUp() override {
-    FenetreJx::SetUp();
-    remplirtables();
-  }
   void TearDown() override {
-    FenetreJx::TearDown();
+    FenetreJournees::TearDown();
     horloge::fixerAujourdhui(std::nullopt);
   }
-  datrenc* charger() {
-    auto* w = qobject_cast<datrenc*>(fenetres::charger("datrenc"));
-    EXPECT_NE(w, nullptr);
-    if (w) {
-      w->show();
-      w->activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    return w;
-  }
-  static void taper(datrenc* w, int col, int row, const QString& texte) {
-    w->g1()->SetActiveCell(col, row);
-    w->g1()->vue()->setFocus();
-    for (QChar c : texte) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  }
+  datrenc* charger() { return afficherfenetre<datrenc>("datrenc"); }
   // The row of a key ("05-03"); 0 when none.
   static int ligne(datrenc* w, const QString& cle) {
     for (int r = 1; r <= w->g1()->MaxRows(); ++r)
@@ -127,9 +107,9 @@ TEST_F(FenetreDatrenc, BlocsCouleursEtEtats) {
 
   // Typing is refused in columns 2 to 6 and on title rows.
   const QByteArray avant = octets("JOURN05.BRL");
-  taper(w, 3, ligne(w, "05-01"), "X");
-  taper(w, 4, ligne(w, "05-01"), "3");
-  taper(w, 9, 1, "X");
+  taper(w->g1(), 3, ligne(w, "05-01"), "X");
+  taper(w->g1(), 4, ligne(w, "05-01"), "3");
+  taper(w->g1(), 9, 1, "X");
   EXPECT_EQ(g->GetText(3, ligne(w, "05-01")), "Nice");
   EXPECT_EQ(g->GetText(4, ligne(w, "05-01")), "");
   EXPECT_EQ(g->GetText(9, 1), "");
@@ -155,10 +135,10 @@ TEST_F(FenetreDatrenc, LesSaisiesEcriventLeurSeulChamp) {
   datrenc* w = charger();
   ASSERT_NE(w, nullptr);
   const int row = ligne(w, "04-02");
-  taper(w, 7, row, "050903");
+  taper(w->g1(), 7, row, "050903");
   EXPECT_EQ(w->g1()->GetText(7, row), "05/09/2003");
-  taper(w, 8, row, "20h45");
-  taper(w, 9, row, "Stade municipal");
+  taper(w->g1(), 8, row, "20h45");
+  taper(w->g1(), 9, row, "Stade municipal");
   fenetres::decharger("datrenc");
   const QByteArray apres = octets("JOURN04.BRL");
   QByteArray attendu = avant["JOURN04.BRL"];
