@@ -121,7 +121,7 @@ void cal::construire() {
   g1_ = new Grille(this);
   g1_->setObjectName(QStringLiteral("g1"));
   g1_->setMaxCols(12);
-  g1_->setMaxRows(0);
+  g1_->setMaxRows(1);  // a column is hidden through a row of it
   g1_->setRowHeadersShow(false);
   g1_->setColHeadersShow(false);
   g1_->setProtect(true);
@@ -131,6 +131,7 @@ void cal::construire() {
     g1_->setRow(-1);
     g1_->setColHidden(true);
   }
+  g1_->setMaxRows(0);
   g1_->setTextTip(1);
   activersautsdepage(*g1_);
   connect(g1_, &Grille::Change, this, [this](int c, int r) { souspiege(libellecal, [&] { g1_Change(c, r); }); });

@@ -26,6 +26,7 @@
 #include "core/piege.h"
 #include "core/textes.h"
 #include "core/textures.h"
+#include "core/twips.h"
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
 
@@ -130,10 +131,14 @@ void Cale::construire() {
   auto* haut = new QHBoxLayout;
   haut->addWidget(ldm_);
   haut->addWidget(lda_);
-  auto* bas = new QHBoxLayout;
-  bas->addWidget(lbleg_);
-  for (BoutonImage* b : bt_) bas->addWidget(b);
-  bas->addWidget(chk_);
+  auto* bas = new QGridLayout;
+  bas->addWidget(lbleg_, 0, 0);
+  bas->addWidget(bt_[0], 0, 1);
+  bas->addWidget(chk_, 0, 2, Qt::AlignLeft);
+  bas->addWidget(bt_[1], 1, 0);
+  bas->addWidget(bt_[2], 1, 1);
+  // The grid keeps the size of its seven columns and six weeks under its header.
+  g1_->setFixedSize(int(enpixels(7 * 480)) + 4, int(enpixels(7 * 300)) + 4);
   auto* l = new QVBoxLayout(this);
   l->addLayout(haut);
   l->addWidget(g1_, 0, Qt::AlignHCenter);

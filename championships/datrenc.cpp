@@ -139,14 +139,17 @@ void datrenc::construiregrille() {
   g1_ = new Grille(this);
   g1_->setObjectName(QStringLiteral("g1"));
   g1_->setMaxCols(11);
-  g1_->setMaxRows(0);
+  g1_->setMaxRows(1);  // a column is hidden through a row of it
   for (int c = 1; c <= 11; ++c) {
     g1_->SetText(c, 0, QString::fromUtf8(colonnesdatrenc[c - 1].texte));
     g1_->setColWidth(c, colonnesdatrenc[c - 1].largeur);
   }
+  g1_->SetText(5, 0, QStringLiteral(" "));  // no letter over the away score
+  g1_->AddCellSpan(4, 0, 2, 1);
   g1_->setCol(11);
   g1_->setRow(-1);
   g1_->setColHidden(true);
+  g1_->setMaxRows(0);
   g1_->setProtect(true);
   g1_->setAutoSize(true);
   g1_->setVisibleCols(10);

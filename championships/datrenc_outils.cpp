@@ -22,6 +22,7 @@ void datrenc::commande(int bouton) {
     switch (bouton) {
       case 1:
         g1_->hide();
+        inscr(0);  // first: columns are shown and hidden through the rows
         g1_->setRow(-1);
         g1_->setCol(1);
         g1_->setCol2(10);
@@ -30,7 +31,6 @@ void datrenc::commande(int bouton) {
         g1_->setBlockMode(false);
         g1_->setCol(11);
         g1_->setColHidden(true);
-        inscr(0);
         g1_->show();
         break;
       case 3: g1_->ClipboardCopy(); break;

@@ -94,7 +94,10 @@ void jx::construiremenusdates() {
                        ->addAction(QStringLiteral("&Gestion des Dates, heures, matchs remis..."));
   dates->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(dates, &QAction::triggered, this, [] {
-    souspiege(QStringLiteral("\"md_Click\" de JX"), [] { fenetres::affichermodal(QStringLiteral("datrenc")); });
+    souspiege(QStringLiteral("\"md_Click\" de JX"), [] {
+      fenetres::affichermodal(QStringLiteral("datrenc"));
+      fenetres::decharger(QStringLiteral("datrenc"));  // the next opening reads the files again
+    });
   });
   QAction* cal = menujxdates(barremenus, QStringLiteral("&Statistiques"))
                      ->addAction(QStringLiteral("Calendrier du championnat, &résultats..."));
