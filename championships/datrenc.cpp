@@ -350,6 +350,12 @@ void datrenc::g1_Change(int col, int row) {
   std::vector<JournRec> matchs = fichiersjour::lirejour(jour, m);
   if (int(matchs.size()) < m) return;
   JournRec& r = matchs[size_t(m - 1)];
+  if (col == 8 && !datrenclignes::heurevalide(texte)) {
+    // A time cell takes 00h00 to 23h59 only: the stored time comes back.
+    ui::bip();
+    g1_->SetText(col, row, r.heure > 0 ? formaterheure(r.heure) : QString());
+    return;
+  }
   datrenclignes::appliquer(r, col, texte);
   fichiersjour::ecrirematch(jour, m, r);
   etatligne(row, jour, m, r);

@@ -1,5 +1,7 @@
 #include "championships/datrenc_lignes.h"
 
+#include <QRegularExpression>
+
 #include "core/dates.h"
 #include "core/textes.h"
 #include "platform/grille/couleurs.h"
@@ -67,11 +69,23 @@ QString datesaisie(const QString& texte) {
   return normaliserdate(t, 0);
 }
 
+namespace {
+// Hours and minutes of a typed time; -1 when it is not one.
+int minutesdatrenc(const QString& t) {
+  static const QRegularExpression forme(QStringLiteral("^(\\d{1,2})[hH:]?(\\d{2})$"));
+  const QRegularExpressionMatch m = forme.match(t.trimmed());
+  if (!m.hasMatch() || m.captured(1).toInt() > 23 || m.captured(2).toInt() > 59) return -1;
+  return m.captured(1).toInt() * 100 + m.captured(2).toInt();
+}
+}  // namespace
+
+bool heurevalide(const QString& texte) { return texte.trimmed().isEmpty() || minutesdatrenc(texte) >= 0; }
+
 void appliquer(JournRec& r, int colonne, const QString& texte) {
   switch (colonne) {
     case 1: r.statut = texte.left(JournRec::largeurtexte); break;
     case 7: r.datematch = texte.left(JournRec::largeurdatematch); break;
-    case 8: r.heure = texte.trimmed().isEmpty() ? int16_t(0) : lireheure(texte); break;
+    case 8: r.heure = int16_t(std::max(0, minutesdatrenc(texte))); break;
     case 9: r.lieu = texte.left(JournRec::largeurtexte); break;
     case 10: r.arbitres = texte.left(JournRec::largeurtexte); break;
     default: break;

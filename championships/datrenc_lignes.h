@@ -32,6 +32,9 @@ Etat etat(const JournRec& r, const QString& colonne1, const QString& colonne7, c
 // Column 7 as typed: six digits, jj/mm/aa and eight digits become jj/mm/aaaa
 // (two-digit years by the program's sliding pivot); any other text stays.
 QString datesaisie(const QString& texte);
+// Column 8 as typed: "15h30" (or "1530"), 00h00 to 23h59; false for any other
+// non-empty text. Empty is no time (0).
+bool heurevalide(const QString& texte);
 // The field of column 1 (statut), 7 (datematch), 8 (heure), 9 (lieu) or 10 (arbitres) from its cell.
 void appliquer(JournRec& r, int colonne, const QString& texte);
 

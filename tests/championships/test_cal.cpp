@@ -1,6 +1,9 @@
 // The fixture list: two days a band, titles and red reasons, a reason and a
 // match number typed into their records, the score refused, the team filter.
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 #include "championships/cal.h"
@@ -103,4 +106,53 @@ TEST_F(FenetreCal, DeuxJourneesParBandeMotifsEtNumeros) {
   gr->setCol(1);
   EXPECT_EQ(gr->BackColor(), couleurs::rgb(255, 255, 255));
   EXPECT_EQ(contexte(), avant);
+}
+
+TEST_F(FenetreCal, CaseTitresBullesEtUneSeuleJournee) {
+  fixtures::Championnat c = sixequipes();
+  c.match(1, 1).butsdom = "1";
+  c.match(1, 1).butsext = "1";
+  ouvrir(c);
+  RepondeurScripte r;
+  cal* w = charger();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  w->chk()->click();
+  int ac = 0, ar = 0, nc = 0, nr = 0;
+  ASSERT_TRUE(g->GetCellSpan(1, 1, ac, ar, nc, nr));
+  EXPECT_EQ(nc, 5);
+  EXPECT_EQ(g->GetText(5, 1), "");
+  struct Cas { int col, row; const char* bulle; };
+  const Cas cas[] = {{2, 2, " Match joué, score inscrit, zone non modifiable. "},
+                     {8, 2, " Match non joué, inscrivez ou modifiez le motif. "},
+                     {5, 2, " N° du Match (modifiable ici) "},
+                     {5, 1, ""},
+                     {1, 2, ""}};
+  for (const Cas& k : cas) {
+    QString texte;
+    bool montrer = false;
+    Q_EMIT g->TextTipFetch(k.col, k.row, texte, montrer);
+    EXPECT_EQ(montrer ? texte : QString(), QString::fromUtf8(k.bulle)) << k.col << " " << k.row;
+  }
+  // The last day before the first: the message, then the whole range again.
+  w->cb(0)->setCurrentIndex(5);
+  r.message("Le chiffre de la 1ère journée est supérieur à celui de la dernière journée.");
+  w->cb(1)->setCurrentIndex(2);
+  EXPECT_EQ(w->cb(0)->currentIndex(), 0);
+  EXPECT_EQ(g->MaxRows(), 2 * 4);
+  fenetres::decharger("cal");
+}
+
+TEST_F(FenetreCal, LeChampionnatDUneJourneeNOuvrePasLaListe) {
+  fixtures::Championnat c({"NICE", "LENS"});
+  c.journee(1, {{"NICE", "LENS", "", ""}});
+  ouvrir(c);
+  RepondeurScripte r;
+  jx* w = FenetreJx::charger();
+  ASSERT_NE(w, nullptr);
+  r.message("Il faut au moins 2 journées créées pour utiliser ce module.");
+  for (QAction* a : w->barremenus->findChildren<QAction*>())
+    if (a->text() == "Calendrier du championnat, &résultats...") a->trigger();
+  EXPECT_FALSE(r.reste());
+  EXPECT_FALSE(fenetres::estchargee("cal"));
 }

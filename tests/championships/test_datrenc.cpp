@@ -224,3 +224,32 @@ TEST_F(FenetreDatrenc, FiltreRecopieArbitresEtImpression) {
   g->GetCellSpan(1, 1, ac, ar, nc, nr);
   EXPECT_EQ(nc, 9);
 }
+
+TEST_F(FenetreDatrenc, CollerCouperEtHeureRefusee) {
+  horloge::fixerAujourdhui(QDate(2002, 8, 1));
+  fixtures::Championnat c = sixequipes();
+  c.match(2, 1).lieu = "Stade du Ray";
+  c.match(2, 1).heure = 1530;
+  ouvrir(c);
+  RepondeurScripte r;
+  datrenc* w = charger();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  const int row = ligne(w, "02-01");
+  const QByteArray avant = octets("JOURN02.BRL");
+  taper(g, 8, row, "25h00");
+  EXPECT_EQ(g->GetText(8, row), "15h30");
+  EXPECT_EQ(octets("JOURN02.BRL"), avant);
+  // Delete cuts the place, and the record loses it.
+  g->SetActiveCell(9, row);
+  g->vue()->setFocus();
+  QTest::keyClick(g->vue(), Qt::Key_Delete);
+  EXPECT_EQ(g->GetText(9, row), "");
+  EXPECT_EQ(match(2, 1).lieu, QString(25, ' '));
+  // The cut text pasted on another match is written there.
+  const int autre = ligne(w, "02-03");
+  g->SetActiveCell(9, autre);
+  w->commande(4);
+  EXPECT_EQ(g->GetText(9, autre), "Stade du Ray");
+  EXPECT_EQ(match(2, 3).lieu, "Stade du Ray             ");
+}
