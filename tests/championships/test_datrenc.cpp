@@ -252,4 +252,15 @@ TEST_F(FenetreDatrenc, CollerCouperEtHeureRefusee) {
   w->commande(4);
   EXPECT_EQ(g->GetText(9, autre), "Stade du Ray");
   EXPECT_EQ(match(2, 3).lieu, "Stade du Ray             ");
+  // The state list takes a reason of its own as well.
+  taper(g, 1, autre, "Neige");
+  EXPECT_EQ(match(2, 3).statut, "Neige                    ");
+  // A range that ends before it starts lists nothing, and the tools then do nothing.
+  w->lcb(0)->setValue(4);
+  w->lcb(1)->setValue(2);
+  EXPECT_EQ(w->lbj(1)->text(), "2");
+  EXPECT_EQ(g->MaxRows(), 0);
+  w->commande(16);
+  w->commande(5);
+  EXPECT_EQ(g->MaxRows(), 0);
 }
