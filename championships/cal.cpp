@@ -64,7 +64,7 @@ cal::cal(QWidget* parent) : QWidget(parent) {
   cb_[0]->setCurrentIndex(0);
   cb_[1]->setCurrentIndex(cb_[1]->count() - 1);
   remplissage_ = false;
-  classto();
+  souspiege(QStringLiteral("\"Load\" de cal"), [this] { classto(); });
   curseurnormal();
 }
 

@@ -73,7 +73,7 @@ datrenc::datrenc(QWidget* parent) : QDialog(parent) {
   for (QScrollBar* b : lcb_) b->setRange(1, n);
   lbj_[0]->setText(QStringLiteral("1"));
   lcb_[1]->setValue(n);
-  if (n == 1) inscr(0);  // no change of value to fill it
+  if (n == 1) souspiege(QStringLiteral("\"Load\" de datrenc"), [this] { inscr(0); });  // no change of value to fill it
 }
 
 datrenc::~datrenc() {
