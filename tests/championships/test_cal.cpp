@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
@@ -155,4 +157,27 @@ TEST_F(FenetreCal, LeChampionnatDUneJourneeNOuvrePasLaListe) {
     if (a->text() == "Calendrier du championnat, &résultats...") a->trigger();
   EXPECT_FALSE(r.reste());
   EXPECT_FALSE(fenetres::estchargee("cal"));
+}
+
+TEST_F(FenetreCal, ImprimerLeCalendrierEtCeluiDUneEquipe) {
+  ouvrir(sixequipes());
+  G().nomchamp = "ligue du sud";
+  RepondeurScripte r;
+  cal* w = charger();
+  ASSERT_NE(w, nullptr);
+  struct Cas { const char* equipe; const char* titre; const char* champ; };
+  const Cas cas[] = {{"Totalité", "Calendrier du championnat", "Ligue Du Sud"}, {"Lens", "Calendrier de Lens", ""}};
+  for (const Cas& k : cas) {
+    w->cbc()->setCurrentIndex(w->cbc()->findText(QString::fromUtf8(k.equipe)));
+    r.attendre({ui::Boite::Modale, "imprit", {}, [&](const ui::Boite&, QDialog* f) {
+                  EXPECT_EQ(G().titreimpr, QString::fromUtf8(k.titre));
+                  EXPECT_EQ(G().champimpr, QString::fromUtf8(k.champ));
+                  EXPECT_EQ(G().grilleactive, w->g1());
+                  EXPECT_EQ(f->findChild<QLineEdit*>("EspT")->text(), "1");
+                  EXPECT_EQ(f->findChild<QLineEdit*>("margh")->text(), "400");
+                  EXPECT_FALSE(f->findChild<QCheckBox*>("chkpage")->isChecked());
+                }});
+    w->commande(1);
+    EXPECT_FALSE(r.reste());
+  }
 }
