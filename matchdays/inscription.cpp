@@ -10,7 +10,7 @@ void inscrirejournees() {
       {"classbut", "Classement des buteurs"},  {"jox", "Effectif de l'équipe"},
       {"equi", "Feuille de match"},            {"tridi", "Tris divers"},
       {"remis", "Bilan et parcours de l'équipe"}, {"agenc", "Impression de la journée"},
-      {"config2", "Configuration de la grille"}, {"Cale", "Calendrier"},
+      {"config2", "Configuration de la grille"},
       {"triclassg", "Paramètres généraux du classement"}};
   for (const auto& [nom, intitule] : attendues)
     fenetres::inscrireprovisoire(QString::fromLatin1(nom), QString::fromUtf8(intitule));

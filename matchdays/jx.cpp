@@ -119,6 +119,7 @@ void jx::construire() {
   construirenavigation();
   construirepanneau();
   construireicones();
+  construiremenusdates();
   msgchoixequipe = QStringLiteral("Positionnez la sélection sur une équipe ou cliquez sur l'équipe voulue svp.");
 }
 
@@ -342,6 +343,7 @@ void jx::gestionchampionnats() {
 
 bool jx::eventFilter(QObject* objet, QEvent* e) {
   if (filtreequipes(objet, e)) return true;
+  if (objet == lbd && lbd_Glisser(e)) return true;
   auto* w = qobject_cast<QWidget*>(objet);
   if (e->type() == QEvent::KeyPress && w && w->window() == this) {
     auto* k = static_cast<QKeyEvent*>(e);

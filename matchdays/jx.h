@@ -26,6 +26,8 @@ class QScrollBar;
 
 class jx : public QWidget, public AvecLigneEtat {
   Q_OBJECT
+  // Read by the date picker, which does not know this class.
+  Q_PROPERTY(int journeeaffichee READ journeeaffichee)
  public:
   explicit jx(QWidget* parent = nullptr);
   ~jx() override;
@@ -48,6 +50,9 @@ class jx : public QWidget, public AvecLigneEtat {
   void modinom(QString& anc, const QString& nv);
   // The return match of the selected match.
   void mret();
+  // The date picker's hand-over: the date label shows `date` (the design
+  // caption when empty) and the displayed day counts as changed.
+  Q_INVOKABLE void inscriredate(const QString& date);
 
   QLabel* ligneetat() override { return mul[1]; }
 
@@ -227,6 +232,9 @@ class jx : public QWidget, public AvecLigneEtat {
   void sauvermodele();
   void chargermodele();
   void numeromenu();
+  // jx_dates.cpp: the date picker's drop on lbd and the entries of the date and fixture windows
+  void construiremenusdates();
+  bool lbd_Glisser(QEvent* e);
   // jx_titre.cpp
   void disposer();
   // Stored positions count from the top of the client area, under the menus.
