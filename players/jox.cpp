@@ -158,7 +158,7 @@ void jox::agencer() {
   premierenr_ = dirigeants ? fichejoueurs::premierdirigeant : fichejoueurs::premierjoueur;
   dernierenr_ = dirigeants ? fichejoueurs::dernierdirigeant : fichejoueurs::dernierjoueur;
   g3_->setMaxRows(dernierenr_ - premierenr_ + 1);
-  g3_->setCol(-1);
+  g3_->setCol(1);
   g3_->setRow(-1);
   g3_->setBackColor(dirigeants ? couleurs::rgb(255, 255, 223) : couleurs::systeme(5));
   bt_[0]->setText(dirigeants ? QStringLiteral("Joueurs") : QStringLiteral("Dirigeants"));

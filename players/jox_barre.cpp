@@ -129,13 +129,13 @@ void jox::inserer() {
   const int n = numenr();
   if (n <= 0 || !fichierjoueurs()) return;
   lireenr(numero::joueurs, n, g.enrjoueurs);
-  QString nom = enleverblancsdroite(g.enrjoueurs.nom);
+  QString nom = nettoyerchaine(g.enrjoueurs.nom);
   if (nom.trimmed().isEmpty()) nom = QStringLiteral("???");
   if (ui::msgbox(QStringLiteral("Une fiche va être insérée avant ") + nom, ui::style::OKAnnuler | ui::style::Information,
                  QStringLiteral("insérer")) != ui::reponse::OK)
     return;
   lireenr(numero::joueurs, dernierenr_, g.enrjoueurs);
-  if (!g.enrjoueurs.nom.trimmed().isEmpty()) {
+  if (!nettoyerchaine(g.enrjoueurs.nom).trimmed().isEmpty()) {
     jouerson(0);
     const QString texte = QStringLiteral("Attention!!  Le dernier inscrit  dans cette liste : ") + CRLF + " (" +
                           formatnompropre(g.enrjoueurs.nom) + ", ligne n° " + (section_ == 1 ? "15" : "65") +
@@ -155,10 +155,10 @@ void jox::supprimer() {
   if (n <= 0 || !fichierjoueurs()) return;
   jouerson(0);
   lireenr(numero::joueurs, n, g.enrjoueurs);
-  const QString nom = enleverblancsdroite(g.enrjoueurs.nom);
+  const QString nom = nettoyerchaine(g.enrjoueurs.nom);
   const QString designation = nom.trimmed().isEmpty()
                                   ? QStringLiteral("la fiche n° ") + QString::number(n)
-                                  : CRLF + nom + QLatin1Char(' ') + enleverblancsdroite(g.enrjoueurs.prenom);
+                                  : CRLF + nom + QLatin1Char(' ') + nettoyerchaine(g.enrjoueurs.prenom);
   if (ui::msgbox(QStringLiteral("Attention !!") + CRLF + QStringLiteral("Vous allez supprimer toutes les données concernant ") +
                      designation,
                  ui::style::OKAnnuler | ui::style::Exclamation | ui::style::DefautBouton2,
@@ -188,7 +188,7 @@ void jox::triage(int& sens) {
   QVector<QString> noms;
   for (int r = premierenr_; r <= dernierenr_; ++r) {
     lireenr(numero::joueurs, r, g.enrjoueurs);
-    noms.push_back(g.enrjoueurs.nom);
+    noms.push_back(nettoyerchaine(g.enrjoueurs.nom));
   }
   const QVector<int> ordre = fichejoueurs::ordretri(noms, premierenr_, sens);
   const int premier = premierenr_;

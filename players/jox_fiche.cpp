@@ -60,7 +60,8 @@ void jox::remplirliste(int& compte) {
   compte = 0;
   for (int r = premierenr_; r <= dernierenr_; ++r) {
     lireenr(numero::joueurs, r, g.enrjoueurs);
-    const QString nom = g.enrjoueurs.nom.trimmed();
+    // A record never written holds zero bytes: it is as blank as a blank one.
+    const QString nom = nettoyerchaine(g.enrjoueurs.nom).trimmed();
     g3_->SetText(1, r - premierenr_ + 1, nom);
     if (!nom.isEmpty()) ++compte;
   }
@@ -116,6 +117,8 @@ void jox::lirefiche(int n) {
   if (!fichierjoueurs()) return;
   etapefiche([&] { lireenr(numero::joueurs, n, g.enrjoueurs); });
   const JoueursRec& j = g.enrjoueurs;
+  // Texts as stored; a record never written holds zero bytes, shown blank.
+  const auto lu = [](const QString& t) { return nettoyerchaine(t).trimmed(); };
   Grille* a = g2_[0];
   etapefiche([&] {
     a->setReDraw(false);
@@ -124,10 +127,10 @@ void jox::lirefiche(int n) {
                               j.adresse, j.complementadresse, j.codepostal, j.ville, j.telephone,
                               j.portable, j.email};
     for (int r = 1; r <= 13; ++r)
-      if (r != 4 && r != 6) a->SetText(2, r, textes[r - 1].trimmed());
-    if (valeurentete(j.auclubdepuis) > 0) a->SetText(2, 4, j.auclubdepuis.trimmed());
+      if (r != 4 && r != 6) a->SetText(2, r, lu(textes[r - 1]));
+    if (valeurentete(j.auclubdepuis) > 0) a->SetText(2, 4, lu(j.auclubdepuis));
     a->SetText(2, 6, videsizero(j.dossard));
-    a->SetText(2, 14, j.zones[10].trimmed());
+    a->SetText(2, 14, lu(j.zones[10]));
     a->SetText(1, 14, g.enrpara[61].verstexte().trimmed());
   });
   a->setReDraw(true);
@@ -135,22 +138,22 @@ void jox::lirefiche(int n) {
   etapefiche([&] {
     b->setReDraw(false);
     b->ClearRange(2, 1, 2, 14, true);
-    b->SetText(2, 1, j.categorie.trimmed());
-    b->SetText(2, 2, j.nationalite.trimmed());
-    b->SetText(2, 4, j.numlicence.trimmed());
-    b->SetText(2, 5, j.typelicence.trimmed());
-    b->SetText(2, 6, j.datelicence.trimmed());
+    b->SetText(2, 1, lu(j.categorie));
+    b->SetText(2, 2, lu(j.nationalite));
+    b->SetText(2, 4, lu(j.numlicence));
+    b->SetText(2, 5, lu(j.typelicence));
+    b->SetText(2, 6, lu(j.datelicence));
     b->SetText(2, 10, videsizero(j.poids));
     b->SetText(2, 11, videsizero(j.taille));
     b->SetText(2, 12, videsizero(j.pointure));
-    b->SetText(2, 14, j.commentaire.trimmed());
+    b->SetText(2, 14, lu(j.commentaire));
   });
   etapefiche([&] { b->SetText(2, 7, cot()); });
   b->setReDraw(true);
   etapefiche([&] {
     if (g.enrpara[3].versentier() == 2) affichphoto();
   });
-  leno_->setText(enleverblancsdroite(j.nom));
+  leno_->setText(nettoyerchaine(j.nom));
   // The information panel, filled again while it shows, comes with its panel.
 }
 
