@@ -236,7 +236,10 @@ void jox::categories() {
 
 void jox::textejoueur() {
   Globales& g = G();
-  const QString nom = nomjoueur(g.enrjoueurs).trimmed();
+  JoueursRec affiche = g.enrjoueurs;  // a record never written holds zero bytes: blank
+  affiche.nom = nettoyerchaine(affiche.nom);
+  affiche.prenom = nettoyerchaine(affiche.prenom);
+  const QString nom = nomjoueur(affiche).trimmed();
   if (nom.isEmpty()) {
     ui::bip();
     ui::msgbox(QStringLiteral("Sélectionnez un joueur SVP"), ui::style::Critique,
