@@ -47,7 +47,7 @@ void jox::construiregrilles() {
     g->setColHeadersShow(false);
     g->setRowHeadersShow(false);
     g->setColWidth(1, 2900);
-    g->setColWidth(2, 5600);
+    g->setColWidth(2, 5700);
     g->setCol(1);
     g->setRow(-1);
     g->setCellType(typecellule::texte);
@@ -57,7 +57,7 @@ void jox::construiregrilles() {
     g->setCellType(typecellule::texte);
     g->setTypeMaxEditLen(25);
     g->setProtect(true);
-    for (int r = 1; r <= 14; ++r) g->setRowHeight(r, 420);
+    for (int r = 1; r <= 14; ++r) g->setRowHeight(r, 400);
     g2_[size_t(i)] = g;
     connect(g, &Grille::Change, this, [this, i](int c, int r) {
       souspiege(QStringLiteral("\"g2_Change\" de jox"), [&] { g2_Change(i, c, r); });
@@ -112,7 +112,7 @@ void jox::construiregrilles() {
   g->setCol(2);
   g->setRow(14);
   g->setTypeEditMultiLine(true);
-  g->setRowHeight(14, 2200);
+  g->setRowHeight(14, 1500);
   g->setCol(1);
   g->setTypeEditMultiLine(true);
   g->setRow(7);
