@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -16,12 +17,14 @@
 #include "core/enregistrements.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
+#include "core/fonds.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/parametres.h"
 #include "core/piege.h"
 #include "core/pointeur.h"
 #include "core/textes.h"
+#include "core/textures.h"
 #include "platform/grille/grille.h"
 
 namespace {
@@ -224,6 +227,27 @@ void jox::onglet(int i) {
 
 void jox::quitter() {
   close();
+}
+
+void jox::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // cach stays centred by its layout; the panels take their backgrounds.
+  souspiege(QStringLiteral("\"Form_Resize\" de jox"), [this] {
+    appliquertexture(this, 80);
+    appliquertexture(cach_, 80);
+    appliquertexture(cadr_, 81);
+    appliquertexture(cad_, 82);
+  });
+}
+
+void jox::mouseReleaseEvent(QMouseEvent* e) {
+  QWidget::mouseReleaseEvent(e);
+  if ((e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) != (Qt::ControlModifier | Qt::ShiftModifier))
+    return;
+  souspiege(QStringLiteral("\"Form_MouseUp\" de jox"), [this] {
+    changertexture(80, 1, this);
+    appliquertexture(cach_, 80);
+  });
 }
 
 void jox::changeEvent(QEvent* e) {
