@@ -249,7 +249,7 @@ void jox::g3_LeaveCell(int, int row, int, int newrow, bool&) {
 void jox::g2_KeyPress(int& caractere) { refuserhorspage(caractere); }
 
 void jox::g2_KeyDown(int i, int& touche, int etat) {
-  if (touche != 46 || etat != 0) return;  // Delete
+  if (touche != 46 || etat != 0 || g2_[size_t(i)]->EditMode()) return;  // Delete, outside an edit
   // The selected cells are cut; what the card shows is what the record holds.
   touche = 0;
   g2_[size_t(i)]->ClipboardCut();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "jox_fixture.h"
+#include "core/reglages.h"
 #include "players/fichejoueurs.h"
 
 namespace {
@@ -161,4 +162,23 @@ TEST_F(CotisationJox, CtrlSupprEffaceLeFichierDesJoueurs) {
   EXPECT_FALSE(QFile::exists(dossier + "/J01.BRL"));
   EXPECT_TRUE(QFile::exists(dossier + "/Photo01.BRL"));
   EXPECT_FALSE(fenetres::estchargee("jox"));
+}
+
+TEST_F(CotisationJox, DetailDonneLeNomDuFichierAuxCotisations) {
+  jox* w = preparer(Cotisation{100, 0, {}});
+  {
+    RepondeurScripte r;
+    r.attendre({ui::Boite::Modale, "cotis", {}, {}});
+    Q_EMIT w->g2(1)->ButtonClicked(2, 8, 0);
+  }
+  EXPECT_EQ(lirereglage(champs::personnecotisations), "Dupont Jean");
+  // A person without a fee file: the text is blanked.
+  w->g2(0)->SetText(2, 1, "Pierre");
+  Q_EMIT w->g2(0)->Change(2, 1);
+  {
+    RepondeurScripte r;
+    r.attendre({ui::Boite::Modale, "cotis", {}, {}});
+    Q_EMIT w->g2(1)->ButtonClicked(2, 8, 0);
+  }
+  EXPECT_EQ(lirereglage(champs::personnecotisations), "");
 }
