@@ -169,3 +169,37 @@ TEST_F(FenetreJox, LesDirigeantsEtLaFermeture) {
   EXPECT_EQ(v->g3()->ActiveRow(), 12);
   EXPECT_EQ(v->leno()->text(), "Masseur");
 }
+
+TEST_F(FenetreJox, UnNomTapeVaAuFichierAChaqueSauvegardeEnAttente) {
+  struct Cas {
+    const char* quoi;
+    std::function<void(jox*)> action;
+  };
+  const Cas cas[] = {
+      {"bouton Enregistrer", [](jox* w) { w->bar(2)->trigger(); }},
+      {"autre équipe", [](jox* w) {
+         w->lcl()->setCurrentText("Lens");
+         Q_EMIT w->lcl()->activated(w->lcl()->currentIndex());
+       }},
+      {"dirigeants", [](jox* w) { QTest::mouseClick(w->bt(0), Qt::LeftButton); }},
+      {"bouton Quitter", [](jox* w) { w->qt0()->trigger(); }},
+  };
+  int ligne = 1;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    ouvrir(equipes());
+    jox* w = charger();
+    taper(w->g3(), 1, ligne, "petit");
+    // Enter takes the keyboard to the card's first line.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Grille::de(QApplication::focusWidget()), w->g2(0));
+    EXPECT_EQ(champ(ligne, 0, 25), QByteArray(25, '\0'));
+    k.action(w);
+    EXPECT_EQ(champ(ligne, 0, 25), texte("Petit", 25));
+    {
+      RepondeurScripte muet;
+      toutdecharger();
+    }
+    ++ligne;
+  }
+}

@@ -192,7 +192,8 @@ TEST_F(FichesJox, LaMiseAJourDesCategoriesABornesStrictes) {
   jox* w = charger();
   w->g3()->SetActiveCell(1, 2);
   w->ouvr();
-  w->bar(12)->trigger();
+  w->g3()->vue()->setFocus();
+  touche(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);  // as the toolbar's button 12
   const char* attendues[] = {"Ancienne", "Juniors", "V\xe9t\xe9rans", "Ancienne", "Ancienne"};
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(champ(k, 822, 25), texte(attendues[k - 1], 25)) << k;
   EXPECT_EQ(w->g2(1)->GetText(2, 1), "Juniors");
