@@ -93,6 +93,7 @@ class jox : public QWidget {
   void remplirliste(int& compte);
   void entete(int compte);
   bool fichierjoueurs();
+  bool fichierphotosouvert();
   void g3_Change(int col, int row);
   void g3_KeyPress(int& caractere);
   void g3_LeaveCell(int col, int row, int newcol, int newrow, bool& annuler);

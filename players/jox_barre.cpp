@@ -102,7 +102,7 @@ void jox::reecrire(const std::function<void(fichejoueurs::Fichiers&)>& operation
   fichejoueurs::Fichiers f;
   f.joueurs = contenujox(numero::joueurs, JoueursRec::nbfiches);
   FichierAleatoire& photos = fichier(numero::photos);
-  f.avecphotos = photos.estOuvert();
+  f.avecphotos = fichierphotosouvert();
   const QString nomjoueurs = QFileInfo(fichier(numero::joueurs).chemin()).fileName();
   const QString nomphotos = f.avecphotos ? QFileInfo(photos.chemin()).fileName() : QString();
   if (f.avecphotos) f.photos = contenujox(numero::photos, 0);
@@ -170,7 +170,7 @@ void jox::supprimer() {
     g2_[0]->SetText(1, 14, QStringLiteral("Zone libre"));
     g3_->SetText(1, g3_->ActiveRow(), QString());
     modifie_ = true;
-    if (fichier(numero::photos).estOuvert()) {
+    if (fichierphotosouvert()) {
       lireenr(numero::photos, n, g.enrphoto);
       g.enrphoto.photo.clear();
       ecrireenr(numero::photos, n, g.enrphoto);
@@ -203,7 +203,7 @@ void jox::viderfiche(int n) {
   Globales& g = G();
   const int premier = n > 0 ? n : 1, dernier = n > 0 ? n : JoueursRec::nbfiches;
   for (int r = premier; r <= dernier; ++r) {
-    if (fichier(numero::photos).estOuvert()) {
+    if (fichierphotosouvert()) {
       lireenr(numero::photos, r, g.enrphoto);
       g.enrphoto.photo.clear();
       ecrireenr(numero::photos, r, g.enrphoto);

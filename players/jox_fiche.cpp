@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/ansi.h"
+#include "core/chemins.h"
 #include "core/dates.h"
 #include "core/enregistrements.h"
 #include "core/entreetexture.h"
@@ -43,6 +44,10 @@ void etapeenregistrer(F&& f) {
 }
 
 // A date cell left with a text that is not ten characters long.
+bool ouvertsurjox(const FichierAleatoire& f, const QString& chemin) {
+  return f.estOuvert() && QFileInfo(f.chemin()).absoluteFilePath() == QFileInfo(chemin).absoluteFilePath();
+}
+
 bool estdatejox(int grille, int ligne) { return (grille == 0 && ligne == 2) || (grille == 1 && ligne == 6); }
 
 }  // namespace
@@ -51,8 +56,19 @@ bool jox::fichierjoueurs() {
   // Another window may have moved number 5: this window writes to its own team's file.
   const QString attendu = cheminCourant(nomFichierNumerote("J", equipeaffichee_));
   const FichierAleatoire& f = fichier(numero::joueurs);
-  if (f.estOuvert() && QFileInfo(f.chemin()).absoluteFilePath() == QFileInfo(attendu).absoluteFilePath()) return true;
+  if (ouvertsurjox(f, attendu)) return true;
   return equipeaffichee_ > 0 && ouvrirjoueurs(equipeaffichee_);
+}
+
+bool jox::fichierphotosouvert() {
+  // The same for number 17: only the displayed team's photo file, when it exists.
+  Globales& g = G();
+  FichierAleatoire& f = fichier(numero::photos);
+  if (fichierphotos_.isEmpty() || !chemins::existe(g.repertoirecourant, fichierphotos_)) return false;
+  const QString attendu = cheminCourant(fichierphotos_);
+  if (ouvertsurjox(f, attendu)) return true;
+  f.ouvrir(attendu, PhotoRec::longueur);
+  return true;
 }
 
 void jox::remplirliste(int& compte) {
