@@ -88,6 +88,7 @@ TEST_F(CotisationJox, UnNomQuiSortDuDossierNOuvreRien) {
 TEST_F(CotisationJox, LesListesDeLaCarte) {
   fixtures::Championnat c = equipes();
   c.joueur("NICE", 1).nom = "DUPONT";
+  c.joueur("NICE", 1).auclubdepuis = "1995";
   ouvrir(c);
   liste(2, {"Seniors", "Vétérans"}, {45, 30});
   liste(3, {"Française", "", "Belge"});
@@ -100,6 +101,7 @@ TEST_F(CotisationJox, LesListesDeLaCarte) {
   w->g2(0)->setRow(4);
   EXPECT_TRUE(w->g2(0)->TypeComboBoxList().startsWith("1960\t1961\t"));
   EXPECT_TRUE(w->g2(0)->TypeComboBoxList().endsWith("2049\t2050\t"));
+  EXPECT_EQ(w->g2(0)->Value(), "35");  // 1995: entry 35, 1960 being entry 0
   // A category chosen writes its licence amount beside the button, and is stored.
   b->SetText(2, 1, "Seniors");
   Q_EMIT b->Change(2, 1);
