@@ -4,6 +4,7 @@
 #include "core/inscription.h"
 #include "gridservices/inscription.h"
 #include "matchdays/inscription.h"
+#include "players/inscription.h"
 #include "scorers/inscription.h"
 #include "standings/inscription.h"
 
@@ -14,4 +15,5 @@ void inscrirecatalogue() {
   inscrirejournees();
   inscrireclassement();
   inscrirebuteurs();
+  inscrirejoueurs();
 }

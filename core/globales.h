@@ -145,6 +145,8 @@ struct Globales {
   int16_t lignesstatscourbes = 0;
   // Print hand-over: the title line (set by the result curves).
   QString titreimpr;
+  // The free-text file of a player, handed to the free-text window.
+  QString joueurtexte;
   // Print hand-over: the second header line and the footer text.
   QString champimpr;
   QString soustitreimpr;
