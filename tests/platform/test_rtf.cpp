@@ -25,13 +25,14 @@ std::vector<Morceau> morceauxrtf(const QTextDocument& d) {
   return m;
 }
 
-QByteArray pngrtf() {
-  QImage im(8, 6, QImage::Format_RGB32);
-  im.fill(Qt::red);
+// A picture of one colour, as a file of that format.
+QByteArray imagertf(QSize taille, Qt::GlobalColor couleur, const char* format) {
+  QImage im(taille, QImage::Format_RGB32);
+  im.fill(couleur);
   QByteArray o;
   QBuffer b(&o);
   b.open(QIODevice::WriteOnly);
-  im.save(&b, "PNG");
+  im.save(&b, format);
   return o;
 }
 
@@ -53,7 +54,7 @@ TEST(Rtf, CeQueNousEcrivonsSeRelitPareil) {
   centre.setAlignment(Qt::AlignHCenter);
   c.insertBlock(centre);
   c.insertText("Deuxième\tligne", QTextCharFormat());
-  ASSERT_TRUE(texteriche::insererimage(c, pngrtf()));
+  ASSERT_TRUE(texteriche::insererimage(c, imagertf({8, 6}, Qt::red, "PNG")));
 
   const QByteArray rtf = texteriche::ecrire(&d);
   EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
@@ -130,12 +131,7 @@ TEST(Rtf, UnMetafichierRevientOctetPourOctet) {
   const QByteArray ecrit = texteriche::ecrire(&d);
   EXPECT_TRUE(ecrit.contains(pict)) << ecrit.constData();
   // A DIB picture is drawn.
-  QImage im(2, 2, QImage::Format_RGB32);
-  im.fill(Qt::blue);
-  QByteArray bmp;
-  QBuffer b(&bmp);
-  b.open(QIODevice::WriteOnly);
-  im.save(&b, "BMP");
+  const QByteArray bmp = imagertf({2, 2}, Qt::blue, "BMP");
   QTextDocument dib;
   ASSERT_TRUE(texteriche::lire("{\\rtf1{\\pict\\dibitmap0 " + bmp.mid(14).toHex() + "}}", &dib));
   const auto m = morceauxrtf(dib);
