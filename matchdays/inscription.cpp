@@ -2,9 +2,11 @@
 
 #include "core/fenetres.h"
 #include "matchdays/jx.h"
+#include "matchdays/rencontre.h"
 
 void inscrirejournees() {
   fenetres::inscrire(QStringLiteral("jx"), [] { return new jx; });
+  fenetres::inscrire(QStringLiteral("rencontre"), [] { return new rencontre; });
   // The windows the menus open that are not built yet; each subsystem replaces its own.
   const std::pair<const char*, const char*> attendues[] = {
       {"FCLASS", "Classement général"},
@@ -19,7 +21,6 @@ void inscrirejournees() {
       {"Cale", "Calendrier"},
       {"triclassg", "Paramètres généraux du classement"},
       {"amical", "Coupes, tournois, matchs amicaux"},
-      {"rencontre", "Rechercher un match ou un joueur"},
       {"compar", "Comparer 2 équipes"},
       {"ftxt", "Editeur de texte"},
       {"Convoca", "Convocations"},
