@@ -1,12 +1,14 @@
 #include "matchdays/inscription.h"
 
 #include "core/fenetres.h"
+#include "matchdays/fcom.h"
 #include "matchdays/jx.h"
 #include "matchdays/rencontre.h"
 
 void inscrirejournees() {
   fenetres::inscrire(QStringLiteral("jx"), [] { return new jx; });
   fenetres::inscrire(QStringLiteral("rencontre"), [] { return new rencontre; });
+  fenetres::inscrire(QStringLiteral("fcom"), [] { return new fcom; });
   // The windows the menus open that are not built yet; each subsystem replaces its own.
   const std::pair<const char*, const char*> attendues[] = {
       {"FCLASS", "Classement général"},
@@ -53,8 +55,7 @@ void inscrirejournees() {
       {"passclass", "Classement des passeurs"},
       {"stabut", "Statistiques sur les buteurs et les passeurs"},
       {"Loupes", "Statistiques sur les loupés"},
-      {"bcontr", "Statistiques sur les buts encaissés"},
-      {"fcom", "Commentaires de la journée"}};
+      {"bcontr", "Statistiques sur les buts encaissés"}};
   for (const auto& [nom, intitule] : attendues)
     fenetres::inscrireprovisoire(QString::fromLatin1(nom), QString::fromUtf8(intitule));
 }
