@@ -93,20 +93,20 @@ void rencontre::construire() {
   }
   for (int i = 0; i < 2; ++i) {
     auto* liste = new QListWidget(this);
-    liste->setGeometry(10 + 400 * i, 50, 200, 300);
+    liste->setGeometry(10 + 480 * i, 50, 200, 300);
     liste->viewport()->installEventFilter(this);
     connect(liste, &QListWidget::itemClicked, this, [this] { souspiege(libellerencontre, [this] { rech(); }); });
     l[size_t(i)] = liste;
   }
   lb = new QLabel(this);
-  lb->setGeometry(215, 60, 190, 120);
+  lb->setGeometry(215, 60, 270, 120);
   lb->setAlignment(Qt::AlignCenter);
   lb->setWordWrap(true);
   const char* const mots[3][2] = {
       {"Retour", "Affiche le match retour "}, {"Journée", "Afficher la journée de ce match "}, {"Aide", "Aide "}};
   for (int i = 0; i < 3; ++i) {
     cmd[size_t(i)] = boutonrencontre(this, QString::fromUtf8(mots[i][0]), QString::fromUtf8(mots[i][1]));
-    cmd[size_t(i)]->move(265, 200 + 40 * i);
+    cmd[size_t(i)]->move(305, 200 + 40 * i);
   }
   cad = new QFrame(this);
   cad->setFrameShape(QFrame::Panel);

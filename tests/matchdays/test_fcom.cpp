@@ -172,3 +172,43 @@ TEST_F(Commentaire, UnNomDEquipeQuiSortiraitDuDossier) {
 }
 
 }  // namespace
+
+namespace {
+
+// Typed, saved, closed and opened again, as the user does it; grabbed with BRALO_CAPTURES set.
+TEST_F(Commentaire, RouvertTelQuEcrit) {
+  ouvrir(championnat());
+  fcom* f = ouvrircommentaire("NICE", 2);
+  f->tx->setFocus();
+  QTest::keyClicks(f->tx, "Tr");
+  f->tx->textCursor().insertText(QString::fromUtf8("è"));
+  QTest::keyClicks(f->tx, "s beau ");
+  QTextCharFormat gras;
+  gras.setFontWeight(QFont::Bold);
+  gras.setForeground(QColor(200, 0, 0));
+  f->tx->textCursor().insertText("match", gras);
+  f->bar_Click(2);
+  f->close();
+  ASSERT_FALSE(fenetres::estchargee("fcom"));
+  f = ouvrircommentaire("NICE", 2);
+  EXPECT_EQ(f->tx->toPlainText(), QString::fromUtf8("Très beau match"));
+  QTextCursor c(f->tx->document());
+  c.setPosition(13);
+  EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+  EXPECT_EQ(c.charFormat().foreground().color(), QColor(200, 0, 0));
+  const QString captures = qEnvironmentVariable("BRALO_CAPTURES");
+  if (!captures.isEmpty()) f->grab().save(captures + "/commentaire.png");
+  // Another day asked while the text is unsaved: the question first, Yes saves where it was loaded.
+  f->tx->textCursor().insertText(" !");
+  f->modifie = -1;
+  RepondeurScripte r;
+  r.message(questionfcom, ui::reponse::Oui);
+  G().journee = 3;
+  f->inscrf();
+  QTextDocument relu;
+  ASSERT_TRUE(texteriche::lire(octets("Nice - 2 ème journée.ComJ02"), &relu));
+  EXPECT_TRUE(relu.toPlainText().endsWith(" !"));
+  EXPECT_EQ(f->windowTitle(), "Nice   Commentaires de la 3 ème Journée");
+}
+
+}  // namespace

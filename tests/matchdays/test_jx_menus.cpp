@@ -254,3 +254,25 @@ TEST_F(MenusJx, RetourAuChoixFermeLesAutresFenetres) {
 }
 
 }  // namespace
+
+namespace {
+
+// With BRALO_CAPTURES set to a folder: each top menu as it opens, and a placeholder.
+TEST_F(MenusJx, CapturesDesMenus) {
+  const QString captures = qEnvironmentVariable("BRALO_CAPTURES");
+  if (captures.isEmpty()) GTEST_SKIP() << "BRALO_CAPTURES not set";
+  ouvrir(joues(2));
+  jx* w = charger();
+  G().nomequipe = "NICE";
+  for (int i = 0; i < 10; ++i) {
+    w->a[size_t(i)]->popup(w->mapToGlobal(QPoint(20, 20)));
+    QApplication::processEvents();
+    w->a[size_t(i)]->grab().save(captures + QStringLiteral("/menu%1.png").arg(i));
+    w->a[size_t(i)]->hide();
+  }
+  w->barremenus->grab().save(captures + "/barre.png");
+  w->mc[10]->trigger();
+  if (QWidget* p = fenetres::trouver("gesterrain")) p->grab().save(captures + "/provisoire.png");
+}
+
+}  // namespace

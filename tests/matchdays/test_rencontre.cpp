@@ -62,6 +62,11 @@ TEST_F(Recherche, MatchsCherchesDansLOrdreDesJournees) {
   const int journee = G().journee;
   const QString fichier3 = fichier(numero::journee).chemin();
   rencontre* r = ouvrirrecherche();
+  if (qEnvironmentVariableIsSet("BRALO_CAPTURES")) {
+    r->grab().save(qEnvironmentVariable("BRALO_CAPTURES") + "/recherche_joueurs.png");
+    r->onglet(1);
+    r->grab().save(qEnvironmentVariable("BRALO_CAPTURES") + "/recherche_matchs.png");
+  }
   // NICE 0, LENS 1, METZ 2, BREST 3.
   EXPECT_EQ(r->lb->text(), "1ère  journée" + CRLFr + CRLFr + "Samedi 7 Septembre 2002  (2-1)");
   struct Cas {
