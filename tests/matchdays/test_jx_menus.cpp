@@ -80,6 +80,10 @@ TEST_F(MenusJx, LesDixMenusEtLeursTouches) {
   EXPECT_EQ(w->a[0]->actions().size(), 12);
   EXPECT_EQ(w->a[6]->actions().size(), 16);
   EXPECT_EQ(w->a[7]->actions().size(), 10);
+  // The keys work from the grid, without opening a menu.
+  w->g1->vue()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+  EXPECT_TRUE(fenetres::estchargee("FCLASS"));
 }
 
 // Every item opens its window, modal or not, built or as its placeholder.
