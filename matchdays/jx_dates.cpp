@@ -24,13 +24,6 @@
 
 namespace {
 
-// The menu of that title, added at the end of the bar when it is not there yet.
-QMenu* menujxdates(QMenuBar* barre, const QString& titre) {
-  for (QAction* a : barre->actions())
-    if (a->menu() && a->text() == titre) return a->menu();
-  return barre->addMenu(titre);
-}
-
 QPixmap iconejxdates(const QString& nom) {
   QPixmap p;
   souspiege(QStringLiteral("\"lbd_DragOver\" de JX"), [&] { p = chargerimage(G().dossierimages + nom); });
@@ -78,38 +71,3 @@ bool jx::lbd_Glisser(QEvent* e) {
   }
 }
 
-void jx::construiremenusdates() {
-  lbd->setAcceptDrops(true);
-  QAction* calendrier = menufichier->addAction(QStringLiteral("Calendrier"));
-  connect(calendrier, &QAction::triggered, this, [] {
-    souspiege(QStringLiteral("\"m_Click\" de JX"), [] {
-      QWidget* cale = fenetres::charger(QStringLiteral("Cale"));
-      if (!cale) return;
-      cale->resize(cale->width(), std::max(cale->minimumSizeHint().height(), int(enpixels(3500))));
-      fenetres::afficher(QStringLiteral("Cale"));
-      if (auto* chk = cale->findChild<QCheckBox*>(QStringLiteral("chk"))) chk->hide();
-    });
-  });
-  QAction* dates = menujxdates(barremenus, QStringLiteral(" &Divers  "))
-                       ->addAction(QStringLiteral("&Gestion des Dates, heures, matchs remis..."));
-  dates->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  connect(dates, &QAction::triggered, this, [] {
-    souspiege(QStringLiteral("\"md_Click\" de JX"), [] {
-      fenetres::affichermodal(QStringLiteral("datrenc"));
-      fenetres::decharger(QStringLiteral("datrenc"));  // the next opening reads the files again
-    });
-  });
-  QAction* cal = menujxdates(barremenus, QStringLiteral("&Statistiques"))
-                     ->addAction(QStringLiteral("Calendrier du championnat, &résultats..."));
-  connect(cal, &QAction::triggered, this, [] {
-    souspiege(QStringLiteral("\"m_Click\" de JX"), [] {
-      if (G().nbjournees < 2) {
-        curseurnormal();
-        ui::msgbox(QStringLiteral("Il faut au moins 2 journées créées pour utiliser ce module."), ui::style::Critique,
-                   QStringLiteral("Classements"));
-        return;
-      }
-      fenetres::afficher(QStringLiteral("cal"));
-    });
-  });
-}
