@@ -5,6 +5,7 @@
 #include "gridservices/inscription.h"
 #include "matchdays/inscription.h"
 #include "matchsheets/inscription.h"
+#include "players/inscription.h"
 #include "scorers/inscription.h"
 #include "standings/inscription.h"
 
@@ -16,4 +17,5 @@ void inscrirecatalogue() {
   inscrireclassement();
   inscrirebuteurs();
   inscrirefeuilles();
+  inscrirejoueurs();
 }

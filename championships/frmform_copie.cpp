@@ -23,6 +23,7 @@
 #include "core/reglages.h"
 #include "platform/fichiers/listedossiers.h"
 #include "platform/fichiers/listelecteurs.h"
+#include "platform/glisser/glisser.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/imagesmots.h"
 
@@ -76,7 +77,7 @@ void frmForm::construirecopie() {
   glissee->appui = [this] {
     if (estdossierchampionnat(lbcop->text())) {
       chargericone(1, lbcop, QStringLiteral("drag.ico"));
-      fichiers::glissercontrole(lbcop, iconeglisser(lbcop));
+      glisser::demarrer(lbcop, QString(), iconeglisser(lbcop));
     }
   };
   glissee->survol = [this] { lbcop_MouseMove(); };
@@ -157,7 +158,7 @@ void frmForm::repo_MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touch
     return;
   }
   chargericone(1, repo, QStringLiteral("drag.ico"));
-  fichiers::glissercontrole(repo, iconeglisser(repo));
+  glisser::demarrer(repo, QString(), iconeglisser(repo));
 }
 
 void frmForm::repo_Change() {

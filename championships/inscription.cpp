@@ -1,9 +1,17 @@
 #include "championships/inscription.h"
 
+#include "championships/cal.h"
+#include "championships/cale.h"
+#include "championships/datrenc.h"
 #include "championships/frmform.h"
 #include "core/fenetres.h"
 
 void inscrirechampionnats() {
   fenetres::inscrire(QStringLiteral("frmForm"), [] { return new frmForm; });
+  fenetres::inscrire(QStringLiteral("Cale"), [] { return new Cale; });
+  fenetres::inscrire(QStringLiteral("datrenc"), [] { return new datrenc; });
+  fenetres::inscrire(QStringLiteral("cal"), [] { return new cal; });
   fenetres::inscrireprovisoire(QStringLiteral("paraclub"), QStringLiteral("Dossier commun"));
+  fenetres::inscrireprovisoire(QStringLiteral("imprit"), QStringLiteral("Impression"));
+  fenetres::inscrireprovisoire(QStringLiteral("config2"), QStringLiteral("Configuration de la grille"));
 }

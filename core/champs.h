@@ -24,6 +24,7 @@ class Lecteur {
   void nombre(int32_t& v) { v = octets::lireInt32(suivant(4)); }
   void nombre(int64_t& v) { v = octets::lireInt64(suivant(8)); }
   void nombre(float& v) { v = octets::lireSingle(suivant(4)); }
+  void nombre(double& v) { v = octets::lireDouble(suivant(8)); }
   template <std::size_t N>
   void textes(std::array<QString, N>& t, int largeur) {
     for (QString& e : t) texte(e, largeur);
@@ -53,6 +54,7 @@ class Ecrivain {
   void nombre(int32_t v) { octets::ecrireInt32(suivant(4), v); }
   void nombre(int64_t v) { octets::ecrireInt64(suivant(8), v); }
   void nombre(float v) { octets::ecrireSingle(suivant(4), v); }
+  void nombre(double v) { octets::ecrireDouble(suivant(8), v); }
   template <std::size_t N>
   void textes(const std::array<QString, N>& t, int largeur) {
     for (const QString& e : t) texte(e, largeur);

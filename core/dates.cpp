@@ -1,5 +1,7 @@
 #include "core/dates.h"
 
+#include <QDate>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -86,7 +88,11 @@ QString datelongue(const QString& date, int jourseul) {
     n = std::floor((double(a) - 1) * 365.25) + std::floor((double(m) + 13) * 30.6001) + double(j);
   else
     n = std::floor(double(a) * 365.25) + std::floor((double(m) + 1) * 30.6001) + double(j);
-  const int w = int(n - std::floor(n / 7) * 7);
+  int w = int(n - std::floor(n / 7) * 7);
+  // A real date takes the calendar's weekday: the count above is one day early
+  // before March 1900 (it takes 1900 for a leap year), and agrees after that.
+  const QDate calendrier{int(a), int(m), int(j)};
+  if (calendrier.isValid()) w = (calendrier.dayOfWeek() + 2) % 7;
   static const char* const jours[7] = {"Vendredi", "Samedi", "Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi"};
   const QString jour = QString::fromLatin1(jours[w]);
   if (jourseul != 0) return jour;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/ecrituresure.h"
 #include "core/enregistrements.h"
 #include "core/fichierscrees.h"
 #include "core/globales.h"
@@ -68,6 +69,18 @@ void viderbuts(int premier, int dernier) { ecrireVierges(numero::buts, G().enrbu
 void viderfeuilles(int premier, int dernier) { ecrireVierges(numero::equip, G().enrequip, premier, dernier); }
 void blanchirloupes(int premier, int dernier) { ecrireVierges(numero::loupes, G().enrloupes, premier, dernier); }
 void viderabsences(int premier, int dernier) { ecrireVierges(numero::absents, G().enrabsents, premier, dernier); }
+void viderjoueurs(int premier, int dernier) { ecrireVierges(numero::joueurs, G().enrjoueurs, premier, dernier); }
+
+void creerjoueurs(int equipe) {
+  const QString chemin = cheminEquipe("J", equipe);
+  if (!existe(chemin)) {
+    QByteArray octets(qsizetype(JoueursRec::nbfiches) * JoueursRec::longueur, '\0');
+    const JoueursRec vierge;
+    for (int n = 0; n < JoueursRec::nbfiches; ++n) vierge.ecrire(octets.data() + qsizetype(n) * JoueursRec::longueur);
+    ecrituresure::remplacer(chemin, octets);
+  }
+  ouvrirjoueurs(equipe);
+}
 
 bool demandercreation(const QString& quoi, int contexteAide) {
   const QString texte = QStringLiteral("\r\nEquipe ") + articlede(formatnompropre(G().nomequipe)) +

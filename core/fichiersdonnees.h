@@ -20,6 +20,9 @@ bool ouvrirabsents(int mode);
 bool ouvrirequip(int equipe, int mode);
 // "J" + team + ".BRL" on number 5, only when it exists; never created.
 bool ouvrirjoueurs(int equipe);
+// A new players file for the team: its 80 blank records written whole (the
+// safe writer), then opened on number 5. An existing file is left alone.
+void creerjoueurs(int equipe);
 // "Coupes" + numequipe + ".BRL" on number 12; a missing file is created
 // after the question (no blank records).
 bool ouvrircoupes();
@@ -37,4 +40,5 @@ void viderbuts(int premier, int dernier);       // number 4
 void viderfeuilles(int premier, int dernier);   // number 6
 void blanchirloupes(int premier, int dernier);  // number 15
 void viderabsences(int premier, int dernier);   // number 19
+void viderjoueurs(int premier, int dernier);    // number 5: every text blank, every number 0
 

@@ -123,6 +123,7 @@ struct Globales {
   int16_t numecran = 0;
   QVector<bool> grillemodifiee = QVector<bool>(24, false);
   int16_t codeappel = 0;
+  int16_t ftxtdepuisjx = 0;  // -1 when the text editor is opened from the championship window
   int16_t codeactivation = 0;
   int16_t dblclic = 0;
   int16_t petitecran = 0;
@@ -145,6 +146,8 @@ struct Globales {
   int16_t lignesstatscourbes = 0;
   // Print hand-over: the title line (set by the result curves).
   QString titreimpr;
+  // The free-text file of a player, handed to the free-text window.
+  QString joueurtexte;
   // Print hand-over: the second header line and the footer text.
   QString champimpr;
   QString soustitreimpr;

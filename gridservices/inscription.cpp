@@ -4,6 +4,7 @@
 #include "gridservices/agenc.h"
 #include "gridservices/apercu.h"
 #include "gridservices/config2.h"
+#include "gridservices/graphi.h"
 #include "gridservices/imprit.h"
 
 void inscriregrilles() {
@@ -12,5 +13,6 @@ void inscriregrilles() {
   inscrire(QStringLiteral("apercu"), [] { return new apercu; });
   inscrire(QStringLiteral("config2"), [] { return new config2; });
   inscrire(QStringLiteral("agenc"), [] { return new agenc; });
+  inscrire(QStringLiteral("graphi"), [] { return new graphi; });
   fenetres::inscrireprovisoire(QStringLiteral("Apropos"), QStringLiteral("A propos de BRALO-II"));
 }

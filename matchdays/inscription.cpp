@@ -1,17 +1,60 @@
 #include "matchdays/inscription.h"
 
 #include "core/fenetres.h"
+#include "matchdays/fcom.h"
 #include "matchdays/jx.h"
+#include "matchdays/rencontre.h"
 
 void inscrirejournees() {
   fenetres::inscrire(QStringLiteral("jx"), [] { return new jx; });
+  fenetres::inscrire(QStringLiteral("rencontre"), [] { return new rencontre; });
+  fenetres::inscrire(QStringLiteral("fcom"), [] { return new fcom; });
+  // The windows the menus open that are not built yet; each subsystem replaces its own.
   const std::pair<const char*, const char*> attendues[] = {
-      {"FCLASS", "Classement général"},        {"butj", "Buteurs de la journée"},
-      {"classbut", "Classement des buteurs"},  {"jox", "Effectif de l'équipe"},
-      {"equi", "Feuille de match"},            {"tridi", "Tris divers"},
-      {"remis", "Bilan et parcours de l'équipe"}, {"agenc", "Impression de la journée"},
-      {"config2", "Configuration de la grille"}, {"Cale", "Calendrier"},
-      {"triclassg", "Paramètres généraux du classement"}};
+      {"FCLASS", "Classement général"},
+      {"butj", "Buteurs de la journée"},
+      {"classbut", "Classement des buteurs"},
+      {"jox", "Effectif de l'équipe"},
+      {"equi", "Feuille de match"},
+      {"tridi", "Tris divers"},
+      {"remis", "Bilan et parcours de l'équipe"},
+      {"agenc", "Impression de la journée"},
+      {"config2", "Configuration de la grille"},
+      {"triclassg", "Paramètres généraux du classement"},
+      {"amical", "Coupes, tournois, matchs amicaux"},
+      {"compar", "Comparer 2 équipes"},
+      {"ftxt", "Editeur de texte"},
+      {"Convoca", "Convocations"},
+      {"cotis", "Cotisations"},
+      {"honneur", "Le tableau d'honneur"},
+      {"previ", "Elaboration des équipes pour les prochains matchs"},
+      {"webb", "Liens internet"},
+      {"leclub", "Le club, son palmarès"},
+      {"Syntclub", "Résultats des équipes du club"},
+      {"resuclub", "Stats et buteurs/passeurs du club"},
+      {"entrain", "Entraînements/Tests"},
+      {"assid2", "Assiduité aux entraînements"},
+      {"gesterrain", "Gestion des terrains"},
+      {"tt", "Classements généraux"},
+      {"chapmtotal", "Vue d'ensemble du championnat"},
+      {"vutot", "Vue d'ensemble des résultats"},
+      {"journtotal", "Vue globale d'une journée"},
+      {"points", "Vue d'ensemble par points acquis"},
+      {"stats", "Records des équipes"},
+      {"zizi", "Autres statistiques"},
+      {"listejo", "Liste des joueurs"},
+      {"Phot", "Images de l'équipe"},
+      {"fmatch", "Feuille de match"},
+      {"terrain", "Composition de l'équipe sur le terrain"},
+      {"abst", "Absences ponctuelles"},
+      {"absent", "Absences de longues durées"},
+      {"vracs", "Stats par thèmes sur les joueurs"},
+      {"statequipe", "Stats générales sur les joueurs"},
+      {"carriere", "Carrières des joueurs"},
+      {"passclass", "Classement des passeurs"},
+      {"stabut", "Statistiques sur les buteurs et les passeurs"},
+      {"Loupes", "Statistiques sur les loupés"},
+      {"bcontr", "Statistiques sur les buts encaissés"}};
   for (const auto& [nom, intitule] : attendues)
     fenetres::inscrireprovisoire(QString::fromLatin1(nom), QString::fromUtf8(intitule));
 }

@@ -119,6 +119,7 @@ void jx::construire() {
   construirenavigation();
   construirepanneau();
   construireicones();
+  lbd->setAcceptDrops(true);  // the date picker drops its day here
   msgchoixequipe = QStringLiteral("Positionnez la sélection sur une équipe ou cliquez sur l'équipe voulue svp.");
 }
 
@@ -323,25 +324,35 @@ void jx::fermer() {
 void jx::gestionchampionnats() {
   Globales& g = G();
   if (!ouvert_) return;
-  if (!demandersauver()) return;
-  puterlb();
+  fenetres::decharger(QStringLiteral("config2"));
   lireparametres(1);
   g.enrpara[19] = Valeur::texte(g.nomequipe);
   g.enrpara[20] = Valeur::texte(QString::number(g.journee));
   ecrireparametres(1);
+  if (!demandersauver()) return;
+  QCoreApplication::processEvents();
+  // No window stays open on a championship that is closing.
+  fermerfenetres();
   viderhistorique();
+  g.journee = 0;
+  g.nbjournees = 0;
+  g.derjournee = 0;
+  g.feuilleactive = this;
+  QCoreApplication::processEvents();
+  puterlb();
+  g.codeappel = 934;
   // The championship's files; the settings and the textures stay open for the chooser.
   for (int n = 1; n <= numero::dernier; ++n)
     if (n != numero::reglages && n != numero::textures) fichier(n).fermer();
   g.repertoirecourant = dossier_;
   ouvert_ = false;
-  g.codeappel = 934;
   fenetres::decharger(QStringLiteral("jx"));
   fenetres::afficher(QStringLiteral("frmForm"));
 }
 
 bool jx::eventFilter(QObject* objet, QEvent* e) {
   if (filtreequipes(objet, e)) return true;
+  if (objet == lbd && lbd_Glisser(e)) return true;
   auto* w = qobject_cast<QWidget*>(objet);
   if (e->type() == QEvent::KeyPress && w && w->window() == this) {
     auto* k = static_cast<QKeyEvent*>(e);

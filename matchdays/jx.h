@@ -26,6 +26,8 @@ class QScrollBar;
 
 class jx : public QWidget, public AvecLigneEtat {
   Q_OBJECT
+  // Read by the date picker, which does not know this class.
+  Q_PROPERTY(int journeeaffichee READ journeeaffichee)
  public:
   explicit jx(QWidget* parent = nullptr);
   ~jx() override;
@@ -48,6 +50,9 @@ class jx : public QWidget, public AvecLigneEtat {
   void modinom(QString& anc, const QString& nv);
   // The return match of the selected match.
   void mret();
+  // The date picker's hand-over: the date label shows `date` (the design
+  // caption when empty) and the displayed day counts as changed.
+  Q_INVOKABLE void inscriredate(const QString& date);
 
   QLabel* ligneetat() override { return mul[1]; }
 
@@ -68,6 +73,13 @@ class jx : public QWidget, public AvecLigneEtat {
   void m2_Click(int index);
   void m22_Click(int index);
   void m6_Click(int index);
+  void m_Click(int index);
+  void md_Click(int index);
+  void mc_Click(int index);
+  void m3_Click(int index);
+  void m4_Click(int index);
+  void m5_Click(int index);
+  void m7_Click(int index);
   void a_Click(int index);
   void bt_MouseUp(int index);
   void bt1_MouseUp(int index);
@@ -92,6 +104,13 @@ class jx : public QWidget, public AvecLigneEtat {
   std::array<QAction*, 3> m11{};
   std::array<QAction*, 14> m2{};
   std::array<QAction*, 16> m6{};
+  std::array<QAction*, 12> m{};
+  std::array<QAction*, 19> md{};
+  std::array<QAction*, 11> mc{};
+  std::array<QAction*, 23> m3{};  // no index 13
+  std::array<QAction*, 16> m4{};
+  std::array<QAction*, 10> m5{};
+  std::array<QAction*, 9> m7{};
   QFrame* cad1 = nullptr;   // the team panel
   std::array<QLabel*, 2> cad1l{};
   QListWidget* lc = nullptr;
@@ -186,6 +205,15 @@ class jx : public QWidget, public AvecLigneEtat {
   // jx_menus.cpp
   void menucontextuel(const QPoint& ou);
   void msgequipe(bool bip);
+  // jx_menusactions.cpp
+  // The current team that an item needs; false after the refusal (normal pointer, beep, message).
+  bool equiperequise();
+  // The current team looked up again; false when the teams file does not hold it.
+  bool equipetrouvee();
+  // A file of the current team (stem and extension around its number) in the championship folder.
+  bool fichierequipe(const char* souche, const char* extension = ".BRL") const;
+  void actualisereffectif();
+  void statistiques(int index);
   // jx_equipes.cpp
   void construirepanneau();
   // The mouse and keys of the list, the panel titles and the panels' backgrounds.
@@ -227,6 +255,8 @@ class jx : public QWidget, public AvecLigneEtat {
   void sauvermodele();
   void chargermodele();
   void numeromenu();
+  // jx_dates.cpp: the date picker's drop on lbd
+  bool lbd_Glisser(QEvent* e);
   // jx_titre.cpp
   void disposer();
   // Stored positions count from the top of the client area, under the menus.

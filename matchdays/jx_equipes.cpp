@@ -31,7 +31,7 @@
 #include "gridservices/grilles.h"
 #include "matchdays/gestionjournees.h"
 #include "matchdays/jx.h"
-#include "platform/fichiers/listedossiers.h"
+#include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/imagesmots.h"
@@ -46,7 +46,7 @@ const QString libelleequipes = QStringLiteral("\"lc\" de JX");
 
 // The list's drag comes from lc, by its tag.
 bool depuislc(const QMimeData* m) {
-  return m && m->hasFormat(fichiers::typeglisser) && m->data(fichiers::typeglisser) == "lc";
+  return glisser::lire(m).etiquette == QLatin1String("lc");
 }
 
 // The refusal of a name held by another team, or refused as a file name; true when it may be used.
@@ -359,7 +359,7 @@ bool jx::filtreequipes(QObject* objet, QEvent* e) {
         afficherchampionnat(t);
         if ((m->buttons() & Qt::LeftButton) && (m->position().toPoint() - depart).manhattanLength() > 6 &&
             lc->currentItem()) {
-          fichiers::glissercontrole(lc, QPixmap(G().dossierimages + QStringLiteral("Drag.ico")));
+          glisser::demarrer(lc, lc->currentItem()->text(), QPixmap(G().dossierimages + QStringLiteral("Drag.ico")));
           return true;
         }
         return false;

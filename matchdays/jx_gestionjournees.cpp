@@ -7,6 +7,7 @@
 
 #include "championships/calendriers.h"
 #include "core/attente.h"
+#include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "core/dates.h"
 #include "core/enregistrements.h"

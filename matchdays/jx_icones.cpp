@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScrollBar>
 
 #include "core/attente.h"
 #include "core/boutonimage.h"

@@ -1,5 +1,5 @@
-// The menu bar of the championship window: the ten top menus, the items of
-// "&Edition", "&Mise à Jour" and "&Options" and their dispatch, and the menu a
+// The menu bar of the championship window: the ten top menus with their
+// items, the dispatch of "&Edition", "&Mise à Jour" and "&Options", and the menu a
 // right click on the window pops up.
 #include <QAction>
 #include <QFile>
@@ -18,7 +18,7 @@
 namespace {
 
 struct Element {
-  const char* libelle;  // UTF-8; "-" a separator
+  const char* libelle;  // UTF-8; "-" a separator, nullptr an index left out
   QKeyCombination touche = QKeyCombination();
 };
 
@@ -27,6 +27,10 @@ template <std::size_t N>
 void remplirmenujx(QMenu* menu, std::array<QAction*, N>& actions, std::initializer_list<Element> elements) {
   std::size_t i = 0;
   for (const Element& e : elements) {
+    if (!e.libelle) {  // an index the menu does not have
+      ++i;
+      continue;
+    }
     const QString l = QString::fromUtf8(e.libelle);
     QAction* a = l == QLatin1String("-") ? menu->addSeparator() : menu->addAction(l);
     if (e.touche != QKeyCombination()) a->setShortcut(QKeySequence(e.touche));
@@ -50,21 +54,55 @@ void jx::construiremenu() {
             [this, i] { souspiege(QStringLiteral("\"a_Click\" de JX"), [&] { a_Click(i); }); });
   }
   menufichier = a[0];
-  menuenregistrer = menufichier->addAction(QStringLiteral("&Enregistrer"));
-  menuenregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  connect(menuenregistrer, &QAction::triggered, this,
-          [this] { souspiege(QStringLiteral("\"m_Click\" de JX"), [this] { valider(); }); });
-  menuimprimer = menufichier->addAction(QStringLiteral("&Imprimer"));
-  connect(menuimprimer, &QAction::triggered, this, [] {
-    souspiege(QStringLiteral("\"m_Click\" de JX"), [] { fenetres::afficher(QStringLiteral("agenc")); });
-  });
-  menufichier->addSeparator();
-  menugestion = menufichier->addAction(QStringLiteral("&Gestion des championnats"));
-  connect(menugestion, &QAction::triggered, this,
-          [this] { souspiege(QStringLiteral("\"m_Click\" de JX"), [this] { gestionchampionnats(); }); });
-  menufichier->addSeparator();
-  menuquitter = menufichier->addAction(QStringLiteral("&Quitter"));
-  connect(menuquitter, &QAction::triggered, this, [this] { close(); });
+  menufichier->setObjectName(QStringLiteral("m"));
+  remplirmenujx(menufichier, m,
+                {{"&Gestion des championnats", Qt::CTRL | Qt::Key_G}, {"-"}, {"&Dossier commun"}, {"-"},
+                 {"&Enregistrer", Qt::CTRL | Qt::Key_S}, {"-"}, {"&Imprimer"}, {"-"}, {"Calendrier"},
+                 {"Calculatrice"}, {"-"}, {"&Quitter", Qt::CTRL | Qt::Key_Q}});
+  menugestion = m[0];
+  menuenregistrer = m[4];
+  menuimprimer = m[6];
+  menuquitter = m[11];
+  a[3]->setObjectName(QStringLiteral("md"));
+  remplirmenujx(a[3], md,
+                {{"Coupes,  tournois,  matchs Amicaux... "}, {"-"}, {"&Rechercher un match ou un joueur"}, {"-"},
+                 {"&Gestion des Dates, heures, matchs remis...", Qt::CTRL | Qt::Key_R}, {"-"},
+                 {"C&omparer 2 équipes"}, {"-"}, {"&Editeur de texte"}, {"-"}, {"&Convocations"}, {"-"},
+                 {"Coti&sations"}, {"-"}, {"Le Tableau d'&Honneur"}, {"-"},
+                 {"Elaboration des équipes pour les prochains matchs"}, {"-"},
+                 {"Liens internet, (Résultats, mail,...)", Qt::CTRL | Qt::Key_I}});
+  a[4]->setObjectName(QStringLiteral("mc"));
+  remplirmenujx(a[4], mc,
+                {{"Le &Club, son Palmarès"}, {"-"}, {"Résultats des équipes du club"}, {"-"},
+                 {"Stats et Buteurs/passeurs du club"}, {"-"}, {"Entraînements/Tests"}, {"-"},
+                 {"Assiduité aux entraînements"}, {"-"}, {"Gestion des terrains"}});
+  a[5]->setObjectName(QStringLiteral("m3"));
+  remplirmenujx(a[5], m3,
+                {{"&Classement Général", QKeyCombination(Qt::Key_F4)}, {"-"}, {"C&lassements Généraux"}, {"-"},
+                 {"&Tris divers", QKeyCombination(Qt::Key_F5)}, {"-"}, {"&Bilan de l'équipe sélectionnée"}, {"-"},
+                 {"&Parcours de l'équipe sélectionnée"}, {"-"}, {"&Graphiques  (Courbes)"}, {"-"},
+                 {"Vue d'ensemble du cha&mpionnat"}, {nullptr}, {"&Vue d'ensemble des résultats"},
+                 {"Vue globale d'une journée"}, {"Vue d'ensemble par points acquis"}, {"-"},
+                 {"Recor&ds des Equipes  (Séries...)"}, {"-"}, {"Calendrier du championnat, &résultats..."}, {"-"},
+                 {"&Autres Stats  (Cartons, Sorties, Buts....)"}});
+  a[6]->setObjectName(QStringLiteral("m4"));
+  remplirmenujx(a[6], m4,
+                {{"E&ffectif de l'équipe", Qt::CTRL | Qt::Key_J}, {"&Liste des joueurs    (Création)"},
+                 {"&Images de l'équipe"}, {"-"}, {"&Equipe, événements, recherches...", Qt::CTRL | Qt::Key_E},
+                 {"Feuille de &match", Qt::CTRL | Qt::Key_M}, {"-"}, {"&Composition de l'équipe sur le terrain"},
+                 {"-"}, {"Fichier des absences &ponctuelles"}, {"&Gestion des absences de longues durées"}, {"-"},
+                 {"Stats par thèmes sur les joueurs "}, {"Stats générales sur les joueurs "}, {"-"},
+                 {"Carrières des joueurs"}});
+  a[7]->setObjectName(QStringLiteral("m5"));
+  remplirmenujx(a[7], m5,
+                {{"&Buteurs, passeurs de la journée - Fautes, loupés, duels... "}, {"-"},
+                 {"&Classement des buteurs"}, {"Classe&ment des passeurs"}, {"-"},
+                 {"&Statistiques sur les buteurs et les passeurs"}, {"-"}, {"&Statistiques sur les loupés"}, {"-"},
+                 {"Statistiques sur les buts &Encaissés"}});
+  a[9]->setObjectName(QStringLiteral("m7"));
+  remplirmenujx(a[9], m7,
+                {{"&Aide contextuelle"}, {"-"}, {"Aide (&Sommaire)"}, {"-"}, {"Votre &logo", Qt::CTRL | Qt::Key_L},
+                 {"-"}, {"Astuce du jour"}, {"-"}, {"A &Propos..."}});
 
   QMenu* edition = a[1];
   edition->setObjectName(QStringLiteral("m1"));
@@ -115,6 +153,13 @@ void jx::construiremenu() {
   brancher(m11, "m11_Click", &jx::m11_Click);
   brancher(m2, "m2_Click", &jx::m2_Click);
   brancher(m6, "m6_Click", &jx::m6_Click);
+  brancher(m, "m_Click", &jx::m_Click);
+  brancher(md, "md_Click", &jx::md_Click);
+  brancher(mc, "mc_Click", &jx::mc_Click);
+  brancher(m3, "m3_Click", &jx::m3_Click);
+  brancher(m4, "m4_Click", &jx::m4_Click);
+  brancher(m5, "m5_Click", &jx::m5_Click);
+  brancher(m7, "m7_Click", &jx::m7_Click);
 }
 
 void jx::msgequipe(bool bip) {
@@ -185,6 +230,7 @@ void jx::m2_Click(int index) {
 }
 
 void jx::a_Click(int index) {
+  if (index == 6) return actualisereffectif();
   if (index != 8) return;
   Globales& g = G();
   m6[11]->setEnabled(QFile::exists(g.dossierappli + QStringLiteral("/Journees.DEF")));

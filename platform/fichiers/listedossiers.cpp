@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -10,6 +9,8 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
+
+#include "platform/glisser/glisser.h"
 
 namespace fichiers {
 namespace {
@@ -34,7 +35,7 @@ class Retrait : public QStyledItemDelegate {
   }
 };
 
-bool accepte(const QMimeData* m) { return m && m->hasFormat(typeglisser); }
+bool accepte(const QMimeData* m) { return glisser::estdenous(m); }
 
 }  // namespace
 
@@ -133,16 +134,7 @@ void ListeDossiers::dragMoveEvent(QDragMoveEvent* e) {
 void ListeDossiers::dropEvent(QDropEvent* e) {
   if (!accepte(e->mimeData())) return e->ignore();
   e->acceptProposedAction();
-  Q_EMIT depose(QString::fromUtf8(e->mimeData()->data(typeglisser)));
-}
-
-void glissercontrole(QWidget* source, const QPixmap& icone) {
-  auto* drag = new QDrag(source);
-  auto* m = new QMimeData;
-  m->setData(typeglisser, source->objectName().toUtf8());
-  drag->setMimeData(m);
-  if (!icone.isNull()) drag->setPixmap(icone);
-  drag->exec(Qt::CopyAction);
+  Q_EMIT depose(glisser::lire(e->mimeData()).etiquette);
 }
 
 }  // namespace fichiers

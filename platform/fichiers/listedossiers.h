@@ -2,17 +2,13 @@
 // The folder list: the folders from the root down to the current one, each
 // open and indented one step further, then the sub-folders of the current
 // folder. Its path is the current folder; a click highlights an entry, and
-// the window decides when to enter it. It takes drops of our own drag type.
+// the window decides when to enter it. It takes drops of the program's drag type (platform/glisser).
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace fichiers {
-
-// The MIME type of a control dragged inside a window: its data is the tag
-// (the dragged control's name).
-inline const QString typeglisser = QStringLiteral("application/x-bralo-controle");
 
 class ListeDossiers : public QListWidget {
   Q_OBJECT
@@ -56,8 +52,5 @@ class ListeDossiers : public QListWidget {
   QString chemin_;
   QStringList sousdossiers_;
 };
-
-// Starts dragging `source` with its object name as the tag; returns when dropped.
-void glissercontrole(QWidget* source, const QPixmap& icone = QPixmap());
 
 }  // namespace fichiers

@@ -44,6 +44,8 @@ QString afficherRubrique(const QString& fichierAide, int contexte) {
   return page;
 }
 
+QString afficherSommaire(const QString& fichierAide) { return afficherRubrique(fichierAide, 0); }
+
 QTextBrowser* fenetreAide() { return g_aide; }
 
 bool ouvrirLien(const QString& lien) { return QDesktopServices::openUrl(QUrl(lien)); }

@@ -10,6 +10,8 @@ namespace shell {
 // pages "<n>.html" of the help folder beside fichierAide; a topic without a page
 // shows the index. Returns the page shown.
 QString afficherRubrique(const QString& fichierAide, int contexte);
+// Opens our help window at its contents (the index).
+QString afficherSommaire(const QString& fichierAide);
 // The page that a context number gives, without showing anything.
 QString pageRubrique(const QString& fichierAide, int contexte);
 // The help window, if it was created (for the tests).

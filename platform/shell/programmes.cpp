@@ -25,4 +25,12 @@ bool ouvrirreglagesaffichage(PageAffichage page) {
   return false;
 }
 
+bool ouvrircalculatrice() {
+  for (const char* nom : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"}) {
+    const QString chemin = QStandardPaths::findExecutable(QString::fromLatin1(nom));
+    if (!chemin.isEmpty() && QProcess::startDetached(chemin, {})) return true;
+  }
+  return false;
+}
+
 }  // namespace shell

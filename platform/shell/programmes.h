@@ -5,5 +5,7 @@ namespace shell {
 enum class PageAffichage { Apparence, Ecran };
 // The desktop's display settings at that page; false when no settings program is installed.
 bool ouvrirreglagesaffichage(PageAffichage page);
+// A calculator of the desktop, from a fixed list of programs; false when none is installed.
+bool ouvrircalculatrice();
 
 }  // namespace shell

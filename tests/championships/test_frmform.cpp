@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <memory>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -19,6 +20,7 @@
 #include "core/reglages.h"
 #include "platform/fichiers/listedossiers.h"
 #include "platform/fichiers/listelecteurs.h"
+#include "platform/glisser/glisser.h"
 #include "platform/shell/aide.h"
 #include "support/dossiertemp.h"
 #include "support/repondeur.h"
@@ -52,8 +54,8 @@ class Choix : public Appli {
   }
   // A control of the window dropped on the folder list.
   void deposer(frmForm& w, const QByteArray& etiquette) const {
-    QMimeData m;
-    m.setData(fichiers::typeglisser, etiquette);
+    std::unique_ptr<QMimeData> donnees(glisser::donnees(QString::fromUtf8(etiquette)));
+    QMimeData& m = *donnees;
     QDragEnterEvent entre(QPoint(10, 10), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w.Dirdirs->viewport(), &entre);
     QDropEvent e(QPointF(10, 10), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);

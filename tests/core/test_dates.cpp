@@ -65,6 +65,9 @@ TEST_F(Dates, DateLongueEtCourte) {
       {"01012000", 1, "Samedi"},
       {"29022000", 0, "Mardi 29 Février 2000"},
       {"01031900", 0, "Jeudi 1 Mars 1900"},
+      // Before March 1900 the calendar's weekday, not the count's day before.
+      {"01011900", 0, "Lundi 1 Janvier 1900"},
+      {"28021900", 1, "Mercredi"},
       {"28022100", 1, "Dimanche"},
       {"07092002", 0, "Samedi 7 Septembre 2002"},
       {"25122024", 0, "Mercredi 25 Décembre 2024"},

@@ -285,6 +285,16 @@ TEST_F(Equi, LAdversaireDuJourEtLaMemeFeuilleALActivation) {
   EXPECT_EQ(G().nomequipe, "LYON");
 }
 
+TEST_F(Equi, LeCommentaireOuvertSuitLaFeuille) {
+  QWidget* fcom = fenetres::charger("fcom");
+  ASSERT_NE(fcom, nullptr);
+  equi* w = ouvrirfenetre();
+  EXPECT_TRUE(fcom->windowTitle().startsWith("Lens")) << fcom->windowTitle().toStdString();
+  w->lcl()->setCurrentIndex(1);
+  w->lcl()->activated(1);
+  EXPECT_TRUE(fcom->windowTitle().startsWith("Metz")) << fcom->windowTitle().toStdString();
+}
+
 TEST_F(Equi, EffacerAnnulerEtReinitialiser) {
   equi* w = ouvrirfenetre();
   Grille* g0 = w->ge(titulaires);

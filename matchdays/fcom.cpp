@@ -1,0 +1,440 @@
+#include "matchdays/fcom.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/attente.h"
+#include "core/chemins.h"
+#include "core/ecrituresure.h"
+#include "core/enregistrements.h"
+#include "core/equiprec.h"
+#include "core/fenetrage.h"
+#include "core/fichiersdonnees.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/messages.h"
+#include "core/parametres.h"
+#include "core/piege.h"
+#include "core/dates.h"
+#include "core/textes.h"
+#include "matchdays/commentaires.h"
+#include "platform/texteriche/rtf.h"
+#include "platform/ui/dialogues.h"
+#include "platform/ui/imagesmots.h"
+#include "standings/outilsfenetres.h"
+
+namespace {
+
+const QString libellefcom = QStringLiteral("\"fcom\"");
+
+// Colours of the parameters: 0x00BBGGRR, or a system colour (its high bit set).
+QColor couleurfcom(const Valeur& v, QPalette::ColorRole systeme) {
+  const uint32_t c = uint32_t(v.versentier());
+  if (c & 0x80000000u) return QPalette().color(systeme);
+  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+Valeur valeurfcom(const QColor& c) { return Valeur::entierlong(int32_t(c.red() | c.green() << 8 | c.blue() << 16)); }
+
+// The windows the common dialogs open over: the comment stops being topmost meanwhile.
+template <class F>
+auto souscommun(QWidget* w, F&& f) {
+  premierplan(w, -2);
+  auto r = f();
+  premierplan(w, -1);
+  return r;
+}
+
+}  // namespace
+
+fcom::fcom(QWidget* parent) : QDialog(parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  resize(640, 420);
+  auto* disposition = new QVBoxLayout(this);
+  disposition->setContentsMargins(4, 4, 4, 4);
+  bar = new QToolBar(this);
+  bar->setIconSize({22, 22});
+  const char* const bulles[18] = {nullptr,
+                                  "Ouvrir",
+                                  "Enregistrer",
+                                  "Annuler",
+                                  "Imprimer ",
+                                  nullptr,
+                                  "Polices, attrubuts, couleurs...",
+                                  "Couleur du fond",
+                                  nullptr,
+                                  "Aligné à gauche",
+                                  "Centré",
+                                  "Aligné à droite",
+                                  nullptr,
+                                  "Insérer une image",
+                                  nullptr,
+                                  "Paramètres par défaut (polices, couleurs...) ",
+                                  nullptr,
+                                  "Aide"};
+  const char* const mots[18] = {nullptr, "Ouv", "Enr", "Ann", "Imp", nullptr, "Pol", "Fond", nullptr, "G",
+                                "C",     "D",   nullptr, "Img", nullptr, "Déf", nullptr, "?"};
+  for (int i = 1; i <= 17; ++i) {
+    if (!bulles[i]) {
+      boutons[size_t(i)] = bar->addSeparator();
+      continue;
+    }
+    QAction* a = bar->addAction(QIcon(ui::imagemot(QString::fromUtf8(mots[i]), {32, 22})), QString::fromUtf8(bulles[i]));
+    a->setToolTip(QString::fromUtf8(bulles[i]));
+    if (i >= 9 && i <= 11) a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, i] { souspiege(libellefcom, [&] { bar_Click(i); }); });
+    boutons[size_t(i)] = a;
+  }
+  disposition->addWidget(bar);
+  tx = new QTextEdit(this);
+  tx->setAcceptRichText(true);
+  tx->installEventFilter(this);
+  disposition->addWidget(tx);
+  connect(tx, &QTextEdit::cursorPositionChanged, this, [this] { suivrealignement(); });
+  G().feuilleactive = this;
+  premierplan(this, -1);
+  inscrf();
+}
+
+void fcom::defaut() {
+  Globales& g = G();
+  lireparametres(2);
+  QTextCharFormat f;
+  f.setFontFamilies({g.enrpara[68].verstexte().trimmed()});
+  const double taille = g.enrpara[66].versreel();
+  if (taille > 0) f.setFontPointSize(taille);
+  f.setFontWeight(g.enrpara[67].versbooleen() ? QFont::Bold : QFont::Normal);
+  f.setFontItalic(g.enrpara[70].versbooleen());
+  f.setForeground(couleurfcom(g.enrpara[65], QPalette::WindowText));
+  tx->mergeCurrentCharFormat(f);
+  lireparametres(1);
+}
+
+void fcom::inscrf() {
+  Globales& g = G();
+  // The text the window holds would be replaced: it is offered for saving first, where it was loaded.
+  if (modifie && !tx->document()->isEmpty() && demanderenregistrer(modifie) && !enregistrer()) return;
+  dossier_ = g.repertoirecourant;
+  equipe_ = g.nomequipe;
+  jour_ = g.journee;
+  g.numequipe = 0;
+  chercherequipe();
+  numequipe_ = g.numequipe;
+  setWindowTitle(formatnompropre(equipe_) + QStringLiteral("   Commentaires de la ") +
+                 texteordinal(jour_, 0, QStringLiteral("Journée")));
+  tx->setFocus();
+  tx->clear();
+  fichiercourant = fichierconstruit(false);
+  if (!fichiercourant.isEmpty() && QFileInfo(fichiercourant).isFile()) charger(fichiercourant);
+  lireparametres(2);
+  QPalette p = tx->palette();
+  p.setColor(QPalette::Base, couleurfcom(g.enrpara[69], QPalette::Base));
+  tx->setPalette(p);
+  lireparametres(1);
+  suivrealignement();
+  defaut();
+}
+
+QString fcom::fichierconstruit(bool dire) const {
+  const QString chemin = chemins::dansDossier(dossier_, commentaires::nomfichier(equipe_, jour_));
+  if (chemin.isEmpty() && dire) verifnomequipe(equipe_);
+  return chemin;
+}
+
+bool fcom::charger(const QString& chemin) {
+  QFile f(chemins::fichierordinaire(chemin));
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray octets = f.readAll();
+  if (!texteriche::lire(octets, tx->document())) tx->setPlainText(QString::fromLocal8Bit(octets));
+  return true;
+}
+
+void fcom::bar_Click(int bouton) {
+  modifie = -1;
+  switch (bouton) {
+    case 1:
+      ouvrir();
+      break;
+    case 2:
+      enregistrer();
+      break;
+    case 3:
+      annuler();
+      break;
+    case 4:
+      imprimer();
+      break;
+    case 6:
+      police();
+      break;
+    case 7:
+      couleurfond();
+      break;
+    case 9:
+    case 10:
+    case 11: {
+      QTextBlockFormat f;
+      f.setAlignment(bouton == 9 ? Qt::AlignLeft : bouton == 10 ? Qt::AlignHCenter : Qt::AlignRight);
+      tx->textCursor().mergeBlockFormat(f);
+      suivrealignement();
+      break;
+    }
+    case 13:
+      image();
+      break;
+    case 15:
+      parametresdefaut();
+      break;
+    case 17:
+      afficheraide(40);
+      break;
+    default:
+      break;
+  }
+}
+
+void fcom::ouvrir() {
+  ui::DialogueFichier d;
+  d.titre = QStringLiteral("Ouvrir");
+  d.filtre = QStringLiteral("Commentaire (*.COMJ* *.comj* *.ComJ*);;Tous fichiers (*)");
+  d.dossier = dossier_;
+  d.nom = QFileInfo(fichiercourant).fileName();
+  const QString choisi = souscommun(this, [&] { return ui::fichierOuvrir(d); });
+  if (choisi.isEmpty() || QFileInfo(choisi).absoluteFilePath() == QFileInfo(fichiercourant).absoluteFilePath()) return;
+  fichiercourant = QFileInfo(choisi).absoluteFilePath();
+  tx->clear();
+  charger(fichiercourant);
+  setWindowTitle(formatnompropre(equipe_) + QStringLiteral("   Commentaires de la ") +
+                 texteordinal(QFileInfo(choisi).fileName().right(2), 0, QStringLiteral("Journée")));
+  modifie = 0;
+}
+
+bool fcom::enregistrer() {
+  const bool vide = tx->document()->isEmpty();
+  if (vide) {
+    // Only a comment file of the championship folder goes; any other file chosen with "Ouvrir" stays.
+    const QFileInfo fi(fichiercourant);
+    if (!fichiercourant.isEmpty() && commentaires::estcommentaire(fi.fileName()) &&
+        fi.absolutePath() == QFileInfo(dossier_).absoluteFilePath())
+      QFile::remove(fichiercourant);
+    fichiercourant.clear();
+    return true;
+  }
+  if (fichiercourant.isEmpty()) fichiercourant = fichierconstruit(true);
+  if (fichiercourant.isEmpty()) return false;
+  try {
+    ecrituresure::remplacer(fichiercourant, texteriche::ecrire(tx->document()));
+  } catch (const std::exception&) {
+    ui::msgbox(QStringLiteral("Le commentaire n'a pas pu être enregistré dans le fichier :") + CRLF + CRLF +
+                   QFileInfo(fichiercourant).fileName(),
+               ui::style::Exclamation, QStringLiteral("Commentaires"));
+    modifie = -1;
+    return false;
+  }
+  modifie = 0;
+  copierfeuille();
+  return true;
+}
+
+void fcom::surfeuille(const std::function<bool(EquipRec&)>& f) const {
+  // The match sheet of the team and day loaded; a team without one only misses it.
+  if (numequipe_ < 1 || jour_ < 1) return;
+  try {
+    FichierAleatoire& fi = fichier(numero::equip);
+    const QString avant = fi.estOuvert() ? fi.chemin() : QString();
+    if (!ouvrirequip(numequipe_, 0)) return;
+    if (fi.nombreEnregistrements() >= jour_) {
+      EquipRec r;
+      lireenr(numero::equip, jour_, r);
+      if (f(r)) ecrireenr(numero::equip, jour_, r);
+    }
+    // The file the caller kept open on that number goes back there.
+    if (!avant.isEmpty() && avant != fi.chemin()) fi.ouvrir(avant, EquipRec::longueur);
+  } catch (const std::exception&) {
+  }
+}
+
+void fcom::copierfeuille() const {
+  surfeuille([this](EquipRec& r) {
+    r.commentaire = commentaires::champfeuille(tx->toPlainText());
+    return true;
+  });
+}
+
+void fcom::annuler() {
+  tx->clear();
+  if (!fichiercourant.isEmpty()) charger(fichiercourant);
+  modifie = 0;
+}
+
+void fcom::imprimer() {
+  QTextCursor c = tx->textCursor();
+  if (c.hasSelection()) {
+    const int r = ui::msgbox(QStringLiteral("Imprimer la zone selectionnée ?") + CRLF + QStringLiteral("Non = Tout Imprimer"),
+                             ui::style::OuiNonAnnuler | ui::style::Question, QStringLiteral("Imprimer"));
+    if (r == ui::reponse::Annuler) return;
+    if (r == ui::reponse::Non) {
+      c.clearSelection();
+      tx->setTextCursor(c);
+    }
+  }
+  auto imprimante = imprimantepardefaut();
+  if (!imprimante) return;
+  if (c.hasSelection()) {
+    QTextDocument partie;
+    partie.setHtml(c.selection().toHtml());
+    partie.print(imprimante.get());
+  } else {
+    tx->document()->print(imprimante.get());
+  }
+  modifie = 0;
+}
+
+void fcom::police() {
+  const QTextCharFormat f = tx->textCursor().charFormat();
+  ui::Police p;
+  p.police = f.font();
+  p.couleur = f.foreground().color();
+  p.souligne = f.fontUnderline();
+  p.barre = f.fontStrikeOut();
+  const auto choisie = souscommun(this, [&] { return ui::choisirPolice(p); });
+  if (!choisie) return;
+  QTextCharFormat n;
+  n.setFontFamilies({choisie->police.family().trimmed()});
+  n.setFontPointSize(choisie->police.pointSizeF());
+  n.setFontWeight(choisie->police.bold() ? QFont::Bold : QFont::Normal);
+  n.setFontItalic(choisie->police.italic());
+  n.setFontUnderline(choisie->souligne);
+  n.setFontStrikeOut(choisie->barre);
+  n.setForeground(choisie->couleur);
+  tx->mergeCurrentCharFormat(n);
+}
+
+void fcom::couleurfond() {
+  const auto c = souscommun(this, [&] { return ui::choisirCouleur(tx->palette().color(QPalette::Base)); });
+  if (!c) return;
+  QPalette p = tx->palette();
+  p.setColor(QPalette::Base, *c);
+  tx->setPalette(p);
+  lireparametres(2);
+  G().enrpara[69] = valeurfcom(*c);
+  ecrireparametres(2);
+  lireparametres(1);
+}
+
+void fcom::image() {
+  ui::DialogueFichier d;
+  d.titre = QStringLiteral("Insérer une image");
+  d.filtre = QStringLiteral("Images (*.bmp *.wmf *.jpg *.jpeg *.gif *.png)");
+  d.dossier = dossier_;
+  const QString choisi = souscommun(this, [&] { return ui::fichierOuvrir(d); });
+  if (choisi.isEmpty()) return;
+  QFile f(chemins::fichierordinaire(choisi));
+  QTextCursor c = tx->textCursor();
+  // A metafile cannot be drawn here: it gets the message of a picture that does not load.
+  if (QFileInfo(choisi).suffix().compare(QLatin1String("wmf"), Qt::CaseInsensitive) == 0 ||
+      !f.open(QIODevice::ReadOnly) || !texteriche::insererimage(c, f.readAll())) {
+    erreurimage(choisi, 481);
+    return;
+  }
+  tx->setFocus();
+}
+
+void fcom::parametresdefaut() {
+  Globales& g = G();
+  lireparametres(2);
+  ui::Police p;
+  p.police = QFont(g.enrpara[68].verstexte().trimmed());
+  const double taille = g.enrpara[66].versreel();
+  if (taille > 0) p.police.setPointSizeF(taille);
+  p.police.setBold(g.enrpara[67].versbooleen());
+  p.police.setItalic(g.enrpara[70].versbooleen());
+  p.couleur = couleurfcom(g.enrpara[65], QPalette::WindowText);
+  lireparametres(1);
+  const auto choisie = souscommun(this, [&] { return ui::choisirPolice(p); });
+  if (!choisie) return;
+  lireparametres(2);
+  g.enrpara[68] = Valeur::texte(choisie->police.family().trimmed());
+  g.enrpara[66] = Valeur::texte(QString::number(choisie->police.pointSizeF()));
+  g.enrpara[67] = Valeur::booleen(choisie->police.bold());
+  g.enrpara[70] = Valeur::booleen(choisie->police.italic());
+  g.enrpara[65] = valeurfcom(choisie->couleur);
+  ecrireparametres(2);
+  lireparametres(1);
+  defaut();
+}
+
+void fcom::depuisfeuille() {
+  QString texte;
+  surfeuille([&](EquipRec& r) {
+    texte = commentaires::depuisfeuille(r.commentaire);
+    return false;
+  });
+  if (!texte.isEmpty()) tx->setPlainText(texte);
+}
+
+void fcom::suivrealignement() {
+  const Qt::Alignment a = tx->textCursor().blockFormat().alignment();
+  QTextCursor c = tx->textCursor();
+  // A selection over paragraphs of different alignments changes nothing.
+  if (c.hasSelection()) {
+    QTextBlock b = tx->document()->findBlock(c.selectionStart());
+    const QTextBlock fin = tx->document()->findBlock(c.selectionEnd());
+    for (; b.isValid() && b.blockNumber() <= fin.blockNumber(); b = b.next())
+      if ((b.blockFormat().alignment() & Qt::AlignHorizontal_Mask) != (a & Qt::AlignHorizontal_Mask)) return;
+  }
+  boutons[9]->setChecked(!(a & (Qt::AlignHCenter | Qt::AlignRight)));
+  boutons[10]->setChecked(bool(a & Qt::AlignHCenter));
+  boutons[11]->setChecked(bool(a & Qt::AlignRight));
+}
+
+bool fcom::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == tx && e->type() == QEvent::KeyPress) {
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    if (k == Qt::Key_Escape) {
+      souspiege(libellefcom, [this] { annuler(); });
+      return true;
+    }
+    modifie = -1;
+    if (k == Qt::Key_F3) {
+      souspiege(libellefcom, [this] { depuisfeuille(); });
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objet, e);
+}
+
+void fcom::keyPressEvent(QKeyEvent* e) {
+  // Esc outside the editor closes as the close box does, with its question.
+  if (e->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void fcom::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) G().feuilleactive = this;
+}
+
+void fcom::closeEvent(QCloseEvent* e) {
+  // A save that fails keeps the window open on its text.
+  if (modifie && demanderenregistrer(modifie) && !enregistrer()) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}

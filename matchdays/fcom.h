@@ -1,0 +1,65 @@
+#pragma once
+// The comment of one team on one match day: a small rich-text editor above
+// the other windows. The comment is a file of its own in the championship
+// folder; its plain text is also copied into that day's match sheet. The
+// window keeps the team and the day it loaded: saves go there, whatever the
+// shared context holds by then.
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+struct EquipRec;
+class QTextEdit;
+class QToolBar;
+class QAction;
+
+class fcom : public QDialog {
+  Q_OBJECT
+ public:
+  explicit fcom(QWidget* parent = nullptr);
+
+  // The default character format of the championship on the caret or selection.
+  void defaut();
+  // Loads the comment of the current team and day (nomequipe, journee).
+  Q_INVOKABLE void inscrf();
+  // Toolbar button 1..17, as a click.
+  void bar_Click(int bouton);
+
+  QTextEdit* tx = nullptr;
+  QToolBar* bar = nullptr;
+  std::array<QAction*, 18> boutons{};  // 1..17, separators included
+  int16_t modifie = 0;
+  // The file the editor shows, absolute; empty after an emptied comment was saved.
+  QString fichiercourant;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void changeEvent(QEvent* e) override;
+
+ private:
+  void ouvrir();
+  // False when the file could not be written (said in French); the mark then stays.
+  bool enregistrer();
+  void annuler();
+  void imprimer();
+  void police();
+  void couleurfond();
+  void image();
+  void parametresdefaut();
+  void depuisfeuille();
+  void suivrealignement();
+  bool charger(const QString& chemin);
+  // The built name of the team and day loaded, inside the folder; empty (said) when the name would leave it.
+  QString fichierconstruit(bool dire) const;
+  void copierfeuille() const;
+  // f on the match-sheet record of the team and day loaded; written back when f says so.
+  void surfeuille(const std::function<bool(EquipRec&)>& f) const;
+
+  QString dossier_;
+  QString equipe_;
+  int numequipe_ = 0;
+  int jour_ = 0;
+};

@@ -1,0 +1,54 @@
+#include "platform/glisser/glisser.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+std::function<void(QDrag*)> lanceurglisser;
+QPointer<QDrag> dragcourant;
+QString iconeglisserservice;
+}  // namespace
+
+namespace glisser {
+
+QMimeData* donnees(const QString& etiquette, const QString& texte) {
+  auto* m = new QMimeData;
+  QByteArray b = etiquette.toUtf8();
+  if (!texte.isEmpty()) b += '\n' + texte.toUtf8();
+  m->setData(type, b);
+  return m;
+}
+
+bool estdenous(const QMimeData* m) { return m && m->hasFormat(type); }
+
+Contenu lire(const QMimeData* m) {
+  if (!estdenous(m)) return {};
+  const QString t = QString::fromUtf8(m->data(type));
+  const qsizetype n = t.indexOf(QLatin1Char('\n'));
+  if (n < 0) return {t, QString()};
+  return {t.left(n), t.mid(n + 1)};
+}
+
+void demarrer(QWidget* source, const QString& texte, const QPixmap& icone) {
+  auto* drag = new QDrag(source);
+  drag->setMimeData(donnees(source->objectName(), texte));
+  if (!icone.isNull()) drag->setPixmap(icone);
+  dragcourant = drag;
+  iconeglisserservice.clear();
+  if (lanceurglisser) lanceurglisser(drag);
+  else drag->exec(Qt::CopyAction | Qt::MoveAction);
+  dragcourant = nullptr;
+}
+
+void changericone(const QPixmap& icone, const QString& nom) {
+  iconeglisserservice = nom;
+  if (dragcourant && !icone.isNull()) dragcourant->setPixmap(icone);
+}
+
+QString iconecourante() { return iconeglisserservice; }
+
+void fixerlanceur(std::function<void(QDrag*)> lanceur) { lanceurglisser = std::move(lanceur); }
+
+}  // namespace glisser

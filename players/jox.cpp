@@ -1,0 +1,289 @@
+#include "players/jox.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/boutonimage.h"
+#include "core/boutons.h"
+#include "core/chemins.h"
+#include "core/enregistrements.h"
+#include "core/fenetres.h"
+#include "core/fichiersdonnees.h"
+#include "core/fonds.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/parametres.h"
+#include "core/piege.h"
+#include "core/pointeur.h"
+#include "core/textes.h"
+#include "core/textures.h"
+#include "platform/grille/grille.h"
+
+namespace {
+
+const QString libellejox = QStringLiteral("\"Load\" de jox");
+constexpr uint32_t rougejox = 0x000000FF, grisjox = 0x00808080;
+
+QColor couleurjox(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+}  // namespace
+
+jox::jox(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("jox"));
+  setWindowTitle(QStringLiteral("Fichier des joueurs"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  construire();
+  Globales& g = G();
+  // Each step on its own: one that fails leaves the others to run.
+  souspiege(libellejox, [this] { inscrcopi(); });
+  equipeinitiale_ = g.nomequipe;
+  souspiege(libellejox, [this] { remplirequipes(); });
+  souspiege(libellejox, [this, &g] {
+    lireparametres(2);
+    section_ = g.enrpara[48].versentier() == 1 ? 1 : 0;
+    const int ligne = g.enrpara[47].versentier() + 1;
+    agencer();
+    g3_->SetActiveCell(1, std::clamp(ligne, 1, g3_->MaxRows()));
+    lireparametres(1);
+  });
+  modifie_ = false;
+  souspiege(libellejox, [this, &g] {
+    int p = std::clamp(int(g.enrpara[3].versentier()), 0, 2);
+    affich(p);
+  });
+  souspiege(libellejox, [this] { listes(); });
+  resize(1000, 640);
+}
+
+void jox::construire() {
+  auto* principal = new QVBoxLayout(this);
+  principal->setContentsMargins(0, 0, 0, 0);
+  construirebarre();
+  principal->addWidget(barre_);
+
+  cach_ = new QWidget(this);
+  cach_->setObjectName(QStringLiteral("cach"));
+  cach_->setFixedSize(900, 560);
+  auto* centre = new QGridLayout;
+  centre->addWidget(cach_, 0, 0, Qt::AlignCenter);
+  principal->addLayout(centre, 1);
+
+  lcl_ = new QComboBox(cach_);
+  lcl_->setObjectName(QStringLiteral("lcl"));
+  lcl_->setGeometry(10, 8, 260, 24);
+  connect(lcl_, &QComboBox::activated, this,
+          [this] { souspiege(QStringLiteral("\"lcl_Click\" de jox"), [this] { choixequipe(); }); });
+
+  for (int i = 0; i < 7; ++i) {
+    auto* b = new BoutonImage(cach_);
+    b->setObjectName(QStringLiteral("bt%1").arg(i));
+    b->setFrameShape(QFrame::Panel);
+    b->setFrameShadow(QFrame::Raised);
+    b->setAlignment(Qt::AlignCenter);
+    b->setGeometry(10 + 110 * i, 522, 100, 26);
+    b->setVisible(i == 0);  // bt(1) to bt(6) come with the copy and information panels
+    bt_[size_t(i)] = b;
+  }
+  connect(bt_[0], &BoutonImage::relache, this,
+          [this] { souspiege(QStringLiteral("\"bt_MouseUp\" de jox"), [this] { basculersection(); }); });
+
+  const char* onglets[] = {"Données générales", "Autres informations", "Photos"};
+  for (int i = 0; i < 3; ++i) {
+    auto* fond = new QLabel(cach_);
+    fond->setObjectName(QStringLiteral("imv%1").arg(i));
+    fond->setFrameShape(QFrame::Panel);
+    fond->setFrameShadow(QFrame::Raised);
+    fond->setGeometry(290 + 200 * i, 40, 190, 26);
+    imv_[size_t(i)] = fond;
+    auto* o = new BoutonImage(QString::fromUtf8(onglets[i]), cach_);
+    o->setObjectName(QStringLiteral("lbop%1").arg(i));
+    o->setAlignment(Qt::AlignCenter);
+    o->setGeometry(fond->geometry());
+    lbop_[size_t(i)] = o;
+    connect(o, &BoutonImage::relache, this,
+            [this, i] { souspiege(QStringLiteral("\"lbop_MouseUp\" de jox"), [this, i] { onglet(i); }); });
+  }
+
+  leno_ = new QLabel(cach_);
+  leno_->setObjectName(QStringLiteral("leno"));
+  leno_->setGeometry(290, 8, 590, 26);
+  QFont f = leno_->font();
+  f.setBold(true);
+  f.setPointSize(f.pointSize() + 3);
+  leno_->setFont(f);
+
+  construiregrilles();
+
+  photos_ = new QWidget(cach_);
+  photos_->setObjectName(QStringLiteral("photos"));
+  photos_->setGeometry(g2_[0]->geometry());
+  photos_->hide();
+  cad_ = new QFrame(this);
+  cad_->setObjectName(QStringLiteral("cad"));
+  cad_->hide();
+  cadr_ = new QFrame(cach_);
+  cadr_->setObjectName(QStringLiteral("cadr"));
+  cadr_->hide();
+
+  // The window sees these keys before its controls. Alt+F4 reaches the program as a close request.
+  auto* supprimer = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this);
+  supprimer->setContext(Qt::WindowShortcut);
+  connect(supprimer, &QShortcut::activated, this,
+          [this] { souspiege(QStringLiteral("\"Form_KeyDown\" de jox"), [this] { supprimerfichier(); }); });
+  auto* maj = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), this);
+  maj->setContext(Qt::WindowShortcut);
+  connect(maj, &QShortcut::activated, this,
+          [this] { souspiege(QStringLiteral("\"Form_KeyDown\" de jox"), [this] { categories(); }); });
+}
+
+void jox::remplirequipes() {
+  Globales& g = G();
+  lcl_->clear();
+  for (int i = 1; i <= g.nbequipes; ++i) {
+    ClassemRec e;
+    lireenr(numero::classem, i, e);
+    if (chemins::existe(g.repertoirecourant, nomFichierNumerote("J", i)))
+      lcl_->addItem(formatnompropre(e.nomequipe.trimmed()));
+  }
+  lcl_->setCurrentText(formatnompropre(g.nomequipe.trimmed()));
+}
+
+void jox::agencer() {
+  const bool dirigeants = section_ == 1;
+  premierenr_ = dirigeants ? fichejoueurs::premierdirigeant : fichejoueurs::premierjoueur;
+  dernierenr_ = dirigeants ? fichejoueurs::dernierdirigeant : fichejoueurs::dernierjoueur;
+  g3_->setMaxRows(dernierenr_ - premierenr_ + 1);
+  g3_->setCol(1);
+  g3_->setRow(-1);
+  g3_->setBackColor(dirigeants ? couleurs::rgb(255, 255, 223) : couleurs::systeme(5));
+  bt_[0]->setText(dirigeants ? QStringLiteral("Joueurs") : QStringLiteral("Dirigeants"));
+  liste2();
+  g2_[0]->SetText(1, 5, dirigeants ? QStringLiteral("Statut") : QStringLiteral("Poste principal"));
+  g2_[0]->setRow(6);
+  g2_[0]->setRowHidden(dirigeants);
+  g2_[1]->setRow(1);
+  g2_[1]->setRowHidden(dirigeants);
+  g2_[1]->setTopRow(1);
+}
+
+void jox::affich(int& p) {
+  Globales& g = G();
+  for (int i = 0; i < 3; ++i) {
+    QPalette pal = lbop_[size_t(i)]->palette();
+    pal.setColor(QPalette::WindowText, couleurjox(i == p ? rougejox : grisjox));
+    lbop_[size_t(i)]->setPalette(pal);
+  }
+  if (p == 0 || p == 1) {
+    g2_[size_t(p)]->show();
+    g2_[size_t(1 - p)]->hide();
+    photos_->hide();
+  } else {
+    g2_[0]->hide();
+    g2_[1]->hide();
+    photos_->show();
+    if (numenr() > 0 && p != g.enrpara[3].versentier()) affichphoto();
+  }
+  g.enrpara[3] = Valeur::entier(int16_t(p));
+  ecrireparametres(1);
+  volet_ = p;
+  bt_[5]->setVisible(false);  // the photo menu comes with the photos
+}
+
+int jox::numenr() const {
+  const int ligne = g3_->ActiveRow();
+  return ligne > 0 ? ligne + (section_ == 1 ? 65 : 0) : 0;
+}
+
+void jox::choixequipe() {
+  Globales& g = G();
+  g3_->validerEdition();
+  verifenr();
+  g.nomequipe = lcl_->currentText().trimmed().toUpper();
+  chercherequipe();
+  ouvr();
+}
+
+void jox::basculersection() {
+  g3_->validerEdition();
+  verifenr();
+  section_ = 1 - section_;
+  agencer();
+  ecri();
+}
+
+void jox::onglet(int i) {
+  G().dblclic = 0;
+  int p = i;
+  affich(p);
+}
+
+void jox::quitter() {
+  close();
+}
+
+void jox::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // cach stays centred by its layout; the panels take their backgrounds.
+  souspiege(QStringLiteral("\"Form_Resize\" de jox"), [this] {
+    appliquertexture(this, 80);
+    appliquertexture(cach_, 80);
+    appliquertexture(cadr_, 81);
+    appliquertexture(cad_, 82);
+  });
+}
+
+void jox::mouseReleaseEvent(QMouseEvent* e) {
+  QWidget::mouseReleaseEvent(e);
+  if ((e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) != (Qt::ControlModifier | Qt::ShiftModifier))
+    return;
+  souspiege(QStringLiteral("\"Form_MouseUp\" de jox"), [this] {
+    changertexture(80, 1, this);
+    appliquertexture(cach_, 80);
+  });
+}
+
+void jox::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // Every activation reads the list and the card again from the file.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !ferme_ && !enlecture_)
+    souspiege(QStringLiteral("\"Form_Activate\" de jox"), [this] {
+      ouvr();
+      curseurnormal();
+    });
+}
+
+void jox::closeEvent(QCloseEvent* e) {
+  if (ferme_) return QWidget::closeEvent(e);
+  ferme_ = true;
+  Globales& g = G();
+  const QString libelle = QStringLiteral("\"Unload\" de jox");
+  // Every way of closing saves a typed surname first: Alt+F4 and the close box
+  // cannot be told apart here.
+  souspiege(libelle, [this] {
+    g3_->validerEdition();
+    verifenr();
+  });
+  souspiege(libelle, [this, &g] {
+    lireparametres(2);
+    g.enrpara[47] = Valeur::entier(int16_t(std::max(g3_->ActiveRow(), 1) - 1));
+    g.enrpara[48] = Valeur::entier(int16_t(section_));
+    ecrireparametres(2);
+    lireparametres(1);
+  });
+  souspiege(libelle, [] { fenetres::decharger(QStringLiteral("config2")); });
+  souspiege(libelle, [this, &g] {
+    g.nomequipe = equipeinitiale_;
+    chercherequipe();
+    ouvrirjoueurs(g.numequipe);
+  });
+  souspiege(libelle, [] { ouvrirjournee(); });
+  QWidget::closeEvent(e);
+}

@@ -1,0 +1,292 @@
+// The list and the card: filling them from the players file, writing them
+// back, and the events of the list and of the card grids.
+#include <QApplication>
+#include <QTableView>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "core/ansi.h"
+#include "core/chemins.h"
+#include "core/dates.h"
+#include "core/enregistrements.h"
+#include "core/entreetexture.h"
+#include "core/fenetres.h"
+#include "core/fichiersdonnees.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/messages.h"
+#include "core/parametres.h"
+#include "core/piege.h"
+#include "core/pointeur.h"
+#include "core/reglages.h"
+#include "core/textes.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+#include "players/jox.h"
+
+namespace {
+
+const QString libelleenregistrerjox = QStringLiteral("Enregistrer de jox");
+
+// A step of lirefiche: one that fails is skipped without a word.
+template <class F>
+void etapefiche(F&& f) {
+  try {
+    f();
+  } catch (...) {
+  }
+}
+
+// A step of Enregistrer: one that fails is reported and the next one runs.
+template <class F>
+void etapeenregistrer(F&& f) {
+  souspiege(libelleenregistrerjox, std::forward<F>(f));
+}
+
+// A date cell left with a text that is not ten characters long.
+bool ouvertsurjox(const FichierAleatoire& f, const QString& chemin) {
+  return f.estOuvert() && QFileInfo(f.chemin()).absoluteFilePath() == QFileInfo(chemin).absoluteFilePath();
+}
+
+bool estdatejox(int grille, int ligne) { return (grille == 0 && ligne == 2) || (grille == 1 && ligne == 6); }
+
+}  // namespace
+
+bool jox::fichierjoueurs() {
+  // Another window may have moved number 5: this window writes to its own team's file.
+  const QString attendu = cheminCourant(nomFichierNumerote("J", equipeaffichee_));
+  const FichierAleatoire& f = fichier(numero::joueurs);
+  if (ouvertsurjox(f, attendu)) return true;
+  return equipeaffichee_ > 0 && ouvrirjoueurs(equipeaffichee_);
+}
+
+bool jox::fichierphotosouvert() {
+  // The same for number 17: only the displayed team's photo file, when it exists.
+  Globales& g = G();
+  FichierAleatoire& f = fichier(numero::photos);
+  if (fichierphotos_.isEmpty() || !chemins::existe(g.repertoirecourant, fichierphotos_)) return false;
+  const QString attendu = cheminCourant(fichierphotos_);
+  if (ouvertsurjox(f, attendu)) return true;
+  f.ouvrir(attendu, PhotoRec::longueur);
+  return true;
+}
+
+void jox::remplirliste(int& compte) {
+  Globales& g = G();
+  compte = 0;
+  for (int r = premierenr_; r <= dernierenr_; ++r) {
+    lireenr(numero::joueurs, r, g.enrjoueurs);
+    // A record never written holds zero bytes: it is as blank as a blank one.
+    const QString nom = nettoyerchaine(g.enrjoueurs.nom).trimmed();
+    g3_->SetText(1, r - premierenr_ + 1, nom);
+    if (!nom.isEmpty()) ++compte;
+  }
+}
+
+void jox::entete(int compte) {
+  g3_->SetText(1, 0, (section_ == 1 ? QStringLiteral("Dirigeants") : QStringLiteral("Joueurs")) +
+                         QStringLiteral("  (") + QString::number(compte) + QLatin1Char(')'));
+}
+
+void jox::ouvr() {
+  Globales& g = G();
+  enlecture_ = true;
+  const int ligne = g3_->ActiveRow();
+  // A surname typed and not yet written stays on its line: reading the list
+  // again must not lose it before the pending save takes it.
+  const QString enattente = modifie_ && ligne > 0 ? g3_->GetText(1, ligne) : QString();
+  fichierphotos_ = nomFichierNumerote("Photo", g.numequipe);
+  FichierAleatoire& photos = fichier(numero::photos);
+  photos.fermer();
+  if (chemins::existe(g.repertoirecourant, fichierphotos_))
+    photos.ouvrir(cheminCourant(fichierphotos_), PhotoRec::longueur);
+  int compte = 0;
+  equipeaffichee_ = g.numequipe;
+  if (ouvrirjoueurs(g.numequipe)) {
+    remplirliste(compte);
+    ClassemRec e;
+    lireenr(numero::classem, g.numequipe, e);
+    g.nomequipe = e.nomequipe.trimmed().toUpper();
+  }
+  if (modifie_ && ligne > 0) g3_->SetText(1, ligne, enattente);
+  entete(compte);
+  enlecture_ = false;
+  lirefiche(numenr());
+}
+
+void jox::ecri() {
+  Globales& g = G();
+  enlecture_ = true;
+  g3_->ClearRange(1, 1, 1, g3_->MaxRows(), true);
+  int compte = 0;
+  if (fichierjoueurs()) remplirliste(compte);
+  enlecture_ = false;
+  lirefiche(numenr());
+  g3_->vue()->setFocus();
+  entete(compte);
+  if (g.enrpara[3].versentier() == 2) affichphoto();
+}
+
+void jox::lirefiche(int n) {
+  if (n <= 0) return;
+  Globales& g = G();
+  if (!fichierjoueurs()) return;
+  etapefiche([&] { lireenr(numero::joueurs, n, g.enrjoueurs); });
+  const JoueursRec& j = g.enrjoueurs;
+  // Texts as stored; a record never written holds zero bytes, shown blank.
+  const auto lu = [](const QString& t) { return nettoyerchaine(t).trimmed(); };
+  Grille* a = g2_[0];
+  etapefiche([&] {
+    a->setReDraw(false);
+    a->ClearRange(2, 1, 2, 14, true);
+    const QString textes[] = {j.prenom, j.datenaissance, j.lieunaissance, QString(), j.poste, QString(),
+                              j.adresse, j.complementadresse, j.codepostal, j.ville, j.telephone,
+                              j.portable, j.email};
+    for (int r = 1; r <= 13; ++r)
+      if (r != 4 && r != 6) a->SetText(2, r, lu(textes[r - 1]));
+    if (valeurentete(j.auclubdepuis) > 0) a->SetText(2, 4, lu(j.auclubdepuis));
+    a->SetText(2, 6, videsizero(j.dossard));
+    a->SetText(2, 14, lu(j.zones[10]));
+    a->SetText(1, 14, g.enrpara[61].verstexte().trimmed());
+  });
+  a->setReDraw(true);
+  Grille* b = g2_[1];
+  etapefiche([&] {
+    b->setReDraw(false);
+    b->ClearRange(2, 1, 2, 14, true);
+    b->SetText(2, 1, lu(j.categorie));
+    b->SetText(2, 2, lu(j.nationalite));
+    b->SetText(2, 4, lu(j.numlicence));
+    b->SetText(2, 5, lu(j.typelicence));
+    b->SetText(2, 6, lu(j.datelicence));
+    b->SetText(2, 10, videsizero(j.poids));
+    b->SetText(2, 11, videsizero(j.taille));
+    b->SetText(2, 12, videsizero(j.pointure));
+    b->SetText(2, 14, lu(j.commentaire));
+  });
+  etapefiche([&] { b->SetText(2, 7, cot()); });
+  b->setReDraw(true);
+  etapefiche([&] {
+    if (g.enrpara[3].versentier() == 2) affichphoto();
+  });
+  leno_->setText(nettoyerchaine(j.nom));
+  // The information panel, filled again while it shows, comes with its panel.
+}
+
+void jox::Enregistrer(int n, bool replacer) {
+  Globales& g = G();
+  if (n <= 0 || !fichierjoueurs()) return;
+  JoueursRec& j = g.enrjoueurs;
+  const int ligne = g3_->ActiveRow();
+  const QString nom = g3_->GetText(1, ligne);
+  etapeenregistrer([&] { lireenr(numero::joueurs, n, j); });
+  j.nom = nom.left(25);
+  Grille* a = g2_[0];
+  Grille* b = g2_[1];
+  const auto texte = [](Grille* c, int r) { return c->GetText(2, r); };
+  etapeenregistrer([&] {
+    QString* champs[] = {&j.prenom, &j.datenaissance, &j.lieunaissance, &j.auclubdepuis, &j.poste, nullptr,
+                         &j.adresse, &j.complementadresse, &j.codepostal, &j.ville, &j.telephone,
+                         &j.portable, &j.email, &j.zones[10]};
+    for (int r = 1; r <= 14; ++r)
+      if (champs[r - 1]) *champs[r - 1] = texte(a, r);
+  });
+  etapeenregistrer([&] { j.dossard = fichejoueurs::nombresaisi(texte(a, 6)); });
+  etapeenregistrer([&] {
+    g.enrpara[61] = Valeur::texte(a->GetText(1, 14));
+    ecrireparametres(1);
+  });
+  etapeenregistrer([&] {
+    j.categorie = texte(b, 1);
+    j.nationalite = texte(b, 2);
+    j.numlicence = texte(b, 4);
+    j.typelicence = texte(b, 5);
+    j.datelicence = texte(b, 6);
+    j.commentaire = texte(b, 14);
+  });
+  etapeenregistrer([&] { j.poids = fichejoueurs::nombresaisi(texte(b, 10)); });
+  etapeenregistrer([&] { j.taille = fichejoueurs::nombresaisi(texte(b, 11)); });
+  etapeenregistrer([&] { j.pointure = fichejoueurs::nombresaisi(texte(b, 12)); });
+  etapeenregistrer([&] { ecrireenr(numero::joueurs, n, j); });
+  curseurnormal();
+  modifie_ = false;
+  if (replacer && ligne > 0) g3_->SetActiveCell(1, ligne);
+}
+
+void jox::verifenr() {
+  if (modifie_) Enregistrer(numenr());
+}
+
+void jox::g3_Change(int col, int row) {
+  if (enlecture_) return;
+  const QString t = g3_->GetText(col, row);
+  if (!t.isEmpty() && t[0] != t[0].toUpper()) g3_->SetText(col, row, t[0].toUpper() + t.mid(1));
+  modifie_ = true;
+}
+
+bool jox::refuserhorspage(int& caractere) {
+  // The file holds one byte per character: a "?" in its place would change the name silently.
+  if (caractere < 32 || ansi::code(QChar(char16_t(caractere))) >= 0) return false;
+  const QChar c = QChar(char16_t(caractere));
+  caractere = 0;
+  ui::msgbox(QStringLiteral("Le caractère \"") + c +
+                 QStringLiteral("\" ne peut pas être enregistré dans le fichier des joueurs."),
+             ui::style::Critique, QStringLiteral("Saisie des joueurs"));
+  return true;
+}
+
+void jox::g3_KeyPress(int& caractere) {
+  if (caractere == 13 || caractere == 9) {
+    // The edit goes in first; then the card's first line takes the keyboard.
+    if (!g3_->EditMode()) caractere = 0;
+    QTimer::singleShot(0, this, [this] {
+      const int p = G().enrpara[3].versentier();
+      if (p != 0 && p != 1) return;
+      g2_[size_t(p)]->SetActiveCell(2, 1);
+      g2_[size_t(p)]->vue()->setFocus();
+    });
+    return;
+  }
+  if (fichejoueurs::caractererefuse(QChar(char16_t(caractere)))) {
+    const QChar c = QChar(char16_t(caractere));
+    caractere = 0;
+    ui::msgbox(fichejoueurs::messageaccent(c), ui::style::Critique, QStringLiteral("Saisie des joueurs"));
+    return;
+  }
+  refuserhorspage(caractere);
+}
+
+void jox::g3_LeaveCell(int, int row, int, int newrow, bool&) {
+  if (newrow <= 0 || newrow == row) return;
+  if (modifie_) Enregistrer(numenr(), false);
+  lirefiche(newrow + (section_ == 1 ? 65 : 0));
+}
+
+void jox::g2_KeyPress(int& caractere) { refuserhorspage(caractere); }
+
+void jox::g2_KeyDown(int i, int& touche, int etat) {
+  if (touche != 46 || etat != 0 || g2_[size_t(i)]->EditMode()) return;  // Delete, outside an edit
+  // The selected cells are cut; what the card shows is what the record holds.
+  touche = 0;
+  g2_[size_t(i)]->ClipboardCut();
+  Enregistrer(numenr());
+}
+
+void jox::g2_Change(int i, int col, int row) {
+  Grille* g = g2_[size_t(i)];
+  if (col == 2 && estdatejox(i, row)) {
+    QString t = g->GetText(2, row);
+    if (!t.trimmed().isEmpty() && t.size() != 10) g->SetText(2, row, normaliserdate(t, 0));
+  }
+  if (i == 1 && col == 2 && row == 1) montantcategorie();
+  Enregistrer(numenr());
+}
+
+void jox::g2_ButtonClicked(int col, int row) {
+  if (col != 2 || row != 8) return;
+  const JoueursRec& j = G().enrjoueurs;
+  const QString nom = fichejoueurs::nomcotisation(j.nom, j.prenom);
+  const bool existe = !fichejoueurs::fichiercotisation(G().dossiercommun, nom).isEmpty();
+  if (ecrirereglage(champs::personnecotisations, existe ? nom : QString())) ecrirereglages();
+  fenetres::affichermodal(QStringLiteral("cotis"));
+}

@@ -1,0 +1,63 @@
+// The fee state of the card and its drop-down lists.
+#include "core/enregistrements.h"
+#include "core/globales.h"
+#include "core/listesoptions.h"
+#include "core/textes.h"
+#include "platform/grille/grille.h"
+#include "players/jox.h"
+
+QString jox::cot() {
+  Globales& g = G();
+  Grille* b = g2_[1];
+  const QString nom = fichejoueurs::nomcotisation(g.enrjoueurs.nom, g.enrjoueurs.prenom);
+  const QString chemin = fichejoueurs::fichiercotisation(g.dossiercommun, nom);
+  if (chemin.isEmpty()) {
+    b->SetText(1, 8, QString());
+    return QString();
+  }
+  // Read only: the fees window is the one writer of these files.
+  FichierAleatoire& f = fichier(numero::cotis);
+  f.ouvrirLecture(chemin, CotisationsRec::longueur);
+  CotisationsRec c;
+  lireenr(numero::cotis, 1, c);
+  float du = 0;
+  const QString etat = fichejoueurs::etatcotisation(c, du);
+  b->SetText(1, 8, videsizero(du));
+  return etat;
+}
+
+void jox::liste2() {
+  g2_[0]->setCol(2);
+  g2_[0]->setRow(5);
+  g2_[0]->setTypeComboBoxList(
+      listesoptions::listederoulante(section_ == 1 ? listesoptions::fonctions : listesoptions::postes));
+}
+
+void jox::listes() {
+  QString annees;
+  for (int a = 1960; a <= 2050; ++a) annees += QString::number(a) + QLatin1Char('\t');
+  g2_[0]->setCol(2);
+  g2_[0]->setRow(4);
+  g2_[0]->setTypeComboBoxList(annees);
+  const std::pair<int, int> lignes[] = {{listesoptions::categories, 1},
+                                        {listesoptions::nationalites, 2},
+                                        {listesoptions::licences, 5}};
+  for (const auto& [liste, ligne] : lignes) {
+    g2_[1]->setCol(2);
+    g2_[1]->setRow(ligne);
+    g2_[1]->setTypeComboBoxList(listesoptions::listederoulante(liste));
+  }
+}
+
+void jox::montantcategorie() {
+  const QString categorie = g2_[1]->GetText(2, 1).trimmed();
+  OptlistRec l;
+  lireenr(numero::optlist, listesoptions::categories, l);
+  QString montant;
+  for (int k = 0; k < OptlistRec::nombre; ++k)
+    if (l.elements[size_t(k)].trimmed() == categorie) {
+      montant = videsizero(l.valeurs[size_t(k)]);
+      break;
+    }
+  g2_[1]->SetText(1, 8, montant);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The players window on a championship of its own (NICE, LENS, METZ; NICE
+// and LENS with a players file of 80 records), the lists file open on
+// number 20, and helpers that type into the controls and read the files back
+// by the offsets of the players file's table.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTableView>
+#include <QTest>
+
+#include "core/appli.h"
+#include "core/enregistrements.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/octets.h"
+#include "core/parametres.h"
+#include "fixtures/championnat.h"
+#include "platform/grille/grille.h"
+#include "players/jox.h"
+#include "support/repondeur.h"
+
+class FenetreJox : public Appli {
+ protected:
+  QString dossier;
+
+  void TearDown() override {
+    {
+      RepondeurScripte muet;
+      toutdecharger();
+    }
+    Appli::TearDown();
+  }
+
+  static fixtures::Championnat equipes() {
+    fixtures::Championnat c({"NICE", "LENS", "METZ"});
+    c.journee(1, {{"NICE", "LENS", "", ""}});
+    for (const char* e : {"NICE", "LENS"}) c.joueur(e, 80);  // 80 records, the others as never written
+    return c;
+  }
+
+  // Writes and opens the championship and an empty lists file; NICE is the current team.
+  void ouvrir(const fixtures::Championnat& c) {
+    dossier = d.chemin("Essai.~6K");
+    QDir().mkpath(dossier);
+    c.ouvrir(dossier);
+    fichier(numero::optlist).ouvrir(d.chemin("Optlist.BRL"), OptlistRec::longueur);
+    for (int n = 1; n <= 11; ++n) ecrireenr(numero::optlist, n, OptlistRec());
+    G().nomequipe = "NICE";
+    chercherequipe();
+    lireparametres(1);
+  }
+  void liste(int n, const QStringList& elements, const std::vector<float>& montants = {}) {
+    OptlistRec l;
+    for (int k = 0; k < elements.size(); ++k) l.elements[size_t(k)] = elements[k];
+    for (size_t k = 0; k < montants.size(); ++k) l.valeurs[k] = montants[k];
+    ecrireenr(numero::optlist, n, l);
+  }
+
+  // Loaded and shown; activation, unreliable offscreen, is what ouvr does.
+  jox* charger() {
+    auto* w = qobject_cast<jox*>(fenetres::afficher("jox"));
+    EXPECT_NE(w, nullptr);
+    if (w) {
+      w->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+      w->ouvr();
+    }
+    return w;
+  }
+
+  // A character as the keyboard sends it, with its text (accented ones included).
+  static void frappe(QChar c) {
+    QWidget* cible = QApplication::focusWidget();
+    ASSERT_NE(cible, nullptr);
+    const int touche = c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode());
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(cible, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : cible, &relache);
+  }
+  // Typed into a cell, then Enter.
+  static void taper(Grille* g, int col, int row, const QString& texte) {
+    g->SetActiveCell(col, row);
+    g->vue()->setFocus();
+    for (QChar c : texte) frappe(c);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  static void touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+  }
+
+  QByteArray octets(const QString& nom) const {
+    QFile f(dossier + "/" + nom);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // Bytes of record n of a file, by its record length.
+  QByteArray fiche(const QString& nom, int n, int longueur = 1156) const {
+    return octets(nom).mid(qsizetype(n - 1) * longueur, longueur);
+  }
+  // A field of record n of a players file, by its offset and width in the table.
+  QByteArray champ(int n, int offset, int largeur, const QString& nom = "J01.BRL") const {
+    return fiche(nom, n).mid(offset, largeur);
+  }
+  static QByteArray texte(const char* t, int largeur) {
+    QByteArray b(t);
+    return b.leftJustified(largeur, ' ', true);
+  }
+  static int16_t entier(const QByteArray& b) { return octets::lireInt16(b.constData()); }
+  // A blank player record as the table defines it: texts blank, numbers 0.
+  static QByteArray fichevierge() {
+    QByteArray b(1156, ' ');
+    for (auto [o, l] : {std::pair{1099, 10}, {1119, 2}, {1146, 10}}) b.replace(o, l, QByteArray(l, '\0'));
+    return b;
+  }
+};

@@ -1,0 +1,205 @@
+// The players window: the card written at once by the offsets of the players
+// file, the list written when its line is left, the sections and the closing.
+#include <QComboBox>
+
+#include "core/boutonimage.h"
+#include "jox_fixture.h"
+
+TEST_F(FenetreJox, ChaqueLigneDeLaCarteVaDansSonChampALaSaisie) {
+  fixtures::Championnat c = equipes();
+  JoueursRec& j = c.joueur("NICE", 2);
+  j.nom = "DUPONT";
+  j.reserve1 = 0x0102030405060708;
+  j.reserve3 = "gardé";
+  j.zones[3] = "zone 4";
+  ouvrir(c);
+  jox* w = charger();
+  w->g3()->SetActiveCell(1, 2);
+  w->ouvr();
+  struct Cas {
+    const char* quoi;
+    int grille, ligne;
+    QString tape;
+    int offset;
+    QByteArray attendu;
+  };
+  const Cas cas[] = {
+      {"prénom, tout caractère", 0, 1, "Jérôme", 25, texte("J\xe9r\xf4me", 25)},
+      {"date courte", 0, 2, "050387", 50, texte("05/03/1987", 10)},
+      {"date à deux chiffres d'année", 0, 2, "01/02/15", 50, texte("01/02/2015", 10)},
+      {"dossard, moitié au pair", 0, 6, "12.5", 1119, QByteArray("\x0c\x00", 2)},
+      {"dossard et lettres", 0, 6, "12b", 1119, QByteArray("\x0c\x00", 2)},
+      {"dossard sans nombre", 0, 6, "abc", 1119, QByteArray("\x00\x00", 2)},
+      {"ville", 0, 10, "Nice", 934, texte("Nice", 30)},
+      {"ligne libre", 0, 14, "gaucher", 720, texte("gaucher", 25)},
+      {"licence", 1, 4, "L123", 1054, texte("L123", 20)},
+      {"date de licence", 1, 6, "01092003", 1109, texte("01/09/2003", 10)},
+      {"poids", 1, 10, "72kg", 1150, QByteArray("\x48\x00", 2)},
+      {"taille", 1, 11, "180", 1148, QByteArray("\xb4\x00", 2)},
+      {"pointure", 1, 12, "43.5", 1146, QByteArray("\x2c\x00", 2)},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    int p = k.grille;
+    w->affich(p);
+    taper(w->g2(k.grille), 2, k.ligne, k.tape);
+    EXPECT_EQ(champ(2, k.offset, int(k.attendu.size())), k.attendu);
+  }
+  EXPECT_EQ(champ(2, 0, 25), texte("DUPONT", 25));
+  EXPECT_EQ(champ(2, 1099, 8), QByteArray("\x08\x07\x06\x05\x04\x03\x02\x01", 8));
+  EXPECT_EQ(champ(2, 1121, 25), texte("gard\xe9", 25));
+  EXPECT_EQ(champ(2, 470 + 3 * 25, 25), texte("zone 4", 25));
+  EXPECT_EQ(octets("J01.BRL").size(), 80 * 1156);
+  w->ouvr();
+  EXPECT_EQ(w->g2(0)->GetText(2, 2), "01/02/2015");
+  EXPECT_EQ(w->g2(0)->GetText(2, 6), "");  // 0 shows blank
+}
+
+TEST_F(FenetreJox, UnNombreHorsLimitesEstSignaleEtLeResteEstEcrit) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  c.joueur("NICE", 1).dossard = 9;
+  ouvrir(c);
+  jox* w = charger();
+  w->g3()->SetActiveCell(1, 1);
+  w->g2(0)->SetText(2, 1, "Paul");
+  RepondeurScripte r;
+  r.message("Enregistrer de jox");
+  taper(w->g2(0), 2, 6, "40000");
+  EXPECT_EQ(r.vues.at(0).titre, "Erreur décelée");
+  EXPECT_EQ(entier(champ(1, 1119, 2)), 9);
+  EXPECT_EQ(champ(1, 25, 25), texte("Paul", 25));
+}
+
+TEST_F(FenetreJox, LaLegendeDeLaLigneLibreVautPourToutLeChampionnat) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  c.joueur("LENS", 1).nom = "DURAND";
+  ouvrir(c);
+  jox* w = charger();
+  EXPECT_EQ(w->g2(0)->GetText(1, 14), "Zone libre");
+  taper(w->g2(0), 1, 14, "Club précédent");
+  lireparametres(1);
+  EXPECT_EQ(G().enrpara[61].verstexte().trimmed(), "Club précédent");
+  w->lcl()->setCurrentText("Lens");
+  Q_EMIT w->lcl()->activated(w->lcl()->currentIndex());
+  EXPECT_EQ(w->leno()->text(), "DURAND");
+  EXPECT_EQ(w->g2(0)->GetText(1, 14), "Club précédent");
+}
+
+TEST_F(FenetreJox, UnNomTapeVaAuFichierQuandOnQuitteLaLigne) {
+  ouvrir(equipes());
+  jox* w = charger();
+  taper(w->g3(), 1, 3, "martin");
+  EXPECT_EQ(w->g3()->GetText(1, 3), "Martin");
+  EXPECT_TRUE(w->modifie());
+  EXPECT_EQ(champ(3, 0, 25), QByteArray(25, '\0'));  // not written yet
+  touche(Qt::Key_Down);
+  EXPECT_EQ(champ(3, 0, 25), texte("Martin", 25));
+  w->ouvr();  // the heading counts again when the list is read again
+  EXPECT_EQ(w->g3()->GetText(1, 0), "Joueurs  (1)");
+
+  // Refused in a surname, with the message; accepted: ç ù ê, and anything in the card.
+  {
+    RepondeurScripte r;
+    r.message("Vous avez tapé  \"é\"");
+    taper(w->g3(), 1, 5, "Hé");
+    EXPECT_EQ(r.vues.at(0).titre, "Saisie des joueurs");
+    EXPECT_TRUE(r.vues.at(0).texte.contains("N'inscrivez pas de caractère accentué"));
+  }
+  EXPECT_EQ(w->g3()->GetText(1, 5), "H");
+  taper(w->g3(), 1, 6, "çùê");
+  EXPECT_EQ(w->g3()->GetText(1, 6), "Çùê");
+  {
+    RepondeurScripte r;
+    r.message("ne peut pas être enregistré");
+    taper(w->g3(), 1, 7, "Ő");
+  }
+  EXPECT_EQ(w->g3()->GetText(1, 7), "");
+}
+
+TEST_F(FenetreJox, LesDirigeantsEtLaFermeture) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 66).nom = "PRESIDENT";
+  c.joueur("NICE", 77).nom = "SOIGNEUR";
+  c.joueur("NICE", 77).poste = "Kiné";
+  ouvrir(c);
+  liste(1, {"Gardien", "Libero"});
+  liste(5, {"Président", "Soigneur"});
+  jox* w = charger();
+  EXPECT_EQ(w->bt(0)->text(), "Dirigeants");
+  QTest::mouseClick(w->bt(0), Qt::LeftButton);
+  EXPECT_EQ(w->section(), 1);
+  EXPECT_EQ(w->g3()->GetText(1, 0), "Dirigeants  (2)");
+  EXPECT_EQ(w->g3()->MaxRows(), 15);
+  w->g3()->setCol(1);
+  w->g3()->setRow(3);
+  EXPECT_EQ(w->g3()->BackColor(), couleurs::rgb(255, 255, 223));
+  EXPECT_EQ(w->g2(0)->GetText(1, 5), "Statut");
+  w->g2(0)->setCol(2);
+  w->g2(0)->setRow(5);
+  EXPECT_EQ(w->g2(0)->TypeComboBoxList(), "Président\tSoigneur\t");
+  w->g2(0)->setRow(6);
+  EXPECT_TRUE(w->g2(0)->RowHidden());
+  w->g2(1)->setRow(1);
+  EXPECT_TRUE(w->g2(1)->RowHidden());
+  EXPECT_EQ(w->bt(0)->text(), "Joueurs");
+
+  w->g3()->SetActiveCell(1, 12);
+  w->ouvr();
+  EXPECT_EQ(w->leno()->text(), "SOIGNEUR");
+  EXPECT_EQ(w->g2(0)->GetText(2, 5), "Kiné");
+  // The close box saves the typed surname too.
+  taper(w->g3(), 1, 12, "masseur");
+  w->lcl()->setCurrentText("Lens");  // a team shown, then given back on closing
+  G().nomequipe = "LENS";
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(champ(77, 0, 25), texte("Masseur", 25));
+  lireparametres(2);
+  EXPECT_EQ(G().enrpara[47].versentier(), 11);
+  EXPECT_EQ(G().enrpara[48].versentier(), 1);
+  lireparametres(1);
+  EXPECT_EQ(G().nomequipe, "NICE");
+  EXPECT_EQ(G().numequipe, 1);
+  EXPECT_TRUE(fichier(numero::joueurs).chemin().endsWith("J01.BRL"));
+
+  jox* v = charger();
+  EXPECT_EQ(v->section(), 1);
+  EXPECT_EQ(v->g3()->ActiveRow(), 12);
+  EXPECT_EQ(v->leno()->text(), "Masseur");
+}
+
+TEST_F(FenetreJox, UnNomTapeVaAuFichierAChaqueSauvegardeEnAttente) {
+  struct Cas {
+    const char* quoi;
+    std::function<void(jox*)> action;
+  };
+  const Cas cas[] = {
+      {"bouton Enregistrer", [](jox* w) { w->bar(2)->trigger(); }},
+      {"autre équipe", [](jox* w) {
+         w->lcl()->setCurrentText("Lens");
+         Q_EMIT w->lcl()->activated(w->lcl()->currentIndex());
+       }},
+      {"dirigeants", [](jox* w) { QTest::mouseClick(w->bt(0), Qt::LeftButton); }},
+      {"bouton Quitter", [](jox* w) { w->qt0()->trigger(); }},
+  };
+  int ligne = 1;
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    ouvrir(equipes());
+    jox* w = charger();
+    taper(w->g3(), 1, ligne, "petit");
+    // Enter takes the keyboard to the card's first line.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Grille::de(QApplication::focusWidget()), w->g2(0));
+    EXPECT_EQ(champ(ligne, 0, 25), QByteArray(25, '\0'));
+    k.action(w);
+    EXPECT_EQ(champ(ligne, 0, 25), texte("Petit", 25));
+    {
+      RepondeurScripte muet;
+      toutdecharger();
+    }
+    ++ligne;
+  }
+}
