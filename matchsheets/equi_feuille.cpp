@@ -54,7 +54,14 @@ void equi::activer() {
     lcb_->setMinimum(1);
     lcb_->setValue(g.journee);
   }
-  if (index < 0) return;  // a team without a match-sheet file: the grids keep what they show
+  if (index < 0) {
+    // A team without a match-sheet file: the grids keep what they show, and the bar their day.
+    if (montree_.valide) {
+      const QSignalBlocker b(lcb_);
+      lcb_->setValue(montree_.journee);
+    }
+    return;
+  }
   lcl_->setCurrentIndex(index);
   lcl_Click(index, true);
   lcl_->update();
