@@ -1,0 +1,18 @@
+#pragma once
+// What the windows of other floors ask of the open championship window: its
+// match-day grid refilled (after its save question, so that no typed score is
+// lost), its team colours given back, a team renamed everywhere. The
+// championship window installs them when it is registered; without it, or
+// while it is not loaded, they do nothing.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+struct FenetreChampionnat {
+  std::function<void()> reinscrire;                          // save question, then inscr
+  std::function<void(int16_t)> couldom;                      // couldom(fl)
+  std::function<void(QString&, const QString&)> modinom;     // modinom(anc, nv)
+};
+
+void installerfenetrechampionnat(FenetreChampionnat f);
+const FenetreChampionnat& fenetrechampionnat();

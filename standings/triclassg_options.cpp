@@ -1,0 +1,194 @@
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/logo.h"
+#include "core/logorec.h"
+#include "core/reglages.h"
+#include "core/textes.h"
+#include "platform/grille/grille.h"
+#include "standings/triclassg.h"
+
+namespace {
+
+const std::array<const char*, 8> tetesoptions{"Pts", "J", "G", "N", "P", "BP", "BC", "Diff"};
+constexpr uint32_t fondtetesoptions = 0xD7FFFF, cyanoptions = 0xFFFF00;
+
+const std::array<const char*, 7> casesoptions{"Afficher le textures de fond",
+                                              "Afficher l'écran de démarrage",
+                                              "Afficher les astuces au démarrage",
+                                              "Message d'attente ovale",
+                                              " Légendes de colonnes des tableaux",
+                                              " Défilement continue des légendes",
+                                              "Utiliser le dossier de travail défini"};
+
+}  // namespace
+
+void triclassg::construireg4() {
+  g4_ = new Grille(mh3_[3]);
+  g4_->setObjectName(QStringLiteral("g4"));
+  g4_->setMaxCols(7);
+  g4_->setMaxRows(14);
+  g4_->setColHeadersShow(false);
+  g4_->setRowHeadersShow(false);
+  g4_->setGeometry(10, 10, 784, 380);
+  const std::array<double, 7> largeurs{1700, 2600, 900, 700, 400, 400, 4200};
+  for (int c = 1; c <= 7; ++c) g4_->setColWidth(c, largeurs[size_t(c - 1)]);
+  g4_->setCol(-1);
+  g4_->setRow(-1);
+  g4_->setLock(true);
+  const std::tuple<int, int, const char*> textes[] = {
+      {1, 1, "Réinitialiser les paramètres avec leurs valeurs par défaut"},
+      {1, 2, "Réinitialiser les textures avec leurs valeurs par défaut"},
+      {1, 3, "Tout réinitialiser"},
+      {3, 3, "Configuration du système"},
+      {7, 3, "Listes déroulantes prédéfinies"},
+      {1, 5, "Journées jouées :"},
+      {5, 5, "W"},
+      {1, 6, "Equipe active"},
+      {1, 7, "Journée active"},
+      {3, 7, "N° d'ordre"},
+      {1, 8, "Equipe suivie"},
+      {5, 8, "T"},
+      {6, 8, "F"},
+      {1, 9, "Equipes du Club"},
+      {1, 13, "Affichage du classement général"}};
+  for (const auto& [c, r, t] : textes) g4_->SetText(c, r, QString::fromUtf8(t));
+  g4_->AddCellSpan(1, 3, 2, 1);
+  g4_->AddCellSpan(3, 3, 4, 1);
+  g4_->AddCellSpan(2, 9, 1, 4);
+  g4_->AddCellSpan(1, 14, 7, 1);
+  g4_->setCol(2);
+  g4_->setRow(9);
+  g4_->setTypeEditMultiLine(true);
+  g4_->setCol(1);
+  g4_->setRow(14);
+  g4_->setTypeEditMultiLine(true);
+  g4_->SetText(1, 14,
+               QStringLiteral("Pour modifier l'ordre d'affichage, utilisez le \"glisser-déposer\".\nVous pouvez "
+                              "également modifier l'intitulé des en-têtes.  (Veuillez consulter l'aide fournie Svp)"));
+  for (int r = 5; r <= 11; ++r) {
+    g4_->setCol(7);
+    g4_->setRow(r);
+    g4_->setCellType(typecellule::caseacocher);
+    g4_->setTypeCheckText(QString::fromUtf8(casesoptions[size_t(r - 5)]));
+    g4_->setLock(false);
+  }
+  connect(g4_, &Grille::ButtonClicked, this, [this](int c, int r, int v) {
+    if (c != 7 || r < 5 || r > 11) return;
+    Globales& g = G();
+    switch (r) {
+      case 5: g.enrreglages.textures() = int16_t(v); ecrirereglages(); break;
+      case 6: Ouvrlog(1); g.enrlogo[slotlogo::afficherentree] = Valeur::entier(int16_t(v)); ecrirelogo(); break;
+      case 7: g.enrreglages.astucesdemarrage() = int16_t(v); ecrirereglages(); break;
+      case 8: g.enrpara[45] = Valeur::entier(int16_t(v)); ecrireparametres(1); break;
+      case 9: g.enrpara[4] = Valeur::booleen(v != 0); ecrireparametres(1); break;
+      case 10: g.enrpara[51] = Valeur::booleen(v != 0); ecrireparametres(1); break;
+      default: g.enrreglages.dossiercommunactif() = int16_t(v); ecrirereglages(); break;
+    }
+  });
+}
+
+void triclassg::afficha() {
+  Globales& g = G();
+  chercherequipe();
+  const std::array<int, 7> valeurs{g.enrreglages.textures(),
+                                   g.enrlogo[slotlogo::afficherentree].versentier(),
+                                   g.enrreglages.astucesdemarrage(),
+                                   g.enrpara[45].versentier(),
+                                   g.enrpara[4].versbooleen() ? 1 : 0,
+                                   g.enrpara[51].versbooleen() ? 1 : 0,
+                                   g.enrreglages.dossiercommunactif()};
+  for (int r = 5; r <= 11; ++r) g4_->SetText(7, r, QString::number(valeurs[size_t(r - 5)] != 0 ? 1 : 0));
+  g4_->SetText(2, 5, QStringLiteral("%1    (sur %2)").arg(g.derjournee).arg(g.nbjournees));
+  g4_->SetText(2, 6, formatnompropre(g.nomequipe));
+  g4_->SetText(2, 7, QString::number(g.journee));
+  g4_->SetText(4, 7, QString::number(g.numequipe));
+  g4_->setCol(5);
+  g4_->setRow(8);
+  g4_->setBackColor(uint32_t(g.enrreglages.couleurtextesuivie()));
+  g4_->setCol(6);
+  g4_->setBackColor(uint32_t(g.enrreglages.couleurfondsuivie()));
+}
+
+void triclassg::construireg5() {
+  g5_ = new Grille(mh3_[3]);
+  g5_->setObjectName(QStringLiteral("g5"));
+  g5_->setMaxCols(9);
+  g5_->setMaxRows(1);
+  g5_->setColHeadersShow(false);
+  g5_->setRowHeadersShow(false);
+  g5_->setGeometry(150, 420, 500, 30);
+  for (int c = 1; c <= 9; ++c) g5_->setColWidth(c, 800);
+  g5_->setRow(1);
+  for (int c = 1; c <= 8; ++c) {
+    g5_->setCol(c);
+    g5_->setBackColor(fondtetesoptions);
+    g5_->setTypeHAlign(alignement::centre);
+  }
+  g5_->setCol(9);
+  g5_->setCellType(typecellule::bouton);
+  g5_->setTypeButtonText(QStringLiteral("Annuler"));
+  g5_->setColHidden(true);
+  connect(g5_, &Grille::ButtonClicked, this, [this](int c, int, int) {
+    if (c == 9) entetesdefaut();
+  });
+  connect(g5_, &Grille::MouseDown, this, [this](int, int, double x, double y) {
+    int c = 0, r = 0;
+    g5_->GetCellFromScreenCoord(c, r, x, y);
+    if (c < 1 || c > 8) return;
+    colonnetiree_ = c;
+    g5_->setCol(c);
+    g5_->setRow(1);
+    g5_->setBackColor(cyanoptions);
+  });
+  connect(g5_, &Grille::MouseUp, this, [this](int, int, double x, double y) {
+    if (colonnetiree_ == 0) return;
+    int c = 0, r = 0;
+    g5_->GetCellFromScreenCoord(c, r, x, y);
+    const int depart = colonnetiree_;
+    colonnetiree_ = 0;
+    deposerentete(depart, c);
+  });
+}
+
+void triclassg::chargerg5() {
+  const Globales& g = G();
+  for (int i = 0; i < 8; ++i) {
+    g5_->SetText(i + 1, 1, g.enrpara[i + 8].verstexte());
+    g5_->setCol(i + 1);
+    g5_->setRow(1);
+    g5_->setCellTag(QString::number(g.enrpara[i].versentier()));
+  }
+}
+
+void triclassg::enregistrerg5() {
+  Globales& g = G();
+  for (int i = 0; i < 8; ++i) {
+    g5_->setCol(i + 1);
+    g5_->setRow(1);
+    g.enrpara[i] = Valeur::entier(int16_t(g5_->CellTag().toInt()));
+    g.enrpara[i + 8] = Valeur::texte(g5_->GetText(i + 1, 1));
+  }
+}
+
+void triclassg::deposerentete(int c, int c2) {
+  g5_->setCol(c);
+  g5_->setRow(1);
+  g5_->setBackColor(fondtetesoptions);
+  if (c2 < 1 || c2 > 8 || c == c2) return;
+  g5_->SwapRange(c, 1, c, 1, c2, 1);
+  g5_->setCol(9);
+  g5_->setRow(-1);
+  g5_->setColHidden(false);
+}
+
+void triclassg::entetesdefaut() {
+  for (int i = 0; i < 8; ++i) {
+    g5_->SetText(i + 1, 1, QString::fromLatin1(tetesoptions[size_t(i)]));
+    g5_->setCol(i + 1);
+    g5_->setRow(1);
+    g5_->setCellTag(QString::number(i));
+  }
+  g5_->setCol(9);
+  g5_->setRow(-1);
+  g5_->setColHidden(true);
+}
