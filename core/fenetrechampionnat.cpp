@@ -2,7 +2,7 @@
 
 namespace {
 FenetreChampionnat& fenetrechampionnatinstallee() {
-  static FenetreChampionnat f{[] {}, [](int16_t) {}, [](QString&, const QString&) {}};
+  static FenetreChampionnat f{[] {}, [](int16_t) {}, [](QString&, const QString&) {}, [] {}};
   return f;
 }
 }  // namespace

@@ -15,6 +15,9 @@ void inscrirejournees() {
                                },
                                [ouvert](QString& anc, const QString& nv) {
                                  if (jx* w = ouvert()) w->modinom(anc, nv);
+                               },
+                               [ouvert] {
+                                 if (jx* w = ouvert()) w->gestionchampionnats();
                                }});
   const std::pair<const char*, const char*> attendues[] = {
       {"FCLASS", "Classement général"},        {"butj", "Buteurs de la journée"},

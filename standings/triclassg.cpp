@@ -26,7 +26,6 @@
 
 namespace {
 
-const QString libelletriclassg = QStringLiteral("\"Paramètres\" de triclassg.");
 constexpr uint32_t rougetriclassg = 0x0000FF, bleutriclassg = 0xC00000;
 
 const std::array<const char*, 4> ongletstriclassg{"Tris, Classement général, Divers...", "Barème des points octoyés",
@@ -61,7 +60,7 @@ triclassg::triclassg() : QDialog(nullptr) {
   setObjectName(QStringLiteral("triclassg"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(true);
-  resize(820, 600);
+  resize(880, 600);
   construire();
   // Opening: the day in force is given back at closing.
   G().feuilleactive = this;
@@ -78,13 +77,14 @@ void triclassg::construire() {
   for (int i = 0; i < 4; ++i) {
     auto* o = new QRadioButton(QString::fromUtf8(ongletstriclassg[size_t(i)]), this);
     o->setObjectName(QStringLiteral("op%1").arg(i));
-    o->setGeometry(8 + i * 200, 6, 198, 24);
+    o->adjustSize();
+    o->move(i == 0 ? 8 : op_[size_t(i - 1)]->geometry().right() + 8, 8);
     connect(o, &QRadioButton::clicked, this, [this, i] { souspiege(libelletriclassg, [this, i] { op_Click(i); }); });
     op_[size_t(i)] = o;
     auto* m = new QFrame(this);
     m->setObjectName(QStringLiteral("mh3%1").arg(i));
     m->setFrameShape(QFrame::StyledPanel);
-    m->setGeometry(8, 36, 804, 510);
+    m->setGeometry(8, 36, 864, 510);
     m->setAutoFillBackground(true);
     mh3_[size_t(i)] = m;
   }
@@ -96,7 +96,7 @@ void triclassg::construire() {
     b->setObjectName(QStringLiteral("cadr%1").arg(i));
     b->setToolTip(QString::fromUtf8(bulles[size_t(i)]));
     b->setAlignment(Qt::AlignCenter);
-    b->setGeometry(660 + i * 50, 552, 40, 40);
+    b->setGeometry(720 + i * 50, 552, 40, 40);
     if (i < 2) b->setPixmap(style()->standardIcon(images[size_t(i)]).pixmap(32, 32));
     connect(b, &BoutonImage::relache, this, [this, i] { souspiege(libelletriclassg, [this, i] { cadr_MouseUp(i); }); });
     cadr_[size_t(i)] = b;
@@ -201,10 +201,17 @@ void triclassg::voir() {
   const bool interdit = chk_->isChecked();
   g2_->SetText(1, 4, interdit ? QStringLiteral("0") : QStringLiteral("1"));
   for (int r : {10, 11}) g2_->SetText(1, r, interdit ? QStringLiteral("1") : QStringLiteral("0"));
-  // Green next to the rows in force, red next to the others (tops in twips).
-  const int haut = 2040 / 15 + g2_->y(), bas = 5160 / 15 + g2_->y();
-  imgi_[1]->move(g2_->x() - 28, interdit ? bas : haut);
-  imgi_[0]->move(g2_->x() - 28, interdit ? haut : bas);
+  // Green next to the rows in force, red next to the others: across the draw
+  // row, and across the line between the two penalty-kick rows.
+  const auto haut = [this](int rangee) {
+    double t = 0;
+    for (int r = 1; r < rangee; ++r) t += g2_->RowHeight(r);
+    return g2_->y() + int(t / 15);
+  };
+  const int h = imgi_[0]->height();
+  const int nul = (haut(4) + haut(5)) / 2 - h / 2, tirs = haut(11) - h / 2;
+  imgi_[1]->move(g2_->x() - 28, interdit ? tirs : nul);
+  imgi_[0]->move(g2_->x() - 28, interdit ? nul : tirs);
 }
 
 void triclassg::chk_MouseUp(bool inverse) {
@@ -299,7 +306,8 @@ bool triclassg::puter() {
 void triclassg::reject() { close(); }
 
 void triclassg::closeEvent(QCloseEvent* e) {
-  if (ferme_) return QDialog::closeEvent(e);
+  // Not QDialog's closing, which would reject (our reject closes) and keep the window.
+  if (ferme_) return e->accept();
   const bool utilisateur = fermeutilisateur_ || e->spontaneous();
   bool enregistre = false;
   souspiege(libelletriclassg, [this, &enregistre, utilisateur] {
@@ -317,5 +325,5 @@ void triclassg::closeEvent(QCloseEvent* e) {
   }
   lireparametres(1);
   ferme_ = true;
-  QDialog::closeEvent(e);
+  e->accept();
 }

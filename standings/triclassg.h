@@ -11,6 +11,9 @@
 #include <array>
 #include <cstdint>
 
+// The trap label of the window's handlers.
+inline const QString libelletriclassg = QStringLiteral("\"Paramètres\" de triclassg.");
+
 class BoutonImage;
 class Grille;
 class QCheckBox;
@@ -44,6 +47,8 @@ class triclassg : public QDialog {
   // The heads of g5: column c dropped on column c2; the defaults back ("Annuler").
   void deposerentete(int c, int c2);
   void entetesdefaut();
+  // The team of the active row of g1 deleted after its question; the championship then closes.
+  void supprimerequipe();
 
   Grille* g1() const { return g1_; }
   Grille* g2() const { return g2_; }
@@ -97,6 +102,8 @@ class triclassg : public QDialog {
   void g1_KeyPress(int& caractere);
   void g1_KeyDown(int& touche);
   void g1_MouseMove(double x, double y);
+  // triclassg_suppression.cpp
+  void renommer(int r);
   // triclassg_options.cpp
   void construireg4();
   void construireg5();

@@ -5,6 +5,7 @@
 #include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/textes.h"
+#include "core/piege.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "standings/reglestriclassg.h"
@@ -56,9 +57,7 @@ void triclassg::construireg1() {
     g1_->setColWidth(c, largeurs[size_t(c - 1)]);
     g1_->SetText(c, 0, QString::fromUtf8(tetesequipes[size_t(c - 1)]));
   }
-  g1_->setCol(10);
   g1_->setRow(-1);
-  g1_->setColHidden(true);
   g1_->setCol(1);
   g1_->setLock(true);
   g1_->setTypeHAlign(alignement::centre);
@@ -68,14 +67,17 @@ void triclassg::construireg1() {
     g1_->setCol(c);
     g1_->setTypeHAlign(alignement::centre);
   }
-  connect(g1_, &Grille::MouseDown, this, [this](int bouton, int, double x, double y) { g1_MouseDown(bouton, x, y); });
-  connect(g1_, &Grille::KeyPress, this, [this](int& k) { g1_KeyPress(k); });
-  connect(g1_, &Grille::KeyDown, this, [this](int& k, int) { g1_KeyDown(k); });
+  connect(g1_, &Grille::MouseDown, this, [this](int bouton, int, double x, double y) {
+    souspiege(libelletriclassg, [=, this] { g1_MouseDown(bouton, x, y); });
+  });
+  connect(g1_, &Grille::KeyPress, this, [this](int& k) { souspiege(libelletriclassg, [&k, this] { g1_KeyPress(k); }); });
+  connect(g1_, &Grille::KeyDown, this, [this](int& k, int) { souspiege(libelletriclassg, [&k, this] { g1_KeyDown(k); }); });
   connect(g1_, &Grille::ButtonClicked, this, [this](int c, int, int) {
     if (c == 2) clubs();
   });
   connect(g1_, &Grille::Change, this, [this](int c, int r) {
     if (c >= 4 && c <= 9) colorerajustement(c, r);
+    if (c == 3) souspiege(libelletriclassg, [this, r] { renommer(r); });
   });
   connect(g1_, &Grille::MouseMove, this, [this](int, int, double x, double y) { g1_MouseMove(x, y); });
 }
@@ -95,6 +97,8 @@ void triclassg::chargerg1() {
   g1_->setFontBold(false);
   g1_->setFontSize(8);
   g1_->setMaxRows(g.nbequipes);
+  g1_->setCol(10);
+  g1_->setColHidden(true);  // the record number
   g4_->SetText(2, 8, QStringLiteral("Néant"));
   g4_->SetText(2, 9, QStringLiteral("Néant"));
   QStringList club;
@@ -197,6 +201,9 @@ void triclassg::g1_KeyDown(int& touche) {
     touche = 0;
     g1_->SetText(1, r, marquesuivie);
     equsuiv(r);
+  } else if (c == 2 || c == 3) {
+    touche = 0;
+    supprimerequipe();
   } else if (c >= 4 && c <= 9) {
     touche = 0;
     g1_->ClipboardCut();

@@ -30,7 +30,7 @@ void triclassg::construireg4() {
   g4_->setColHeadersShow(false);
   g4_->setRowHeadersShow(false);
   g4_->setGeometry(10, 10, 784, 380);
-  const std::array<double, 7> largeurs{1700, 2600, 900, 700, 400, 400, 4200};
+  const std::array<double, 7> largeurs{2000, 2600, 1000, 600, 400, 400, 4000};
   for (int c = 1; c <= 7; ++c) g4_->setColWidth(c, largeurs[size_t(c - 1)]);
   g4_->setCol(-1);
   g4_->setRow(-1);
@@ -52,6 +52,10 @@ void triclassg::construireg4() {
       {1, 9, "Equipes du Club"},
       {1, 13, "Affichage du classement général"}};
   for (const auto& [c, r, t] : textes) g4_->SetText(c, r, QString::fromUtf8(t));
+  g4_->AddCellSpan(1, 1, 7, 1);
+  g4_->AddCellSpan(1, 2, 7, 1);
+  g4_->AddCellSpan(1, 13, 7, 1);
+  g4_->setRowHeight(14, 600);
   g4_->AddCellSpan(1, 3, 2, 1);
   g4_->AddCellSpan(3, 3, 4, 1);
   g4_->AddCellSpan(2, 9, 1, 4);

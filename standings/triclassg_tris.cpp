@@ -55,6 +55,9 @@ void triclassg::construireg3() {
   g3_->setRowHeight(9, 700);
   g3_->SetText(1, 0, QStringLiteral("Tris pour le classement général"));
   g3_->SetText(4, 0, QStringLiteral("Divers"));
+  for (int c : {2, 3, 5, 6}) g3_->SetText(c, 0, QString());
+  g3_->AddCellSpan(1, 0, 3, 1);
+  g3_->AddCellSpan(4, 0, 3, 1);
   g3_->setRow(0);
   g3_->setCol(-1);
   g3_->setFontName(QStringLiteral("Times"));

@@ -14,6 +14,7 @@
 #include "core/journees.h"
 #include "core/parametres.h"
 #include "core/reglages.h"
+#include "core/tempo.h"
 #include "standings/fenetres_classement.h"
 #include "standings/triclassg.h"
 #include "support/repondeur.h"
@@ -30,11 +31,12 @@ class Triclassg : public FenetreClassement {
     FenetreClassement::SetUp();
     ouvrirreglages();
     installerfenetrechampionnat({[this] { ++reinscrit_; }, [this](int16_t fl) { couldom_ << fl; },
-                                 [](QString&, const QString&) {}});
+                                 [this](QString& anc, const QString& nv) { renomme_ << anc << nv; },
+                                 [this] { ++retour_; }});
   }
   void TearDown() override {
     FenetreClassement::TearDown();
-    installerfenetrechampionnat({[] {}, [](int16_t) {}, [](QString&, const QString&) {}});
+    installerfenetrechampionnat({[] {}, [](int16_t) {}, [](QString&, const QString&) {}, [] {}});
   }
   triclassg* ouvrir() {
     auto* w = qobject_cast<triclassg*>(fenetres::charger(QStringLiteral("triclassg")));
@@ -54,6 +56,8 @@ class Triclassg : public FenetreClassement {
   static void fermer(triclassg* w) { w->cadr_MouseUp(2); }
   int reinscrit_ = 0;
   QList<int16_t> couldom_;
+  QStringList renomme_;
+  int retour_ = 0;
 };
 
 Championnat quatreequipes() {
@@ -74,6 +78,10 @@ TEST_F(Triclassg, NouveauChampionnatPageZeroEtFermetureQuiRecritTout) {
   EXPECT_EQ(slot(1, 43).versentier(), 0);
   EXPECT_TRUE(w->windowTitle().startsWith("Paramètres de BRALO-II, Version 7.01  -  "));
   EXPECT_EQ(w->op(0)->text(), "Tris, Classement général, Divers...");
+  for (int i = 0; i < 4; ++i) {
+    w->op_Click(i);
+    apercu(w, QStringLiteral("triclassg_page%1.png").arg(i));
+  }
   QTest::mouseClick(w->op(3), Qt::LeftButton);
   EXPECT_EQ(slot(1, 43).versentier(), 3);
   EXPECT_FALSE(w->cadr(1)->isVisibleTo(w));
@@ -303,4 +311,129 @@ TEST_F(Triclassg, EntetesEchangeesEtOptionsStockeesAussitot) {
   QFile reglages(dossiersysteme() + "/MSsystjb.Drv");
   ASSERT_TRUE(reglages.open(QIODevice::ReadOnly));
   EXPECT_EQ(reglages.readAll().mid(22, 2), QByteArray::fromHex("0000"));
+}
+
+TEST_F(Triclassg, RenommerRefuseUnNomDejaInscritEtAnnulerNeChangeRien) {
+  quatreequipes().ouvrir(d.racine());
+  triclassg* w = ouvrir();
+  Grille* g1 = w->g1();
+  const QByteArray avant = octets("CLASSEM.BRL");
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("L'équipe de  metz  est déjà inscrite dans la liste."));
+    g1->saisir(3, 2, QStringLiteral(" metz "));
+  }
+  EXPECT_EQ(g1->GetText(3, 2), "Lens");
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("le signe \"/\", que vous avez inclu dans le nom, est interdit par le système."));
+    g1->saisir(3, 2, QStringLiteral("a/b"));
+  }
+  EXPECT_EQ(g1->GetText(3, 2), "Lens");
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("Ancien nom : Lens"), ui::reponse::Annuler);
+    g1->saisir(3, 2, QStringLiteral("Lorient"));
+  }
+  EXPECT_EQ(octets("CLASSEM.BRL"), avant);
+  EXPECT_TRUE(renomme_.isEmpty());
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("Nouveau nom : Lorient FC"));
+    g1->saisir(3, 2, QStringLiteral("Lorient FC"));
+  }
+  ASSERT_EQ(renomme_.size(), 2);
+  EXPECT_EQ(renomme_[0], QStringLiteral("LENS").leftJustified(25));  // the stored name field
+  EXPECT_EQ(renomme_[1], "Lorient FC");
+}
+
+namespace {
+
+// Ten teams; the goals, match-sheet and players files of every team carry its number.
+Championnat dixequipes() {
+  QStringList noms;
+  for (int i = 1; i <= 10; ++i) noms << QStringLiteral("EQUIPE %1").arg(i);
+  Championnat c(noms);
+  for (int i = 1; i <= 10; ++i) {
+    c.equipe(noms[i - 1]).points = int16_t(i);
+    c.buts(noms[i - 1], 1, {i});
+    c.feuille(noms[i - 1], 1);
+    c.joueur(noms[i - 1], 1);
+  }
+  return c;
+}
+
+QByteArray fichiertriclassg(const QString& nom) {
+  QFile f(cheminCourant(nom));
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("absent");
+}
+
+}  // namespace
+
+// Deleting team 3 of 10, whole, then stopped after each step of its change and
+// the folder opened again: the same files every time.
+TEST_F(Triclassg, SupprimerUneEquipeDeplaceSesFichiersEtRevientAuChoix) {
+  const QStringList noms{"CLASSEM.BRL", "FichDivers.BRL", "BUT03.BRL", "EQUIP03.BRL", "J03.BRL", "BUT04.BRL",
+                         "EQUIP04.BRL", "J04.BRL", "BUT09.BRL", "BUT10.BRL", "BUT03.BRL.supprime", "J03.BRL.supprime"};
+  const auto lire = [&] {
+    QMap<QString, QByteArray> e;
+    for (const QString& n : noms) e[n] = fichiertriclassg(n);
+    return e;
+  };
+  struct Arret {};
+  QMap<QString, QByteArray> complet;
+  for (int k = 0;; ++k) {
+    SCOPED_TRACE("arret " + std::to_string(k));
+    DossierTemp dossier;
+    dixequipes().ouvrir(dossier.racine());
+    const QMap<QString, QByteArray> avant = lire();
+    triclassg* w = ouvrir();
+    w->g1()->SetActiveCell(3, 3);
+    bool arrete = false;
+    ecrituregroupee::apresetape = [&](int etape) {
+      if (k == 0 || etape != k) return;
+      arrete = true;
+      throw Arret{};
+    };
+    {
+      RepondeurScripte r;
+      r.message(QStringLiteral("Voulez-vous vraiment supprimer Equipe 3 ?"), ui::reponse::Oui);
+      try {
+        w->supprimerequipe();
+      } catch (const Arret&) {
+      }
+    }
+    ecrituregroupee::apresetape = nullptr;
+    if (k == 0) {
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(fenetres::estchargee(QStringLiteral("triclassg")));
+      EXPECT_EQ(retour_, 1);
+      complet = lire();
+      const QByteArray& classem = complet["CLASSEM.BRL"];
+      ASSERT_EQ(classem.size(), 9 * 85);
+      EXPECT_EQ(classem.mid(2 * 85, 85), avant["CLASSEM.BRL"].mid(3 * 85, 85));
+      EXPECT_EQ(classem.left(2 * 85), avant["CLASSEM.BRL"].left(2 * 85));
+      const QByteArray& divers = avant["FichDivers.BRL"];
+      EXPECT_EQ(complet["FichDivers.BRL"], divers == "absent" ? divers : QByteArray(divers).remove(2 * 87, 87));
+      for (const char* s : {"BUT", "EQUIP", "J"}) {
+        const QString n = QString::fromLatin1(s);
+        EXPECT_EQ(complet[n + "03.BRL"], avant[n + "04.BRL"]) << s;
+      }
+      EXPECT_EQ(complet["BUT09.BRL"], avant["BUT10.BRL"]);
+      EXPECT_EQ(complet["BUT10.BRL"], "absent");
+      EXPECT_EQ(complet["BUT03.BRL.supprime"], avant["BUT03.BRL"]);
+      EXPECT_EQ(complet["J03.BRL.supprime"], avant["J03.BRL"]);
+      continue;
+    }
+    if (!arrete) {
+      QCoreApplication::processEvents();
+      break;
+    }
+    // The program was stopped: the window goes without its closing.
+    delete w;
+    ecrituregroupee::reprendreecritures(G().repertoirecourant);
+    const QMap<QString, QByteArray> repris = lire();
+    // Stopped before the journal: the folder as it was; after: the whole deletion.
+    EXPECT_TRUE(repris == complet || repris == avant);
+  }
 }
