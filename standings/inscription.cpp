@@ -18,7 +18,8 @@ void inscrireclassement() {
   inscrire(QStringLiteral("remis"), [] { return new remis; });
   inscrire(QStringLiteral("tridi"), [] { return new tridi; });
   inscrire(QStringLiteral("triclassg"), [] { return new triclassg; });
-  const std::pair<const char*, const char*> attendues[] = {{"config2", "Configuration de la grille"}};
+  const std::pair<const char*, const char*> attendues[] = {{"config2", "Configuration de la grille"},
+                                                           {"webb", "Liens vers Internet"}};
   for (const auto& [nom, intitule] : attendues)
     fenetres::inscrireprovisoire(QString::fromLatin1(nom), QString::fromUtf8(intitule));
 }

@@ -19,6 +19,7 @@ class Grille;
 class QCheckBox;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
 class triclassg : public QDialog {
@@ -63,6 +64,7 @@ class triclassg : public QDialog {
   BoutonImage* imgi(int i) const { return imgi_[size_t(i)]; }
   BoutonImage* cadr(int i) const { return cadr_[size_t(i)]; }
   QLabel* leg() const { return leg_; }
+  QPushButton* df() const { return df_; }
   // The page in front.
   int page() const { return page_; }
 
@@ -109,6 +111,11 @@ class triclassg : public QDialog {
   void construireg5();
   void chargerg5();
   void enregistrerg5();
+  void g4_Click(int c, int r);
+  // The backgrounds option: the match sheet closed, the backgrounds drawn again.
+  void texturesaffichees(int v);
+  // couleurs(n) of the followed team (12 text, 11 background) from the colour dialog.
+  void couleursuivie(int n);
 
   std::array<QRadioButton*, 4> op_{};
   std::array<QFrame*, 4> mh3_{};
@@ -123,6 +130,7 @@ class triclassg : public QDialog {
   QCheckBox* chk_ = nullptr;
   BoutonImage* lbchk_ = nullptr;
   QLabel* leg_ = nullptr;
+  QPushButton* df_ = nullptr;
 
   int page_ = 0;
   int16_t journeesauvee_ = 0;  // put back when the window closes

@@ -1,4 +1,16 @@
+#include <QPushButton>
+
+#include "core/attente.h"
+#include "core/fenetrechampionnat.h"
+#include "core/fenetres.h"
+#include "core/fonds.h"
 #include "core/globales.h"
+#include "core/ouvrir.h"
+#include "core/parametres.h"
+#include "core/piege.h"
+#include "core/textures.h"
+#include "platform/grille/couleurs.h"
+#include "platform/ui/dialogues.h"
 #include "core/journees.h"
 #include "core/logo.h"
 #include "core/logorec.h"
@@ -76,11 +88,26 @@ void triclassg::construireg4() {
     g4_->setTypeCheckText(QString::fromUtf8(casesoptions[size_t(r - 5)]));
     g4_->setLock(false);
   }
+  g4_->setTextTip(1);
+  connect(g4_, &Grille::TextTipFetch, this, [](int c, int r, QString& texte, bool& montrer) {
+    montrer = c >= 3 && c <= 6;
+    texte.clear();
+    if (r == 8 && c == 5) texte = QStringLiteral("Couleur du texte de l'équipe suivie");
+    if (r == 8 && c == 6) texte = QStringLiteral("Couleur du fond de l'équipe suivie");
+    if ((r == 5 || r == 6) && (c == 5 || c == 6)) texte = QStringLiteral("Cliquez pour activer les liens vers Internet");
+    if (r == 7 && (c == 3 || c == 4)) texte = QStringLiteral("Cliquez pour avoir des informations sur le numéro d'ordre");
+  });
+  connect(g4_, &Grille::Click, this, [this](int c, int r) { souspiege(libelletriclassg, [=, this] { g4_Click(c, r); }); });
+  df_ = new QPushButton(QStringLiteral("Dossier de travail"), mh3_[3]);
+  df_->setObjectName(QStringLiteral("df"));
+  df_->setToolTip(QStringLiteral("Définir le dossier de travail "));
+  df_->setGeometry(10, 470, 160, 28);
+  connect(df_, &QPushButton::clicked, this, [] { fenetres::affichermodal(QStringLiteral("paraclub")); });
   connect(g4_, &Grille::ButtonClicked, this, [this](int c, int r, int v) {
     if (c != 7 || r < 5 || r > 11) return;
     Globales& g = G();
     switch (r) {
-      case 5: g.enrreglages.textures() = int16_t(v); ecrirereglages(); break;
+      case 5: texturesaffichees(v); break;
       case 6: Ouvrlog(1); g.enrlogo[slotlogo::afficherentree] = Valeur::entier(int16_t(v)); ecrirelogo(); break;
       case 7: g.enrreglages.astucesdemarrage() = int16_t(v); ecrirereglages(); break;
       case 8: g.enrpara[45] = Valeur::entier(int16_t(v)); ecrireparametres(1); break;
@@ -195,4 +222,64 @@ void triclassg::entetesdefaut() {
   g5_->setCol(9);
   g5_->setRow(-1);
   g5_->setColHidden(true);
+}
+
+void triclassg::texturesaffichees(int v) {
+  Globales& g = G();
+  fenetres::decharger(QStringLiteral("equi"));
+  g.enrreglages.textures() = int16_t(v);
+  ecrirereglages();
+  appliquertexture(this, 142);
+  for (int i = 0; i < 4; ++i) appliquertexture(mh3_[size_t(i)], int16_t(143 + i));
+  if (QWidget* j = fenetres::trouver(QStringLiteral("jx"))) appliquertexture(j, 84);
+}
+
+void triclassg::couleursuivie(int n) {
+  Globales& g = G();
+  int32_t& couleur = g.enrreglages.couleurs[size_t(n)];
+  // A cancelled dialog keeps the colour; the record is written all the same.
+  if (const auto choisie = ui::choisirCouleur(couleurs::versQColor(uint32_t(couleur))))
+    couleur = int32_t(couleurs::depuisQColor(*choisie));
+  g4_->setCol(n == 12 ? 5 : 6);
+  g4_->setRow(8);
+  g4_->setBackColor(uint32_t(couleur));
+  g4_->setCol(2);
+  g4_->setBackColor(uint32_t(g.enrreglages.couleurfondsuivie()));
+  g4_->setForeColor(uint32_t(g.enrreglages.couleurtextesuivie()));
+  ecrirereglages();
+  fenetrechampionnat().reinscrire();
+}
+
+void triclassg::g4_Click(int c, int r) {
+  Globales& g = G();
+  if (r == 1) {
+    if (ui::msgbox(QStringLiteral("Tous les paramètres actuels vont être réinitialisés avec leurs valeurs par défaut."),
+                   ui::style::OKAnnuler | ui::style::DefautBouton3 | ui::style::Information | ui::style::BoutonAide,
+                   QStringLiteral("Paramètres"), g.fichieraide, 49) == ui::reponse::OK) {
+      creerparametres(0);
+      affich();
+    }
+  } else if (r == 2) {
+    if (ui::msgbox(QStringLiteral("Vous allez réinitialiser toutes les textures avec leurs valeurs d'origine."),
+                   ui::style::OKAnnuler | ui::style::DefautBouton2 | ui::style::Exclamation,
+                   QStringLiteral("Textures")) == ui::reponse::OK) {
+      // The default table written over the record: the file is never deleted first.
+      texturesdefaut();
+      texturesaffichees(g4_->GetText(7, 5) == QLatin1String("1") ? 1 : 0);
+      update();
+    }
+  } else if (r == 3) {
+    if (c <= 2)
+      reinitparametres();
+    else if (c <= 6)
+      fenetres::affichermodal(QStringLiteral("infosys"));
+    else
+      fenetres::affichermodal(QStringLiteral("optld"));
+  } else if ((r == 5 || r == 6) && (c == 5 || c == 6)) {
+    fenetres::affichermodal(QStringLiteral("webb"));
+  } else if (r == 7 && (c == 3 || c == 4)) {
+    afficheraide(99);
+  } else if (r == 8 && (c == 5 || c == 6)) {
+    couleursuivie(c == 5 ? 12 : 11);
+  }
 }

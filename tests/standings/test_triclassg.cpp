@@ -437,3 +437,36 @@ TEST_F(Triclassg, SupprimerUneEquipeDeplaceSesFichiersEtRevientAuChoix) {
     EXPECT_TRUE(repris == complet || repris == avant);
   }
 }
+
+TEST_F(Triclassg, CouleursDeLEquipeSuivieEtReinitialisationDesParametres) {
+  quatreequipes().ouvrir(d.racine());
+  triclassg* w = ouvrir();
+  Grille* g4 = w->g4();
+  const int32_t fond = G().enrreglages.couleurfondsuivie();
+  G().enrreglages.couleurtextesuivie() = 0x123456;  // in the buffer only: the cancelled dialog writes it
+  {
+    RepondeurScripte r;
+    r.attendre({ui::Boite::Couleur, {}, {}, {}});
+    Q_EMIT g4->Click(5, 8);
+  }
+  ouvrirreglages();
+  EXPECT_EQ(G().enrreglages.couleurtextesuivie(), 0x123456);
+  EXPECT_EQ(G().enrreglages.couleurfondsuivie(), fond);
+  EXPECT_EQ(reinscrit_, 1);
+  QString tip;
+  bool montrer = false;
+  Q_EMIT g4->TextTipFetch(6, 8, tip, montrer);
+  EXPECT_EQ(tip, "Couleur du fond de l'équipe suivie");
+  Q_EMIT g4->TextTipFetch(1, 8, tip, montrer);
+  EXPECT_FALSE(montrer);
+  // The parameters reset: the old file kept as "PARA.ANC", the pages reloaded with the defaults.
+  ecrireslotpara(7, 21, Valeur::texte("9"));
+  w->g2()->SetText(3, 3, "8");
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("Tous les paramètres actuels vont être réinitialisés"));
+    Q_EMIT g4->Click(1, 1);
+  }
+  EXPECT_TRUE(QFile::exists(cheminCourant("PARA.ANC")));
+  EXPECT_EQ(w->g2()->GetText(3, 3), "3");
+}
