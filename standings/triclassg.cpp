@@ -60,7 +60,7 @@ triclassg::triclassg() : QDialog(nullptr) {
   setObjectName(QStringLiteral("triclassg"));
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(true);
-  resize(880, 600);
+  resize(940, 600);
   construire();
   // Opening: the day in force is given back at closing.
   G().feuilleactive = this;
@@ -84,7 +84,7 @@ void triclassg::construire() {
     auto* m = new QFrame(this);
     m->setObjectName(QStringLiteral("mh3%1").arg(i));
     m->setFrameShape(QFrame::StyledPanel);
-    m->setGeometry(8, 36, 864, 510);
+    m->setGeometry(8, 36, 924, 510);
     m->setAutoFillBackground(true);
     mh3_[size_t(i)] = m;
   }
@@ -96,7 +96,7 @@ void triclassg::construire() {
     b->setObjectName(QStringLiteral("cadr%1").arg(i));
     b->setToolTip(QString::fromUtf8(bulles[size_t(i)]));
     b->setAlignment(Qt::AlignCenter);
-    b->setGeometry(720 + i * 50, 552, 40, 40);
+    b->setGeometry(780 + i * 50, 552, 40, 40);
     if (i < 2) b->setPixmap(style()->standardIcon(images[size_t(i)]).pixmap(32, 32));
     connect(b, &BoutonImage::relache, this, [this, i] { souspiege(libelletriclassg, [this, i] { cadr_MouseUp(i); }); });
     cadr_[size_t(i)] = b;
