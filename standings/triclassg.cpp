@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
@@ -19,6 +20,7 @@
 #include "core/parametres.h"
 #include "core/piege.h"
 #include "core/reglages.h"
+#include "core/textures.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "standings/historique.h"
@@ -67,6 +69,7 @@ triclassg::triclassg() : QDialog(nullptr) {
   journeesauvee_ = G().journee;
   souspiege(libelletriclassg, [this] {
     appliquertexture(this, 142);
+    for (int i = 0; i < 4; ++i) appliquertexture(mh3_[size_t(i)], int16_t(143 + i));
     affich();
     afficha();
   });
@@ -86,6 +89,8 @@ void triclassg::construire() {
     m->setFrameShape(QFrame::StyledPanel);
     m->setGeometry(8, 36, 924, 510);
     m->setAutoFillBackground(true);
+    m->setMouseTracking(true);
+    m->installEventFilter(this);
     mh3_[size_t(i)] = m;
   }
   const std::array<const char*, 3> bulles{"Aide sur la page d'options affichée ", "Annuler les dernières modifications ",
@@ -103,7 +108,7 @@ void triclassg::construire() {
   }
   chargericone(0, cadr_[2], QStringLiteral("Portefer.ico"));
   connect(cadr_[2], &BoutonImage::appuye, this, [this] { chargericone(0, cadr_[2], QStringLiteral("Portouv.ico")); });
-  leg_ = new QLabel(this);
+  leg_ = new QLabel(mh3_[2]);  // the legends of the teams page, above its grid
   leg_->setObjectName(QStringLiteral("leg"));
   leg_->setStyleSheet(QStringLiteral("background: #FFFFE1; color: #000000;"));
   leg_->hide();
@@ -304,6 +309,27 @@ bool triclassg::puter() {
 }
 
 void triclassg::reject() { close(); }
+
+namespace {
+bool ctrlmajtriclassg(const QMouseEvent* e) {
+  return (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier);
+}
+}  // namespace
+
+void triclassg::mouseReleaseEvent(QMouseEvent* e) {
+  if (ctrlmajtriclassg(e)) souspiege(libelletriclassg, [this] { changertexture(142, 1, this); });
+  QDialog::mouseReleaseEvent(e);
+}
+
+bool triclassg::eventFilter(QObject* objet, QEvent* e) {
+  for (int i = 0; i < 4; ++i) {
+    if (objet != mh3_[size_t(i)]) continue;
+    if (e->type() == QEvent::MouseMove) leg_->hide();
+    if (e->type() == QEvent::MouseButtonRelease && ctrlmajtriclassg(static_cast<QMouseEvent*>(e)))
+      souspiege(libelletriclassg, [this, i] { changertexture(int16_t(143 + i), 2, mh3_[size_t(i)]); });
+  }
+  return QDialog::eventFilter(objet, e);
+}
 
 void triclassg::closeEvent(QCloseEvent* e) {
   // Not QDialog's closing, which would reject (our reject closes) and keep the window.

@@ -72,6 +72,8 @@ class triclassg : public QDialog {
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void reject() override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void construire();

@@ -50,7 +50,7 @@ void triclassg::construireg1() {
   g1_->setObjectName(QStringLiteral("g1"));
   g1_->setMaxCols(10);
   g1_->setRowHeadersShow(false);
-  g1_->setGeometry(10, 10, 784, 490);
+  g1_->setGeometry(10, 30, 784, 470);
   g1_->setMouseTracking(true);
   const std::array<double, 9> largeurs{1100, 1300, 3000, 800, 800, 800, 800, 800, 800};
   for (int c = 1; c <= 9; ++c) {
@@ -214,5 +214,7 @@ void triclassg::g1_MouseMove(double x, double y) {
   if (!G().enrpara[4].versbooleen()) return;
   int c = 0, r = 0;
   g1_->GetCellFromScreenCoord(c, r, x, y);
-  infobulle(leg_, c >= 1 && c <= 9 ? QString::fromUtf8(legendesequipes[size_t(c - 1)]) : QString(), x / 15.0, g1_);
+  const QString texte = c >= 1 && c <= 9 ? QString::fromUtf8(legendesequipes[size_t(c - 1)]) : QString();
+  infobulle(leg_, texte, x / 15.0, g1_);
+  leg_->setVisible(!texte.isEmpty());
 }

@@ -267,6 +267,13 @@ TEST_F(Triclassg, EquipeSuivieClubsEtAjustementsOctetParOctet) {
   g1->SetText(2, 4, "1");
   Q_EMIT g1->ButtonClicked(2, 4, 1);
   EXPECT_EQ(g4->GetText(2, 9), "Brest");
+  // The legend of the column under the mouse, while the option is on.
+  w->show();
+  w->op_Click(2);
+  QCoreApplication::processEvents();
+  Q_EMIT g1->MouseMove(0, 0, g1->ColWidth(1) + 150, 375);
+  EXPECT_EQ(w->leg()->text(), "Equipes du club (plusieurs équipes possibles), Cliquez pour sélectionner ou annuler.");
+  EXPECT_TRUE(w->leg()->isVisibleTo(w->mh3(2)));
   g1->SetText(4, 2, "3");
   g1->SetText(8, 2, "2");
   fermer(w);
