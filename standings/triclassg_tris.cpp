@@ -125,10 +125,11 @@ void triclassg::signecritere(int r, const QString& signe) {
 void triclassg::chargerg3() {
   const Globales& g = G();
   datesaison_ = g.enrpara[68].verstexte().trimmed();
+  // Shown even without any criterion, so that the closing never reads an empty cell as "Oui".
+  g3_->SetText(5, 4, g.enrreglages.cartons() == 0 ? QStringLiteral("Non") : QStringLiteral("Oui"));
   for (int j = 1; j <= 10; ++j) {
     if (g.enrpara[j].verstexte().trimmed().isEmpty()) continue;
     const QString s = reglestriclassg::criteresigne(g.enrpara[j].verstexte());
-    g3_->SetText(5, 4, g.enrreglages.cartons() == 0 ? QStringLiteral("Non") : QStringLiteral("Oui"));
     g3_->SetText(2, j, s.mid(1));
     signecritere(j, s.left(1));
   }

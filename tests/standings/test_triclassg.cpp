@@ -236,6 +236,17 @@ TEST_F(Triclassg, CriteresGlissesInversesEtDateDeDebut) {
   EXPECT_EQ(G().confrontdirecte, 1);
 }
 
+TEST_F(Triclassg, SansAucunCritereLesCartonsRestentNon) {
+  Championnat c = quatreequipes();
+  c.criteres({"", "", "", "", "", "", "", "", "", ""});
+  c.ouvrir(d.racine());
+  triclassg* w = ouvrir();
+  EXPECT_EQ(w->g3()->GetText(5, 4), "Non");
+  fermer(w);
+  ouvrirreglages();
+  EXPECT_EQ(G().enrreglages.cartons(), 0);
+}
+
 TEST_F(Triclassg, EquipeSuivieClubsEtAjustementsOctetParOctet) {
   Championnat c = quatreequipes();
   c.equipe("NICE").equipesuivie = 1;
