@@ -1,3 +1,4 @@
+#include <QFrame>
 #include <QPushButton>
 
 #include "core/attente.h"
@@ -229,6 +230,18 @@ void triclassg::texturesaffichees(int v) {
   fenetres::decharger(QStringLiteral("equi"));
   g.enrreglages.textures() = int16_t(v);
   ecrirereglages();
+  if (v == 0) {
+    // Every loaded window and its panels lose their pictures at once.
+    QList<QWidget*> fenetresouvertes{this};
+    for (const QString& nom : fenetres::chargees())
+      if (QWidget* f = fenetres::trouver(nom)) fenetresouvertes << f;
+    for (QWidget* f : fenetresouvertes) {
+      fond::image(f, QPixmap());
+      for (QFrame* p : f->findChildren<QFrame*>())
+        if (p->metaObject() == &QFrame::staticMetaObject) fond::image(p, QPixmap());  // the picture boxes
+    }
+    return;
+  }
   appliquertexture(this, 142);
   for (int i = 0; i < 4; ++i) appliquertexture(mh3_[size_t(i)], int16_t(143 + i));
   if (QWidget* j = fenetres::trouver(QStringLiteral("jx"))) appliquertexture(j, 84);
