@@ -1,5 +1,6 @@
 #include "matchdays/inscription.h"
 
+#include "core/fenetrechampionnat.h"
 #include "core/fenetres.h"
 #include "matchdays/fcom.h"
 #include "matchdays/jx.h"
@@ -9,6 +10,19 @@ void inscrirejournees() {
   fenetres::inscrire(QStringLiteral("jx"), [] { return new jx; });
   fenetres::inscrire(QStringLiteral("rencontre"), [] { return new rencontre; });
   fenetres::inscrire(QStringLiteral("fcom"), [] { return new fcom; });
+  const auto ouvert = [] { return qobject_cast<jx*>(fenetres::trouver(QStringLiteral("jx"))); };
+  installerfenetrechampionnat({[ouvert] {
+                                 if (jx* w = ouvert()) w->reinscrire();
+                               },
+                               [ouvert](int16_t fl) {
+                                 if (jx* w = ouvert()) w->couldom(fl);
+                               },
+                               [ouvert](QString& anc, const QString& nv) {
+                                 if (jx* w = ouvert()) w->modinom(anc, nv);
+                               },
+                               [ouvert] {
+                                 if (jx* w = ouvert()) w->gestionchampionnats();
+                               }});
   // The windows the menus open that are not built yet; each subsystem replaces its own.
   const std::pair<const char*, const char*> attendues[] = {
       {"FCLASS", "Classement général"},
@@ -20,7 +34,6 @@ void inscrirejournees() {
       {"remis", "Bilan et parcours de l'équipe"},
       {"agenc", "Impression de la journée"},
       {"config2", "Configuration de la grille"},
-      {"triclassg", "Paramètres généraux du classement"},
       {"amical", "Coupes, tournois, matchs amicaux"},
       {"compar", "Comparer 2 équipes"},
       {"ftxt", "Editeur de texte"},

@@ -42,6 +42,8 @@ class jx : public QWidget, public AvecLigneEtat {
   // mf trimmed and upper-cased in place; codeappel 6 or 7 on a hit, unchanged otherwise.
   void verifnoninscrit(QString& mf);
   void inscr();
+  // inscr for the windows outside, after the displayed day's save question.
+  void reinscrire();
   // Lays out the icon bar, the keypad and the view buttons.
   void lesbarre();
   // The half-time scores of the displayed day; the grid is then read-only.

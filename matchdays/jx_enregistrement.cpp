@@ -67,6 +67,11 @@ bool jx::demandersauver() {
   return true;
 }
 
+void jx::reinscrire() {
+  demandersauver();
+  inscr();
+}
+
 void jx::enregistrerdisposition() {
   QString raison;
   if (fichiergrille::enregistrer(*g1, chemingrille(QStringLiteral("Journees.V07")), &raison)) return;

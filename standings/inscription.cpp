@@ -6,6 +6,7 @@
 #include "standings/classmult.h"
 #include "standings/fclass.h"
 #include "standings/remis.h"
+#include "standings/triclassg.h"
 #include "standings/tridi.h"
 #include "standings/triclassement.h"
 
@@ -16,8 +17,9 @@ void inscrireclassement() {
   inscrire(QStringLiteral("classmult"), [] { return new classmult; });
   inscrire(QStringLiteral("remis"), [] { return new remis; });
   inscrire(QStringLiteral("tridi"), [] { return new tridi; });
-  const std::pair<const char*, const char*> attendues[] = {{"triclassg", "Paramètres généraux du classement"},
-                                                           {"config2", "Configuration de la grille"}};
+  inscrire(QStringLiteral("triclassg"), [] { return new triclassg; });
+  const std::pair<const char*, const char*> attendues[] = {{"config2", "Configuration de la grille"},
+                                                           {"webb", "Liens vers Internet"}};
   for (const auto& [nom, intitule] : attendues)
     fenetres::inscrireprovisoire(QString::fromLatin1(nom), QString::fromUtf8(intitule));
 }

@@ -32,6 +32,7 @@
 #include "core/journees.h"
 #include "core/journrec.h"
 #include "core/parametres.h"
+#include "core/reglages.h"
 #include "core/tables.h"
 #include "fixtures/championnat.h"
 #include "gridservices/config2.h"
@@ -390,6 +391,8 @@ TEST_F(Fenetre, TraitsDeSeparation) {
   {
     RepondeurScripte r;
     r.message(QStringLiteral("Le nombre des équipes qui montent ou (et) qui descendent est incorrect."));
+    // The rules window saves the settings record when it closes.
+    ouvrirreglages();
     r.attendre({ui::Boite::Modale, QStringLiteral("triclassg"), {}, {}});
     QTest::mouseClick(f->chktr(), Qt::LeftButton);
   }
