@@ -1,5 +1,6 @@
 #include "core/boutonimage.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "core/boutons.h"
@@ -26,5 +27,17 @@ void BoutonImage::mouseReleaseEvent(QMouseEvent* e) {
 void BoutonImage::mouseDoubleClickEvent(QMouseEvent* e) {
   // The second press of a double click: the release that follows must not move the button again.
   G().dblclic = -1;
+  e->accept();
+}
+
+void BoutonImage::keyPressEvent(QKeyEvent* e) {
+  const int k = e->key();
+  if (focusPolicy() == Qt::NoFocus || (k != Qt::Key_Space && k != Qt::Key_Return && k != Qt::Key_Enter)) {
+    QLabel::keyPressEvent(e);
+    return;
+  }
+  Q_EMIT appuye(Qt::LeftButton, e->modifiers());
+  Q_EMIT relache(Qt::LeftButton, e->modifiers());
+  Q_EMIT clic();
   e->accept();
 }

@@ -3,7 +3,8 @@
 // on release (effetbouton), and a double click that does not move it twice
 // (dblclic). The window acts on `relache` (any button, anywhere) or on `clic`
 // (the left button released over it). Labels that only act keep their look
-// with effet(false).
+// with effet(false). A window that gives the button the keyboard focus
+// (setFocusPolicy) lets Space and Enter press it as the left button would.
 #include <QLabel>
 
 class BoutonImage : public QLabel {
@@ -23,6 +24,7 @@ class BoutonImage : public QLabel {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   bool effet_ = true;

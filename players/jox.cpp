@@ -94,6 +94,7 @@ void jox::construire() {
   }
   connect(bt_[0], &BoutonImage::relache, this,
           [this] { souspiege(QStringLiteral("\"bt_MouseUp\" de jox"), [this] { basculersection(); }); });
+  bt_[0]->setFocusPolicy(Qt::TabFocus);  // Space or Enter switches the section from the keyboard
 
   const char* onglets[] = {"Données générales", "Autres informations", "Photos"};
   for (int i = 0; i < 3; ++i) {
@@ -108,6 +109,7 @@ void jox::construire() {
     o->setAlignment(Qt::AlignCenter);
     o->setGeometry(fond->geometry());
     lbop_[size_t(i)] = o;
+    o->setFocusPolicy(Qt::TabFocus);  // Space or Enter shows the tab from the keyboard
     connect(o, &BoutonImage::relache, this,
             [this, i] { souspiege(QStringLiteral("\"lbop_MouseUp\" de jox"), [this, i] { onglet(i); }); });
   }

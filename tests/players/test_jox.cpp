@@ -118,6 +118,21 @@ TEST_F(FenetreJox, UnNomTapeVaAuFichierQuandOnQuitteLaLigne) {
   EXPECT_EQ(w->g3()->GetText(1, 7), "");
 }
 
+TEST_F(FenetreJox, LaSectionEtLesVoletsAuClavier) {
+  ouvrir(equipes());
+  jox* w = charger();
+  // Tab reaches the section button and the tabs; Space and Enter press them.
+  EXPECT_EQ(w->bt(0)->focusPolicy(), Qt::TabFocus);
+  QTest::keyClick(w->bt(0), Qt::Key_Space);
+  EXPECT_EQ(w->section(), 1);
+  QTest::keyClick(w->bt(0), Qt::Key_Return);
+  EXPECT_EQ(w->section(), 0);
+  QTest::keyClick(w->lbop(1), Qt::Key_Space);
+  EXPECT_EQ(w->volet(), 1);
+  QTest::keyClick(w->lbop(0), Qt::Key_Enter);
+  EXPECT_EQ(w->volet(), 0);
+}
+
 TEST_F(FenetreJox, LesDirigeantsEtLaFermeture) {
   fixtures::Championnat c = equipes();
   c.joueur("NICE", 66).nom = "PRESIDENT";
