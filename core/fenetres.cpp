@@ -66,6 +66,10 @@ void inscrireprovisoire(const QString& nom, const QString& intitule) {
   inscrireprovisoire(nom, [nom, intitule] { return new FenetreProvisoire(nom, intitule); });
 }
 
+void inscrireprovisoires(std::initializer_list<std::pair<const char*, const char*>> fenetres) {
+  for (const auto& [nom, intitule] : fenetres) inscrireprovisoire(QString::fromLatin1(nom), QString::fromUtf8(intitule));
+}
+
 bool estinscrite(const QString& nom) { return registre().inscriptions.contains(nom); }
 
 bool estprovisoire(const QString& nom) {

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QWidget;
 
@@ -24,6 +26,8 @@ void inscrire(const QString& nom, Fabrique fabrique);
 // French one that says the window is not available, or one of its own kind.
 void inscrireprovisoire(const QString& nom, const QString& intitule);
 void inscrireprovisoire(const QString& nom, Fabrique fabrique);
+// The same for a table of names and French titles (UTF-8), as the subsystems' tables list them.
+void inscrireprovisoires(std::initializer_list<std::pair<const char*, const char*>> fenetres);
 bool estinscrite(const QString& nom);
 bool estprovisoire(const QString& nom);
 // Puts a stand-in in a window's place (tests); answers what was there, which

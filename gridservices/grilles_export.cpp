@@ -48,9 +48,8 @@ exportgrille::Zone zoneExportee(Grille& g, bool& bloc) {
 // The HTML and XML exports ask themselves before replacing a file.
 bool remplacer(const QString& fichier, const QString& titre) {
   if (!QFileInfo::exists(fichier)) return true;
-  const QString crlf = QStringLiteral("\r\n");
-  return ui::msgbox(crlf + QStringLiteral("ATTENTION, ce fichier existe déjà.") + crlf + crlf +
-                        QStringLiteral("Voulez-vous le remplacer ?") + crlf + crlf,
+  return ui::msgbox(CRLF + QStringLiteral("ATTENTION, ce fichier existe déjà.") + CRLF + CRLF +
+                        QStringLiteral("Voulez-vous le remplacer ?") + CRLF + CRLF,
                     ui::style::Exclamation + ui::style::OuiNon + ui::style::DefautBouton2, titre) == ui::reponse::Oui;
 }
 

@@ -6,9 +6,9 @@
 #include "standings/classmult.h"
 #include "standings/fclass.h"
 #include "standings/remis.h"
+#include "standings/triclassement.h"
 #include "standings/triclassg.h"
 #include "standings/tridi.h"
-#include "standings/triclassement.h"
 
 void inscrireclassement() {
   using fenetres::inscrire;
@@ -18,8 +18,5 @@ void inscrireclassement() {
   inscrire(QStringLiteral("remis"), [] { return new remis; });
   inscrire(QStringLiteral("tridi"), [] { return new tridi; });
   inscrire(QStringLiteral("triclassg"), [] { return new triclassg; });
-  const std::pair<const char*, const char*> attendues[] = {{"config2", "Configuration de la grille"},
-                                                           {"webb", "Liens vers Internet"}};
-  for (const auto& [nom, intitule] : attendues)
-    fenetres::inscrireprovisoire(QString::fromLatin1(nom), QString::fromUtf8(intitule));
+  fenetres::inscrireprovisoires({{"config2", "Configuration de la grille"}, {"webb", "Liens vers Internet"}});
 }
