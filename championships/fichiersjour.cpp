@@ -5,6 +5,7 @@
 #include "core/classemrec.h"
 #include "core/fichieraleatoire.h"
 #include "core/journees.h"
+#include "core/lectureprivee.h"
 #include "core/rencontres.h"
 
 namespace {
@@ -16,16 +17,12 @@ QString cheminjour(const char* souche, int n) {
   return f.exists() && f.isFile() && !f.isSymLink() ? c : QString();
 }
 
+// Record n of the file; beyond its end its zero bytes, as every record file reads.
 template <class Rec>
 std::optional<Rec> lireenrjour(const QString& chemin, int n) {
-  if (chemin.isEmpty()) return std::nullopt;
-  FichierAleatoire f;
-  f.ouvrirLecture(chemin, Rec::longueur);
-  QByteArray b(Rec::longueur, '\0');
-  f.lire(n, b.data());  // beyond the end: a blank record
-  Rec r;
-  r.lire(b.constData());
-  return r;
+  const std::optional<QVector<Rec>> r = lireprive<Rec>(chemin, n, n);
+  if (!r || r->isEmpty()) return std::nullopt;
+  return r->front();
 }
 
 template <class Rec>
