@@ -249,10 +249,4 @@ QStringList fichiersequipe(int numequipe) {
   return noms;
 }
 
-QByteArray fichierjoueursvierge() {
-  QByteArray b;
-  for (int i = 1; i <= JoueursRec::nbfiches; ++i) b += octetsde(JoueursRec());
-  return b;
-}
-
 }  // namespace gestionjournees

@@ -35,7 +35,5 @@ void forfaitgeneral(const QString& equipe);
 // The names of the team's files that a withdrawal deletes, those that exist.
 QStringList fichiersequipe(int numequipe);
 
-// 80 blank records of the players file (92,480 bytes).
-QByteArray fichierjoueursvierge();
 
 }  // namespace gestionjournees

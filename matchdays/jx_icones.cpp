@@ -313,10 +313,8 @@ void jx::fichierjoueurs(int index) {
     return;
   fichier(numero::joueurs).fermer();
   try {
-    // Written whole before it is opened: a failure leaves no file.
-    ecrituregroupee::Lot lot(g.repertoirecourant);
-    lot.remplacer(nomFichierNumerote("J", g.numequipe), gestionjournees::fichierjoueursvierge());
-    lot.valider();
+    // Written whole, then opened on its number: a failure leaves no file.
+    creerjoueurs(g.numequipe);
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Le fichier des joueurs n'a pas été créé.") + CRLF + CRLF +
                    (e.numero() == erreurs::disquePlein ? QStringLiteral("Le disque est plein.")
@@ -324,7 +322,6 @@ void jx::fichierjoueurs(int index) {
                ui::style::Exclamation, QStringLiteral("Joueurs"));
     return;
   }
-  fichier(numero::joueurs).ouvrir(joueurs, JoueursRec::longueur);
   fenetres::afficher(QStringLiteral("jox"));
   g.nomequipe = garde;
 }
