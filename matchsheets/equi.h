@@ -84,6 +84,24 @@ class equi : public QWidget, public AvecLigneEtat {
   void puterabs() {}
   void legen() {}
 
+ public:
+  // --- the absences panel of the day (menu "&Absences de la journée", F4)
+  void ouvrirabsences();
+  // --- the search panel and the five menus
+  // A player's route over the season; jrech comes back normalised.
+  void rechj2(QString& jrech);
+  // The referees ("ARBITRE:" lists them all); mode 1 forces every club.
+  void recharb(QString& nom, int16_t mode);
+  // Toolbar button 13: the search panel opened on its fourth topic.
+  void ouvrirrecherches();
+  // The items of the menu "&Divers" (m4), by index.
+  void m4_Click(int index);
+  // The pop-up menu a(4) "&Divers" (null until the menus are built).
+  QMenu* menudivers() const { return a4_; }
+
+ private:
+  QMenu* a4_ = nullptr;
+
   QMenuBar* barre_ = nullptr;
   QMenu* a0_ = nullptr;
   std::array<QAction*, 11> m_{};
