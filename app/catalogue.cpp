@@ -7,6 +7,7 @@
 #include "matchsheets/inscription.h"
 #include "players/inscription.h"
 #include "scorers/inscription.h"
+#include "squad/inscription.h"
 #include "standings/inscription.h"
 
 void inscrirecatalogue() {
@@ -18,4 +19,5 @@ void inscrirecatalogue() {
   inscrirebuteurs();
   inscrirefeuilles();
   inscrirejoueurs();
+  inscrireeffectif();
 }

@@ -1,0 +1,5 @@
+#include "squad/inscription.h"
+
+#include "core/fenetres.h"
+
+void inscrireeffectif() {}

@@ -1,0 +1,3 @@
+#pragma once
+// The windows of the squad: line-ups, roll of honour, planned teams.
+void inscrireeffectif();
