@@ -10,6 +10,7 @@
 #include "core/images.h"
 #include "core/messages.h"
 #include "core/twips.h"
+#include "platform/glisser/glisser.h"
 
 void effetbouton(QWidget* bouton, int16_t direction) {
   if (G().dblclic == -1 || !bouton) return;
@@ -45,7 +46,10 @@ void chargericone(int16_t mode, QWidget* controle, const QString& nom) {
 }
 
 void curseurglisser(int16_t mode, QWidget* controle) {
-  chargericone(1, controle, mode == 1 ? QStringLiteral("Drag.ico") : QStringLiteral("Drop.Ico"));
+  const QString nom = mode == 1 ? QStringLiteral("Drag.ico") : QStringLiteral("Drop.Ico");
+  chargericone(1, controle, nom);
+  // The running drag shows it too (the receivers pass the drag's source).
+  if (controle) glisser::changericone(iconeglisser(controle), nom);
 }
 
 void infobulle(QLabel* etiquette, const QString& texte, double x, QWidget* controle) {

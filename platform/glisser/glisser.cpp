@@ -3,6 +3,7 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -33,7 +34,8 @@ Contenu lire(const QMimeData* m) {
 
 void demarrer(QWidget* source, const QString& texte, const QPixmap& icone) {
   auto* drag = new QDrag(source);
-  drag->setMimeData(donnees(source->objectName(), texte));
+  const QString etiquette = source->property("Tag").toString();
+  drag->setMimeData(donnees(etiquette.isEmpty() ? source->objectName() : etiquette, texte));
   if (!icone.isNull()) drag->setPixmap(icone);
   dragcourant = drag;
   iconeglisserservice.clear();

@@ -1,0 +1,66 @@
+#pragma once
+// The combined lists and the picker on a championship of their own: the
+// common folder is the test folder, the open championship "Essai" lies in it
+// with RACING (12 players, 2 officials) and STADE; lists are files of its
+// "divers" folder written from the table's offsets.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "core/appli.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/parametres.h"
+#include "fixtures/championnat.h"
+#include "support/repondeur.h"
+
+class ListesJoueurs : public Appli {
+ protected:
+  QString dossier;  // the open championship
+
+  void TearDown() override {
+    {
+      RepondeurScripte muet;
+      toutdecharger();
+    }
+    Appli::TearDown();
+  }
+
+  static QStringList douzejoueurs() {
+    return {"ARNAUD/thomas", "BERNARD/Luc", "COHEN/Max", "DIALLO/Sekou", "EVRARD/Paul", "FABRE/Jean",
+            "GARNIER/Rémi", "HAMEL/Yves", "IBRAHIM", "JOLY/Marc", "KLEIN/Eric", "LEROY/Alain"};
+  }
+  static fixtures::Championnat essai() {
+    fixtures::Championnat c({"RACING", "STADE"});
+    c.journee(1, {{"RACING", "STADE", "", ""}});
+    c.effectif("RACING", douzejoueurs());
+    c.effectif("RACING", {"MARTIN/Henri", "PETIT/Louis"}, 66);
+    c.effectif("STADE", {"ZOLA/Gianni"});
+    return c;
+  }
+  // Writes and opens the championship "Essai" of the common folder; RACING is the current team.
+  void ouvrir(const fixtures::Championnat& c) {
+    dossier = d.chemin("Essai.~6K");
+    c.ouvrir(dossier);
+    Globales& g = G();
+    g.dossiercommun = d.racine();
+    g.dossiercourant = d.racine();
+    g.nomchamp = "Essai";
+    g.nomequipe = "RACING";
+    chercherequipe();
+    lireparametres(1);
+  }
+  QString liste(const QString& nom, const QByteArray& octets) const {
+    return fixtures::ecrireliste(d.racine(), nom + "_LJX", octets);
+  }
+  QByteArray lirefichier(const QString& chemin) const {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QByteArray classem() const { return lirefichier(dossier + "/CLASSEM.BRL"); }
+  // The stored choice of a team's record (1 RACING, 2 STADE): bytes 63-64.
+  QByteArray choix(int equipe) const { return classem().mid((equipe - 1) * 85 + 63, 2); }
+  void poserchoix(fixtures::Championnat& c, int16_t v) const { c.equipe("RACING").choixliste = v; }
+};
