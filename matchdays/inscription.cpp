@@ -54,7 +54,6 @@ void inscrirejournees() {
                                  {"points", "Vue d'ensemble par points acquis"},
                                  {"stats", "Records des équipes"},
                                  {"zizi", "Autres statistiques"},
-                                 {"listejo", "Liste des joueurs"},
                                  {"Phot", "Images de l'équipe"},
                                  {"fmatch", "Feuille de match"},
                                  {"terrain", "Composition de l'équipe sur le terrain"},

@@ -43,8 +43,11 @@ QVector<Ligne> lire(const QString& chemin) {
   const qint64 n = QFileInfo(chemin).size() / LjxRec::longueur;
   const auto r = lireprive<LjxRec>(chemin, 1, int(qMin<qint64>(n, 100000)));
   QVector<Ligne> lignes;
+  // A NUL ends a text: a record left unwritten reads as an entry without a name.
+  const auto texte = [](const QString& t) { return t.contains(QChar(0)) ? t.left(t.indexOf(QChar(0))) : t; };
   if (r)
-    for (const LjxRec& e : *r) lignes.push_back({e.joueur, e.championnat, e.dossier, e.equipe});
+    for (const LjxRec& e : *r)
+      lignes.push_back({texte(e.joueur), texte(e.championnat), texte(e.dossier), texte(e.equipe)});
   return lignes;
 }
 

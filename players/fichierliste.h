@@ -25,7 +25,8 @@ QByteArray contenu(const QVector<Ligne>& lignes);
 // The list replaced whole by those rows (the safe writer): it holds the old
 // content or the new one, never a mix. An ErreurExecution tells why not.
 void ecrire(const QString& chemin, const QVector<Ligne>& lignes);
-// The records of a list file, as stored (blanks kept); empty when missing.
+// The records of a list file, as stored (blanks kept, a NUL ending a text:
+// a gap record has no name); empty when missing.
 QVector<Ligne> lire(const QString& chemin);
 
 // The list file and its squad layout (list name + ".LIS") removed; false when

@@ -223,7 +223,7 @@ void listj::inscr(int fl) {
       inscr(0);
       return;
     }
-    for (int k = 0; k < l_->count(); ++k) l_->item(k)->setText(enleverblancsdroite(l_->item(k)->text()));
+    for (int k = 0; k < l_->count(); ++k) l_->item(k)->setText(nettoyerchaine(l_->item(k)->text()));
     nombre = l_->count();
   } else {
     const int k = equipecourante();

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "core/appli.h"
@@ -62,5 +63,13 @@ class ListesJoueurs : public Appli {
   QByteArray classem() const { return lirefichier(dossier + "/CLASSEM.BRL"); }
   // The stored choice of a team's record (1 RACING, 2 STADE): bytes 63-64.
   QByteArray choix(int equipe) const { return classem().mid((equipe - 1) * 85 + 63, 2); }
+  // A character as the keyboard sends it, to the focused control.
+  static void frappe(QChar c) {
+    QWidget* cible = QApplication::focusWidget();
+    ASSERT_NE(cible, nullptr);
+    const int touche = c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode());
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(cible, &appui);
+  }
   void poserchoix(fixtures::Championnat& c, int16_t v) const { c.equipe("RACING").choixliste = v; }
 };
