@@ -134,18 +134,18 @@ void listejo::agencer() {
   l3_->setGeometry(252, haut + 22, 210, 200);
   chk_[1]->setGeometry(252, haut + 228, 100, 22);
   chk_[2]->setGeometry(352, haut + 228, 110, 22);
-  label1_[2]->setGeometry(252, haut + 254, 290, 20);
-  l4_->setGeometry(252, haut + 276, 210, 280);
-  lbl_[1]->setGeometry(252, haut + 560, 210, 20);
+  label1_[2]->setGeometry(252, haut + 254, 272, 20);
+  l4_->setGeometry(252, haut + 276, 210, 250);
+  lbl_[1]->setGeometry(252, haut + 530, 210, 20);
   img_->setGeometry(470, haut + 380, 36, 36);
-  chk_[0]->setGeometry(252, haut + 582, 210, 22);
-  label1_[5]->setGeometry(516, haut, 220, 20);
-  g1_->setGeometry(516, haut + 22, 220, 500);
-  lbl_[0]->setGeometry(516, haut + 528, 220, 20);
-  lbrecap_->setGeometry(516, haut + 552, 220, 40);
+  chk_[0]->setGeometry(252, haut + 556, 210, 22);
+  label1_[5]->setGeometry(530, haut, 220, 20);
+  g1_->setGeometry(530, haut + 22, 220, 440);
+  lbl_[0]->setGeometry(530, haut + 468, 220, 20);
+  lbrecap_->setGeometry(530, haut + 492, 220, 40);
   lbrecap_->setWordWrap(true);
-  label1_[4]->setGeometry(748, haut, 222, 20);
-  fichier_->setGeometry(748, haut + 22, 222, 500);
+  label1_[4]->setGeometry(762, haut, 208, 20);
+  fichier_->setGeometry(762, haut + 22, 208, 440);
 }
 
 void listejo::charger() {

@@ -285,8 +285,8 @@ void listj::agencer() {
     chk_[size_t(i)]->setGeometry(4, y, 20, ligne);
     lbchk_[size_t(i)]->setGeometry(24, y, w - 28, ligne);
   }
-  cb_->setGeometry(4, bas + 4, w - 36, 24);
-  hlp_->setGeometry(w - 28, bas + 4, 24, 24);
+  cb_->setGeometry(4, bas + 4, w - 40, 24);
+  hlp_->setGeometry(w - 32, bas + 4, 24, 24);
 }
 
 void listj::resizeEvent(QResizeEvent* e) {

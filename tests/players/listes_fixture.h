@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -70,6 +71,13 @@ class ListesJoueurs : public Appli {
     const int touche = c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode());
     QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
     QApplication::sendEvent(cible, &appui);
+  }
+  // The window's picture, written into BRALO_CAPTURES when that names a folder.
+  static void capture(QWidget* w, const char* nom) {
+    const QImage image = w->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QByteArray captures = qgetenv("BRALO_CAPTURES");
+    if (!captures.isEmpty()) image.save(QString::fromLocal8Bit(captures) + "/" + nom + ".png");
   }
   void poserchoix(fixtures::Championnat& c, int16_t v) const { c.equipe("RACING").choixliste = v; }
 };

@@ -122,6 +122,7 @@ TEST_F(Listes, UneListeComposeeDAutresChampionnatsOctetPourOctet) {
   EXPECT_EQ(grille(w).mid(0, 6), QStringList({"Arnaud T.", "Bernard L.", "Cohen M.", "Diallo S.", "Evrard P.", ""}));
   EXPECT_EQ(w->lbl(0)->text(), "5 Joueurs");
   EXPECT_EQ(w->g1()->GetText(4, 1), "Racing");
+  capture(w, "listejo-transfert");
   EXPECT_TRUE(w->listemodifiee());
 
   w->g1()->saisir(1, 4, QString());  // the player cell of row 4 emptied by hand
@@ -184,6 +185,16 @@ TEST_F(Listes, LesRecordsDuJoueurEtLesCasesDeLaListeDesJoueurs) {
   QTest::keyClick(w->g1()->vue(), Qt::Key_Delete);
   EXPECT_EQ(w->lbl(0)->text(), "Aucun joueur");
   EXPECT_EQ(w->g1()->MaxRows(), 23);
+
+  // A transfer stops at row 1500, without a message.
+  w->g1()->setMaxRows(1498);
+  for (int ligne = 1; ligne <= 1498; ++ligne) w->g1()->SetText(1, ligne, QString("Z%1").arg(ligne, 4, 10, QChar('0')));
+  w->l4()->selectAll();
+  w->inscrj();
+  EXPECT_EQ(w->g1()->MaxRows(), 1500);
+  EXPECT_EQ(w->lbl(0)->text(), "1500 Joueurs");
+  EXPECT_EQ(w->g1()->GetText(1, 1), "Arnaud T.");
+  EXPECT_EQ(w->g1()->GetText(1, 2), "Bernard L.");
   w->commande(5);
 }
 

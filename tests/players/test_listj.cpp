@@ -67,6 +67,7 @@ TEST_F(Selecteur, LesJoueursDeLEquipeOuLaListeEtLeChoixStockeDansSonSeulEnregist
   w->chk(0)->click();
   EXPECT_EQ(noms(w->l()), QStringList({"Blanc B.", "NOIR N.", "VERT"}));
   EXPECT_EQ(w->windowTitle(), "3 Joueurs");
+  capture(w, "listj-liste");
   EXPECT_TRUE(w->chk(1)->isHidden());
   EXPECT_TRUE(w->cb()->isEnabled());
   QByteArray attendu = avant;
