@@ -254,10 +254,10 @@ void listejo::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 bool listejo::eventFilter(QObject* o, QEvent* e) {
-  if (eventFilterimg(o, e)) return true;
+  if (eventFiltergrille(o, e)) return true;
   const bool appui = e->type() == QEvent::MouseButtonPress;
   const bool relache = e->type() == QEvent::MouseButtonRelease;
-  if (!appui && !relache) return QWidget::eventFilter(o, e);
+  if ((!appui && !relache) || !fichier_) return QWidget::eventFilter(o, e);
   auto* s = static_cast<QMouseEvent*>(e);
   QWidget* zone = o == cad_ ? static_cast<QWidget*>(cad_)
                   : o == fichier_->viewport() ? static_cast<QWidget*>(fichier_)

@@ -101,7 +101,7 @@ class listejo : public QWidget {
   // listejo_grille.cpp
   void construiregrille();
   void l4_Glisser(Qt::KeyboardModifiers touches);
-  bool eventFilterimg(QObject* o, QEvent* e);
+  bool eventFiltergrille(QObject* o, QEvent* e);
   void g1_DragOver(const QMimeData* m, bool& accepter);
   void g1_DragDrop(const QMimeData* m);
   void g1_LeaveCell(int newrow);

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QTableView>
 #include <algorithm>
 
 #include "core/boutons.h"
@@ -99,11 +100,17 @@ void listejo::construiregrille() {
   connect(g1_, &Grille::DragDrop, this, [this](double, double, const QMimeData* m) {
     souspiege(QStringLiteral("\"g1_DragDrop\" de listejo."), [&] { g1_DragDrop(m); });
   });
+  g1_->vue()->viewport()->installEventFilter(this);
   compter(0);
 }
 
-bool listejo::eventFilterimg(QObject* o, QEvent* e) {
-  if (o != img_) return false;
+bool listejo::eventFiltergrille(QObject* o, QEvent* e) {
+  // The players box leaves the grid: its drag icon back to "Drag.ico".
+  if (e->type() == QEvent::DragLeave && g1_ && o == g1_->vue()->viewport()) {
+    curseurglisser(1, l4_);
+    return false;
+  }
+  if (!img_ || o != img_) return false;
   switch (e->type()) {
     case QEvent::MouseButtonPress: effetbouton(img_, 1); return true;
     case QEvent::MouseButtonDblClick: G().dblclic = -1; return true;

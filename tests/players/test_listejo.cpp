@@ -5,6 +5,7 @@
 #include <QDrag>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 
 #include "core/chemins.h"
 #include "core/enregistrements.h"
@@ -153,6 +154,15 @@ TEST_F(Listes, LesRecordsDuJoueurEtLesCasesDeLaListeDesJoueurs) {
   ouvrir(essai());
   RepondeurScripte r;
   listejo* w = montrer();
+  // The right button: the popup menu on the teams, a drag on the players box.
+  bool glisse = false;
+  glisser::fixerlanceur([&](QDrag*) { glisse = true; });
+  QTest::mousePress(w->l4()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(glisse);
+  EXPECT_FALSE(w->m()->isVisible());
+  QTest::mousePress(w->l3()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(w->m()->isVisible());
+  w->m()->hide();
   w->chk(1)->click();  // neither box
   EXPECT_EQ(w->l4()->count(), 0);
   w->chk(2)->setChecked(true);

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 
+#include "core/boutons.h"
 #include "listes_fixture.h"
 #include "platform/glisser/glisser.h"
 #include "players/listj.h"
@@ -141,7 +142,12 @@ TEST_F(Selecteur, LeGlisserPorteLjoEtLeNomChoisi) {
   ouvrir(c);
   listj* w = montrer();
   std::vector<glisser::Contenu> glisses;
-  glisser::fixerlanceur([&](QDrag* d) { glisses.push_back(glisser::lire(d->mimeData())); });
+  QString icone;
+  glisser::fixerlanceur([&](QDrag* d) {
+    glisses.push_back(glisser::lire(d->mimeData()));
+    curseurglisser(0, qobject_cast<QWidget*>(d->source()));  // a receiver entered
+    icone = glisser::iconecourante();
+  });
   QListWidget* l = w->l();
   const QPoint p = l->visualItemRect(l->item(1)).center();
   QTest::mousePress(l->viewport(), Qt::LeftButton, {}, p);
@@ -154,6 +160,7 @@ TEST_F(Selecteur, LeGlisserPorteLjoEtLeNomChoisi) {
   ASSERT_EQ(glisses.size(), 2u);
   EXPECT_EQ(glisses[0].etiquette, "ljo");
   EXPECT_EQ(glisses[0].texte, "Bernard L.");
+  EXPECT_EQ(icone, "Drop.Ico");
   EXPECT_EQ(glisses[1].etiquette, "ljo");
   EXPECT_EQ(glisses[1].texte, "") << "nothing selected, no name";
 }
