@@ -178,6 +178,7 @@ void jox::agencer() {
 
 void jox::affich(int& p) {
   Globales& g = G();
+  volet_ = p;  // the photo shown below goes on the panel chosen
   for (int i = 0; i < 3; ++i) {
     QPalette pal = lbop_[size_t(i)]->palette();
     pal.setColor(QPalette::WindowText, couleurjox(i == p ? rougejox : grisjox));

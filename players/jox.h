@@ -189,6 +189,7 @@ class jox : public QWidget {
   QWidget* photos_ = nullptr;  // the photos panel, under the picture
   QLabel* imgj_ = nullptr;
   QPixmap imagejox_;           // the picture imgj shows, at its own size
+  PhotoRec cadrejox_;          // imgj's frame in twips, as stored (pixels would round it)
   QMenu* a_ = nullptr;
   std::array<QAction*, 10> m_{};
   bool redimension_ = false;   // the right button resizes the picture

@@ -73,6 +73,7 @@ void jox::construirephoto() {
 void jox::afficherMenuPhotos() { a_->popup(QCursor::pos()); }
 
 void jox::cadrerimage(const PhotoRec& r) {
+  cadrejox_ = r;
   imgj_->setGeometry(pixelsjox(r.gauche), pixelsjox(r.haut), pixelsjox(r.largeur), pixelsjox(r.hauteur));
 }
 
@@ -153,11 +154,10 @@ void jox::puterimg() {
   const int n = numenr();
   if (n <= 0 || !fichierphotosouvert()) return;
   lireenr(numero::photos, n, g.enrphoto);
-  const QRect c = imgj_->geometry();
-  g.enrphoto.haut = twipsjox(c.y());
-  g.enrphoto.gauche = twipsjox(c.x());
-  g.enrphoto.hauteur = twipsjox(c.height());
-  g.enrphoto.largeur = twipsjox(c.width());
+  g.enrphoto.haut = cadrejox_.haut;
+  g.enrphoto.gauche = cadrejox_.gauche;
+  g.enrphoto.hauteur = cadrejox_.hauteur;
+  g.enrphoto.largeur = cadrejox_.largeur;
   g.enrphoto.etirer = m_[4]->isChecked() ? -1 : 0;
   ecrireenr(numero::photos, n, g.enrphoto);
 }
@@ -278,8 +278,11 @@ bool jox::evenementphoto(QObject* objet, QEvent* e) {
       }
       case QEvent::MouseMove: {
         const auto* s = static_cast<QMouseEvent*>(e);
-        if (redimension_ && (s->buttons() & Qt::RightButton) && s->position().x() > 0 && s->position().y() > 0)
+        if (redimension_ && (s->buttons() & Qt::RightButton) && s->position().x() > 0 && s->position().y() > 0) {
           imgj_->resize(int(s->position().x()), int(s->position().y()));
+          cadrejox_.largeur = twipsjox(imgj_->width());
+          cadrejox_.hauteur = twipsjox(imgj_->height());
+        }
         return true;
       }
       case QEvent::MouseButtonRelease: {
@@ -310,6 +313,8 @@ bool jox::evenementphoto(QObject* objet, QEvent* e) {
       // The corner goes to the drop point less the grab point, on the panel or on the picture itself.
       const QPoint lache = static_cast<QWidget*>(objet)->mapTo(cach_, d->position().toPoint());
       imgj_->move(lache.x() - pixelsjox(g.sourisx), lache.y() - pixelsjox(g.sourisy));
+      cadrejox_.gauche = twipsjox(imgj_->x());
+      cadrejox_.haut = twipsjox(imgj_->y());
       chargericone(2, imgj_, QStringLiteral("main.ico"));
       souspiege(QStringLiteral("\"cach_DragDrop\" de jox"), [this] { puterimg(); });
       return true;
