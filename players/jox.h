@@ -169,6 +169,8 @@ class jox : public QWidget {
   void viderimage();
   void cadrerimage(const PhotoRec& r);
   void ajusterimage(bool etirer);
+  // The border of the championship's photos (parameters record 3, slot 45) on imgj and m(5).
+  void bordurejox();
   // jox_carte.cpp
   void construirecarte();
   // jox_infos.cpp

@@ -107,12 +107,7 @@ void jox::affichphoto() {
   }
   const PhotoRec r = g.enrphoto;
   m_[4]->setChecked(r.etirer != 0);
-  lireparametres(3);
-  const bool bordure = g.enrpara[45].versentier() == 1;
-  lireparametres(1);
-  m_[5]->setChecked(bordure);
-  imgj_->setFrameShape(bordure ? QFrame::Box : QFrame::NoFrame);
-  imgj_->setLineWidth(1);
+  bordurejox();
   imgj_->hide();
   try {
     imagejox_ = QPixmap::fromImage(photos::lire(chemin));
@@ -132,6 +127,16 @@ void jox::affichphoto() {
   }
   verifph();
   g.reponseimage = 0;
+}
+
+void jox::bordurejox() {
+  Globales& g = G();
+  lireparametres(3);
+  const bool bordure = g.enrpara[45].versentier() == 1;
+  lireparametres(1);
+  m_[5]->setChecked(bordure);
+  imgj_->setFrameShape(bordure ? QFrame::Box : QFrame::NoFrame);
+  imgj_->setLineWidth(1);
 }
 
 void jox::verifph() {
@@ -194,6 +199,9 @@ void jox::m_Click(int i) {
       }
       imagejox_ = image;
       imageenpanne_ = false;
+      lireenr(numero::photos, n, g.enrphoto);
+      m_[4]->setChecked(g.enrphoto.etirer != 0);
+      bordurejox();
       ajusterimage(m_[4]->isChecked());
       if (volet_ == 2) {
         imgj_->show();
