@@ -46,6 +46,7 @@ void jox::construirecopie() {
   for (int i : {2, 1}) {
     bt_[size_t(i)]->setParent(cachf_);
     bt_[size_t(i)]->setMinimumSize(130, 26);
+    bt_[size_t(i)]->setForegroundRole(QPalette::WindowText);  // on the toolbar it would take the button text's
     rang->addWidget(bt_[size_t(i)]);
   }
   barre_->insertWidget(qt0_, cachf_);

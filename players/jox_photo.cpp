@@ -70,7 +70,10 @@ void jox::construirephoto() {
   viderimage();
 }
 
-void jox::afficherMenuPhotos() { a_->popup(QCursor::pos()); }
+void jox::afficherMenuPhotos() {
+  bordurejox();  // the tick says the championship's setting, picture or not
+  a_->popup(QCursor::pos());
+}
 
 void jox::cadrerimage(const PhotoRec& r) {
   cadrejox_ = r;

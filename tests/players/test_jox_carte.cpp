@@ -142,7 +142,7 @@ TEST_F(FenetreJox, LaCaseDeLaPhotoEtLaListeDesDirigeants) {
 
   // Closing the panel gives the window its buttons back.
   EXPECT_FALSE(w->qt0()->isEnabled());
-  EXPECT_FALSE(w->bar(16)->isEnabled());
+  for (int b : {1, 2, 3, 4, 5, 7, 8, 10, 12, 14, 16}) EXPECT_FALSE(w->bar(b)->isEnabled()) << b;
   EXPECT_FALSE(w->bt(1)->isEnabled());
   w->bti()->click();
   EXPECT_FALSE(w->cad()->isVisible());

@@ -55,7 +55,8 @@ class CopieJox : public FenetreJox {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
   static QString libelle(BoutonImage* b) { return b->text(); }
-  static QColor couleur(BoutonImage* b) { return b->palette().color(QPalette::WindowText); }
+  // The colour the caption is drawn in.
+  static QColor couleur(BoutonImage* b) { return b->palette().color(b->foregroundRole()); }
   static void presser(BoutonImage* b) { QTest::mouseClick(b, Qt::LeftButton); }
   static QString pressepapiers() { return QGuiApplication::clipboard()->text(); }
 };
