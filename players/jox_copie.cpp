@@ -252,6 +252,12 @@ void jox::collerjoueur() {
   }
   if (fichier(numero::joueurs).nombreEnregistrements() == 0) viderfiche(0);
   Enregistrer(n);
+  // The list's heading counts the pasted player.
+  int compte = 0;
+  enlecture_ = true;
+  remplirliste(compte);
+  enlecture_ = false;
+  entete(compte);
   apresjoueur();
 }
 

@@ -30,14 +30,13 @@ class CopieJox : public FenetreJox {
     premier = dossier;
     fichierphotos("Photo01.BRL", {{67, fichephoto("/photos/blanc.jpg", 1000, 1100, 0, 3000, 4000)}});
   }
-  // Autre.~6K: PARIS (its players GIRARD and ANDRE) and BREST, NICE's
+  // Autre.~6K: PARIS (its players GIRARD on line 1 and ANDRE on line 4) and BREST, NICE's
   // context as a user opens it: the championship, then the team's window.
   jox* autre(bool avecphotos) {
     fixtures::Championnat c({"PARIS", "BREST"});
     c.journee(1, {{"PARIS", "BREST", "", ""}});
     c.joueur("PARIS", 1).nom = "GIRARD";
-    c.joueur("PARIS", 3).nom = "ANDRE";
-    c.joueur("PARIS", 3).commentaire = "gardé";
+    c.joueur("PARIS", 4).nom = "ANDRE";
     c.joueur("PARIS", 80);
     c.joueur("BREST", 80);
     dossier = d.chemin("Autre.~6K");
@@ -209,6 +208,7 @@ TEST_F(CopieJox, UnDirigeantCollePrendLaLigneDUnJoueurEtSaPhoto) {
   EXPECT_EQ(champ(3, 25, 25), texte("Louis", 25));
   EXPECT_EQ(champ(3, 934, 30), texte("Nice", 30));
   EXPECT_EQ(x->g3()->GetText(1, 3), "BLANC");
+  EXPECT_EQ(x->g3()->GetText(1, 0), "Joueurs  (3)");
   // The photo file made with its default records, the pasted path in record 3, its frame untouched.
   const QByteArray photos = octets("Photo01.BRL");
   ASSERT_EQ(photos.size(), 80 * 100);
