@@ -7,6 +7,7 @@
 
 #include "core/boutonimage.h"
 #include "jox_fixture.h"
+#include "support/panne.h"
 
 namespace {
 
@@ -261,4 +262,28 @@ TEST_F(CopieJox, UnCollageSansSaSourceNEcritRien) {
     RepondeurScripte muet;
     toutdecharger();
   }
+}
+
+TEST_F(CopieJox, UnCollageDEquipeInterrompuGardeLesFichiersEtLaCopie) {
+  jox* w = charger();
+  {
+    RepondeurScripte r;
+    r.message("Vous allez copier toute la liste");
+    presser(w->bt(2));
+  }
+  w->close();
+  jox* x = autre(true);
+  const QByteArray joueurs = lu(second, "J01.BRL"), photos = lu(second, "Photo01.BRL");
+  {
+    LimiteTaille limite(4096);  // the players file cannot be written whole
+    RepondeurScripte r;
+    r.message("Copier quand même ?", ui::reponse::Oui);
+    r.message("L'équipe n'a pas été collée");
+    presser(x->bt(2));
+  }
+  EXPECT_EQ(lu(second, "J01.BRL"), joueurs);
+  EXPECT_EQ(lu(second, "Photo01.BRL"), photos);
+  EXPECT_EQ(G().etatcopie, 1);
+  EXPECT_EQ(pressepapiers(), premier + "/J01.BRL");
+  EXPECT_EQ(x->g3()->GetText(1, 1), "GIRARD");
 }
