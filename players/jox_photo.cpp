@@ -106,6 +106,8 @@ void jox::affichphoto() {
   const QString chemin = fichier ? cheminphotojox(g.enrphoto) : QString();
   if (chemin.isEmpty()) {
     viderimage();
+    imageenpanne_ = false;
+    imgj_->setVisible(volet_ == 2);
     return;
   }
   const PhotoRec r = g.enrphoto;
