@@ -75,13 +75,15 @@ void placercurseur(QWidget* controle, int64_t& x, int64_t& y) {
   if (controle) chargericone(2, controle, QStringLiteral("main.cur"));
   const QWidget* f = G().feuilleactive;
   if (f) {
-    const QRect cadre = f->frameGeometry();
-    x = x + entwips(cadre.x());
-    y = y + entwips(cadre.y()) + entwips(cadre.height() - f->height());
+    // The window's inside on the screen: its left, its top below the title and border.
+    const QPoint dedans = f->mapToGlobal(QPoint(0, 0));
+    x = x + entwips(dedans.x());
+    y = y + entwips(dedans.y());
   }
   int64_t px = x, py = y;
   twipsenpixels(px, py);
-  QCursor::setPos(int(px), int(py));
+  // Wayland lets no program move the pointer: the user goes on from where the mouse is.
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) QCursor::setPos(int(px), int(py));
   if (controle && controle->objectName() == QLatin1String("logot")) chargericone(2, controle, QStringLiteral("main.ico"));
 }
 

@@ -129,6 +129,18 @@ struct Globales {
   int16_t petitecran = 0;
   int16_t panneauequipes = 0;  // -1 while the championship window's team panel is shown
   int16_t reponseimage = 0;
+  // The grab point inside a dragged picture, twips.
+  int16_t sourisx = 0;
+  int16_t sourisy = 0;
+  // The copy of a team (1) or a player (2) between championships, 0 nothing
+  // copied; it lives through closing the players window and changing
+  // championship. What was copied is kept beside it, so that a paste checks
+  // the clipboard's text against it and never trusts that text alone.
+  int16_t etatcopie = 0;
+  QString copiedossier;  // the championship folder of the source, no trailing separator
+  int16_t copieequipe = 0;
+  int16_t copiefiche = 0;  // the source record of a player copy
+  QString copietexte;    // the text the copy put on the clipboard
   // The grid handed to the print set-up, the preview and the grid configuration window.
   QPointer<Grille> grilleactive;
   // Direction of the last block sort of trigrille, for every grid: 0 none yet, 1 up, 2 down.

@@ -6,7 +6,10 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QWidget>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include "core/chemins.h"
 #include "core/erreur.h"
 #include "core/fonds.h"
 #include "core/octets.h"
@@ -15,14 +18,25 @@ namespace {
 const char* const proprieteglisser = "bralo_iconeglisser";
 }
 
-QPixmap chargerimage(const QString& chemin) {
-  if (chemin.isEmpty() || !QFileInfo(chemin).isFile()) throw ErreurExecution(erreurs::fichierIntrouvable, chemin);
-  QImageReader r(chemin);
+QImage lireimage(const QString& chemin) {
+  // Opened by descriptor: a device, a pipe or a link to one is never read, and
+  // the file cannot change type between the check and the read.
+  const int fd = chemin.isEmpty() ? -1 : chemins::ouvrirordinaire(chemin, O_RDONLY);
+  if (fd < 0) throw ErreurExecution(erreurs::fichierIntrouvable, chemin);
+  QFile f;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    throw ErreurExecution(erreurs::fichierIntrouvable, chemin);
+  }
+  QImageReader r(&f);
   r.setDecideFormatFromContent(true);
+  r.setAllocationLimit(limiteimagemo);  // a header that claims a huge picture allocates nothing
   const QImage im = r.read();
   if (im.isNull()) throw ErreurExecution(erreurimageincorrecte, chemin);
-  return QPixmap::fromImage(im);
+  return im;
 }
+
+QPixmap chargerimage(const QString& chemin) { return QPixmap::fromImage(lireimage(chemin)); }
 
 QCursor chargercurseur(const QString& chemin) {
   const QPixmap pm = chargerimage(chemin);

@@ -2,6 +2,7 @@
 // Pictures, pointers and icons read from files. A missing file is error 53,
 // a file that is not a picture error 481.
 #include <QCursor>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -9,6 +10,12 @@ class QWidget;
 
 constexpr int erreurimageincorrecte = 481;
 
+// The largest picture read, in megabytes of decoded image.
+constexpr int limiteimagemo = 128;
+
+// A picture file: only an existing regular file (never a device, a pipe or a
+// link to one), through QImageReader with its allocation limit.
+QImage lireimage(const QString& chemin);
 QPixmap chargerimage(const QString& chemin);
 // A pointer: a .cur file keeps its hot spot; any other picture points at its centre.
 QCursor chargercurseur(const QString& chemin);

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QToolBar>
@@ -15,6 +16,7 @@
 #include "core/boutons.h"
 #include "core/chemins.h"
 #include "core/enregistrements.h"
+#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
 #include "core/fonds.h"
@@ -88,8 +90,6 @@ void jox::construire() {
     b->setFrameShape(QFrame::Panel);
     b->setFrameShadow(QFrame::Raised);
     b->setAlignment(Qt::AlignCenter);
-    b->setGeometry(10 + 110 * i, 522, 100, 26);
-    b->setVisible(i == 0);  // bt(1) to bt(6) come with the copy and information panels
     bt_[size_t(i)] = b;
   }
   connect(bt_[0], &BoutonImage::relache, this,
@@ -128,12 +128,10 @@ void jox::construire() {
   photos_->setObjectName(QStringLiteral("photos"));
   photos_->setGeometry(g2_[0]->geometry());
   photos_->hide();
-  cad_ = new QFrame(this);
-  cad_->setObjectName(QStringLiteral("cad"));
-  cad_->hide();
-  cadr_ = new QFrame(cach_);
-  cadr_->setObjectName(QStringLiteral("cadr"));
-  cadr_->hide();
+  construirephoto();
+  construirecarte();
+  construireinfos();
+  construirecopie();
 
   // The window sees these keys before its controls. Alt+F4 reaches the program as a close request.
   auto* supprimer = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this);
@@ -167,6 +165,8 @@ void jox::agencer() {
   g3_->setRow(-1);
   g3_->setBackColor(dirigeants ? couleurs::rgb(255, 255, 223) : couleurs::systeme(5));
   bt_[0]->setText(dirigeants ? QStringLiteral("Joueurs") : QStringLiteral("Dirigeants"));
+  bt_[0]->setToolTip(QStringLiteral("Cliquez pour afficher la liste des ") + bt_[0]->text().toLower() +
+                     QLatin1Char(' '));
   liste2();
   g2_[0]->SetText(1, 5, dirigeants ? QStringLiteral("Statut") : QStringLiteral("Poste principal"));
   g2_[0]->setRow(6);
@@ -178,6 +178,7 @@ void jox::agencer() {
 
 void jox::affich(int& p) {
   Globales& g = G();
+  volet_ = p;  // the photo shown below goes on the panel chosen
   for (int i = 0; i < 3; ++i) {
     QPalette pal = lbop_[size_t(i)]->palette();
     pal.setColor(QPalette::WindowText, couleurjox(i == p ? rougejox : grisjox));
@@ -187,16 +188,20 @@ void jox::affich(int& p) {
     g2_[size_t(p)]->show();
     g2_[size_t(1 - p)]->hide();
     photos_->hide();
+    imgj_->hide();
   } else {
     g2_[0]->hide();
     g2_[1]->hide();
     photos_->show();
+    imgj_->setVisible(!imageenpanne_);
+    imgj_->raise();
     if (numenr() > 0 && p != g.enrpara[3].versentier()) affichphoto();
   }
+  cach_->setToolTip(p == 2 ? QStringLiteral("Click droit = configuration des photos") : QString());
   g.enrpara[3] = Valeur::entier(int16_t(p));
   ecrireparametres(1);
   volet_ = p;
-  bt_[5]->setVisible(false);  // the photo menu comes with the photos
+  bt_[5]->setVisible(p == 2);
 }
 
 int jox::numenr() const {
@@ -223,6 +228,9 @@ void jox::basculersection() {
 
 void jox::onglet(int i) {
   G().dblclic = 0;
+  QFont f = lbop_[size_t(volet_)]->font();
+  f.setBold(false);
+  lbop_[size_t(volet_)]->setFont(f);
   int p = i;
   affich(p);
 }
@@ -233,12 +241,14 @@ void jox::quitter() {
 
 void jox::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  // cach stays centred by its layout; the panels take their backgrounds.
+  // cach stays centred by its layout; the print panel covers it; the panels take their backgrounds.
   souspiege(QStringLiteral("\"Form_Resize\" de jox"), [this] {
+    cad_->setGeometry(cach_->geometry());
     appliquertexture(this, 80);
     appliquertexture(cach_, 80);
     appliquertexture(cadr_, 81);
     appliquertexture(cad_, 82);
+    appliquertexture(lij_, 83);
   });
 }
 
@@ -250,6 +260,31 @@ void jox::mouseReleaseEvent(QMouseEvent* e) {
     changertexture(80, 1, this);
     appliquertexture(cach_, 80);
   });
+}
+
+bool jox::eventFilter(QObject* objet, QEvent* e) {
+  if (evenementphoto(objet, e)) return true;
+  if (objet == boug_ && e->type() == QEvent::MouseButtonPress) {
+    deplacerfenetre(cadr_, boug_);
+    return true;
+  }
+  // Shift and Ctrl held on a panel: its background.
+  if (e->type() == QEvent::MouseButtonRelease) {
+    const auto* souris = static_cast<QMouseEvent*>(e);
+    const Qt::KeyboardModifiers deux = Qt::ControlModifier | Qt::ShiftModifier;
+    if ((souris->modifiers() & deux) == deux) {
+      QWidget* controle = objet == cadr_ ? cadr_ : objet == cad_ ? cad_ : objet == lij_->viewport() ? lij_ : nullptr;
+      if (controle) {
+        const int16_t zone = controle == cadr_ ? 81 : controle == cad_ ? 82 : 83;
+        souspiege(QStringLiteral("\"MouseUp\" de jox"), [controle, zone] {
+          changertexture(zone, 2, controle);
+          appliquertexture(controle, zone);
+        });
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(objet, e);
 }
 
 void jox::changeEvent(QEvent* e) {

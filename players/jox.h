@@ -13,23 +13,30 @@
 // at loading, its numequipe and players file on number 5, and the current
 // match-day file.
 //
-// Hooks for what comes later: inscrcopi and the labels bt(1) to bt(6) (copy
-// and paste, information), affichphoto (the photos panel stays empty), the
-// printable card cad (toolbar button 1, disabled) and the information panel
-// cadr (never filled while hidden).
+// The other panels: the printable card cad (toolbar button 1), the photo
+// imgj of the photos panel with its pop-up menu a, the information panel
+// cadr, and the copy labels bt(1), bt(2) that carry a team or a player into
+// another championship (etatcopie, program-wide).
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
 
+#include "core/photorec.h"
 #include "players/fichejoueurs.h"
 
 class BoutonImage;
 class Grille;
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTimer;
 class QToolBar;
 
 class jox : public QWidget {
@@ -50,9 +57,29 @@ class jox : public QWidget {
   // jox_barre.cpp
   void triage(int& sens);
   static int32_t transdat(const QString& date) { return fichejoueurs::transdat(date); }
-  // Hooks of the copy labels (bt(1), bt(2)) and of the photos: nothing yet.
-  void inscrcopi() {}
-  void affichphoto() {}
+  // jox_copie.cpp
+  void inscrcopi();
+  // bt(2): copy the team, or paste the copied one into this team.
+  void copierequipe();
+  // bt(1): copy the selected player, or paste the copied one into the selected record.
+  void copierjoueur();
+  // jox_photo.cpp
+  void affichphoto();
+  void verifph();
+  void puterimg();
+  // The items of the pop-up menu a: m(0) to m(9).
+  void m_Click(int i);
+  void afficherMenuPhotos();
+  // jox_carte.cpp
+  void inscrfich();
+  // Toolbar button 1: the print panel on the selected person.
+  void ouvrircarte();
+  // Buttons of bar2 by index (1, 3, 5, 7, 9).
+  void commandecarte(int n);
+  void bti_Click();
+  // jox_infos.cpp
+  // bt(4): fills the information panel and shows it.
+  void remplirinfos();
 
   // Toolbar buttons by index 1 to 16 (separators included), and the quit button qt(0).
   void commande(int n);
@@ -70,12 +97,27 @@ class jox : public QWidget {
   int volet() const { return volet_; }
   bool modifie() const { return modifie_; }
   const QString& fichierphotos() const { return fichierphotos_; }
+  QWidget* cach() const { return cach_; }
+  QLabel* imgj() const { return imgj_; }
+  QMenu* a() const { return a_; }
+  QAction* m(int i) const { return m_[size_t(i)]; }
+  QFrame* cad() const { return cad_; }
+  QListWidget* lij() const { return lij_; }
+  Grille* g1() const { return g1_; }
+  QCheckBox* chkimg() const { return chkimg_; }
+  QAction* bar2(int n) const { return bar2_[size_t(n)]; }
+  QPushButton* bti() const { return bti_; }
+  QFrame* cadr() const { return cadr_; }
+  QLabel* lb(int i) const { return lb_[size_t(i)]; }
+  QPushButton* qt(int i) const { return qt_[size_t(i)]; }
+  QTimer* minu() const { return minu_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   // jox.cpp
@@ -88,6 +130,8 @@ class jox : public QWidget {
   void remplirequipes();
   // jox_fiche.cpp
   void lirefiche(int n);
+  // The record in enrjoueurs on the card.
+  void montrerfiche();
   void Enregistrer(int n, bool replacer = true);
   void verifenr();
   void remplirliste(int& compte);
@@ -113,6 +157,25 @@ class jox : public QWidget {
   void textejoueur();
   void supprimerfichier();
   void reecrire(const std::function<void(fichejoueurs::Fichiers&)>& operation);
+  // jox_copie.cpp
+  void construirecopie();
+  void collerequipe();
+  void collerjoueur();
+  void apresjoueur();
+  void refuscopie(const QString& texte);
+  // jox_photo.cpp
+  void construirephoto();
+  bool evenementphoto(QObject* objet, QEvent* e);
+  void viderimage();
+  void cadrerimage(const PhotoRec& r);
+  void ajusterimage(bool etirer);
+  // The border of the championship's photos (parameters record 3, slot 45) on imgj and m(5).
+  void bordurejox();
+  // jox_carte.cpp
+  void construirecarte();
+  // jox_infos.cpp
+  void construireinfos();
+  void clignoter();
 
   QToolBar* barre_ = nullptr;
   std::array<QAction*, 17> bar_{};
@@ -125,9 +188,28 @@ class jox : public QWidget {
   std::array<BoutonImage*, 3> lbop_{};
   std::array<QLabel*, 3> imv_{};
   QLabel* leno_ = nullptr;
-  QWidget* photos_ = nullptr;  // the photos panel, empty until it is built
-  QFrame* cad_ = nullptr;      // the printable card, hidden
+  QWidget* photos_ = nullptr;  // the photos panel, under the picture
+  QLabel* imgj_ = nullptr;
+  QPixmap imagejox_;           // the picture imgj shows, at its own size
+  PhotoRec cadrejox_;          // imgj's frame in twips, as stored (pixels would round it)
+  QMenu* a_ = nullptr;
+  std::array<QAction*, 10> m_{};
+  bool redimension_ = false;   // the right button resizes the picture
+  bool imageenpanne_ = false;  // the last picture failed to load: imgj stays hidden
+  QFrame* cad_ = nullptr;      // the print panel, hidden
+  QLabel* cadl_ = nullptr;
+  QListWidget* lij_ = nullptr;
+  Grille* g1_ = nullptr;
+  QToolBar* barre2_ = nullptr;
+  std::array<QAction*, 10> bar2_{};
+  QCheckBox* chkimg_ = nullptr;
+  QPushButton* bti_ = nullptr;
   QFrame* cadr_ = nullptr;     // the information panel, hidden
+  QLabel* boug_ = nullptr;
+  std::array<QLabel*, 6> lb_{};
+  std::array<QPushButton*, 3> qt_{};
+  QTimer* minu_ = nullptr;
+  QFrame* cachf_ = nullptr;    // the copy labels on the toolbar
 
   int section_ = 0;
   int premierenr_ = 1;

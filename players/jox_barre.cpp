@@ -61,8 +61,6 @@ void jox::construirebarre() {
   barre_ = new QToolBar(this);
   barre_->setObjectName(QStringLiteral("bar"));
   remplirbarre(barre_, boutonsjox, bar_, [this](int n) { commande(n); });
-  // The printable card comes with its panel.
-  bar_[1]->setEnabled(false);
   barre_->addSeparator();
   qt0_ = barre_->addAction(QStringLiteral("X"));
   qt0_->setObjectName(QStringLiteral("qt0"));
@@ -74,6 +72,7 @@ void jox::commande(int n) {
   souspiege(QStringLiteral("\"bar_ButtonClick\" de jox"), [this, n] {
     g3_->validerEdition();
     switch (n) {
+      case 1: ouvrircarte(); break;
       case 2: Enregistrer(numenr()); break;
       case 3: supprimer(); break;
       case 4: inserer(); break;

@@ -132,6 +132,11 @@ void jox::lirefiche(int n) {
   Globales& g = G();
   if (!fichierjoueurs()) return;
   etapefiche([&] { lireenr(numero::joueurs, n, g.enrjoueurs); });
+  montrerfiche();
+}
+
+void jox::montrerfiche() {
+  Globales& g = G();
   const JoueursRec& j = g.enrjoueurs;
   // Texts as stored; a record never written holds zero bytes, shown blank.
   const auto lu = [](const QString& t) { return nettoyerchaine(t).trimmed(); };
@@ -170,7 +175,10 @@ void jox::lirefiche(int n) {
     if (g.enrpara[3].versentier() == 2) affichphoto();
   });
   leno_->setText(nettoyerchaine(j.nom));
-  // The information panel, filled again while it shows, comes with its panel.
+  // While it shows, the information panel follows the selected row.
+  etapefiche([&] {
+    if (cadr_->isVisible()) remplirinfos();
+  });
 }
 
 void jox::Enregistrer(int n, bool replacer) {

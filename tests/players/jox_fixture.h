@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <map>
 #include <QKeyEvent>
 #include <QTableView>
 #include <QTest>
@@ -109,6 +111,39 @@ class FenetreJox : public Appli {
     return b.leftJustified(largeur, ' ', true);
   }
   static int16_t entier(const QByteArray& b) { return octets::lireInt16(b.constData()); }
+  // A photo record written from the table of the photo file: the picture's
+  // path on 90 characters, then width, height, fit flag, top and left.
+  static QByteArray fichephoto(const QString& chemin, int16_t largeur, int16_t hauteur, int16_t etirer,
+                               int16_t haut, int16_t gauche) {
+    QByteArray b = chemin.toLatin1().leftJustified(90, ' ', true);
+    for (int16_t v : {largeur, hauteur, etirer, haut, gauche}) {
+      b.append(char(v & 0xFF));
+      b.append(char((v >> 8) & 0xFF));
+    }
+    return b;
+  }
+  // A photo file of 81 records: the empty frame, and `fiches` put in place (record number from 1).
+  void fichierphotos(const QString& nom, const std::map<int, QByteArray>& fiches,
+                     const QString& championnat = QString()) const {
+    QByteArray b;
+    for (int n = 1; n <= 81; ++n) b += fiches.count(n) ? fiches.at(n) : fichephoto("", 2000, 2200, -1, 2500, 5500);
+    QFile f((championnat.isEmpty() ? dossier : championnat) + "/" + nom);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+  }
+  // A picture file of that size in pixels, in the test's folder.
+  QString image(const QString& nom, int largeur = 60, int hauteur = 80) const {
+    QImage im(largeur, hauteur, QImage::Format_RGB32);
+    im.fill(QColor(40, 120, 200));
+    const QString chemin = d.chemin(nom);
+    im.save(chemin);
+    return chemin;
+  }
+  // Field of photo record n by its offset: a 16-bit number.
+  int16_t photo(int n, int offset, const QString& nom = "Photo01.BRL") const {
+    return entier(fiche(nom, n, 100).mid(offset, 2));
+  }
+
   // A blank player record as the table defines it: texts blank, numbers 0.
   static QByteArray fichevierge() {
     QByteArray b(1156, ' ');
