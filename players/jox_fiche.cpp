@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTableView>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTimer>
 
 #include "core/ansi.h"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QTableView>
 
 #include "core/chemins.h"
 #include "core/enregistrements.h"
