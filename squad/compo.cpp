@@ -48,7 +48,7 @@ QByteArray octetsinitiaux() {
 
 // The note of change line f for a name, or nothing when the line does not concern it.
 QString note(const QString& nomcle, const QString& joueur, int16_t minute, const QString& mot) {
-  const QString o = joueur.trimmed().toUpper();
+  const QString o = nettoyerchaine(joueur).trimmed().toUpper();
   if (o.isEmpty() || !nomcle.contains(o)) return QString();
   QString n = CRLF + mot;
   if (minute > 0) n += QString::number(minute) + QStringLiteral(" ème Mn ");
@@ -131,7 +131,8 @@ std::array<QString, nb> inscrit(const EquipRec& feuille, const CompoRec& options
   const bool mouvements = options.options[2] != 0;
   std::array<QString, nb> t;
   auto ligne = [&](int16_t dossard, const QString& nom) {
-    const QString n = nom.trimmed();
+    // A record never written holds zeros: no name.
+    const QString n = nettoyerchaine(nom).trimmed();
     if (n.isEmpty()) return QString();
     return (numeros ? QString::number(dossard) + QStringLiteral(" - ") : QString()) + n;
   };
@@ -143,7 +144,7 @@ std::array<QString, nb> inscrit(const EquipRec& feuille, const CompoRec& options
     for (int c = 0; c < titulaires + remplacants; ++c) {
       const bool titulaire = c < titulaires;
       const QString nom = titulaire ? feuille.titulaires[size_t(c)] : feuille.remplacants[size_t(c - titulaires)];
-      const QString cle = nom.trimmed().toUpper();
+      const QString cle = nettoyerchaine(nom).trimmed().toUpper();
       if (cle.isEmpty()) continue;
       for (int f = 0; f < lignesvues; ++f) {
         if (titulaire)

@@ -230,7 +230,8 @@ void sysjeu::inscrire() {
 
 void sysjeu::affich(int ligne) {
   leno_->setText(g1_->GetText(1, ligne));
-  const systemes::Dessin d = systemes::dessin(lignes(ligne));
+  dessin_ = systemes::dessin(lignes(ligne));
+  const systemes::Dessin& d = dessin_;
   for (int k = 0; k < systemes::nbfigures; ++k)
     lbj_[size_t(k + 1)]->move(pxsysjeu(d.gauches[size_t(k)]), pxsysjeu(d.hauts[size_t(k)]));
   terr_->setFixedHeight(pxsysjeu(d.hauteurterrain));

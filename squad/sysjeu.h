@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "squad/systemes.h"
+
 class BoutonImage;
 class Grille;
 class QFrame;
@@ -30,6 +32,8 @@ class sysjeu : public QDialog {
   QLabel* lbj(int i) const { return lbj_[size_t(i)]; }
   BoutonImage* ima(int i) const { return ima_[size_t(i)]; }
   BoutonImage* lb() const { return lb_; }
+  // The figures and the pitch as last drawn, in twips (the screen rounds them to pixels).
+  const systemes::Dessin& dessine() const { return dessin_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -53,5 +57,6 @@ class sysjeu : public QDialog {
   std::array<QLabel*, 11> lbj_{};
   std::array<BoutonImage*, 2> ima_{};
   BoutonImage* lb_ = nullptr;
+  systemes::Dessin dessin_;
   bool verifok_ = true;  // the last line check passed
 };

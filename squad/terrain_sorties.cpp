@@ -46,7 +46,7 @@ void terrain::vbut() {
   const Globales& g = G();
   QString texte;
   for (int k = 0; k < ButRec::nblignes; ++k) {
-    const QString buteur = formatnompropre(r.buteurs[size_t(k)], 0);
+    const QString buteur = formatnompropre(nettoyerchaine(r.buteurs[size_t(k)]), 0);
     if (buteur.isEmpty()) continue;
     // A kind outside the table shows as none.
     const int nature = r.natures[size_t(k)];

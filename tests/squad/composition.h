@@ -20,7 +20,8 @@
 class Composition : public Appli {
  protected:
   QString dossier;
-  fixtures::Championnat c{{"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO", "FOXTROT", "GOLF"}};
+  // Record numbers 1 to 7; in name order ALBI, BREST, CAEN, DIJON, LENS, METZ, NICE.
+  fixtures::Championnat c{{"NICE", "LENS", "METZ", "BREST", "ALBI", "DIJON", "CAEN"}};
 
   void SetUp() override {
     Appli::SetUp();
@@ -28,9 +29,9 @@ class Composition : public Appli {
     // Days 1 to 6 played, 7 and 8 on the calendar only.
     for (int j = 1; j <= 8; ++j) {
       const bool joue = j <= 6;
-      c.journee(j, {{"BRAVO", "ALPHA", joue ? "2" : "", joue ? "1" : ""},
-                    {"CHARLIE", "DELTA", joue ? "0" : "", joue ? "0" : ""},
-                    {"ECHO", "FOXTROT", joue ? "1" : "", joue ? "3" : ""}});
+      c.journee(j, {{"LENS", "NICE", joue ? "2" : "", joue ? "1" : ""},
+                    {"METZ", "BREST", joue ? "0" : "", joue ? "0" : ""},
+                    {"ALBI", "DIJON", joue ? "1" : "", joue ? "3" : ""}});
       c.date(j, QStringLiteral("Samedi %1 Septembre 2002").arg(j));
     }
   }

@@ -10,42 +10,12 @@
 #include "core/erreur.h"
 #include "squad/compo.h"
 #include "squad/systemes.h"
+#include "squad/initial.h"
 #include "support/dossiertemp.h"
 #include "support/impression.h"
 #include "support/panne.h"
 
 namespace {
-
-void poser(QByteArray& b, int offset, const char* octetshex) {
-  const QByteArray o = hex(octetshex);
-  b.replace(offset, o.size(), o);
-}
-void poser16(QByteArray& b, int offset, int v) {
-  b[offset] = char(v & 0xFF);
-  b[offset + 1] = char((v >> 8) & 0xFF);
-}
-
-// Record after re-initialisation, from the table: offset, bytes.
-QByteArray recordinitial() {
-  QByteArray b(800, '\0');
-  poser(b, 0, "00 00 00 00 00 00 E0 40");  // 32768.0
-  for (int i = 0; i < 16; ++i) {
-    poser(b, 8 + 4 * i, "00 00 00 41");  // 8.0f
-    b.replace(168 + 25 * i, 25, QByteArray("MS Sans Serif").leftJustified(25, ' '));
-    poser(b, 632 + 8 * i, "00 00 00 E0 FF FF 6F 41");  // 16777215.0
-  }
-  const int tops[] = {180, 1200, 1860, 2550, 3180, 3840, 1200, 1860, 2520, 3180, 3840, 5670, 5700, 5670, 5100, 5070};
-  const int lefts[] = {3480, 1080, 1080, 1050, 1080, 1080, 5700, 5700, 5700, 5700, 5700, 1200, 3660, 5700, 2160, 5400};
-  for (int i = 0; i < 16; ++i) {
-    poser16(b, 568 + 4 * i, tops[i]);
-    poser16(b, 570 + 4 * i, lefts[i]);
-  }
-  poser(b, 760, "00 00 00 00 00 00 00 40");  // 2
-  poser(b, 768, "00 00 00 00 00 00 F0 3F");  // 1
-  poser(b, 776, "00 00 00 00 00 00 F0 3F");  // 1
-  poser(b, 784, "00 00 00 00 00 00 D0 40");  // 16384
-  return b;
-}
 
 TEST(Compo, LEnregistrementInitialSuitSaTable) {
   static_assert(CompoRec::longueur == 800);
