@@ -92,7 +92,7 @@ sysjeu::sysjeu(QWidget* parent) : QDialog(parent) {
     b->setObjectName(QStringLiteral("ima%1").arg(i));
     b->setPixmap(style()->standardPixmap(images[i]));
     b->setToolTip(QString::fromUtf8(bulles[i]));
-    b->setGeometry(rectsysjeu(3720 + 540 * i, 160, 480, 480));
+    b->setGeometry(rectsysjeu(4500 + 540 * i, 160, 480, 480));
     b->setAlignment(Qt::AlignCenter);
     ima_[size_t(i)] = b;
   }

@@ -422,3 +422,28 @@ TEST_F(FenetreTerrain, UnJourApresLeDernierJoueSansChoixDansLaListe) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window at full screen and in the 640 × 480 layout: the tool box inside
+// its panel, the pitch inside the window, each name inside the pitch.
+TEST_F(FenetreTerrain, PleinEcranEtPetitEcran) {
+  ouvrir();
+  for (const bool petit : {false, true}) {
+    SCOPED_TRACE(petit);
+    G().petitecran = petit ? 1 : 0;
+    terrain* w = afficher("LENS", 3);
+    w->resize(petit ? QSize(640, 480) : QSize(1280, 1000));
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(entwips(w->im()->width()), petit ? 2050 : 3000, 8);
+    EXPECT_LE(w->cadd()->geometry().right(), w->im()->width());
+    EXPECT_LE(w->cach()->geometry().right(), w->width());
+    EXPECT_LE(w->cach()->geometry().bottom(), w->height());
+    for (int i = 0; i < 16; ++i) EXPECT_TRUE(w->cach()->rect().contains(w->lbj(i)->geometry())) << i;
+    const QString dossierapercus = qEnvironmentVariable("BRALO_APERCUS");
+    if (!dossierapercus.isEmpty()) w->grab().save(dossierapercus + (petit ? "/terrain_640.png" : "/terrain_plein.png"));
+    w->close();
+  }
+}
+
+}  // namespace
