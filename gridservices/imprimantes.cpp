@@ -21,13 +21,11 @@ std::unique_ptr<QPrinter> imprimantepardefaut() {
   return std::make_unique<QPrinter>(defaut, QPrinter::HighResolution);
 }
 
-bool imprimerimagefenetre(QWidget* fenetre) {
+bool imprimerimagefenetre(QWidget* fenetre, QPrinter& imprimante) {
   if (!fenetre) return false;
   const QPixmap image = fenetre->grab();
-  const auto imprimante = imprimantepardefaut();
-  if (!imprimante) return false;
   QPainter p;
-  if (!p.begin(imprimante.get())) return false;
+  if (!p.begin(&imprimante)) return false;
   const QRect page = p.viewport();
   QSize taille = image.size();
   taille.scale(page.size(), Qt::KeepAspectRatio);

@@ -1,5 +1,6 @@
 #include <QFrame>
 #include <QLabel>
+#include <QPrinter>
 #include <functional>
 
 #include "core/butrec.h"
@@ -107,6 +108,9 @@ void terrain::imprim() {
                            QStringLiteral("Imprimer"), g.fichieraide, aideimpressionterrain);
   if (r == ui::reponse::Annuler) return;
   const bool encouleurs = r == ui::reponse::Oui;
+  // Without a printer the user is told so before the window changes its look.
+  const auto imprimante = imprimantepardefaut();
+  if (!imprimante) return;
   Pelouse& p = *cach_;
   Pelouse::Zone* zones[] = {&p.ztit, &p.zrond, &p.zbut, &p.zremp};
   int gauche = cach_->x();
@@ -134,7 +138,7 @@ void terrain::imprim() {
     p.update();
   });
 
-  imprimerimagefenetre(this);
+  imprimerimagefenetre(this, *imprimante);
 
   etapeterrain([&] {
     cach_->move(gauche, cach_->y());

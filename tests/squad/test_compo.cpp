@@ -126,6 +126,10 @@ TEST(Compo, TextesDesEtiquettes) {
     o.options[2] = c.mouvements;
     EXPECT_EQ(compo::inscrit(f, o)[size_t(c.etiquette)], c.attendu);
   }
+  // A sheet never written (zero bytes) gives empty labels, not a row of NULs.
+  EquipRec zeros;
+  zeros.lire(QByteArray(EquipRec::longueur, '\0').constData());
+  for (const QString& t : compo::inscrit(zeros, compo::initial())) EXPECT_EQ(t, "");
 }
 
 TEST(Compo, AlignerPuisEspacerUneLigne) {

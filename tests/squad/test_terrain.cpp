@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QProcess>
 #include <QScrollBar>
 
 #include "core/boutonimage.h"
@@ -309,9 +310,7 @@ TEST_F(FenetreTerrain, ButeursDuJourEtImpression) {
   // Printed without colours to a PDF: the screen and the file as they were.
   const QByteArray avant = octets("Compo02.BRL");
   const QString pdf = dossier + "/terrain.pdf";
-  QImage imprimee;
-  imprimantedessai = [pdf, w, &imprimee] {
-    imprimee = w->grab().toImage();  // the window as it goes to paper
+  imprimantedessai = [pdf] {
     auto p = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     p->setOutputFormat(QPrinter::PdfFormat);
     p->setOutputFileName(pdf);
@@ -328,20 +327,20 @@ TEST_F(FenetreTerrain, ButeursDuJourEtImpression) {
   EXPECT_GT(QFileInfo(pdf).size(), 1000);
   if (!qEnvironmentVariable("BRALO_APERCUS").isEmpty())
     QFile::copy(pdf, qEnvironmentVariable("BRALO_APERCUS") + "/terrain_impression.pdf");
-  // Black labels on a white pitch with black lines; no tool panel.
-  ASSERT_FALSE(imprimee.isNull());
-  const QPoint o = w->cach()->geometry().topLeft() + QPoint((w->width() - w->cach()->width()) / 2 - w->cach()->x(), 0);
-  EXPECT_EQ(imprimee.pixelColor(o + QPoint(w->cach()->width() / 2, w->cach()->height() / 2)), QColor(Qt::white));
-  EXPECT_EQ(imprimee.pixelColor(o + QPoint(w->cach()->width() / 2, 1)), QColor(Qt::black));
-  const QRect l3 = w->lbj(3)->geometry().translated(o);
+  // The page as a picture: black names and lines on white, no colour left (no
+  // green pitch, no tool panel).
+  const QString base = dossier + "/terrain-page";
+  QProcess::execute("pdftoppm", {"-png", "-r", "72", "-singlefile", "-f", "1", pdf, base});
+  const QImage page = QImage(base + ".png").convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(page.isNull());
   int noirs = 0, couleurs = 0;
-  for (int x = l3.left(); x <= l3.right(); ++x)
-    for (int y = l3.top(); y <= l3.bottom(); ++y) {
-      const QColor p = imprimee.pixelColor(x, y);
+  for (int x = 0; x < page.width(); ++x)
+    for (int y = 0; y < page.height(); ++y) {
+      const QColor p = page.pixelColor(x, y);
       if (p.lightness() < 60) ++noirs;
-      if (p.saturation() > 40) ++couleurs;
+      if (p.saturation() > 60 && p.value() > 60) ++couleurs;
     }
-  EXPECT_GT(noirs, 10);
+  EXPECT_GT(noirs, 500);
   EXPECT_EQ(couleurs, 0);
   EXPECT_EQ(octets("Compo02.BRL"), avant);
   EXPECT_TRUE(w->im()->isVisible());
