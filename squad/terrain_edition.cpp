@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <algorithm>
@@ -190,10 +191,15 @@ void terrain::police(int index) {
   depart.couleur = couleurs::versQColor(uint32_t(compo_.couleurs[size_t(a)]));
   const std::optional<ui::Police> choix = ui::choisirPolice(depart);
   if (!choix) return;  // cancelled: nothing changes
+  // A face that shows as the stored one (the dialog names "MS Sans Serif" by
+  // the face that stands in for it) keeps the stored name.
+  const QString nom = QFontInfo(choix->police).family() == QFontInfo(depart.police).family()
+                          ? compo_.polices[size_t(a)].trimmed()
+                          : choix->police.family();
   const int premier = index == compo::nb ? 0 : a, dernier = index == compo::nb ? compo::nb - 1 : a;
   for (int i = premier; i <= dernier; ++i) {
     compo_.couleurs[size_t(i)] = couleurs::depuisQColor(choix->couleur);
-    compo_.polices[size_t(i)] = choix->police.family();
+    compo_.polices[size_t(i)] = nom;
     compo_.taillespolice[size_t(i)] = float(choix->police.pointSizeF());
     compo_.gras[size_t(i)] = choix->police.bold() ? -1 : 0;
     compo_.italique[size_t(i)] = choix->police.italic() ? -1 : 0;

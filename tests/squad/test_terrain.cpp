@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -160,6 +161,19 @@ TEST_F(FenetreTerrain, EchangerAlignerPolicesCouleursEtSens) {
   EXPECT_GT(ecart, 0);
   for (int k = 1; k < 4; ++k)
     EXPECT_EQ(a.gauche(ordre[k]) - a.gauche(ordre[k - 1]) - largeur(ordre[k - 1]), ecart) << k;
+
+  // The right button on one label: the face that stands in for "MS Sans Serif"
+  // keeps the stored name, the size changes.
+  {
+    RepondeurScripte r;
+    ui::Reponse rep;
+    rep.police = ui::Police{QFont(QFontInfo(QFont("MS Sans Serif")).family(), 14), QColor(Qt::white), false, false};
+    r.attendre({ui::Boite::ChoixPolice, "", rep, {}});
+    cliquer(w->lbj(5), Qt::RightButton, Qt::NoModifier);
+  }
+  EXPECT_EQ(enr("Compo02.BRL", 3).polices[5].trimmed(), "MS Sans Serif");
+  EXPECT_EQ(enr("Compo02.BRL", 3).taillespolice[5], 14);
+  EXPECT_EQ(enr("Compo02.BRL", 3).taillespolice[4], 8);
 
   // Ctrl and the right button: the font of all 16 from the dialog, started from label 0.
   {
