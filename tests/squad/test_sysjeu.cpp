@@ -86,6 +86,7 @@ TEST_F(FenetreSysjeu, UnSystemeTapeVaDansLEnregistrementDeSonEquipe) {
   EXPECT_NEAR(twips(w->lbj(5)->x()), 7530, 8);
   EXPECT_NEAR(twips(w->lbj(10)->y()), 3300, 8);
   EXPECT_NEAR(twips(w->terr()->height()), 3180, 8);
+  if (!qEnvironmentVariable("BRALO_APERCUS").isEmpty()) w->grab().save(qEnvironmentVariable("BRALO_APERCUS") + "/sysjeu.png");
 
   // A further 2 (total 12): the message, the cell emptied, nothing written.
   {
