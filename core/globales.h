@@ -15,6 +15,7 @@
 #include "core/absentsrec.h"
 #include "core/butrec.h"
 #include "core/classemrec.h"
+#include "core/comporec.h"
 #include "core/equiprec.h"
 #include "core/fichdiversrec.h"
 #include "core/fichieraleatoire.h"
@@ -200,6 +201,8 @@ struct Globales {
   TexturesRec enrtextures;
   // The drop-down lists (number 20).
   OptlistRec enroptlist;
+  // The line-up of the day on screen (number 14).
+  CompoRec enrcompo;
 
   // --- the files on their fixed numbers (index = number; 0 unused)
   std::array<FichierAleatoire, numero::dernier + 1> fichiers;

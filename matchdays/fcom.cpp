@@ -32,7 +32,7 @@
 #include "platform/texteriche/rtf.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/imagesmots.h"
-#include "standings/outilsfenetres.h"
+#include "gridservices/imprimantes.h"
 
 namespace {
 

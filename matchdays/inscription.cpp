@@ -56,7 +56,6 @@ void inscrirejournees() {
                                  {"zizi", "Autres statistiques"},
                                  {"Phot", "Images de l'équipe"},
                                  {"fmatch", "Feuille de match"},
-                                 {"terrain", "Composition de l'équipe sur le terrain"},
                                  {"abst", "Absences ponctuelles"},
                                  {"absent", "Absences de longues durées"},
                                  {"vracs", "Stats par thèmes sur les joueurs"},

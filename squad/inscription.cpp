@@ -1,5 +1,10 @@
 #include "squad/inscription.h"
 
 #include "core/fenetres.h"
+#include "squad/sysjeu.h"
+#include "squad/terrain.h"
 
-void inscrireeffectif() {}
+void inscrireeffectif() {
+  fenetres::inscrire(QStringLiteral("sysjeu"), [] { return new sysjeu; });
+  fenetres::inscrire(QStringLiteral("terrain"), [] { return new terrain; });
+}

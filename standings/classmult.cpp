@@ -21,6 +21,7 @@
 #include "core/textures.h"
 #include "gridservices/graphi2.h"
 #include "gridservices/grilles.h"
+#include "gridservices/imprimantes.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/presentation.h"

@@ -19,7 +19,7 @@
 #include "platform/ui/dialogues.h"
 #include "standings/fclass.h"
 #include "standings/fclass_outils.h"
-#include "standings/outilsfenetres.h"
+#include "gridservices/imprimantes.h"
 #include "standings/statsclassement.h"
 
 using fclass::libelle;

@@ -1,26 +1,12 @@
 #include "standings/outilsfenetres.h"
 
 #include <QAction>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QToolBar>
 
 #include "core/globales.h"
 #include "core/journees.h"
 #include "standings/calculclassement.h"
-
-#include "platform/ui/dialogues.h"
-
-std::unique_ptr<QPrinter> imprimantepardefaut() {
-  const QPrinterInfo defaut = QPrinterInfo::defaultPrinter();
-  if (defaut.isNull()) {
-    ui::msgbox(QStringLiteral("Aucune imprimante n'est installée."), ui::style::Information,
-               QStringLiteral("Imprimer"));
-    return nullptr;
-  }
-  return std::make_unique<QPrinter>(defaut, QPrinter::HighResolution);
-}
 
 void calculsurbarre(QProgressBar* barre, int16_t premier, int16_t dernier) {
   Globales& g = G();

@@ -104,6 +104,8 @@ class DialoguePolice : public QDialog {
     setWindowTitle(titre.isEmpty() ? QStringLiteral("Police") : titre);
     auto* v = new QVBoxLayout(this);
     fd_ = new QFontDialog(p.police, this);
+    // A dialog is a window of its own even with a parent: embedded, it is a plain widget.
+    fd_->setWindowFlags(Qt::Widget);
     fd_->setOptions(QFontDialog::NoButtons);
     v->addWidget(fd_);
     auto* h = new QHBoxLayout;
