@@ -236,8 +236,8 @@ bool butj::valider() { return g1_->validerEdition() && g2_->validerEdition(); }
 void butj::verif() {
   Globales& g = G();
   g.numecran = ecranbuts;
+  valider();  // a value still in its cell editor counts as typed
   if (!g.grillemodifiee[ecranbuts]) return;
-  valider();
   int16_t drapeau = -1;
   const bool oui = demanderenregistrer(drapeau);
   g.grillemodifiee[ecranbuts] = false;
