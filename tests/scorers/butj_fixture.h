@@ -116,7 +116,7 @@ class FenetreButj : public Appli {
     return v->visualRect(v->model()->index(row - 1, col - 1)).center();
   }
   static bool survoler(Grille* g, QPoint p, const QMimeData& m) {
-    QDragMoveEvent e(p, Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent e(p, Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(g->vue()->viewport(), &e);
     return e.isAccepted();
   }
