@@ -145,6 +145,7 @@ void butj::construire() {
 
   construiregrilles();
   construirebas();
+  panneaucsc();
 
   connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { lbj_->setText(QString::number(v)); });
   connect(lcb_, &QScrollBar::valueChanged, this,
@@ -301,6 +302,10 @@ void butj::resizeEvent(QResizeEvent* e) {
     const bool dessin = g1_->ReDraw();
     g1_->setReDraw(false);
     for (Grille* g : {g1_, g2_}) {
+      // As wide as its columns, so that centring it shows no empty area.
+      double largeur = g->RowHeadersShow() ? g->ColWidth(0) : 0;
+      for (int c = 1; c <= g->MaxCols(); ++c) largeur += g->ColWidth(c);
+      g->resize(std::min(pxbutj(largeur) + 22, l_->x() - 8), g->height());
       g->move(std::max(0, (l_->x() - g->width()) / 2), 100);
       g->resize(g->width(), std::max(120, bas - 8 - g->y()));
     }

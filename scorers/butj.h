@@ -123,6 +123,8 @@ class butj : public QDialog {
   void icone(const QString& nom);
   void lbo_Click();
   void finircsc();
+  // The own-goal panel shows during the entry only (the misses grid is narrower than g1).
+  void panneaucsc();
   // butj_loupes.cpp
   void lbb_Click();
   void retour_Click();

@@ -300,6 +300,7 @@ void butj::inverserequipe() {
   ecril();
   listerjoueurs();
   cmdj_->hide();
+  panneaucsc();
 }
 
 // --- Editing
@@ -442,6 +443,7 @@ void butj::commande(int n) {
       inverserequipe();
       g1_->show();
       modecsc_ = 0;
+      panneaucsc();
       lbb_->setEnabled(true);
       imlbb_->setEnabled(true);
       break;

@@ -137,10 +137,12 @@ bool butj::g2_DragOver(double x, double y, const QString& etiquette) {
   if (col == 1 && row >= 1) {
     icone(QStringLiteral("Drop.Ico"));
     cellulesouris(*g2_, x, y, 0);
-    return true;
+  } else {
+    icone(QStringLiteral("interdit.ico"));
   }
-  icone(QStringLiteral("interdit.ico"));
-  return false;
+  // Accepted all over the grid, so that a drag entering by another column
+  // still reaches column 1; the drop takes column 1 only.
+  return true;
 }
 
 void butj::g2_DragDrop(double x, double y, const QString& etiquette, const QString& texte) {
@@ -165,10 +167,16 @@ void butj::lbo_Click() {
   }
   inverserequipe();
   g1_->hide();
+  panneaucsc();
   lbb_->setEnabled(false);
   imlbb_->setEnabled(false);
   txt_->clear();
   txt_->setFocus();
+}
+
+void butj::panneaucsc() {
+  for (QWidget* w : std::initializer_list<QWidget*>{Shape1_, Image1_, Label2_, txt_, Label1_, Label3_})
+    w->setVisible(modecsc_ == -1);
 }
 
 void butj::finircsc() {
@@ -193,6 +201,7 @@ void butj::l_Click() {
     modifier();
   }
   modecsc_ = 0;
+  panneaucsc();
   g1_->show();
   g1_->setFocus();
   lbb_->setEnabled(true);

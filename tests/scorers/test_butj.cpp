@@ -189,7 +189,8 @@ TEST_F(FenetreButj, UnEnregistrementEcritLaOuLaGrilleAEteLueQuoiQueDiseLeContext
   };
   const auto inchanges = [&](const QStringList& ecrits) {
     for (auto it = avant.cbegin(); it != avant.cend(); ++it) {
-      if (!ecrits.contains(it.key())) EXPECT_EQ(octets(it.key()), it.value()) << it.key().toStdString();
+      if (ecrits.contains(it.key())) continue;
+      EXPECT_EQ(octets(it.key()), it.value()) << it.key().toStdString();
     }
   };
 

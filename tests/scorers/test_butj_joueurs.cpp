@@ -53,15 +53,15 @@ TEST_F(FenetreButj, LesNomsGlissesAtterrissentDansLesCellulesPermises) {
   ASSERT_TRUE(g2->isVisible());
   struct Cas {
     int col;
-    bool accepte;
+    bool prend;
     QString icone;
-  } cas[] = {{1, true, "Drop.Ico"}, {2, false, "interdit.ico"}, {3, false, "interdit.ico"}};
+  } cas[] = {{3, false, "interdit.ico"}, {2, false, "interdit.ico"}, {1, true, "Drop.Ico"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.col);
-    EXPECT_EQ(survoler(g2, centre(g2, c.col, 4), *lbut), c.accepte);
+    EXPECT_TRUE(survoler(g2, centre(g2, c.col, 4), *lbut));
     EXPECT_EQ(glisser::iconecourante(), c.icone);
     deposer(g2, centre(g2, c.col, 4), *lbut);
-    EXPECT_EQ(w->modifie(), c.accepte);
+    EXPECT_EQ(w->modifie(), c.prend);
     G().grillemodifiee[20] = false;
   }
   EXPECT_EQ(g2->GetText(1, 4), "Roux A.");
