@@ -259,6 +259,7 @@ void butj::charger() {
   listercombinees(cb_, 0);
   listerjoueurs();
   g.grillemodifiee[ecranbutj] = false;
+  butsmodifies_ = loupesmodifies_ = false;
 }
 
 void butj::titrejour() {
@@ -274,8 +275,17 @@ void butj::titrejour() {
 
 bool butj::modifie() const { return G().grillemodifiee[ecranbutj]; }
 
-void butj::modifier() {
-  if (!affichage_) G().grillemodifiee[ecranbutj] = true;
+void butj::modifier(bool loupes) {
+  if (affichage_) return;
+  G().grillemodifiee[ecranbutj] = true;
+  (loupes ? loupesmodifies_ : butsmodifies_) = true;
+}
+
+void butj::marquerlu(bool loupes) {
+  // A mark left by another window (the grid configuration) belongs to the goals grid.
+  if (G().grillemodifiee[ecranbutj] && !butsmodifies_ && !loupesmodifies_) butsmodifies_ = true;
+  (loupes ? loupesmodifies_ : butsmodifies_) = false;
+  G().grillemodifiee[ecranbutj] = butsmodifies_ || loupesmodifies_;
 }
 
 void butj::changeEvent(QEvent* e) {

@@ -35,7 +35,8 @@ class butj : public QDialog {
 
   // The misses of nomequipe on journee into g2, and g2 saved into their record.
   void ecril();
-  void puterl();
+  // False when nothing was written (creation refused, write failed).
+  bool puterl();
   // The save question, when something is pending.
   void verif();
 
@@ -106,7 +107,10 @@ class butj : public QDialog {
   void g_KeyDown(Grille& g, int& code, int etat);
   void g_RightClick(Grille& g, int col, int row);
   void g_MouseDown(Grille& g, int etat);
-  void modifier();
+  // The window marked; `loupes` for a change of the misses grid.
+  void modifier(bool loupes = false);
+  // One grid saved or read again: the window stays marked while the other has changes.
+  void marquerlu(bool loupes);
   // Puts the context back to what the grids show (after a save, before re-reading).
   void revenirmontre();
   // butj_joueurs.cpp
@@ -168,6 +172,7 @@ class butj : public QDialog {
   Montre montre_;
   bool affichage_ = false;  // the grids are being filled: no change marks the window
   bool charge_ = false;
+  bool butsmodifies_ = false, loupesmodifies_ = false;
   // The accepted texts of the cells, given back when a typed value is refused.
   QVector<buts::LigneBut> acceptesbuts_;
   QVector<buts::LigneLoupe> accepteesloupes_;

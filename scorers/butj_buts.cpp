@@ -241,6 +241,7 @@ void butj::verif() {
   int16_t drapeau = -1;
   const bool oui = demanderenregistrer(drapeau);
   g.grillemodifiee[ecranbuts] = false;
+  butsmodifies_ = loupesmodifies_ = false;
   if (!oui) return;
   enregistrerdisposition();
   enregistrerbuts();
@@ -370,7 +371,7 @@ void butj::g_KeyDown(Grille& g, int& code, int etat) {
     g.ClearSelectedCells();
     if (&g == g1_) acceptesbuts_ = lirelignesbuts(*g1_);
     else accepteesloupes_ = lirelignesloupes(*g2_);
-    modifier();
+    modifier(&g == g2_);
     code = 0;
   } else if (code == 113) {  // F2, as on the window
     for (int r = 1; r <= g1_->MaxRows(); ++r) g1_->setRowHeight(r, g1_->RowHeight(1));
@@ -392,16 +393,18 @@ void butj::commande(int n) {
   switch (n) {
     case 1:
       valider();
+      // A refused creation keeps the grids as typed and the window marked; the
+      // other grid's changes keep it marked too, for the closing question.
       if (!g2_->isHidden()) {
-        puterl();
+        if (!puterl()) return;
+        marquerlu(true);
       } else {
-        // A refused creation keeps the grids as typed and the window marked.
         if (!enregistrerbuts()) return;
         enregistrerdisposition();
         revenirmontre();
         lirebuts();
+        marquerlu(false);
       }
-      g.grillemodifiee[ecranbuts] = false;
       break;
     case 2:
       if (!g2_->isHidden()) {
@@ -412,7 +415,7 @@ void butj::commande(int n) {
         lirebuts();
         ajusterlignes(*g1_, int(entwips(height())), 250, 0);
       }
-      g.grillemodifiee[ecranbuts] = false;
+      marquerlu(!g2_->isHidden());
       break;
     case 3:
       // The question first: the default grid unloads the window and clears its flag.

@@ -154,7 +154,7 @@ void butj::g2_DragDrop(double x, double y, const QString& etiquette, const QStri
   g2_->SetText(1, row, nom);
   if (row <= accepteesloupes_.size()) accepteesloupes_[row - 1].joueur = nom;
   g2_->setFocus();
-  modifier();
+  modifier(true);
 }
 
 // --- Own goal

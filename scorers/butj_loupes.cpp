@@ -41,7 +41,7 @@ void butj::ecril() {
   accepteesloupes_ = lignes;
 }
 
-void butj::puterl() {
+bool butj::puterl() {
   Globales& g = G();
   const Montre m = montre_;
   {
@@ -52,7 +52,7 @@ void butj::puterl() {
     } else if (fichier(numero::loupes).chemin() != m.cheminloupes || !fichier(numero::loupes).estOuvert()) {
       ouvrirloupes(0);  // another window moved number 15
     }
-    if (!ouvert) return;
+    if (!ouvert) return false;
   }
   try {
     lireenr(numero::loupes, m.journee, g.enrloupes);
@@ -62,10 +62,12 @@ void butj::puterl() {
     ajusterlignes(*g1_, int(entwips(height())), 250, 0);
     g2_->setReDraw(dessin);
     ecrireenr(numero::loupes, m.journee, g.enrloupes);
+    return true;
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les loupés de la journée n'ont pas été enregistrés.\r\n\r\n") + raisonecriture(e),
                ui::style::Exclamation, QStringLiteral("BRALO-II"));
   }
+  return false;
 }
 
 void butj::g2_Change(int col, int row) {
@@ -83,7 +85,7 @@ void butj::g2_Change(int col, int row) {
     affichage_ = false;
   }
   *accepte[col] = t;
-  modifier();
+  modifier(true);
 }
 
 void butj::lbb_Click() {

@@ -82,3 +82,22 @@ TEST_F(FenetreButj, LesLoupesLusSontMontresEtGardesAuRetourTantQueRienNEstEnregi
   EXPECT_EQ(g->GetText(1, 2), "");
   EXPECT_FALSE(w->modifie());
 }
+
+TEST_F(FenetreButj, EnregistrerUneGrilleLaisseLAutreEnAttenteDeLaQuestion) {
+  fixtures::Championnat c = quatreequipes();
+  c.loupes("OLYMPIQUE", 2);
+  c.feuillebuts("OLYMPIQUE", 2);
+  ouvrir(c);
+  butj* w = charger();
+  taper(w->g1(), 1, 1, "Roux A.");
+  QTest::mouseClick(w->lbb(), Qt::LeftButton);
+  taper(w->g2(), 1, 1, "Petit J.");
+  w->commande(1);  // the misses alone
+  EXPECT_EQ(octets("LOUPES02.BRL").mid(2900, 25), texte("Petit J.", 25));
+  EXPECT_EQ(octets("BUT02.BRL").mid(2431 + 1, 25), texte("", 25));
+  EXPECT_TRUE(w->modifie());  // the goal typed is still to be saved
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+  w->close();
+  EXPECT_EQ(octets("BUT02.BRL").mid(2431 + 1, 25), texte("Roux A.", 25));
+}
