@@ -74,7 +74,6 @@ butj::butj(QWidget* parent) : QDialog(parent) {
   construire();
   resize(990, 700);
   souspiege(QStringLiteral("\"Load\" de butj"), [this] { charger(); });
-  charge_ = true;
 }
 
 butj::~butj() = default;

@@ -86,12 +86,15 @@ class butj : public QDialog {
 
   // butj.cpp
   void construire();
-  void construiregrilles();
   void construirebas();
   void charger();
   void titrejour();
-  void fonds();
+  // The window marked; `loupes` for a change of the misses grid.
+  void modifier(bool loupes = false);
+  // One grid saved or read again: the window stays marked while the other has changes.
+  void marquerlu(bool loupes);
   // butj_buts.cpp
+  void construiregrilles();
   void lirebuts();
   // False when the user refused to create the file (nothing written).
   bool enregistrerbuts();
@@ -107,10 +110,6 @@ class butj : public QDialog {
   void g_KeyDown(Grille& g, int& code, int etat);
   void g_RightClick(Grille& g, int col, int row);
   void g_MouseDown(Grille& g, int etat);
-  // The window marked; `loupes` for a change of the misses grid.
-  void modifier(bool loupes = false);
-  // One grid saved or read again: the window stays marked while the other has changes.
-  void marquerlu(bool loupes);
   // Puts the context back to what the grids show (after a save, before re-reading).
   void revenirmontre();
   // butj_joueurs.cpp
@@ -171,7 +170,6 @@ class butj : public QDialog {
   int16_t modecsc_ = 0;
   Montre montre_;
   bool affichage_ = false;  // the grids are being filled: no change marks the window
-  bool charge_ = false;
   bool butsmodifies_ = false, loupesmodifies_ = false;
   // The accepted texts of the cells, given back when a typed value is refused.
   QVector<buts::LigneBut> acceptesbuts_;
