@@ -276,3 +276,28 @@ TEST_F(FenetreButj, UneMinuteOuUnNomQueLeFichierNePeutTenirEstRefuse) {
   EXPECT_EQ(g->GetText(2, 1), "-32768");
   EXPECT_TRUE(w->modifie());
 }
+
+TEST_F(FenetreButj, LesTouchesDeLaFenetreEtDeLaGrille) {
+  fixtures::Championnat c = quatreequipes();
+  c.ligne("OLYMPIQUE", 2, 1, {"ROUX A.", 12, 2, "", ""});
+  ouvrir(c);
+  butj* w = charger();
+  Grille* g = w->g1();
+  g->SetActiveCell(1, 1);
+  g->vue()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  EXPECT_EQ(g->GetText(1, 1), "");
+  EXPECT_EQ(g->GetText(2, 1), "12");
+  EXPECT_TRUE(w->modifie());
+  {
+    RepondeurScripte r;
+    r.message("Saut de page ajouté avant la ligne n° 2");
+    g->SetActiveCell(2, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  }
+  g->setRowHeight(1, 600);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  EXPECT_EQ(g->RowHeight(30), 600);
+  QTest::keyClick(w, Qt::Key_Escape);  // swallowed
+  EXPECT_TRUE(w->isVisible());
+}
