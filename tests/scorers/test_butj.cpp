@@ -301,3 +301,17 @@ TEST_F(FenetreButj, LesTouchesDeLaFenetreEtDeLaGrille) {
   QTest::keyClick(w, Qt::Key_Escape);  // swallowed
   EXPECT_TRUE(w->isVisible());
 }
+
+TEST_F(FenetreButj, UnJourSansMatchMontreLEquipeSeuleEtSEnregistreADomicile) {
+  fixtures::Championnat c = quatreequipes();
+  c.journee(4, {});  // days 3 and 4 without matches
+  c.ligne("OLYMPIQUE", 2, 1, {"ROUX A.", 12, 2, "", ""});
+  ouvrir(c);
+  butj* w = charger();
+  w->lcb()->setValue(3);
+  EXPECT_EQ(w->windowTitle(), "Olympique");
+  taper(w->g1(), 1, 1, "Petit J.");
+  w->commande(1);
+  EXPECT_EQ(octets("BUT02.BRL").mid(2 * 2431, 1), "D");
+  EXPECT_EQ(octets("BUT02.BRL").mid(2 * 2431 + 1, 25), texte("Petit J.", 25));
+}
