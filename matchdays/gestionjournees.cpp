@@ -13,6 +13,7 @@
 #include "core/fichdiversrec.h"
 #include "core/globales.h"
 #include "core/joueursrec.h"
+#include "core/loupesrec.h"
 #include "core/journees.h"
 #include "core/journrec.h"
 #include "core/rencontres.h"
@@ -60,13 +61,18 @@ QByteArray butsvierges(const QByteArray& ancien) {
   return octetsde(b);
 }
 
-QByteArray equipvierge() { return octetsde(EquipRec()); }
+// The record a new day gets in a per-team file of that record length.
+QByteArray viergegj(int longueur, const QByteArray& ancien) {
+  if (longueur == ButRec::longueur) return butsvierges(ancien);
+  if (longueur == LoupesRec::longueur) return octetsde(LoupesRec());
+  return octetsde(EquipRec());
+}
 
 // The day files and the per-team files of the folder, changed in memory, then
 // written in one multi-file change.
 struct Etat {
   QMap<int, QByteArray> jours;            // day number -> content (present files only)
-  QMap<QString, QByteArray> equipes;      // "BUTnn.BRL" / "EQUIPnn.BRL" -> content
+  QMap<QString, QByteArray> equipes;      // "BUTnn.BRL" / "EQUIPnn.BRL" / "LOUPESnn.BRL" -> content
   QMap<QString, int> longueurs;           // record length of each per-team file
   int nbjournees = 0;
 
@@ -77,7 +83,9 @@ struct Etat {
     for (int d = 1; d <= g.nbjournees; ++d)
       if (auto o = lireentiergj(nomFichierNumerote("JOURN", d))) e.jours[d] = *o;
     for (int t = 1; t <= g.nbequipes; ++t) {
-      for (auto [souche, longueur] : {std::pair{"EQUIP", EquipRec::longueur}, std::pair{"BUT", ButRec::longueur}}) {
+      // The missed chances move with their days, as the goals do.
+      for (auto [souche, longueur] : {std::pair{"EQUIP", EquipRec::longueur}, std::pair{"BUT", ButRec::longueur},
+                                      std::pair{"LOUPES", LoupesRec::longueur}}) {
         const QString nom = nomdossiergj(souche, t);
         if (auto o = lireentiergj(nom)) {
           e.equipes[nom] = *o;
@@ -116,7 +124,7 @@ struct Etat {
       const int total = std::max<int>(int(a.size() / l), nbjournees + 1);
       QByteArray n;
       for (int i = 1; i < m; ++i) n += enrgj(a, i, l);
-      n += l == ButRec::longueur ? butsvierges(enrgj(a, m, l)) : equipvierge();
+      n += viergegj(l, enrgj(a, m, l));
       for (int i = m; i <= nbjournees; ++i) n += enrgj(a, i, l);
       for (int i = nbjournees + 2; i <= total; ++i) n += enrgj(a, i, l);
       it.value() = n;
@@ -125,7 +133,7 @@ struct Etat {
   }
 
   void ecrire(const Etat& avant) const {
-    for (int n : {numero::journee, numero::buts, numero::equip, numero::tempo}) fichier(n).fermer();
+    for (int n : {numero::journee, numero::buts, numero::equip, numero::loupes, numero::tempo}) fichier(n).fermer();
     ecrituregroupee::Lot lot(G().repertoirecourant);
     QList<int> numeros = jours.keys() + avant.jours.keys();
     std::sort(numeros.begin(), numeros.end());

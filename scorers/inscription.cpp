@@ -1,6 +1,12 @@
 #include "scorers/inscription.h"
 
 #include "core/fenetres.h"
+#include "scorers/butj.h"
 #include "scorers/clbut.h"
 
-void inscrirebuteurs() { fenetres::inscrire(QStringLiteral("clbut"), [] { return new clbut; }); }
+void inscrirebuteurs() {
+  fenetres::inscrire(QStringLiteral("clbut"), [] { return new clbut; });
+  fenetres::inscrire(QStringLiteral("butj"), [] { return new butj; });
+  // Opened from the scorers window, built later.
+  fenetres::inscrireprovisoires({{"Loupes", "Statistiques sur les loupés"}});
+}

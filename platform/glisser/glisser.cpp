@@ -33,9 +33,14 @@ Contenu lire(const QMimeData* m) {
 }
 
 void demarrer(QWidget* source, const QString& texte, const QPixmap& icone) {
-  auto* drag = new QDrag(source);
+  // The source's "Tag" names the drag when it has one, its own name otherwise.
   const QString etiquette = source->property("Tag").toString();
-  drag->setMimeData(donnees(etiquette.isEmpty() ? source->objectName() : etiquette, texte));
+  demarrer(source, Contenu{etiquette.isEmpty() ? source->objectName() : etiquette, texte}, icone);
+}
+
+void demarrer(QWidget* source, const Contenu& contenu, const QPixmap& icone) {
+  auto* drag = new QDrag(source);
+  drag->setMimeData(donnees(contenu.etiquette, contenu.texte));
   if (!icone.isNull()) drag->setPixmap(icone);
   dragcourant = drag;
   iconeglisserservice.clear();

@@ -30,6 +30,8 @@ Contenu lire(const QMimeData* m);
 // property "Tag" when it holds a text (a control whose tag is not its name),
 // else its object name.
 void demarrer(QWidget* source, const QString& texte = QString(), const QPixmap& icone = QPixmap());
+// The same under a tag of the caller's (a control whose tag is not its name).
+void demarrer(QWidget* source, const Contenu& contenu, const QPixmap& icone);
 // The icon the drag shows from now on; the drop targets name it while the drag
 // passes over them. Where the system does not redraw a running drag, only the
 // name is kept.

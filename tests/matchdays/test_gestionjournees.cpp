@@ -18,7 +18,7 @@ namespace {
 using fixtures::Championnat;
 
 // Record lengths of the files, from their layouts.
-constexpr int lgjour = 175, lgbut = 2431, lgequip = 4573;
+constexpr int lgjour = 175, lgbut = 2431, lgequip = 4573, lgloupes = 2900;
 
 // A record whose every byte tells its file and day ("A".. letters, never blanks).
 QByteArray marque(int lg, int fichier, int jour) {
@@ -61,13 +61,15 @@ class DeplacementJournees : public fixtures::TestChampionnat {
       ecrire(nomFichierNumerote("JOURN", j), jour);
     }
     for (int t = 1; t <= 6; ++t) {
-      QByteArray but, equip;
+      QByteArray but, equip, loupes;
       for (int j = 1; j <= 10; ++j) {
         but += marque(lgbut, 10 + t, j);
         equip += marque(lgequip, 20 + t, j);
+        loupes += marque(lgloupes, 30 + t, j);
       }
       ecrire(nomFichierNumerote("BUT", t), but);
       ecrire(nomFichierNumerote("EQUIP", t), equip);
+      ecrire(nomFichierNumerote("LOUPES", t), loupes);
     }
     compterjournees(1);
     avant = contenu();
@@ -88,7 +90,9 @@ class DeplacementJournees : public fixtures::TestChampionnat {
   std::map<QString, QByteArray> contenu() const {
     std::map<QString, QByteArray> m;
     for (const QString& n : QDir(dossier).entryList(QDir::Files | QDir::Hidden)) {
-      if (!(n.startsWith("JOURN") || n.startsWith("BUT") || n.startsWith("EQUIP") || n.startsWith("~"))) continue;
+      if (!(n.startsWith("JOURN") || n.startsWith("BUT") || n.startsWith("EQUIP") || n.startsWith("LOUPES") ||
+            n.startsWith("~")))
+        continue;
       QFile f(dossier + "/" + n);
       f.open(QIODevice::ReadOnly);
       m[n] = f.readAll();
@@ -105,14 +109,17 @@ class DeplacementJournees : public fixtures::TestChampionnat {
                                                      : matchvide() + matchvide() + matchvide();
     }
     for (int t = 1; t <= 6; ++t) {
-      QByteArray but, equip;
+      QByteArray but, equip, loupes;
       for (int i = 0; i < int(jours.size()); ++i) {
         const int ancien = jours[size_t(i)];
         if (ancien) {
           but += marque(lgbut, 10 + t, ancien);
           equip += marque(lgequip, 20 + t, ancien);
+          loupes += marque(lgloupes, 30 + t, ancien);
           continue;
         }
+        // A blank missed-chances record: 100 blank names, then 200 zero Integers.
+        loupes += QByteArray(2500, ' ') + QByteArray(400, '\0');
         // The blank goals record keeps the 30 origins (bytes 871-1620) of the record it replaces.
         QByteArray b(lgbut, ' ');
         b.replace(751, 120, QByteArray(120, '\0'));
@@ -123,6 +130,7 @@ class DeplacementJournees : public fixtures::TestChampionnat {
       }
       m[nomFichierNumerote("BUT", t)] = but;
       m[nomFichierNumerote("EQUIP", t)] = equip;
+      m[nomFichierNumerote("LOUPES", t)] = loupes;
     }
     return m;
   }
