@@ -50,6 +50,8 @@ struct ReglagesRec {
   int16_t& textures() { return options[1]; }
   int16_t& feuillefixe() { return options[2]; }
   int16_t& choixcarriere() { return options[3]; }
+  // The career file selected when the career window last closed (from 0; -1 none).
+  int16_t& indexcarriere() { return options[3]; }
   int16_t& choixterrain() { return options[5]; }
   int16_t& animation() { return options[7]; }
   int16_t& avertissementtypes() { return options[8]; }
@@ -60,6 +62,7 @@ struct ReglagesRec {
   int16_t textures() const { return options[1]; }
   int16_t feuillefixe() const { return options[2]; }
   int16_t choixcarriere() const { return options[3]; }
+  int16_t indexcarriere() const { return options[3]; }
   int16_t choixterrain() const { return options[5]; }
   int16_t animation() const { return options[7]; }
   int16_t avertissementtypes() const { return options[8]; }
