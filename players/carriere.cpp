@@ -260,8 +260,10 @@ void carriere::joueursequipe() {
       lireprive<JoueursRec>(cheminCourant(nomFichierNumerote("J", G().numequipe)), 1, JoueursRec::nbjoueurs);
   if (!joueurs) return;
   for (const JoueursRec& j : *joueurs) {
-    if (j.nom.trimmed().isEmpty()) continue;
-    l_->addItem(formatnompropre(j.nom.trimmed()) + QStringLiteral("  ") + formatnompropre(j.prenom.trimmed()));
+    // A record never written holds zero bytes: no name.
+    const QString nom = nettoyerchaine(j.nom).trimmed();
+    if (nom.isEmpty()) continue;
+    l_->addItem(formatnompropre(nom) + QStringLiteral("  ") + formatnompropre(nettoyerchaine(j.prenom).trimmed()));
   }
 }
 

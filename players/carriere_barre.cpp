@@ -156,6 +156,7 @@ void carriere::brancher(int i) {
   connect(g, &Grille::MouseMove, this, [this, i](int, int, double x, double y) { g1_MouseMove(i, x, y); });
   if (i == 0) {
     connect(g, &Grille::LeaveCell, this, [this](int, int, int, int newrow, bool&) {
+      g1_[0]->setEditEnterAction(2);
       if (enlecture_ || newrow <= 0 || chkt_->isChecked()) return;
       souspiege(QStringLiteral("\"g1_LeaveCell\" de carriere"), [this, newrow] {
         cachp_->setVisible(chk_->isChecked());
@@ -227,7 +228,8 @@ void carriere::g1_Change(int i, int col, int row) {
   }
   if (i == 0) {
     modifie_ = 1;
-    if (col == 3) g.SetActiveCell(4, row);
+    // The move that ends the edit goes to column 4 of the row instead of down.
+    if (col == 3) g.setEditEnterAction(4);
   }
   calcu();
 }
