@@ -150,6 +150,7 @@ void carriere::construirepanneaux() {
   cachp_ = new QFrame(this);
   cachp_->setObjectName(QStringLiteral("cachp"));
   cachp_->setFrameShape(QFrame::Box);
+  cachp_->setAutoFillBackground(true);
   cachp_->installEventFilter(this);
   lbp_ = new QLabel(QStringLiteral("  Palmarès"), cachp_);
   lbp_->setObjectName(QStringLiteral("lbp"));
@@ -169,7 +170,7 @@ void carriere::construirepanneaux() {
   p.setParent(cachp_);
   p.setMaxCols(2);
   p.setMaxRows(5);
-  p.setColWidth(1, 3300);
+  p.setColWidth(1, 3650);
   p.setColWidth(2, 2600);
   p.setCol(1);
   p.setRow(-1);
@@ -188,9 +189,10 @@ void carriere::construirepanneaux() {
   p.setCol(2);
   p.setRow(-1);
   p.setColHidden(true);
-  p.setTop(lbp_->height() + 450);
+  p.setTop(41 * 15.0);  // under the title label and "Totalité": five rows fit in the panel
   p.show();
   taillepalmares(false);
+  cachp_->move(width() - cachp_->width() - 40, 90);
   cachp_->hide();
 
   // The creation panel covers the whole window.

@@ -125,11 +125,14 @@ void carriere::voir(bool actif) {
 void carriere::taillepalmares(bool totalite) {
   const double largeur = totalite ? 6500 : 3900, hauteur = totalite ? 5300 : 3500;
   cachp_->resize(int(largeur / 15), int(hauteur / 15));
-  lbp_->setGeometry(0, 0, cachp_->width(), 22);
-  cmd_->setGeometry(cachp_->width() - int(50 / 15.0) - 22, 1, 20, 20);
+  lbp_->setGeometry(0, 0, cachp_->width(), 20);
+  cmd_->setGeometry(cachp_->width() - int(50 / 15.0) - 20, 1, 18, 18);
   cmd_->raise();
-  chkt_->move(8, lbp_->height() + 4);
+  chkt_->move(8, lbp_->height() + 1);
   chkt_->adjustSize();
+  // The wider panel stays inside the window.
+  const int droite = cachp_->x() + cachp_->width();
+  if (droite > width()) cachp_->move(std::max(0, width() - cachp_->width() - 10), cachp_->y());
 }
 
 void carriere::ajusterpalmares() {

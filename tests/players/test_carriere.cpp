@@ -250,6 +250,10 @@ TEST_F(FenetreCarriere, RefusSansRienCreerNiEcrire) {
   const QByteArray avant = carrierelue("Leroy  Marc");
   carriere* w = fenetre();
   ASSERT_EQ(w->cb()->currentIndex(), -1);  // no file remembered
+  for (int c = 16; c <= 20; ++c) {  // the honours stay hidden, even on a grid without rows
+    w->g1(0)->setCol(c);
+    EXPECT_TRUE(w->g1(0)->ColHidden()) << c;
+  }
   const QStringList communavant = QDir(commun).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
   const QStringList parentavant = QDir(d.racine()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
   const struct {
