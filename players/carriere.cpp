@@ -192,7 +192,8 @@ void carriere::construirepanneaux() {
   p.setTop(41 * 15.0);  // under the title label and "Totalité": five rows fit in the panel
   p.show();
   taillepalmares(false);
-  cachp_->move(width() - cachp_->width() - 40, 90);
+  // Low on the right, where a career of a few clubs leaves room.
+  cachp_->move(width() - cachp_->width() - 40, height() - cachp_->height() - 60);
   cachp_->hide();
 
   // The creation panel covers the whole window.
@@ -205,6 +206,8 @@ void carriere::construirepanneaux() {
                    cach_);
   lb_->setObjectName(QStringLiteral("lb"));
   lb_->setWordWrap(true);
+  lb_->setMargin(6);
+  lb_->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 190);"));  // readable on any texture
   l_ = new QListWidget(cach_);
   l_->setObjectName(QStringLiteral("l"));
   l_->setMouseTracking(true);
