@@ -22,6 +22,8 @@ constexpr ChampTexte dernierchampionnat{ChampTexte::Dossiers, 2};
 constexpr ChampTexte fichiercompo{ChampTexte::Dossiers, 3};
 // Shared: the notes window's last player (scrambled), the call-up window's last file (plain).
 constexpr ChampTexte notesouconvocation{ChampTexte::Dossiers, 4};
+// The same field as the notes window names it: the free editor's last file.
+constexpr ChampTexte dernierfichiertexte = notesouconvocation;
 constexpr ChampTexte dossiercommun{ChampTexte::Dossiers, 5};
 }  // namespace champs
 

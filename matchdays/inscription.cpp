@@ -35,7 +35,6 @@ void inscrirejournees() {
                                  {"config2", "Configuration de la grille"},
                                  {"amical", "Coupes, tournois, matchs amicaux"},
                                  {"compar", "Comparer 2 équipes"},
-                                 {"ftxt", "Editeur de texte"},
                                  {"Convoca", "Convocations"},
                                  {"cotis", "Cotisations"},
                                  {"honneur", "Le tableau d'honneur"},

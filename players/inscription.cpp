@@ -2,12 +2,13 @@
 
 #include "core/fenetres.h"
 #include "players/carriere.h"
+#include "players/ftxt.h"
 #include "players/jox.h"
 
 void inscrirejoueurs() {
   fenetres::inscrire(QStringLiteral("jox"), [] { return new jox; });
   fenetres::inscrire(QStringLiteral("carriere"), [] { return new carriere; });
+  fenetres::inscrire(QStringLiteral("ftxt"), [] { return new ftxt; });
   fenetres::inscrireprovisoires({{"cotis", "Cotisations et licences"},
-                                 {"ftxt", "Fichier texte du joueur"},
                                  {"eff", "Effectif de l'équipe"}});
 }

@@ -698,9 +698,10 @@ Attributs attributs(const QTextCursor& c) {
   using BF = const QTextBlockFormat&;
   using B = const QTextBlock&;
   Attributs a;
-  a.police = rtfcommun<QString>(c, [](CF f, BF, B) {
+  const QString defaut = c.document() ? c.document()->defaultFont().family() : QString();
+  a.police = rtfcommun<QString>(c, [&defaut](CF f, BF, B) -> QString {
     const QStringList l = f.fontFamilies().toStringList();
-    return l.isEmpty() ? f.fontFamily() : l.first();
+    return l.isEmpty() ? defaut : l.first();
   });
   a.taille = rtfcommun<double>(c, [](CF f, BF, B) { return f.fontPointSize(); });
   a.gras = rtfcommun<bool>(c, [](CF f, BF, B) { return f.fontWeight() >= QFont::Bold; });
