@@ -450,8 +450,8 @@ void ftxt::disposer() {
   tx_->setGeometry(gauche, toptx, largeurtx, std::max(40, hauteurtx));
   lbl_->setGeometry(tx_->geometry());
   selecti_->move(std::max(0, fr_->x() - (selecti_->width() + 2)), fr_->y() + 2);
-  if (!libre_) selecti_->move(gauche, fr_->y() - selecti_->height() > haut ? fr_->y() - selecti_->height() : fr_->y());
-  l1_->setFixedHeight(std::max(40, tx_->y() - fr_->y() + tx_->height() + pxftxt(100) - 6));
+  // The list starts under "Tout sélectionner " and reaches the editor's bottom.
+  l1_->setGeometry(4, fr_->y() + hautregle + 2, largeurl1, std::max(40, tx_->y() + tx_->height() - fr_->y() - hautregle - 2));
   cad1_->setGeometry(tx_->x(), fr_->y(), tx_->width(), tx_->height() + pxftxt(200));
   label2_->setGeometry(12, 8, 200, 24);
   lb_->setGeometry(220, 8, cad1_->width() - 230, 24);

@@ -25,7 +25,9 @@
 
 namespace {
 
-const QString filtreftxt = QStringLiteral("BRALO-II (*.CVC)|*.CVC|texte (*.TXT;*.RTF)|*.TXT;*.RTF|Tous (*.*)|*.*");
+// The filters in Qt's form, each extension in both cases: Linux names keep their case.
+const QString filtreftxt =
+    QStringLiteral("BRALO-II (*.CVC *.cvc);;texte (*.TXT *.RTF *.txt *.rtf);;Tous (*)");
 
 }  // namespace
 

@@ -165,7 +165,7 @@ void ftxt::image() {
   Globales& g = G();
   ui::DialogueFichier d;
   d.titre = QStringLiteral("Insérer une image");
-  d.filtre = QStringLiteral("Images (*.bmp;*.wmf;*jpg;*.gif)|*.bmp;*wmf;*.jpg;*.gif");
+  d.filtre = QStringLiteral("Images (*.bmp *.wmf *.jpg *.gif *.png *.BMP *.WMF *.JPG *.GIF *.PNG)");
   d.dossier = dossierinitial_;
   const QString choisi = ui::fichierOuvrir(d);
   if (choisi.isEmpty()) return;  // a cancelled dialog inserts nothing
