@@ -440,16 +440,17 @@ void ftxt::disposer() {
   if (libre_) barre2t_->setGeometry(0, haut, largeur2, height() - haut - etat);
   else barre2t_->setGeometry(width() - largeur2, haut, largeur2, height() - haut - etat);
   l1_->setGeometry(4, haut + 4, largeurl1, 10);
-  const int gauche = libre_ ? largeur2 + pxftxt(200) : largeurl1 + pxftxt(200);
-  const int largeurtx =
-      libre_ ? width() - largeur2 - pxftxt(600) : width() - largeur2 - largeurl1 - pxftxt(400);
+  // In the free editor "Tout sélectionner " keeps its place left of the ruler, beside barre2.
+  const int gauche = libre_ ? std::max(largeur2 + pxftxt(200), largeur2 + selecti_->width() + 4)
+                            : largeurl1 + pxftxt(200);
+  const int largeurtx = libre_ ? width() - gauche - pxftxt(400) : width() - largeur2 - largeurl1 - pxftxt(400);
   const int hautregle = 22;
   fr_->setGeometry(gauche, haut + 6, largeurtx, hautregle);
   const int toptx = fr_->y() + hautregle + 2;
   const int hauteurtx = height() - etat - toptx - pxftxt(500) + 20;
   tx_->setGeometry(gauche, toptx, largeurtx, std::max(40, hauteurtx));
   lbl_->setGeometry(tx_->geometry());
-  selecti_->move(std::max(0, fr_->x() - (selecti_->width() + 2)), fr_->y() + 2);
+  selecti_->move(std::max(libre_ ? largeur2 : 0, fr_->x() - (selecti_->width() + 2)), fr_->y() + 2);
   // The list starts under "Tout sélectionner " and reaches the editor's bottom.
   l1_->setGeometry(4, fr_->y() + hautregle + 2, largeurl1, std::max(40, tx_->y() + tx_->height() - fr_->y() - hautregle - 2));
   cad1_->setGeometry(tx_->x(), fr_->y(), tx_->width(), tx_->height() + pxftxt(200));

@@ -138,12 +138,16 @@ void ftxt::clicdroit() {
 
 // A key for the editor; true when the window took it.
 bool ftxt::touchetx(QKeyEvent* e) {
+  const int k = e->key();
+  // A modifier held alone is no key typed: it changes nothing.
+  if (k == Qt::Key_Control || k == Qt::Key_Shift || k == Qt::Key_Alt || k == Qt::Key_Meta || k == Qt::Key_AltGr ||
+      k == Qt::Key_CapsLock || k == Qt::Key_NumLock)
+    return false;
   Globales& g = G();
   if (!libre_ && g.joueurtexte.isEmpty()) {
     exist(g.joueurtexte);
     return true;
   }
-  const int k = e->key();
   const bool ctrl = (e->modifiers() & Qt::ControlModifier) && !(e->modifiers() & Qt::AltModifier);
   // The menu's keys run the menu's commands, never the editor's own.
   if (k == Qt::Key_Delete && !ctrl) return effacer(), true;

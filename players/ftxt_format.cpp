@@ -189,27 +189,29 @@ void ftxt::insererdate() {
   const QString match = textedatematch(3, 1);
   if (!match.isEmpty()) date += QChar::LineSeparator + match;
   QTextCursor c = tx_->textCursor();
-  const int p = c.selectionStart();
   c.beginEditBlock();
-  c.insertText(QStringLiteral("  "));
+  c.removeSelectedText();
+  // The date gets a paragraph of its own, out of any bullet list: the text
+  // before it is not centred with it.
+  if (c.positionInBlock() > 0) c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  QTextBlockFormat centre;
+  centre.setAlignment(Qt::AlignHCenter);
+  c.setBlockFormat(centre);
+  c.insertText(QStringLiteral("  "), QTextCharFormat());
   QTextCharFormat f;
   f.setFontWeight(QFont::Bold);
   f.setFontUnderline(true);
   f.setForeground(QColor(255, 0, 0));
   f.setFontFamilies({QStringLiteral("Times New Roman")});
   f.setFontPointSize(12);
-  QTextCharFormat avant = c.charFormat();
   c.insertText(date, f);
-  QTextBlockFormat centre = c.blockFormat();
-  centre.setAlignment(Qt::AlignHCenter);
-  c.setBlockFormat(centre);
-  QTextBlockFormat gauche = centre;
+  QTextBlockFormat gauche;
   gauche.setAlignment(Qt::AlignLeft);
-  c.insertBlock(gauche, avant);
-  c.insertBlock(gauche, avant);
+  c.insertBlock(gauche, QTextCharFormat());
+  c.insertBlock(gauche, QTextCharFormat());
   c.endEditBlock();
-  (void)p;
   tx_->setTextCursor(c);
+  tx_->setCurrentCharFormat(QTextCharFormat());
 }
 
 void ftxt::allerdate() {
