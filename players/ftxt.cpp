@@ -133,6 +133,7 @@ void ftxt::construire() {
   tx_ = new QTextEdit(this);
   tx_->setObjectName(QStringLiteral("tx"));
   tx_->setAcceptRichText(false);  // a paste goes through the window's own command
+  tx_->setContextMenuPolicy(Qt::NoContextMenu);  // the right button extends the selection
   tx_->installEventFilter(this);
   tx_->viewport()->installEventFilter(this);
   tx_->viewport()->setAcceptDrops(true);
@@ -425,6 +426,7 @@ void ftxt::charger() {
   }
   inscrlistej();
   disposer();
+  suivreselection();
   curseurnormal();
 }
 

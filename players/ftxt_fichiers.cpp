@@ -97,6 +97,7 @@ void ftxt::lire() {
   }
   tx_->viewport()->update();
   enlecture_ = false;
+  suivreselection();
 }
 
 bool ftxt::sauvegarder(const QString& chemin) {

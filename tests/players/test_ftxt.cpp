@@ -449,3 +449,22 @@ TEST_F(FenetreFtxt, FichiersHostilesOuvertsSansDommage) {
   EXPECT_EQ(w->tx()->toPlainText(), "");
   fermer(w);
 }
+
+TEST_F(FenetreFtxt, LeBoutonDesNotesDeLaFicheCreeEtOuvreLaNote) {
+  ouvrirlambert();
+  jox* j = charger();
+  j->g3()->SetActiveCell(1, 1);
+  j->ouvr();
+  {
+    RepondeurScripte r;
+    r.message("n'existe pas", ui::reponse::Oui);
+    r.attendre({ui::Boite::Modale, "ftxt", {}, [](const ui::Boite&, QDialog* f) {
+                  auto* w = qobject_cast<ftxt*>(f);
+                  ASSERT_NE(w, nullptr);
+                  EXPECT_EQ(w->l1()->currentItem()->text(), "LAMBERT S.");
+                  EXPECT_TRUE(w->tx()->isVisibleTo(w));
+                }});
+    j->commande(5);
+  }
+  EXPECT_EQ(textelu(octets("LAMBERT S.~")), " ");
+}
