@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -447,6 +448,27 @@ TEST_F(FenetreFtxt, FichiersHostilesOuvertsSansDommage) {
     w->lire();
   }
   EXPECT_EQ(w->tx()->toPlainText(), "");
+  fermer(w);
+
+  // The same files through the free editor's "Ouvrir", and a document of 100,000 nested groups.
+  ecrirenote("Imbrique.rtf", "{\\rtf1 " + QByteArray(100000, '{') + "x" + QByteArray(100000, '}') + "fin}");
+  G().ftxtdepuisjx = -1;
+  w = fenetre();
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierOuvrir, dossier + "/Hasard.~");
+    r.message("n'est ni un texte ni un document RTF");
+    w->ouvrir();
+  }
+  QElapsedTimer t;
+  t.start();
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierOuvrir, dossier + "/Imbrique.rtf");
+    w->ouvrir();
+  }
+  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_EQ(w->tx()->toPlainText(), "fin");
   fermer(w);
 }
 
