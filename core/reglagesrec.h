@@ -22,6 +22,8 @@ constexpr ChampTexte dernierchampionnat{ChampTexte::Dossiers, 2};
 constexpr ChampTexte fichiercompo{ChampTexte::Dossiers, 3};
 // Shared: the notes window's last player (scrambled), the call-up window's last file (plain).
 constexpr ChampTexte notesouconvocation{ChampTexte::Dossiers, 4};
+// The same field as the notes window names it: the free editor's last file.
+constexpr ChampTexte dernierfichiertexte = notesouconvocation;
 constexpr ChampTexte dossiercommun{ChampTexte::Dossiers, 5};
 }  // namespace champs
 
@@ -50,6 +52,8 @@ struct ReglagesRec {
   int16_t& textures() { return options[1]; }
   int16_t& feuillefixe() { return options[2]; }
   int16_t& choixcarriere() { return options[3]; }
+  // The career file selected when the career window last closed (from 0; -1 none).
+  int16_t& indexcarriere() { return options[3]; }
   int16_t& choixterrain() { return options[5]; }
   int16_t& animation() { return options[7]; }
   int16_t& avertissementtypes() { return options[8]; }
@@ -60,6 +64,7 @@ struct ReglagesRec {
   int16_t textures() const { return options[1]; }
   int16_t feuillefixe() const { return options[2]; }
   int16_t choixcarriere() const { return options[3]; }
+  int16_t indexcarriere() const { return options[3]; }
   int16_t choixterrain() const { return options[5]; }
   int16_t animation() const { return options[7]; }
   int16_t avertissementtypes() const { return options[8]; }

@@ -702,7 +702,8 @@ bool Grille::ColHidden() const {
 }
 
 void Grille::setColHidden(bool b) {
-  const Portee p = blockmode_ ? porteeDe(col_, 1, col2_, 1) : porteeDe(col_, 1, col_, 1);
+  // Through the header row, which every grid has: a grid without rows hides its columns too.
+  const Portee p = blockmode_ ? porteeDe(col_, 0, col2_, 0) : porteeDe(col_, 0, col_, 0);
   if (!p.valide) return;
   for (int j = p.j0; j <= p.j1; ++j) stock_->colonne(j).cachee = b;
   taillesChangees();

@@ -9,7 +9,13 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFragment>
+#include <QTextList>
+#include <QPrinter>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cmath>
 #include <QUrl>
 #include <QVector>
 #include <cctype>
@@ -24,16 +30,27 @@ namespace {
 constexpr int rtfoctetsimage = QTextFormat::UserProperty + 1;
 constexpr int rtfgenreimage = QTextFormat::UserProperty + 2;
 constexpr int rtfgroupebrut = QTextFormat::UserProperty + 3;
+// Character offset in twips (positive raised), protection, and a bullet paragraph's indent in twips.
+constexpr int proprietedecalage = QTextFormat::UserProperty + 4;
+constexpr int proprieteprotection = QTextFormat::UserProperty + 5;
+constexpr int proprieteretraitpuce = QTextFormat::UserProperty + 6;
 constexpr int rtftaillepardefaut = 24;  // half-points
+// What outside input may make us build: deeper groups are skipped, longer
+// texts and pictures cut, picture sizes held within the bound.
+constexpr int rtfprofondeurmax = 200;
+constexpr qsizetype rtftextemax = 8 * 1024 * 1024;
+constexpr qsizetype rtfimagemax = 32 * 1024 * 1024;  // hexadecimal digits
+constexpr int rtfcotemax = 4000;                     // pixels
 
 struct RtfEtat {
-  bool gras = false, italique = false, souligne = false, barre = false;
+  bool gras = false, italique = false, souligne = false, barre = false, protege = false;
+  int decalage = 0;  // half-points, raised above 0
   int police = 0;
   int taille = rtftaillepardefaut;
   int couleur = 0;
   int uc = 1;
   bool ignorer = false;  // inside a destination that shows nothing
-  enum Destination { Texte, Polices, Couleurs, Image } destination = Texte;
+  enum Destination { Texte, Polices, Couleurs, Image, Puce } destination = Texte;
 };
 
 // Destinations whose content is never text.
@@ -43,7 +60,7 @@ bool rtfdestinationmuette(const QByteArray& mot) {
       "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "themedata", "colorschememapping",
       "latentstyles", "datastore", "pntext", "pntxta", "pntxtb", "fldinst", "object", "footnote", "annotation",
       "revtbl", "filetbl", "pgdsctbl", "author", "operator", "title", "subject", "keywords", "comment",
-      "company", "doccomm", "nonshppict", "bkmkstart", "bkmkend", "field"};
+      "company", "doccomm", "nonshppict", "bkmkstart", "bkmkend", "listtext", "objdata", "result"};
   for (const char* m : muettes)
     if (mot == m) return true;
   return false;
@@ -89,6 +106,11 @@ class RtfLecteur {
     pile_.push_back(RtfEtat());
     while (i_ < src_.size()) {
       const char c = src_[i_];
+      if (tropprofond_ > 0 && c != '{' && c != '}') {
+        ++i_;
+        if (c == '\\' && i_ < src_.size()) ++i_;  // an escaped brace stays inside
+        continue;
+      }
       if (c == '{') {
         ouvrirgroupe();
       } else if (c == '}') {
@@ -102,7 +124,7 @@ class RtfLecteur {
       }
     }
     vider();
-    curseur_.setBlockFormat(paragraphe_);
+    finirparagraphe();
     // A last paragraph mark ends the last paragraph; it opens no empty one.
     if (dernierpar_ && curseur_.block().length() <= 1 && doc_->blockCount() > 1) {
       curseur_.deletePreviousChar();
@@ -113,6 +135,11 @@ class RtfLecteur {
   RtfEtat& etat() { return pile_.back(); }
 
   void ouvrirgroupe() {
+    if (pile_.size() >= rtfprofondeurmax) {  // too deep: counted, never read
+      ++tropprofond_;
+      ++i_;
+      return;
+    }
     if (etat().destination == RtfEtat::Image) ++profondeurimage_;
     pile_.push_back(pile_.back());
     debutgroupe_ = i_;
@@ -124,6 +151,10 @@ class RtfLecteur {
   }
 
   void fermergroupe() {
+    if (tropprofond_ > 0) {
+      --tropprofond_;
+      return;
+    }
     if (pile_.size() <= 1) return;
     const RtfEtat fin = pile_.back();
     if (fin.destination == RtfEtat::Image && profondeurimage_ == 0) finirimage();
@@ -186,6 +217,17 @@ class RtfLecteur {
     const bool etoile = etoile_;
     etoile_ = false;
     if (e.destination == RtfEtat::Image) return motimage(nom, avec, valeur);
+    if (e.destination == RtfEtat::Puce) {
+      if (nom == "pnlvlblt") puce_ = true;
+      if (nom == "pnindent" && avec) retraitpuce_ = valeur;
+      return;
+    }
+    // Old-style bullet: {\*\pn\pnlvlblt ...}; Word's list numbers (\ls) read as bullets too.
+    if (nom == "pn") {
+      e.destination = RtfEtat::Puce;
+      e.ignorer = true;
+      return;
+    }
     if (nom == "pict") {
       vider();
       e.destination = RtfEtat::Image;
@@ -228,7 +270,7 @@ class RtfLecteur {
     };
     if (nom == "par") {
       vider();
-      curseur_.setBlockFormat(paragraphe_);
+      finirparagraphe();
       curseur_.insertBlock(paragraphe_);
       dernierpar_ = true;
       return;
@@ -237,15 +279,25 @@ class RtfLecteur {
     if (nom == "tab") return caractere(QLatin1Char('\t'), '\t');
     if (nom == "pard") {
       paragraphe_ = QTextBlockFormat();
+      puce_ = false;
+      retraitpuce_ = 0;
       return;
     }
+    if (nom == "ls" && avec && valeur > 0) {
+      puce_ = true;
+      return;
+    }
+    if (nom == "li") return paragraphe_.setLeftMargin(valeur / 15.0);
+    if (nom == "ri") return paragraphe_.setRightMargin(valeur / 15.0);
+    if (nom == "fi") return paragraphe_.setTextIndent(valeur / 15.0);
     if (nom == "ql") return paragraphe_.setAlignment(Qt::AlignLeft);
     if (nom == "qc") return paragraphe_.setAlignment(Qt::AlignHCenter);
     if (nom == "qr") return paragraphe_.setAlignment(Qt::AlignRight);
     if (nom == "qj") return paragraphe_.setAlignment(Qt::AlignJustify);
     if (nom == "plain") {
       vider();
-      e.gras = e.italique = e.souligne = e.barre = false;
+      e.gras = e.italique = e.souligne = e.barre = e.protege = false;
+      e.decalage = 0;
       e.police = policedefaut_;
       e.taille = rtftaillepardefaut;
       e.couleur = 0;
@@ -256,6 +308,9 @@ class RtfLecteur {
     if (nom == "ul") return changer(e.souligne, actif);
     if (nom == "ulnone") return changer(e.souligne, false);
     if (nom == "strike") return changer(e.barre, actif);
+    if (nom == "protect") return changer(e.protege, actif);
+    if (nom == "up") return changer(e.decalage, avec ? valeur : 6);
+    if (nom == "dn") return changer(e.decalage, -(avec ? valeur : 6));
     if (nom == "f") return changer(e.police, valeur);
     if (nom == "fs") return changer(e.taille, valeur > 0 ? valeur : rtftaillepardefaut);
     if (nom == "cf") return changer(e.couleur, valeur);
@@ -299,7 +354,8 @@ class RtfLecteur {
   void caractere(QChar c, int octet) {
     RtfEtat& e = etat();
     if (e.destination == RtfEtat::Image) {
-      if (profondeurimage_ == 0 && octet >= 0 && std::isxdigit(octet)) image_.hexa.append(char(octet));
+      if (profondeurimage_ == 0 && octet >= 0 && std::isxdigit(octet) && image_.hexa.size() < rtfimagemax)
+        image_.hexa.append(char(octet));
       return;
     }
     if (e.destination == RtfEtat::Polices) {
@@ -320,6 +376,7 @@ class RtfLecteur {
       return;
     }
     if (e.ignorer) return;
+    if (++caracteres_ > rtftextemax) return;
     if (tampon_.isEmpty()) formattampon_ = format();
     tampon_ += c;
     dernierpar_ = false;
@@ -333,6 +390,11 @@ class RtfLecteur {
     f.setFontUnderline(e.souligne);
     f.setFontStrikeOut(e.barre);
     f.setFontPointSize(e.taille / 2.0);
+    if (e.protege) f.setProperty(proprieteprotection, true);
+    if (e.decalage != 0) {
+      f.setProperty(proprietedecalage, e.decalage * 10);  // twips
+      f.setBaselineOffset(100.0 * e.decalage / e.taille);
+    }
     if (polices_.contains(e.police)) f.setFontFamilies({polices_.value(e.police)});
     if (e.couleur > 0 && e.couleur < couleurs_.size() && couleurs_[e.couleur].isValid())
       f.setForeground(couleurs_[e.couleur]);
@@ -382,11 +444,35 @@ class RtfLecteur {
         f.setProperty(rtfoctetsimage, octets);
         f.setProperty(rtfgenreimage, genre);
       }
-      f.setWidth(image_.largeur > 0 ? image_.largeur / 15.0 : im.width());
-      f.setHeight(image_.hauteur > 0 ? image_.hauteur / 15.0 : im.height());
+      f.setWidth(std::clamp(image_.largeur > 0 ? image_.largeur / 15.0 : double(im.width()), 1.0, double(rtfcotemax)));
+      f.setHeight(std::clamp(image_.hauteur > 0 ? image_.hauteur / 15.0 : double(im.height()), 1.0, double(rtfcotemax)));
     }
     curseur_.insertImage(f);
     dernierpar_ = false;
+  }
+
+  // The paragraph's format, and its place in a bullet list.
+  void finirparagraphe() {
+    curseur_.setBlockFormat(paragraphe_);
+    QTextBlock bloc = curseur_.block();
+    if (!puce_) {
+      liste_ = nullptr;
+      return;
+    }
+    QTextBlockFormat f = paragraphe_;
+    const int retrait = retraitpuce_ > 0 ? retraitpuce_ : int(std::lround(f.leftMargin() * 15));
+    f.setProperty(proprieteretraitpuce, retrait);
+    // The bullet's indent is where the list draws it; the first line starts there.
+    f.setTextIndent(0);
+    curseur_.setBlockFormat(f);
+    if (liste_) {
+      liste_->add(bloc);
+    } else {
+      QTextListFormat lf;
+      lf.setStyle(QTextListFormat::ListDisc);
+      lf.setIndent(0);
+      liste_ = curseur_.createList(lf);
+    }
   }
 
   const QByteArray& src_;
@@ -408,12 +494,23 @@ class RtfLecteur {
   bool couleurdefinie_ = false;
   int profondeurimage_ = 0;
   int numeroimage_ = 0;
+  int tropprofond_ = 0;
+  qsizetype caracteres_ = 0;
+  bool puce_ = false;
+  int retraitpuce_ = 0;
+  QTextList* liste_ = nullptr;
   struct {
     qsizetype debut = 0;
     QByteArray genre, hexa;
     int largeur = 0, hauteur = 0;
   } image_;
 };
+
+bool estpuce(const QTextBlock& bl) {
+  const QTextList* l = bl.textList();
+  return l && (l->format().style() == QTextListFormat::ListDisc || l->format().style() == QTextListFormat::ListCircle ||
+               l->format().style() == QTextListFormat::ListSquare);
+}
 
 QByteArray rtftexte(const QString& t) {
   QByteArray b;
@@ -497,6 +594,16 @@ QByteArray ecrire(const QTextDocument* document) {
     else if (a & Qt::AlignRight) b += "\\qr";
     else if (a & Qt::AlignJustify) b += "\\qj";
     else b += "\\ql";
+    const QTextBlockFormat pf = bl.blockFormat();
+    const int li = int(std::lround(pf.leftMargin() * 15)), ri = int(std::lround(pf.rightMargin() * 15));
+    if (estpuce(bl)) {
+      const int retrait = pf.hasProperty(proprieteretraitpuce) ? pf.intProperty(proprieteretraitpuce) : 200;
+      b += "{\\pntext\\f0 \\'95\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent" + QByteArray::number(retrait) +
+           "{\\pntxtb\\'95}}\\fi-" + QByteArray::number(retrait) + "\\li" + QByteArray::number(std::max(li, retrait));
+    } else if (li != 0) {
+      b += "\\li" + QByteArray::number(li);
+    }
+    if (ri != 0) b += "\\ri" + QByteArray::number(ri);
     for (auto it = bl.begin(); !it.atEnd(); ++it) {
       const QTextFragment fr = it.fragment();
       const QTextCharFormat f = fr.charFormat();
@@ -512,6 +619,9 @@ QByteArray ecrire(const QTextDocument* document) {
       if (f.fontItalic()) b += "\\i";
       if (f.fontUnderline()) b += "\\ul";
       if (f.fontStrikeOut()) b += "\\strike";
+      if (f.boolProperty(proprieteprotection)) b += "\\protect";
+      if (const int d = f.intProperty(proprietedecalage); d != 0)
+        b += (d > 0 ? "\\up" : "\\dn") + QByteArray::number(std::abs(d) / 10);
       if (f.hasProperty(QTextFormat::ForegroundBrush))
         b += "\\cf" + QByteArray::number(couleurs.indexOf(f.foreground().color()) + 1);
       b += ' ' + rtftexte(fr.text());
@@ -542,6 +652,188 @@ bool insererimage(QTextCursor& curseur, const QByteArray& octets) {
   }
   curseur.insertImage(f);
   return true;
+}
+
+namespace {
+
+// Copies the pictures a fragment names from one document into another.
+void rtfcopierimages(const QTextDocument* de, QTextDocument* vers) {
+  for (QTextBlock bl = vers->begin(); bl.isValid(); bl = bl.next())
+    for (auto it = bl.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat f = it.fragment().charFormat();
+      if (!f.isImageFormat()) continue;
+      const QUrl nom(f.toImageFormat().name());
+      const QVariant r = de->resource(QTextDocument::ImageResource, nom);
+      if (r.isValid()) vers->addResource(QTextDocument::ImageResource, nom, r);
+    }
+}
+
+template <class T, class F>
+std::optional<T> rtfcommun(const QTextCursor& c, F valeur) {
+  // Each character of the selection, or the format at the caret.
+  if (!c.hasSelection()) return valeur(c.charFormat(), c.blockFormat(), c.block());
+  std::optional<T> r;
+  const int debut = c.selectionStart(), fin = c.selectionEnd();
+  for (QTextBlock bl = c.document()->findBlock(debut); bl.isValid() && bl.position() <= fin; bl = bl.next()) {
+    for (auto it = bl.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fr = it.fragment();
+      if (fr.position() + fr.length() <= debut || fr.position() >= fin) continue;
+      const T v = valeur(fr.charFormat(), bl.blockFormat(), bl);
+      if (r && !(*r == v)) return std::nullopt;
+      r = v;
+    }
+    if (bl.length() <= 1 && bl.position() >= debut) {  // an empty paragraph of the selection
+      const T v = valeur(bl.charFormat(), bl.blockFormat(), bl);
+      if (r && !(*r == v)) return std::nullopt;
+      r = v;
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+Attributs attributs(const QTextCursor& c) {
+  using CF = const QTextCharFormat&;
+  using BF = const QTextBlockFormat&;
+  using B = const QTextBlock&;
+  Attributs a;
+  const QString defaut = c.document() ? c.document()->defaultFont().family() : QString();
+  a.police = rtfcommun<QString>(c, [&defaut](CF f, BF, B) -> QString {
+    const QStringList l = f.fontFamilies().toStringList();
+    return l.isEmpty() ? defaut : l.first();
+  });
+  a.taille = rtfcommun<double>(c, [](CF f, BF, B) { return f.fontPointSize(); });
+  a.gras = rtfcommun<bool>(c, [](CF f, BF, B) { return f.fontWeight() >= QFont::Bold; });
+  a.italique = rtfcommun<bool>(c, [](CF f, BF, B) { return f.fontItalic(); });
+  a.souligne = rtfcommun<bool>(c, [](CF f, BF, B) { return f.fontUnderline(); });
+  a.couleur = rtfcommun<QColor>(c, [](CF f, BF, B) {
+    return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor(Qt::black);
+  });
+  a.decalage = rtfcommun<int>(c, [](CF f, BF, B) { return f.intProperty(proprietedecalage); });
+  a.protege = rtfcommun<bool>(c, [](CF f, BF, B) { return f.boolProperty(proprieteprotection); });
+  a.retraitgauche = rtfcommun<int>(c, [](CF, BF p, B) { return int(std::lround(p.leftMargin() * 15)); });
+  a.retraitdroit = rtfcommun<int>(c, [](CF, BF p, B) { return int(std::lround(p.rightMargin() * 15)); });
+  a.alignement = rtfcommun<int>(c, [](CF, BF p, B) {
+    return (p.alignment() & Qt::AlignHCenter) ? 2 : (p.alignment() & Qt::AlignRight) ? 1 : 0;
+  });
+  a.puce = rtfcommun<bool>(c, [](CF, BF, B bl) { return estpuce(bl); });
+  return a;
+}
+
+void poserdecalage(QTextCursor& c, int twips) {
+  QTextCharFormat f;
+  f.setProperty(proprietedecalage, twips);
+  const double taille = c.charFormat().fontPointSize() > 0 ? c.charFormat().fontPointSize() : 12.0;
+  f.setBaselineOffset(100.0 * (twips / 20.0) / taille);
+  c.mergeCharFormat(f);
+}
+
+void poserprotection(QTextCursor& c, bool protege) {
+  QTextCharFormat f;
+  f.setProperty(proprieteprotection, protege);
+  c.mergeCharFormat(f);
+}
+
+void poserretraits(QTextCursor& c, std::optional<int> gauche, std::optional<int> droit) {
+  QTextBlockFormat f;
+  if (gauche) f.setLeftMargin(*gauche / 15.0);
+  if (droit) f.setRightMargin(*droit / 15.0);
+  c.mergeBlockFormat(f);
+}
+
+void poserpuce(QTextCursor& c, bool puce, int retrait) {
+  const int debut = c.selectionStart(), fin = c.selectionEnd();
+  QTextDocument* d = c.document();
+  QTextList* liste = nullptr;
+  c.beginEditBlock();
+  for (QTextBlock bl = d->findBlock(debut); bl.isValid() && bl.position() <= fin; bl = bl.next()) {
+    QTextCursor k(bl);
+    QTextBlockFormat f = bl.blockFormat();
+    if (puce) {
+      f.setProperty(proprieteretraitpuce, retrait);
+      f.setLeftMargin(std::max(f.leftMargin(), retrait / 15.0));
+      k.setBlockFormat(f);
+      if (estpuce(bl)) {
+        liste = bl.textList();
+      } else if (liste) {
+        liste->add(bl);
+      } else {
+        QTextListFormat lf;
+        lf.setStyle(QTextListFormat::ListDisc);
+        lf.setIndent(0);
+        liste = k.createList(lf);
+      }
+    } else if (QTextList* l = bl.textList()) {
+      l->remove(bl);
+      f = bl.blockFormat();  // without its list now
+      f.clearProperty(proprieteretraitpuce);
+      f.setIndent(0);
+      k.setBlockFormat(f);
+    }
+  }
+  c.endEditBlock();
+}
+
+QByteArray ecrireselection(const QTextCursor& c) {
+  QTextDocument d;
+  d.setDefaultFont(c.document()->defaultFont());
+  QTextCursor k(&d);
+  k.insertFragment(c.selection());
+  rtfcopierimages(c.document(), &d);
+  return ecrire(&d);
+}
+
+bool insererrtf(QTextCursor& c, const QByteArray& rtf) {
+  QTextDocument d;
+  if (!lire(rtf, &d)) return false;
+  QTextDocumentFragment fr(&d);
+  c.insertFragment(fr);
+  rtfcopierimages(&d, c.document());
+  return true;
+}
+
+Lecture liredocument(const QByteArray& octets, QTextDocument* document) {
+  if (lire(octets, document)) return Lecture::rtf;
+  // Plain text: UTF-8 when it is, Windows-1252 otherwise; no control characters but tabs and line ends.
+  for (char ch : octets) {
+    const uchar u = uchar(ch);
+    if (u < 32 && u != '\t' && u != '\r' && u != '\n' && u != 12) return Lecture::illisible;
+  }
+  auto utf8 = QStringDecoder(QStringDecoder::Utf8);
+  QString t = utf8(octets);
+  if (utf8.hasError()) t = ansi::decoder(octets);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  document->setPlainText(t);
+  return Lecture::texte;
+}
+
+QTextCursor trouver(const QTextDocument* document, const QString& texte, int depuis) {
+  if (texte.isEmpty()) return QTextCursor();
+  return document->find(texte, std::max(0, depuis));  // letter case ignored, part of a word found
+}
+
+void etendre(QTextCursor& c, const QString& arrets) {
+  const QTextDocument* d = c.document();
+  int fin = c.selectionEnd();
+  const int dernier = d->characterCount() - 1;
+  while (fin < dernier && !arrets.contains(d->characterAt(fin))) ++fin;
+  const int debut = c.selectionStart();
+  c.setPosition(debut);
+  c.setPosition(fin, QTextCursor::KeepAnchor);
+}
+
+void imprimer(const QTextCursor& selection, QPrinter* imprimante) {
+  QTextDocument d;
+  d.setDefaultFont(selection.document()->defaultFont());
+  QTextCursor k(&d);
+  if (selection.hasSelection()) {
+    k.insertFragment(selection.selection());
+    rtfcopierimages(selection.document(), &d);
+    d.print(imprimante);
+  } else {
+    selection.document()->print(imprimante);
+  }
 }
 
 }  // namespace texteriche

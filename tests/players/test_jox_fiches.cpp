@@ -3,6 +3,9 @@
 #include <sys/resource.h>
 
 #include <QComboBox>
+#include <QtTest>
+
+#include "core/boutonimage.h"
 
 #include "jox_fixture.h"
 #include "players/fichejoueurs.h"
