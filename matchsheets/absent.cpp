@@ -105,7 +105,6 @@ void absent::construiregrille() {
   g1_->setAutoSize(true);
   g1_->setScrollBars(2);
   g1_->setMouseTracking(true);
-  g1_->setAllowDragDrop(true);
   grilleinitiale();
   activersautsdepage(*g1_);
   connect(g1_, &Grille::Change, this, [this](int c, int r) {
