@@ -30,6 +30,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "support/panne.h"
+#include "support/impression.h"
 #include "support/repondeur.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "matchsheets/absencesponctuelles.h"
 #include "matchsheets/abst.h"
 #include "platform/grille/grille.h"
+#include "support/impression.h"
 #include "support/repondeur.h"
 #include "tests/matchsheets/absences.h"
 
