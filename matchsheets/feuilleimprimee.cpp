@@ -112,6 +112,11 @@ void preparer(Grille& g) {
     x.setForeColor(magentafm);
   });
   for (int r = 17; r <= 110; ++r) g.setRowHeight(r, 300);
+  // A line takes the empty columns beside it, on the screen as on paper.
+  for (int r = 18; r <= n; ++r) {
+    g.AddCellSpan(2, r, 3, 1);
+    g.AddCellSpan(7, r, 3, 1);
+  }
 }
 
 void entete(Page& p) {
@@ -273,6 +278,7 @@ void commentairedujour(Page& p) {
   for (const QString& l : lignescommentaire(p.d.feuille.commentaire)) {
     formater(p.g, 2, row, 2, row, [](Grille& x) { x.setTypeVAlign(alignement::haut); });
     p.g.setRowHeight(row, 240);
+    p.g.AddCellSpan(2, row, 7, 1);
     p.ecrire(2, row, l);
     p.utilisee(row++);
   }
@@ -306,6 +312,12 @@ void modele(Grille& g) {
   formater(g, 7, 5, 7, 5, [](Grille& x) { police(x, QStringLiteral("Arial"), 11.25, true, false, false, rougefm); });
   formater(g, 7, 6, 7, 6, [](Grille& x) { police(x, QStringLiteral("Arial"), 9.75, true, false, false, rougefm); });
   formater(g, 7, 8, 7, 17, [](Grille& x) { police(x, policefeuille, 9.75, true, false, false, bleufm); });
+  // The titles, the match and the names run over the empty columns beside them.
+  g.AddCellSpan(2, 2, 6, 1);
+  g.AddCellSpan(2, 3, 6, 1);
+  g.AddCellSpan(7, 5, 3, 1);
+  g.AddCellSpan(7, 6, 3, 1);
+  for (int r = 7; r <= 17; ++r) g.AddCellSpan(2, r, 3, 1);
   g.SetText(2, 5, QStringLiteral("Titulaires"));
   const std::array<const char*, 10> libelles{"Entraîneur",       "Arbitre",      "Spectateurs", "Recette",
                                              "Etat du terrain",  "Conditions Atmo.", "Coups Francs",

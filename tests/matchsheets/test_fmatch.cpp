@@ -233,6 +233,9 @@ TEST_F(Page, SectionsVidesButeursAbsentsEtCommentaire) {
                          "41:" + QString(18, 'a')}));
   EXPECT_EQ(colonne(g, 7, 29), QStringList({QString::fromUtf8("29:Absents de la Journée"), "31:Blanc   (Malade)", "32:Noir"}));
   EXPECT_EQ(g.RowHeight(39), 240);
+  int ac = 0, ar = 0, nc = 0, nr = 0;  // a comment line takes the width of the page
+  ASSERT_TRUE(g.GetCellSpan(2, 39, ac, ar, nc, nr));
+  EXPECT_EQ(nc, 7);
   EXPECT_EQ(g.MaxRows(), 43);
   // Scorers left out: the absents take the scorers' title row.
   construire({true, true, true, false, true, false});
