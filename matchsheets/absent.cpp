@@ -110,7 +110,13 @@ void absent::construiregrille() {
   connect(g1_, &Grille::Change, this, [this](int c, int r) {
     souspiege(libelleabsent, [=, this] { cellulemodifiee(c, r); });
   });
-  connect(g1_, &Grille::Advance, this, [this](bool) { souspiege(libelleabsent, [this] { apresdernierecellule(); }); });
+  connect(g1_, &Grille::Advance, this, [this](bool) {
+    souspiege(libelleabsent, [this] {
+      // The grid keeps its cell once the move past the end is told: the new row is entered after.
+      if (apresdernierecellule())
+        QMetaObject::invokeMethod(this, [this] { g1_->SetActiveCell(1, g1_->MaxRows()); }, Qt::QueuedConnection);
+    });
+  });
   connect(g1_, &Grille::DragOver, this, [this](double x, double y, const QMimeData* m, bool& accepter) {
     if (glisser::lire(m).etiquette != QLatin1String("ljo")) return;
     curseurglisser(0, g1_);
@@ -274,13 +280,14 @@ void absent::cellulemodifiee(int c, int r) {
   total();
 }
 
-void absent::apresdernierecellule() {
+bool absent::apresdernierecellule() {
   const int n = g1_->MaxRows();
   bool remplie = false;
   for (int c = 1; c <= 8 && !remplie && n > 0; ++c) remplie = !g1_->GetText(c, n).isEmpty();
-  if (!remplie) return;
+  if (!remplie) return false;
   g1_->setMaxRows(n + 1);
   g1_->SetActiveCell(1, n + 1);
+  return true;
 }
 
 void absent::deposer(const QString& nom) {

@@ -57,8 +57,8 @@ class absent : public QDialog {
   void grilleinitiale();
   void charger();
   void cellulemodifiee(int c, int r);
-  // Past the last cell: a row more when the last row holds something.
-  void apresdernierecellule();
+  // Past the last cell: a row more when the last row holds something (true then).
+  bool apresdernierecellule();
   void deposer(const QString& nom);
   void echap();
   void survollbo(int index);

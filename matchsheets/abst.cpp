@@ -70,6 +70,7 @@ void abst::construire() {
   chkpc_ = new QCheckBox(QStringLiteral(" Divers pourcentages "), this);
   chkpc_->setObjectName(QStringLiteral("chkpc"));
   chkpc_->move(barre_->width() + 24, 6);
+  chkpc_->setAutoFillBackground(true);  // readable on any background
   chkpc_->adjustSize();
   connect(chkpc_, &QCheckBox::clicked, this, [this] {
     souspiege(libelleabst, [this] {
@@ -99,6 +100,7 @@ void abst::construiregrilles() {
   g1_->SetText(1, 0, QStringLiteral("Noms"));
   for (int c = 2; c <= 14; ++c) g1_->SetText(c, 0, QString::fromUtf8(ap::entetes[size_t(c - 2)]));
   g1_->SetText(colonnetotalabst, 0, QStringLiteral("Total"));
+  g1_->setColWidth(0, 700);  // "Totaux" in full
   g1_->setColWidth(1, 2400);
   for (int c = 2; c <= 14; ++c) g1_->setColWidth(c, 480);
   g1_->setColWidth(colonnetotalabst, 640);

@@ -295,4 +295,33 @@ TEST_F(Absent, LesRecherchesGardentLesAbsencesEnCours) {
   EXPECT_EQ(noms(), QStringList({"Demain", "Reprise 7"}));
 }
 
+TEST_F(Absent, LeBoutonDesAbsencesPonctuellesOuvreAbstSiLeFichierExiste) {
+  absent* w = ouvrirfenetre();
+  RepondeurScripte r;
+  r.message("n'existe pas", ui::reponse::Non);
+  QTest::mouseClick(w->cmd(), Qt::LeftButton);
+  EXPECT_FALSE(fenetres::estchargee("abst"));
+  EXPECT_FALSE(QFileInfo::exists(d.chemin("Absents01.BRL")));
+  r.message("n'existe pas", ui::reponse::Oui);
+  QTest::mouseClick(w->cmd(), Qt::LeftButton);
+  EXPECT_TRUE(QFileInfo::exists(d.chemin("Absents01.BRL")));
+  EXPECT_TRUE(fenetres::estchargee("abst"));
+}
+
+TEST_F(Absent, AuDelaDeLaDerniereCelluleUneLigneSAjouteSiElleEstRemplie) {
+  absent* w = ouvrirfenetre();
+  Grille* g = w->g1();
+  g->SetActiveCell(10, 15);
+  g->vue()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(g->MaxRows(), 15);  // an empty last row adds nothing
+  g->SetText(2, 15, "B");
+  g->SetActiveCell(10, 15);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(g->MaxRows(), 16);
+  EXPECT_EQ(g->ActiveRow(), 16);
+  EXPECT_EQ(g->ActiveCol(), 1);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -432,6 +433,37 @@ TEST_F(Fmatch, LeCommentaireSuitSonFichier) {
   // A comment window opened elsewhere is closed by a build with the box cleared.
   fenetres::afficher("fcom");
   w->lcb()->setValue(3);
+  EXPECT_FALSE(fenetres::estchargee("fcom"));
+}
+
+TEST_F(Fmatch, LImpressionSansEnTetesNiBordureAvecSesMarges) {
+  fmatch* w = ouvrirfenetre();
+  G().titreimpr = "un autre titre";
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "imprit", {}, [&](const ui::Boite&, QDialog* f) {
+                for (const char* n : {"teteH", "teteG", "bord", "chkpage"})
+                  EXPECT_FALSE(f->findChild<QCheckBox*>(n)->isChecked()) << n;
+                EXPECT_EQ(f->findChild<QLineEdit*>("margh")->text(), "500");
+                EXPECT_EQ(f->findChild<QLineEdit*>("margB")->text(), "300");
+              }});
+  w->bouton(6)->trigger();
+  EXPECT_EQ(G().grilleactive, w->g1());
+  EXPECT_TRUE(G().titreimpr.isEmpty());
+}
+
+TEST_F(Fmatch, FermerLeCommentairePuisRevenirDecocheLaCase) {
+  fmatch* w = ouvrirfenetre();
+  w->lcb()->setValue(2);
+  QTest::mouseClick(w->cmd(), Qt::LeftButton);
+  ASSERT_TRUE(fenetres::estchargee("fcom"));
+  fenetres::decharger("fcom");
+  QWidget ailleurs;  // the user was in another window
+  ailleurs.show();
+  ailleurs.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ailleurs));
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_FALSE(w->cmd()->isChecked());
   EXPECT_FALSE(fenetres::estchargee("fcom"));
 }
 
