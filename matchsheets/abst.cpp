@@ -138,7 +138,12 @@ void abst::construiregrilles() {
   activersautsdepage(*g2_);
 
   connect(g1_, &Grille::LeaveCell, this, [this](int, int, int c, int r, bool&) {
-    if (charge_) selection(c, r);
+    if (!charge_) return;
+    // What the selection cannot show is left as it is.
+    try {
+      selection(c, r);
+    } catch (...) {
+    }
   });
   connect(g1_, &Grille::AfterUserSort, this, [this](int c) {
     bar_[1]->setEnabled(true);

@@ -433,12 +433,14 @@ bool fmatch::eventFilter(QObject* o, QEvent* e) {
     deplacerfenetre(impri_, impriml_);
     return true;
   }
+  if (lc_ && o == lc_->viewport() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease))
+    chargericone(2, lc_, e->type() == QEvent::MouseButtonPress ? QStringLiteral("H_Arrow2.cur") : QStringLiteral("H_Arrow.cur"));
   if (e->type() == QEvent::MouseButtonRelease && ctrlmajfmatch(static_cast<QMouseEvent*>(e)->modifiers())) {
     if (o == impri_) {
       souspiege(libellefmatch, [this] { changertexture(168, 2, impri_); });
       return true;
     }
-    if (o == lc_->viewport()) {
+    if (lc_ && o == lc_->viewport()) {
       souspiege(libellefmatch, [this] { changertexture(169, 2, lc_); });
       return true;
     }

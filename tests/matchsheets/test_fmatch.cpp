@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTableView>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -367,6 +369,12 @@ TEST_F(Fmatch, F2BasculeNeantEtDeuxFoisRendLaPage) {
   QTest::keyClick(w, Qt::Key_F2);
   EXPECT_EQ(slot(1, 26).versentier(), 1);
   EXPECT_EQ(page(w->g1()), avant);
+  // From the grid as well, once per key.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->g1()->vue()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+  EXPECT_EQ(slot(1, 26).versentier(), 0);
 }
 
 TEST_F(Fmatch, AnnulerMontreLesColonnesCachees) {
