@@ -51,6 +51,12 @@ const BoutonBarre boutonsabsent[] = {{1, QStyle::SP_DialogSaveButton, "Enregistr
                                      {15, QStyle::SP_ToolBarHorizontalExtensionButton, "Centrer le tableau"},
                                      {17, QStyle::SP_MessageBoxQuestion, "Aide"}};
 
+// Red under the mouse, grey otherwise; on a light ground whatever the panel's background.
+QString stylelbo(bool survole) {
+  return survole ? QStringLiteral("color: rgb(255, 0, 0); background: rgba(255, 255, 255, 200);")
+                 : QStringLiteral("color: rgb(128, 128, 128); background: rgba(255, 255, 255, 200);");
+}
+
 bool ctrlmajabsent(Qt::KeyboardModifiers m) {
   return (m & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier);
 }
@@ -210,7 +216,7 @@ void absent::construirepanneau() {
     l->setObjectName(QStringLiteral("lbo%1").arg(i));
     l->setGeometry(24, 60 + 36 * i, 250, 24);
     l->setMouseTracking(true);
-    l->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128);"));
+    l->setStyleSheet(stylelbo(false));
     l->installEventFilter(this);
     connect(l, &BoutonImage::relache, this, [this, i] { souspiege(libelleabsent, [=, this] { rechercher(i); }); });
     lbo_[size_t(i)] = l;
@@ -383,7 +389,7 @@ void absent::rechercher(int index) {
     QFont f = l->font();
     f.setBold(false);
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: rgb(128, 128, 128);"));
+    l->setStyleSheet(stylelbo(false));
   }
   imr_->hide();
   if (g1_->MaxRows() == 0) return;
@@ -413,8 +419,7 @@ void absent::survollbo(int index) {
     QFont f = lbo_[size_t(i)]->font();
     f.setBold(i == index);
     lbo_[size_t(i)]->setFont(f);
-    lbo_[size_t(i)]->setStyleSheet(i == index ? QStringLiteral("color: rgb(255, 0, 0);")
-                                              : QStringLiteral("color: rgb(128, 128, 128);"));
+    lbo_[size_t(i)]->setStyleSheet(stylelbo(i == index));
   }
 }
 

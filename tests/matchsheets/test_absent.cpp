@@ -213,8 +213,11 @@ TEST_F(Absent, EnregistrerUneGrilleFiltreeDemandeEtNonNEcritRien) {
   EXPECT_EQ(r.vues[0].style & 7, ui::style::OuiNon);
   EXPECT_EQ(d.lire("Abs01.EBR"), avant);
   EXPECT_EQ(w->grilletriee(), -1);
-  // Esc gives back the file's rows.
-  QTest::keyClick(w, Qt::Key_Escape);
+  // Esc in the grid gives back the file's rows.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  g->vue()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_EQ(w->grilletriee(), 0);
   g->setRow(2);
   EXPECT_FALSE(g->RowHidden());
