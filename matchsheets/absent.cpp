@@ -356,6 +356,7 @@ void absent::commande(int bouton) {
 }
 
 bool absent::enregistrer() {
+  echec_ = false;
   g1_->validerEdition();
   if (grilletriee_ == -1) {
     jouerson(0);
@@ -377,6 +378,7 @@ bool absent::enregistrer() {
                    QStringLiteral(" » n'a pas été enregistré.") + CRLF + CRLF + raison,
                ui::style::Critique | ui::style::OK, QStringLiteral("Absents"));
     marquer(true);
+    echec_ = true;
     return false;
   }
   marquer(false);
@@ -437,8 +439,8 @@ void absent::closeEvent(QCloseEvent* e) {
     int16_t drapeau = modifiee() ? -1 : 0;
     const bool oui = demanderenregistrer(drapeau);
     marquer(drapeau != 0);
-    // A save asked for and failed keeps the window, so that nothing typed is lost.
-    if (oui && !enregistrer() && modifiee()) {
+    // A save asked for that failed keeps the window, so that nothing typed is lost; a declined one closes.
+    if (oui && !enregistrer() && echec_) {
       e->ignore();
       return;
     }

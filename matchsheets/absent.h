@@ -79,5 +79,6 @@ class absent : public QDialog {
 
   QString fichierabs_;
   int16_t grilletriee_ = 0;  // -1 once the rows shown differ from the file
+  bool echec_ = false;       // the last save failed to write
   bool ferme_ = false;
 };

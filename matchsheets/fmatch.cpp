@@ -414,6 +414,16 @@ void fmatch::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
 }
 
+void fmatch::keyPressEvent(QKeyEvent* e) {
+  // Esc closes the window as its close box does, the day given back.
+  if (e->key() == Qt::Key_Escape) {
+    e->accept();
+    close();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
 void fmatch::keyReleaseEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F2) {
     souspiege(libellefmatch, [this] { basculerneant(); });

@@ -259,6 +259,17 @@ TEST_F(Absent, UnEnregistrementQuiEchoueLeDitEtLaisseLeFichier) {
   EXPECT_TRUE(modifiee());
   EXPECT_EQ(d.lire("Abs01.EBR"), avant);
   EXPECT_EQ(QDir(d.racine()).entryList({".brouillon*"}, QDir::Files | QDir::Hidden).size(), 0);
+  // Closing with Yes when the save fails keeps the window and what it shows.
+  {
+    RepondeurScripte fermeture;
+    fermeture.message(QString::fromUtf8("Des modifications ont été effectuées."), ui::reponse::Oui);
+    fermeture.message(QString::fromUtf8("n'a pas été enregistré"));
+    LimiteTaille limite(rlim_t(avant.size() + 100));
+    w->close();
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fenetres::estchargee("absent"));
+  EXPECT_EQ(d.lire("Abs01.EBR"), avant);
 }
 
 TEST_F(Absent, UnFichierQuiNEstPasDeNousEstMisDeCote) {

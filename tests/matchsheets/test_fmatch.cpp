@@ -408,8 +408,9 @@ TEST_F(Fmatch, UneAutreJourneePuisFermerRendLaJournee) {
   EXPECT_EQ(G().journee, 3);
   EXPECT_EQ(w->g1()->GetText(2, 8), "Troisieme");
   EXPECT_EQ(w->im()->text(), "3");
-  w->close();
+  QTest::keyClick(w, Qt::Key_Escape);  // closes as the close box does
   QCoreApplication::processEvents();
+  EXPECT_FALSE(fenetres::estchargee("fmatch"));
   EXPECT_EQ(G().journee, 1);
   EXPECT_TRUE(fichier(numero::journee).chemin().endsWith("JOURN01.BRL"));
   EXPECT_EQ(G().enrequip.commentaire.trimmed(), "Jour 1");
