@@ -31,7 +31,7 @@ class imprit : public QDialog {
   ~imprit() override;
 
   // Applies the options to the grid; fl 0 then prints.
-  void imprimer(int16_t fl);
+  Q_INVOKABLE void imprimer(int16_t fl);
   // Scales the grid by the zoom field; gives it back from the copy taken at load.
   void zoomm();
   void zoomq();

@@ -1,9 +1,16 @@
 #include "matchsheets/inscription.h"
 
 #include "core/fenetres.h"
+#include "matchsheets/absent.h"
+#include "matchsheets/abst.h"
 #include "matchsheets/equi.h"
+#include "matchsheets/fmatch.h"
 
 void inscrirefeuilles() {
   fenetres::inscrire(QStringLiteral("equi"), [] { return new equi; });
-  fenetres::inscrireprovisoire(QStringLiteral("fmatch"), QStringLiteral("Feuille de match imprimable"));
+  fenetres::inscrire(QStringLiteral("absent"), [] { return new absent; });
+  fenetres::inscrire(QStringLiteral("abst"), [] { return new abst; });
+  fenetres::inscrire(QStringLiteral("fmatch"), [] { return new fmatch; });
+  // The player picker, whose items the absences windows accept.
+  fenetres::inscrireprovisoire(QStringLiteral("listj"), QStringLiteral("Liste des joueurs"));
 }

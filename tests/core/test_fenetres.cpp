@@ -79,7 +79,7 @@ TEST_F(Fenetres, FermerFenetresGardeLeChoixLeChampionnatEtLesTextures) {
 }
 
 TEST_F(Fenetres, LesFenetresAVenirSontDesRemplacantsEnFrancais) {
-  for (const char* n : {"fmatch", "infosys", "sesam", "paraclub", "Entree", "Apropos"}) {
+  for (const char* n : {"webb", "infosys", "sesam", "paraclub", "Entree", "Apropos"}) {
     QWidget* w = fenetres::charger(n);
     ASSERT_NE(w, nullptr) << n;
     const auto textes = w->findChildren<QLabel*>();

@@ -1,0 +1,468 @@
+#include "matchsheets/fmatch.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolBar>
+
+#include "core/attente.h"
+#include "core/boutonimage.h"
+#include "core/boutons.h"
+#include "core/chemins.h"
+#include "core/dates.h"
+#include "core/enregistrements.h"
+#include "core/fenetrage.h"
+#include "core/fenetres.h"
+#include "core/fonds.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/lectureprivee.h"
+#include "core/parametres.h"
+#include "core/piege.h"
+#include "core/recherches.h"
+#include "core/textes.h"
+#include "core/textures.h"
+#include "gridservices/grilles.h"
+#include "matchdays/commentaires.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/barre.h"
+
+namespace fi = feuilleimprimee;
+
+namespace {
+
+const QString libellefmatch = QStringLiteral("\"fmatch\" de FMATCH.");
+constexpr int nbjoueursfmatch = 65;
+
+const BoutonBarre boutonsfmatch[] = {{1, QStyle::SP_DialogCancelButton, "Annuler"},
+                                     {3, QStyle::SP_FileDialogDetailedView, "Configuration de la grille"},
+                                     {5, QStyle::SP_FileDialogContentsView, "Aperçu avant impression "},
+                                     {6, QStyle::SP_FileIcon, "Imprimer"},
+                                     {8, QStyle::SP_TrashIcon, "Supprimer la colonne sélectionnée"},
+                                     {10, QStyle::SP_FileDialogNewFolder, "Insérer une ligne"},
+                                     {11, QStyle::SP_DialogDiscardButton, "Supprimer une ligne"},
+                                     {13, QStyle::SP_MessageBoxQuestion, "Aide"}};
+
+bool ctrlmajfmatch(Qt::KeyboardModifiers m) {
+  return (m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+         (Qt::ShiftModifier | Qt::ControlModifier);
+}
+
+// The day's record of a team's file, read for the sheet alone; nullopt without the file.
+template <class Rec>
+std::optional<Rec> recordfmatch(const char* souche, int16_t equipe, int16_t jour) {
+  const auto r = lireprive<Rec>(cheminCourant(nomFichierNumerote(souche, equipe)), jour, jour);
+  if (!r || r->isEmpty()) return std::nullopt;
+  return r->front();
+}
+
+// The absences of a day, also from a file of the older 29-entry form.
+std::optional<AbsentsRec> absencesfmatch(int16_t equipe, int16_t jour) {
+  const QString chemin = cheminCourant(nomFichierNumerote("Absents", equipe));
+  const qint64 taille = QFileInfo(chemin).size();
+  if (taille > 0 && taille % AbsentsRec::longueur != 0 && taille % AbsentsAncRec::longueur == 0) {
+    const auto a = lireprive<AbsentsAncRec>(chemin, jour, jour);
+    if (!a || a->isEmpty()) return std::nullopt;
+    AbsentsRec r;
+    for (int k = 0; k < AbsentsAncRec::nbentrees; ++k) {
+      r.absents[size_t(k)] = a->front().absents[size_t(k)];
+      r.motifs[size_t(k)] = a->front().motifs[size_t(k)];
+    }
+    return r;
+  }
+  return recordfmatch<AbsentsRec>("Absents", equipe, jour);
+}
+
+}  // namespace
+
+fmatch::fmatch() : QDialog(nullptr) {
+  setObjectName(QStringLiteral("fmatch"));
+  setWindowTitle(QStringLiteral("Feuille de Match"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setModal(false);
+  resize(1000, 720);
+  construire();
+  souspiege(libellefmatch, [this] { charger(); });
+  charge_ = true;
+}
+
+void fmatch::construire() {
+  barre_ = new QToolBar(this);
+  barre_->setObjectName(QStringLiteral("bar"));
+  remplirbarre(barre_, boutonsfmatch, bar_, [this](int n) { souspiege(libellefmatch, [=, this] { commande(n); }); });
+  barre_->move(4, 2);
+  barre_->adjustSize();
+  int x = barre_->width() + 16;
+  lcb_ = new QScrollBar(Qt::Horizontal, this);
+  lcb_->setObjectName(QStringLiteral("lcb"));
+  lcb_->setGeometry(x, 6, 180, 20);
+  connect(lcb_, &QScrollBar::valueChanged, this, [this](int v) {
+    if (charge_) souspiege(libellefmatch, [=, this] { lcb_Change(v); });
+  });
+  connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { im_->setText(QString::number(v)); });
+  im_ = new QLabel(this);
+  im_->setObjectName(QStringLiteral("im"));
+  im_->setToolTip(QStringLiteral("N° de la Journée affichée "));
+  im_->setAlignment(Qt::AlignCenter);
+  im_->setFrameShape(QFrame::Panel);
+  im_->setFrameShadow(QFrame::Sunken);
+  im_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt; color: #800000; background: white;"));
+  im_->setGeometry(x + 186, 3, 40, 26);
+  cmd_ = new QCheckBox(QStringLiteral("Commentaire"), this);
+  cmd_->setObjectName(QStringLiteral("cmd"));
+  cmd_->move(x + 236, 7);
+  cmd_->adjustSize();
+  connect(cmd_, &QCheckBox::clicked, this, [this] { souspiege(libellefmatch, [this] { inscr(); }); });
+  bt_ = new BoutonImage(QStringLiteral("Options"), this);
+  bt_->setObjectName(QStringLiteral("bt"));
+  bt_->setToolTip(QStringLiteral("Afficher avec ..."));
+  bt_->setFrameShape(QFrame::Panel);
+  bt_->setFrameShadow(QFrame::Raised);
+  bt_->setAlignment(Qt::AlignCenter);
+  bt_->setGeometry(x + 350, 3, 80, 26);
+  connect(bt_, &BoutonImage::relache, this, [this] { impri_->setVisible(!impri_->isVisible()); impri_->raise(); });
+
+  g1_ = new Grille(this);
+  g1_->setObjectName(QStringLiteral("g1"));
+  g1_->setAutoSize(true);
+  g1_->setScrollBars(2);
+  fi::modele(*g1_);
+  activersautsdepage(*g1_);
+  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
+    if (etat == 2) deplacerfenetre(g1_, g1_);
+  });
+  connect(g1_, &Grille::KeyDown, this, [this](int& touche, int etat) {
+    if (touche == Qt::Key_Delete && etat == 0) {
+      touche = 0;
+      g1_->ClearSelectedCells();
+    }
+  });
+  connect(g1_, &Grille::KeyUp, this, [this](int& touche, int) {
+    if (touche == Qt::Key_F2) souspiege(libellefmatch, [this] { basculerneant(); });
+  });
+  construirepanneau();
+}
+
+void fmatch::construirepanneau() {
+  impri_ = new QFrame(this);
+  impri_->setObjectName(QStringLiteral("impri"));
+  impri_->setFrameShape(QFrame::Box);
+  impri_->setAutoFillBackground(true);
+  impri_->setGeometry(width() - 250, 40, 240, 160);
+  impri_->installEventFilter(this);
+  impriml_ = new QLabel(QStringLiteral("    Afficher avec ...   "), impri_);
+  impriml_->setObjectName(QStringLiteral("impriml"));
+  impriml_->setGeometry(0, 0, 218, 22);
+  impriml_->setStyleSheet(QStringLiteral("background: #000080; color: white; font-weight: bold;"));
+  impriml_->installEventFilter(this);
+  bti1_ = new BoutonImage(QStringLiteral("X"), impri_);
+  bti1_->setObjectName(QStringLiteral("bti1"));
+  bti1_->setAlignment(Qt::AlignCenter);
+  bti1_->setGeometry(218, 0, 22, 22);
+  bti1_->setStyleSheet(QStringLiteral("font-weight: bold; color: red;"));
+  connect(bti1_, &BoutonImage::clic, impri_, &QWidget::hide);
+  lc_ = new QListWidget(impri_);
+  lc_->setObjectName(QStringLiteral("lc"));
+  lc_->setGeometry(4, 26, 232, 130);
+  lc_->viewport()->installEventFilter(this);
+  for (const char* t : fi::textesoptions) {
+    auto* item = new QListWidgetItem(QString::fromUtf8(t), lc_);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  connect(lc_, &QListWidget::itemChanged, this, [this] {
+    if (charge_) souspiege(libellefmatch, [this] { lc_Change(); });
+  });
+  impri_->hide();
+}
+
+void fmatch::charger() {
+  Globales& g = G();
+  g.feuilleactive = this;
+  journeeinitiale_ = g.journee;
+  g1_->setCol(0);
+  g1_->setRow(-1);
+  g1_->setFontSize(8);
+  chargericone(2, bt_, QStringLiteral("H_Arrow.cur"));
+  chargericone(2, lc_, QStringLiteral("H_Arrow.cur"));
+  chargericone(2, impriml_, QStringLiteral("main.ico"));
+  lireparametres(2);
+  {
+    const QSignalBlocker b(lc_);
+    for (int i = 0; i < fi::nboptions; ++i)
+      lc_->item(i)->setCheckState(g.enrpara[50 + i].versreel() != 0 ? Qt::Checked : Qt::Unchecked);
+    colorer();
+  }
+  optionsfeuille(*g1_);
+  lireparametres(1);
+  chercherequipe();
+  equipe_ = enleverblancs(g.nomequipe).toUpper();
+  numequipe_ = g.numequipe;
+  // The team's players file, read at each build; number 5 stays as it is.
+  joueursouverts_ = numequipe_ > 0 && QFileInfo(cheminCourant(nomFichierNumerote("J", numequipe_))).isFile();
+  {
+    const QSignalBlocker b(lcb_);
+    lcb_->setMinimum(1);
+    lcb_->setMaximum(std::max<int>(1, g.nbjournees));
+    lcb_->setValue(g.journee);
+  }
+  inscr();
+  centr();
+}
+
+int fmatch::hautbandeau() const { return 34; }
+
+void fmatch::colorer() {
+  for (int i = 0; i < lc_->count(); ++i) {
+    QListWidgetItem* item = lc_->item(i);
+    const bool coche = item->checkState() == Qt::Checked;
+    QFont f = item->font();
+    f.setBold(coche);
+    item->setFont(f);
+    item->setForeground(coche ? QColor(255, 0, 0) : QColor(128, 128, 128));
+  }
+}
+
+fi::Options fmatch::options() const {
+  fi::Options o{};
+  for (int i = 0; i < fi::nboptions; ++i) o[size_t(i)] = lc_->item(i)->checkState() == Qt::Checked;
+  return o;
+}
+
+void fmatch::lc_Change() {
+  Globales& g = G();
+  {
+    const QSignalBlocker b(lc_);
+    colorer();
+  }
+  lireparametres(2);
+  const fi::Options o = options();
+  for (int i = 0; i < fi::nboptions; ++i) g.enrpara[50 + i] = Valeur::entier(o[size_t(i)] ? -1 : 0);
+  ecrireparametres(2);
+  lireparametres(1);
+  inscr();
+}
+
+void fmatch::lcb_Change(int valeur) {
+  Globales& g = G();
+  g.journee = int16_t(valeur);
+  consulterjournee();
+  inscr();
+}
+
+fi::Donnees fmatch::lire() {
+  Globales& g = G();
+  const int16_t jour = g.journee;
+  fi::Donnees d;
+  d.nomequipe = equipe_;
+  if (auto f = recordfmatch<EquipRec>("EQUIP", numequipe_, jour)) d.feuille = *f;
+  d.buts = recordfmatch<ButRec>("BUT", numequipe_, jour);
+  d.absences = absencesfmatch(numequipe_, jour);
+  if (joueursouverts_)
+    d.joueurs = lireprive<JoueursRec>(cheminCourant(nomFichierNumerote("J", numequipe_)), 1, nbjoueursfmatch);
+  // The day's texts are those of the sheet's team.
+  const QString courante = g.nomequipe;
+  g.nomequipe = equipe_;
+  try {
+    d.titrejournee = titrejournee();
+    d.textematch = textematch(1);
+    d.textedatematch = textedatematch(3, 1);
+  } catch (...) {
+    g.nomequipe = courante;
+    throw;
+  }
+  g.nomequipe = courante;
+  d.neant = g.enrpara[26].versentier() == 1;
+  return d;
+}
+
+void fmatch::commentaire() {
+  Globales& g = G();
+  const QString nom = commentaires::nomfichier(equipe_, g.journee);
+  // A team name that would take the file out of the folder has no comment file.
+  const QString chemin = chemins::dansDossier(g.repertoirecourant, nom);
+  const bool existe = !chemin.isEmpty() && QFileInfo(chemins::resoudre(g.repertoirecourant, nom)).isFile();
+  cmd_->setEnabled(existe);
+  if (!(existe && cmd_->isChecked())) {
+    fenetres::decharger(QStringLiteral("fcom"));
+    return;
+  }
+  const QString courante = g.nomequipe;
+  g.nomequipe = equipe_;
+  if (QWidget* w = fenetres::trouver(QStringLiteral("fcom"))) QMetaObject::invokeMethod(w, "inscrf");
+  else fenetres::afficher(QStringLiteral("fcom"));
+  g.nomequipe = courante;
+}
+
+void fmatch::inscr() {
+  commentaire();
+  fi::inscr(*g1_, lire(), options());
+  im_->setText(QString::number(G().journee));
+}
+
+void fmatch::centr() {
+  g1_->setReDraw(false);
+  g1_->setLeft(0);
+  g1_->setTop(hautbandeau() * 15.0 + 150);
+  g1_->setReDraw(true);
+  g1_->setLeft((width() * 15.0 - g1_->Width()) / 2 - 50);
+  ajusterlignes(*g1_, (height() - hautbandeau()) * 15, 200, 0);
+}
+
+void fmatch::basculerneant() {
+  Globales& g = G();
+  lireparametres(1);
+  g.enrpara[26] = Valeur::entier(g.enrpara[26].versentier() == 1 ? 0 : 1);
+  ecrireparametres(1);
+  inscr();
+}
+
+void fmatch::transmettre() {
+  Globales& g = G();
+  g.titreimpr.clear();
+  g.champimpr.clear();
+  g.soustitreimpr.clear();
+  g.grilleactive = g1_;
+  QWidget* imprit = fenetres::charger(QStringLiteral("imprit"));
+  if (!imprit) return;
+  for (const char* nom : {"teteH", "teteG", "bord", "chkpage"})
+    if (auto* c = imprit->findChild<QCheckBox*>(QString::fromLatin1(nom))) c->setChecked(false);
+  if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) m->setText(QStringLiteral("500"));
+  if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margB"))) m->setText(QStringLiteral("300"));
+}
+
+void fmatch::commande(int bouton) {
+  switch (bouton) {
+    case 1:
+      for (int c = 1; c <= 9; ++c) {
+        g1_->setCol(c);
+        g1_->setColHidden(false);
+      }
+      inscr();
+      centr();
+      break;
+    case 3:
+      g1_->setFocus();
+      G().grilleactive = g1_;
+      fenetres::afficher(QStringLiteral("config2"));
+      break;
+    case 5:
+      transmettre();
+      if (QWidget* w = fenetres::trouver(QStringLiteral("imprit")))
+        QMetaObject::invokeMethod(w, "imprimer", Q_ARG(int16_t, 1));
+      QCoreApplication::processEvents();
+      fenetres::afficher(QStringLiteral("apercu"));
+      break;
+    case 6:
+      transmettre();
+      fenetres::affichermodal(QStringLiteral("imprit"));
+      break;
+    case 8:
+      g1_->setCol(g1_->ActiveCol());
+      g1_->setColHidden(true);
+      centr();
+      break;
+    case 10: {
+      const int r = std::max(1, g1_->ActiveRow());
+      g1_->setMaxRows(g1_->MaxRows() + 1);
+      g1_->InsertRows(r, 1);
+      break;
+    }
+    case 11: {
+      const int r = g1_->ActiveRow();
+      if (r < 1 || r > g1_->MaxRows()) break;
+      g1_->DeleteRows(r, 1);
+      g1_->setMaxRows(g1_->MaxRows() - 1);
+      break;
+    }
+    case 13: afficheraide(73); break;
+    default: break;
+  }
+}
+
+bool fmatch::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && charge_) {
+    G().feuilleactive = this;
+    if (!fenetres::estchargee(QStringLiteral("fcom")) && cmd_->isChecked()) {
+      cmd_->setChecked(false);
+      souspiege(libellefmatch, [this] { inscr(); });
+    }
+  }
+  return QDialog::event(e);
+}
+
+void fmatch::closeEvent(QCloseEvent* e) {
+  if (!ferme_) {
+    ferme_ = true;
+    souspiege(libellefmatch, [this] {
+      Globales& g = G();
+      if (journeeinitiale_ == g.journee) return;
+      g.journee = journeeinitiale_;
+      ouvrirjournee();
+      if (fichier(numero::equip).estOuvert()) lireenr(numero::equip, g.journee, g.enrequip);
+    });
+  }
+  QDialog::closeEvent(e);
+}
+
+void fmatch::keyPressEvent(QKeyEvent* e) {
+  // Esc closes the window as its close box does, the day given back.
+  if (e->key() == Qt::Key_Escape) {
+    e->accept();
+    close();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void fmatch::keyReleaseEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_F2) {
+    souspiege(libellefmatch, [this] { basculerneant(); });
+    e->accept();
+    return;
+  }
+  QDialog::keyReleaseEvent(e);
+}
+
+void fmatch::mouseReleaseEvent(QMouseEvent* e) {
+  if (ctrlmajfmatch(e->modifiers())) souspiege(libellefmatch, [this] { changertexture(56, 1, this); });
+  QDialog::mouseReleaseEvent(e);
+}
+
+bool fmatch::eventFilter(QObject* o, QEvent* e) {
+  if (o == impriml_ && e->type() == QEvent::MouseButtonPress) {
+    deplacerfenetre(impri_, impriml_);
+    return true;
+  }
+  if (lc_ && o == lc_->viewport() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease))
+    chargericone(2, lc_, e->type() == QEvent::MouseButtonPress ? QStringLiteral("H_Arrow2.cur") : QStringLiteral("H_Arrow.cur"));
+  if (e->type() == QEvent::MouseButtonRelease && ctrlmajfmatch(static_cast<QMouseEvent*>(e)->modifiers())) {
+    if (o == impri_) {
+      souspiege(libellefmatch, [this] { changertexture(168, 2, impri_); });
+      return true;
+    }
+    if (lc_ && o == lc_->viewport()) {
+      souspiege(libellefmatch, [this] { changertexture(169, 2, lc_); });
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+void fmatch::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (!g1_ || !charge_) return;
+  appliquertexture(this, 56);
+  appliquertexture(impri_, 168);
+  appliquertexture(lc_, 169);
+  souspiege(libellefmatch, [this] { centr(); });
+}

@@ -1,0 +1,91 @@
+#pragma once
+// "fmatch": the printed match sheet of the team it was opened for, one match
+// day at a time, to preview, print, configure or export. Each build reads
+// that team's match-sheet, goals, absences and players files itself, so a
+// page never mixes two teams whatever the shared team or file numbers become.
+// The day scroll bar moves journee and number 3; closing gives back the day
+// of the opening, with its match-sheet record read again. The six display
+// options are written at once in parameters record 2 (slots 50 to 55).
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "matchsheets/feuilleimprimee.h"
+
+class BoutonImage;
+class Grille;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QScrollBar;
+class QToolBar;
+
+class fmatch : public QDialog {
+  Q_OBJECT
+ public:
+  fmatch();
+
+  // Places the grid and fits its visible rows to the window.
+  void centr();
+  // Builds the sheet of journee.
+  void inscr();
+  // The toolbar buttons, 1 to 13.
+  void commande(int bouton);
+  // The options as the list ticks them.
+  feuilleimprimee::Options options() const;
+
+  Grille* g1() const { return g1_; }
+  QScrollBar* lcb() const { return lcb_; }
+  QLabel* im() const { return im_; }
+  QCheckBox* cmd() const { return cmd_; }
+  BoutonImage* bt() const { return bt_; }
+  QFrame* impri() const { return impri_; }
+  QListWidget* lc() const { return lc_; }
+  BoutonImage* bti(int) const { return bti1_; }
+  QAction* bouton(int i) const { return bar_[size_t(i)]; }
+  bool joueursouverts() const { return joueursouverts_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void construire();
+  void construirepanneau();
+  void charger();
+  void lcb_Change(int valeur);
+  void lc_Change();
+  void colorer();
+  void commentaire();
+  void basculerneant();
+  void transmettre();
+  feuilleimprimee::Donnees lire();
+  int hautbandeau() const;
+
+  QToolBar* barre_ = nullptr;
+  std::array<QAction*, 14> bar_{};
+  Grille* g1_ = nullptr;
+  QScrollBar* lcb_ = nullptr;
+  QLabel* im_ = nullptr;
+  QCheckBox* cmd_ = nullptr;
+  BoutonImage* bt_ = nullptr;
+  QFrame* impri_ = nullptr;
+  QLabel* impriml_ = nullptr;
+  QListWidget* lc_ = nullptr;
+  BoutonImage* bti1_ = nullptr;
+
+  int16_t journeeinitiale_ = 0;
+  bool joueursouverts_ = false;
+  QString equipe_;        // the team the window was opened for
+  int16_t numequipe_ = 0;
+  bool charge_ = false;
+  bool ferme_ = false;
+};
