@@ -11,6 +11,4 @@ void inscrirefeuilles() {
   fenetres::inscrire(QStringLiteral("absent"), [] { return new absent; });
   fenetres::inscrire(QStringLiteral("abst"), [] { return new abst; });
   fenetres::inscrire(QStringLiteral("fmatch"), [] { return new fmatch; });
-  // The player picker, whose items the absences windows accept.
-  fenetres::inscrireprovisoire(QStringLiteral("listj"), QStringLiteral("Liste des joueurs"));
 }
