@@ -10,6 +10,7 @@
 #include "core/images.h"
 #include "core/messages.h"
 #include "core/twips.h"
+#include "platform/glisser/glisser.h"
 
 void effetbouton(QWidget* bouton, int16_t direction) {
   if (G().dblclic == -1 || !bouton) return;
@@ -45,7 +46,23 @@ void chargericone(int16_t mode, QWidget* controle, const QString& nom) {
 }
 
 void curseurglisser(int16_t mode, QWidget* controle) {
-  chargericone(1, controle, mode == 1 ? QStringLiteral("Drag.ico") : QStringLiteral("Drop.Ico"));
+  iconeverdict(controle, mode == 1 ? QStringLiteral("Drag.ico") : QStringLiteral("Drop.Ico"));
+}
+
+void iconeverdict(QWidget* controle, const QString& nom) {
+  QPixmap image;
+  if (controle) {
+    chargericone(1, controle, nom);
+    image = iconeglisser(controle);
+  } else {
+    const QString chemin = chemins::resoudre(chemins::sansSeparateurFinal(G().dossierimages), nom);
+    try {
+      image = chargerimage(chemin);
+    } catch (const std::exception&) {
+      // The verdict still holds; only its picture is missing.
+    }
+  }
+  glisser::changericone(image, nom);
 }
 
 void infobulle(QLabel* etiquette, const QString& texte, double x, QWidget* controle) {

@@ -1,6 +1,7 @@
 #include "matchsheets/equi.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -87,13 +88,18 @@ equi::equi(QWidget* parent) : QWidget(parent) {
   stbar_->setObjectName(QStringLiteral("stbar"));
   stbar_->setFrameShape(QFrame::StyledPanel);
   construiregrilles();
+  construirecadre();
+  construireedition();
+  construireabsences();
   connect(lcl_, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { souspiege(QStringLiteral("lcl_Click de Equi"), [&] { lcl_Click(i, false); }); });
   connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { lblj_->setText(QString::number(v)); });
   connect(lcb_, &QScrollBar::valueChanged, this,
           [this](int v) { souspiege(QStringLiteral("lcb_Change de Equi"), [&] { lcb_Change(v); }); });
-  resize(910, 640);
+  resize(930, 700);
   stbar_->setGeometry(0, height() - 22, width(), 22);
+  chkpt_->setGeometry(8, 646, 500, 22);
+  loup_->move(448, 640);
   charger();
 }
 

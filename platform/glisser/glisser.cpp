@@ -32,8 +32,12 @@ Contenu lire(const QMimeData* m) {
 }
 
 void demarrer(QWidget* source, const QString& texte, const QPixmap& icone) {
+  demarrer(source, Contenu{source->objectName(), texte}, icone);
+}
+
+void demarrer(QWidget* source, const Contenu& contenu, const QPixmap& icone) {
   auto* drag = new QDrag(source);
-  drag->setMimeData(donnees(source->objectName(), texte));
+  drag->setMimeData(donnees(contenu.etiquette, contenu.texte));
   if (!icone.isNull()) drag->setPixmap(icone);
   dragcourant = drag;
   iconeglisserservice.clear();

@@ -28,7 +28,9 @@ Contenu lire(const QMimeData* m);
 
 // Starts dragging from `source` with its object name as the tag; returns when dropped.
 void demarrer(QWidget* source, const QString& texte = QString(), const QPixmap& icone = QPixmap());
-// The icon the drag shows from now on; the drop targets name it while the drag
+// The same with a tag of its own (several controls that drag as one kind).
+void demarrer(QWidget* source, const Contenu& contenu, const QPixmap& icone = QPixmap());
+// The icon the drag shows from now on (the picture of a target's verdict); the drop targets name it while the drag
 // passes over them. Where the system does not redraw a running drag, only the
 // name is kept.
 void changericone(const QPixmap& icone, const QString& nom);
