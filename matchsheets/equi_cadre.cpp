@@ -167,10 +167,11 @@ void equi::construirecadre() {
 
   // The controls as their stores left them.
   Globales& g = G();
-  lireparametres(1);
-  chkpt_->setChecked(g.enrpara[65].versentier() == 1);
-  const int casse = operationsfeuille::optioncasse();
-  opcap_[size_t(casse)]->setChecked(true);
+  if (fichier(numero::para).estOuvert()) {
+    lireparametres(1);
+    chkpt_->setChecked(g.enrpara[65].versentier() == 1);
+    opcap_[size_t(operationsfeuille::optioncasse())]->setChecked(true);
+  }
   if (fichier(numero::reglages).estOuvert()) lireenr(numero::reglages, 1, g.enrreglages);
   chkreso_->setChecked(g.enrreglages.feuillefixe() == 1);
   petitecran_ = g.petitecran;
