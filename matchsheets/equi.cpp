@@ -98,8 +98,7 @@ equi::equi(QWidget* parent) : QWidget(parent) {
           [this](int v) { souspiege(QStringLiteral("lcb_Change de Equi"), [&] { lcb_Change(v); }); });
   resize(930, 700);
   stbar_->setGeometry(0, height() - 22, width(), 22);
-  chkpt_->setGeometry(8, 646, 500, 22);
-  loup_->move(448, 640);
+  dispositiondorigine();
   charger();
 }
 
@@ -136,7 +135,7 @@ void equi::construiregrilles() {
     std::vector<double> largeurs;
     std::vector<const char*> entetes;
   } plans[5] = {
-      {512, 60, 290, {1300, 2300, 500}, {"Titulaires", "Noms", "Note"}},
+      {512, 60, 290, {800, 2300, 500}, {"Titulaires", "Noms", "Note"}},
       {8, 60, 290, {1700, 650, 380, 1700, 450, 1950}, {"Sorties", "Motif", "Mn", "Entrées", "Note", "Motif de la sortie"}},
       {8, 356, 250, {1600, 380, 1850}, {"Cartons jaunes", "Mn", "Motif du carton Jaune"}},
       {316, 356, 200, {450, 2050}, {" ", "Remplaçants"}},

@@ -163,6 +163,7 @@ class equi : public QWidget, public AvecLigneEtat {
  private:
   // equi_cadre.cpp
   void construirecadre();
+  void dispositiondorigine();
   void toucheF11();
   void toucheEchap();
   void imprimergrille();

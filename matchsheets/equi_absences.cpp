@@ -148,6 +148,11 @@ void equi::ouvrirabsences() {
     g.nomequipe = nom;
     if (!ouvert) return;
     inscrabs();
+    // Where the grids leave room: under the yellow cards on a large screen.
+    const QWidget* cartons = ge(2);
+    const int sous = cartons->y() + cartons->height() + 40;
+    if (!cadabs_->property("deplace").toBool() && sous + cadabs_->height() < height() - 30)
+      cadabs_->move(8, sous);
     appliquertexture(cadabs_, 53);
     cadabs_->show();
     cadabs_->raise();

@@ -7,10 +7,15 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QFrame>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <cmath>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -59,18 +64,24 @@ const BoutonBarre boutonsequi[] = {
 
 constexpr double pxcadre = 15.0;  // twips a pixel
 
-// A grid's extent when it shows `lignes` rows and `cols` columns (twips).
-double hauteurvisible(const Grille& g, int lignes) {
-  double h = g.ColHeadersShow() ? g.RowHeight(0) : 0;
-  for (int r = 1; r <= lignes; ++r) h += g.RowHeight(r);
-  const bool horizontale = (g.ScrollBars() & 1) != 0;
-  return h + (horizontale ? 17 * pxcadre : 0) + 3 * pxcadre;
+// A grid's extent in pixels when it shows `lignes` rows or `cols` columns:
+// its headers and scroll bars as the view draws them, the cells as stored.
+int bordgrille(const Grille& g) { return 2 * g.vue()->frameWidth(); }
+
+int hauteurvisible(const Grille& g, int lignes, bool defile) {
+  const QHeaderView* h = g.vue()->horizontalHeader();
+  double t = 0;
+  for (int r = 1; r <= lignes; ++r) t += g.RowHeight(r);
+  return (g.ColHeadersShow() ? std::max(h->height(), h->sizeHint().height()) : 0) + int(std::ceil(t / pxcadre)) +
+         (defile ? g.vue()->horizontalScrollBar()->sizeHint().height() : 0) + bordgrille(g);
 }
 
-double largeurvisible(const Grille& g, int cols, bool defile) {
-  double l = g.RowHeadersShow() ? g.ColWidth(0) : 0;
-  for (int c = 1; c <= cols; ++c) l += g.ColWidth(c);
-  return l + (defile ? 18 * pxcadre : 0) + 3 * pxcadre;
+int largeurvisible(const Grille& g, int cols, bool defile) {
+  const QHeaderView* v = g.vue()->verticalHeader();
+  double t = 0;
+  for (int c = 1; c <= cols; ++c) t += g.ColWidth(c);
+  return (g.RowHeadersShow() ? std::max(v->width(), v->sizeHint().width()) : 0) + int(std::ceil(t / pxcadre)) +
+         (defile ? g.vue()->verticalScrollBar()->sizeHint().width() : 0) + bordgrille(g);
 }
 
 QLabel* titrepanneauequi(const QString& texte, QWidget* parent, const QString& nom) {
@@ -149,7 +160,23 @@ void equi::construirecadre() {
   connect(bt_[0], &QPushButton::clicked, cap_, &QWidget::hide);
   imghlp_ = new QLabel(cap_);
   imghlp_->setObjectName(QStringLiteral("imghlp"));
-  imghlp_->setPixmap(style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(24, 24));
+  {
+    QPixmap aide(24, 24);
+    aide.fill(Qt::transparent);
+    QPainter p(&aide);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0, 0, 160));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(1, 1, 22, 22);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(17);
+    p.setFont(f);
+    p.drawText(aide.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    p.end();
+    imghlp_->setPixmap(aide);
+  }
   imghlp_->setGeometry(252, 178, 28, 28);
   imghlp_->setToolTip(QStringLiteral("Aide"));
   imghlp_->installEventFilter(this);
@@ -259,54 +286,100 @@ void equi::resizeEvent(QResizeEvent* e) {
   if (bar_) souspiege(QStringLiteral("Form_Resize de Equi"), [this] { disposer(); });
 }
 
+// The design layout, made for a 640 x 480 screen; the layout below widens it.
+void equi::dispositiondorigine() {
+  const bool petit = petitecran_ == 1;
+  Grille& g0 = *ge_[titulaires];
+  Grille& g1 = *ge_[changements];
+  Grille& g2 = *ge_[avertissements];
+  Grille& g3 = *ge_[remplacants];
+  Grille& g4 = *ge_[donnees];
+  lcl_->setGeometry(305, 27, 150, 24);
+  lcb_->setGeometry(460, 29, 130, 20);
+  lblj_->setGeometry(595, 27, 40, 24);
+  if (petit) {
+    // Small rows and a small font: the starters and the match data stand one above the other.
+    for (Grille* g : {&g0, &g4}) {
+      g->setCol(-1);
+      g->setRow(-1);
+      g->setFontSize(7);
+      for (int r = 1; r <= g->MaxRows(); ++r) g->setRowHeight(r, 180);
+    }
+    const double largeurs[] = {1750, 700, 800, 400};
+    for (int c = 1; c <= 4; ++c) g4.setColWidth(c, largeurs[c - 1]);
+  }
+  g1.setGeometry(8, 56, largeurvisible(g1, 5, true), hauteurvisible(g1, 8, true));
+  g2.setGeometry(8, g1.y() + g1.height() + 7, largeurvisible(g2, 2, true), hauteurvisible(g2, 6, true));
+  g3.setGeometry(g2.x() + g2.width() + 7, g2.y(), largeurvisible(g3, 2, true), g2.height());
+  g3.setScrollBars(2);
+  g0.setGeometry(g1.x() + g1.width() + 13, 56, largeurvisible(g0, 3, false), hauteurvisible(g0, g0.MaxRows(), false));
+  g4.setGeometry(g0.x(), g0.y() + g0.height() + 6, largeurvisible(g4, 4, false), hauteurvisible(g4, g4.MaxRows(), false));
+  chkpt_->setGeometry(8, g2.y() + g2.height() + 4, g0.x() - 56, 22);
+  loup_->move(chkpt_->x() + chkpt_->width() + 4, chkpt_->y() - 6);
+  cap_->move(170, 120);
+  cadabs_->move(200, 90);
+}
+
 void equi::disposer() {
   const bool petit = petitecran_ == 1;
-  const double W = width() * pxcadre;
-  const double H = height() * pxcadre;
+  const int W = width();
   Grille& g0 = *ge_[titulaires];
   Grille& g1 = *ge_[changements];
   Grille& g2 = *ge_[avertissements];
   Grille& g3 = *ge_[remplacants];
   Grille& g4 = *ge_[donnees];
   if (G().enrreglages.feuillefixe() != 1) {
+    barre_->setGeometry(0, 0, W, barre_->height());
     disposerrecherches(petit);
-    stbar_->setGeometry(0, height() - stbar_->height(), width(), stbar_->height());
-    const double B = petit ? 100 : 270, C = petit ? 200 : 400;
+    stbar_->setGeometry(0, height() - stbar_->height(), W, stbar_->height());
+    const int B = int(std::lround((petit ? 100 : 270) / pxcadre)), C = int(std::lround((petit ? 200 : 400) / pxcadre));
     if (!petit) {
+      lcl_->setGeometry(310, 27, 220, 24);
+      lcb_->setGeometry(538, 29, 220, 20);
+      lblj_->setGeometry(766, 27, 40, 24);
       g1.setVisibleRows(13);
       g2.setVisibleRows(10);
       g3.setVisibleRows(10);
       for (int r = 1; r <= g3.MaxRows(); ++r) g3.setRowHeight(r, 270);
       for (int r = 1; r <= g0.MaxRows(); ++r) g0.setRowHeight(r, 350);
       for (int r = 1; r <= g4.MaxRows(); ++r) g4.setRowHeight(r, 300);
-      g1.setHeight(hauteurvisible(g1, 13));
-      g2.setHeight(hauteurvisible(g2, 10));
-      g3.setHeight(hauteurvisible(g3, 10));
-      g0.setHeight(hauteurvisible(g0, g0.MaxRows()));
-      g4.setHeight(hauteurvisible(g4, g4.MaxRows()));
+      g1.resize(g1.width(), hauteurvisible(g1, 13, true));
+      g2.resize(g2.width(), hauteurvisible(g2, 10, true));
+      g3.resize(g3.width(), hauteurvisible(g3, 10, false));
+      g0.resize(g0.width(), hauteurvisible(g0, g0.MaxRows(), false));
+      g4.resize(g4.width(), hauteurvisible(g4, g4.MaxRows(), false));
     }
-    g1.setVisibleCols(petit ? 5 : 6);
-    g2.setVisibleCols(petit ? 2 : 3);
-    g1.setWidth(largeurvisible(g1, petit ? 5 : 6, true));
-    g2.setWidth(largeurvisible(g2, petit ? 2 : 3, true));
-    g2.setTop(g1.Top() + g1.Height() + 100);
-    g3.setTop(g2.Top());
+    const int visibles1 = petit ? 5 : 6, visibles2 = petit ? 2 : 3;
+    g1.setVisibleCols(visibles1);
+    g2.setVisibleCols(visibles2);
+    g1.resize(largeurvisible(g1, visibles1, true), g1.height());
+    g2.resize(largeurvisible(g2, visibles2, true), g2.height());
+    g3.setScrollBars(petit ? 2 : 0);  // all ten substitutes show on a large screen
+    g3.resize(largeurvisible(g3, 2, petit), g3.height());
+    g2.move(g2.x(), g1.y() + g1.height() + 7);
+    g3.move(g3.x(), g2.y());
     if (!petit) {
-      g4.setTop(g0.Top() + g0.Height() + 270);
-      loup_->move(int((W / pxcadre - loup_->width()) / 2), loup_->y());
+      g4.move(g4.x(), g0.y() + g0.height() + 18);
+      loup_->move((W - loup_->width()) / 2, loup_->y());
     }
-    g0.setLeft(g1.Left() + g1.Width() + C);
-    g3.setLeft(g2.Left() + g2.Width() + B);
-    g4.setLeft(g0.Left());
-    cap_->move(int((W / pxcadre - cap_->width()) / 2), cap_->y());
-    // The check box and the magnifier stand under the grids, above the status line.
-    const int bas = stbar_->y() - 6;
-    const int piedgrilles = std::max({int((g2.Top() + g2.Height()) / pxcadre), int((g3.Top() + g3.Height()) / pxcadre),
-                                      int((g4.Top() + g4.Height()) / pxcadre)});
-    const int haut = std::min(bas - 34, piedgrilles + 8);
-    chkpt_->setGeometry(8, haut + 6, std::min(560, int(g0.Left() / pxcadre) - 16), 22);
-    if (!petit) loup_->move(loup_->x(), haut);
-    (void)H;
+    g0.move(g1.x() + g1.width() + C, g0.y());
+    g3.move(g2.x() + g2.width() + B, g3.y());
+    g4.move(g0.x(), g4.y());
+    // What does not fit across the window scrolls.
+    const int large4 = largeurvisible(g4, 4, false);
+    const bool coupe = g4.x() + large4 > W;
+    g4.setScrollBars(coupe ? 1 : 0);
+    g4.resize(coupe ? W - g4.x() - 2 : large4, hauteurvisible(g4, g4.MaxRows(), coupe));
+    chkpt_->setGeometry(8, g2.y() + g2.height() + 6, std::min(560, g0.x() - 56), 22);
+    const int pied = g4.y() + g4.height() + 8;
+    if (petit) {
+      loup_->move(chkpt_->x() + chkpt_->width() + 4, chkpt_->y() - 6);
+    } else {
+      loup_->move(loup_->x(), std::max(chkpt_->y(), pied));
+    }
+    // On a large screen the option panel opens under the match data, clear of the grids.
+    const int hautcap = !petit && pied + loup_->height() + cap_->height() < stbar_->y() ? pied + loup_->height() + 4 : cap_->y();
+    cap_->move((W - cap_->width()) / 2, hautcap);
   }
   appliquertexture(this, 51);
   legen();
@@ -367,7 +440,9 @@ bool equi::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   if ((o == capl_ || o == boug_) && t == QEvent::MouseButtonPress) {
-    deplacerfenetre(o == capl_ ? cap_ : cadabs_, static_cast<QWidget*>(o));
+    QWidget* panneau = o == capl_ ? static_cast<QWidget*>(cap_) : cadabs_;
+    deplacerfenetre(panneau, static_cast<QWidget*>(o));
+    panneau->setProperty("deplace", true);  // the user's place is kept
     return true;
   }
   if (o == imghlp_) {

@@ -89,6 +89,12 @@ void equi::construireedition() {
       souspiege(QStringLiteral("ge_DragDrop de Equi"), [&] { ge_DragDrop(i, x, y, m); });
     });
     connect(g, &Grille::GotFocus, this, [this, i] { grilleencours_ = i; });
+    // The cell the cursor moves to is the one later reads and writes address.
+    connect(g, &Grille::LeaveCell, this, [g](int, int, int nc, int nr, bool&) {
+      if (nc < 1 || nr < 1) return;
+      g->setCol(nc);
+      g->setRow(nr);
+    });
   }
 }
 

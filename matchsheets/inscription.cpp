@@ -6,4 +6,8 @@
 void inscrirefeuilles() {
   fenetres::inscrire(QStringLiteral("equi"), [] { return new equi; });
   fenetres::inscrireprovisoire(QStringLiteral("fmatch"), QStringLiteral("Feuille de match imprimable"));
+  // Opened from the match sheet, built by other subsystems.
+  fenetres::inscrireprovisoires({{"listj", "Liste des joueurs"},
+                                 {"listeq2", "Statistiques des équipes"},
+                                 {"atmo", "Etat du terrain et conditions atmosphériques"}});
 }

@@ -497,3 +497,87 @@ TEST_F(EditionEqui, AbsencesLonguesAuDepotSurLaFeuille) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sheet filled as a new user would, at the full-screen size and on a 640 x 480
+// screen: the grids read left to right and top to bottom without overlapping.
+// With BRALO_CAPTURES set to a folder, the window is also saved there as PNG.
+class EssaiEqui : public EditionEqui {};
+
+TEST_F(EssaiEqui, UneFeuilleRemplieSeLitSansChevauchement) {
+  ecrireabsents(6);
+  const struct {
+    int16_t petit;
+    QSize taille;
+    const char* nom;
+  } ecrans[] = {{0, QSize(1280, 990), "equi-plein-ecran.png"}, {1, QSize(640, 450), "equi-640x480.png"}};
+  for (const auto& e : ecrans) {
+    SCOPED_TRACE(e.nom);
+    G().petitecran = e.petit;
+    equi* w = ouvrirfenetre();
+    w->resize(e.taille);
+    QApplication::processEvents();
+    Grille* g0 = w->ge(titulaires);
+    const char* noms[] = {"MARTIN P.", "DURAND J.", "PETIT L.", "ROBERT A.", "RICHARD M.", "DUBOIS T.",
+                          "MOREAU S.", "LAURENT F.", "SIMON G.", "MICHEL H.", "LEFEBVRE N."};
+    for (int r = 1; r <= 11; ++r) ASSERT_TRUE(deposer(g0, 2, r, "ljo", noms[r - 1]));
+    const char* remplacants_[] = {"GARCIA D.", "DAVID R.", "BERTRAND C."};
+    for (int r = 1; r <= 3; ++r) ASSERT_TRUE(deposer(w->ge(remplacants), 2, r, "ljo", remplacants_[r - 1]));
+    droit(g0, 2, 1);
+    Grille* g1 = w->ge(changements);
+    deposer(g1, 1, 1, "ljo", "DUBOIS T.");
+    choisir(g1, 2, 1, "Blessure");
+    taper(g1, 3, 1, "62");
+    deposer(g1, 4, 1, "ljo", "GARCIA D.");
+    deposer(g1, 1, 2, "ljo", "SIMON G.");
+    choisir(g1, 2, 2, "Carton Rouge");
+    taper(g1, 3, 2, "80");
+    deposer(w->ge(avertissements), 1, 1, "ljo", "ROBERT A.");
+    taper(w->ge(avertissements), 2, 1, "35");
+    taper(g0, 3, 1, "7,5");
+    taper(w->ge(donnees), 2, 1, "6");
+    taper(w->ge(donnees), 2, 4, "250");
+    const QByteArray captures = qgetenv("BRALO_CAPTURES");
+    if (!captures.isEmpty()) w->grab().save(QString::fromLocal8Bit(captures) + "/grilles-" + QString::fromUtf8(e.nom));
+    w->cap()->show();
+    {
+      RepondeurScripte r;
+      w->ouvrirabsences();
+    }
+    ASSERT_TRUE(w->cadabs()->isVisible());
+    deposer(w->g1(), 1, 1, "ljo", "LEROY A.");
+    choisir(w->g1(), 2, 1, "Blessure");
+    w->ge(avertissements)->SetActiveCell(1, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(g0->GetText(2, 1), "Martin P. (cap.)");
+    EXPECT_TRUE(gras(g0, 2, 1));
+    EXPECT_EQ(fond(g1, 2, 2), 0x0000FFu);
+    EXPECT_EQ(w->ge(donnees)->GetText(4, 1), "7,5");
+
+    const QRect r0 = g0->geometry(), r1 = g1->geometry(), r2 = w->ge(avertissements)->geometry(),
+                r3 = w->ge(remplacants)->geometry(), r4 = w->ge(donnees)->geometry();
+    EXPECT_LT(r1.right(), r0.left());   // the changes, the starters to their right
+    EXPECT_LT(r0.bottom(), r4.top());   // the match data under the starters
+    EXPECT_EQ(r4.left(), r0.left());
+    EXPECT_LT(r1.bottom(), r2.top());   // the yellow cards under the changes
+    EXPECT_LT(r2.right(), r3.left());   // the substitutes to their right
+    EXPECT_EQ(r3.top(), r2.top());
+    const QRect grilles[] = {r0, r1, r2, r3, r4};
+    for (int a = 0; a < 5; ++a)
+      for (int b = a + 1; b < 5; ++b) EXPECT_FALSE(grilles[a].intersects(grilles[b])) << a << " " << b;
+    if (e.petit == 0) {
+      for (const QRect& g : grilles) EXPECT_LE(g.bottom(), w->findChild<QLabel*>("stbar")->y());
+      EXPECT_LE(r4.right(), w->width());
+    }
+    if (!captures.isEmpty()) {
+      w->grab().save(QString::fromLocal8Bit(captures) + QLatin1Char('/') + QString::fromUtf8(e.nom));
+      if (qEnvironmentVariableIsSet("BRALO_PAUSE")) QTest::qWait(qEnvironmentVariableIntValue("BRALO_PAUSE"));
+    }
+    w->m_Click(2);
+    fenetres::decharger("equi");
+  }
+  G().petitecran = 0;
+}
+
+}  // namespace
