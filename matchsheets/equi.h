@@ -127,7 +127,9 @@ class equi : public QWidget, public AvecLigneEtat {
   void puterabs();
   // The warning when ng is away on a long absence on the current day.
   void veriabs(QString& ng);
-  // The search panel's widgets (g2, g3, c2, cad, fr) placed by the layout.
+  // The search panel's part of the layout (cad, fr, g2, g3, c2 and the
+  // backgrounds of zone 52), run at every layout; only the backgrounds while
+  // the screen option keeps the design layout (enrreglages.feuillefixe() 1).
   void disposerrecherches(bool petitecran);
   // Algorithm of the layout (window resized, chkreso unticked).
   void disposer();
@@ -186,6 +188,7 @@ class equi : public QWidget, public AvecLigneEtat {
   void totalnotes(bool& signale);
   // equi_absences.cpp
   void construireabsences();
+  bool ouvrirabsencesmontrees(int mode);
   void g1_KeyPress(int& caractere);
   void g1_DragOver(double x, double y, const QMimeData* m, bool& accepter);
   void g1_DragDrop(double x, double y, const QMimeData* m);

@@ -55,6 +55,19 @@ std::vector<editionfeuille::LigneAbsence> absenceslongues(const QString& chemin)
 
 }  // namespace
 
+// Number 19 on the absences file of the team the grids show; the shared team
+// and its number stay as they were.
+bool equi::ouvrirabsencesmontrees(int mode) {
+  Globales& g = G();
+  const QString nom = g.nomequipe;
+  const int16_t numero = g.numequipe;
+  if (montree_.valide) g.nomequipe = montree_.nomequipe;
+  const bool ouvert = ouvrirabsents(mode);
+  g.nomequipe = nom;
+  g.numequipe = numero;
+  return ouvert;
+}
+
 void equi::construireabsences() {
   cadabs_ = new QFrame(this);
   cadabs_->setObjectName(QStringLiteral("cadabs"));
@@ -140,13 +153,8 @@ void equi::construireabsences() {
 
 void equi::ouvrirabsences() {
   souspiege(QStringLiteral("Absences de la journée de Equi"), [this] {
-    Globales& g = G();
     // The panel shows the absences of the sheet the grids show.
-    const QString nom = g.nomequipe;
-    if (montree_.valide) g.nomequipe = montree_.nomequipe;
-    const bool ouvert = ouvrirabsents(0);
-    g.nomequipe = nom;
-    if (!ouvert) return;
+    if (!ouvrirabsencesmontrees(0)) return;
     inscrabs();
     // Where the grids leave room: under the yellow cards on a large screen.
     const QWidget* cartons = ge(2);
@@ -162,12 +170,7 @@ void equi::ouvrirabsences() {
 
 void equi::inscrabs() {
   Globales& g = G();
-  if (!montree_.valide) return;
-  const QString nom = g.nomequipe;
-  g.nomequipe = montree_.nomequipe;
-  const bool ouvert = ouvrirabsents(1);
-  g.nomequipe = nom;
-  if (!ouvert) return;
+  if (!montree_.valide || !ouvrirabsencesmontrees(1)) return;
   lireenr(numero::absents, montree_.journee, g.enrabsents);
   affichage_ = true;
   g1_->setMaxRows(lignesabsences);
@@ -181,12 +184,7 @@ void equi::inscrabs() {
 
 void equi::puterabs() {
   Globales& g = G();
-  if (!montree_.valide) return;
-  const QString nom = g.nomequipe;
-  g.nomequipe = montree_.nomequipe;
-  const bool ouvert = ouvrirabsents(1);
-  g.nomequipe = nom;
-  if (!ouvert) return;
+  if (!montree_.valide || !ouvrirabsencesmontrees(1)) return;
   g1_->validerEdition();
   // The stored record first, so that its reserve keeps its values.
   lireenr(numero::absents, montree_.journee, g.enrabsents);

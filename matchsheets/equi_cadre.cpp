@@ -330,7 +330,6 @@ void equi::disposer() {
   Grille& g4 = *ge_[donnees];
   if (G().enrreglages.feuillefixe() != 1) {
     barre_->setGeometry(0, 0, W, barre_->height());
-    disposerrecherches(petit);
     stbar_->setGeometry(0, height() - stbar_->height(), W, stbar_->height());
     const int B = int(std::lround((petit ? 100 : 270) / pxcadre)), C = int(std::lround((petit ? 200 : 400) / pxcadre));
     if (!petit) {
@@ -381,6 +380,7 @@ void equi::disposer() {
     const int hautcap = !petit && pied + loup_->height() + cap_->height() < stbar_->y() ? pied + loup_->height() + 4 : cap_->y();
     cap_->move((W - cap_->width()) / 2, hautcap);
   }
+  disposerrecherches(petit);
   appliquertexture(this, 51);
   legen();
 }

@@ -320,7 +320,7 @@ void equi::ge_DragDrop(int i, double x, double y, const QMimeData* m) {
   if (sg == i && !E::colonnenom(i, sc)) return;
   const bool surelle = sg == i && sc == c && sr == r;
   g.SetActiveCell(c, r);
-  if (sg != i) nom = sanscapitaine(nom, 1);
+  if (s == E::Source::grille && sg != i) nom = sanscapitaine(nom, 1);
   affichage_ = true;
   g.SetText(c, r, nom);
   if (sg == i) g.SetText(sc, sr, ancien);

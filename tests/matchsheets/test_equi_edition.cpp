@@ -84,7 +84,8 @@ class EditionEqui : public fixtures::TestChampionnat {
   // A drag of our MIME data over a cell, dropped when the grid accepts it.
   static bool deposer(Grille* g, int col, int row, const QString& etiquette, const QString& texte) {
     std::unique_ptr<QMimeData> m(glisser::donnees(etiquette, texte));
-    const QPointF p = col > 0 ? centre(g, col, row) : QPointF(30, -60);
+    // Column 0: the heading row, inside the grid above its cells.
+    const QPointF p = col > 0 ? centre(g, col, row) : QPointF(centre(g, 2, 1).x(), 75);
     bool accepte = false;
     Q_EMIT g->DragOver(p.x(), p.y(), m.get(), accepte);
     if (accepte) Q_EMIT g->DragDrop(p.x(), p.y(), m.get());
