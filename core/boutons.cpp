@@ -46,23 +46,10 @@ void chargericone(int16_t mode, QWidget* controle, const QString& nom) {
 }
 
 void curseurglisser(int16_t mode, QWidget* controle) {
-  iconeverdict(controle, mode == 1 ? QStringLiteral("Drag.ico") : QStringLiteral("Drop.Ico"));
-}
-
-void iconeverdict(QWidget* controle, const QString& nom) {
-  QPixmap image;
-  if (controle) {
-    chargericone(1, controle, nom);
-    image = iconeglisser(controle);
-  } else {
-    const QString chemin = chemins::resoudre(chemins::sansSeparateurFinal(G().dossierimages), nom);
-    try {
-      image = chargerimage(chemin);
-    } catch (const std::exception&) {
-      // The verdict still holds; only its picture is missing.
-    }
-  }
-  glisser::changericone(image, nom);
+  const QString nom = mode == 1 ? QStringLiteral("Drag.ico") : QStringLiteral("Drop.Ico");
+  chargericone(1, controle, nom);
+  // The running drag shows it too (the receivers pass the drag's source).
+  if (controle) glisser::changericone(iconeglisser(controle), nom);
 }
 
 void infobulle(QLabel* etiquette, const QString& texte, double x, QWidget* controle) {
@@ -76,4 +63,21 @@ void infobulle(QLabel* etiquette, const QString& texte, double x, QWidget* contr
     gauche = controle->x() + controle->width() - etiquette->width();
   if (x > 0) etiquette->move(gauche, etiquette->y());
   etiquette->move(etiquette->x(), controle->y() - etiquette->height() - int(enpixels(80)));
+}
+
+void iconeverdict(QWidget* controle, const QString& nom) {
+  QPixmap image;
+  if (controle) {
+    chargericone(1, controle, nom);
+    image = iconeglisser(controle);
+  } else {
+    // A source in another window: only the running drag shows the verdict.
+    const QString chemin = chemins::resoudre(chemins::sansSeparateurFinal(G().dossierimages), nom);
+    try {
+      image = chargerimage(chemin);
+    } catch (const std::exception&) {
+      // The verdict holds all the same; only its picture is missing.
+    }
+  }
+  glisser::changericone(image, nom);
 }

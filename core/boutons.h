@@ -17,10 +17,10 @@ void effetbouton(QWidget* bouton, int16_t direction);
 // picture message, and the caller goes on.
 void chargericone(int16_t mode, QWidget* controle, QString& nom);
 void chargericone(int16_t mode, QWidget* controle, const QString& nom);
-// Mode 1 "Drag.ico", any other "Drop.Ico".
+// Mode 1 "Drag.ico", any other "Drop.Ico": the control's drag icon, and the running drag's.
 void curseurglisser(int16_t mode, QWidget* controle);
+// Shows texte in the hover label above controle; x is the mouse position across the control (pixels).
+void infobulle(QLabel* etiquette, const QString& texte, double x, QWidget* controle);
 // A drop target's verdict: the picture `nom` of the images folder becomes the
 // drag icon of controle (when given) and the picture of the running drag.
 void iconeverdict(QWidget* controle, const QString& nom);
-// Shows texte in the hover label above controle; x is the mouse position across the control (pixels).
-void infobulle(QLabel* etiquette, const QString& texte, double x, QWidget* controle);

@@ -229,7 +229,7 @@ void equi::g1_DragOver(double x, double y, const QMimeData* m, bool& accepter) {
   if (!accepter) return;
   int c = 0, r = 0;
   g1_->GetCellFromScreenCoord(c, r, x, y);
-  curseurglisser(r > 0 ? 0 : 1, nullptr);
+  iconeverdict(nullptr, r > 0 ? QStringLiteral("Drop.Ico") : QStringLiteral("Drag.ico"));  // curseurglisser of a source in another window
   cellulesouris(*g1_, x, y, 1);
 }
 

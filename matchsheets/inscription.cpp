@@ -7,7 +7,6 @@ void inscrirefeuilles() {
   fenetres::inscrire(QStringLiteral("equi"), [] { return new equi; });
   fenetres::inscrireprovisoire(QStringLiteral("fmatch"), QStringLiteral("Feuille de match imprimable"));
   // Opened from the match sheet, built by other subsystems.
-  fenetres::inscrireprovisoires({{"listj", "Liste des joueurs"},
-                                 {"listeq2", "Statistiques des équipes"},
+  fenetres::inscrireprovisoires({{"listeq2", "Statistiques des équipes"},
                                  {"atmo", "Etat du terrain et conditions atmosphériques"}});
 }

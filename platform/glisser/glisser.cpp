@@ -3,6 +3,7 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -32,7 +33,9 @@ Contenu lire(const QMimeData* m) {
 }
 
 void demarrer(QWidget* source, const QString& texte, const QPixmap& icone) {
-  demarrer(source, Contenu{source->objectName(), texte}, icone);
+  // The source's "Tag" names the drag when it has one, its own name otherwise.
+  const QString etiquette = source->property("Tag").toString();
+  demarrer(source, Contenu{etiquette.isEmpty() ? source->objectName() : etiquette, texte}, icone);
 }
 
 void demarrer(QWidget* source, const Contenu& contenu, const QPixmap& icone) {

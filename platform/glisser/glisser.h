@@ -26,11 +26,13 @@ bool estdenous(const QMimeData* m);
 // Empty etiquette when the data is not ours.
 Contenu lire(const QMimeData* m);
 
-// Starts dragging from `source` with its object name as the tag; returns when dropped.
+// Starts dragging from `source`; returns when dropped. The tag is the source's
+// property "Tag" when it holds a text (a control whose tag is not its name),
+// else its object name.
 void demarrer(QWidget* source, const QString& texte = QString(), const QPixmap& icone = QPixmap());
-// The same with a tag of its own (several controls that drag as one kind).
-void demarrer(QWidget* source, const Contenu& contenu, const QPixmap& icone = QPixmap());
-// The icon the drag shows from now on (the picture of a target's verdict); the drop targets name it while the drag
+// The same under a tag of the caller's (a control whose tag is not its name).
+void demarrer(QWidget* source, const Contenu& contenu, const QPixmap& icone);
+// The icon the drag shows from now on; the drop targets name it while the drag
 // passes over them. Where the system does not redraw a running drag, only the
 // name is kept.
 void changericone(const QPixmap& icone, const QString& nom);

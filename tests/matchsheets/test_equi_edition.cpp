@@ -385,8 +385,8 @@ TEST_F(EditionEqui, F11EnregistreToutesLesJourneesEtRevient) {
 TEST_F(EditionEqui, EchapEtImpression) {
   ecrireabsents(6);
   equi* w = ouvrirfenetre();
-  fenetres::remplacer("imprit", [] { return new QWidget; });
-  fenetres::remplacer("listj", [] { return new QWidget; });
+  const fenetres::Fabrique imprit = fenetres::remplacer("imprit", [] { return new QWidget; });
+  const fenetres::Fabrique listj = fenetres::remplacer("listj", [] { return new QWidget; });
   RepondeurScripte r;
   w->bouton(5)->trigger();
   EXPECT_EQ(G().grilleactive, w->ge(titulaires));
@@ -410,6 +410,9 @@ TEST_F(EditionEqui, EchapEtImpression) {
   QTest::keyClick(w, Qt::Key_Escape);
   EXPECT_FALSE(w->cadabs()->isVisible());
   EXPECT_EQ(disposition::texte(lireabsents(), 30, 1, 30).trimmed(), "PRESENT PAS");
+  fenetres::decharger("imprit");
+  fenetres::remplacer("imprit", imprit);
+  fenetres::remplacer("listj", listj);
 }
 
 TEST_F(EditionEqui, AbsencesDeLaJournee) {
