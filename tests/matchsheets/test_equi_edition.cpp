@@ -288,6 +288,32 @@ TEST_F(EditionEqui, DepotsDuSelecteurEtDesGrilles) {
   }
 }
 
+TEST_F(EditionEqui, LaLoupeEtLeCtrlClicSurLesDonneesDuMatch) {
+  equi* w = ouvrirfenetre();
+  int ouvertures = 0;
+  const fenetres::Fabrique avant = fenetres::remplacer("listeq2", [&] {
+    ++ouvertures;
+    return new QWidget;
+  });
+  RepondeurScripte r;
+  Grille* g4 = w->ge(donnees);
+  ASSERT_TRUE(deposer(g4, 3, 2, "loup", ""));
+  EXPECT_EQ(G().typeliste, 7);  // "Hors jeu"
+  fenetres::decharger("listeq2");
+  // Ctrl+click on row 11: the kind chosen last.
+  const QPointF p = centre(g4, 1, 11);
+  Q_EMIT g4->MouseDown(1, 2, p.x(), p.y());
+  Q_EMIT g4->MouseUp(1, 2, p.x(), p.y());
+  EXPECT_EQ(G().typeliste, 7);
+  EXPECT_EQ(ouvertures, 2);
+  // The magnifier on an empty name cell does nothing; on row 11 it is refused.
+  EXPECT_FALSE(deposer(w->ge(titulaires), 2, 9, "loup", ""));
+  EXPECT_FALSE(deposer(g4, 2, 11, "loup", ""));
+  EXPECT_EQ(ouvertures, 2);
+  fenetres::decharger("listeq2");
+  fenetres::remplacer("listeq2", avant);
+}
+
 TEST_F(EditionEqui, CapitaineEtEntraineurPrecedent) {
   equi* w = ouvrirfenetre(4);
   Grille* g0 = w->ge(titulaires);
