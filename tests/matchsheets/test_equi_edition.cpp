@@ -602,7 +602,11 @@ TEST_F(EssaiEqui, UneFeuilleRemplieSeLitSansChevauchement) {
     }
     if (!captures.isEmpty()) {
       w->grab().save(QString::fromLocal8Bit(captures) + QLatin1Char('/') + QString::fromUtf8(e.nom));
-      if (qEnvironmentVariableIsSet("BRALO_PAUSE")) QTest::qWait(qEnvironmentVariableIntValue("BRALO_PAUSE"));
+      if (qEnvironmentVariableIsSet("BRALO_PAUSE")) {
+        glisser::fixerlanceur(nullptr);  // a person may drag for real meanwhile
+        QTest::qWait(qEnvironmentVariableIntValue("BRALO_PAUSE"));
+        glisser::fixerlanceur([](QDrag*) {});
+      }
     }
     w->m_Click(2);
     fenetres::decharger("equi");
