@@ -64,3 +64,20 @@ void infobulle(QLabel* etiquette, const QString& texte, double x, QWidget* contr
   if (x > 0) etiquette->move(gauche, etiquette->y());
   etiquette->move(etiquette->x(), controle->y() - etiquette->height() - int(enpixels(80)));
 }
+
+void iconeverdict(QWidget* controle, const QString& nom) {
+  QPixmap image;
+  if (controle) {
+    chargericone(1, controle, nom);
+    image = iconeglisser(controle);
+  } else {
+    // A source in another window: only the running drag shows the verdict.
+    const QString chemin = chemins::resoudre(chemins::sansSeparateurFinal(G().dossierimages), nom);
+    try {
+      image = chargerimage(chemin);
+    } catch (const std::exception&) {
+      // The verdict holds all the same; only its picture is missing.
+    }
+  }
+  glisser::changericone(image, nom);
+}

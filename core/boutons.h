@@ -21,3 +21,6 @@ void chargericone(int16_t mode, QWidget* controle, const QString& nom);
 void curseurglisser(int16_t mode, QWidget* controle);
 // Shows texte in the hover label above controle; x is the mouse position across the control (pixels).
 void infobulle(QLabel* etiquette, const QString& texte, double x, QWidget* controle);
+// A drop target's verdict: the picture `nom` of the images folder becomes the
+// drag icon of controle (when given) and the picture of the running drag.
+void iconeverdict(QWidget* controle, const QString& nom);

@@ -127,6 +127,7 @@ struct Globales {
   int16_t ftxtdepuisjx = 0;  // -1 when the text editor is opened from the championship window
   int16_t codeactivation = 0;
   int16_t dblclic = 0;
+  int16_t typeliste = 0;  // the list kind handed to the per-team statistics window (listeq2)
   int16_t petitecran = 0;
   int16_t panneauequipes = 0;  // -1 while the championship window's team panel is shown
   int16_t reponseimage = 0;

@@ -1,6 +1,7 @@
 #include "matchsheets/equi.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -87,13 +88,17 @@ equi::equi(QWidget* parent) : QWidget(parent) {
   stbar_->setObjectName(QStringLiteral("stbar"));
   stbar_->setFrameShape(QFrame::StyledPanel);
   construiregrilles();
+  construirecadre();
+  construireedition();
+  construireabsences();
   connect(lcl_, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { souspiege(QStringLiteral("lcl_Click de Equi"), [&] { lcl_Click(i, false); }); });
   connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { lblj_->setText(QString::number(v)); });
   connect(lcb_, &QScrollBar::valueChanged, this,
           [this](int v) { souspiege(QStringLiteral("lcb_Change de Equi"), [&] { lcb_Change(v); }); });
-  resize(910, 640);
+  resize(930, 700);
   stbar_->setGeometry(0, height() - 22, width(), 22);
+  dispositiondorigine();
   charger();
 }
 
@@ -130,7 +135,7 @@ void equi::construiregrilles() {
     std::vector<double> largeurs;
     std::vector<const char*> entetes;
   } plans[5] = {
-      {512, 60, 290, {1300, 2300, 500}, {"Titulaires", "Noms", "Note"}},
+      {512, 60, 290, {800, 2300, 500}, {"Titulaires", "Noms", "Note"}},
       {8, 60, 290, {1700, 650, 380, 1700, 450, 1950}, {"Sorties", "Motif", "Mn", "Entrées", "Note", "Motif de la sortie"}},
       {8, 356, 250, {1600, 380, 1850}, {"Cartons jaunes", "Mn", "Motif du carton Jaune"}},
       {316, 356, 200, {450, 2050}, {" ", "Remplaçants"}},

@@ -19,6 +19,12 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QScrollBar;
+class QCheckBox;
+class QFrame;
+class QMimeData;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
 
 class equi : public QWidget, public AvecLigneEtat {
   Q_OBJECT
@@ -78,10 +84,7 @@ class equi : public QWidget, public AvecLigneEtat {
   void reinitialiser();
   int dureematch();
 
-  // Hooks of the panels that come later: the absences of the day, the season
-  // counters' legend, the search panel.
-  void inscrabs() {}
-  void puterabs() {}
+  // Hooks of the panels that come later: the season counters' legend.
   void legen() {}
 
  public:
@@ -116,4 +119,103 @@ class equi : public QWidget, public AvecLigneEtat {
   QString equipeorigine_;
   int16_t journeeorigine_ = 0;
   bool affichage_ = false;  // the grids are being written: no change event marks the sheet
+
+  // ===== the frame, the editing of the grids, the absences of the day
+ public:
+  // The absences of the shown team and day in g1, and back (no file: nothing).
+  void inscrabs();
+  void puterabs();
+  // The warning when ng is away on a long absence on the current day.
+  void veriabs(QString& ng);
+  // The search panel's part of the layout (cad, fr, g2, g3, c2 and the
+  // backgrounds of zone 52), run at every layout; only the backgrounds while
+  // the screen option keeps the design layout (enrreglages.feuillefixe() 1).
+  void disposerrecherches(bool petitecran);
+  // Algorithm of the layout (window resized, chkreso unticked).
+  void disposer();
+  QToolBar* bar() const { return bar_; }
+  QAction* bouton(int n) const { return boutons_[size_t(n)]; }
+  QFrame* cap() const { return cap_; }
+  QFrame* cadabs() const { return cadabs_; }
+  Grille* g1() const { return g1_; }
+  QCheckBox* chkpt() const { return chkpt_; }
+  QCheckBox* chkreso() const { return chkreso_; }
+  QRadioButton* opcap(int n) const { return opcap_[size_t(n)]; }
+  QPushButton* bt(int n) const { return bt_[size_t(n)]; }
+  QLabel* loup() const { return loup_; }
+  QLabel* imghlp() const { return imghlp_; }
+  int grilleencours() const { return grilleencours_; }
+  bool depotpermis() const { return depotpermis_; }
+  void bar_ButtonClick(int n);
+  void chkpt_MouseUp();
+  void opcap_MouseUp(int n);
+  void chkreso_MouseUp();
+  void iconeinterdit(QWidget* source);
+  void iconepermis(QWidget* source, bool loupe);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+
+ private:
+  // equi_cadre.cpp
+  void construirecadre();
+  void dispositiondorigine();
+  void toucheF11();
+  void toucheEchap();
+  void imprimergrille();
+  void montrerliste();
+  // equi_edition.cpp
+  void construireedition();
+  void ge_Change(int i, int col, int row);
+  void ge_KeyDown(int i, int& code, int etat);
+  void ge_KeyUp(int i, int& code, int etat);
+  void ge_KeyPress(int i, int& caractere);
+  void ge_MouseDown(int i, int bouton, int etat, double x, double y);
+  void ge_MouseMove(int i, int bouton, int etat, double x, double y);
+  void ge_MouseUp(int i, int bouton, int etat, double x, double y);
+  void ge_RightClick(int i, int col, int row);
+  void ge_DragOver(int i, double x, double y, const QMimeData* m, bool& accepter);
+  void ge_DragDrop(int i, double x, double y, const QMimeData* m);
+  void loupe(int i, int col, int row, bool ctrlclic);
+  void capitaine(int row);
+  void entraineurprecedent();
+  void totalnotes(bool& signale);
+  // equi_absences.cpp
+  void construireabsences();
+  bool ouvrirabsencesmontrees(int mode);
+  void g1_KeyPress(int& caractere);
+  void g1_DragOver(double x, double y, const QMimeData* m, bool& accepter);
+  void g1_DragDrop(double x, double y, const QMimeData* m);
+
+  QToolBar* bar_ = nullptr;
+  std::array<QAction*, 18> boutons_{};
+  QFrame* cap_ = nullptr;
+  QLabel* capl_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QCheckBox* chkreso_ = nullptr;
+  std::array<QRadioButton*, 4> opcap_{};
+  std::array<QPushButton*, 2> bt_{};
+  QLabel* imghlp_ = nullptr;
+  QFrame* cadabs_ = nullptr;
+  QLabel* boug_ = nullptr;
+  Grille* g1_ = nullptr;
+  QCheckBox* chkpt_ = nullptr;
+  QLabel* loup_ = nullptr;
+  int grilleencours_ = 0;
+  bool depotpermis_ = false;
+  bool clicctrl_ = false;
+  // The sheet cell a drag started from (grid, column, row, text).
+  struct DepartGlisser {
+    int grille = -1, col = 0, row = 0;
+    QString texte;
+    bool attente = false;  // pressed, not moved far enough yet
+    QPoint depart;
+  } glisse_;
+  int16_t petitecran_ = 0;
 };

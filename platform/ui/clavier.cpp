@@ -6,6 +6,8 @@ namespace clavier {
 
 int codeTouche(const QKeyEvent* e) {
   const int k = e->key();
+  // The keypad digits have numbers of their own (96..105), as on Windows.
+  if (k >= Qt::Key_0 && k <= Qt::Key_9 && (e->modifiers() & Qt::KeypadModifier)) return 96 + (k - Qt::Key_0);
   if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;  // same numbers
   if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
   switch (k) {

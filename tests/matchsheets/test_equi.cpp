@@ -15,6 +15,7 @@
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/recherches.h"
+#include "core/sources.h"
 #include "fixtures/championnat.h"
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
@@ -68,6 +69,7 @@ class Equi : public fixtures::TestChampionnat {
       c.feuille("METZ", d).infosmatch[1] = "COACH METZ";
     }
     c.ouvrir(d.racine());
+    G().dossierimages = ressourcesdessources() + "/images/";  // the magnifier and the drag icons
     G().nomequipe = "LENS";
     G().journee = 1;
     ouvrirjournee();
