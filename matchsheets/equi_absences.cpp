@@ -22,6 +22,7 @@
 #include "core/textes.h"
 #include "gridservices/grilles.h"
 #include "matchsheets/editionfeuille.h"
+#include "matchsheets/absenceslongues.h"
 #include "matchsheets/equi.h"
 #include "platform/glisser/glisser.h"
 #include "platform/grille/fichiergrille.h"
@@ -199,7 +200,7 @@ void equi::veriabs(QString& ng) {
   Globales& g = G();
   ng = ng.trimmed();
   const int16_t equipe = montree_.valide ? montree_.numequipe : g.numequipe;
-  const QString chemin = cheminCourant(QStringLiteral("Abs%1.EBR").arg(equipe, 2, 10, QLatin1Char('0')));
+  const QString chemin = cheminCourant(absenceslongues::fichierabs(equipe));
   if (!QFileInfo(chemin).isFile()) return;
   // A file that cannot be read, or one from another program, warns nothing:
   // the long-absences window is the one that says so.
