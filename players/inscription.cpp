@@ -11,6 +11,5 @@ void inscrirejoueurs() {
   fenetres::inscrire(QStringLiteral("listejo"), [] { return new listejo; });
   fenetres::inscrireprovisoires({{"cotis", "Cotisations et licences"},
                                  {"ftxt", "Fichier texte du joueur"},
-                                 {"carriere", "Carrières des joueurs"},
-                                 {"eff", "Effectif de l'équipe"}});
+                                 {"carriere", "Carrières des joueurs"}});
 }

@@ -89,12 +89,17 @@ void jox::construire() {
     b->setFrameShadow(QFrame::Raised);
     b->setAlignment(Qt::AlignCenter);
     b->setGeometry(10 + 110 * i, 522, 100, 26);
-    b->setVisible(i == 0);  // bt(1) to bt(6) come with the copy and information panels
+    b->setVisible(i == 0 || i == 3);  // bt(1), bt(2), bt(4) to bt(6) come with the copy and information panels
     bt_[size_t(i)] = b;
   }
   connect(bt_[0], &BoutonImage::relache, this,
           [this] { souspiege(QStringLiteral("\"bt_MouseUp\" de jox"), [this] { basculersection(); }); });
   bt_[0]->setFocusPolicy(Qt::TabFocus);  // Space or Enter switches the section from the keyboard
+  bt_[3]->setText(QStringLiteral("Listes"));
+  bt_[3]->setToolTip(QStringLiteral("Affiche les données sous forme de liste "));
+  connect(bt_[3], &BoutonImage::relache, this, [this] {
+    souspiege(QStringLiteral("\"bt_MouseUp\" de jox"), [] { fenetres::afficher(QStringLiteral("eff")); });
+  });
 
   const char* onglets[] = {"Données générales", "Autres informations", "Photos"};
   for (int i = 0; i < 3; ++i) {
