@@ -39,8 +39,8 @@ const char* const enteteseff[remplissageeffectif::nbcolonnes] = {
     "Poste principal ou statut", "Catégorie", "N° de licence", "Date de la licence", "Payé", "Cotisation",
     "Type de licence", "Nationalité", "Poids", "Taille", "Pointure", "Dossard attitré"};
 const int largeurseff[remplissageeffectif::nbcolonnes] = {1800, 1500, 1800, 1800, 2600, 2000, 1100, 1800, 1400,
-                                                          1400, 2400, 1800, 1500, 1800, 1400, 2200, 1500, 1600,
-                                                          1500, 800,  1100, 1700, 1400, 800,  800,  900,  1300};
+                                                          1400, 2400, 1800, 1750, 1800, 1600, 2200, 1500, 1600,
+                                                          1750, 800,  1100, 1700, 1400, 800,  800,  900,  1400};
 
 bool finiteneff(const QString& chemin, const char* fin) { return chemin.toUpper().endsWith(QLatin1String(fin)); }
 
@@ -145,8 +145,11 @@ void eff::construire() {
 void eff::dessinergrille() {
   Grille& g = *g1_;
   g.setReDraw(false);
+  g.ClearRange(-1, -1, -1, -1, false);
+  g.setMaxRows(0);
   g.setMaxCols(remplissageeffectif::nbcolonnes);
   g.setMaxRows(1);
+  g.setAutoSize(true);
   for (int c = 1; c <= remplissageeffectif::nbcolonnes; ++c) {
     g.SetText(c, 0, QString::fromUtf8(enteteseff[c - 1]));
     g.setColWidth(c, largeurseff[c - 1]);
