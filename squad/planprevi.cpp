@@ -64,6 +64,7 @@ void dessinermodele(Grille& g) {
   g.setColHeadersShow(false);
   g.setRowHeadersShow(false);
   g.setAutoSize(true);
+  g.setEditEnterAction(0);
   for (int c = 1; c <= 16; ++c) {
     const bool nom = colonnenom(c);
     g.setColWidth(c, c == 1 ? 345 : nom ? 1520 : 315);

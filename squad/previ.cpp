@@ -253,6 +253,7 @@ void previ::chargerfichiers() {
   if (!fichieractif_.isEmpty() && !chargergrille(*g1_, fichieractif_)) fichieractif_.clear();
   g1_->setVisible(!fichieractif_.isEmpty());
   lb_->setVisible(fichieractif_.isEmpty());
+  voir(!fichieractif_.isEmpty());
   statut();
 }
 

@@ -42,11 +42,8 @@ void previ::connecter() {
   });
   connect(g1_, &Grille::KeyPress, this, [this](int& code) {
     Grille& g = *g1_;
-    if (code == 13 && g.EditMode()) {
-      g.validerEdition();
-      code = 0;
-      return;
-    }
+    // Enter ends the edit where it is: the plan's sheet keeps the active cell on Enter.
+    if (code == 13 && g.EditMode()) return;
     if (planprevi::refuse(g, g.ActiveCol(), g.ActiveRow(), QChar(code))) {
       code = 0;
       ui::msgbox(QStringLiteral("Seul la mention \"X\" est admise dans cette cellule. (ou Clic droit de la souris)"),
