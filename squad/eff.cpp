@@ -50,7 +50,7 @@ eff::eff(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Liste des joueurs"));
   setAttribute(Qt::WA_DeleteOnClose);
   construire();
-  resize(1000, 680);
+  resize(1200, 760);
   souspiege(QStringLiteral("\"Form_Load\" de eff"), [this] {
     Globales& g = G();
     g.feuilleactive = this;
@@ -180,7 +180,7 @@ void eff::resizeEvent(QResizeEvent* e) {
   bar2barre_->setGeometry(0, 0, width(), 34);
   barre_->setGeometry(0, height() - 24, width(), 24);
   pgbar_->setGeometry(0, 0, width(), 24);
-  nbli_->setGeometry(10, 70, 300, 20);
+  nbli_->setGeometry(870, 44, 250, 20);
   totcot_->adjustSize();
   totcot_->move((width() - totcot_->width()) / 2, height() - 24 - totcot_->height() - 4);
   souspiege(QStringLiteral("\"Form_Resize\" de eff"), [this] { centrer(0); });

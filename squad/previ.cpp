@@ -182,7 +182,8 @@ void previ::construirepanneau() {
   g.SetText(3, 4, QStringLiteral("0"));
   g.SetText(3, 5, QStringLiteral("6"));
   g.setProtect(true);
-  g.setGeometry(10, 32, 700, 200);
+  g.setAutoSize(true);
+  g.move(10, 32);
   connect(g2_, &Grille::ButtonClicked, this, [this](int, int, int) { reglerg2(); });
   connect(g2_, &Grille::Change, this, [this](int, int) { reglerg2(); });
 

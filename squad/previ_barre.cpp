@@ -51,7 +51,7 @@ void previ::connecter() {
     }
   });
   connect(g1_, &Grille::RightClick, this, [this](int genre, int col, int row, int, int) {
-    if (genre != 0 || !planprevi::casemarque(*g1_, col, row)) return;
+    if (genre != 1 || !planprevi::casemarque(*g1_, col, row)) return;
     g1_->SetText(col, row, g1_->GetText(col, row) == QStringLiteral("X") ? QString() : QStringLiteral("X"));
     g1_->SetActiveCell(col, row);
   });

@@ -88,7 +88,7 @@ TEST_F(FenetrePrevi, UnNouveauPlanEtLesNombresRefuses) {
   EXPECT_TRUE(QFileInfo::exists(d.chemin("commun/Divers/MODELEPREVI.SS6")));
   EXPECT_EQ(w->lbl()->text(), "Aucun fichier actif");
   EXPECT_FALSE(w->g1()->isVisible());
-  EXPECT_FALSE(w->bar(4)->isEnabled());
+  for (int p : {4, 10, 15, 28}) EXPECT_FALSE(w->bar(p)->isEnabled()) << p;
   EXPECT_TRUE(w->bar(2)->isEnabled());
   {
     RepondeurScripte r;
@@ -138,7 +138,7 @@ TEST_F(FenetrePrevi, MentionsGlisserEtPlansEnregistres) {
   EXPECT_TRUE(G().grillemodifiee[22]);
   // A right click toggles the mark and changes nothing to save.
   G().grillemodifiee[22] = false;
-  Q_EMIT g->RightClick(0, 3, 9, 0, 0);
+  Q_EMIT g->RightClick(1, 3, 9, 0, 0);
   EXPECT_EQ(g->GetText(3, 9), "X");
   EXPECT_FALSE(G().grillemodifiee[22]);
   // A name dropped from the picker.
@@ -231,7 +231,7 @@ TEST_F(FenetrePrevi, FermerSansChangementNeDemandeRien) {
     r.fichier(ui::Boite::FichierEnregistrer, plan);
     w->commande(4);  // Save of a new plan asks for a name
   }
-  Q_EMIT w->g1()->RightClick(0, 3, 7, 0, 0);
+  Q_EMIT w->g1()->RightClick(1, 3, 7, 0, 0);
   w->commande(15);
   fermer(w);  // no question: nothing changed since the save
   EXPECT_EQ(memorise(), plan);
