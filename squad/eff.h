@@ -66,7 +66,8 @@ class eff : public QWidget {
   void rechercher();
   void separer();
   void totalcolonne(int col, int row);
-  void sourisgrille(double x, double y);
+  int colonnesous(double x, double y) const;
+  void saisircolonne(int col);
   void deposergrille(double x, double y);
   bool sauverdisposition();
   bool estsauvegarde() const;

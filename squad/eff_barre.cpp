@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QTableView>
 #include <QToolBar>
 
 #include "core/attente.h"
@@ -87,13 +88,17 @@ void eff::connecter() {
   });
   connect(g1_, &Grille::MouseDown, this, [this](int, int, double x, double y) {
     if (permut_->isChecked())
-      souspiege(QStringLiteral("\"g1_MouseDown\" de eff"), [&] { sourisgrille(x, y); });
+      souspiege(QStringLiteral("\"g1_MouseDown\" de eff"), [&] { saisircolonne(colonnesous(x, y)); });
+  });
+  // A press on a column header comes as its click.
+  connect(g1_, &Grille::Click, this, [this](int col, int row) {
+    if (permut_->isChecked() && row < 1)
+      souspiege(QStringLiteral("\"g1_MouseDown\" de eff"), [&] { saisircolonne(col); });
   });
   connect(g1_, &Grille::DragOver, this, [this](double x, double y, const QMimeData* m, bool& accepter) {
     if (!permut_->isChecked() || glisser::lire(m).etiquette != etiquettepermuteff) return;
     accepter = true;
-    int col = 0, row = 0;
-    g1_->GetCellFromScreenCoord(col, row, x, y);
+    const int col = colonnesous(x, y);
     if (col > 0) g1_->SetActiveCell(col, std::max(1, g1_->TopRow()));
   });
   connect(g1_, &Grille::DragDrop, this, [this](double x, double y, const QMimeData* m) {
@@ -285,9 +290,14 @@ void eff::totalcolonne(int col, int row) {
   totcot_->setVisible(true);
 }
 
-void eff::sourisgrille(double x, double y) {
-  int col = 0, row = 0;
-  g1_->GetCellFromScreenCoord(col, row, x, y);
+int eff::colonnesous(double x, double y) const {
+  // The column under the point, on the cells as on the headers.
+  const QPoint p = g1_->vue()->viewport()->mapFrom(g1_, QPoint(int(x / 15), int(y / 15)));
+  const int c = g1_->vue()->columnAt(p.x());
+  return c < 0 ? 0 : c + 1;
+}
+
+void eff::saisircolonne(int col) {
   if (col < 1) return;
   colonnesaisie_ = col;
   g1_->SetActiveCell(col, std::max(1, g1_->TopRow()));
@@ -297,8 +307,7 @@ void eff::sourisgrille(double x, double y) {
 }
 
 void eff::deposergrille(double x, double y) {
-  int col = 0, row = 0;
-  g1_->GetCellFromScreenCoord(col, row, x, y);
+  const int col = colonnesous(x, y);
   if (col >= 1) permuter(colonnesaisie_, col);
   const QString main = icone(QStringLiteral("main.ico"));
   if (!main.isEmpty()) g1_->setCursorIcon(main);
@@ -311,6 +320,25 @@ void eff::permuter(int a, int b) {
   const double la = g.ColWidth(a), lb = g.ColWidth(b);
   g.setColWidth(a, lb);
   g.setColWidth(b, la);
+  // The columns' own formats, which rows added later take.
+  struct Genre {
+    int type, decimales, alignement;
+  };
+  auto lire = [&](int c) {
+    g.setCol(c);
+    g.setRow(-1);
+    return Genre{g.CellType(), g.TypeNumberDecPlaces(), g.TypeHAlign()};
+  };
+  auto ecrire = [&](int c, const Genre& f) {
+    g.setCol(c);
+    g.setRow(-1);
+    g.setCellType(f.type);
+    g.setTypeNumberDecPlaces(f.decimales);
+    g.setTypeHAlign(f.alignement);
+  };
+  const Genre fa = lire(a), fb = lire(b);
+  ecrire(a, fb);
+  ecrire(b, fa);
   g.setCol(a);
   const bool ca = g.ColHidden();
   g.setCol(b);

@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QDrag>
+#include <QMimeData>
+#include "platform/glisser/glisser.h"
 
 #include "core/appli.h"
 #include "core/fichiersdonnees.h"
@@ -239,13 +242,38 @@ TEST_F(FenetreEff, RechercheTotalPermutationEtSeparation) {
   g->SetText(5, 1, "adresse");
   const QString t5 = g->GetText(5, 0), t8 = g->GetText(8, 0);
   const double l5 = g->ColWidth(5), l8 = g->ColWidth(8);
-  w->permuter(5, 8);
+  // With "Permuter": column 5's header dragged onto column 8.
+  w->permut()->setChecked(true);
+  std::unique_ptr<QMimeData> glisse;
+  glisser::fixerlanceur([&](QDrag* d) {
+    glisse.reset(new QMimeData);
+    glisse->setData(glisser::type, d->mimeData()->data(glisser::type));
+  });
+  Q_EMIT g->Click(5, 0);
+  glisser::fixerlanceur(nullptr);
+  ASSERT_TRUE(glisse);
+  QTableView* v = g->vue();
+  const QPoint sur = v->viewport()->mapTo(g, QPoint(v->columnViewportPosition(7) + 5, 2));
+  bool accepter = false;
+  Q_EMIT g->DragOver(sur.x() * 15, sur.y() * 15, glisse.get(), accepter);
+  EXPECT_TRUE(accepter);
+  Q_EMIT g->DragDrop(sur.x() * 15, sur.y() * 15, glisse.get());
   EXPECT_EQ(g->GetText(8, 0), t5);
   EXPECT_EQ(g->GetText(5, 0), t8);
   EXPECT_EQ(g->GetText(8, 1), "adresse");
   EXPECT_EQ(g->ColWidth(8), l5);
   EXPECT_EQ(g->ColWidth(5), l8);
   EXPECT_EQ(colonne(g, 6), c6);
+  g->setCol(8);
+  g->setRow(1);
+  const int typeadresse = g->CellType();
+  w->permuter(13, 8);
+  g->setCol(8);
+  g->setRow(1);
+  EXPECT_EQ(g->CellType(), typecellule::date);
+  g->setCol(13);
+  EXPECT_EQ(g->CellType(), typeadresse);
+  w->permuter(13, 8);
 
   // Dates grouped by year, then the separators gone again.
   g->SetActiveCell(13, 1);
