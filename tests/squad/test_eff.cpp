@@ -238,7 +238,7 @@ TEST_F(FenetreEff, RechercheTotalPermutationEtSeparation) {
   Q_EMIT g->LeaveCell(21, 4, 2, 4, annuler);
   EXPECT_FALSE(w->totcot()->isVisible());
 
-  const QStringList c5 = colonne(g, 5), c6 = colonne(g, 6), c8 = colonne(g, 8);
+  const QStringList c6 = colonne(g, 6), c7 = colonne(g, 7);
   g->SetText(5, 1, "adresse");
   const QString t5 = g->GetText(5, 0), t8 = g->GetText(8, 0);
   const double l5 = g->ColWidth(5), l8 = g->ColWidth(8);
@@ -264,6 +264,7 @@ TEST_F(FenetreEff, RechercheTotalPermutationEtSeparation) {
   EXPECT_EQ(g->ColWidth(8), l5);
   EXPECT_EQ(g->ColWidth(5), l8);
   EXPECT_EQ(colonne(g, 6), c6);
+  EXPECT_EQ(colonne(g, 7), c7);
   g->setCol(8);
   g->setRow(1);
   const int typeadresse = g->CellType();

@@ -235,4 +235,20 @@ TEST_F(FenetrePrevi, FermerSansChangementNeDemandeRien) {
   w->commande(15);
   fermer(w);  // no question: nothing changed since the save
   EXPECT_EQ(memorise(), plan);
+  // Open gives the plan back over a new one.
+  w = ouvrir();
+  w->g1()->SetText(2, 7, "Durand");
+  w->commande(4);
+  creer(w, "3", "Autre");
+  EXPECT_EQ(w->g1()->MaxCols(), 10);
+  {
+    RepondeurScripte r;
+    r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+    r.fichier(ui::Boite::FichierOuvrir, plan);
+    w->commande(2);
+  }
+  EXPECT_EQ(w->fichieractif(), plan);
+  EXPECT_EQ(w->g1()->MaxCols(), 4);
+  EXPECT_EQ(w->g1()->GetText(2, 7), "Durand");
+  EXPECT_EQ(planprevi::genre(*w->g1(), 22), "TD");
 }
