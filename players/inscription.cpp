@@ -13,6 +13,5 @@ void inscrirejoueurs() {
   fenetres::inscrire(QStringLiteral("listejo"), [] { return new listejo; });
   fenetres::inscrire(QStringLiteral("carriere"), [] { return new carriere; });
   fenetres::inscrire(QStringLiteral("ftxt"), [] { return new ftxt; });
-  fenetres::inscrireprovisoires({{"cotis", "Cotisations et licences"},
-                                 {"eff", "Effectif de l'équipe"}});
+  fenetres::inscrireprovisoires({{"cotis", "Cotisations et licences"}});
 }

@@ -267,14 +267,18 @@ int Grille::SelBlockRow2() const {
   return r2;
 }
 
-void Grille::SetSelection(int col, int row, int col2, int row2) {
+void Grille::SetSelection(int col, int row, int col2, int row2) { selectionner(col, row, col2, row2, true); }
+
+void Grille::AddSelection(int col, int row, int col2, int row2) { selectionner(col, row, col2, row2, false); }
+
+void Grille::selectionner(int col, int row, int col2, int row2, bool remplacer) {
   const int m = MaxCols(), n = MaxRows();
   if (m == 0 || n == 0) return;
   auto borner = [](int v, int max) { return std::clamp(v, 1, max); };
   const int c0 = col == -1 ? 1 : borner(std::min(col, col2), m), c1 = col == -1 ? m : borner(std::max(col, col2), m);
   const int r0 = row == -1 ? 1 : borner(std::min(row, row2), n), r1 = row == -1 ? n : borner(std::max(row, row2), n);
   selection_->select(QItemSelection(modele_->index(r0 - 1, c0 - 1), modele_->index(r1 - 1, c1 - 1)),
-                     QItemSelectionModel::ClearAndSelect);
+                     remplacer ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select);
 }
 
 void Grille::ClearSelection() { selection_->clearSelection(); }

@@ -118,6 +118,8 @@ class Grille : public QWidget {
   int SelectionCount() const;
   bool GetSelection(int index, int& col, int& row, int& col2, int& row2) const;
   void SetSelection(int col, int row, int col2, int row2);
+  // The block added to the selection; what was selected stays.
+  void AddSelection(int col, int row, int col2, int row2);
   void ClearSelection();
   // The cell at a point of the grid (twips, from the grid's top-left); 0, 0 off the cells.
   void GetCellFromScreenCoord(int& col, int& row, double x, double y) const;
@@ -517,6 +519,7 @@ class Grille : public QWidget {
   void colonneRedimensionnee(int section, int nouvelle);
   void ligneRedimensionnee(int section, int nouvelle);
   std::vector<std::array<int, 4>> blocsSelectionnes() const;
+  void selectionner(int col, int row, int col2, int row2, bool remplacer);
 
   std::unique_ptr<StockCellules> stock_;
   ReglagesImpression impression_;

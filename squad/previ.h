@@ -1,0 +1,77 @@
+#pragma once
+// previ: the planned line-ups of the coming match days. The plan lives in the
+// grid g1 (planprevi gives its rows their meaning); the creation panel cad
+// asks how to build a new one; plans are grid files "*.P~R" chosen by the
+// user, and the plan shown when the window closes is shown again next time.
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QToolBar;
+class BoutonImage;
+class Grille;
+
+class previ : public QWidget {
+  Q_OBJECT
+ public:
+  explicit previ(QWidget* parent = nullptr);
+
+  void centrer();
+  void creation();
+  void verif();
+  void voir(bool actif);
+  void commande(int position);
+
+  Grille* g1() const { return g1_; }
+  Grille* g2() const { return g2_; }
+  QLabel* lb() const { return lb_; }
+  QLabel* lbl() const { return lbl_; }
+  QFrame* cad() const { return cad_; }
+  BoutonImage* cmd(int i) const { return cmd_[size_t(i)]; }
+  QAction* bar(int position) const { return bar_[size_t(position)]; }
+  const QString& fichieractif() const { return fichieractif_; }
+  QString modele() const;
+
+ protected:
+  void changeEvent(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void construire();
+  void construirepanneau();
+  void connecter();
+  void chargerfichiers();
+  void nouveau();
+  void ouvrir();
+  void enregistrer();
+  void enregistrersous();
+  void recharger();
+  void supprimer();
+  void trier(bool ascendant);
+  bool sauver(const QString& chemin);
+  void statut();
+  void modifie();
+  void reglerg2();
+  QWidget* sourceljo() const;
+
+  Grille* g1_ = nullptr;
+  Grille* g2_ = nullptr;
+  QLabel* lb_ = nullptr;
+  QLabel* lbl_ = nullptr;
+  QFrame* cad_ = nullptr;
+  QLabel* boug_ = nullptr;
+  QLabel* label1_ = nullptr;
+  std::array<BoutonImage*, 2> cmd_{};
+  QToolBar* barre_ = nullptr;
+  std::array<QAction*, 31> bar_{};
+
+  QString dossierdivers_;
+  QString fichieractif_;
+  bool fermee_ = false;
+};

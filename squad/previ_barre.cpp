@@ -1,0 +1,281 @@
+// The toolbar of the planned line-ups and the grid's typing, marks, tips and drops.
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+
+#include "core/attente.h"
+#include "core/boutons.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/messages.h"
+#include "core/piege.h"
+#include "core/reglages.h"
+#include "core/textes.h"
+#include "gridservices/grilles.h"
+#include "platform/glisser/glisser.h"
+#include "platform/grille/fichiergrille.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+#include "squad/planprevi.h"
+#include "squad/previ.h"
+
+namespace {
+
+constexpr int ecranprevib = 22;
+const QString filtreprevib = QStringLiteral("BRALO-II (*.P~R *.p~r)");
+const QString etiquetteljo = QStringLiteral("ljo");
+
+}  // namespace
+
+void previ::connecter() {
+  Grille& g = *g1_;
+  activersautsdepage(g);
+  connect(g1_, &Grille::Change, this, [this](int, int) { modifie(); });
+  connect(g1_, &Grille::KeyDown, this, [this](int& code, int) {
+    if (code == 46) {
+      g1_->ClipboardCut();
+      modifie();
+      code = 0;
+    }
+  });
+  connect(g1_, &Grille::KeyPress, this, [this](int& code) {
+    Grille& g = *g1_;
+    // Enter ends the edit where it is: the plan's sheet keeps the active cell on Enter.
+    if (code == 13 && g.EditMode()) return;
+    if (planprevi::refuse(g, g.ActiveCol(), g.ActiveRow(), QChar(code))) {
+      code = 0;
+      ui::msgbox(QStringLiteral("Seul la mention \"X\" est admise dans cette cellule. (ou Clic droit de la souris)"),
+                 ui::style::Critique, QStringLiteral("BRALO-II"));
+    }
+  });
+  connect(g1_, &Grille::RightClick, this, [this](int genre, int col, int row, int, int) {
+    if (genre != 1 || !planprevi::casemarque(*g1_, col, row)) return;
+    g1_->SetText(col, row, g1_->GetText(col, row) == QStringLiteral("X") ? QString() : QStringLiteral("X"));
+    g1_->SetActiveCell(col, row);
+  });
+  connect(g1_, &Grille::TextTipFetch, this, [this](int col, int row, QString& texte, bool& montrer) {
+    texte = planprevi::bulle(*g1_, col, row);
+    montrer = !texte.isEmpty();
+  });
+  connect(g1_, &Grille::DragOver, this, [this](double x, double y, const QMimeData* m, bool& accepter) {
+    if (glisser::lire(m).etiquette != etiquetteljo) return;
+    accepter = true;
+    if (QWidget* l = sourceljo()) curseurglisser(0, l);
+    int col = 0, row = 0;
+    g1_->GetCellFromScreenCoord(col, row, x, y);
+    if (col > 0 && row > 0) cellulesouris(*g1_, x, y, 0);
+  });
+  connect(g1_, &Grille::DragDrop, this, [this](double, double, const QMimeData* m) {
+    const glisser::Contenu c = glisser::lire(m);
+    if (c.etiquette != etiquetteljo) return;
+    souspiege(QStringLiteral("\"g1_DragDrop\" de previ"), [&] {
+      g1_->SetText(g1_->ActiveCol(), g1_->ActiveRow(), formatnompropre(c.texte.trimmed()));
+      modifie();
+    });
+  });
+}
+
+void previ::commande(int n) {
+  Grille& g = *g1_;
+  g.setBlockMode(false);
+  bool fin = true;
+  souspiege(QStringLiteral("\"Bar\" du module Prévi"), [&] {
+    switch (n) {
+      case 1: nouveau(); fin = false; break;
+      case 2: ouvrir(); break;
+      case 4: enregistrer(); break;
+      case 5: enregistrersous(); break;
+      case 7: recharger(); break;
+      case 8: supprimer(); fin = false; break;
+      case 10: {
+        Globales& gl = G();
+        gl.soustitreimpr = planprevi::legende;
+        gl.champimpr.clear();
+        gl.titreimpr.clear();
+        gl.grilleactive = g1_;
+        fenetres::affichermodal(QStringLiteral("imprit"));
+        break;
+      }
+      case 12: g.ClipboardCopy(); break;
+      case 13:
+        g.ClipboardPaste();
+        modifie();
+        break;
+      case 15: trier(true); break;
+      case 16: trier(false); break;
+      case 18:
+        planprevi::insererligne(g, g.ActiveRow());
+        ajusterlignes(g, height() * 15, 600, 0);
+        modifie();
+        break;
+      case 19:
+        supprlignes(g, 1);
+        planprevi::numeroter(g);
+        ajusterlignes(g, height() * 15, 600, 0);
+        modifie();
+        break;
+      case 21: {
+        const int c = std::max(1, g.ActiveCol());
+        g.setMaxCols(g.MaxCols() + 1);
+        g.InsertCols(c, 1);
+        g.setVisibleCols(g.VisibleCols() + 1);
+        centrer();
+        modifie();
+        break;
+      }
+      case 22: {
+        const int c = g.ActiveCol();
+        const int c2 = std::max(c, g.IsBlockSelected() ? g.SelBlockCol2() : c);
+        if (c >= 1) {
+          const int nb = c2 - c + 1;
+          g.DeleteCols(c, nb);
+          g.setMaxCols(std::max(0, g.MaxCols() - nb));
+          if (g.VisibleCols() > g.MaxCols()) g.setVisibleCols(g.MaxCols());
+        }
+        g.ClearSelection();
+        centrer();
+        modifie();
+        break;
+      }
+      case 24: fenetres::afficher(QStringLiteral("listj")); break;
+      case 26:
+        g.setFocus();
+        G().grilleactive = g1_;
+        fenetres::affichermodal(QStringLiteral("config2"));
+        break;
+      case 28: fusionselection(g); break;
+      case 30: afficheraide(116); break;
+      default: break;
+    }
+  });
+  if (fin && !fermee_) statut();
+}
+
+void previ::trier(bool ascendant) {
+  Grille& g = *g1_;
+  int a = g.ActiveRow(), b = a;
+  if (g.IsBlockSelected()) {
+    a = g.SelBlockRow();
+    b = g.SelBlockRow2();
+  }
+  planprevi::trier(g, g.ActiveCol(), a, b, ascendant);
+}
+
+bool previ::sauver(const QString& chemin) {
+  g1_->validerEdition();
+  QString raison;
+  if (fichiergrille::enregistrer(*g1_, chemin, &raison)) return true;
+  ui::msgbox(QStringLiteral("La grille n'a pas été enregistrée dans le fichier ") + chemin + QStringLiteral(".") + CRLF + raison,
+             ui::style::Critique, QStringLiteral("Enregistrer"));
+  return false;
+}
+
+void previ::ouvrir() {
+  verif();
+  ui::DialogueFichier d;
+  d.titre = QStringLiteral("Ouvrir");
+  d.filtre = filtreprevib;
+  d.nom = fichieractif_;
+  d.dossier = dossierdivers_;
+  d.extension = QStringLiteral("P~R");
+  const QString choisi = ui::fichierOuvrir(d).trimmed();
+  if (choisi.isEmpty() || choisi == fichieractif_) return;
+  if (planprevi::estmodele(choisi)) {
+    fichieractif_ = choisi;
+    ui::msgbox(QStringLiteral("Le fichier \"modele\" est un fichier reservé et il n'est pas possible de l'ouvrir."),
+               ui::style::Critique, QStringLiteral("Ouvrir un fichier"));
+    return;
+  }
+  if (!planprevi::estplan(choisi) || !QFileInfo(choisi).isFile()) {
+    ui::msgbox(QStringLiteral("Le fichier ") + choisi + QStringLiteral(" n'est pas une grille de composition des équipes (*.P~R)."),
+               ui::style::Critique, QStringLiteral("Ouvrir un fichier"));
+    return;
+  }
+  if (!chargergrille(*g1_, choisi)) return;
+  fichieractif_ = choisi;
+  G().grillemodifiee[ecranprevib] = false;
+  g1_->setVisible(true);
+  centrer();
+  lb_->setVisible(false);
+  voir(true);
+}
+
+void previ::enregistrer() {
+  if (planprevi::estmodele(fichieractif_)) {
+    enregistrersous();
+    return;
+  }
+  if (!fichieractif_.isEmpty() && !sauver(fichieractif_)) return;
+  G().grillemodifiee[ecranprevib] = false;
+}
+
+void previ::enregistrersous() {
+  for (;;) {
+    if (fichieractif_.isEmpty() || (!planprevi::estplan(fichieractif_) && !planprevi::estmodele(fichieractif_))) {
+      ui::msgbox(QStringLiteral("Aucune grille n'est actuellement affichée"), ui::style::Critique,
+                 QStringLiteral("Enregistrer"));
+      return;
+    }
+    g1_->validerEdition();
+    ui::DialogueFichier d;
+    d.titre = QStringLiteral("Enregistrer sous");
+    d.filtre = filtreprevib;
+    d.nom = planprevi::estmodele(fichieractif_) ? QStringLiteral("Nom du fichier") : fichieractif_;
+    d.dossier = dossierdivers_;
+    d.extension = QStringLiteral("P~R");
+    d.demanderRemplacement = true;
+    const QString choisi = ui::fichierEnregistrer(d);
+    if (choisi.isEmpty()) return;
+    if (planprevi::estmodele(choisi)) {
+      ui::msgbox(QStringLiteral(" \"Modèle\" est un nom réservé, veuillez modifier svp."), ui::style::Critique,
+                 QStringLiteral("Enregistrer sous..."));
+      continue;
+    }
+    if (!sauver(choisi)) return;
+    fichieractif_ = choisi;
+    G().grillemodifiee[ecranprevib] = false;
+    return;
+  }
+}
+
+void previ::recharger() {
+  if (fichieractif_.isEmpty() || planprevi::estmodele(fichieractif_)) return;
+  chargergrille(*g1_, fichieractif_);
+  G().grillemodifiee[ecranprevib] = false;
+  centrer();
+}
+
+void previ::supprimer() {
+  const QString f = fichieractif_.trimmed();
+  if (f.isEmpty() || planprevi::estmodele(f) || !planprevi::estplan(f)) return;
+  jouerson(0);
+  if (ui::msgbox(QStringLiteral("Attention !!") + CRLF + CRLF + QStringLiteral("Le fichier ") + fichieractif_ +
+                     QStringLiteral(" va étre supprimé.") + CRLF + CRLF +
+                     QStringLiteral("Le module sera ensuite fermé et vous devrez l'ouvrir à nouveau pour travailler sur la composistion de vos équipes"),
+                 ui::style::OuiNon | ui::style::Question | ui::style::DefautBouton2,
+                 QStringLiteral("Supprimer")) != ui::reponse::Oui)
+    return;
+  if (!QFileInfo(f).isFile()) return;
+  Globales& g = G();
+  g.grillemodifiee[ecranprevib] = false;
+  if (!QFile::remove(f)) {
+    ui::msgbox(QStringLiteral("Le fichier ") + f + QStringLiteral(" n'a pas pu être supprimé."), ui::style::Critique,
+               QStringLiteral("Supprimer"));
+    return;
+  }
+  QString memoire;
+  try {
+    memoire = lirereglage(champs::fichiercompo);
+  } catch (const ErreurExecution&) {
+    memoire.clear();
+  }
+  if (memoire.trimmed() == f) {
+    ecrirereglage(champs::fichiercompo, QString());
+    ecrirereglages();
+  }
+  fichieractif_.clear();
+  g.codeappel = 623;
+  close();
+}
