@@ -2,7 +2,3 @@
 #include "matchsheets/equi.h"
 
 void equi::ouvrirabsences() {}
-void equi::rechj2(QString&) {}
-void equi::recharb(QString&, int16_t) {}
-void equi::ouvrirrecherches() {}
-void equi::m4_Click(int) {}
