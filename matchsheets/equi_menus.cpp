@@ -104,8 +104,12 @@ void equi::construiremenus() {
   }
   a4_ = a_[4];
   m4_[18]->setCheckable(true);
-  lireparametres(1);
-  m4_[18]->setChecked(G().enrpara[57].versbooleen());
+  // A load step that fails is skipped: without parameters the mark stays off.
+  try {
+    lireparametres(1);
+    m4_[18]->setChecked(G().enrpara[57].versbooleen());
+  } catch (const std::exception&) {
+  }
 }
 
 void equi::m1_Click(int index) {
