@@ -285,6 +285,12 @@ TEST_F(EquiRecherches, LesMenusOuvrentLeursFenetresAvecLeursRaccourcis) {
   QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_C));
   EXPECT_TRUE(w->feuillemodifiee());
   EXPECT_EQ(w->ge(0)->GetText(2, 1), "Martin P.");
+  {
+    RepondeurScripte r;
+    r.message(QString::fromUtf8("Des modifications ont été effectuées."), ui::reponse::Non);
+    fenetres::decharger("equi");
+  }
+  w = ouvrirfenetre();
   const char* hauts[5] = {"&Fichiers-Divers", "&Absences", "&Statistiques", "&Divers", "&Aide"};
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(w->a(i)->title(), QString::fromUtf8(hauts[i - 1]));
   EXPECT_EQ(w->menudivers(), w->a(4));
