@@ -165,6 +165,7 @@ class equi : public QWidget, public AvecLigneEtat {
  private:
   // equi_recherche.cpp
   void construirerecherches();
+  void placerc2();
   void l2_ItemClick(int index);
   void g3_MouseUp();
   void g3_TextTipFetch(int col, int row, QString& texte, bool& montrer);

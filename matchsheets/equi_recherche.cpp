@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -18,7 +19,9 @@
 #include "core/attente.h"
 #include "core/dates.h"
 #include "core/fenetrage.h"
+#include "core/fonds.h"
 #include "core/images.h"
+#include "core/textures.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/parametres.h"
@@ -80,12 +83,25 @@ const QString conseilg3 = QStringLiteral(
     "Cliquez sur une des mentions dans la 1ère colonne du tableau ci-dessus pour afficher la liste. (recliquez pour la "
     "liste totale)");
 
-// The panel relaid whenever the window's size changes.
+// The panel relaid whenever the window's size changes; its backgrounds chosen
+// with Shift+Ctrl on cad or c2; the pointer of l2 while a button is down.
 class DispositionRecherches : public QObject {
  public:
   explicit DispositionRecherches(equi* fenetre) : QObject(fenetre), fenetre_(fenetre) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o == fenetre_ && e->type() == QEvent::Resize) fenetre_->disposerrecherches(G().petitecran == 1);
+    const bool appui = e->type() == QEvent::MouseButtonPress, relache = e->type() == QEvent::MouseButtonRelease;
+    if (!appui && !relache) return false;
+    const auto* m = static_cast<QMouseEvent*>(e);
+    const bool shiftctrl = (m->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) ==
+                           (Qt::ShiftModifier | Qt::ControlModifier);
+    if (o == fenetre_->l2()->viewport())
+      imagerecherche(2, fenetre_->l2(), appui ? QStringLiteral("h_arrow2.cur") : QStringLiteral("h_arrow.cur"));
+    if (shiftctrl && ((o == fenetre_->cad() && relache) || (o == fenetre_->c2() && appui))) {
+      changertexture(52, 2, fenetre_->cad());
+      for (QWidget* w : {fenetre_->c2(), static_cast<QWidget*>(fenetre_->l2()), static_cast<QWidget*>(fenetre_->lbcr())})
+        appliquertexture(w, 52);
+    }
     return false;
   }
 
@@ -120,6 +136,7 @@ void equi::construirerecherches() {
   g2_->setCol(-1);
   g2_->setRow(-1);
   g2_->setLock(true);
+  g2_->setGrayAreaBackColor(couleurs::blanc);
   g2_->setGeometry(7, 7, 480, 400);
 
   g3_ = new Grille(cad_);
@@ -216,14 +233,14 @@ void equi::construirerecherches() {
   fr_ = new QFrame(cad_);
   fr_->setObjectName(QStringLiteral("fr"));
   static_cast<QFrame*>(fr_)->setFrameShape(QFrame::StyledPanel);
-  fr_->setGeometry(0, 560, 910, 40);
+  fr_->setGeometry(0, 560, 910, 48);
   const char* libellescb[2] = {"De la journée", "à la journée"};
   for (int n = 0; n < 2; ++n) {
     lbcb_[size_t(n)] = new QLabel(QString::fromUtf8(libellescb[n]), fr_);
     lbcb_[size_t(n)]->setGeometry(6 + 130 * n, 2, 80, 16);
     QComboBox* c = new QComboBox(fr_);
     c->setObjectName(QStringLiteral("cb%1").arg(n));
-    c->setGeometry(6 + 130 * n, 18, 60, 20);
+    c->setGeometry(6 + 130 * n, 20, 60, 22);
     for (int d = 1; d <= G().nbjournees; ++d) c->addItem(QString::number(d));
     cb_[size_t(n)] = c;
     connect(c, qOverload<int>(&QComboBox::activated), this,
@@ -233,17 +250,17 @@ void equi::construirerecherches() {
   cb_[1]->setCurrentText(QString::number(G().journee));
   fr2_ = new QFrame(fr_);
   fr2_->setObjectName(QStringLiteral("fr2"));
-  fr2_->setGeometry(pxrecherche(4000), 1, 150, 38);
+  fr2_->setGeometry(pxrecherche(4000), 1, 150, 46);
   const char* mitemps[3] = {"Totalité ", "Avant la mi-Temps ", "Après la mi-Temps "};
   const char* lieux[3] = {"Totalité ", "A Domicile  ", "A l'extérieur"};
   for (int n = 0; n < 3; ++n) {
     auto* b = new QRadioButton(QString::fromUtf8(mitemps[n]), fr2_);
     b->setObjectName(QStringLiteral("chobi%1").arg(n));
-    b->setGeometry(2, 1 + 12 * n, 146, 13);
+    b->setGeometry(2, 2 + 14 * n, 146, 14);
     chobi_[size_t(n)] = b;
     auto* v = new QRadioButton(QString::fromUtf8(lieux[n]), fr_);
     v->setObjectName(QStringLiteral("chobil%1").arg(n));
-    v->setGeometry(pxrecherche(8300), 1 + 12 * n, 130, 13);
+    v->setGeometry(pxrecherche(8300), 2 + 14 * n, 130, 14);
     chobil_[size_t(n)] = v;
     for (QRadioButton* r : {b, v})
       connect(r, &QRadioButton::clicked, this,
@@ -263,7 +280,7 @@ void equi::construirerecherches() {
     auto* b = new BoutonImage(fr_);
     b->setObjectName(QStringLiteral("btt1%1").arg(n));
     b->setToolTip(QString::fromUtf8(conseilsbtt1[n]));
-    b->setGeometry(pxrecherche(10400) + 40 * n, 3, 34, 34);
+    b->setGeometry(pxrecherche(10400) + 40 * n, 6, 34, 34);
     imagerecherche(0, b, QString::fromUtf8(imagesbtt1[n]));
     imagerecherche(2, b, QStringLiteral("h_arrow.cur"));
     btt1_[size_t(n)] = b;
@@ -319,7 +336,10 @@ void equi::construirerecherches() {
     // Ctrl alone: the list itself is moved in the window.
     if (etat == clavier::ctrl) deplacerfenetre(g2_, g2_);
   });
-  installEventFilter(new DispositionRecherches(this));
+  auto* filtre = new DispositionRecherches(this);
+  installEventFilter(filtre);
+  for (QObject* o : {static_cast<QObject*>(cad_), static_cast<QObject*>(c2_), static_cast<QObject*>(l2_->viewport())})
+    o->installEventFilter(filtre);
   opt_MouseDown(0);
 }
 
@@ -339,8 +359,15 @@ void equi::disposerrecherches(bool petitecran) {
     if (g3_->Left() + g3_->Width() > twrecherche(W)) g3_->setLeft(std::max(X + 100, twrecherche(W) - g3_->Width() - 100));
     c2_->move(pxrecherche(g3_->Left()), c2_->y());
   }
-  c2_->move(c2_->x(), g3_->y() + g3_->height() + 8);
+  placerc2();
   cachg_->move(btt1_[0]->x() - cachg_->width() / 2, fr_->y() - cachg_->height() - 2);
+  for (QWidget* w : {cad_, c2_, static_cast<QWidget*>(l2_), static_cast<QWidget*>(lbcr_)}) appliquertexture(w, 52);
+  legen();
+}
+
+void equi::placerc2() {
+  // Under the counters while they show, in their place otherwise.
+  c2_->move(c2_->x(), g3_->isVisibleTo(cad_) ? g3_->y() + g3_->height() + 8 : g3_->y());
 }
 
 void equi::legen() {
@@ -430,6 +457,7 @@ void equi::ouvrirrecherches() {
   cad_->show();
   g3_->hide();
   lbt_->hide();
+  placerc2();
   l2_->setCurrentRow(3);
   l2_ItemClick(4);
   moderecherche_ = 1;
@@ -471,6 +499,7 @@ void equi::lancer() {
       imgraph_->setVisible(index < 6);
       // The counters belong to a route: a list search leaves them hidden.
       g3_->hide();
+      placerc2();
       if (index == 6) {
         QString tous = arbitres::tous;
         recharb(tous, 0);
@@ -499,6 +528,7 @@ void equi::rechj2(QString& jrech) {
   voir(true);
   g3_->show();
   lbt_->hide();
+  placerc2();
   moderecherche_ = 0;
 
   g.codeappel = 0;
@@ -585,6 +615,7 @@ void equi::recharb(QString& nom, int16_t mode) {
     avert(1);
     texterecherche_ = nom;
     g3_->hide();
+    placerc2();
     moderecherche_ = 2;
     voir(false);
     menu(false);
