@@ -26,6 +26,7 @@
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/piege.h"
+#include "core/statut.h"
 #include "core/textes.h"
 #include "gridservices/graphi2.h"
 #include "gridservices/grilles.h"
@@ -90,6 +91,11 @@ class DispositionRecherches : public QObject {
   explicit DispositionRecherches(equi* fenetre) : QObject(fenetre), fenetre_(fenetre) {}
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o == fenetre_ && e->type() == QEvent::Resize) fenetre_->disposerrecherches(G().petitecran == 1);
+    if (o == fenetre_->cad() && e->type() == QEvent::MouseMove) {
+      QString banniere;  // the program's line
+      afficherchampionnat(banniere);
+      return false;
+    }
     const bool appui = e->type() == QEvent::MouseButtonPress, relache = e->type() == QEvent::MouseButtonRelease;
     if (!appui && !relache) return false;
     const auto* m = static_cast<QMouseEvent*>(e);
@@ -123,6 +129,7 @@ void equi::construirerecherches() {
   p.setColor(QPalette::Window, QColor(236, 233, 216));
   cad_->setPalette(p);
   cad_->hide();
+  cad_->setMouseTracking(true);
 
   g2_ = new Grille(cad_);
   g2_->setObjectName(QStringLiteral("g2"));
