@@ -32,6 +32,8 @@
 #include "platform/graphique/graphique.h"
 #include "platform/graphique/modelegraphique.h"
 #include "platform/grille/grille.h"
+#include "platform/shell/aide.h"
+#include <QTextBrowser>
 #include "support/repondeur.h"
 #include "tests/matchsheets/saison.h"
 
@@ -366,6 +368,63 @@ TEST_F(EquiRecherches, LaMoyenneDAgeDeLaJournee) {
   EXPECT_TRUE(r.vues[0].texte.contains(QString::fromUtf8("3 titulaires et 1 remplaçant(s)")));
   EXPECT_TRUE(r.vues[0].texte.contains(QString::fromUtf8("A la date de la journée  (07/09/2002)  : 17 ans")));
   EXPECT_TRUE(r.vues[0].texte.contains(QString::fromUtf8("La date de naissance de LEROY A. n'a pas été inscrite.")));
+}
+
+TEST_F(EquiRecherches, LesMenusPassentLeursConsignesAuxFenetres) {
+  G().fichieraide = ressourcesdessources() + QStringLiteral("/aide");
+  fichier(numero::optlist).ouvrir(d.chemin("Optlist.BRL"), OptlistRec::longueur);
+  equi* w = ouvrirfenetre();
+  RepondeurScripte r;
+  auto modale = [&](const char* nom, std::function<void()> verifier) {
+    RepondeurScripte::Attendu m;
+    m.genre = ui::Boite::Modale;
+    m.contient = nom;
+    m.action = [verifier](const ui::Boite&, QDialog*) { verifier(); };
+    r.attendre(m);
+  };
+  // The theme of atmo: 0 the weather, 1 the pitch.
+  modale("atmo", [] { EXPECT_EQ(G().dblclic, 0); });
+  w->m3(4)->trigger();
+  modale("atmo", [] { EXPECT_EQ(G().dblclic, 1); });
+  w->m3(5)->trigger();
+  // The players' notes: the hand-over emptied, Lens has players.
+  G().titreimpr = "x";
+  G().joueurtexte = "y";
+  modale("ftxt", [] { EXPECT_TRUE(G().titreimpr.isEmpty() && G().joueurtexte.isEmpty()); });
+  w->m1(3)->trigger();
+  EXPECT_EQ(w->m1(3)->shortcut(), QKeySequence(Qt::Key_F2));
+  // The predefined lists open on the referees, the sixth list.
+  modale("optld", [] {
+    auto* l = fenetres::trouver("optld")->findChild<QListWidget*>("l");
+    EXPECT_EQ(l->currentRow(), 5);
+  });
+  w->m4(12)->trigger();
+  EXPECT_EQ(w->m4(12)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+  // The days not played; the day file is back on the current day.
+  const QString jour = fichier(numero::journee).chemin();
+  r.message("Matchs non joués par Lens");
+  w->m4(8)->trigger();
+  EXPECT_EQ(fichier(numero::journee).chemin(), jour);
+  // The line-up: the creation question, then terrain with the call code.
+  r.message(QString::fromUtf8("Composition de l'équipe sur le terrain"), ui::reponse::Oui);
+  w->m4(6)->trigger();
+  EXPECT_EQ(G().codeappel, 8654);
+  EXPECT_TRUE(fenetres::estchargee("terrain"));
+  EXPECT_EQ(w->m4(6)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+  // The team's scorers up to the current day in their pop-up.
+  w->m1(1)->trigger();
+  EXPECT_TRUE(fenetres::estchargee("clbut"));
+  // Help 7 and the contents.
+  w->m5(0)->trigger();
+  ASSERT_NE(shell::fenetreAide(), nullptr);
+  EXPECT_TRUE(shell::fenetreAide()->source().toString().endsWith("/7.html"));
+  w->m5(2)->trigger();
+  EXPECT_TRUE(shell::fenetreAide()->source().toString().endsWith("/index.html"));
+  shell::fenetreAide()->close();
+  EXPECT_EQ(w->m4(0)->shortcut(), QKeySequence(Qt::Key_F6));
+  EXPECT_EQ(w->m2(0)->shortcut(), QKeySequence(Qt::Key_F4));
+  EXPECT_EQ(w->m2(0)->text(), QString::fromUtf8("&Absences de la journée"));
+  EXPECT_EQ(w->m4(4)->text(), QString::fromUtf8("&Copier l'équipe de la journée précédente"));
 }
 
 }  // namespace
