@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <map>
 
 #include "core/boutonimage.h"
@@ -153,15 +154,17 @@ TEST_F(EquiRecherches, LesCompteursConvertissentLesMinutesEtFiltrentLeParcours) 
     return w->g3()->ForeColor();
   };
   const uint32_t c0 = couleurconseil();
-  QTest::qWait(560);
+  QTRY_VERIFY_WITH_TIMEOUT(couleurconseil() != c0, 1500);
   const uint32_t c1 = couleurconseil();
-  EXPECT_NE(c0, c1);
   EXPECT_TRUE((c0 == 0xFFFFFFu && c1 == 0x80FFFFu) || (c1 == 0xFFFFFFu && c0 == 0x80FFFFu));
+  QTRY_VERIFY_WITH_TIMEOUT(couleurconseil() == c0, 1500);
   clicg3(w, 13);
   clicg3(w, 2, 2);
-  QTest::qWait(560);
-  EXPECT_EQ(couleurconseil(), c0);
-
+  auto* Timer1 = w->findChild<QTimer*>("Timer1");
+  ASSERT_NE(Timer1, nullptr);
+  EXPECT_TRUE(Timer1->isActive());
+  EXPECT_EQ(Timer1->interval(), 500);
+  QTRY_VERIFY_WITH_TIMEOUT(couleurconseil() != c0, 1500);
   {
     RepondeurScripte r;
     for (const char* attendu : {"Soit 25 h 00 mn", "Soit 25 h 00 mn", "Soit 0 h 59 mn"}) r.message(attendu);
@@ -172,6 +175,7 @@ TEST_F(EquiRecherches, LesCompteursConvertissentLesMinutesEtFiltrentLeParcours) 
     clicg3(w, 12);
     for (const ui::Boite& b : r.vues) EXPECT_EQ(b.titre, "Temps");
   }
+  EXPECT_FALSE(Timer1->isActive());
   // "Cartons jaunes": only day 1 keeps its rows; a second click shows the whole route.
   clicg3(w, 7);
   EXPECT_EQ(lignesmontrees(g2), QVector<int>({1, 2, 3, 4, 5, 6, 7, 8, 9}));
