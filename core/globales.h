@@ -124,10 +124,11 @@ struct Globales {
   int16_t numecran = 0;
   QVector<bool> grillemodifiee = QVector<bool>(24, false);
   int16_t codeappel = 0;
+  // The list kind that the per-team statistics window opens on.
+  int16_t typeliste = 0;
   int16_t ftxtdepuisjx = 0;  // -1 when the text editor is opened from the championship window
   int16_t codeactivation = 0;
   int16_t dblclic = 0;
-  int16_t typeliste = 0;  // the list kind handed to the per-team statistics window (listeq2)
   int16_t petitecran = 0;
   int16_t panneauequipes = 0;  // -1 while the championship window's team panel is shown
   int16_t reponseimage = 0;

@@ -82,7 +82,10 @@ QString textematch(int court) {
 
 QString textedatematch(int mode, int parentheses) {
   if (!trouverMatch(nomcompare(G().nomequipe))) return QString();
-  const JournRec& m = G().enrjourn;
+  return textedatematch(G().enrjourn, mode, parentheses);
+}
+
+QString textedatematch(const JournRec& m, int mode, int parentheses) {
   const QString date = enleverblancs(m.datematch);
   QString jourlong = m.datetexte;
   const bool datepropre = !nettoyerchaine(m.datematch).isEmpty() && nettoyerchaine(m.datematch) != datecourte(0, jourlong);

@@ -19,6 +19,9 @@ QString textematch(int court);
 // "Match" (mode 1), "Joué" (2), "Match joué" (3); mode -1 gives the match's own
 // date alone when it has one. Empty without date or time, or without a match.
 QString textedatematch(int mode, int parentheses);
+// The same for a given match (a reader's own copy of a day).
+struct JournRec;
+QString textedatematch(const JournRec& m, int mode, int parentheses);
 // journee := jour, its file opened; resdate, resscore, resissue ("G", "N",
 // "P"), resadversaire and reslieu ("D", "E") of the current team; all empty
 // when it has no match that day.

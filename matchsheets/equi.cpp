@@ -91,6 +91,10 @@ equi::equi(QWidget* parent) : QWidget(parent) {
   construirecadre();
   construireedition();
   construireabsences();
+  // ---- the search panel and the five menus
+  construirerecherches();
+  construiremenus();
+  // ----
   connect(lcl_, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { souspiege(QStringLiteral("lcl_Click de Equi"), [&] { lcl_Click(i, false); }); });
   connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { lblj_->setText(QString::number(v)); });
@@ -218,7 +222,11 @@ void equi::changeEvent(QEvent* e) {
 }
 
 void equi::closeEvent(QCloseEvent* e) {
-  // The search panel, when it comes, closes first and keeps the window open.
+  // The search panel, when it shows, closes alone and keeps the window open.
+  if (fermerrecherches()) {
+    e->ignore();
+    return;
+  }
   souspiege(QStringLiteral("Form_QueryUnload de Equi"), [&] {
     proposersauver();
     Globales& g = G();

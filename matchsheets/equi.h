@@ -11,19 +11,22 @@
 
 #include "core/statut.h"
 #include "matchsheets/contenufeuille.h"
+#include "matchsheets/lignesrecherche.h"
 
 class Grille;
 class QAction;
+class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QMenuBar;
-class QScrollBar;
-class QCheckBox;
-class QFrame;
 class QMimeData;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
+class QTimer;
 class QToolBar;
 
 class equi : public QWidget, public AvecLigneEtat {
@@ -84,27 +87,147 @@ class equi : public QWidget, public AvecLigneEtat {
   void reinitialiser();
   int dureematch();
 
-  // Hooks of the panels that come later: the season counters' legend.
-  void legen() {}
 
  public:
   // --- the absences panel of the day (menu "&Absences de la journée", F4)
   void ouvrirabsences();
-  // --- the search panel and the five menus
-  // A player's route over the season; jrech comes back normalised.
+
+  // ==== The search panel and the five menus (equi_recherche*.cpp, equi_menus*.cpp)
+ public:
+  // A player's route over the season; jrech comes back normalised. Called by
+  // the magnifier, it also sets the panel up for a route.
   void rechj2(QString& jrech);
-  // The referees ("ARBITRE:" lists them all); mode 1 forces every club.
+  // The referees ("ARBITRE:" lists them all); mode 1 forces every club and,
+  // as the magnifier calls it, sets the panel up for one referee's matches.
   void recharb(QString& nom, int16_t mode);
+  // A search by category, code 0 to 4 (the entries of l2 less one).
+  void rechd(int& code);
+  // Runs the search in force again (moderecherche).
+  void lancer();
+  // The route filtered on the word of mention `flag` of g3 (1 to 10); -1 the whole route.
+  void affin(int& flag);
   // Toolbar button 13: the search panel opened on its fourth topic.
   void ouvrirrecherches();
-  // The items of the menu "&Divers" (m4), by index.
+  // Closes the search panel when it shows; false when it did not.
+  bool fermerrecherches();
+  // The place of the panel's widgets for the window's size.
+  void disposerrecherches(bool petitecran);
+  void insrow(int Row, int ht, int centr, const QString& txt, int coul, bool gras);
+  void avert(int flag);
+  void voir(bool flag);
+  void menu(bool flag);
+  void vidg2();
+  void legen();
+  // The average age of the stored sheet's players at the date ladt.
+  QString moy(QString& ladt, int inutilise = 0);
+  // The items of the five menus, by index.
+  void m1_Click(int index);
+  void m2_Click(int index);
+  void m3_Click(int index);
   void m4_Click(int index);
-  // The pop-up menu a(4) "&Divers" (null until the menus are built).
+  void m5_Click(int index);
+  // The pop-up menu a(4) "&Divers".
   QMenu* menudivers() const { return a4_; }
 
- private:
-  QMenu* a4_ = nullptr;
+  QWidget* cad() const { return cad_; }
+  Grille* g2() const { return g2_; }
+  Grille* g3() const { return g3_; }
+  QWidget* c2() const { return c2_; }
+  QListWidget* l2() const { return l2_; }
+  QLabel* opt(int i) const { return opt_[size_t(i)]; }
+  QCheckBox* chkr() const { return chkr_; }
+  QLabel* lbcr() const { return lbcr_; }
+  QLabel* imgraph() const { return imgraph_; }
+  QLabel* lbt() const { return lbt_; }
+  QWidget* fr() const { return fr_; }
+  QWidget* fr2() const { return fr2_; }
+  QComboBox* cb(int i) const { return cb_[size_t(i)]; }
+  QRadioButton* chobi(int i) const { return chobi_[size_t(i)]; }
+  QRadioButton* chobil(int i) const { return chobil_[size_t(i)]; }
+  QLabel* btt1(int i) const { return btt1_[size_t(i)]; }
+  QWidget* cachg() const { return cachg_; }
+  QRadioButton* opg(int i) const { return opg_[size_t(i)]; }
+  QMenu* a(int i) const { return a_[size_t(i)]; }
+  QAction* m1(int i) const { return m1_[size_t(i)]; }
+  QAction* m2(int i) const { return m2_[size_t(i)]; }
+  QAction* m3(int i) const { return m3_[size_t(i)]; }
+  QAction* m4(int i) const { return m4_[size_t(i)]; }
+  QAction* m5(int i) const { return m5_[size_t(i)]; }
+  const QAction* aideetat() const override { return m4_[18]; }
+  int16_t moderecherche() const { return moderecherche_; }
+  const QString& texterecherche() const { return texterecherche_; }
+  int16_t tousclubs() const { return tousclubs_; }
+  const QString& messagemoy() const { return messagemoy_; }
+  int nbremplacantsmoy() const { return nbremplacantsmoy_; }
 
+ private:
+  // equi_recherche.cpp
+  void construirerecherches();
+  void placerc2();
+  void l2_ItemClick(int index);
+  void g3_MouseUp();
+  void g3_TextTipFetch(int col, int row, QString& texte, bool& montrer);
+  void g2_KeyDown(int& touche, int etat);
+  void Timer1_Timer();
+  void opt_MouseUp(int n);
+  void opt_MouseDown(int n);
+  void lbcr_MouseUp();
+  void imgraph_MouseUp();
+  void btt1_MouseUp(int n);
+  void opg_Click(int n);
+  void ecrirelignes(const QVector<lignesrecherche::Ligne>& lignes);
+  int premierjour() const;
+  int dernierjour() const;
+  int lieu() const;
+  int hauteurinterieure() const;
+  // equi_menus.cpp
+  void construiremenus();
+  void moyennedage();
+  void basenotation();
+  void copierjourneeprecedente();
+  void composition();
+  void listespredefinies();
+  void aidebarredetat();
+
+  std::array<QMenu*, 6> a_{};
+  QMenu* a4_ = nullptr;
+  std::array<QAction*, 8> m1_{};
+  std::array<QAction*, 5> m2_{};
+  std::array<QAction*, 10> m3_{};
+  std::array<QAction*, 19> m4_{};
+  std::array<QAction*, 5> m5_{};
+  QWidget* cad_ = nullptr;
+  Grille* g2_ = nullptr;
+  Grille* g3_ = nullptr;
+  QWidget* c2_ = nullptr;
+  QListWidget* l2_ = nullptr;
+  QLabel* iml_ = nullptr;
+  QFrame* ligne_ = nullptr;
+  std::array<QLabel*, 2> opt_{};
+  QCheckBox* chkr_ = nullptr;
+  QLabel* lbcr_ = nullptr;
+  QLabel* imgraph_ = nullptr;
+  QLabel* lbt_ = nullptr;
+  QWidget* fr_ = nullptr;
+  std::array<QLabel*, 2> lbcb_{};
+  std::array<QComboBox*, 2> cb_{};
+  QWidget* fr2_ = nullptr;
+  std::array<QRadioButton*, 3> chobi_{};
+  std::array<QRadioButton*, 3> chobil_{};
+  std::array<QLabel*, 2> btt1_{};
+  QWidget* cachg_ = nullptr;
+  std::array<QRadioButton*, 2> opg_{};
+  QTimer* Timer1_ = nullptr;
+  int16_t moderecherche_ = 0;
+  QString texterecherche_;
+  int16_t tousclubs_ = 0;
+  int16_t boutonstat_ = 0;
+  QString messagemoy_;
+  int nbremplacantsmoy_ = 0;
+  QString titreavantrecherche_;  // the caption given back when the panel closes
+  // ==== end of the search panel and the menus
+
+ private:
   QMenuBar* barre_ = nullptr;
   QMenu* a0_ = nullptr;
   std::array<QAction*, 11> m_{};
@@ -127,10 +250,6 @@ class equi : public QWidget, public AvecLigneEtat {
   void puterabs();
   // The warning when ng is away on a long absence on the current day.
   void veriabs(QString& ng);
-  // The search panel's part of the layout (cad, fr, g2, g3, c2 and the
-  // backgrounds of zone 52), run at every layout; only the backgrounds while
-  // the screen option keeps the design layout (enrreglages.feuillefixe() 1).
-  void disposerrecherches(bool petitecran);
   // Algorithm of the layout (window resized, chkreso unticked).
   void disposer();
   QToolBar* bar() const { return bar_; }
