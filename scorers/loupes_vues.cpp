@@ -56,7 +56,8 @@ void Loupes::ouvrir() {
   if (numero_ > 0) {
     if (const auto joueurs = lireprive<JoueursRec>(cheminCourant(nomFichierNumerote("J", numero_)), 1, 65))
       for (const JoueursRec& j : *joueurs)
-        if (!enleverblancsdroite(j.nom).isEmpty()) cb_->addItem(formatnompropre(nomjoueur(j)));
+        // Records past the file's end read as NUL bytes: blank slots too.
+        if (!nettoyerchaine(j.nom).trimmed().isEmpty()) cb_->addItem(formatnompropre(nomjoueur(j)));
   }
   cb_->setCurrentIndex(-1);
   // The player belonged to the team shown before.
@@ -296,7 +297,9 @@ void Loupes::graph2() {
     m.fixerLegende(1, g.textesgraph[1]);
     m.fixerLegende(2, g.textesgraph[2]);
   } else {
+    // The window may keep the legends of a chart drawn before.
     m.fixerLegende(1, QString());
+    m.fixerLegende(2, QString());
   }
   f->graph1()->dessiner();
   ui::executerModal(f);
