@@ -282,8 +282,16 @@ void Loupes::construiregrilles() {
       g->setMaxRows(1);
     }
     activersautsdepage(*g);
-    connect(g, &Grille::MouseDown, this, [this, k](int, int, double, double) {
+    connect(g, &Grille::MouseDown, this, [this, k, g](int, int etat, double, double) {
       if (k != 2) vue_ = k;
+      if (etat & 2) deplacerfenetre(g, g);
+    });
+    connect(g, &Grille::ColWidthChange, this, [this, g](int c, int) {
+      // The grid takes the new width, so that no column is cut at its edge.
+      g->setReDraw(false);
+      g->setColWidth(c, g->ColWidth(c));
+      g->setReDraw(true);
+      if (g != g1_[2]) centrergrille();
     });
     connect(g, &Grille::MouseMove, this, [this, k](int, int, double x, double y) {
       souspiege(QStringLiteral("\"g1_MouseMove\" de Loupes."), [=, this] { survol(k, x, y); });

@@ -143,7 +143,14 @@ void passclass::construire() {
   connect(g1_, &Grille::RightClick, this, [this](int, int c, int r, int, int) {
     souspiege(QStringLiteral("\"g1_RightClick\" de passclass."), [=, this] { modifierentete(*g1_, c, r); });
   });
-  connect(g1_, &Grille::ColWidthChange, this, [](int, int) { grilles::marquerModifiee(); });
+  connect(g1_, &Grille::ColWidthChange, this, [this](int c, int) {
+    grilles::marquerModifiee();
+    // The grid takes the new width, so that no column is cut at its edge.
+    g1_->setReDraw(false);
+    g1_->setColWidth(c, g1_->ColWidth(c));
+    g1_->setReDraw(true);
+    centrergrille();
+  });
   connect(g1_, &Grille::RowHeightChange, this, [this](int, int) {
     grilles::marquerModifiee();
     souspiege(QStringLiteral("\"g1_RowHeightChange\" de passclass."), [this] { ajusterlignesfenetre(); });
