@@ -67,7 +67,7 @@ Loupes::Loupes() : QDialog(nullptr) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(true);
   setMouseTracking(true);
-  resize(1060, 640);
+  resize(1100, 660);
   construire();
   souspiege(QStringLiteral("\"Form_Load\" de Loupes."), [this] { charger(); });
 }
@@ -204,7 +204,9 @@ void Loupes::construiregrilles() {
   c->SetText(16, 0, QStringLiteral("%"));
   c->SetText(17, 0, QStringLiteral("Total"));
   for (int k = 2; k <= 17; ++k) {
-    c->setColWidth(k, 560);
+    // The share columns hold "100,00" in the totals row.
+    const bool part = (k % 2 == 1 && k <= 13) || k == 16;
+    c->setColWidth(k, part ? 720 : 560);
     nombres(c, k, 0);
   }
   // Per day: the match, then the player's counts.
@@ -212,7 +214,7 @@ void Loupes::construiregrilles() {
   j->setMaxCols(15);
   j->setColHeaderRows(2);
   const std::array<const char*, 6> tetes{"J", " ", "Date des matchs", "lieu", "Rés", "Scores"};
-  const std::array<int, 15> largeurs{400, 700, 1300, 500, 500, 700, 1000, 1000, 1000, 1000, 900, 1000, 650, 1000, 650};
+  const std::array<int, 15> largeurs{400, 650, 1500, 450, 450, 650, 1600, 1500, 1650, 1400, 1100, 1450, 650, 1450, 650};
   for (int k = 1; k <= 6; ++k) j->SetText(k, 0, QString::fromUtf8(tetes[size_t(k - 1)]));
   for (int code = 1; code <= 6; ++code) j->SetText(6 + code, 0, statsloupes::libelle(code));
   j->SetText(13, 0, QStringLiteral("Total"));
@@ -248,9 +250,6 @@ void Loupes::construiregrilles() {
   s->setRowHeadersShow(false);
   const std::array<int, 5> largeurssynthese{1300, 2100, 900, 900, 1000};
   for (int k = 1; k <= 5; ++k) s->setColWidth(k, largeurssynthese[size_t(k - 1)]);
-  s->SetText(3, 1, QStringLiteral("Equipe"));
-  s->SetText(4, 1, QStringLiteral("Joueur"));
-  s->SetText(5, 1, QStringLiteral("%"));
   for (int code = 1; code <= 6; ++code) s->SetText(2, code + 1, statsloupes::libelle(code, true));
   s->SetText(1, 8, QStringLiteral("Total"));
   s->SetText(2, 8, QStringLiteral("Total"));
@@ -259,6 +258,14 @@ void Loupes::construiregrilles() {
   s->SetText(2, 10, QStringLiteral("Total"));
   for (int k : {3, 4}) nombres(s, k, 0);
   nombres(s, 5, 2);
+  // Row 1 holds the headings over the number columns.
+  s->setCol(-1);
+  s->setRow(1);
+  s->setCellType(typecellule::texte);
+  s->setTypeHAlign(alignement::centre);
+  s->SetText(3, 1, QStringLiteral("Equipe"));
+  s->SetText(4, 1, QStringLiteral("Joueur"));
+  s->SetText(5, 1, QStringLiteral("%"));
   for (int r : {1, 8, 10}) {
     s->setCol(-1);
     s->setRow(r);

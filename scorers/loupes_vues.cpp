@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 
 #include "core/buteurs.h"
 #include "core/globales.h"
@@ -50,6 +51,8 @@ void Loupes::viderlignes(Grille* g) {
 void Loupes::ouvrir() {
   for (int k : {0, 1, 3}) viderlignes(g1_[size_t(k)]);
   lignetotaux(*g1_[1], 7, 15, 1, 2, 1, 0, entetevues, fondtotauxvues, bleuvues);
+  // The label is wider than the day column: it spans the match columns, which hold no totals.
+  g1_[1]->AddCellSpan(1, totauxvues, 6, 1);
   agencer();
   numero_ = numeroequipe(equipe_);
   cb_->clear();
@@ -300,6 +303,11 @@ void Loupes::graph2() {
     // The window may keep the legends of a chart drawn before.
     m.fixerLegende(1, QString());
     m.fixerLegende(2, QString());
+  }
+  // Room for the long point labels, which the chart would otherwise cut.
+  if (const QScreen* ecran = f->screen()) {
+    const QRect libre = ecran->availableGeometry();
+    f->resize(std::min(std::max(f->width(), 1180), libre.width()), std::min(std::max(f->height(), 660), libre.height()));
   }
   f->graph1()->dessiner();
   ui::executerModal(f);

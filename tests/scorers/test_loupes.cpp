@@ -131,6 +131,7 @@ TEST_F(FenetreLoupes, ClassementSyntheseEtGraphique) {
             "Pénalties ratés|Passes loupées|Tirs au but ratés|Coups Francs|Hors jeu|Duels perdus|Total|Duels gagnés|Total");
   EXPECT_EQ(colonne(*s, 3, 2, 10), "0|8|2|0|0|0|10|1|11");
   EXPECT_EQ(s->GetText(1, 2), "Loupés");
+  EXPECT_EQ(ligne(*s, 1, {3, 4, 5}), "Equipe|Joueur|%");
   EXPECT_FALSE(w->bouton(13)->isEnabled());
 
   w->chk(0)->click();
