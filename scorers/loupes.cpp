@@ -507,6 +507,7 @@ void Loupes::commande(int bouton) {
         grille->setCol(-1);
         grille->setRow(-1);
         grille->setRowHidden(false);
+        grille->setAutoSize(true);  // the filter had let the grid keep its size
         if (vue_ == 0)
           classpass();
         else if (vue_ == 1)

@@ -251,6 +251,41 @@ TEST_F(FenetreLoupes, AutreEquipeSansFichiersNiMessage) {
   EXPECT_EQ(contexte(), avant);
 }
 
+TEST_F(FenetreLoupes, FiltreAnnulerEtBulles) {
+  auto* w = charger<Loupes>("Loupes");
+  ASSERT_NE(w, nullptr);
+  Grille* c = w->g1(0);
+  c->SetActiveCell(15, 1);  // Robin's duel won
+  w->bouton(7)->trigger();
+  auto cachees = [c] {
+    QStringList l;
+    for (int r = 1; r <= c->MaxRows(); ++r) {
+      c->setRow(r);
+      if (c->RowHidden()) l << c->GetText(1, r);
+    }
+    return l.join('|');
+  };
+  EXPECT_EQ(cachees(), "Vidal M.|Noel P.");
+  w->bouton(1)->trigger();
+  EXPECT_EQ(cachees(), "");
+  EXPECT_EQ(colonne(*c, 1, 1, 3), "Robin A.|Vidal M.|Noel P.");
+
+  // Hover texts: the column's kind, a share against the totals row, none on the synthesis.
+  auto bulle = [w](int k, int col) {
+    Grille* g = w->g1(k);
+    double x = g->RowHeadersShow() ? g->ColWidth(0) : 0;
+    for (int j = 1; j < col; ++j) x += g->ColWidth(j);
+    Q_EMIT g->MouseMove(0, 0, x + g->ColWidth(col) / 2, g->RowHeight(0) + g->RowHeight(-999) + 100);
+    return w->leg()->text();
+  };
+  EXPECT_EQ(bulle(0, 2), "Pénaltiés ratés");
+  EXPECT_EQ(bulle(0, 5), "Pourcentages par rapport au total  (8)");
+  EXPECT_EQ(bulle(0, 14), "");
+  w->leg()->setText("x");
+  bulle(2, 3);
+  EXPECT_EQ(w->leg()->text(), "x");
+}
+
 TEST_F(FenetreLoupes, ImprimeLaSyntheseQuandLePanneauEstOuvert) {
   auto* w = charger<Loupes>("Loupes");
   ASSERT_NE(w, nullptr);

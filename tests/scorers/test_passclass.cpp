@@ -11,7 +11,9 @@
 
 #include "core/boutonimage.h"
 #include "platform/grille/grille.h"
+#include "scorers/classementpasseurs.h"
 #include "scorers/passclass.h"
+#include "scorers/statsloupes.h"
 #include "statistiques_fixture.h"
 
 namespace {
@@ -165,6 +167,33 @@ TEST_F(Passclass, LaDispositionEnregistreeRevientAvecLesLignesRelues) {
   EXPECT_EQ(w->g1()->ColWidth(1), 3300);
   EXPECT_EQ(lignes(*w->g1(), 3), QStringList({"Roux|1|1", "Petit|1|1"}));
   EXPECT_EQ(contexte(), avant);
+}
+
+}  // namespace
+
+namespace {
+
+// No table of 80 names (passers) or 100 (missed chances), nor 1000 detail rows: all that is read is counted.
+TEST(StatistiquesSansPlafond, PlusDeNomsEtDeLignesQueLesTablesDOrigine) {
+  QVector<ButRec> buts(4);
+  for (int d = 0; d < 4; ++d)
+    for (int i = 0; i < ButRec::nblignes; ++i) {
+      buts[d].buteurs[size_t(i)] = "B";
+      buts[d].passeurs[size_t(i)] = QStringLiteral("P%1").arg(d * 30 + i);
+    }
+  EXPECT_EQ(classementpasseurs::compter(buts, classementpasseurs::passeurs, false).entrees.size(), 120);
+
+  QVector<LoupesRec> loupes(13);
+  for (int d = 0; d < 13; ++d)
+    for (int i = 0; i < LoupesRec::nblignes; ++i) {
+      loupes[d].joueurs[size_t(i)] = d < 2 ? QStringLiteral("J%1").arg(d * 100 + i) : QStringLiteral("SEUL");
+      loupes[d].actions[size_t(i)] = 2;
+    }
+  const statsloupes::Classement cl = statsloupes::classer(loupes);
+  EXPECT_EQ(cl.joueurs.size(), 201);
+  EXPECT_EQ(cl.joueurs.front().nom, "SEUL");  // 1100 misses, then the others in order of first appearance
+  EXPECT_EQ(cl.joueurs[1].nom, "J0");
+  EXPECT_EQ(statsloupes::parjourn(loupes, "SEUL").size(), 1100);
 }
 
 }  // namespace
