@@ -57,8 +57,6 @@ void inscrirejournees() {
                                  {"absent", "Absences de longues durées"},
                                  {"vracs", "Stats par thèmes sur les joueurs"},
                                  {"statequipe", "Stats générales sur les joueurs"},
-                                 {"passclass", "Classement des passeurs"},
                                  {"stabut", "Statistiques sur les buteurs et les passeurs"},
-                                 {"Loupes", "Statistiques sur les loupés"},
                                  {"bcontr", "Statistiques sur les buts encaissés"}});
 }

@@ -3,10 +3,12 @@
 #include "core/fenetres.h"
 #include "scorers/butj.h"
 #include "scorers/clbut.h"
+#include "scorers/loupes.h"
+#include "scorers/passclass.h"
 
 void inscrirebuteurs() {
   fenetres::inscrire(QStringLiteral("clbut"), [] { return new clbut; });
   fenetres::inscrire(QStringLiteral("butj"), [] { return new butj; });
-  // Opened from the scorers window, built later.
-  fenetres::inscrireprovisoires({{"Loupes", "Statistiques sur les loupés"}});
+  fenetres::inscrire(QStringLiteral("passclass"), [] { return new passclass; });
+  fenetres::inscrire(QStringLiteral("Loupes"), [] { return new Loupes; });
 }

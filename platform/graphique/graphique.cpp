@@ -18,6 +18,8 @@
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QPercentBarSeries>
@@ -129,6 +131,7 @@ struct Graphique::Prive {
   }
 
   QColor couleurFond() const { return couleurpalette(m().fond()); }
+  void policeCategories();
   bool imageVisible() const { return m().afficherImage() && !image.isNull(); }
   // Texts and lines nobody coloured: readable on the background.
   QColor texteDefaut() const {
@@ -178,6 +181,30 @@ void Graphique::dessiner() { d_->construire(); }
 void Graphique::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   d_->appliquerFond();
+  d_->policeCategories();
+}
+
+// Bar labels that do not fit their category are cut by the chart: a smaller
+// font (down to 6 points) first, so that long point labels stay whole.
+void Graphique::Prive::policeCategories() {
+  if (!chart) return;
+  for (QAbstractAxis* a : chart->axes(Qt::Horizontal)) {
+    auto* cat = qobject_cast<QBarCategoryAxis*>(a);
+    if (!cat || cat->count() == 0) continue;
+    // The plot takes about three quarters of the width; the legend and the axis the rest.
+    const double place = q->width() * 0.75 / cat->count() - 16;
+    QFont f = cat->labelsFont();
+    int taille = 9;
+    for (; taille > 6; --taille) {
+      f.setPointSize(taille);
+      const QFontMetrics fm(f);
+      int large = 0;
+      for (const QString& t : cat->categories()) large = std::max(large, fm.horizontalAdvance(t));
+      if (large <= place) break;
+    }
+    f.setPointSize(taille);
+    if (f != cat->labelsFont()) cat->setLabelsFont(f);
+  }
 }
 
 void Graphique::Prive::construire() {
@@ -301,6 +328,7 @@ void Graphique::Prive::construire() {
   QChart* ancien = vue->chart();
   vue->setChart(c);
   chart = c;
+  policeCategories();
   delete ancien;
   QObject::connect(c, &QChart::plotAreaChanged, q, [this] { placerTextes(); });
   appliquerFond();

@@ -80,6 +80,17 @@ TEST_F(Recherches, ResultatDUnJour) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.equipe);
+    // The private form: the same texts and the match, with journee and number 3 left where they were.
+    G().nomequipe = "AILLEURS";
+    G().journee = 3 - c.jour;
+    ouvrirjournee();
+    const QString ouvert = fichier(numero::journee).chemin();
+    const ResultatEquipe r = resultatequipe(QString(c.equipe).toLower() + "  ", c.jour);
+    EXPECT_EQ(G().journee, 3 - c.jour);
+    EXPECT_EQ(fichier(numero::journee).chemin(), ouvert);
+    EXPECT_EQ(QStringList({r.resscore, r.resissue, r.resadversaire, r.reslieu}),
+              QStringList({c.score, c.issue, c.adversaire, c.lieu}));
+    EXPECT_EQ(r.match.has_value(), !c.lieu.isEmpty());
     G().nomequipe = c.equipe;
     resultatequipe(c.jour);
     EXPECT_EQ(G().journee, c.jour);
