@@ -25,7 +25,6 @@ void inscrirejournees() {
                                }});
   // The windows the menus open that are not built yet; each subsystem replaces its own.
   fenetres::inscrireprovisoires({{"FCLASS", "Classement général"},
-                                 {"classbut", "Classement des buteurs"},
                                  {"jox", "Effectif de l'équipe"},
                                  {"equi", "Feuille de match"},
                                  {"tridi", "Tris divers"},

@@ -2,11 +2,13 @@
 
 #include "core/fenetres.h"
 #include "scorers/butj.h"
+#include "scorers/classbut.h"
 #include "scorers/clbut.h"
 
 void inscrirebuteurs() {
   fenetres::inscrire(QStringLiteral("clbut"), [] { return new clbut; });
   fenetres::inscrire(QStringLiteral("butj"), [] { return new butj; });
+  fenetres::inscrire(QStringLiteral("classbut"), [] { return new classbut; });
   // Opened from the scorers window, built later.
   fenetres::inscrireprovisoires({{"Loupes", "Statistiques sur les loupés"}});
 }
