@@ -60,7 +60,6 @@ void inscrirejournees() {
                                  {"statequipe", "Stats générales sur les joueurs"},
                                  {"carriere", "Carrières des joueurs"},
                                  {"passclass", "Classement des passeurs"},
-                                 {"stabut", "Statistiques sur les buteurs et les passeurs"},
                                  {"Loupes", "Statistiques sur les loupés"},
                                  {"bcontr", "Statistiques sur les buts encaissés"}});
 }

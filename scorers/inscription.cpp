@@ -4,11 +4,13 @@
 #include "scorers/butj.h"
 #include "scorers/classbut.h"
 #include "scorers/clbut.h"
+#include "scorers/stabut.h"
 
 void inscrirebuteurs() {
   fenetres::inscrire(QStringLiteral("clbut"), [] { return new clbut; });
   fenetres::inscrire(QStringLiteral("butj"), [] { return new butj; });
   fenetres::inscrire(QStringLiteral("classbut"), [] { return new classbut; });
+  fenetres::inscrire(QStringLiteral("stabut"), [] { return new stabut; });
   // Opened from the scorers window, built later.
   fenetres::inscrireprovisoires({{"Loupes", "Statistiques sur les loupés"}});
 }
