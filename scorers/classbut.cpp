@@ -1,6 +1,7 @@
 #include "scorers/classbut.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -115,7 +116,7 @@ void classbut::construire() {
   }
   info_[0]->setToolTip(QStringLiteral("Statistiques sur les buts marqués "));
   info_[1]->setToolTip(QStringLiteral("Statistiques sur le joueur (ou Click DROIT sur un joueur)  "));
-  barre_->addWidget(pict_);
+  pictaction_ = barre_->addWidget(pict_);
   bar_[14]->setEnabled(false);
 
   g1_ = new Grille(this);
@@ -140,6 +141,7 @@ void classbut::construire() {
   g1_->setRow(-1);
   g1_->setLock(true);
   g1_->setRowHeight(-1, 300);
+  g1_->setAutoSize(true);  // sized to its visible rows and columns
   g1_->setTop(900);
 
   construirebas();
@@ -288,9 +290,8 @@ void classbut::charger() {
   equipe_ = g.nomequipe;
   g.numecran = ecranclassbut;
   for (int n = 1; n <= g.nbequipes; ++n) cb_->addItem(formatnompropre(compterbuteurs::nomequipe(n)));
-  cb_->setCurrentIndex(-1);
-  cb_->setEditText(formatnompropre(g.nomequipe));
-  cb_->setPlaceholderText(formatnompropre(g.nomequipe));
+  // Shown as the current text; no choice in the list, so no recount.
+  cb_->setCurrentIndex(cb_->findText(formatnompropre(g.nomequipe), Qt::MatchFixedString));
   if (!QFileInfo::exists(chemingrille(fichierclassbut))) fichiergrille::enregistrer(*g1_, chemingrille(fichierclassbut));
   chargergrille(*g1_, fichierclassbut);
   lireoptionscsc();
@@ -508,10 +509,10 @@ void classbut::resizeEvent(QResizeEvent* e) {
     appliquertexture(this, zoneclassbut);
     barre_->setGeometry(0, 0, width(), 36);
     cad_->setGeometry(0, height() - cad_->height(), width(), cad_->height());
-    chk_->resize(G().petitecran == 1 ? 1300 / 15 : 4000 / 15, chk_->height());
+    // The caption whole, at least the designed width.
+    chk_->resize(std::max(chk_->sizeHint().width(), G().petitecran == 1 ? 1300 / 15 : 4000 / 15), chk_->height());
     cacho_->move(width() - cacho_->width() - 20, cad_->y() - cacho_->height() - 13);
     g1_->setTop(entwips(44));
-    g1_->setHeight(entwips(cad_->y() - 48));
     centrageg();
   });
 }

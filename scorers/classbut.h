@@ -119,6 +119,7 @@ class classbut : public QDialog {
   std::array<QAction*, 17> bar_{};
   QComboBox* cb_ = nullptr;
   QFrame* pict_ = nullptr;
+  QAction* pictaction_ = nullptr;  // pict as the toolbar holds it
   std::array<BoutonImage*, 2> info_{};
   QFrame* cad_ = nullptr;
   QCheckBox* lb2_ = nullptr;

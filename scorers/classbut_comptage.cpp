@@ -99,7 +99,7 @@ void classbut::compterbuteurs(const QString& genre) {
     if (championnat()) fermerattente();
   }
   // The end steps.
-  pict_->setVisible(lu && !lignes.isEmpty() && !chk_->isChecked() && !meilleurs());
+  pictaction_->setVisible(lu && !lignes.isEmpty() && !chk_->isChecked() && !meilleurs());
   affichermode();
   if (!lu) libellecsc();
   g1.setReDraw(true);

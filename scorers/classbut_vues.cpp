@@ -85,7 +85,7 @@ void classbut::meilleurB() {
   if (entre) {
     commande(1);
     cad_->hide();
-    pict_->hide();
+    pictaction_->setVisible(false);
     mh_->hide();
     int n = g1.MaxRows();
     g1.Sort(1, 1, 5, n, 0, {5, 4, 3}, {1, 2, 2});
@@ -117,7 +117,7 @@ void classbut::meilleurB() {
     ajusterlignes(g1, int(entwips(height())), 300, 0);
   } else {
     cad_->show();
-    pict_->setVisible(!chk_->isChecked());
+    pictaction_->setVisible(!chk_->isChecked());
     recharger();
     ajusterlignes(g1, int(entwips(height() - cad_->height())), 300, 0);
   }

@@ -139,6 +139,7 @@ void stabut::construire() {
   g1_->setRow(-1);
   g1_->setLock(true);
   g1_->setRowHeight(-1, 285);
+  g1_->setAutoSize(true);  // sized to its visible rows and columns
   g1_->setTop(1050);
 
   connect(g1_, &Grille::RightClick, this, [this](int, int col, int row, int, int) {
@@ -344,7 +345,6 @@ void stabut::resizeEvent(QResizeEvent* e) {
     appliquertexture(this, zonestabut);
     barre_->setGeometry(0, 0, width(), 36);
     dbl_->move(10, height() - dbl_->height() - 7);
-    g1_->setHeight(entwips(dbl_->y() - 72));
     centrageg();
   });
 }

@@ -64,6 +64,7 @@ BoutonImage* boutonstabut(QWidget* parent, const QString& nom, const QString& te
 
 void stabut::construirepanneaux() {
   listeq_ = panneaustabut(this, "listeq", QSize(260, 360));
+  listeq_->move(10, 70);
   boug_[2] = titrestabut(listeq_, 2, QStringLiteral("Equipes   "));
   leq_ = new QListWidget(listeq_);
   leq_->setObjectName(QStringLiteral("leq"));
@@ -101,6 +102,7 @@ void stabut::construirepanneaux() {
 
 void stabut::construirerecherche() {
   rechf_ = panneaustabut(this, "rechf", QSize(300, 330));
+  rechf_->move(290, 70);
   boug_[1] = titrestabut(rechf_, 1, QStringLiteral("Recherches   "));
   const char* genres[] = {"Sur les journées", "Sur les minutes", "Une occurence"};
   for (int i = 0; i < 3; ++i) {
@@ -160,6 +162,7 @@ void stabut::construirerecherche() {
 
 void stabut::construiregenres() {
   cad_ = panneaustabut(this, "cad0", QSize(330, 440));
+  cad_->move(620, 70);
   boug_[0] = titrestabut(cad_, 0, QStringLiteral("Statistiques sur les buts marqués    "));
   ls_ = new Grille(cad_);
   ls_->setObjectName(QStringLiteral("ls"));

@@ -344,6 +344,13 @@ TEST_F(Grilles, AjusterColonnesEtLargeurs) {
   g.setLeft(0);
   ajustercolonnes(g, 3500, 0);  // 3000 for columns of 1010
   EXPECT_EQ(g.VisibleCols(), 2);
+  // A hidden column takes no room: the two after it still fit.
+  g.setCol(1);
+  g.setColHidden(true);
+  ajustercolonnes(g, 3500, 0);
+  EXPECT_EQ(g.VisibleCols(), 2);
+  g.setCol(1);
+  g.setColHidden(false);
   g.SetText(1, 1, "Un texte assez long pour la colonne");
   g.SetText(0, 1, "Rang");
   largeurcolonnes(g, 0, 15, 1);
