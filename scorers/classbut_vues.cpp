@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/globales.h"
 #include "core/twips.h"
@@ -34,6 +35,8 @@ void classbut::montrerpanneau(const QString& texte) {
   mh_->resize(pourc_->width() + 400 / 15, pourc_->height() + 100 / 15 + 24);
   btf_->move(mh_->width() - (btf_->width() + 3), 2);
   pourc_->move(8, 24);
+  // First shown beside the grid, on the right; then where the user dragged it.
+  if (mh_->pos() == QPoint(0, 0)) mh_->move(std::max(0, width() - mh_->width() - 20), 50);
   mh_->show();
   mh_->raise();
 }
