@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -165,6 +166,15 @@ TEST_F(FenetreStabut, VueDuChampionnatEtCamp) {
   }
   EXPECT_EQ(couleurs, QStringList({"Leblanc T.c0ffc0", "Leblanc T.c0ffc0", "Leblanc T.c0ffc0", "Roux A.c0ffff",
                                    "Roux A.c0ffff"}));
+  // No layout saved while the doubles show.
+  QFile disposition(G().repertoirecourant + "/Stats_But.V07");
+  ASSERT_TRUE(disposition.open(QIODevice::ReadOnly));
+  const QByteArray avantdoubles = disposition.readAll();
+  disposition.close();
+  w->commande(2);
+  ASSERT_TRUE(disposition.open(QIODevice::ReadOnly));
+  EXPECT_EQ(disposition.readAll(), avantdoubles);
+  disposition.close();
   w->commande(3);
   EXPECT_FALSE(w->modedoubles());
   EXPECT_EQ(w->nb()->text(), "8");
@@ -269,6 +279,14 @@ TEST_F(FenetreStabut, VueDuClubSansBougerLeChampionnat) {
     c.ecrire(commun + "/" + nom);
   }
   QDir().mkpath(commun + "/Vieux.~6K");
+  // A third championship whose goals file cannot be read (a folder in its place).
+  {
+    fixtures::Championnat c({"ASC", "CLUB NORD"});
+    c.equipe("CLUB NORD").equipeclub = 1;
+    c.journee(1, {{"ASC", "CLUB NORD", "1", "2"}});
+    c.ecrire(commun + "/Finale.~6K");
+    QDir().mkpath(commun + "/Finale.~6K/BUT02.BRL");
+  }
   const ContexteStabut avant = contextestabut();
   stabut* w = charger();
   w->opcl(1)->click();
@@ -277,7 +295,7 @@ TEST_F(FenetreStabut, VueDuClubSansBougerLeChampionnat) {
     items << w->leq()->item(i)->text();
     EXPECT_EQ(w->leq()->item(i)->checkState(), Qt::Checked);
   }
-  EXPECT_EQ(items, QStringList({"Coupe 2003", "Ligue 2003", "Vieux"}));
+  EXPECT_EQ(items, QStringList({"Coupe 2003", "Finale", "Ligue 2003", "Vieux"}));
   w->lbleg_Click();
   Grille& g = *w->grille();
   EXPECT_EQ(w->windowTitle(), "Statistiques sur les buts marqués par les joueurs du club");
