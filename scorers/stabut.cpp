@@ -148,8 +148,8 @@ void stabut::construire() {
   connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
     if (etat & clavier::ctrl) deplacerfenetre(g1_, g1_);
   });
-  connect(g1_, &Grille::MouseMove, this, [this](int, int, double x, double) {
-    souspiege(QStringLiteral("\"g1_MouseMove\" de stabut"), [&] { g1_MouseMove(x); });
+  connect(g1_, &Grille::MouseMove, this, [this](int, int, double x, double y) {
+    souspiege(QStringLiteral("\"g1_MouseMove\" de stabut"), [&] { g1_MouseMove(x, y); });
   });
   connect(g1_, &Grille::KeyDown, this, [this](int& code, int etat) {
     souspiege(QStringLiteral("\"g1_KeyDown\" de stabut"), [&] { g1_KeyDown(code, etat); });
@@ -286,10 +286,10 @@ void stabut::g1_KeyDown(int& code, int etat) {
   }
 }
 
-void stabut::g1_MouseMove(double x) {
+void stabut::g1_MouseMove(double x, double y) {
   if (!G().enrpara[4].versentier()) return;
   int col = 0, row = 0;
-  g1_->GetCellFromScreenCoord(col, row, x, 400);
+  g1_->GetCellFromScreenCoord(col, row, x, y);
   if (col >= 1 && col <= 8) infobulle(leg_, QString::fromUtf8(bullesstabut[col - 1]), enpixels(int64_t(x)), g1_);
 }
 

@@ -105,7 +105,7 @@ class stabut : public QDialog, public FenetreGenresButs {
   void imprimer();
   void ajustercolonnestexte();
   void g1_KeyDown(int& code, int etat);
-  void g1_MouseMove(double x);
+  void g1_MouseMove(double x, double y);
   // stabut_panneaux.cpp
   void construirepanneaux();
   void construirerecherche();

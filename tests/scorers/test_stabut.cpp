@@ -296,6 +296,14 @@ TEST_F(FenetreStabut, VueDuClubSansBougerLeChampionnat) {
     EXPECT_EQ(w->leq()->item(i)->checkState(), Qt::Checked);
   }
   EXPECT_EQ(items, QStringList({"Coupe 2003", "Finale", "Ligue 2003", "Vieux"}));
+  // Unticking all keeps the item first ticked when all were last ticked.
+  w->Check1_Click();
+  w->Check1()->setChecked(false);
+  w->Check1_Click();
+  EXPECT_EQ(w->leq()->item(0)->checkState(), Qt::Checked);
+  EXPECT_EQ(w->leq()->item(1)->checkState(), Qt::Unchecked);
+  w->Check1()->setChecked(true);
+  w->Check1_Click();
   w->lbleg_Click();
   Grille& g = *w->grille();
   EXPECT_EQ(w->windowTitle(), "Statistiques sur les buts marqués par les joueurs du club");
