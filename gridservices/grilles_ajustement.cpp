@@ -52,7 +52,11 @@ void ajustercolonnes(Grille& g, int largeur, int marge) {
   int cachees = 0, total = 0;
   for (int j = 1; j <= g.MaxCols(); ++j) {
     g.setCol(j);
-    if (g.ColHidden()) ++cachees;
+    // Only the columns shown take room.
+    if (g.ColHidden()) {
+      ++cachees;
+      continue;
+    }
     total = entier(total + g.ColWidth(j) + 10);
     if (total >= disponible) {
       g.setVisibleCols(j - 1);

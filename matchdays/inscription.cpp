@@ -25,7 +25,6 @@ void inscrirejournees() {
                                }});
   // The windows the menus open that are not built yet; each subsystem replaces its own.
   fenetres::inscrireprovisoires({{"FCLASS", "Classement général"},
-                                 {"classbut", "Classement des buteurs"},
                                  {"jox", "Effectif de l'équipe"},
                                  {"equi", "Feuille de match"},
                                  {"tridi", "Tris divers"},
@@ -57,6 +56,5 @@ void inscrirejournees() {
                                  {"absent", "Absences de longues durées"},
                                  {"vracs", "Stats par thèmes sur les joueurs"},
                                  {"statequipe", "Stats générales sur les joueurs"},
-                                 {"stabut", "Statistiques sur les buteurs et les passeurs"},
                                  {"bcontr", "Statistiques sur les buts encaissés"}});
 }

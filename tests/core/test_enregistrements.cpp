@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "championnat.h"
+#include "core/butcoupesrec.h"
 #include "core/absentsrec.h"
 #include "core/enregistrements.h"
 #include "core/butrec.h"
@@ -24,6 +25,7 @@ static_assert(LoupesRec::longueur == 2900);
 static_assert(AbsentsRec::longueur == 3120);
 static_assert(AbsentsAncRec::longueur == 1508);
 static_assert(LjxRec::longueur == 259);
+static_assert(ButCoupesRec::longueur == 28);
 static_assert(PhotoRec::longueur == 100);
 static_assert(FichDiversRec::longueur == 87);
 static_assert(ReliqRec::longueur == 572);
@@ -128,6 +130,9 @@ TEST(Enregistrements, ChaqueChampASonOffset) {
       cas<LjxRec>("dossier", [](LjxRec& r) { r.dossier = "A"; }, 110, "41 20"),
       cas<LjxRec>("equipe", [](LjxRec& r) { r.equipe = "A"; }, 230, "41 20"),
       cas<LjxRec>("reserve", [](LjxRec& r) { r.reserve = 0x01020304; }, 255, "04 03 02 01"),
+      cas<ButCoupesRec>("buteur", [](ButCoupesRec& r) { r.buteur = "A"; }, 0, "41 20"),
+      cas<ButCoupesRec>("type", [](ButCoupesRec& r) { r.type = "C"; }, 25, "43"),
+      cas<ButCoupesRec>("numeromatch", [](ButCoupesRec& r) { r.numeromatch = 0x0102; }, 26, "02 01"),
       cas<PhotoRec>("photo", [](PhotoRec& r) { r.photo = "A"; }, 0, "41 20"),
       cas<PhotoRec>("cadre",
                     [](PhotoRec& r) {

@@ -1,0 +1,148 @@
+#include "scorers/statsbuts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <optional>
+
+#include "core/butrec.h"
+#include "core/chemins.h"
+#include "core/classemrec.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/journrec.h"
+#include "core/lectureprivee.h"
+#include "core/rencontres.h"
+#include "core/textes.h"
+#include "scorers/buts.h"
+
+namespace statsbuts {
+
+namespace {
+
+QString fichierstatsbuts(const QString& dossier, const QString& nom) { return chemins::resoudre(dossier, nom); }
+
+QVector<ClassemRec> equipesde(const QString& dossier, int nbequipes) {
+  return lireprive<ClassemRec>(fichierstatsbuts(dossier, QStringLiteral("CLASSEM.BRL")), 1, nbequipes)
+      .value_or(QVector<ClassemRec>());
+}
+
+// The opponent of the named side on day d; unchanged when it has no match.
+void adversairedujour(const QString& dossier, int d, int nbequipes, const QString& nom, QString& adversaire) {
+  const auto matchs =
+      lireprive<JournRec>(fichierstatsbuts(dossier, nomFichierNumerote("JOURN", d)), 1, nbequipes / 2);
+  if (!matchs) return;
+  for (const JournRec& m : *matchs) {
+    if (nomcompare(m.equipeext) == nom) {
+      adversaire = buts::texte(m.equipedom);
+      return;
+    }
+    if (nomcompare(m.equipedom) == nom) {
+      adversaire = buts::texte(m.equipeext);
+      return;
+    }
+  }
+}
+
+// The rows of one side with a goals file.
+void lignesequipe(Construction& c, const QString& dossier, int numero, const QString& nomstocke, int nbjournees,
+                  int nbequipes, QString& adversaire, const QString& championnat) {
+  const auto jours =
+      lireprive<ButRec>(fichierstatsbuts(dossier, nomFichierNumerote("BUT", numero)), 1, nbjournees);
+  if (!jours) return;
+  ++c.comptees;
+  c.derniere = nomstocke;
+  const QString nom = nomcompare(nomstocke);
+  const QString equipe = formatnompropre(buts::texte(nomstocke));
+  for (int d = 1; d <= int(jours->size()); ++d) {
+    const ButRec& r = (*jours)[d - 1];
+    if (buts::rienenregistre(r)) continue;
+    adversairedujour(dossier, d, nbequipes, nom, adversaire);
+    for (int i = 0; i < ButRec::nblignes; ++i) {
+      if (!buts::estbut(r, i)) continue;
+      Ligne l;
+      l.buteur = formatnompropre(buts::texte(r.buteurs[size_t(i)]));
+      l.journee = QString::number(d);
+      l.minute = QString::number(r.minutes[size_t(i)]);
+      l.nature = nomgenre(r.natures[size_t(i)]);
+      l.origine = buts::texte(r.origines[size_t(i)]);
+      l.adversaire = formatnompropre(adversaire);
+      l.terrain = buts::texte(r.lieu);
+      l.passeur = formatnompropre(buts::texte(r.passeurs[size_t(i)]));
+      l.equipe = equipe;
+      l.championnat = championnat;
+      if (buts::estcsc(r, i)) std::swap(l.adversaire, l.equipe);
+      c.lignes.push_back(l);
+    }
+  }
+}
+
+}  // namespace
+
+QString nomgenre(int code) {
+  if (code < 2 || code > 17) return QString();
+  return enleverblancsdroite(G().typesbuts[size_t(code)][0]);
+}
+
+Construction lirechampionnat(const QString& dossier, const QStringList& equipes, int nbjournees, int nbequipes,
+                             QString& adversaire, const QString& championnat) {
+  Construction c;
+  const QVector<ClassemRec> fiches = equipesde(dossier, nbequipes);
+  for (const QString& e : equipes) {
+    const QString cherche = nomcompare(e);
+    for (int n = 1; n <= int(fiches.size()); ++n) {
+      if (nomcompare(fiches[n - 1].nomequipe) != cherche) continue;
+      lignesequipe(c, dossier, n, fiches[n - 1].nomequipe, nbjournees, nbequipes, adversaire, championnat);
+      break;
+    }
+  }
+  return c;
+}
+
+Construction lireclub(const QString& dossierclub, const QStringList& championnats, QString& adversaire,
+                      const std::function<void(const QString&)>& avant) {
+  Construction c;
+  for (const QString& item : championnats) {
+    if (avant) avant(item);
+    const QString dossier = dossierchampionnat(dossierclub, item);
+    try {
+      const QFileInfo classem(fichierstatsbuts(dossier, QStringLiteral("CLASSEM.BRL")));
+      if (!classem.isFile()) continue;
+      const int nbequipes = int(classem.size() / ClassemRec::longueur);
+      const int nbjournees = nombrejournees(dossier);
+      const QVector<ClassemRec> fiches = equipesde(dossier, nbequipes);
+      Construction une;
+      for (int n = 1; n <= int(fiches.size()); ++n)
+        if (fiches[n - 1].equipeclub == 1)
+          lignesequipe(une, dossier, n, fiches[n - 1].nomequipe, nbjournees, nbequipes, adversaire, item);
+      c.lignes += une.lignes;
+      c.comptees += une.comptees;
+      if (une.comptees > 0) c.derniere = une.derniere;
+    } catch (...) {
+      // A championship that cannot be read contributes nothing; the others go on.
+    }
+  }
+  return c;
+}
+
+QStringList championnatsclub(const QString& dossierclub) {
+  QStringList noms;
+  const QFileInfoList entrees = QDir(dossierclub).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QFileInfo& i : entrees)
+    if (i.fileName().endsWith(QLatin1String(".~6K"), Qt::CaseInsensitive))
+      noms << formatnompropre(i.fileName().left(i.fileName().size() - 4));
+  return noms;
+}
+
+QString dossierchampionnat(const QString& dossierclub, const QString& championnat) {
+  return fichierstatsbuts(dossierclub, championnat + QStringLiteral(".~6K"));
+}
+
+int nombrejournees(const QString& dossier) {
+  int n = 0;
+  for (const QString& f : QDir(dossier).entryList(QDir::Files))
+    if (f.startsWith(QLatin1String("JOURN"), Qt::CaseInsensitive) && f.endsWith(QLatin1String(".BRL"), Qt::CaseInsensitive))
+      ++n;
+  return n;
+}
+
+}  // namespace statsbuts
