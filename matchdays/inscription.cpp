@@ -37,7 +37,6 @@ void inscrirejournees() {
                                  {"ftxt", "Editeur de texte"},
                                  {"Convoca", "Convocations"},
                                  {"cotis", "Cotisations"},
-                                 {"honneur", "Le tableau d'honneur"},
                                  {"previ", "Elaboration des équipes pour les prochains matchs"},
                                  {"webb", "Liens internet"},
                                  {"leclub", "Le club, son palmarès"},

@@ -1,10 +1,12 @@
 #include "squad/inscription.h"
 
 #include "core/fenetres.h"
+#include "squad/honneur.h"
 #include "squad/sysjeu.h"
 #include "squad/terrain.h"
 
 void inscrireeffectif() {
   fenetres::inscrire(QStringLiteral("sysjeu"), [] { return new sysjeu; });
   fenetres::inscrire(QStringLiteral("terrain"), [] { return new terrain; });
+  fenetres::inscrire(QStringLiteral("honneur"), [] { return new honneur; });
 }

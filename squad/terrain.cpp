@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "core/boutonimage.h"
+#include "core/boutons.h"
 #include "core/chemins.h"
 #include "core/ecrituresure.h"
 #include "core/enregistrements.h"
