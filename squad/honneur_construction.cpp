@@ -74,7 +74,7 @@ const BoutonBarre boutonshonneur[] = {
     {9, QStyle::SP_DialogSaveButton, "Imprimer"},
     {11, QStyle::SP_FileDialogContentsView, "Graphiques"},
     {13, QStyle::SP_FileDialogInfoView, "Configuration de la grille "},
-    {15, QStyle::SP_DialogHelpButton, "Aide"},
+    {15, QStyle::SP_MessageBoxQuestion, "Aide"},
 };
 
 }  // namespace
@@ -388,11 +388,11 @@ void honneur::construireedition(QFrame* p) {
   txg_->setToolTip(QStringLiteral("Nombre de joueurs concernés par le graphique "));
   txg_->setGeometry(rectthonneur(1150, 2920, 600, 360));
   txg_->installEventFilter(this);
-  etiquette("Tableau d'honneur n°", 2000, 2960, 1700);
+  etiquette("Tableau d'honneur n°", 1950, 2960, 1900);
   lab_ = new QLabel(p);
   lab_->setObjectName(QStringLiteral("lab"));
   lab_->setFont(policehonneur("Arial", 10, true));
-  lab_->setGeometry(rectthonneur(3750, 2940, 700, 330));
+  lab_->setGeometry(rectthonneur(3900, 2940, 650, 330));
 
   struct Image {
     int index, gauche;
@@ -403,7 +403,7 @@ void honneur::construireedition(QFrame* p) {
                           {0, 900, QStyle::SP_DialogSaveButton, "Enregistrer "},
                           {1, 1600, QStyle::SP_FileDialogListView, "Liste des joueurs, Cliquez pour inscrire les lauréats  "},
                           {5, 2300, QStyle::SP_ArrowRight, "Tableau d'honneur suivant "},
-                          {2, 3900, QStyle::SP_DialogHelpButton, "Aide"}};
+                          {2, 3900, QStyle::SP_MessageBoxQuestion, "Aide"}};
   for (const Image& im : images) {
     auto* b = new BoutonImage(p);
     b->setObjectName(QStringLiteral("bti%1").arg(im.index));
@@ -483,7 +483,7 @@ void honneur::construireimage(QFrame* p) {
   }
   auto* aide = new BoutonImage(p);
   aide->setObjectName(QStringLiteral("bti3"));
-  aide->setPixmap(style()->standardPixmap(QStyle::SP_DialogHelpButton));
+  aide->setPixmap(style()->standardPixmap(QStyle::SP_MessageBoxQuestion));
   aide->setAlignment(Qt::AlignCenter);
   aide->setFrameShape(QFrame::Panel);
   aide->setFrameShadow(QFrame::Raised);
