@@ -1,5 +1,6 @@
 #include "squad/honneur.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -217,6 +218,8 @@ bool honneur::eventFilter(QObject* o, QEvent* e) {
     souspiege(QStringLiteral("\"img_MouseDown\" de honneur"), [&] { traite = sourisimage(o, e); });
     if (traite) return true;
   }
+  for (int i = 0; i < 3; ++i)
+    if (t == QEvent::Show && o == cbn_[size_t(i)]->view()) notetapee_[size_t(i)] = false;
   for (int i = 0; i < 3; ++i)
     if (o == lb_[size_t(i)] || o == lbs_[size_t(i)]) {
       bool traite = false;

@@ -153,6 +153,7 @@ class honneur : public QWidget {
   QString photolaureat_;
   bool sauvegardetexte_ = false;  // the legend's save is running (its message takes the focus)
   bool redimension_ = false;      // the picture is sized with the right button
+  std::array<bool, 3> notetapee_{};  // the note was typed since its list last opened
   QPointer<QWidget> sourceglissee_;  // the picker's list while it drags over a place
 
   QToolBar* bar_ = nullptr;

@@ -3,6 +3,7 @@
 // floating panels.
 #include <QAction>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -349,18 +350,18 @@ void honneur::construireedition(QFrame* p) {
   };
   etiquette("Lauréats", 600, 420, 2000, true);
   etiquette("Notes", 3550, 420, 900, true);
-  const char* places[] = {"1er", "2ème", "3ème"};
+  const char* places[] = {"1er", "2ème", "3ème"};  // beside the places, clear of them
   const QStringList notes = tableauhonneur::notes();
   for (int i = 0; i < 3; ++i) {
     const int y = 760 + i * 450;
-    etiquette(places[i], 100, y + 20, 480);
+    etiquette(places[i], 60, y + 20, 560);
     auto* l = new QLabel(p);
     l->setObjectName(QStringLiteral("lb%1").arg(i));
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setAutoFillBackground(true);
     l->setBackgroundRole(QPalette::Base);
-    l->setGeometry(rectthonneur(600, y, 2850, 360));
+    l->setGeometry(rectthonneur(660, y, 2790, 360));
     l->setAcceptDrops(true);
     l->installEventFilter(this);
     lb_[size_t(i)] = l;
@@ -371,7 +372,13 @@ void honneur::construireedition(QFrame* p) {
     c->addItems(notes);
     c->setCurrentIndex(-1);
     c->setGeometry(rectthonneur(3550, y, 1000, 360));
-    connect(c, &QComboBox::activated, this, [this] { tabmodifie_ = -1; });
+    // Only a choice from the list marks the board: the combo also answers
+    // "activated" when a typed note that matches an item loses the focus.
+    connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, i] { notetapee_[size_t(i)] = true; });
+    c->view()->installEventFilter(this);
+    connect(c, &QComboBox::activated, this, [this, i] {
+      if (!notetapee_[size_t(i)]) tabmodifie_ = -1;
+    });
     cbn_[size_t(i)] = c;
   }
   etiquette("Légende (Sous le podium gauche)", 100, 2150, 4400, true);

@@ -99,6 +99,7 @@ void honneur::inscr() {
     lbs_[size_t(i)]->setText(nom);
     lb_[size_t(i)]->setText(nom);
     cbn_[size_t(i)]->setCurrentIndex(-1);
+    notetapee_[size_t(i)] = false;
     cbn_[size_t(i)]->setEditText(nettoyerchaine(r.notes[size_t(i)]).trimmed());
   }
   // Past the end of the file the record reads as zeros: empty texts.

@@ -306,16 +306,38 @@ TEST_F(FenetreHonneur, EnregistrerAjouterEtRefuser) {
   EXPECT_NE(w->tabmodifie(), 0);
   EXPECT_EQ(octets("tablho04.BRL"), avant);
 
-  // A note typed in the box rather than chosen is saved with the board.
-  w->cbn(0)->setEditText("17");
+  // A note typed in the box rather than chosen: the board is not marked by
+  // it, even when the box answers for a typed item as it loses the focus; it
+  // is saved with the board.
+  w->cbn(0)->lineEdit()->clear();
+  QTest::keyClicks(w->cbn(0)->lineEdit(), "17");
+  Q_EMIT w->cbn(0)->lineEdit()->editingFinished();
+  EXPECT_EQ(w->cbn(0)->currentText(), "17");
+  EXPECT_NE(w->tabmodifie(), 0);  // still marked by the drop
+  w->cbn(1)->lineEdit()->clear();
+  QTest::keyClicks(w->cbn(1)->lineEdit(), "12");
+  Q_EMIT w->cbn(1)->lineEdit()->editingFinished();
   QTest::mouseClick(w->bti(0), Qt::LeftButton);
   EXPECT_EQ(w->tabmodifie(), 0);
   QByteArray apres = octets("tablho04.BRL");
   ASSERT_EQ(apres.size(), 726);
   EXPECT_EQ(apres.mid(242 + 60, 30), QByteArray("PETIT M.").leftJustified(30, ' '));
-  EXPECT_EQ(apres.mid(242 + 90, 2), "17");
+  EXPECT_EQ(apres.mid(242 + 90, 4), "1712");
   EXPECT_EQ(apres.mid(242 + 228, 14), reserve);
   EXPECT_EQ(apres.left(242), avant.left(242));
+
+  QTest::keyClicks(w->cbn(2)->lineEdit(), "10");
+  Q_EMIT w->cbn(2)->lineEdit()->editingFinished();
+  EXPECT_EQ(w->tabmodifie(), 0);
+  // Chosen from the list once it opened.
+  w->cbn(2)->showPopup();
+  w->cbn(2)->hidePopup();
+  w->cbn(2)->setCurrentIndex(5);
+  Q_EMIT w->cbn(2)->activated(5);
+  EXPECT_NE(w->tabmodifie(), 0);
+  QTest::mouseClick(w->bti(0), Qt::LeftButton);
+  apres = octets("tablho04.BRL");
+  EXPECT_EQ(apres.mid(242 + 94, 2), "15");
 
   // The new-board position: refusals first, then a fourth board.
   w->lcb()->setValue(4);
