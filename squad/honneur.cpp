@@ -192,7 +192,10 @@ void honneur::closeEvent(QCloseEvent* e) {
 }
 
 void honneur::keyPressEvent(QKeyEvent* e) {
-  const Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+  Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
+  // X11 gives a modifier key's press the state before it: the key held counts too.
+  if (e->key() == Qt::Key_Alt) m |= Qt::AltModifier;
+  if (e->key() == Qt::Key_Shift) m |= Qt::ShiftModifier;
   if (m == (Qt::ShiftModifier | Qt::AltModifier) && !e->isAutoRepeat()) {
     bar_->setVisible(!bar_->isVisible());
     e->accept();

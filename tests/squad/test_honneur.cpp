@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -548,9 +549,17 @@ TEST_F(FenetreHonneur, FermerImprimerEtBarreDOutils) {
   }
 
   w = afficher();
-  QTest::keyClick(w, Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
+  // One key down each, as the system sends them: any key with Shift and Alt
+  // held, or the Alt key pressed while Shift is held (X11 gives it the state before it).
+  auto touche = [w](Qt::Key k, Qt::KeyboardModifiers m) {
+    QKeyEvent e(QEvent::KeyPress, k, m);
+    QApplication::sendEvent(w, &e);
+  };
+  touche(Qt::Key_A, Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_TRUE(w->bar()->isHidden());
-  QTest::keyClick(w, Qt::Key_Alt, Qt::ShiftModifier | Qt::AltModifier);
+  touche(Qt::Key_Alt, Qt::ShiftModifier);
+  EXPECT_FALSE(w->bar()->isHidden());
+  touche(Qt::Key_S, Qt::ShiftModifier);
   EXPECT_FALSE(w->bar()->isHidden());
 
   // A list panel open: that list, titled.
