@@ -194,7 +194,8 @@ void honneur::closeEvent(QCloseEvent* e) {
 void honneur::keyPressEvent(QKeyEvent* e) {
   Qt::KeyboardModifiers m = e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
   // X11 gives a modifier key's press the state before it: the key held counts too.
-  if (e->key() == Qt::Key_Alt) m |= Qt::AltModifier;
+  // With Shift held, X11 keymaps often name the Alt key Meta.
+  if (e->key() == Qt::Key_Alt || (e->key() == Qt::Key_Meta && (m & Qt::ShiftModifier))) m |= Qt::AltModifier;
   if (e->key() == Qt::Key_Shift) m |= Qt::ShiftModifier;
   if (m == (Qt::ShiftModifier | Qt::AltModifier) && !e->isAutoRepeat()) {
     bar_->setVisible(!bar_->isVisible());

@@ -19,6 +19,7 @@
 #include "core/globales.h"
 #include "core/piege.h"
 #include "core/twips.h"
+#include "gridservices/grilles.h"
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
@@ -337,6 +338,7 @@ void honneur::construirepanneaux() {
       cach_[size_t(k + 1)]->raise();
     });
     connect(g, &Grille::GotFocus, this, [this, k] { listeaffichee_ = k; });
+    activersautsdepage(*g);
     g1_[size_t(k)] = g;
   }
 }
