@@ -528,6 +528,36 @@ TEST_F(FenetreHonneur, LImageDeplaceeRetailleeEtSesOptions) {
   EXPECT_FALSE(w->op(0)->isEnabled());
 }
 
+TEST_F(FenetreHonneur, UneImageDuProgrammeWindowsOuUnMetafichierEstSignalee) {
+  c.effectif("BREST", {"ROUX/Paul"});
+  ouvrir();
+  ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}));
+  const QString wmf = d.chemin("coupe.wmf");
+  QFile f(wmf);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray::fromHex("d7cdc69a0000") + QByteArray(40, '\0'));  // a placeable metafile's header
+  f.close();
+  fixtures::ecrireslotpara(1, 44, Valeur::entier(1));
+  fixtures::ecrireslotpara(1, 41, Valeur::entier(1));
+  for (const QString& chemin : {QStringLiteral("C:\\Images\\coupe.bmp"), wmf}) {
+    SCOPED_TRACE(chemin.toStdString());
+    ecrirephotos("Photo04.BRL", {}, fichephotooctets(chemin, 1815, 2025, 1380, 1950));
+    const QByteArray avant = octets("Photo04.BRL");
+    honneur* w = nullptr;
+    {
+      RepondeurScripte r;
+      r.message("n'a pas été trouvée ou n'est pas conforme.", ui::reponse::Annuler);
+      w = afficher();
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(r.vues.at(0).texte.contains(chemin));
+    }
+    EXPECT_TRUE(w->img()->pixmap().isNull());
+    EXPECT_EQ(octets("Photo04.BRL"), avant);
+    fermer(w);
+    G().reponseimage = 0;
+  }
+}
+
 TEST_F(FenetreHonneur, FermerImprimerEtBarreDOutils) {
   ouvrir();
   ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}) + plancheoctets({"FAURE L.", "", ""}, {"14", "", ""}) +
