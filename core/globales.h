@@ -29,6 +29,7 @@
 #include "core/photorec.h"
 #include "core/reglagesrec.h"
 #include "core/reliqrec.h"
+#include "core/tablhorec.h"
 #include "core/tableau2d.h"
 #include "core/texturesrec.h"
 
@@ -205,6 +206,8 @@ struct Globales {
   OptlistRec enroptlist;
   // The line-up of the day on screen (number 14).
   CompoRec enrcompo;
+  // The roll-of-honour board (number 10).
+  TablhoRec enrhonneur;
 
   // --- the files on their fixed numbers (index = number; 0 unused)
   std::array<FichierAleatoire, numero::dernier + 1> fichiers;

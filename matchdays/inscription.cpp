@@ -35,7 +35,6 @@ void inscrirejournees() {
                                  {"compar", "Comparer 2 équipes"},
                                  {"Convoca", "Convocations"},
                                  {"cotis", "Cotisations"},
-                                 {"honneur", "Le tableau d'honneur"},
                                  {"webb", "Liens internet"},
                                  {"leclub", "Le club, son palmarès"},
                                  {"Syntclub", "Résultats des équipes du club"},

@@ -3,6 +3,7 @@
 #include "core/fenetres.h"
 #include "squad/eff.h"
 #include "squad/previ.h"
+#include "squad/honneur.h"
 #include "squad/sysjeu.h"
 #include "squad/terrain.h"
 
@@ -11,4 +12,5 @@ void inscrireeffectif() {
   fenetres::inscrire(QStringLiteral("previ"), [] { return new previ; });
   fenetres::inscrire(QStringLiteral("sysjeu"), [] { return new sysjeu; });
   fenetres::inscrire(QStringLiteral("terrain"), [] { return new terrain; });
+  fenetres::inscrire(QStringLiteral("honneur"), [] { return new honneur; });
 }

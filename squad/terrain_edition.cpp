@@ -9,6 +9,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/fonds.h"
 #include "core/enregistrements.h"
 #include "core/fenetrage.h"
 #include "core/fenetres.h"

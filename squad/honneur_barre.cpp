@@ -1,0 +1,146 @@
+// The toolbar of the roll of honour: the two lists, their sort and merge,
+// the print of a list or of the screen, the chart of the overall ranking,
+// the grid configuration and the help.
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTableView>
+#include <QToolBar>
+#include <cmath>
+#include <functional>
+
+#include "core/attente.h"
+#include "core/boutonimage.h"
+#include "core/entreetexture.h"
+#include "core/fenetres.h"
+#include "core/fonds.h"
+#include "core/globales.h"
+#include "gridservices/graphi2.h"
+#include "gridservices/grilles.h"
+#include "gridservices/imprimantes.h"
+#include "gridservices/remisegraphique.h"
+#include "platform/graphique/graphique.h"
+#include "platform/graphique/modelegraphique.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+#include "squad/honneur.h"
+
+namespace {
+
+constexpr int16_t aidebarrehonneur = 144;
+constexpr int16_t zonefenetrebarre = 72, zonecentrebarre = 73;
+
+// A step of the screen print: one that fails is skipped.
+void etapehonneur(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+void honneur::grph(int n) {
+  Globales& g = G();
+  const Grille* t = g1_[1];
+  if (n <= 0 || n > t->MaxRows()) return;
+  dimensionnergraph(n);
+  const int couleurs[] = {12, 11, 14};
+  for (int i = 1; i <= n; ++i) {
+    g.textesgraph[i] = t->GetText(1, i);
+    g.valeursgraph[i][0] = t->GetText(2, i).toDouble();
+    g.valeursgraph[i][1] = i <= 3 ? couleurs[i - 1] : -1;
+    g.textesgraph2[i] = t->GetText(2, i);
+  }
+  g.paramgraph = {4, 0, int16_t(n), 1, 0, 0};
+  graphi2* f = graphi2::fenetre();
+  f->graph1()->modele().fixerTitre(QStringLiteral("Tableau d'honneur"));
+  f->graph1()->dessiner();
+  ui::executerModal(f);
+}
+
+void honneur::labar() {
+  const bool liste = cach_[1]->isVisible() || cach_[2]->isVisible();
+  for (int n : {6, 7, 13}) boutons_[size_t(n)]->setEnabled(liste);
+}
+
+void honneur::bar_ButtonClick(int bouton) {
+  Globales& g = G();
+  switch (bouton) {
+    case 2:
+    case 4:
+      listeaffichee_ = bouton == 2 ? 0 : 1;
+      cach_[size_t(listeaffichee_ + 1)]->show();
+      cach_[size_t(listeaffichee_ + 1)]->raise();
+      labar();
+      break;
+    case 6:
+      for (Grille* gr : g1_) trigrille(*gr, 2);
+      break;
+    case 7:
+      for (Grille* gr : g1_) {
+        gr->setCol(gr->ActiveCol());
+        gr->setColMerge(gr->ColMerge() == 1 ? 0 : 1);
+      }
+      break;
+    case 9: {
+      if (cach_[1]->isVisible() || cach_[2]->isVisible()) {
+        g.titreimpr = QStringLiteral("Tableau d'honneur");
+        g.champimpr = boug_[size_t(listeaffichee_ + 1)]->text().trimmed();
+        g.soustitreimpr.clear();
+        g.grilleactive = g1_[size_t(listeaffichee_)];
+        fenetres::affichermodal(QStringLiteral("imprit"));
+        break;
+      }
+      if (ui::msgbox(QStringLiteral("Imprimer l'écran ?"), ui::style::OKAnnuler | ui::style::Question,
+                     QStringLiteral("Impression")) != ui::reponse::OK)
+        break;
+      // Without a printer the user is told so before the window changes its look.
+      const auto imprimante = imprimantepardefaut();
+      if (!imprimante) break;
+      QWidget* zones[] = {this, centr_};
+      QColor couleursavant[2];
+      QPixmap imagesavant[2];
+      etapehonneur([&] {
+        for (int k = 0; k < 2; ++k) {
+          couleursavant[k] = fond::couleur(zones[k]);
+          imagesavant[k] = fond::image(zones[k]);
+          fond::image(zones[k], QPixmap());
+          fond::couleur(zones[k], Qt::white);
+        }
+      });
+      etapehonneur([&] {
+        bar_->hide();
+        bti_[6]->hide();
+        bti_[7]->hide();
+      });
+      etapehonneur([&] { imprimerimagefenetre(this, *imprimante); });
+      QApplication::processEvents();
+      etapehonneur([&] {
+        bar_->show();
+        bti_[6]->show();
+        bti_[7]->show();
+      });
+      etapehonneur([&] {
+        for (int k = 0; k < 2; ++k) {
+          fond::couleur(zones[k], couleursavant[k]);
+          fond::image(zones[k], imagesavant[k]);
+        }
+        appliquertexture(this, zonefenetrebarre);
+        appliquertexture(centr_, zonecentrebarre);
+      });
+      break;
+    }
+    case 11: grph(int(std::nearbyint(valeurentete(txg_->text())))); break;
+    case 13:
+      g1_[size_t(listeaffichee_)]->vue()->setFocus();
+      g.grilleactive = g1_[size_t(listeaffichee_)];
+      fenetres::afficher(QStringLiteral("config2"));
+      break;
+    case 15: afficheraide(aidebarrehonneur); break;
+    default: break;
+  }
+}
