@@ -2,6 +2,7 @@
 // of a view, the buttons, the floating panels, resizing and closing.
 #include "players/phot.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -174,13 +175,23 @@ void Phot::activer() {
 
 void Phot::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  if (active_) return;
+  active_ = true;
   souspiege(QStringLiteral("\"Form_Activate\" de Phot"), [this] { activer(); });
 }
 
 void Phot::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
-    souspiege(QStringLiteral("\"Form_Activate\" de Phot"), [this] { activer(); });
+  if (e->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    // A box of our own over the window (a message, a dialog) is no leaving:
+    // coming back from it does not build the board again.
+    if (!QApplication::activeModalWidget()) active_ = false;
+    return;
+  }
+  if (active_ || !isVisible()) return;
+  active_ = true;
+  souspiege(QStringLiteral("\"Form_Activate\" de Phot"), [this] { activer(); });
 }
 
 void Phot::op_MouseUp(int i) {
@@ -234,6 +245,8 @@ void Phot::valid_MouseUp(int i) {
         g.soustitreimpr.clear();
         g.grilleactive = g1_;
         fenetres::affichermodal(QStringLiteral("imprit"));
+        // The print set-up keeps the grid it was given; it must not outlive this window's board.
+        fenetres::decharger(QStringLiteral("imprit"));
       } else if (cadimg_->isVisible()) {
         cadimg_->hide();
       } else {
@@ -298,7 +311,7 @@ bool Phot::eventFilter(QObject* objet, QEvent* e) {
       return true;
     }
   }
-  if (objet == l_->viewport()) {
+  if (l_ && objet == l_->viewport()) {
     if (e->type() == QEvent::MouseButtonPress) chargericone(2, l_, QStringLiteral("h_arrow2.cur"));
     if (e->type() == QEvent::MouseButtonRelease) {
       chargericone(2, l_, QStringLiteral("h_arrow.cur"));

@@ -184,5 +184,6 @@ class Phot : public QDialog {
   QString fichierpages_, fichierphotos_, fichierjoueurs_;
   // The mouse on a picture or the caption: 0 none, 1 moving, 2 resizing.
   int souris_ = 0;
-  bool options_ = false;  // the board options were read into their controls
+  bool options_ = false;
+  bool active_ = false;  // activated, until the user goes to another window  // the board options were read into their controls
 };
