@@ -25,7 +25,7 @@
 #include "players/phot.h"
 
 void Phot::construirecadimg() {
-  cadimg_ = panneau(1, QStringLiteral("Imprimer    "), 250, 290);
+  cadimg_ = panneau(1, QStringLiteral("Imprimer    "), 280, 290);
   cadimg_->setObjectName(QStringLiteral("cadimg"));
   const char* orientations[] = {"Portrait", "Paysage"};
   for (int i = 0; i < 2; ++i) {
@@ -57,7 +57,7 @@ void Phot::construirecadimg() {
     lbl_[size_t(i)] = e;
     auto* t = new QLineEdit(QString::fromLatin1(valeurs[i]), cadimg_);
     t->setObjectName(QString::fromLatin1(noms[i]));
-    t->setGeometry(160, 130 + 26 * i, 70, 22);
+    t->setGeometry(180, 130 + 26 * i, 70, 22);
     *boites[size_t(i)] = t;
   }
   for (int i = 0; i < 3; ++i) chki_Click(i);
@@ -67,7 +67,7 @@ void Phot::construirecadimg() {
   imcmd_->setGeometry(12, 242, 24, 24);
   auto* v = new BoutonImage(QStringLiteral("Cliquez ici pour lancer l'impression"), cadimg_);
   v->setObjectName(QStringLiteral("valid3"));
-  v->setGeometry(40, 244, 205, 22);
+  v->setGeometry(40, 244, 236, 22);
   connect(v, &BoutonImage::appuye, this, [this] { effetbouton(imcmd_, 1); });
   connect(v, &BoutonImage::relache, this, [this] { effetbouton(imcmd_, -1); });
   connect(v, &BoutonImage::clic, this,

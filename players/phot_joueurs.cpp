@@ -77,26 +77,26 @@ void Phot::construirecadj() {
   g1_->setAutoSize(true);
   g1_->move(10, 10);
 
-  cadj_ = panneau(2, QStringLiteral("Photos des Joueurs"), 340, 330);
+  cadj_ = panneau(2, QStringLiteral("Photos des Joueurs"), 400, 320);
   cadj_->setObjectName(QStringLiteral("cadj"));
   const char* legendes[] = {"Hauteur des images", "Largeur des images", "Nombre d'images par ligne",
                             "Nombre d'images par colonne"};
   for (int i = 0; i < 4; ++i) {
     auto* e = new QLabel(QString::fromUtf8(legendes[i]), cadj_);
     e->setObjectName(QStringLiteral("lbj%1").arg(i));
-    e->setGeometry(12, 30 + 26 * i, 180, 22);
+    e->setGeometry(12, 30 + 26 * i, 196, 22);
     lbj_[size_t(i)] = e;
     auto* t = new BoiteOption(
         cadj_, [this] { souspiege(QStringLiteral("\"tx_KeyPress\" de Phot"), [this] { phjoueurs(); }); },
         [this, i] { souspiege(QStringLiteral("\"tx_LostFocus\" de Phot"), [this, i] { tx_LostFocus(i); }); });
     t->setObjectName(QStringLiteral("tx%1").arg(i));
-    t->setGeometry(196, 30 + 26 * i, 54, 22);
+    t->setGeometry(212, 30 + 26 * i, 54, 22);
     tx_[size_t(i)] = t;
   }
   for (int i = 0; i < 2; ++i) {
     auto* c = new QCheckBox(QStringLiteral("Automatique"), cadj_);
     c->setObjectName(QStringLiteral("chkj%1").arg(i));
-    c->setGeometry(256, 82 + 26 * i, 84, 22);
+    c->setGeometry(276, 82 + 26 * i, 116, 22);
     connect(c, &QCheckBox::clicked, this, [this] {
       souspiege(QStringLiteral("\"chkj_Click\" de Phot"), [this] {
         lbj_[2]->setEnabled(!chkj_[0]->isChecked());

@@ -397,6 +397,8 @@ TEST_F(FenetrePhot, ImprimerUneImageSeule) {
     if (!QFileInfo::exists(pdf)) return QImage();
     const QString base = dossier + QStringLiteral("/page%1").arg(n);
     QProcess::execute("pdftoppm", {"-png", "-r", "96", "-singlefile", pdf, base});
+    if (!qEnvironmentVariable("BRALO_APERCUS").isEmpty())
+      QFile::copy(base + ".png", qEnvironmentVariable("BRALO_APERCUS") + QStringLiteral("/phot_page%1.png").arg(n));
     return QImage(base + ".png").convertToFormat(QImage::Format_RGB32);
   };
   // The box of the picture's red and of the caption's blue.
