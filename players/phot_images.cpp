@@ -349,7 +349,6 @@ void Phot::ouvririnimag() {
 }
 
 void Phot::editerlegende(Qt::KeyboardModifiers touches) {
-  Globales& g = G();
   touches &= Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
   if (touches == Qt::NoModifier) {
     const QString t = ui::inputbox(QStringLiteral("Tapez la légende voulue svp."), QStringLiteral("Image de l'équipe"),
@@ -392,7 +391,6 @@ void Phot::editerlegende(Qt::KeyboardModifiers touches) {
   }
   souris_ = 1;
   chargericone(2, lbtx_, QStringLiteral("move.ico"));
-  Q_UNUSED(g);
 }
 
 bool Phot::evenementimage(QObject* objet, QEvent* e) {

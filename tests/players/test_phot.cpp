@@ -593,7 +593,6 @@ TEST_F(FenetrePhot, SansFichierDesPhotos) {
 
 TEST_F(FenetrePhot, RedimensionnerEtJamaisLeMauvaisFichier) {
   ouvrir(equipes());
-  const QString photo = fixtures::imagedessai(d.chemin("groupe.png"), "PNG");
   Phot* w = afficher();
   w->resize(900, 700);
   // Lower: the caption comes up into its view; the list keeps 200 twips to the right.
@@ -608,7 +607,6 @@ TEST_F(FenetrePhot, RedimensionnerEtJamaisLeMauvaisFichier) {
   G().nomequipe = "ETOILE";
   G().numequipe = 2;
   const QByteArray etoile = octets("RELIQ02.BRL");
-  Q_UNUSED(photo);
   QLabel* im = w->im(0);
   souris(im, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
   souris(im, QEvent::MouseMove, QPointF(50, 50) - QPointF(im->pos()), Qt::LeftButton);
