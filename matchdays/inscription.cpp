@@ -49,7 +49,6 @@ void inscrirejournees() {
                                  {"points", "Vue d'ensemble par points acquis"},
                                  {"stats", "Records des équipes"},
                                  {"zizi", "Autres statistiques"},
-                                 {"Phot", "Images de l'équipe"},
                                  {"fmatch", "Feuille de match"},
                                  {"abst", "Absences ponctuelles"},
                                  {"absent", "Absences de longues durées"},

@@ -6,6 +6,7 @@
 #include "players/jox.h"
 #include "players/listejo.h"
 #include "players/listj.h"
+#include "players/phot.h"
 
 void inscrirejoueurs() {
   fenetres::inscrire(QStringLiteral("jox"), [] { return new jox; });
@@ -13,5 +14,6 @@ void inscrirejoueurs() {
   fenetres::inscrire(QStringLiteral("listejo"), [] { return new listejo; });
   fenetres::inscrire(QStringLiteral("carriere"), [] { return new carriere; });
   fenetres::inscrire(QStringLiteral("ftxt"), [] { return new ftxt; });
+  fenetres::inscrire(QStringLiteral("Phot"), [] { return new Phot; });
   fenetres::inscrireprovisoires({{"cotis", "Cotisations et licences"}});
 }
