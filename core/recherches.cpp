@@ -5,6 +5,7 @@
 #include "core/dates.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/lectureprivee.h"
 #include "core/rencontres.h"
 #include "core/textes.h"
 #include "platform/ui/dialogues.h"
@@ -32,6 +33,23 @@ bool trouverMatch(const QString& equipe) {
     if (joue(G().enrjourn, equipe)) return true;
   }
   return false;
+}
+
+// The five texts of the team's match m; equipe is a compared name.
+ResultatEquipe resultatdumatch(const JournRec& m, const QString& equipe) {
+  ResultatEquipe r;
+  r.match = m;
+  r.resdate = m.datetexte;
+  if (!enleverblancs(m.butsdom).isEmpty()) r.resscore = enleverblancs(m.butsdom) + QStringLiteral(" - ") + enleverblancs(m.butsext);
+  const int dom = valeurbuts(m.butsdom), ext = valeurbuts(m.butsext);
+  if (dom == ext) r.resissue = QStringLiteral("N");
+  const bool adomicile = nomcompare(m.equipedom) == equipe;
+  r.resadversaire = nomcompare(adomicile ? m.equipeext : m.equipedom);
+  r.reslieu = adomicile ? QStringLiteral("D") : QStringLiteral("E");
+  const int pour = adomicile ? dom : ext, contre = adomicile ? ext : dom;
+  if (pour < contre) r.resissue = QStringLiteral("P");
+  if (pour > contre) r.resissue = QStringLiteral("G");
+  return r;
 }
 
 bool sansScore(const JournRec& m) { return textebuts(m.butsdom).isEmpty() && textebuts(m.butsext).isEmpty(); }
@@ -107,24 +125,22 @@ void resultatequipe(int jour) {
   const QString equipe = nomcompare(g.nomequipe);
   g.journee = int16_t(jour);
   consulterjournee();
-  g.resissue.clear();
-  g.reslieu.clear();
-  g.resadversaire.clear();
-  g.resscore.clear();
-  g.resdate.clear();
-  if (!trouverMatch(equipe)) return;
-  const JournRec& m = g.enrjourn;
-  g.resdate = m.datetexte;
-  if (!enleverblancs(m.butsdom).isEmpty())
-    g.resscore = enleverblancs(m.butsdom) + QStringLiteral(" - ") + enleverblancs(m.butsext);
-  const int dom = valeurbuts(m.butsdom), ext = valeurbuts(m.butsext);
-  if (dom == ext) g.resissue = QStringLiteral("N");
-  const bool adomicile = nomcompare(m.equipedom) == equipe;
-  g.resadversaire = nomcompare(adomicile ? m.equipeext : m.equipedom);
-  g.reslieu = adomicile ? QStringLiteral("D") : QStringLiteral("E");
-  const int pour = adomicile ? dom : ext, contre = adomicile ? ext : dom;
-  if (pour < contre) g.resissue = QStringLiteral("P");
-  if (pour > contre) g.resissue = QStringLiteral("G");
+  ResultatEquipe r;
+  if (trouverMatch(equipe)) r = resultatdumatch(g.enrjourn, equipe);
+  g.resdate = r.resdate;
+  g.resscore = r.resscore;
+  g.resissue = r.resissue;
+  g.reslieu = r.reslieu;
+  g.resadversaire = r.resadversaire;
+}
+
+ResultatEquipe resultatequipe(const QString& equipe, int jour) {
+  const QString nom = nomcompare(equipe);
+  const auto matchs = lireprive<JournRec>(cheminCourant(nomFichierNumerote("JOURN", jour)), 1, matchsDuJour());
+  if (!matchs) return {};
+  for (const JournRec& m : *matchs)
+    if (joue(m, nom)) return resultatdumatch(m, nom);
+  return {};
 }
 
 void journeesnonjouees() {

@@ -5,6 +5,9 @@
 // teams file (number 1) and the day file (number 3) and answer through the
 // program-wide variables.
 #include <QString>
+#include <optional>
+
+#include "core/journrec.h"
 
 // The first team marked as followed, upper-cased and trimmed; empty when none.
 // The teams buffer holds the last record read.
@@ -23,6 +26,15 @@ QString textedatematch(int mode, int parentheses);
 // "P"), resadversaire and reslieu ("D", "E") of the current team; all empty
 // when it has no match that day.
 void resultatequipe(int jour);
+// The same texts for a team (compared trimmed, upper-cased) on a day, with
+// its match record, that day's file read privately: journee, number 3 and
+// its buffer stay as they were. All empty and no match when the team does
+// not play that day or the day has no file.
+struct ResultatEquipe {
+  QString resdate, resscore, resissue, reslieu, resadversaire;
+  std::optional<JournRec> match;
+};
+ResultatEquipe resultatequipe(const QString& equipe, int jour);
 // joursnonjoues and nbjoursnonjoues up to derjournee: d for an unplayed match,
 // d + 1000 for a day without a match of the current team.
 void journeesnonjouees();

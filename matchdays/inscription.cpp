@@ -60,6 +60,5 @@ void inscrirejournees() {
                                  {"statequipe", "Stats générales sur les joueurs"},
                                  {"passclass", "Classement des passeurs"},
                                  {"stabut", "Statistiques sur les buteurs et les passeurs"},
-                                 {"Loupes", "Statistiques sur les loupés"},
-                                 {"bcontr", "Statistiques sur les buts encaissés"}});
+                                 {"Loupes", "Statistiques sur les loupés"}});
 }
