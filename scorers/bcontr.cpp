@@ -68,6 +68,7 @@ bcontr::bcontr(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("bcontr"));
   setWindowTitle(QStringLiteral("Statistiques sur les buts encaissés "));
   setModal(true);
+  setAttribute(Qt::WA_DeleteOnClose);
   setSizeGripEnabled(true);
   setMouseTracking(true);
   construire();

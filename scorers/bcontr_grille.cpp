@@ -167,7 +167,9 @@ void bcontr::ouvrf(const QString& fichier) {
   Grille& g = *g1_;
   affichage_ = true;
   g.setReDraw(false);
-  const bool lu = QFileInfo::exists(chemin) && chargergrille(g, chemin);
+  // An empty file holds nothing to keep: it is written anew as a missing one.
+  const bool present = QFileInfo::exists(chemin) && QFileInfo(chemin).size() > 0;
+  const bool lu = present && chargergrille(g, chemin);
   if (!lu) {
     // A new file: the grid on screen emptied, formats kept, 100 rows of 300 twips.
     g.ClearRange(-1, -1, -1, -1, true);
@@ -175,7 +177,7 @@ void bcontr::ouvrf(const QString& fichier) {
     g.setRowHidden(false);
     g.setMaxRows(100);
     g.setRowHeight(-1, 300);
-    if (!QFileInfo::exists(chemin)) {
+    if (!QFileInfo::exists(chemin) || QFileInfo(chemin).size() == 0) {
       QString raison;
       if (!fichiergrille::enregistrer(g, chemin, &raison))
         ui::msgbox(QStringLiteral("Le fichier des buts encaissés « ") + QFileInfo(chemin).fileName() +

@@ -102,7 +102,7 @@ void bcontr::construiredetail() {
     const QChar lettre = QChar(u'A' + c - 1);
     g.setCol(c);
     g.setRow(7);
-    g.setFormula(QStringLiteral("SUM(%13:%15)").arg(lettre));
+    g.setFormula(QStringLiteral("SUM(") + lettre + QStringLiteral("3:") + lettre + QStringLiteral("5)"));
   }
   for (int r : {9, 10}) {
     g.AddCellSpan(1, r, 7, 1);
