@@ -85,7 +85,7 @@ void bcontr::construire() {
   barre_->setObjectName(QStringLiteral("bar"));
   barre_->setIconSize(QSize(20, 20));
   remplirbarre(barre_, boutonsbcontr, bar_, [this](int n) {
-    souspiege(QStringLiteral("\"bar_ButtonClick\" ") + libellebcontr, [&] { commande(n); });
+    souspiege(QStringLiteral("\"bar_ButtonClick\" (bouton %1) ").arg(n) + libellebcontr, [&] { commande(n); });
   });
   barre_->setGeometry(0, 0, 1000, 32);
 
@@ -171,7 +171,10 @@ void bcontr::construirepanneaux() {
   ls_->setLock(true);
   ls_->setRowHeight(-1, 255);
   ls_->setRowHeadersShow(false);
-  ls_->setGeometry(10, 32, 410, 320);
+  ls_->move(10, 32);
+  ls_->setAutoSize(true);
+  ls_->setVisibleRows(17);
+  ls_->setVisibleCols(3);
   nbut_ = new QLabel(QStringLiteral("Nombre de buts encaissés "), c0);
   nbut_->setObjectName(QStringLiteral("nbut"));
   nbut_->setGeometry(100, 362, 200, 24);

@@ -87,7 +87,8 @@ void bcontr::construiregrille() {
   g.setRowHeight(-1, 300);
   g.setEditEnterAction(5);
   g.setTop(1050);
-  g.resize(760, 500);
+  g.setAutoSize(true);
+  g.setVisibleCols(9);
   activersautsdepage(g);
 
   connect(g1_, &Grille::Change, this, [this](int col, int row) {

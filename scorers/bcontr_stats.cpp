@@ -61,7 +61,7 @@ void bcontr::construiredetail() {
   g.setMaxRows(10);
   g.setColHeadersShow(false);
   g.setRowHeadersShow(false);
-  const double largeurs[7] = {1900, 600, 800, 800, 1150, 1150, 1000};
+  const double largeurs[7] = {1900, 600, 800, 800, 1300, 1300, 1150};
   for (int c = 1; c <= 7; ++c) g.setColWidth(c, largeurs[c - 1]);
   g.setCol(-1);
   g.setRow(-1);
@@ -110,9 +110,10 @@ void bcontr::construiredetail() {
     g.setRow(r);
     g.setFontItalic(true);
   }
+  g.move(186, 30);
+  g.setAutoSize(true);
   g.setVisibleRows(10);
   g.setVisibleCols(7);
-  g.setGeometry(186, 30, 505, 300);
 
   Picture2_ = new QFrame(c2);
   Picture2_->setObjectName(QStringLiteral("Picture2"));
@@ -246,7 +247,6 @@ void bcontr::op_Click(int k) {
   tx_[1]->setGeometry(gauche + 66, haut, 60, 24);
   const int largeur = int(enpixels(deux ? 2175 : 1665));
   Shape1_->setGeometry(gauche - 8, haut - 6, largeur, 36);
-  Shape1_->setProperty("largeurtwips", deux ? 2175 : 1665);
 }
 
 void bcontr::lancer() {

@@ -488,7 +488,7 @@ TEST_F(FenetreBcontr, LesRecherchesRestreignentLaVue) {
   w->tx(0)->setText("5");
   w->op(0)->click();
   EXPECT_FALSE(w->tx(1)->isVisibleTo(w->panneau(1)));
-  EXPECT_EQ(w->Shape1()->property("largeurtwips").toInt(), 1665);
+  EXPECT_EQ(w->Shape1()->width() * 15, 1665);
   w->hlp_Click(1);
   EXPECT_FALSE(w->panneau(1)->isVisible());
   EXPECT_TRUE(w->grillefiltree());
@@ -498,7 +498,7 @@ TEST_F(FenetreBcontr, LesRecherchesRestreignentLaVue) {
   EXPECT_FALSE(w->grillefiltree());
   w->op(4)->click();
   EXPECT_TRUE(w->tx(1)->isVisibleTo(w->panneau(1)));
-  EXPECT_EQ(w->Shape1()->property("largeurtwips").toInt(), 2175);
+  EXPECT_EQ(w->Shape1()->width() * 15, 2175);
   w->tx(0)->setText("3");
   w->tx(1)->setText("6");
   w->hlp_Click(1);
@@ -576,10 +576,20 @@ TEST_F(FenetreBcontr, LaConfigurationVaALaGrilleDuPanneauDevant) {
   bcontr* w = charger();
   Grille* attendue = nullptr;
   RepondeurScripte r;
-  for (int k = 0; k < 3; ++k)
+  const auto config = [&] {
     r.attendre({ui::Boite::Modale, "config2", {}, [&](const ui::Boite&, QDialog*) { EXPECT_EQ(G().grilleactive, attendue); }});
+  };
+  config();
+  r.attendre({ui::Boite::Modale, "imprit", {}, [&](const ui::Boite&, QDialog*) {
+                EXPECT_EQ(G().grilleactive, w->grille());
+                EXPECT_EQ(G().titreimpr, "Statistiques sur les buts encaissés par Fc Nord");
+                EXPECT_EQ(G().champimpr, "Essai");
+              }});
+  config();
+  config();
   attendue = w->grille();
   w->commande(18);
+  w->commande(9);
   w->commande(20);
   attendue = w->lsgrille();
   w->commande(18);
