@@ -450,7 +450,10 @@ bool bcontr::eventFilter(QObject* o, QEvent* e) {
     souspiege(QStringLiteral("\"l_MouseUp\" ") + libellebcontr, [this] { changertexture(188, 2, l_); });
     return true;
   }
-  if (o == cb_ && t == QEvent::FocusOut) cb_->setEditText(formatnompropre(G().nomequipe, 0));
+  if (o == cb_ && t == QEvent::FocusOut) {
+    const QSignalBlocker b(cb_);
+    cb_->setCurrentIndex(cb_->findText(formatnompropre(G().nomequipe, 0)));
+  }
   if ((o == tx_[0] || o == tx_[1]) && t == QEvent::FocusIn) {
     auto* x = static_cast<QLineEdit*>(o);
     QTimer::singleShot(0, x, [x] { x->selectAll(); });

@@ -110,6 +110,14 @@ void bcontr::construiregrille() {
   });
   connect(g1_, &Grille::AfterUserSort, this, [this](int) { modifier(); });
   connect(g1_, &Grille::KeyDown, this, [this](int& code, int etat) {
+    // F2 and Esc act as on the window, which gets them first.
+    if ((code == 113 || code == 27) && etat == 0 && !g1_->EditMode()) {
+      if (code == 113) souspiege(QStringLiteral("\"g1_KeyDown\" ") + libellegrillebcontr,
+                                 [this] { ajusterlignes(*g1_, int(entwips(height())), 400, 1); });
+      else for (int i = 0; i < 3; ++i) montrerpanneau(i, false);
+      code = 0;
+      return;
+    }
     if (code != 46 || etat != 0 || g1_->EditMode()) return;
     souspiege(QStringLiteral("\"g1_KeyDown\" ") + libellegrillebcontr, [&] {
       const int r0 = g1_->IsBlockSelected() ? std::max(1, g1_->SelBlockRow()) : g1_->ActiveRow();
@@ -227,7 +235,15 @@ bool bcontr::enregistrer() {
     vericompo(std::max(1, g1_->ActiveRow()));
     return false;
   }
-  trigrille(*g1_, 0);
+  // Header sorting off; a selected block must not be sorted by it on the way.
+  if (g1_->IsBlockSelected()) {
+    const int c1 = g1_->SelBlockCol(), r1 = g1_->SelBlockRow(), c2 = g1_->SelBlockCol2(), r2 = g1_->SelBlockRow2();
+    g1_->ClearSelection();
+    trigrille(*g1_, 0);
+    g1_->SetSelection(c1, r1, c2, r2);
+  } else {
+    trigrille(*g1_, 0);
+  }
   positiongrille(*g1_, *this, 0);
   if (!ecrire()) return false;
   modifiebcontr() = false;

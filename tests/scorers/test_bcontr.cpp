@@ -211,14 +211,17 @@ TEST_F(FenetreBcontr, LaCelluleEnCoursEstEnregistreeEtRelue) {
 TEST_F(FenetreBcontr, UnTriParEnTeteSEnregistreDansSonOrdre) {
   bcontr* w = charger();
   Grille* g = w->grille();
-  taper(g, 1, 1, "4");
-  taper(g, 1, 2, "1");
-  g->Sort(-1, 1, -1, 2, 0, 1, 1);
+  taper(g, 1, 1, "1");
+  taper(g, 1, 2, "4");
+  g->Sort(-1, 1, -1, 2, 0, 1, 2);
+  g->SetActiveCell(1, 1);
+  g->SetSelection(1, 1, 1, 2);  // a selected block is not sorted again by the save
   w->commande(1);
+  EXPECT_EQ(g->GetText(1, 1), "4");
   Grille relue;
   ASSERT_TRUE(chargergrille(relue, dossier + "/Butcon02.EBR"));
-  EXPECT_EQ(relue.GetText(1, 1), "1");
-  EXPECT_EQ(relue.GetText(9, 2), "As Sud");
+  EXPECT_EQ(relue.GetText(1, 1), "4");
+  EXPECT_EQ(relue.GetText(9, 2), "Us Est");
 }
 
 TEST_F(FenetreBcontr, LaVuePartielleNEstJamaisEnregistree) {
