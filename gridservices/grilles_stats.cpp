@@ -28,16 +28,13 @@ void statsgenresbuts(int& colonne) {
   }
   Grille& ls = fenetre->ls();
   ls.setReDraw(false);
-  // The named kinds in kind order, then the goals without kind: the sort keeps
-  // that order among equal counts, so "Pas de mention" follows the named kinds.
   for (int c = 1; c <= 17; ++c) {
-    const int genre = c == 17 ? 1 : c + 1;
-    const QString nom = enleverblancs(G().typesbuts[size_t(genre)][0]);
+    const QString nom = enleverblancs(G().typesbuts[size_t(c)][0]);
     ls.SetText(1, c, nom.isEmpty() ? QStringLiteral("Pas de mention") : nom);
-    ls.SetText(2, c, videsizero(compte[size_t(genre)]));
+    ls.SetText(2, c, videsizero(compte[size_t(c)]));
     // No goal counted: every share is empty rather than 0 / 0.
-    if (compte[size_t(genre)] == 0) ls.SetText(3, c, QString());
-    else ls.SetText(3, c, double(compte[size_t(genre)]) / double(total) * 100.0);
+    if (compte[size_t(c)] == 0) ls.SetText(3, c, QString());
+    else ls.SetText(3, c, double(compte[size_t(c)]) / double(total) * 100.0);
   }
   ls.Sort(-1, 1, -1, 17, 0, 2, 2);
   ls.setReDraw(true);

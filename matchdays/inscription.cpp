@@ -53,6 +53,5 @@ void inscrirejournees() {
                                  {"abst", "Absences ponctuelles"},
                                  {"absent", "Absences de longues durées"},
                                  {"vracs", "Stats par thèmes sur les joueurs"},
-                                 {"statequipe", "Stats générales sur les joueurs"},
-                                 {"bcontr", "Statistiques sur les buts encaissés"}});
+                                 {"statequipe", "Stats générales sur les joueurs"}});
 }

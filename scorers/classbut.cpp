@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QToolBar>
 
+#include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "core/fenetrage.h"

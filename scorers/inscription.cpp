@@ -1,6 +1,7 @@
 #include "scorers/inscription.h"
 
 #include "core/fenetres.h"
+#include "scorers/bcontr.h"
 #include "scorers/butj.h"
 #include "scorers/classbut.h"
 #include "scorers/clbut.h"
@@ -15,4 +16,5 @@ void inscrirebuteurs() {
   fenetres::inscrire(QStringLiteral("Loupes"), [] { return new Loupes; });
   fenetres::inscrire(QStringLiteral("classbut"), [] { return new classbut; });
   fenetres::inscrire(QStringLiteral("stabut"), [] { return new stabut; });
+  fenetres::inscrire(QStringLiteral("bcontr"), [] { return new bcontr; });
 }

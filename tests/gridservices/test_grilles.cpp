@@ -226,10 +226,9 @@ TEST_F(Grilles, StatsGenresButs) {
   auto ligne = [&](int r) { return QStringList({ls.GetText(1, r), ls.GetText(2, r), ls.GetText(3, r)}); };
   EXPECT_EQ(ligne(1), QStringList({"Droit", "3", "75"}));
   EXPECT_EQ(ligne(2), QStringList({"Coup franc", "1", "25"}));
-  EXPECT_EQ(ligne(3), QStringList({"Gauche", "", ""}));  // the rest in kind order, the goals without kind last
-  EXPECT_EQ(ligne(4), QStringList({"Tête", "", ""}));
-  EXPECT_EQ(ligne(16), QStringList({"Balle piquée", "", ""}));
-  EXPECT_EQ(ligne(17), QStringList({"Pas de mention", "", ""}));
+  EXPECT_EQ(ligne(3), QStringList({"Pas de mention", "", ""}));  // the rest in kind order
+  EXPECT_EQ(ligne(4), QStringList({"Gauche", "", ""}));
+  EXPECT_EQ(ligne(17), QStringList({"Balle piquée", "", ""}));
   EXPECT_EQ(f.nbut().text(), "4");
   EXPECT_FALSE(f.cad(0).isHidden());
   // Hidden rows are not counted; nothing counted leaves every count and share empty.
@@ -239,7 +238,7 @@ TEST_F(Grilles, StatsGenresButs) {
   }
   statsgenresbuts(colonneGenre);
   EXPECT_EQ(f.nbut().text(), "0");
-  EXPECT_EQ(ligne(1), QStringList({"Droit", "", ""}));
+  EXPECT_EQ(ligne(1), QStringList({"Pas de mention", "", ""}));
 }
 
 TEST_F(Grilles, TriGrilleAlterneLeSensPourToutesLesGrilles) {

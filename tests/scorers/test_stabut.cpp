@@ -219,7 +219,7 @@ TEST_F(FenetreStabut, RecherchesFiltresEtNatures) {
   EXPECT_TRUE(w->kinds()->isVisible());
   EXPECT_EQ(w->nbut().text(), "3");
   EXPECT_EQ(QStringList({ls.GetText(1, 1), ls.GetText(1, 2), ls.GetText(1, 3)}),
-            QStringList({"Droit", "Gauche", "Pas de mention"}));
+            QStringList({"Pas de mention", "Droit", "Gauche"}));  // equal counts keep the kinds' order
   RepondeurScripte r;
   r.attendre({ui::Boite::Modale, "graphi2", {}, [&](const ui::Boite&, QDialog*) {
                 EXPECT_EQ(G().paramgraph, (QVector<int16_t>{4, 0, 3, 1, 0, 0}));
@@ -241,8 +241,8 @@ TEST_F(FenetreStabut, RecherchesFiltresEtNatures) {
   EXPECT_EQ(w->nbut().text(), "8");
   QStringList genres;
   for (int k = 1; k <= 6; ++k) genres << ls.GetText(1, k) + " " + ls.GetText(2, k) + " " + ls.GetText(3, k);
-  EXPECT_EQ(genres, QStringList({"Droit 2 25,00", "Tête 2 25,00", "Gauche 1 12,50", "Pénalty 1 12,50",
-                                 "Contre son camp 1 12,50", "Pas de mention 1 12,50"}));
+  EXPECT_EQ(genres, QStringList({"Droit 2 25,00", "Tête 2 25,00", "Pas de mention 1 12,50", "Gauche 1 12,50",
+                                 "Pénalty 1 12,50", "Contre son camp 1 12,50"}));
 
   // The text search adds its highlights.
   w->opr(2)->click();
