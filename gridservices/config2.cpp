@@ -339,3 +339,5 @@ void config2::activer() {
   grillelue_ = true;
   voirscroll();
 }
+
+Grille* config2::grille() const { return grille_; }

@@ -52,7 +52,7 @@ class config2 : public QDialog {
   // Sorts the grid by the four levels of the sort page.
   void tris();
 
-  Grille* grille() const { return grille_; }
+  Grille* grille() const;
   int16_t zonecible() const { return zonecible_; }
   bool grillelue() const { return grillelue_; }
 

@@ -14,6 +14,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/entreetexture.h"
 #include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"

@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "core/attente.h"
+#include "core/boutonimage.h"
 #include "core/enregistrements.h"
 #include "core/erreur.h"
 #include "core/fenetres.h"

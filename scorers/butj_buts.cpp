@@ -23,6 +23,7 @@
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/messages.h"
+#include "core/piege.h"
 #include "core/recherches.h"
 #include "core/rencontres.h"
 #include "core/textes.h"

@@ -1,6 +1,7 @@
 // The statistics panel, the best scorer of each team and the charts of the scorer standings.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>

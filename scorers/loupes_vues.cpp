@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "core/boutonimage.h"
 #include "core/buteurs.h"
 #include "core/globales.h"
 #include "core/journees.h"

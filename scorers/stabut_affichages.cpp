@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "core/attente.h"
+#include "core/boutonimage.h"
 #include "core/globales.h"
 #include "core/textes.h"
 #include "core/twips.h"

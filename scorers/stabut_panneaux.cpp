@@ -16,6 +16,7 @@
 #include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
+#include "core/piege.h"
 #include "core/textes.h"
 #include "core/textures.h"
 #include "gridservices/graphi2.h"

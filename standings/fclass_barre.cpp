@@ -1,5 +1,6 @@
 // The toolbar of the general standings, its views, printing and the grid's
 // reactions to the mouse and the keyboard.
+#include <QCheckBox>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QLabel>

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 
 #include "core/boutonimage.h"
 #include "core/dates.h"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 
 #include "core/boutonimage.h"
 #include "core/fenetrage.h"

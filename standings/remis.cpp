@@ -15,6 +15,7 @@
 #include "core/boutons.h"
 #include "core/buteurs.h"
 #include "core/enregistrements.h"
+#include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/journees.h"
 #include "core/parametres.h"

@@ -1,3 +1,4 @@
+#include <QFrame>
 #include <QPainter>
 
 #include "core/chemins.h"

@@ -1,6 +1,7 @@
 // The fixed first-leg tables: what each day holds, as stored in the pairing table.
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <set>
 
 #include "championships/calendriers_tables.h"

@@ -2,6 +2,7 @@
 // the match dates by Ctrl+R, the fixture list from its menu, the date picker
 // from the date label. With BRALO_CAPTURES set to a folder, the three windows
 // are written there as pictures to be looked at.
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>

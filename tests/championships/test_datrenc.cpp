@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "championships/datrenc.h"
+#include "core/boutonimage.h"
 #include "core/dates.h"
 #include "core/enregistrements.h"
 #include "core/horloge.h"

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 

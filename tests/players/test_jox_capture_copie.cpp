@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 
 #include "core/boutonimage.h"
 #include "core/horloge.h"

@@ -3,6 +3,7 @@
 // checked in the photo record by the offsets of its table (100 bytes: path,
 // width at 90, height 92, fit flag 94, top 96, left 98).
 #include <QAction>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QDrag>
 #include <QLabel>

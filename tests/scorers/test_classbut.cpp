@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "classbut_fixture.h"
+#include "core/boutonimage.h"
 #include "core/piege.h"
 #include "gridservices/grilles.h"
 #include "gridservices/graphi2.h"

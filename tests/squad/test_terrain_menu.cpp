@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 
 #include "matchdays/jx_fixture.h"
 #include "squad/initial.h"
