@@ -526,6 +526,24 @@ TEST_F(EditionEqui, AbsencesLonguesAuDepotSurLaFeuille) {
   EXPECT_TRUE(deposer(w->ge(titulaires), 2, 1, "ljo", "LEROY A."));
 }
 
+// The magnifier stays whole above the status line and off the grids, at the
+// window's opening size as on a full screen.
+TEST_F(EditionEqui, LaLoupeResteVisibleAuDessusDeLaLigneDEtat) {
+  equi* w = ouvrirfenetre();
+  auto* loupe = w->findChild<QLabel*>("loup");
+  auto* etat = w->findChild<QLabel*>("stbar");
+  ASSERT_TRUE(loupe && etat);
+  for (const QSize taille : {QSize(930, 700), QSize(1280, 990)}) {
+    SCOPED_TRACE(taille.height());
+    w->resize(taille);
+    QApplication::processEvents();
+    EXPECT_LE(loupe->geometry().bottom(), etat->y());
+    EXPECT_TRUE(w->rect().contains(loupe->geometry()));
+    for (int i : {titulaires, changements, avertissements, remplacants, donnees})
+      EXPECT_FALSE(loupe->geometry().intersects(w->ge(i)->geometry())) << i;
+  }
+}
+
 }  // namespace
 
 namespace {
