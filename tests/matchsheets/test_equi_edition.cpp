@@ -441,6 +441,17 @@ TEST_F(EditionEqui, EchapEtImpression) {
   fenetres::remplacer("listj", listj);
 }
 
+// The player picker opened from the sheet closes with it.
+TEST_F(EditionEqui, LeSelecteurSeFermeAvecLaFeuille) {
+  equi* w = ouvrirfenetre();
+  const fenetres::Fabrique listj = fenetres::remplacer("listj", [] { return new QWidget; });
+  w->bouton(9)->trigger();
+  ASSERT_TRUE(fenetres::estchargee("listj"));
+  fenetres::decharger("equi");
+  EXPECT_FALSE(fenetres::estchargee("listj"));
+  fenetres::remplacer("listj", listj);
+}
+
 TEST_F(EditionEqui, AbsencesDeLaJournee) {
   ecrireabsents(6, [](QByteArray& b) {
     // A converted file: its Integers are not all 0.
