@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/classemrec.h"
+#include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/lectureprivee.h"
@@ -229,6 +230,8 @@ void equi::closeEvent(QCloseEvent* e) {
   }
   souspiege(QStringLiteral("Form_QueryUnload de Equi"), [&] {
     proposersauver();
+    // The picker it opened lists this sheet's team: it goes with the sheet.
+    fenetres::decharger(QStringLiteral("listj"));
     Globales& g = G();
     g.nomequipe = equipeorigine_;
     g.journee = journeeorigine_;

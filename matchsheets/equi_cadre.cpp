@@ -376,7 +376,9 @@ void equi::disposer() {
     if (petit) {
       loup_->move(chkpt_->x() + chkpt_->width() + 4, chkpt_->y() - 6);
     } else {
-      loup_->move(loup_->x(), std::max(chkpt_->y(), pied));
+      // Under the match data, but never under the status line: at the opening size it would be cut.
+      const int plusbas = stbar_->y() - loup_->height() - 2;
+      loup_->move(loup_->x(), std::max(chkpt_->y(), std::min(pied, plusbas)));
     }
     // On a large screen the option panel opens under the match data, clear of the grids.
     const int hautcap = !petit && pied + loup_->height() + cap_->height() < stbar_->y() ? pied + loup_->height() + 4 : cap_->y();

@@ -231,7 +231,10 @@ void equi::construirerecherches() {
   imgraph_->hide();
   lbt_ = new QLabel(c2_);
   lbt_->setObjectName(QStringLiteral("lbt"));
-  lbt_->setGeometry(236, 30, 134, 90);
+  // "Moyenne des notes: ..." is wider than the room beside the chart image: it wraps,
+  // and the label reaches down to the line under the list.
+  lbt_->setGeometry(232, 26, 138, 98);
+  lbt_->setWordWrap(true);
   QFont gras = lbt_->font();
   gras.setBold(true);
   lbt_->setFont(gras);

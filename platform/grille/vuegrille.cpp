@@ -206,13 +206,26 @@ bool VueGrille::survolExterne(QDragMoveEvent* e) {
   const QPointF p = grille_.enTwips(viewport(), e->position());
   bool accepter = false;
   Q_EMIT grille_.DragOver(p.x(), p.y(), e->mimeData(), accepter);
+  refuse_ = !accepter;
   if (accepter) e->acceptProposedAction();
   else e->ignore();
   return true;
 }
 
 void VueGrille::dragEnterEvent(QDragEnterEvent* e) {
-  if (!survolExterne(e)) QTableView::dragEnterEvent(e);
+  if (!survolExterne(e)) {
+    QTableView::dragEnterEvent(e);
+    return;
+  }
+  // An enter refused gets no move after it: entered over a place that takes
+  // nothing (a heading, a number column), the grid would refuse the whole drag.
+  // The enter is taken; the moves and the drop keep the window's verdict.
+  e->accept();
+}
+
+void VueGrille::dragLeaveEvent(QDragLeaveEvent* e) {
+  refuse_ = false;
+  QTableView::dragLeaveEvent(e);
 }
 
 void VueGrille::dragMoveEvent(QDragMoveEvent* e) {
@@ -222,6 +235,11 @@ void VueGrille::dragMoveEvent(QDragMoveEvent* e) {
 void VueGrille::dropEvent(QDropEvent* e) {
   if (!externe(e->mimeData())) {
     QTableView::dropEvent(e);
+    return;
+  }
+  if (refuse_) {
+    refuse_ = false;
+    e->ignore();
     return;
   }
   const QPointF p = grille_.enTwips(viewport(), e->position());

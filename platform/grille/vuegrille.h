@@ -33,6 +33,7 @@ class VueGrille : public QTableView {
   bool viewportEvent(QEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dragMoveEvent(QDragMoveEvent* e) override;
+  void dragLeaveEvent(QDragLeaveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void updateGeometries() override;
   void focusInEvent(QFocusEvent* e) override;
@@ -46,5 +47,7 @@ class VueGrille : public QTableView {
 
   Grille& grille_;
   Role role_;
+  // The window's last verdict on something from elsewhere: a refused place takes no drop.
+  bool refuse_ = false;
   QWidget* coin_ = nullptr;
 };

@@ -442,6 +442,17 @@ TEST_F(EditionEqui, EchapEtImpression) {
   fenetres::remplacer("listj", listj);
 }
 
+// The player picker opened from the sheet closes with it.
+TEST_F(EditionEqui, LeSelecteurSeFermeAvecLaFeuille) {
+  equi* w = ouvrirfenetre();
+  const fenetres::Fabrique listj = fenetres::remplacer("listj", [] { return new QWidget; });
+  w->bouton(9)->trigger();
+  ASSERT_TRUE(fenetres::estchargee("listj"));
+  fenetres::decharger("equi");
+  EXPECT_FALSE(fenetres::estchargee("listj"));
+  fenetres::remplacer("listj", listj);
+}
+
 TEST_F(EditionEqui, AbsencesDeLaJournee) {
   ecrireabsents(6, [](QByteArray& b) {
     // A converted file: its Integers are not all 0.
@@ -525,6 +536,24 @@ TEST_F(EditionEqui, AbsencesLonguesAuDepotSurLaFeuille) {
   equi* w = ouvrirfenetre(3);
   RepondeurScripte r;
   EXPECT_TRUE(deposer(w->ge(titulaires), 2, 1, "ljo", "LEROY A."));
+}
+
+// The magnifier stays whole above the status line and off the grids, at the
+// window's opening size as on a full screen.
+TEST_F(EditionEqui, LaLoupeResteVisibleAuDessusDeLaLigneDEtat) {
+  equi* w = ouvrirfenetre();
+  auto* loupe = w->findChild<QLabel*>("loup");
+  auto* etat = w->findChild<QLabel*>("stbar");
+  ASSERT_TRUE(loupe && etat);
+  for (const QSize taille : {QSize(930, 700), QSize(1280, 990)}) {
+    SCOPED_TRACE(taille.height());
+    w->resize(taille);
+    QApplication::processEvents();
+    EXPECT_LE(loupe->geometry().bottom(), etat->y());
+    EXPECT_TRUE(w->rect().contains(loupe->geometry()));
+    for (int i : {titulaires, changements, avertissements, remplacants, donnees})
+      EXPECT_FALSE(loupe->geometry().intersects(w->ge(i)->geometry())) << i;
+  }
 }
 
 }  // namespace

@@ -203,6 +203,10 @@ TEST_F(EquiRecherches, LesArbitresEtLesCategoriesDuPanneau) {
   EXPECT_FALSE(w->imgraph()->isVisible() || w->fr2()->isVisible() || w->chkr()->isVisible() || w->lbcr()->isVisible());
   EXPECT_EQ(w->windowTitle(), "Liste des arbitres");
   EXPECT_TRUE(w->lbt()->text().endsWith(QString::fromUtf8("Moyenne des notes: 07,00  \r\n")));
+  // The balance shows whole in its label, not cut on the right.
+  const QLabel* bilan = w->lbt();
+  EXPECT_TRUE(bilan->wordWrap() ? bilan->heightForWidth(bilan->width()) <= bilan->height()
+                                : bilan->sizeHint().width() <= bilan->width());
 
   // The chart of a category search: one point a day, each of its own colour.
   Q_EMIT static_cast<BoutonImage*>(w->opt(1))->relache(Qt::LeftButton, {});

@@ -1,6 +1,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
@@ -596,6 +597,38 @@ TEST_F(GrilleTest, GlisserDeposerDesCellules) {
   texte.setText("a\tb");
   ASSERT_TRUE(m->dropMimeData(&texte, Qt::CopyAction, -1, -1, m->index(0, 3)));
   EXPECT_EQ(g.GetText(5, 1), "b");
+}
+
+// Something from another window (not our cells) entering over a place the window
+// refuses: the grid keeps the drag, so that the cell the user then reaches takes it,
+// and a drop where the window said no is not handed over.
+TEST_F(GrilleTest, DepotExterneEntreParUnePlaceRefusee) {
+  int col = 0, row = 0;
+  QObject::connect(&g, &Grille::DragOver, [&](double x, double y, const QMimeData*, bool& accepter) {
+    g.GetCellFromScreenCoord(col, row, x, y);
+    accepter = col == 2 && row > 0;
+  });
+  QStringList deposes;
+  QObject::connect(&g, &Grille::DragDrop, [&](double x, double y, const QMimeData*) {
+    g.GetCellFromScreenCoord(col, row, x, y);
+    deposes << QStringLiteral("%1,%2").arg(col).arg(row);
+  });
+  QMimeData m;
+  m.setData(QStringLiteral("application/x-autre"), "Martin");
+  const QPoint refusee = rectCellule(1, 1).center(), prise = rectCellule(2, 3).center();
+  // Entered, then moved to, dropped on: the drop lands only where the window took it.
+  for (const QPoint& cible : {refusee, prise}) {
+    QDragEnterEvent entree(refusee, Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cases(), &entree);
+    EXPECT_TRUE(entree.isAccepted());  // refused, the moves after it would never come
+    QDragMoveEvent survol(cible, Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cases(), &survol);
+    EXPECT_EQ(survol.isAccepted(), cible == prise);
+    QDropEvent depot(cible, Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cases(), &depot);
+    EXPECT_EQ(depot.isAccepted(), cible == prise);
+  }
+  EXPECT_EQ(deposes, QStringList{"2,3"});
 }
 
 TEST_F(GrilleTest, SelectionEtPressePapiers) {

@@ -115,10 +115,14 @@ class FenetreButj : public Appli {
     QTableView* v = g->vue();
     return v->visualRect(v->model()->index(row - 1, col - 1)).center();
   }
+  // As the drag manager does: the enter, then the move that always follows a taken enter.
   static bool survoler(Grille* g, QPoint p, const QMimeData& m) {
     QDragEnterEvent e(p, Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(g->vue()->viewport(), &e);
-    return e.isAccepted();
+    if (!e.isAccepted()) return false;
+    QDragMoveEvent d(p, Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(g->vue()->viewport(), &d);
+    return d.isAccepted();
   }
   static void deposer(Grille* g, QPoint p, const QMimeData& m) {
     QDropEvent e(p, Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
