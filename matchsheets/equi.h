@@ -309,6 +309,8 @@ class equi : public QWidget, public AvecLigneEtat {
   void construireabsences();
   bool ouvrirabsencesmontrees(int mode);
   void g1_KeyPress(int& caractere);
+  // How a name or a reason gets into the absences panel, told where the user tried to type.
+  void aideabsences(int col);
   void g1_DragOver(double x, double y, const QMimeData* m, bool& accepter);
   void g1_DragDrop(double x, double y, const QMimeData* m);
 

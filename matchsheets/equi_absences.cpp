@@ -101,6 +101,10 @@ void equi::construireabsences() {
   g1_->setScrollBars(2);
   QString liste;
   for (const char* m : motifsabsence) liste += QString::fromUtf8(m) + QLatin1Char('\t');
+  // The names come from the picker only: their cells open no editor.
+  g1_->setCol(1);
+  g1_->setRow(-1);
+  g1_->setCellType(typecellule::statique);
   g1_->setCol(2);
   g1_->setRow(-1);
   g1_->setCellType(typecellule::liste);
@@ -133,6 +137,9 @@ void equi::construireabsences() {
   });
   connect(g1_, &Grille::KeyPress, this, [this](int& c) {
     souspiege(QStringLiteral("g1_KeyPress de Equi"), [&] { g1_KeyPress(c); });
+  });
+  connect(g1_, &Grille::DblClick, this, [this](int col, int row) {
+    if (col == 1 && row >= 1) souspiege(QStringLiteral("g1_DblClick de Equi"), [this] { aideabsences(1); });
   });
   connect(g1_, &Grille::KeyDown, this, [this](int& code, int) {
     if (code != 46 || g1_->EditMode()) return;
@@ -213,14 +220,18 @@ void equi::veriabs(QString& ng) {
 void equi::g1_KeyPress(int& caractere) {
   if (caractere == 27) return;
   caractere = 0;
+  aideabsences(g1_->ActiveCol());
+}
+
+void equi::aideabsences(int col) {
   const QString suite = CRLF + CRLF +
                         QStringLiteral("Pour effacer une zone, sélectionnez cette zone puis appuyez sur la touche \"Suppr\".");
-  if (g1_->ActiveCol() == 1)
+  if (col == 1)
     ui::msgbox(QStringLiteral("Pour inscrire un joueur, cliquez sur le bouton \"J\" puis faites \"glisser\" le nom "
                               "d'un joueur sur l'emplacement voulu.") +
                    suite,
                ui::style::Information, QStringLiteral("Absences"));
-  else if (g1_->ActiveCol() == 2)
+  else if (col == 2)
     ui::msgbox(QStringLiteral("Pour inscrire un motif, utilisez la liste déroulante incorporée dans la cellule.") + suite,
                ui::style::Information, QStringLiteral("Absences"));
 }

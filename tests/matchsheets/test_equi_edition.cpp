@@ -5,15 +5,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -453,6 +457,62 @@ TEST_F(EditionEqui, LeSelecteurSeFermeAvecLaFeuille) {
   fenetres::remplacer("listj", listj);
 }
 
+// The sheet's keys belong to the sheet: while another window of ours is the
+// active one, they reach that window and none of the sheet's actions runs.
+TEST_F(EditionEqui, LesTouchesDeLaFeuilleNeSortentPasDeLaFeuille) {
+  ecrireabsents(6);
+  equi* w = ouvrirfenetre();
+  w->ouvrirabsences();
+  ASSERT_TRUE(w->cadabs()->isVisible());
+  int declenchees = 0;
+  for (QAction* a : w->findChildren<QAction*>())
+    QObject::connect(a, &QAction::triggered, [&] { ++declenchees; });
+  for (QShortcut* s : w->findChildren<QShortcut*>())
+    QObject::connect(s, &QShortcut::activated, [&] { ++declenchees; });
+  const QKeyCombination touches[] = {
+      QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::Key_F11), QKeyCombination(Qt::Key_F4),
+      QKeyCombination(Qt::Key_F2),     QKeyCombination(Qt::Key_F5),  QKeyCombination(Qt::Key_F6),
+      QKeyCombination(Qt::Key_F7),     Qt::CTRL | Qt::Key_C,         Qt::CTRL | Qt::Key_T,
+      Qt::CTRL | Qt::Key_A,            Qt::CTRL | Qt::Key_J,         Qt::CTRL | Qt::Key_S,
+      Qt::CTRL | Qt::Key_Z,            Qt::CTRL | Qt::Key_P,         Qt::CTRL | Qt::Key_Q};
+  const auto essayer = [&](QWidget* autre, const char* quoi) {
+    autre->show();
+    autre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(autre)) << quoi;
+    for (const QKeyCombination& t : touches) {
+      QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : autre;
+      if (cible->window() != autre) cible = autre;
+      QTest::keyClick(cible, t.key(), t.keyboardModifiers());
+    }
+    EXPECT_EQ(declenchees, 0) << quoi;
+    EXPECT_TRUE(w->cadabs()->isVisible()) << quoi;
+  };
+  {
+    QDialog dialogue;  // the kind of fmatch, absent, butj
+    QLineEdit champ(&dialogue);
+    champ.setFocus();
+    essayer(&dialogue, "dialogue");
+  }
+  {
+    QWidget fenetre;  // the kind of listj
+    fenetre.resize(200, 100);
+    essayer(&fenetre, "fenetre");
+  }
+  // The printed sheet itself: Esc closes it and leaves the sheet's panels alone.
+  QWidget* f = fenetres::afficher("fmatch");
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f, Qt::Key_Escape);
+  EXPECT_FALSE(fenetres::estchargee("fmatch"));
+  EXPECT_EQ(declenchees, 0);
+  EXPECT_TRUE(w->cadabs()->isVisible());
+  // Back on the sheet, its Esc works.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  QTest::keyClick(w, Qt::Key_Escape);
+  EXPECT_FALSE(w->cadabs()->isVisible());
+}
+
 TEST_F(EditionEqui, AbsencesDeLaJournee) {
   ecrireabsents(6, [](QByteArray& b) {
     // A converted file: its Integers are not all 0.
@@ -490,6 +550,50 @@ TEST_F(EditionEqui, AbsencesDeLaJournee) {
   g1->SetText(1, 40, "");
   w->m_Click(2);
   EXPECT_EQ(g1->GetText(1, 40), "LEROY A.");
+}
+
+// A name cell opens no editor, however the user tries: the double click tells
+// how names get there; the reason cells keep their list.
+TEST_F(EditionEqui, LesNomsDesAbsentsNeSeTapentPas) {
+  ecrireabsents(6);
+  equi* w = ouvrirfenetre();
+  w->ouvrirabsences();
+  Grille* g1 = w->g1();
+  g1->SetText(1, 5, "LEROY A.");
+  QTableView* vue = g1->vue();
+  const auto centre = [&](int col, int row) { return vue->visualRect(vue->model()->index(row - 1, col - 1)).center(); };
+  const QString aide = QString::fromUtf8("Pour inscrire un joueur, cliquez sur le bouton \"J\" puis faites \"glisser\" le nom "
+                                         "d'un joueur sur l'emplacement voulu.");
+  {
+    RepondeurScripte r;
+    r.message(aide);
+    QTest::mouseDClick(vue->viewport(), Qt::LeftButton, {}, centre(1, 5));
+    EXPECT_FALSE(g1->EditMode());
+    ASSERT_EQ(r.vues.size(), 1u);
+    EXPECT_EQ(r.vues.at(0).titre, "Absences");
+  }
+  {
+    RepondeurScripte r;  // neither F2 nor the grid's own edit mode opens one
+    g1->SetActiveCell(1, 5);
+    vue->setFocus();
+    g1->setEditMode(true);
+    EXPECT_FALSE(g1->EditMode());
+    r.message(aide);
+    QTest::keyClick(QApplication::focusWidget(), 'z');
+    EXPECT_FALSE(g1->EditMode());
+  }
+  EXPECT_EQ(g1->GetText(1, 5), "LEROY A.");
+  // Delete still clears a name.
+  g1->SetActiveCell(1, 5);
+  vue->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+  EXPECT_EQ(g1->GetText(1, 5), "");
+  // A reason cell still opens its list.
+  g1->SetActiveCell(2, 5);
+  vue->setFocus();
+  g1->setEditMode(true);
+  EXPECT_TRUE(g1->EditMode());
+  EXPECT_NE(qobject_cast<QComboBox*>(QApplication::focusWidget()), nullptr);
 }
 
 TEST_F(EditionEqui, SansFichierDAbsencesRienNEstEcrit) {
