@@ -8,9 +8,9 @@
 
 namespace photos {
 
-QString refuschemin(const QString& chemin) {
+QString refuschemin(const QString& chemin, int longueur) {
   const QString c = chemin.trimmed();
-  if (c.size() > longueurchemin) return QStringLiteral("Le chemin de l'image dépasse 90 caractères.");
+  if (c.size() > longueur) return QStringLiteral("Le chemin de l'image dépasse %1 caractères.").arg(longueur);
   if (!ansi::representable(c))
     return QStringLiteral("Le chemin de l'image contient des caractères qui ne peuvent pas être enregistrés.");
   return QString();

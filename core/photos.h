@@ -12,9 +12,9 @@ namespace photos {
 constexpr int longueurchemin = 90;
 
 // Why a picked path cannot be stored, or an empty text when it can: longer
-// than the record's 90 characters (a cut path would name nothing), or holding
-// a character the record's code page cannot keep.
-QString refuschemin(const QString& chemin);
+// than the record's text (90 characters in the photo file; a cut path would
+// name nothing), or holding a character the record's code page cannot keep.
+QString refuschemin(const QString& chemin, int longueur = longueurchemin);
 
 // A path written by the Windows program: a drive letter or backslashes.
 bool cheminwindows(const QString& chemin);

@@ -12,6 +12,7 @@
 #include "core/globales.h"
 #include "core/joueursrec.h"
 #include "core/journees.h"
+#include "core/photos.h"
 #include "core/reliqrec.h"
 #include "core/textes.h"
 
@@ -29,10 +30,7 @@ void ouvrirpages(const QString& chemin) {
   else if (taille < 2000) reliqdefaut(1);
 }
 
-QString refuschemin(const QString& chemin) {
-  if (chemin.size() > longueurchemin) return QStringLiteral("Le chemin de l'image dépasse 100 caractères.");
-  return QString();
-}
+QString refuschemin(const QString& chemin) { return photos::refuschemin(chemin, longueurchemin); }
 
 QString cheminexistant(const QString& stocke) {
   if (stocke.isEmpty() || QFileInfo::exists(stocke)) return stocke;

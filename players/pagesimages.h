@@ -24,7 +24,8 @@ QString nomfichier(int equipe);
 // default records, a file of three records or fewer records 4 to 7.
 void ouvrirpages(const QString& chemin);
 
-// Why a chosen path cannot be stored, or an empty text when it can.
+// Why a chosen path cannot be stored in the page record, or an empty text
+// when it can (the photo rules with this record's 100 characters).
 QString refuschemin(const QString& chemin);
 // The path as it names a file here: as stored when it exists, else each part
 // found again without regard to case (a path brought in capitals); the stored

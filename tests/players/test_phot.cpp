@@ -205,12 +205,19 @@ TEST_F(FenetrePhot, LaPhotoDeGroupe) {
   clic(w->lbchk(1));
   EXPECT_EQ(entier(4, 10), 0);
 
-  // Refused: a path of 101 characters, a metafile; nothing written.
+  // Refused: a path of 101 characters, one the record cannot keep, a metafile; nothing written.
   const QByteArray avant = octets("RELIQ01.BRL");
   {
     RepondeurScripte r;
     r.fichier(ui::Boite::FichierOuvrir, "/" + QString(100, 'a'));
     r.message("Le chemin de l'image dépasse 100 caractères.");
+    clic(w->lbo(0));
+  }
+  {
+    // A character the record cannot keep would be stored as "?": refused too.
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierOuvrir, QStringLiteral("/photos/\u0141odz.png"));
+    r.message("Le chemin de l'image contient des caractères qui ne peuvent pas être enregistrés.");
     clic(w->lbo(0));
   }
   QFile wmf(d.chemin("dessin.wmf"));
