@@ -8,13 +8,13 @@
 
 namespace buts {
 
-namespace {
-
 QStringList depuisutf8(std::initializer_list<const char*> textes) {
   QStringList l;
   for (const char* t : textes) l << QString::fromUtf8(t);
   return l;
 }
+
+namespace {
 
 QString nomdans(const QStringList& l, int code) { return code >= 1 && code <= l.size() ? l[code - 1] : QString(); }
 

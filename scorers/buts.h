@@ -13,12 +13,16 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include "core/butrec.h"
 #include "core/loupesrec.h"
 
 namespace buts {
+
+// The lists of texts of the scorers' windows, written in UTF-8 in the code.
+QStringList depuisutf8(std::initializer_list<const char*> textes);
 
 // --- Codes: a code is the position in its list, from 1; 0 means none.
 

@@ -10,16 +10,6 @@
 
 namespace butsencaisses {
 
-namespace {
-
-QStringList depuisutf8encaisses(std::initializer_list<const char*> textes) {
-  QStringList l;
-  for (const char* t : textes) l << QString::fromUtf8(t);
-  return l;
-}
-
-}  // namespace
-
 QString nomfichier(int equipe) { return QStringLiteral("Butcon%1.EBR").arg(equipe, 2, 10, QLatin1Char('0')); }
 
 QStringList natures() {
@@ -31,12 +21,12 @@ QStringList natures() {
 }
 
 const QStringList& complements() {
-  static const QStringList l = depuisutf8encaisses({"Dans la surface", "Hors de la surface", "Tir lointain"});
+  static const QStringList l = buts::depuisutf8({"Dans la surface", "Hors de la surface", "Tir lointain"});
   return l;
 }
 
 const QStringList& provenances() {
-  static const QStringList l = depuisutf8encaisses({"de la gauche", "de la droite", "du centre"});
+  static const QStringList l = buts::depuisutf8({"de la gauche", "de la droite", "du centre"});
   return l;
 }
 
