@@ -57,7 +57,7 @@ QString note(const QString& nomcle, const QString& joueur, int16_t minute, const
 
 }  // namespace
 
-QString nomfichier(int equipe) { return QStringLiteral("Compo%1.BRL").arg(equipe, 2, 10, QLatin1Char('0')); }
+QString nomfichier(int equipe) { return nomFichierNumerote("Compo", equipe); }
 
 int nbenregistrements(int nbequipes) { return 2 * nbequipes + 2; }
 

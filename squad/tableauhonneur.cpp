@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "core/entreetexture.h"
+#include "core/journees.h"
 #include "core/textes.h"
 
 namespace tableauhonneur {
 
-QString nomfichier(int equipe) { return QStringLiteral("tablho%1.BRL").arg(equipe, 2, 10, QLatin1Char('0')); }
+QString nomfichier(int equipe) { return nomFichierNumerote("tablho", equipe); }
 
-QString nomfichierphotos(int equipe) { return QStringLiteral("Photo%1.BRL").arg(equipe, 2, 10, QLatin1Char('0')); }
+QString nomfichierphotos(int equipe) { return nomFichierNumerote("Photo", equipe); }
 
 int nbtableaux(qint64 taille) { return int(std::nearbyint(double(taille) / TablhoRec::longueur)); }
 

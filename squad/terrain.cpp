@@ -41,10 +41,6 @@ constexpr int16_t zonefenetreterrain = 139, zoneoutilsterrain = 140;
 constexpr int slotmodeleterrain = 11;
 constexpr uint32_t couleurlblterrain = 16777152;
 
-QString nomfichierequipe(const char* souche, int equipe) {
-  return QString::fromLatin1(souche) + QStringLiteral("%1.BRL").arg(equipe, 2, 10, QLatin1Char('0'));
-}
-
 QString messageecritureterrain(const ErreurExecution& e) {
   return QStringLiteral("La composition de l'équipe n'a pas été enregistrée.") + CRLF + CRLF + ecrituresure::raison(e);
 }
@@ -274,7 +270,7 @@ void terrain::afficherjour(int jour) {
   g.journee = int16_t(jour_);
   titres();
   jour_ = g.journee;  // brought within the championship's days
-  const QString feuilles = chemins::resoudre(dossier_, nomfichierequipe("EQUIP", numequipe_));
+  const QString feuilles = chemins::resoudre(dossier_, nomFichierNumerote("EQUIP", numequipe_));
   const auto lue = lireprive<EquipRec>(feuilles, jour_, jour_);
   // No sheet for the team: empty labels, never another team's players.
   feuille_ = EquipRec();
