@@ -18,7 +18,7 @@
 #include "core/fonds.h"
 #include "core/fenetrage.h"
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/images.h"
 #include "core/journees.h"
 #include "core/journrec.h"

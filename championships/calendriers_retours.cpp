@@ -3,7 +3,7 @@
 #include "championships/calendriers.h"
 #include "championships/calendriers_rencontres.h"
 #include "championships/calendriers_tables.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"

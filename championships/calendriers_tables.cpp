@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <span>
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fichiersdonnees.h"
 
 // The tables were chosen once and are kept as they are, home sides and match

@@ -18,7 +18,7 @@
 #include "core/fenetrage.h"
 #include "core/fonds.h"
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/journrec.h"
 #include "core/piege.h"
 #include "core/rencontres.h"

@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/chemins.h"
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/ouvrir.h"
 

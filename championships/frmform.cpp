@@ -25,7 +25,7 @@
 #include "core/fonds.h"
 #include "core/pointeur.h"
 #include "core/textures.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/piege.h"
 #include "core/reglages.h"

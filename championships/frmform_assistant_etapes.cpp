@@ -17,7 +17,7 @@
 #include "championships/frmform.h"
 #include "core/attente.h"
 #include "core/boutonimage.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
 #include "core/piege.h"

@@ -8,7 +8,7 @@
 #include "core/fin.h"
 #include "core/pointeur.h"
 #include "core/textures.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/globales.h"
 #include "core/messages.h"
 #include "core/piege.h"

@@ -13,7 +13,7 @@
 #include "core/logo.h"
 #include "core/ouvrir.h"
 #include "core/pointeur.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/messages.h"
 #include "core/piege.h"

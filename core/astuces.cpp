@@ -8,13 +8,13 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/fonds.h"
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/piege.h"
 #include "core/reglages.h"
 #include "core/textures.h"

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QRegion>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/images.h"
 #include "core/pointeur.h"
 #include "core/twips.h"

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <cmath>
 
-#include "core/chemins.h"
-#include "core/erreur.h"
+#include "socle/chemins.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/images.h"
 #include "core/messages.h"

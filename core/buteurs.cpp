@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "core/dates.h"
 #include "core/enregistrements.h"
 #include "core/fenetres.h"

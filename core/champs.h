@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "core/octets.h"
 
 namespace champs {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/reglages.h"
 #include "core/textes.h"

@@ -8,14 +8,14 @@
 #include <QScreen>
 
 #include "core/attente.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/choixdossier.h"
 #include "core/codeacces.h"
 #include "core/droits.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/installation.h"
 #include "core/logorec.h"
 #include "core/messages.h"

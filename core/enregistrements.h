@@ -2,7 +2,7 @@
 // Whole records between a fixed file number and a record struct.
 #include <array>
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 
 namespace enregistrements {

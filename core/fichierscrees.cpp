@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"

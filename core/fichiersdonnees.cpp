@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "core/ecrituresure.h"
+#include "socle/ecrituresure.h"
 #include "core/enregistrements.h"
 #include "core/fichierscrees.h"
 #include "core/globales.h"

@@ -11,10 +11,10 @@
 #include <array>
 #include <optional>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/enregistrements.h"
 #include "core/entreetexture.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/images.h"
 #include "core/textures.h"

@@ -9,8 +9,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "core/chemins.h"
-#include "core/erreur.h"
+#include "socle/chemins.h"
+#include "socle/erreur.h"
 #include "core/fonds.h"
 #include "core/octets.h"
 

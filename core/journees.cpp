@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/ansi.h"
-#include "core/chemins.h"
+#include "socle/ansi.h"
+#include "socle/chemins.h"
 #include "core/globales.h"
 #include "core/journrec.h"
 #include "core/textes.h"

@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 #include <cmath>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/textes.h"

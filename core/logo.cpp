@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <vector>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/globales.h"
 #include "core/piege.h"
 

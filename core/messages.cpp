@@ -12,8 +12,8 @@
 #include <new>
 #include <stdexcept>
 
-#include "core/chemins.h"
-#include "core/erreur.h"
+#include "socle/chemins.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/textes.h"
 #include "platform/ui/dialogues.h"

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "core/chemins.h"
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "core/fichierscrees.h"
 #include "core/fin.h"
 #include "core/globales.h"

@@ -10,10 +10,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/journees.h"
 #include "core/ouvrir.h"
 #include "core/textes.h"

@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-#include "core/ansi.h"
-#include "core/erreur.h"
+#include "socle/ansi.h"
+#include "socle/erreur.h"
 #include "core/images.h"
 
 namespace photos {

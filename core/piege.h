@@ -5,7 +5,7 @@
 #include <exception>
 #include <utility>
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/messages.h"
 
 // Runs f; false when it failed (the error has been reported).

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/ansi.h"
-#include "core/chemins.h"
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/ansi.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/textes.h"
 #include "platform/ui/dialogues.h"

@@ -1,6 +1,6 @@
 #include "core/reglagesrec.h"
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "core/octets.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // error 9 (subscript out of range).
 #include <vector>
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 
 template <typename T>
 class Tableau2D {

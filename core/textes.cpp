@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "core/globales.h"
 #include "core/messages.h"
 #include "platform/ui/dialogues.h"

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/enregistrements.h"
 #include "core/fenetres.h"
 #include "core/globales.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "core/octets.h"
 
 Valeur Valeur::nul() { return Valeur(Donnee(NulV{})); }

@@ -9,7 +9,7 @@
 #include <span>
 #include <variant>
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 
 class Valeur {
  public:

@@ -14,7 +14,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"

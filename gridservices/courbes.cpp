@@ -4,9 +4,9 @@
 #include <limits>
 #include <vector>
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/parametres.h"
 #include "core/textes.h"
 #include "platform/graphique/modelegraphique.h"

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/globales.h"
 #include "core/logo.h"
 #include "core/messages.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/attente.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/globales.h"
 #include "core/logo.h"
 #include "core/messages.h"

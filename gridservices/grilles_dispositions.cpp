@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/entreetexture.h"
 #include "core/fenetres.h"
 #include "core/globales.h"

@@ -1,7 +1,7 @@
 // Sorting, the cell under the mouse and the calendar texts.
 #include <QStringList>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "gridservices/grilles.h"
 #include "gridservices/grilles_outils.h"
 #include "platform/grille/grille.h"

@@ -23,7 +23,7 @@
 #include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "core/entreetexture.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "platform/graphique/modelegraphique.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 #include "core/attente.h"
-#include "core/chemins.h"
-#include "core/ecrituresure.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
 #include "core/enregistrements.h"
 #include "core/equiprec.h"
 #include "core/fenetrage.h"

@@ -7,7 +7,7 @@
 
 #include "core/classemrec.h"
 #include "core/dates.h"
-#include "core/ecrituresure.h"
+#include "socle/ecrituresure.h"
 #include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/rencontres.h"

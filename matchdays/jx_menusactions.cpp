@@ -8,7 +8,7 @@
 
 #include "core/attente.h"
 #include "core/boutonimage.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/classemrec.h"
 #include "core/dates.h"
 #include "core/joueursrec.h"

@@ -19,7 +19,7 @@
 #include "core/globales.h"
 #include "core/lectureprivee.h"
 #include "core/classemrec.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/piege.h"
 #include "core/pointeur.h"
 #include "core/textes.h"

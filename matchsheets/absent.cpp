@@ -20,7 +20,7 @@
 #include "core/fichiersdonnees.h"
 #include "core/fonds.h"
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/messages.h"
 #include "core/piege.h"
 #include "core/textes.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <numeric>
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/textes.h"
 #include "matchsheets/conventionsfeuille.h"
 

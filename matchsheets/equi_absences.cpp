@@ -11,7 +11,7 @@
 
 #include "core/absentsrec.h"
 #include "core/boutons.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
 #include "core/fonds.h"

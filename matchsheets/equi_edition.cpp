@@ -9,7 +9,7 @@
 #include <QMimeData>
 #include <QTableView>
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "core/boutons.h"
 #include "core/images.h"
 #include "core/enregistrements.h"

@@ -17,7 +17,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/dates.h"
 #include "core/enregistrements.h"
 #include "core/fenetrage.h"

@@ -5,9 +5,9 @@
 #include <QFrame>
 #include <QLineEdit>
 
-#include "core/chemins.h"
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "core/messages.h"
 #include "core/textes.h"
 #include "gridservices/grilles.h"

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/journees.h"
 #include "core/textes.h"
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/ansi.h"
-#include "core/chemins.h"
+#include "socle/ansi.h"
+#include "socle/chemins.h"
 #include "core/entreetexture.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/joueursrec.h"
 #include "core/photorec.h"
 #include "core/textes.h"

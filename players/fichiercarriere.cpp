@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <cmath>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/textes.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <cstdio>
 
 #include "core/buteurs.h"
-#include "core/chemins.h"
-#include "core/ecrituresure.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
 #include "core/joueursrec.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/lectureprivee.h"
 #include "core/listescombinees.h"
 #include "core/ljxrec.h"

@@ -9,9 +9,9 @@
 
 #include "core/boutonimage.h"
 #include "core/buteurs.h"
-#include "core/chemins.h"
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/joueursrec.h"
 #include "core/journees.h"

@@ -12,7 +12,7 @@
 
 #include "core/attente.h"
 #include "core/boutons.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/globales.h"
 #include "core/messages.h"
 #include "core/piege.h"

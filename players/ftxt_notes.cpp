@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 
 namespace notesjoueurs {
 

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QToolBar>
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "core/attente.h"
 #include "core/buteurs.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/enregistrements.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"

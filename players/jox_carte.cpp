@@ -13,7 +13,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/enregistrements.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/photos.h"

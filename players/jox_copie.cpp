@@ -8,10 +8,10 @@
 #include <QToolBar>
 
 #include "core/boutonimage.h"
-#include "core/chemins.h"
-#include "core/ecrituresure.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
 #include "core/enregistrements.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/journees.h"

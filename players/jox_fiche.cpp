@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "core/ansi.h"
-#include "core/chemins.h"
+#include "socle/ansi.h"
+#include "socle/chemins.h"
 #include "core/dates.h"
 #include "core/enregistrements.h"
 #include "core/entreetexture.h"

@@ -11,7 +11,7 @@
 #include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/parametres.h"
 #include "core/piege.h"
 #include "platform/grille/grille.h"

@@ -15,7 +15,7 @@
 
 #include "core/attente.h"
 #include "core/boutons.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"

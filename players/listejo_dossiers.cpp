@@ -7,7 +7,7 @@
 #include <QListWidget>
 
 #include "championships/dossierchampionnat.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/classemrec.h"
 #include "core/globales.h"
 #include "core/journees.h"

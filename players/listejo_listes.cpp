@@ -6,9 +6,9 @@
 #include <QListWidget>
 #include <QStyle>
 
-#include "core/chemins.h"
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/listescombinees.h"
 #include "core/messages.h"

@@ -11,7 +11,7 @@
 #include "core/attente.h"
 #include "core/boutons.h"
 #include "core/buteurs.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/fenetrage.h"
 #include "core/fonds.h"
 #include "core/globales.h"

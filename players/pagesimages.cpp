@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "core/buteurs.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/fichierscrees.h"
 #include "core/globales.h"
 #include "core/joueursrec.h"

@@ -12,7 +12,7 @@
 #include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "core/enregistrements.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fenetrage.h"
 #include "core/globales.h"
 #include "core/messages.h"

@@ -14,7 +14,7 @@
 
 #include "core/boutonimage.h"
 #include "core/boutons.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/messages.h"
 #include "core/photos.h"

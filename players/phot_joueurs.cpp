@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/boutons.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/joueursrec.h"
 #include "core/lectureprivee.h"

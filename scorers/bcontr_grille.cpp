@@ -9,7 +9,7 @@
 #include <QTableView>
 
 #include "core/boutons.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"

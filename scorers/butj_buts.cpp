@@ -11,12 +11,12 @@
 #include <QScrollBar>
 #include <QTableView>
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/buteurs.h"
 #include "core/enregistrements.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"

@@ -7,7 +7,7 @@
 #include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "core/enregistrements.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"

@@ -1,6 +1,6 @@
 #include "scorers/butj_outils.h"
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/butrec.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/classemrec.h"
 #include "core/globales.h"
 #include "core/journees.h"

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numeric>
 
-#include "core/chemins.h"
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/lectureprivee.h"

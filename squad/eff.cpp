@@ -15,7 +15,7 @@
 #include <QToolBar>
 
 #include "core/attente.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/fonds.h"
 #include "core/globales.h"
 #include "core/listescombinees.h"

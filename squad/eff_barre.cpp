@@ -15,7 +15,7 @@
 #include <QToolBar>
 
 #include "core/attente.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/piege.h"

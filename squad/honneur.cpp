@@ -19,7 +19,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"

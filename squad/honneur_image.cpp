@@ -15,7 +15,7 @@
 #include "core/boutons.h"
 #include "core/buteurs.h"
 #include "core/enregistrements.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fenetrage.h"
 #include "core/fichierscrees.h"
 #include "core/globales.h"

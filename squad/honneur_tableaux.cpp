@@ -11,8 +11,8 @@
 
 #include "core/boutonimage.h"
 #include "core/enregistrements.h"
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/textes.h"

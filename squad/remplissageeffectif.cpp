@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/buteurs.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/classemrec.h"
 #include "core/cotisationsrec.h"
 #include "core/joueursrec.h"

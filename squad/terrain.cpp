@@ -14,10 +14,10 @@
 
 #include "core/boutonimage.h"
 #include "core/boutons.h"
-#include "core/chemins.h"
-#include "core/ecrituresure.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
 #include "core/enregistrements.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"

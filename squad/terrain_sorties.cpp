@@ -5,7 +5,7 @@
 
 #include "core/butrec.h"
 #include "core/buteurs.h"
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "core/globales.h"
 #include "core/rencontres.h"
 

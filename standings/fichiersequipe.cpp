@@ -1,6 +1,6 @@
 #include "standings/fichiersequipe.h"
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "core/buteurs.h"
 #include "core/journees.h"
 #include "core/octets.h"

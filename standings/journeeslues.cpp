@@ -8,8 +8,8 @@
 
 #include <QFile>
 
-#include "core/ansi.h"
-#include "core/chemins.h"
+#include "socle/ansi.h"
+#include "socle/chemins.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/journrec.h"

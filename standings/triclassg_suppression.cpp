@@ -3,10 +3,10 @@
 #include <QMetaObject>
 #include <optional>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/classemrec.h"
 #include "core/enregistrements.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fenetrechampionnat.h"
 #include "core/fenetres.h"
 #include "core/fichdiversrec.h"

@@ -1,7 +1,7 @@
 #include <QFrame>
 #include <QPainter>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/dates.h"
 #include "core/globales.h"
 #include "core/journees.h"

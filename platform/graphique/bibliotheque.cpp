@@ -4,8 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "platform/graphique/modelegraphique.h"
 
 namespace graphique {

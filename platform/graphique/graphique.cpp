@@ -30,8 +30,8 @@
 #include <QtCharts/QValueAxis>
 #include <cmath>
 
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "platform/graphique/editeurgraphique.h"
 #include "platform/graphique/palette.h"
 #include "platform/ui/dialogues.h"

@@ -12,7 +12,7 @@
 #include <QTableView>
 #include <QTimeEdit>
 
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/peintrecellules.h"
 #include "platform/grille/stockcellules.h"

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <xlsxwriter.h>
 
-#include "core/ecrituresure.h"
+#include "socle/ecrituresure.h"
 #include "platform/grille/exportgrille.h"
 #include "platform/grille/stockcellules.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "platform/grille/stockcellules.h"
 
 namespace exportgrille {

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <type_traits>
 
-#include "core/chemins.h"
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/stockcellules.h"
 

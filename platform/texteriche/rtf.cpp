@@ -20,7 +20,7 @@
 #include <QVector>
 #include <cctype>
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 
 namespace texteriche {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "championships/cale.h"
 #include "core/boutonimage.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/tables.h"
 #include "matchdays/jx_fixture.h"
 #include "matchdays/jx_journee.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "championships/calendriers_tables.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "support/erreur.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "championships/calendriers.h"
 #include "championships/datrenc.h"
 #include "championships/fenetres_fixture.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 
 namespace {
 

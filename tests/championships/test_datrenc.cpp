@@ -14,7 +14,7 @@
 #include "core/boutonimage.h"
 #include "core/dates.h"
 #include "core/enregistrements.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "championships/fenetres_fixture.h"
 
 namespace {

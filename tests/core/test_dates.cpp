@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/dates.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/tables.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/tempo.h"
 #include "support/dossiertemp.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "core/ecrituresure.h"
-#include "core/erreur.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "support/dossiertemp.h"
 #include "support/panne.h"
 

@@ -13,7 +13,7 @@
 #include "core/boutonimage.h"
 #include "core/enregistrements.h"
 #include "core/fonds.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/texture.h"
 #include "platform/shell/aide.h"
 #include "support/repondeur.h"

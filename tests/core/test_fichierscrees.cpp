@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "championnat.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fichiersdonnees.h"
 #include "core/fichierscrees.h"
 #include "core/tempo.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/messages.h"
 #include "core/piege.h"

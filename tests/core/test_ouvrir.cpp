@@ -10,7 +10,7 @@
 #include "core/logo.h"
 #include "core/reglages.h"
 #include "core/textures.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/ouvrir.h"
 #include "core/parametres.h"
 #include "support/dossiertemp.h"

@@ -2,9 +2,9 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/parametres.h"
 #include "support/dossiertemp.h"
 #include "support/panne.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/codeacces.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/provisoire.h"
 #include "core/reglages.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "core/ansi.h"
-#include "core/erreur.h"
+#include "socle/ansi.h"
+#include "socle/erreur.h"
 #include "core/fichieraleatoire.h"
 #include "core/globales.h"
 #include "core/journees.h"

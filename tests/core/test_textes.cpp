@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/globales.h"
 #include "core/textes.h"
 #include "support/repondeur.h"

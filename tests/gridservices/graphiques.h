@@ -11,7 +11,7 @@
 
 #include "core/fonds.h"
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/logo.h"
 #include "core/sources.h"
 #include "core/parametres.h"

@@ -3,7 +3,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "core/ansi.h"
+#include "socle/ansi.h"
 #include "jx_fixture.h"
 #include "matchdays/commentaires.h"
 #include "matchdays/fcom.h"

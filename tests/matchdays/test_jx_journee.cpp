@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/ecrituresure.h"
+#include "socle/ecrituresure.h"
 #include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/journees.h"

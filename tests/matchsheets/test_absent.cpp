@@ -19,7 +19,7 @@
 #include "core/boutonimage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "core/journees.h"
 #include "core/sources.h"
 #include "core/tables.h"

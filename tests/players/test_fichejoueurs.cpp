@@ -3,7 +3,7 @@
 
 #include <QFile>
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
 #include "players/fichejoueurs.h"

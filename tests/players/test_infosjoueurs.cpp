@@ -6,7 +6,7 @@
 
 #include "core/boutonimage.h"
 #include "core/dates.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "jox_fixture.h"
 #include "players/infosjoueurs.h"
 

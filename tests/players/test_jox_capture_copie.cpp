@@ -16,7 +16,7 @@
 #include <QPushButton>
 
 #include "core/boutonimage.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "jox_fixture.h"
 #include "platform/glisser/glisser.h"
 

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 #include "core/boutonimage.h"
-#include "core/horloge.h"
+#include "socle/horloge.h"
 #include "platform/glisser/glisser.h"
 #include "jox_fixture.h"
 

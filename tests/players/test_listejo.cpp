@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QTableView>
 
-#include "core/chemins.h"
+#include "socle/chemins.h"
 #include "core/enregistrements.h"
 #include "platform/fichiers/listedossiers.h"
 #include "platform/glisser/glisser.h"

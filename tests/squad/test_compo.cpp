@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 #include "core/comporec.h"
-#include "core/erreur.h"
+#include "socle/erreur.h"
 #include "squad/compo.h"
 #include "squad/systemes.h"
 #include "squad/initial.h"

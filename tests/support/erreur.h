@@ -2,7 +2,7 @@
 // The runtime error number that f raises, or 0 when it raises none.
 #include <functional>
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 
 inline int numeroErreur(const std::function<void()>& f) {
   try {

@@ -1,4 +1,4 @@
-#include "core/chemins.h"
+#include "socle/chemins.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/ecrituresure.h"
+#include "socle/ecrituresure.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/erreur.h"
+#include "socle/erreur.h"
 
 namespace ecrituresure {
 

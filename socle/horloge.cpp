@@ -1,4 +1,4 @@
-#include "core/horloge.h"
+#include "socle/horloge.h"
 
 #include <QRandomGenerator>
 

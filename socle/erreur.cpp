@@ -1,4 +1,4 @@
-#include "core/erreur.h"
+#include "socle/erreur.h"
 
 ErreurExecution::ErreurExecution(int numero, QString description)
     : numero_(numero), description_(std::move(description)) {

@@ -1,4 +1,4 @@
-#include "core/ansi.h"
+#include "socle/ansi.h"
 
 #include <array>
 #include <cstring>
