@@ -14,6 +14,7 @@
 #include "core/droits.h"
 #include "socle/erreur.h"
 #include "core/fenetres.h"
+#include "core/ecrans.h"
 #include "core/globales.h"
 #include "socle/horloge.h"
 #include "core/installation.h"
@@ -109,7 +110,7 @@ void Main() {
   });
   g.dossiercourant = chemins::sansSeparateurFinal(g.repertoirecourant.trimmed());
   g.datejourus = horloge::aujourdhui().toString(QStringLiteral("dd/MM/yyyy"));
-  g.grillemodifiee = QVector<bool>(24, false);
+  g.grillemodifiee = QVector<bool>(ecran::nombre(), false);
   d.pas([] { ouvrirtextures(); });
   d.pas([] { ouvrirreglages(); });
 

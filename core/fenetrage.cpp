@@ -39,7 +39,7 @@ class Glissement : public QObject {
   QPoint depart_, origine_;
 };
 
-QRect ecran(const QWidget* w) {
+QRect ecrande(const QWidget* w) {
   const QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
   return s ? s->geometry() : QRect(0, 0, 1024, 768);
 }
@@ -89,7 +89,7 @@ void placercurseur(QWidget* controle, int64_t& x, int64_t& y) {
 
 void centrerfenetre(QWidget* fenetre, int16_t mode) {
   if (!fenetre) return;
-  const QRect e = ecran(fenetre);
+  const QRect e = ecrande(fenetre);
   const int64_t levee = G().petitecran == 1 ? 350 : 200;
   int64_t gauche = entwips(fenetre->x()), haut = entwips(fenetre->y());
   if (mode == 0 || mode == 2) gauche = (entwips(e.width()) - entwips(fenetre->width())) / 2 - 50;

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "core/absentsrec.h"
+#include "core/ecrans.h"
 #include "core/butrec.h"
 #include "core/classemrec.h"
 #include "core/comporec.h"
@@ -123,7 +124,7 @@ struct Globales {
   // Guarded: a window closed and deleted is never reached through them.
   QPointer<QWidget> feuilleactive;
   int16_t numecran = 0;
-  QVector<bool> grillemodifiee = QVector<bool>(24, false);
+  QVector<bool> grillemodifiee = QVector<bool>(ecran::nombre(), false);  // through ecran::modifiee/marquer
   int16_t codeappel = 0;
   // The list kind that the per-team statistics window opens on.
   int16_t typeliste = 0;

@@ -64,6 +64,7 @@ void statsgenresbuts(int& colonne);
 // which clears its flag: true on Yes.
 bool demandersauvergrille();
 void proposersauvegarde(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier);
+// gauche -1: the grid's position is not kept.
 void enregistrergrille(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier);
 void ecrirepositiongrille(Grille& grille, int16_t gauche, int16_t haut);
 // silence 1: says nothing when there is no saved grid.

@@ -101,7 +101,7 @@ void proposersauvegarde(Grille& g, int16_t gauche, int16_t haut, const QString& 
 }
 
 void enregistrergrille(Grille& g, int16_t gauche, int16_t haut, const QString& fichier) {
-  ignorererreurs([&] { ecrirepositiongrille(g, gauche, haut); });
+  if (gauche >= 0) ignorererreurs([&] { ecrirepositiongrille(g, gauche, haut); });
   ignorererreurs([&] {
     const QString chemin = chemingrille(fichier);
     QString raison;

@@ -1,0 +1,119 @@
+#pragma once
+// The program's screens, one line a window: its registry name, its grid
+// screen number (the index of its layout-changed mark in grillemodifiee; -1
+// for a window without one), the layout file of its main grid ("" for none,
+// "*" for one computed per team, which the window saves with its data), and
+// the texture zones the user may change on it. A window takes its number
+// from here by its name; the windows still to come add their lines.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace ecran {
+
+struct Zones {
+  std::array<int16_t, 8> n{};
+  int taille = 0;
+  constexpr const int16_t* begin() const { return n.data(); }
+  constexpr const int16_t* end() const { return n.data() + taille; }
+  constexpr bool contient(int16_t z) const {
+    for (int16_t x : *this)
+      if (x == z) return true;
+    return false;
+  }
+};
+template <class... T>
+constexpr Zones zones(T... z) {
+  return Zones{{int16_t(z)...}, int(sizeof...(z))};
+}
+
+struct Ecran {
+  std::string_view fenetre;
+  int16_t numero;
+  std::string_view disposition;
+  Zones zones;
+};
+
+// clang-format off
+inline constexpr std::array table = {
+  // gridservices
+  Ecran{"imprit", -1, "", zones(75)},
+  Ecran{"apercu", -1, "", zones(27)},
+  Ecran{"config2", -1, "", zones()},
+  Ecran{"agenc", -1, "", zones(185)},
+  Ecran{"graphi", -1, "", zones()},
+  // core
+  Ecran{"attente", -1, "", zones()},
+  Ecran{"texture", -1, "", zones()},
+  Ecran{"astuces", -1, "", zones(13)},
+  Ecran{"optld", -1, "", zones(105, 170, 171)},
+  // championships
+  Ecran{"frmForm", -1, "", zones(57, 58, 59, 60, 61)},
+  Ecran{"Cale", -1, "", zones(24)},
+  Ecran{"datrenc", -1, "", zones(42)},
+  Ecran{"cal", -1, "", zones(23)},
+  // matchdays
+  Ecran{"jx", 6, "Journees.V07", zones(84, 85, 175, 177)},
+  Ecran{"rencontre", -1, "", zones(116, 117, 118, 178, 179, 180, 191)},
+  Ecran{"fcom", -1, "", zones()},
+  // standings
+  Ecran{"FCLASS", 4, "Class.V07", zones()},
+  Ecran{"classmult", -1, "", zones()},
+  Ecran{"remis", -1, "", zones()},
+  Ecran{"tridi", 11, "TRIDIV.V07", zones()},
+  Ecran{"triclassg", -1, "", zones()},
+  // matchsheets
+  Ecran{"equi", -1, "", zones(51, 52, 53)},
+  Ecran{"absent", 0, "*", zones(0, 1)},
+  Ecran{"abst", -1, "", zones(2, 3)},
+  Ecran{"fmatch", -1, "", zones(56, 168, 169)},
+  // players
+  Ecran{"jox", -1, "", zones()},
+  Ecran{"listj", -1, "", zones(173, 174)},
+  Ecran{"listejo", -1, "", zones(97, 98, 165, 166)},
+  Ecran{"carriere", -1, "", zones(25, 26, 28, 186)},
+  Ecran{"ftxt", -1, "", zones(62, 65)},
+  Ecran{"Phot", -1, "", zones()},
+  // scorers
+  Ecran{"classbut", 1, "Class_But.V07", zones(30)},
+  Ecran{"stabut", 8, "Stats_But.V07", zones(121)},
+  Ecran{"passclass", 17, "classpass.V07", zones()},
+  Ecran{"butj", 20, "But_jour.V07", zones()},
+  Ecran{"bcontr", 23, "*", zones()},
+  Ecran{"clbut", -1, "", zones(35)},
+  Ecran{"Loupes", -1, "", zones()},
+  // squad
+  Ecran{"eff", 7, "effectif.ss6", zones(43)},
+  Ecran{"previ", 22, "", zones(114)},
+  Ecran{"sysjeu", -1, "", zones(138)},
+  Ecran{"terrain", -1, "", zones(139, 140, 141)},
+  Ecran{"honneur", -1, "", zones(72, 73)},
+};
+// clang-format on
+
+// The line of a window, or nullptr.
+constexpr const Ecran* trouver(std::string_view fenetre) {
+  for (const Ecran& e : table)
+    if (e.fenetre == fenetre) return &e;
+  return nullptr;
+}
+// The grid screen number of a window; -1 for none or an unknown name.
+constexpr int16_t numero(std::string_view fenetre) {
+  const Ecran* e = trouver(fenetre);
+  return e ? e->numero : int16_t(-1);
+}
+const Ecran* trouver(const QString& fenetre);
+// How many layout-changed marks there are: one past the highest number.
+constexpr int nombre() {
+  int n = 0;
+  for (const Ecran& e : table)
+    if (e.numero + 1 > n) n = e.numero + 1;
+  return n;
+}
+
+// The layout-changed mark of a screen; a number outside the table reads false and is never written.
+bool modifiee(int n);
+void marquer(int n, bool modifiee);
+
+}  // namespace ecran

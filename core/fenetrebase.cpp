@@ -1,0 +1,185 @@
+#include "core/fenetrebase.h"
+
+#include <QAbstractScrollArea>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "core/ecrans.h"
+#include "core/fichiersdonnees.h"
+#include "core/fonds.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/pointeur.h"
+#include "core/textures.h"
+#include "platform/graphique/graphique.h"
+#include "platform/grille/grille.h"
+
+namespace contexte {
+
+Instantane prendre(uint32_t elements) {
+  const Globales& g = G();
+  Instantane i;
+  i.elements = elements;
+  i.nomequipe = g.nomequipe;
+  i.numequipe = g.numequipe;
+  i.journee = g.journee;
+  i.repertoirecourant = g.repertoirecourant;
+  i.dossiercourant = g.dossiercourant;
+  i.codeappel = g.codeappel;
+  return i;
+}
+
+void remettre(const Instantane& i) {
+  Globales& g = G();
+  const uint32_t e = i.elements;
+  if (e & nomequipe) g.nomequipe = i.nomequipe;
+  if (e & numequipe) g.numequipe = i.numequipe;
+  if (e & journee) g.journee = i.journee;
+  if (e & repertoirecourant) g.repertoirecourant = i.repertoirecourant;
+  if (e & dossiercourant) g.dossiercourant = i.dossiercourant;
+  if (e & codeappel) g.codeappel = i.codeappel;
+  if (e & fichierjournee) ouvrirjournee();
+  if (e & equipe) chercherequipe();
+  if (e & fichierjoueurs) ouvrirjoueurs(g.numequipe);
+}
+
+}  // namespace contexte
+
+namespace cyclefenetre {
+
+void activer(QWidget* fenetre, int16_t ecran, const std::vector<Zone>& zones) {
+  Globales& g = G();
+  if (ecran >= 0) g.numecran = ecran;
+  g.feuilleactive = fenetre;
+  curseurnormal();
+  for (const Zone& z : zones) appliquertexture(z.controle, z.numero);
+}
+
+const Zone* zonetouchee(QObject* objet, QEvent* e, const std::vector<Zone>& zones) {
+  if (e->type() != QEvent::MouseButtonRelease) return nullptr;
+  const Qt::KeyboardModifiers t =
+      static_cast<QMouseEvent*>(e)->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  if (t != (Qt::ControlModifier | Qt::ShiftModifier)) return nullptr;
+  for (const Zone& z : zones) {
+    auto* defilante = qobject_cast<QAbstractScrollArea*>(z.controle);
+    if (objet == z.controle || (defilante && objet == defilante->viewport())) return &z;
+  }
+  return nullptr;
+}
+
+void changer(const Zone& z) { changertexture(z.numero, z.genre, z.controle); }
+
+void effacerpointeurs(QWidget* fenetre) {
+  Globales& g = G();
+  const auto dedans = [fenetre](QWidget* w) { return w && (w == fenetre || fenetre->isAncestorOf(w)); };
+  if (dedans(g.feuilleactive.data())) g.feuilleactive = nullptr;
+  if (dedans(g.grilleactive.data())) g.grilleactive = nullptr;
+  if (dedans(g.graphactif.data())) g.graphactif = nullptr;
+}
+
+}  // namespace cyclefenetre
+
+template <class Forme>
+FenetreBase<Forme>::FenetreBase(const QString& nom, QWidget* parent)
+    : Forme(parent), ecran_(-1), echap_(std::is_base_of_v<QDialog, Forme>) {
+  if (const ecran::Ecran* e = ecran::trouver(nom)) ecran_ = e->numero;
+  this->setObjectName(nom);
+  this->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+template <class Forme>
+void FenetreBase<Forme>::zonetexture(QWidget* controle, int16_t numero, int16_t genre) {
+  const ecran::Ecran* e = ecran::trouver(this->objectName());
+  if (!e || !e->zones.contient(numero))
+    throw std::logic_error("zone de texture absente de la table des écrans : " + this->objectName().toStdString() +
+                           " " + std::to_string(numero));
+  zones_.push_back({controle, numero, genre});
+  if (controle == this) return;
+  controle->installEventFilter(this);
+  if (auto* defilante = qobject_cast<QAbstractScrollArea*>(controle)) defilante->viewport()->installEventFilter(this);
+}
+
+template <class Forme>
+void FenetreBase<Forme>::retenircontexte(uint32_t elements) {
+  contexte_ = contexte::prendre(elements);
+}
+
+template <class Forme>
+bool FenetreBase<Forme>::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::Show: fermee_ = false; break;
+    case QEvent::WindowActivate:
+      if (!fermee_) {
+        cyclefenetre::activer(this, ecran_, zones_);
+        activation();
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (const cyclefenetre::Zone* z = cyclefenetre::zonetouchee(this, e, zones_)) {
+        cyclefenetre::changer(*z);
+        return true;
+      }
+      break;
+    default: break;
+  }
+  return Forme::event(e);
+}
+
+template <class Forme>
+bool FenetreBase<Forme>::eventFilter(QObject* objet, QEvent* e) {
+  if (objet != this)
+    if (const cyclefenetre::Zone* z = cyclefenetre::zonetouchee(objet, e, zones_)) {
+      cyclefenetre::changer(*z);
+      return true;
+    }
+  return Forme::eventFilter(objet, e);
+}
+
+template <class Forme>
+bool FenetreBase<Forme>::fermer() {
+  if (fermee_) return true;
+  // A question asked by the closing may bring another close (a second Esc, the registry).
+  if (enfermeture_) return false;
+  enfermeture_ = true;
+  const bool acceptee = fermetureacceptee();
+  if (acceptee) {
+    fermee_ = true;
+    fermeture();
+    fermeturegrilles();
+    contexte::remettre(contexte_);
+    cyclefenetre::effacerpointeurs(this);
+  }
+  enfermeture_ = false;
+  return acceptee;
+}
+
+template <class Forme>
+void FenetreBase<Forme>::closeEvent(QCloseEvent* e) {
+  if (!fermer()) {
+    e->ignore();
+    return;
+  }
+  Forme::closeEvent(e);
+}
+
+template <class Forme>
+void FenetreBase<Forme>::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    if (echap_) this->close();
+    return;
+  }
+  Forme::keyPressEvent(e);
+}
+
+template class FenetreBase<QDialog>;
+template class FenetreBase<QWidget>;
+
+void FenetreDialogue::done(int r) {
+  if (!fermer()) return;
+  QDialog::done(r);
+}

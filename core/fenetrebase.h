@@ -1,0 +1,127 @@
+#pragma once
+// What every window of the program shares, in one implementation for its two
+// forms (FenetreDialogue over QDialog, FenetreWidget over QWidget):
+// - its name as object name, and Qt::WA_DeleteOnClose unless it opts out;
+// - on activation: numecran := its screen (when it has one), feuilleactive :=
+//   the window, the normal pointer, its texture zones painted, then its own
+//   activation();
+// - a Ctrl+Shift mouse release over one of its zones opens the texture window
+//   on that zone;
+// - Esc closes a dialog (as Qt does) and not a widget window; either may say
+//   otherwise;
+// - a closing that runs exactly once however the window closes (done, the
+//   close box, Esc, the registry's unload): fermetureacceptee() may refuse it,
+//   and then nothing of the closing runs and the window stays; otherwise
+//   fermeture(), then the context it declared is put back, then the active
+//   pointers that point into it are cleared. A window that stays loaded when
+//   closed (no WA_DeleteOnClose) closes again after it is shown again.
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+class QCloseEvent;
+class QKeyEvent;
+
+// What a window puts back when it closes: the variables as they were when it
+// took them (retenircontexte), then the fixed files reopened on them.
+namespace contexte {
+enum Element : uint32_t {
+  nomequipe = 1u << 0,
+  numequipe = 1u << 1,
+  journee = 1u << 2,
+  repertoirecourant = 1u << 3,
+  codeappel = 1u << 4,
+  dossiercourant = 1u << 5,
+  // The files, reopened in this order after every variable is back.
+  fichierjournee = 1u << 8,  // ouvrirjournee(): number 3 on journee
+  equipe = 1u << 9,          // chercherequipe(): numequipe and the team's files for nomequipe
+  fichierjoueurs = 1u << 10,  // ouvrirjoueurs(numequipe): number 5
+};
+
+// The values, taken at once.
+struct Instantane {
+  uint32_t elements = 0;
+  QString nomequipe, repertoirecourant, dossiercourant;
+  int16_t numequipe = 0, journee = 0, codeappel = 0;
+};
+Instantane prendre(uint32_t elements);
+void remettre(const Instantane& i);
+}  // namespace contexte
+
+// The lifecycle's steps, apart from the form; the window template calls them.
+namespace cyclefenetre {
+struct Zone {
+  QWidget* controle;
+  int16_t numero;
+  int16_t genre;  // 1 the window itself, 2 a control of it
+};
+void activer(QWidget* fenetre, int16_t ecran, const std::vector<Zone>& zones);
+// The zone under a Ctrl+Shift release on `objet`, or nullptr.
+const Zone* zonetouchee(QObject* objet, QEvent* e, const std::vector<Zone>& zones);
+void changer(const Zone& z);
+// feuilleactive, grilleactive and graphactif, where they point into the window.
+void effacerpointeurs(QWidget* fenetre);
+}  // namespace cyclefenetre
+
+template <class Forme>
+class FenetreBase : public Forme {
+ public:
+  // True from the closing until the window is shown again.
+  bool fermee() const { return fermee_; }
+  int16_t ecran() const { return ecran_; }
+
+ protected:
+  // nom: the registry's name of the window, its line in the table of screens.
+  explicit FenetreBase(const QString& nom, QWidget* parent = nullptr);
+
+  // --- What a window declares, in its constructor.
+  // A zone whose background the user may change; genre 1 is the window itself.
+  // A zone the window's line in the table of screens does not list is a fault (std::logic_error).
+  void zonetexture(QWidget* controle, int16_t numero, int16_t genre = 2);
+  // The context put back on closing, its values taken now; called again, it takes them again.
+  void retenircontexte(uint32_t elements);
+  // Nothing is put back (a window whose closing hands its context on).
+  void oubliercontexte() { contexte_ = {}; }
+  void echapferme(bool oui) { echap_ = oui; }
+  // The window is hidden, not destroyed, when it closes.
+  void garderafermeture() { this->setAttribute(Qt::WA_DeleteOnClose, false); }
+
+  // --- Hooks.
+  virtual void activation() {}
+  // False keeps the window open (a save question answered Cancel, a panel that closes first).
+  virtual bool fermetureacceptee() { return true; }
+  virtual void fermeture() {}
+  // The grid form's own step, after fermeture() and before the context.
+  virtual void fermeturegrilles() {}
+
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  // Runs the closing if it has not run; false when the window refused it.
+  bool fermer();
+
+ private:
+  int16_t ecran_;
+  std::vector<cyclefenetre::Zone> zones_;
+  contexte::Instantane contexte_;
+  bool echap_;
+  bool fermee_ = false;
+  bool enfermeture_ = false;
+};
+
+extern template class FenetreBase<QDialog>;
+extern template class FenetreBase<QWidget>;
+
+// The dialog form: done() (OK, Cancel, reject) goes through the same closing.
+class FenetreDialogue : public FenetreBase<QDialog> {
+ public:
+  void done(int r) override;
+
+ protected:
+  using FenetreBase<QDialog>::FenetreBase;
+};
+
+using FenetreWidget = FenetreBase<QWidget>;

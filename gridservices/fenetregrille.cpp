@@ -1,0 +1,48 @@
+#include "gridservices/fenetregrille.h"
+
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "gridservices/grilles.h"
+#include "platform/grille/grille.h"
+
+namespace cyclegrilles {
+
+void charger(int16_t ecran, const std::vector<Disposition>& grilles) {
+  for (const Disposition& d : grilles) {
+    if (d.fichier) chargergrille(*d.grille, chemingrille(d.fichier()));
+    optionsfeuille(*d.grille);
+  }
+  ecran::marquer(ecran, false);
+}
+
+void fermer(int16_t ecran, const std::vector<Disposition>& grilles) {
+  bool question = false;
+  for (const Disposition& d : grilles) {
+    // What is still in a cell's editor belongs to the layout asked about.
+    d.grille->validerEdition();
+    question = question || (d.fichier && !d.parlafenetre);
+  }
+  if (!question || ecran < 0) return;
+  G().numecran = ecran;
+  if (!demandersauvergrille()) return;
+  for (const Disposition& d : grilles)
+    if (d.fichier && !d.parlafenetre) enregistrergrille(*d.grille, d.gauche, d.haut, d.fichier());
+}
+
+void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage) {
+  Globales& gl = G();
+  const QPointer<Grille> avant = gl.grilleactive;
+  gl.grilleactive = g;
+  if (reglage)
+    if (QWidget* imprit = fenetres::charger(QStringLiteral("imprit"))) reglage(imprit);
+  fenetres::affichermodal(QStringLiteral("imprit"));
+  // The window printed from may have closed meanwhile: a grid gone is never handed back.
+  G().grilleactive = avant;
+}
+
+void configurer(Grille* g) {
+  G().grilleactive = g;
+  fenetres::afficher(QStringLiteral("config2"));
+}
+
+}  // namespace cyclegrilles

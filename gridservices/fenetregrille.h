@@ -1,0 +1,67 @@
+#pragma once
+// The window base for windows built on grids (FenetreGrille<FenetreDialogue>
+// or FenetreGrille<FenetreWidget>): each grid declared with its layout file
+// (none, a fixed name, or one computed when it is needed, such as a team's);
+// chargergrilles() at load runs optionsfeuille and loads each layout; at
+// closing, the layout question of the window's screen (asked once) saves
+// every grid whose layout the window does not save itself; printing and
+// configuring hand a grid over as grilleactive and take it back. The screen's
+// changed mark is reached through grillemodifiee()/marquergrille().
+#include <QString>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "core/ecrans.h"
+#include "core/fenetrebase.h"
+
+class Grille;
+
+namespace cyclegrilles {
+struct Disposition {
+  Grille* grille;
+  std::function<QString()> fichier;  // empty: no layout file
+  int16_t gauche = -1, haut = -1;    // the parameter slots of its position (-1: not kept)
+  bool parlafenetre = false;          // the window saves it with its data: no layout question
+};
+void charger(int16_t ecran, const std::vector<Disposition>& grilles);
+void fermer(int16_t ecran, const std::vector<Disposition>& grilles);
+// imprit loaded on the grid, reglage(imprit) before it shows, modal; grilleactive put back.
+void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage);
+// config2 shown on the grid; grilleactive stays on it while config2 works.
+void configurer(Grille* g);
+}  // namespace cyclegrilles
+
+template <class Base>
+class FenetreGrille : public Base {
+ protected:
+  using Base::Base;
+  using Disposition = cyclegrilles::Disposition;
+
+  // The layout file is the window's line in the table of screens when none is given.
+  void grille(Grille* g) { grille(g, QString::fromUtf8(dispositiontable())); }
+  void grille(Grille* g, const QString& fichier, int16_t gauche = -1, int16_t haut = -1) {
+    Disposition d{g, {}, gauche, haut};
+    if (!fichier.isEmpty()) d.fichier = [fichier] { return fichier; };
+    grilles_.push_back(d);
+  }
+  void grille(Disposition d) { grilles_.push_back(std::move(d)); }
+  const std::vector<Disposition>& grilles() const { return grilles_; }
+
+  void chargergrilles() { cyclegrilles::charger(this->ecran(), grilles_); }
+  bool grillemodifiee() const { return ecran::modifiee(this->ecran()); }
+  void marquergrille(bool modifiee) { ecran::marquer(this->ecran(), modifiee); }
+  void imprimergrille(Grille* g, const std::function<void(QWidget*)>& reglage = {}) {
+    cyclegrilles::imprimer(g, reglage);
+  }
+  void configurergrille(Grille* g) { cyclegrilles::configurer(g); }
+
+  void fermeturegrilles() override { cyclegrilles::fermer(this->ecran(), grilles_); }
+
+ private:
+  std::string_view dispositiontable() const {
+    const ecran::Ecran* e = ecran::trouver(this->objectName());
+    return e && e->disposition != "*" ? e->disposition : std::string_view();
+  }
+  std::vector<Disposition> grilles_;
+};

@@ -1,0 +1,209 @@
+// The window base: one closing however a window closes, a refused close,
+// activation, the context put back, and the grids handed over.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <set>
+#include <stdexcept>
+
+#include "appli.h"
+#include "core/ecrans.h"
+#include "core/fenetrebase.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "gridservices/fenetregrille.h"
+#include "platform/grille/grille.h"
+
+namespace {
+
+class CycleFenetre : public Appli {};
+
+struct Compteurs {
+  int activations = 0, fermetures = 0;
+  bool accepter = true;
+};
+
+// "FCLASS" and "cal" lend their lines of the table of screens (screen 4; zone 23).
+class Dialogue : public FenetreGrille<FenetreDialogue> {
+ public:
+  Dialogue(Compteurs& c, const QString& nom = QStringLiteral("FCLASS"))
+      : FenetreGrille<FenetreDialogue>(nom), c_(c), g1(new Grille(this)) {
+    grille(g1, QString());
+  }
+  using FenetreBase::echapferme;
+  using FenetreBase::fermer;
+  using FenetreBase::garderafermeture;
+  using FenetreBase::retenircontexte;
+  using FenetreBase::zonetexture;
+  using FenetreGrille::configurergrille;
+  Compteurs& c_;
+  Grille* g1;
+
+ protected:
+  void activation() override { ++c_.activations; }
+  bool fermetureacceptee() override { return c_.accepter; }
+  void fermeture() override { ++c_.fermetures; }
+};
+
+class Widget : public FenetreWidget {
+ public:
+  explicit Widget(Compteurs& c) : FenetreWidget(QStringLiteral("jx")), c_(c) {}
+  using FenetreBase::echapferme;
+  Compteurs& c_;
+
+ protected:
+  void fermeture() override { ++c_.fermetures; }
+};
+
+void echap(QWidget* w) {
+  QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+TEST_F(CycleFenetre, LaFermetureNeSeFaitQuUneFoisDeQuelqueFaconQuOnFerme) {
+  struct Cas {
+    const char* quoi;
+    std::function<void(Dialogue*)> fermer;
+  };
+  const Cas cas[] = {
+      {"close deux fois", [](Dialogue* w) { w->close(); w->close(); }},
+      {"done puis close", [](Dialogue* w) { w->done(QDialog::Accepted); w->close(); }},
+      {"reject", [](Dialogue* w) { w->reject(); }},
+      {"Echap", [](Dialogue* w) { echap(w); }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    Compteurs c;
+    QPointer<Dialogue> w = new Dialogue(c);
+    w->show();
+    k.fermer(w);
+    EXPECT_EQ(c.fermetures, 1);
+    EXPECT_TRUE(!w || w->fermee());
+    EXPECT_TRUE(!w || !w->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull()) << "destroyed on closing";
+  }
+}
+
+TEST_F(CycleFenetre, UneFermetureRefuseeNeFermeRienEtLaFenetreReste) {
+  Compteurs c;
+  c.accepter = false;
+  fenetres::Fabrique avant = fenetres::remplacer(QStringLiteral("FCLASS"), [&c] { return new Dialogue(c); });
+  auto* w = static_cast<Dialogue*>(fenetres::afficher(QStringLiteral("FCLASS")));
+  G().journee = 3;
+  w->retenircontexte(contexte::journee);
+  G().journee = 7;
+  w->close();
+  w->done(QDialog::Rejected);
+  echap(w);
+  fenetres::decharger(QStringLiteral("FCLASS"));
+  EXPECT_TRUE(fenetres::estchargee(QStringLiteral("FCLASS")));
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->fermee());
+  EXPECT_EQ(c.fermetures, 0);
+  EXPECT_EQ(G().journee, 7) << "nothing of the closing ran";
+  c.accepter = true;
+  fenetres::decharger(QStringLiteral("FCLASS"));
+  EXPECT_EQ(c.fermetures, 1);
+  EXPECT_EQ(G().journee, 3);
+  EXPECT_FALSE(fenetres::estchargee(QStringLiteral("FCLASS")));
+  fenetres::remplacer(QStringLiteral("FCLASS"), avant);
+}
+
+TEST_F(CycleFenetre, EchapFermeUnDialogueEtPasUneFenetreSaufChoixContraire) {
+  Compteurs c;
+  auto* d = new Dialogue(c);
+  d->echapferme(false);
+  d->show();
+  echap(d);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(c.fermetures, 0);
+  auto* w = new Widget(c);
+  w->show();
+  echap(w);
+  EXPECT_TRUE(w->isVisible());
+  w->echapferme(true);
+  echap(w);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(c.fermetures, 1);
+  d->close();
+  EXPECT_EQ(c.fermetures, 2);
+}
+
+TEST_F(CycleFenetre, LActivationPrendLEcranEtLaFeuilleActive) {
+  Compteurs c;
+  auto* w = new Dialogue(c);
+  w->show();
+  G().numecran = 0;
+  G().feuilleactive = nullptr;
+  QEvent e(QEvent::WindowActivate);
+  QApplication::sendEvent(w, &e);
+  EXPECT_EQ(G().numecran, ecran::numero("FCLASS"));
+  EXPECT_EQ(G().feuilleactive.data(), w);
+  EXPECT_EQ(c.activations, 1);
+  w->close();
+  EXPECT_EQ(G().feuilleactive.data(), nullptr) << "cleared on closing";
+  QApplication::sendEvent(w, &e);
+  EXPECT_EQ(c.activations, 1) << "a closed window is not activated";
+}
+
+TEST_F(CycleFenetre, LeContexteEstRemisEtUneGrilleFermeeNEstJamaisTendue) {
+  Compteurs c;
+  auto* w = new Dialogue(c);
+  Globales& g = G();
+  g.nomequipe = QStringLiteral("FC Lyon");
+  g.journee = 2;
+  g.codeappel = 5;
+  w->retenircontexte(contexte::nomequipe | contexte::journee);
+  g.nomequipe = QStringLiteral("AS Nice");
+  g.journee = 9;
+  g.codeappel = 8;
+  w->show();
+  g.grilleactive = w->g1;
+  w->close();
+  EXPECT_EQ(g.nomequipe, QStringLiteral("FC Lyon"));
+  EXPECT_EQ(g.journee, 2);
+  EXPECT_EQ(g.codeappel, 8) << "only what the window declared";
+  EXPECT_EQ(g.grilleactive.data(), nullptr);
+}
+
+TEST_F(CycleFenetre, UneFenetreGardeeSeFermeDeNouveauApresAvoirEteRemontree) {
+  Compteurs c;
+  auto* w = new Dialogue(c);
+  w->garderafermeture();
+  w->show();
+  w->close();
+  w->show();
+  EXPECT_FALSE(w->fermee());
+  w->close();
+  EXPECT_EQ(c.fermetures, 2);
+  delete w;
+}
+
+TEST_F(CycleFenetre, UneZoneQueLaTableNeCitePasEstUneFaute) {
+  Compteurs c;
+  Dialogue w(c, QStringLiteral("cal"));
+  EXPECT_NO_THROW(w.zonetexture(&w, 23, 1));
+  EXPECT_THROW(w.zonetexture(&w, 24, 1), std::logic_error);
+}
+
+TEST(TableEcrans, NumerosUniquesEtMarquesBornees) {
+  std::set<int16_t> vus;
+  std::set<std::string_view> noms;
+  for (const ecran::Ecran& e : ecran::table) {
+    SCOPED_TRACE(std::string(e.fenetre));
+    EXPECT_TRUE(noms.insert(e.fenetre).second) << "one line a window";
+    if (e.numero >= 0) EXPECT_TRUE(vus.insert(e.numero).second) << "screen " << e.numero << " twice";
+  }
+  EXPECT_EQ(int(G().grillemodifiee.size()), ecran::nombre());
+  ecran::marquer(ecran::nombre(), true);
+  ecran::marquer(-1, true);
+  EXPECT_FALSE(ecran::modifiee(ecran::nombre()));
+  ecran::marquer(ecran::numero("jx"), true);
+  EXPECT_TRUE(ecran::modifiee(6));
+  ecran::marquer(6, false);
+}
