@@ -99,9 +99,6 @@ QStringList inscrites() {
 
 QWidget* trouver(const QString& nom) {
   Registre& r = registre();
-  // Every search for a window goes through here: a name nobody registered is a
-  // fault of the program, which the log shows.
-  if (!r.inscriptions.contains(nom)) qWarning("fenêtre non inscrite : %s", qUtf8Printable(nom));
   auto it = r.chargees.find(nom);
   if (it == r.chargees.end()) return nullptr;
   QWidget* w = it->data();
@@ -119,7 +116,12 @@ QWidget* charger(const QString& nom) {
   if (QWidget* w = trouver(nom)) return w;
   Registre& r = registre();
   const auto f = r.inscriptions.constFind(nom);
-  if (f == r.inscriptions.constEnd() || !f->fabrique) return nullptr;
+  if (f == r.inscriptions.constEnd() || !f->fabrique) {
+    // Every opening goes through here: a name nobody registered is a fault of
+    // the program, which the log shows.
+    qWarning("fenêtre non inscrite : %s", qUtf8Printable(nom));
+    return nullptr;
+  }
   QWidget* w = f->fabrique();
   if (!w) return nullptr;
   if (w->objectName().isEmpty()) w->setObjectName(nom);

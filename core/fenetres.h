@@ -40,8 +40,8 @@ QStringList inscrites();
 Fabrique remplacer(const QString& nom, Fabrique fabrique);
 
 // The loaded window of that name, created hidden when it is not loaded;
-// nullptr, and a warning on the log, for a name nobody registered (as in
-// trouver, estchargee, afficher, affichermodal and decharger).
+// nullptr, and a warning on the log, for a name nobody registered (afficher
+// and affichermodal load through it).
 QWidget* charger(const QString& nom);
 // The loaded window, or nullptr; never creates it.
 QWidget* trouver(const QString& nom);
