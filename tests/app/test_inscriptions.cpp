@@ -101,8 +101,11 @@ TEST(Inscriptions, ChaqueNomEstInscritUneFoisParLeDossierDeSaFenetre) {
     EXPECT_EQ(fenetres::estprovisoire(l.nom), l.provisoire);
     // A placeholder is a window still to come, listed by the folder that will hold it.
     const auto p = proprietaires.find(l.nom);
-    if (l.provisoire) ASSERT_NE(p, proprietaires.end()) << "placeholder of no window to come";
-    if (p != proprietaires.end()) EXPECT_EQ(l.dossier, p->second);
+    if (p == proprietaires.end()) {
+      EXPECT_FALSE(l.provisoire) << "placeholder of no window to come";
+    } else {
+      EXPECT_EQ(l.dossier, p->second);
+    }
   }
   for (const auto& [nom, dossier] : proprietaires) EXPECT_TRUE(parnom.count(nom)) << nom.toStdString();
 }
