@@ -1,6 +1,9 @@
 #include "app/catalogue.h"
 
 #include "championships/inscription.h"
+#include "championshipstats/inscription.h"
+#include "club/inscription.h"
+#include "clubadmin/inscription.h"
 #include "core/inscription.h"
 #include "gridservices/inscription.h"
 #include "matchdays/inscription.h"
@@ -9,6 +12,9 @@
 #include "scorers/inscription.h"
 #include "squad/inscription.h"
 #include "standings/inscription.h"
+#include "teamstats/inscription.h"
+#include "training/inscription.h"
+#include "welcome/inscription.h"
 
 void inscrirecatalogue() {
   inscrirecore();
@@ -20,4 +26,10 @@ void inscrirecatalogue() {
   inscrirefeuilles();
   inscrirejoueurs();
   inscrireeffectif();
+  inscrirestatistiqueschampionnat();
+  inscrirestatistiquesequipe();
+  inscrireclub();
+  inscrireadministrationclub();
+  inscrireentrainements();
+  inscrireaccueil();
 }

@@ -11,7 +11,4 @@ void inscrirechampionnats() {
   fenetres::inscrire(QStringLiteral("Cale"), [] { return new Cale; });
   fenetres::inscrire(QStringLiteral("datrenc"), [] { return new datrenc; });
   fenetres::inscrire(QStringLiteral("cal"), [] { return new cal; });
-  fenetres::inscrireprovisoire(QStringLiteral("paraclub"), QStringLiteral("Dossier commun"));
-  fenetres::inscrireprovisoire(QStringLiteral("imprit"), QStringLiteral("Impression"));
-  fenetres::inscrireprovisoire(QStringLiteral("config2"), QStringLiteral("Configuration de la grille"));
 }

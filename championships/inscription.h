@@ -1,4 +1,4 @@
 #pragma once
-// The championship chooser in the window registry, and placeholders for the
-// windows it opens that are not built yet.
+// The championship chooser, its calendars and the match dates in the window
+// registry.
 void inscrirechampionnats();

@@ -49,18 +49,19 @@ Registre& registre() {
 
 }  // namespace
 
-void inscrire(const QString& nom, Fabrique fabrique) {
+namespace {
+
+void inscrireune(const QString& nom, Fabrique fabrique, bool provisoire) {
   Registre& r = registre();
-  const auto it = r.inscriptions.constFind(nom);
-  if (it != r.inscriptions.constEnd() && !it->provisoire)
-    throw std::logic_error("fenêtre inscrite deux fois : " + nom.toStdString());
-  r.inscriptions.insert(nom, {std::move(fabrique), false});
+  if (r.inscriptions.contains(nom)) throw std::logic_error("fenêtre inscrite deux fois : " + nom.toStdString());
+  r.inscriptions.insert(nom, {std::move(fabrique), provisoire});
 }
 
-void inscrireprovisoire(const QString& nom, Fabrique fabrique) {
-  Registre& r = registre();
-  if (!r.inscriptions.contains(nom)) r.inscriptions.insert(nom, {std::move(fabrique), true});
-}
+}  // namespace
+
+void inscrire(const QString& nom, Fabrique fabrique) { inscrireune(nom, std::move(fabrique), false); }
+
+void inscrireprovisoire(const QString& nom, Fabrique fabrique) { inscrireune(nom, std::move(fabrique), true); }
 
 void inscrireprovisoire(const QString& nom, const QString& intitule) {
   inscrireprovisoire(nom, [nom, intitule] { return new FenetreProvisoire(nom, intitule); });
@@ -80,12 +81,20 @@ bool estprovisoire(const QString& nom) {
 
 Fabrique remplacer(const QString& nom, Fabrique fabrique) {
   Registre& r = registre();
-  Fabrique avant = r.inscriptions.value(nom).fabrique;
+  const Inscription avant = r.inscriptions.value(nom);
+  // The stand-in keeps the kind of what it stands for, so that putting the old
+  // one back leaves a placeholder a placeholder.
   if (fabrique)
-    r.inscriptions.insert(nom, {std::move(fabrique), false});
+    r.inscriptions.insert(nom, {std::move(fabrique), avant.provisoire});
   else
     r.inscriptions.remove(nom);
-  return avant;
+  return avant.fabrique;
+}
+
+QStringList inscrites() {
+  QStringList noms = registre().inscriptions.keys();
+  noms.sort();
+  return noms;
 }
 
 QWidget* trouver(const QString& nom) {
@@ -107,7 +116,12 @@ QWidget* charger(const QString& nom) {
   if (QWidget* w = trouver(nom)) return w;
   Registre& r = registre();
   const auto f = r.inscriptions.constFind(nom);
-  if (f == r.inscriptions.constEnd() || !f->fabrique) return nullptr;
+  if (f == r.inscriptions.constEnd() || !f->fabrique) {
+    // Every opening goes through here: a name nobody registered is a fault of
+    // the program, which the log shows.
+    qWarning("fenêtre non inscrite : %s", qUtf8Printable(nom));
+    return nullptr;
+  }
   QWidget* w = f->fabrique();
   if (!w) return nullptr;
   if (w->objectName().isEmpty()) w->setObjectName(nom);

@@ -1,9 +1,10 @@
 #pragma once
 // Every window of the program is loaded through here, by its name ("jx",
 // "frmForm", "attente" ...), as the windows refer to one another. Each
-// subsystem registers its own windows, and French placeholders for those it
-// opens that are not built yet, in a table of its own; the program's catalogue
-// (app/catalogue.cpp) calls every table at start. A loaded window carries its
+// subsystem folder registers the windows it holds, and French placeholders for
+// those of them not built yet, in a table of its own (never another folder's
+// windows); the program's catalogue (app/catalogue.cpp) calls every table at
+// start. A loaded window carries its
 // name as objectName and stays loaded until it is unloaded or closes itself
 // with Qt::WA_DeleteOnClose; a window so closed is never handed out again,
 // even before its deletion has run.
@@ -19,23 +20,28 @@ namespace fenetres {
 
 using Fabrique = std::function<QWidget*()>;
 
-// The window that a name opens. It replaces a placeholder of that name; a
-// second window under one name is a fault of the program (std::logic_error).
+// The window that a name opens. Each name is registered once, by the folder
+// that holds its window: a second registration under one name, window or
+// placeholder, is a fault of the program (std::logic_error).
 void inscrire(const QString& nom, Fabrique fabrique);
-// A placeholder, only where nothing is registered under that name yet: the
-// French one that says the window is not available, or one of its own kind.
+// A window not built yet: the French placeholder that says it is not
+// available, or a stand-in of its own kind. The folder's line becomes an
+// inscrire once the window is built.
 void inscrireprovisoire(const QString& nom, const QString& intitule);
 void inscrireprovisoire(const QString& nom, Fabrique fabrique);
 // The same for a table of names and French titles (UTF-8), as the subsystems' tables list them.
 void inscrireprovisoires(std::initializer_list<std::pair<const char*, const char*>> fenetres);
 bool estinscrite(const QString& nom);
 bool estprovisoire(const QString& nom);
+// Every registered name, sorted.
+QStringList inscrites();
 // Puts a stand-in in a window's place (tests); answers what was there, which
 // the same call puts back.
 Fabrique remplacer(const QString& nom, Fabrique fabrique);
 
 // The loaded window of that name, created hidden when it is not loaded;
-// nullptr for a name nobody registered.
+// nullptr, and a warning on the log, for a name nobody registered (afficher
+// and affichermodal load through it).
 QWidget* charger(const QString& nom);
 // The loaded window, or nullptr; never creates it.
 QWidget* trouver(const QString& nom);

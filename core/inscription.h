@@ -1,4 +1,4 @@
 #pragma once
-// The start-up windows and services in the window registry, and placeholders
-// for the windows they open that are not built yet.
+// The shared windows of the core in the window registry: the wait window, the
+// textures, the tip of the day and the predefined lists' editor.
 void inscrirecore();

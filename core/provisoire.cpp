@@ -46,7 +46,7 @@ void EntreeProvisoire::done(int r) {
   QDialog::done(r);
 }
 
-SesamProvisoire::SesamProvisoire() : FenetreProvisoire(QStringLiteral("sesam"), QStringLiteral("Code d'accès")) {}
+SesamProvisoire::SesamProvisoire() : FenetreProvisoire(QStringLiteral("sesam"), QStringLiteral("Code d'accès à BRALO-II")) {}
 
 void SesamProvisoire::verrouiller() {
   verrou_ = true;

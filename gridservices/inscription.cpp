@@ -14,5 +14,4 @@ void inscriregrilles() {
   inscrire(QStringLiteral("config2"), [] { return new config2; });
   inscrire(QStringLiteral("agenc"), [] { return new agenc; });
   inscrire(QStringLiteral("graphi"), [] { return new graphi; });
-  fenetres::inscrireprovisoire(QStringLiteral("Apropos"), QStringLiteral("A propos de BRALO-II"));
 }

@@ -1,4 +1,5 @@
 #pragma once
-// The championship window in the window registry, and placeholders for the
-// windows it opens that are not built yet.
+// The championship window, the match search and the comments in the window
+// registry, and the hooks through which the standings reach the open
+// championship window.
 void inscrirejournees();

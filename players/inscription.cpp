@@ -15,5 +15,4 @@ void inscrirejoueurs() {
   fenetres::inscrire(QStringLiteral("carriere"), [] { return new carriere; });
   fenetres::inscrire(QStringLiteral("ftxt"), [] { return new ftxt; });
   fenetres::inscrire(QStringLiteral("Phot"), [] { return new Phot; });
-  fenetres::inscrireprovisoires({{"cotis", "Cotisations et licences"}});
 }

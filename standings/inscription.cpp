@@ -18,5 +18,4 @@ void inscrireclassement() {
   inscrire(QStringLiteral("remis"), [] { return new remis; });
   inscrire(QStringLiteral("tridi"), [] { return new tridi; });
   inscrire(QStringLiteral("triclassg"), [] { return new triclassg; });
-  fenetres::inscrireprovisoires({{"config2", "Configuration de la grille"}, {"webb", "Liens vers Internet"}});
 }

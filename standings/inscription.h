@@ -1,4 +1,4 @@
 #pragma once
-// The standings windows in the window registry, and placeholders for the
-// windows they open that are not built yet.
+// The standings windows in the window registry, and the standings engine
+// that the core calls.
 void inscrireclassement();

@@ -53,15 +53,17 @@ TEST_F(Fenetres, ChargerTrouverDecharger) {
 TEST_F(Fenetres, UneFenetreInscriteDeuxFoisEstUneErreur) {
   const QString nom = QStringLiteral("essaideuxfois");
   fenetres::inscrireprovisoire(nom, QStringLiteral("Essai"));
-  fenetres::inscrireprovisoire(nom, [] { return new QWidget; });  // the first placeholder stays
   EXPECT_TRUE(fenetres::estprovisoire(nom));
   EXPECT_NE(dynamic_cast<FenetreProvisoire*>(fenetres::charger(nom)), nullptr);
   fenetres::decharger(nom);
-  // The window built replaces its placeholder; a second one is refused, and no placeholder comes back.
+  // One name, one registration, whatever the kind of either: the first stays.
+  EXPECT_THROW(fenetres::inscrireprovisoire(nom, [] { return new QWidget; }), std::logic_error);
+  EXPECT_THROW(fenetres::inscrire(nom, [] { return new QLabel; }), std::logic_error);
+  EXPECT_TRUE(fenetres::estprovisoire(nom));
+  fenetres::remplacer(nom, nullptr);
   fenetres::inscrire(nom, [] { return new QLabel(QStringLiteral("vraie")); });
   EXPECT_FALSE(fenetres::estprovisoire(nom));
-  EXPECT_THROW(fenetres::inscrire(nom, [] { return new QWidget; }), std::logic_error);
-  fenetres::inscrireprovisoire(nom, QStringLiteral("Essai"));
+  EXPECT_THROW(fenetres::inscrireprovisoire(nom, QStringLiteral("Essai")), std::logic_error);
   EXPECT_NE(qobject_cast<QLabel*>(fenetres::charger(nom)), nullptr);
   fenetres::decharger(nom);
   fenetres::remplacer(nom, nullptr);

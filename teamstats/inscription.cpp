@@ -1,0 +1,13 @@
+#include "teamstats/inscription.h"
+
+#include "core/fenetres.h"
+
+void inscrirestatistiquesequipe() {
+  fenetres::inscrireprovisoires({{"statequipe", "Statistiques diverses sur les joueurs"},
+                                 {"vracs", "Statistiques diverses concernant les joueurs"},
+                                 {"moyage", "Statistiques sur les âges des joueurs"},
+                                 {"cjaune", "Vue d'ensemble, par événement, pour l'équipe"},
+                                 {"listdiv", "Statistiques cumulées par joueur"},
+                                 {"assocj", "Association de Joueurs"},
+                                 {"atmo", "Etat du terrain et conditions atmosphériques"}});
+}
