@@ -41,8 +41,10 @@ inline constexpr std::array table = {
   Ecran{"imprit", -1, "", zones(75)},
   Ecran{"apercu", -1, "", zones(27)},
   Ecran{"config2", -1, "", zones()},
+  Ecran{"configraph", -1, "", zones()},
   Ecran{"agenc", -1, "", zones(185)},
-  Ecran{"graphi", -1, "", zones()},
+  Ecran{"graphi", -1, "", zones(189)},
+  Ecran{"graphi2", -1, "", zones(71)},
   // core
   Ecran{"attente", -1, "", zones()},
   Ecran{"texture", -1, "", zones()},

@@ -114,7 +114,10 @@ bool FenetreBase<Forme>::event(QEvent* e) {
     case QEvent::Show: fermee_ = false; break;
     case QEvent::WindowActivate:
       if (!fermee_) {
-        cyclefenetre::activer(this, ecran_, zones_);
+        if (outil_)
+          for (const cyclefenetre::Zone& z : zones_) appliquertexture(z.controle, z.numero);
+        else
+          cyclefenetre::activer(this, ecran_, zones_);
         activation();
       }
       break;

@@ -85,8 +85,14 @@ class FenetreBase : public Forme {
   // Nothing is put back (a window whose closing hands its context on).
   void oubliercontexte() { contexte_ = {}; }
   void echapferme(bool oui) { echap_ = oui; }
+  // A tool that works for the window in front (texture, config2, configraph): its activation
+  // leaves numecran, feuilleactive and the pointer to that window.
+  void fenetreoutil() { outil_ = true; }
   // The window is hidden, not destroyed, when it closes.
   void garderafermeture() { this->setAttribute(Qt::WA_DeleteOnClose, false); }
+
+  // numecran and feuilleactive taken at once, as at an activation (a window that takes them at its load).
+  void deveniractive() { cyclefenetre::activer(this, ecran_, {}); }
 
   // --- Hooks.
   virtual void activation() {}
@@ -108,6 +114,7 @@ class FenetreBase : public Forme {
   std::vector<cyclefenetre::Zone> zones_;
   contexte::Instantane contexte_;
   bool echap_;
+  bool outil_ = false;
   bool fermee_ = false;
   bool enfermeture_ = false;
 };

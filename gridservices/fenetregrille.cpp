@@ -29,13 +29,13 @@ void fermer(int16_t ecran, const std::vector<Disposition>& grilles) {
     if (d.fichier && !d.parlafenetre) enregistrergrille(*d.grille, d.gauche, d.haut, d.fichier());
 }
 
-void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage) {
+void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage, const QString& fenetre) {
   Globales& gl = G();
   const QPointer<Grille> avant = gl.grilleactive;
   gl.grilleactive = g;
   if (reglage)
     if (QWidget* imprit = fenetres::charger(QStringLiteral("imprit"))) reglage(imprit);
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  fenetres::affichermodal(fenetre);
   // The window printed from may have closed meanwhile: a grid gone is never handed back.
   G().grilleactive = avant;
 }
