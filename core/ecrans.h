@@ -90,7 +90,7 @@ inline constexpr std::array table = {
   Ecran{"previ", 22, "", zones(114)},
   Ecran{"sysjeu", -1, "", zones(138)},
   Ecran{"terrain", -1, "", zones(139, 140, 141)},
-  Ecran{"honneur", -1, "", zones(72, 73)},
+  Ecran{"honneur", -1, "", zones(72, 73, 180, 181, 182, 192)},
 };
 // clang-format on
 

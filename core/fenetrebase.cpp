@@ -51,10 +51,14 @@ void remettre(const Instantane& i) {
 
 namespace cyclefenetre {
 
-void activer(QWidget* fenetre, int16_t ecran, const std::vector<Zone>& zones) {
+void prendre(QWidget* fenetre, int16_t ecran) {
   Globales& g = G();
   if (ecran >= 0) g.numecran = ecran;
   g.feuilleactive = fenetre;
+}
+
+void activer(QWidget* fenetre, int16_t ecran, const std::vector<Zone>& zones) {
+  prendre(fenetre, ecran);
   curseurnormal();
   for (const Zone& z : zones) appliquertexture(z.controle, z.numero);
 }
@@ -143,7 +147,7 @@ bool FenetreBase<Forme>::eventFilter(QObject* objet, QEvent* e) {
 }
 
 template <class Forme>
-bool FenetreBase<Forme>::fermer() {
+bool FenetreBase<Forme>::fermerfenetre() {
   if (fermee_) return true;
   // A question asked by the closing may bring another close (a second Esc, the registry).
   if (enfermeture_) return false;
@@ -155,6 +159,7 @@ bool FenetreBase<Forme>::fermer() {
     fermeturegrilles();
     contexte::remettre(contexte_);
     cyclefenetre::effacerpointeurs(this);
+    apresfermeture();
   }
   enfermeture_ = false;
   return acceptee;
@@ -162,7 +167,7 @@ bool FenetreBase<Forme>::fermer() {
 
 template <class Forme>
 void FenetreBase<Forme>::closeEvent(QCloseEvent* e) {
-  if (!fermer()) {
+  if (!fermerfenetre()) {
     e->ignore();
     return;
   }
@@ -183,6 +188,6 @@ template class FenetreBase<QDialog>;
 template class FenetreBase<QWidget>;
 
 void FenetreDialogue::done(int r) {
-  if (!fermer()) return;
+  if (!fermerfenetre()) return;
   QDialog::done(r);
 }

@@ -13,7 +13,7 @@
 //   close box, Esc, the registry's unload): fermetureacceptee() may refuse it,
 //   and then nothing of the closing runs and the window stays; otherwise
 //   fermeture(), then the context it declared is put back, then the active
-//   pointers that point into it are cleared. A window that stays loaded when
+//   pointers that point into it are cleared, then apresfermeture(). A window that stays loaded when
 //   closed (no WA_DeleteOnClose) closes again after it is shown again.
 #include <QDialog>
 #include <QString>
@@ -57,6 +57,9 @@ struct Zone {
   int16_t numero;
   int16_t genre;  // 1 the window itself, 2 a control of it
 };
+// numecran (when the window has a screen) and feuilleactive.
+void prendre(QWidget* fenetre, int16_t ecran);
+// prendre, the normal pointer, the zones painted.
 void activer(QWidget* fenetre, int16_t ecran, const std::vector<Zone>& zones);
 // The zone under a Ctrl+Shift release on `objet`, or nullptr.
 const Zone* zonetouchee(QObject* objet, QEvent* e, const std::vector<Zone>& zones);
@@ -92,7 +95,7 @@ class FenetreBase : public Forme {
   void garderafermeture() { this->setAttribute(Qt::WA_DeleteOnClose, false); }
 
   // numecran and feuilleactive taken at once, as at an activation (a window that takes them at its load).
-  void deveniractive() { cyclefenetre::activer(this, ecran_, {}); }
+  void deveniractive() { cyclefenetre::prendre(this, ecran_); }
 
   // --- Hooks.
   virtual void activation() {}
@@ -101,13 +104,15 @@ class FenetreBase : public Forme {
   virtual void fermeture() {}
   // The grid form's own step, after fermeture() and before the context.
   virtual void fermeturegrilles() {}
+  // Last, once the context is back (a caller handed the hand back).
+  virtual void apresfermeture() {}
 
   bool event(QEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   // Runs the closing if it has not run; false when the window refused it.
-  bool fermer();
+  bool fermerfenetre();
 
  private:
   int16_t ecran_;

@@ -40,9 +40,10 @@ void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage, const QSt
   G().grilleactive = avant;
 }
 
-void configurer(Grille* g) {
+void configurer(Grille* g, bool modal) {
   G().grilleactive = g;
-  fenetres::afficher(QStringLiteral("config2"));
+  if (modal) fenetres::affichermodal(QStringLiteral("config2"));
+  else fenetres::afficher(QStringLiteral("config2"));
 }
 
 }  // namespace cyclegrilles
