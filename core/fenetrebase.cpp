@@ -13,6 +13,7 @@
 #include "core/fonds.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/piege.h"
 #include "core/pointeur.h"
 #include "core/textures.h"
 #include "platform/graphique/graphique.h"
@@ -42,9 +43,11 @@ void remettre(const Instantane& i) {
   if (e & repertoirecourant) g.repertoirecourant = i.repertoirecourant;
   if (e & dossiercourant) g.dossiercourant = i.dossiercourant;
   if (e & codeappel) g.codeappel = i.codeappel;
-  if (e & fichierjournee) ouvrirjournee();
-  if (e & equipe) chercherequipe();
-  if (e & fichierjoueurs) ouvrirjoueurs(g.numequipe);
+  // Each file on its own: one that fails leaves the others to open.
+  const QString libelle = QStringLiteral("\"Unload\"");
+  if (e & fichierjournee) souspiege(libelle, [] { ouvrirjournee(); });
+  if (e & equipe) souspiege(libelle, [] { chercherequipe(); });
+  if (e & fichierjoueurs) souspiege(libelle, [&g] { ouvrirjoueurs(g.numequipe); });
 }
 
 }  // namespace contexte
@@ -152,14 +155,17 @@ bool FenetreBase<Forme>::fermerfenetre() {
   // A question asked by the closing may bring another close (a second Esc, the registry).
   if (enfermeture_) return false;
   enfermeture_ = true;
-  const bool acceptee = fermetureacceptee();
+  bool acceptee = true;
+  souspiege(QStringLiteral("\"QueryUnload\" de ") + this->objectName(), [this, &acceptee] { acceptee = fermetureacceptee(); });
   if (acceptee) {
     fermee_ = true;
-    fermeture();
-    fermeturegrilles();
+    // Whatever fails in a step is told, and the closing goes on.
+    const QString libelle = QStringLiteral("\"Unload\" de ") + this->objectName();
+    souspiege(libelle, [this] { fermeture(); });
+    souspiege(libelle, [this] { fermeturegrilles(); });
     contexte::remettre(contexte_);
     cyclefenetre::effacerpointeurs(this);
-    apresfermeture();
+    souspiege(libelle, [this] { apresfermeture(); });
   }
   enfermeture_ = false;
   return acceptee;

@@ -481,5 +481,5 @@ void agenc::resizeEvent(QResizeEvent* e) {
 
 void agenc::mouseReleaseEvent(QMouseEvent* e) {
   if ((e->modifiers() & Qt::ShiftModifier) && (e->modifiers() & Qt::ControlModifier)) changertexture(zoneagenc, 1, this);
-  QDialog::mouseReleaseEvent(e);
+  FenetreGrille<FenetreDialogue>::mouseReleaseEvent(e);
 }
