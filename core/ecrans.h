@@ -41,8 +41,10 @@ inline constexpr std::array table = {
   Ecran{"imprit", -1, "", zones(75)},
   Ecran{"apercu", -1, "", zones(27)},
   Ecran{"config2", -1, "", zones()},
+  Ecran{"configraph", -1, "", zones()},
   Ecran{"agenc", -1, "", zones(185)},
-  Ecran{"graphi", -1, "", zones()},
+  Ecran{"graphi", -1, "", zones(189)},
+  Ecran{"graphi2", -1, "", zones(71)},
   // core
   Ecran{"attente", -1, "", zones()},
   Ecran{"texture", -1, "", zones()},
@@ -88,7 +90,7 @@ inline constexpr std::array table = {
   Ecran{"previ", 22, "", zones(114)},
   Ecran{"sysjeu", -1, "", zones(138)},
   Ecran{"terrain", -1, "", zones(139, 140, 141)},
-  Ecran{"honneur", -1, "", zones(72, 73)},
+  Ecran{"honneur", -1, "", zones(72, 73, 180, 181, 182, 192)},
 };
 // clang-format on
 

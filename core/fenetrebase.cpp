@@ -13,6 +13,7 @@
 #include "core/fonds.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/piege.h"
 #include "core/pointeur.h"
 #include "core/textures.h"
 #include "platform/graphique/graphique.h"
@@ -42,19 +43,25 @@ void remettre(const Instantane& i) {
   if (e & repertoirecourant) g.repertoirecourant = i.repertoirecourant;
   if (e & dossiercourant) g.dossiercourant = i.dossiercourant;
   if (e & codeappel) g.codeappel = i.codeappel;
-  if (e & fichierjournee) ouvrirjournee();
-  if (e & equipe) chercherequipe();
-  if (e & fichierjoueurs) ouvrirjoueurs(g.numequipe);
+  // Each file on its own: one that fails leaves the others to open.
+  const QString libelle = QStringLiteral("\"Unload\"");
+  if (e & fichierjournee) souspiege(libelle, [] { ouvrirjournee(); });
+  if (e & equipe) souspiege(libelle, [] { chercherequipe(); });
+  if (e & fichierjoueurs) souspiege(libelle, [&g] { ouvrirjoueurs(g.numequipe); });
 }
 
 }  // namespace contexte
 
 namespace cyclefenetre {
 
-void activer(QWidget* fenetre, int16_t ecran, const std::vector<Zone>& zones) {
+void prendre(QWidget* fenetre, int16_t ecran) {
   Globales& g = G();
   if (ecran >= 0) g.numecran = ecran;
   g.feuilleactive = fenetre;
+}
+
+void activer(QWidget* fenetre, int16_t ecran, const std::vector<Zone>& zones) {
+  prendre(fenetre, ecran);
   curseurnormal();
   for (const Zone& z : zones) appliquertexture(z.controle, z.numero);
 }
@@ -114,7 +121,10 @@ bool FenetreBase<Forme>::event(QEvent* e) {
     case QEvent::Show: fermee_ = false; break;
     case QEvent::WindowActivate:
       if (!fermee_) {
-        cyclefenetre::activer(this, ecran_, zones_);
+        if (outil_)
+          for (const cyclefenetre::Zone& z : zones_) appliquertexture(z.controle, z.numero);
+        else
+          cyclefenetre::activer(this, ecran_, zones_);
         activation();
       }
       break;
@@ -140,18 +150,22 @@ bool FenetreBase<Forme>::eventFilter(QObject* objet, QEvent* e) {
 }
 
 template <class Forme>
-bool FenetreBase<Forme>::fermer() {
+bool FenetreBase<Forme>::fermerfenetre() {
   if (fermee_) return true;
   // A question asked by the closing may bring another close (a second Esc, the registry).
   if (enfermeture_) return false;
   enfermeture_ = true;
-  const bool acceptee = fermetureacceptee();
+  bool acceptee = true;
+  souspiege(QStringLiteral("\"QueryUnload\" de ") + this->objectName(), [this, &acceptee] { acceptee = fermetureacceptee(); });
   if (acceptee) {
     fermee_ = true;
-    fermeture();
-    fermeturegrilles();
+    // Whatever fails in a step is told, and the closing goes on.
+    const QString libelle = QStringLiteral("\"Unload\" de ") + this->objectName();
+    souspiege(libelle, [this] { fermeture(); });
+    souspiege(libelle, [this] { fermeturegrilles(); });
     contexte::remettre(contexte_);
     cyclefenetre::effacerpointeurs(this);
+    souspiege(libelle, [this] { apresfermeture(); });
   }
   enfermeture_ = false;
   return acceptee;
@@ -159,7 +173,7 @@ bool FenetreBase<Forme>::fermer() {
 
 template <class Forme>
 void FenetreBase<Forme>::closeEvent(QCloseEvent* e) {
-  if (!fermer()) {
+  if (!fermerfenetre()) {
     e->ignore();
     return;
   }
@@ -180,6 +194,6 @@ template class FenetreBase<QDialog>;
 template class FenetreBase<QWidget>;
 
 void FenetreDialogue::done(int r) {
-  if (!fermer()) return;
+  if (!fermerfenetre()) return;
   QDialog::done(r);
 }

@@ -13,7 +13,7 @@
 //   close box, Esc, the registry's unload): fermetureacceptee() may refuse it,
 //   and then nothing of the closing runs and the window stays; otherwise
 //   fermeture(), then the context it declared is put back, then the active
-//   pointers that point into it are cleared. A window that stays loaded when
+//   pointers that point into it are cleared, then apresfermeture(). A window that stays loaded when
 //   closed (no WA_DeleteOnClose) closes again after it is shown again.
 #include <QDialog>
 #include <QString>
@@ -57,6 +57,9 @@ struct Zone {
   int16_t numero;
   int16_t genre;  // 1 the window itself, 2 a control of it
 };
+// numecran (when the window has a screen) and feuilleactive.
+void prendre(QWidget* fenetre, int16_t ecran);
+// prendre, the normal pointer, the zones painted.
 void activer(QWidget* fenetre, int16_t ecran, const std::vector<Zone>& zones);
 // The zone under a Ctrl+Shift release on `objet`, or nullptr.
 const Zone* zonetouchee(QObject* objet, QEvent* e, const std::vector<Zone>& zones);
@@ -85,8 +88,14 @@ class FenetreBase : public Forme {
   // Nothing is put back (a window whose closing hands its context on).
   void oubliercontexte() { contexte_ = {}; }
   void echapferme(bool oui) { echap_ = oui; }
+  // A tool that works for the window in front (texture, config2, configraph): its activation
+  // leaves numecran, feuilleactive and the pointer to that window.
+  void fenetreoutil() { outil_ = true; }
   // The window is hidden, not destroyed, when it closes.
   void garderafermeture() { this->setAttribute(Qt::WA_DeleteOnClose, false); }
+
+  // numecran and feuilleactive taken at once, as at an activation (a window that takes them at its load).
+  void deveniractive() { cyclefenetre::prendre(this, ecran_); }
 
   // --- Hooks.
   virtual void activation() {}
@@ -95,19 +104,22 @@ class FenetreBase : public Forme {
   virtual void fermeture() {}
   // The grid form's own step, after fermeture() and before the context.
   virtual void fermeturegrilles() {}
+  // Last, once the context is back (a caller handed the hand back).
+  virtual void apresfermeture() {}
 
   bool event(QEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   // Runs the closing if it has not run; false when the window refused it.
-  bool fermer();
+  bool fermerfenetre();
 
  private:
   int16_t ecran_;
   std::vector<cyclefenetre::Zone> zones_;
   contexte::Instantane contexte_;
   bool echap_;
+  bool outil_ = false;
   bool fermee_ = false;
   bool enfermeture_ = false;
 };

@@ -78,15 +78,13 @@ QPushButton* boutonagenc(const QString& nom, const QString& texte, QWidget* pare
 
 }  // namespace
 
-agenc::agenc() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("agenc"));
+agenc::agenc() : FenetreGrille<FenetreDialogue>(QStringLiteral("agenc")) {
   setWindowTitle(QStringLiteral("Impressions d'éléments divers "));
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
   resize(1000, 700);
   setWindowState(Qt::WindowMaximized);
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   journeepage_ = std::max<int>(1, g.journee);
   equipepage_ = nomcompare(g.nomequipe);
   construire();
@@ -442,11 +440,6 @@ void agenc::lbco_Click(int i) {
   agencer();
 }
 
-bool agenc::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) G().feuilleactive = this;
-  return QDialog::event(e);
-}
-
 bool agenc::eventFilter(QObject* o, QEvent* e) {
   if (o == bougo_ && e->type() == QEvent::MouseButtonPress) {
     deplacerfenetre(cado_[0], bougo_);
@@ -471,20 +464,15 @@ bool agenc::eventFilter(QObject* o, QEvent* e) {
         return true;
       }
   }
-  return QDialog::eventFilter(o, e);
+  return FenetreGrille<FenetreDialogue>::eventFilter(o, e);
 }
 
-void agenc::closeEvent(QCloseEvent* e) {
-  if (!ferme_) {
-    ferme_ = true;
-    souspiege(QStringLiteral("\"Queryunload\" de agenc"), [this] { puterparam(); });
-    if (G().feuilleactive == this) G().feuilleactive = nullptr;
-  }
-  QDialog::closeEvent(e);
+void agenc::fermeture() {
+  souspiege(QStringLiteral("\"Queryunload\" de agenc"), [this] { puterparam(); });
 }
 
 void agenc::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille<FenetreDialogue>::resizeEvent(e);
   barre_->setGeometry(0, 0, width(), barre_->sizeHint().height());
   const int haut = barre_->height() + pxagenc(20);
   g1_->setGeometry(0, haut, std::max(100, width() - pxagenc(100)), std::max(100, height() - haut - pxagenc(100)));
@@ -493,5 +481,5 @@ void agenc::resizeEvent(QResizeEvent* e) {
 
 void agenc::mouseReleaseEvent(QMouseEvent* e) {
   if ((e->modifiers() & Qt::ShiftModifier) && (e->modifiers() & Qt::ControlModifier)) changertexture(zoneagenc, 1, this);
-  QDialog::mouseReleaseEvent(e);
+  FenetreGrille<FenetreDialogue>::mouseReleaseEvent(e);
 }

@@ -7,7 +7,7 @@
 // journee, nomequipe, numequipe and the fixed files are never moved, so
 // closing leaves the context as it was when the window opened. The settings
 // are the parameters file's (agenc_reglages.h); closing saves the styles.
-#include <QDialog>
+#include "gridservices/fenetregrille.h"
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -27,7 +27,7 @@ class QScrollBar;
 class QTimer;
 class QToolBar;
 
-class agenc : public QDialog {
+class agenc : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
 
  public:
@@ -68,9 +68,8 @@ class agenc : public QDialog {
   QString equipepage() const { return equipepage_; }
 
  protected:
-  bool event(QEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
 
@@ -112,6 +111,5 @@ class agenc : public QDialog {
   int journeepage_ = 1;
   QString equipepage_;
   int senstri_ = 0;
-  bool ferme_ = false;
   bool chargement_ = true;
 };

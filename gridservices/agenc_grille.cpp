@@ -164,19 +164,20 @@ void agenc::imprimerpage(int bouton) {
   Globales& g = G();
   g.titreimpr = lti_[0]->text().trimmed();
   g.champimpr = lti_[1]->text().trimmed();
-  g.grilleactive = g1_;
-  auto* ip = qobject_cast<imprit*>(fenetres::charger(QStringLiteral("imprit")));
-  if (!ip) return;
-  ip->EspT()->setText(QStringLiteral("0"));
-  ip->margh()->setText(QStringLiteral("200"));
-  ip->margB()->setText(QStringLiteral("100"));
-  ip->chkpage()->setChecked(false);
-  ip->lv()->setChecked(true);
-  ip->bord()->setChecked(false);
-  // The page shows no row or column headers: neither does the paper.
-  ip->teteH()->setChecked(false);
-  ip->teteG()->setChecked(false);
-  ip->imprimer(1);
-  QCoreApplication::processEvents();
-  fenetres::affichermodal(bouton == 1 ? QStringLiteral("imprit") : QStringLiteral("apercu"));
+  const auto reglage = [](QWidget* w) {
+    auto* ip = qobject_cast<imprit*>(w);
+    if (!ip) return;
+    ip->EspT()->setText(QStringLiteral("0"));
+    ip->margh()->setText(QStringLiteral("200"));
+    ip->margB()->setText(QStringLiteral("100"));
+    ip->chkpage()->setChecked(false);
+    ip->lv()->setChecked(true);
+    ip->bord()->setChecked(false);
+    // The page shows no row or column headers: neither does the paper.
+    ip->teteH()->setChecked(false);
+    ip->teteG()->setChecked(false);
+    ip->imprimer(1);
+    QCoreApplication::processEvents();
+  };
+  imprimergrille(g1_, reglage, bouton == 1 ? QStringLiteral("imprit") : QStringLiteral("apercu"));
 }

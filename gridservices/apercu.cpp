@@ -56,19 +56,19 @@ constexpr std::array<Entree, 14> entrees{{{"200%", 2, 200, 1, 1},
 
 }  // namespace
 
-apercu::apercu(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("apercu"));
+apercu::apercu(QWidget* parent) : FenetreDialogue(QStringLiteral("apercu"), parent) {
+  garderafermeture();
   setWindowTitle(QStringLiteral("Apercu avant impression"));
   setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
   resize(900, 700);
-  G().feuilleactive = this;
+  deveniractive();
 
   bar_ = new QFrame(this);
   bar_->setObjectName(QStringLiteral("bar"));
   bar_->setFrameShape(QFrame::StyledPanel);
   bar_->setAutoFillBackground(true);
   bar_->setFixedHeight(46);
-  bar_->installEventFilter(this);
+  zonetexture(bar_, zonebarre);
   auto* h = new QHBoxLayout(bar_);
   label1_ = new QLabel(QStringLiteral("Zoom"));
   combo1_ = new QComboBox;
@@ -172,15 +172,6 @@ void apercu::configurerimprimante() {
   ui::executerModal(&d);
 }
 
-bool apercu::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    G().feuilleactive = this;
-    appliquertexture(bar_, zonebarre);
-    curseurnormal();
-  }
-  return QDialog::event(e);
-}
-
 void apercu::placer() {
   bar_->setGeometry(0, 0, width(), bar_->height());
   bt_[2]->move(bar_->width() - bt_[2]->width() - droitebouton, (bar_->height() - bt_[2]->height()) / 2);
@@ -188,14 +179,7 @@ void apercu::placer() {
 }
 
 void apercu::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreDialogue::resizeEvent(e);
   placer();
 }
 
-bool apercu::eventFilter(QObject* o, QEvent* e) {
-  if (o == bar_ && e->type() == QEvent::MouseButtonRelease) {
-    const auto t = static_cast<QMouseEvent*>(e)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-    if (t == (Qt::ShiftModifier | Qt::ControlModifier)) changertexture(zonebarre, 2, bar_);
-  }
-  return QDialog::eventFilter(o, e);
-}

@@ -3,7 +3,7 @@
 // (G().grilleactive) as its print produces them with the settings applied,
 // zoom included. The zoom entry chosen is kept per championship in the
 // parameters (record 3, slot 48).
-#include <QDialog>
+#include "core/fenetrebase.h"
 #include <array>
 #include <cstdint>
 
@@ -14,7 +14,7 @@ class QFrame;
 class QLabel;
 class QPrinter;
 
-class apercu : public QDialog {
+class apercu : public FenetreDialogue {
   Q_OBJECT
 
  public:
@@ -37,9 +37,7 @@ class apercu : public QDialog {
   void configurerimprimante();
 
  protected:
-  bool event(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void choix();

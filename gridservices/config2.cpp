@@ -50,10 +50,9 @@ Grille* grilledevant() {
 
 }  // namespace
 
-config2::config2(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("config2"));
+config2::config2(QWidget* parent) : FenetreDialogue(QStringLiteral("config2"), parent) {
+  fenetreoutil();
   setWindowTitle(QStringLiteral("Configuration des grilles"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
@@ -124,30 +123,32 @@ config2::config2(QWidget* parent) : QDialog(parent) {
     else ui::msgbox(QStringLiteral("Sélectionnez la grille à modifier svp"), ui::style::OK);
     grille_ = G().grilleactive;
     if (grille_) connect(grille_, &QObject::destroyed, this, [this] { grilleperdue(); });
-    const int n = G().numecran;
-    if (n >= 0 && n < G().grillemodifiee.size()) G().grillemodifiee[n] = false;
+    ecran::marquer(G().numecran, false);
   });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
 config2::~config2() { liberer(); }
 
+void config2::activation() {
+  if (enlecture_) return;
+  if (!grille_) {
+    // Nothing to read: the message was shown at load.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return;
+  }
+  souspiege(QStringLiteral("\"Activate\" de config2."), [this] {
+    activer();
+    if (grille_) grille_->update();
+  });
+}
+
 bool config2::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !enlecture_) {
-    if (!grille_) {
-      // Nothing to read: the message was shown at load.
-      QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    } else {
-      souspiege(QStringLiteral("\"Activate\" de config2."), [this] {
-        activer();
-        if (grille_) grille_->update();
-      });
-    }
-  } else if (e->type() == QEvent::WindowDeactivate && grille_) {
+  if (e->type() == QEvent::WindowDeactivate && grille_) {
     grille_->setBlockMode(false);
     grille_->update();
   }
-  return QDialog::event(e);
+  return FenetreDialogue::event(e);
 }
 
 bool config2::eventFilter(QObject* o, QEvent* e) {
@@ -157,7 +158,7 @@ bool config2::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   auto* boite = qobject_cast<QLineEdit*>(o);
-  if (!boite) return QDialog::eventFilter(o, e);
+  if (!boite) return FenetreDialogue::eventFilter(o, e);
   const bool entree = e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
                                                         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter);
   const bool dimension = boite == txl_ || boite == txh_;
@@ -183,14 +184,11 @@ bool config2::eventFilter(QObject* o, QEvent* e) {
       agir("\"txh_LostFocus\" de config2.", [this] { txh_LostFocus(); });
     }
   }
-  return QDialog::eventFilter(o, e);
+  return FenetreDialogue::eventFilter(o, e);
 }
 
-void config2::reject() { close(); }
-
-void config2::closeEvent(QCloseEvent* e) {
+void config2::fermeture() {
   souspiege(QStringLiteral("\"Unload\" de config2."), [this] {
-    if (ferme_) return;
     int64_t x = pos().x(), y = pos().y();
     pixelsentwips(x, y);
     lireparametres(1);
@@ -199,17 +197,14 @@ void config2::closeEvent(QCloseEvent* e) {
     ecrireparametres(1);
   });
   liberer();
-  // Not QDialog's: it would call reject(), which closes.
-  e->accept();
 }
 
 void config2::liberer() {
-  if (ferme_) return;
-  ferme_ = true;
-  if (grille_) {
-    grille_->setBlockMode(false);
-    grille_->update();
-  }
+  // Once: the destructor comes after the closing.
+  if (!grille_) return;
+  grille_->setBlockMode(false);
+  grille_->update();
+  grille_ = nullptr;
   G().grilleactive = nullptr;
 }
 

@@ -11,7 +11,7 @@
 // dialog closes itself and G().grilleactive becomes nothing; it never acts on
 // a grid that is gone. Closing saves the dialog's place (parameters record 1,
 // slots 66 and 67); the page shown is kept in slot 13.
-#include <QDialog>
+#include "core/fenetrebase.h"
 #include <QPointer>
 #include <array>
 #include <cstdint>
@@ -32,7 +32,7 @@ class QScrollBar;
 class QStackedWidget;
 class QTabBar;
 
-class config2 : public QDialog {
+class config2 : public FenetreDialogue {
   Q_OBJECT
 
  public:
@@ -136,8 +136,8 @@ class config2 : public QDialog {
 
  protected:
   bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
+  void activation() override;
+  void fermeture() override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -208,7 +208,6 @@ class config2 : public QDialog {
   int16_t zonecible_ = 0;
   bool grillelue_ = false;
   bool enlecture_ = false;
-  bool ferme_ = false;
   int16_t senstriliste_ = 0;
 
   QTabBar* tab1_ = nullptr;

@@ -60,8 +60,10 @@ QSlider* glissiere(Qt::Orientation o, int min, int max, int position) {
 
 }  // namespace
 
-configraph::configraph(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("configraph"));
+configraph::configraph(QWidget* parent) : FenetreDialogue(QStringLiteral("configraph"), parent) {
+  // Shown modally on its caller's stack.
+  garderafermeture();
+  fenetreoutil();
   setWindowTitle(QStringLiteral("Configuration des graphiques"));
   QStyle* st = style();
   auto* grille = new QGridLayout(this);
@@ -273,10 +275,7 @@ void configraph::redessiner() {
   if (Graphique* g = graph()) g->dessiner();
 }
 
-bool configraph::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) activer();
-  return QDialog::event(e);
-}
+void configraph::activation() { activer(); }
 
 void configraph::activer() {
   Graphique* g = graph();
@@ -311,7 +310,7 @@ bool configraph::eventFilter(QObject* o, QEvent* e) {
       }
     }
   }
-  return QDialog::eventFilter(o, e);
+  return FenetreDialogue::eventFilter(o, e);
 }
 
 void configraph::quitter(int i) {
@@ -474,12 +473,7 @@ void configraph::aideautomatique() {
   });
 }
 
-void configraph::done(int r) {
+void configraph::fermeture() {
+  // The chart was handed over for this window only.
   G().graphactif = nullptr;
-  QDialog::done(r);
-}
-
-void configraph::closeEvent(QCloseEvent* e) {
-  G().graphactif = nullptr;
-  QDialog::closeEvent(e);
 }

@@ -2,7 +2,7 @@
 // "Configuration des graphiques": the settings dialog of the chart that its
 // caller put in G().graphactif. Every action changes the chart at once; the
 // chart keeps the changes when the window closes.
-#include <QDialog>
+#include "core/fenetrebase.h"
 #include <array>
 
 class Graphique;
@@ -16,7 +16,7 @@ class QRadioButton;
 class QSlider;
 class QToolButton;
 
-class configraph : public QDialog {
+class configraph : public FenetreDialogue {
   Q_OBJECT
 
  public:
@@ -50,11 +50,10 @@ class configraph : public QDialog {
   // The printer that "Lancer l'impression" uses (the default printer when none is given).
   void fixerImprimante(QPrinter* p) { imprimante_ = p; }
 
-  void done(int r) override;
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void activation() override;
+  void fermeture() override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:

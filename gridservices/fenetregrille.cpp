@@ -29,20 +29,21 @@ void fermer(int16_t ecran, const std::vector<Disposition>& grilles) {
     if (d.fichier && !d.parlafenetre) enregistrergrille(*d.grille, d.gauche, d.haut, d.fichier());
 }
 
-void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage) {
+void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage, const QString& fenetre) {
   Globales& gl = G();
   const QPointer<Grille> avant = gl.grilleactive;
   gl.grilleactive = g;
   if (reglage)
     if (QWidget* imprit = fenetres::charger(QStringLiteral("imprit"))) reglage(imprit);
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  fenetres::affichermodal(fenetre);
   // The window printed from may have closed meanwhile: a grid gone is never handed back.
   G().grilleactive = avant;
 }
 
-void configurer(Grille* g) {
+void configurer(Grille* g, bool modal) {
   G().grilleactive = g;
-  fenetres::afficher(QStringLiteral("config2"));
+  if (modal) fenetres::affichermodal(QStringLiteral("config2"));
+  else fenetres::afficher(QStringLiteral("config2"));
 }
 
 }  // namespace cyclegrilles

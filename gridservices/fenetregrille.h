@@ -26,10 +26,11 @@ struct Disposition {
 };
 void charger(int16_t ecran, const std::vector<Disposition>& grilles);
 void fermer(int16_t ecran, const std::vector<Disposition>& grilles);
-// imprit loaded on the grid, reglage(imprit) before it shows, modal; grilleactive put back.
-void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage);
-// config2 shown on the grid; grilleactive stays on it while config2 works.
-void configurer(Grille* g);
+// imprit loaded on the grid, reglage(imprit) before it shows, then `fenetre` (imprit, or the
+// preview) modal; grilleactive put back.
+void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage, const QString& fenetre);
+// config2 shown on the grid (modal or not); grilleactive stays on it while config2 works.
+void configurer(Grille* g, bool modal);
 }  // namespace cyclegrilles
 
 template <class Base>
@@ -51,10 +52,11 @@ class FenetreGrille : public Base {
   void chargergrilles() { cyclegrilles::charger(this->ecran(), grilles_); }
   bool grillemodifiee() const { return ecran::modifiee(this->ecran()); }
   void marquergrille(bool modifiee) { ecran::marquer(this->ecran(), modifiee); }
-  void imprimergrille(Grille* g, const std::function<void(QWidget*)>& reglage = {}) {
-    cyclegrilles::imprimer(g, reglage);
+  void imprimergrille(Grille* g, const std::function<void(QWidget*)>& reglage = {},
+                      const QString& fenetre = QStringLiteral("imprit")) {
+    cyclegrilles::imprimer(g, reglage, fenetre);
   }
-  void configurergrille(Grille* g) { cyclegrilles::configurer(g); }
+  void configurergrille(Grille* g, bool modal = false) { cyclegrilles::configurer(g, modal); }
 
   void fermeturegrilles() override { cyclegrilles::fermer(this->ecran(), grilles_); }
 

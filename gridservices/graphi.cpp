@@ -23,8 +23,7 @@ namespace {
 const QString libellegraphi = QStringLiteral("\"graphi\" de graphi.");
 }
 
-graphi::graphi(QWidget* parent) : FenetreGraphique(parent, 189) {
-  setObjectName(QStringLiteral("graphi"));
+graphi::graphi(QWidget* parent) : FenetreGraphique(QStringLiteral("graphi"), parent, 189) {
   setWindowTitle(QStringLiteral("Courbes de résultats"));
   resize(900, 600);
 

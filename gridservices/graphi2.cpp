@@ -43,11 +43,10 @@ graphi2* graphi2::fenetre() {
 
 graphi2* graphi2::existante() { return g_fenetre; }
 
-graphi2::graphi2() : FenetreGraphique(nullptr, 71) {
-  setObjectName(QStringLiteral("graphi2"));
+graphi2::graphi2() : FenetreGraphique(QStringLiteral("graphi2"), nullptr, 71) {
   setWindowTitle(QStringLiteral("Graphiques divers"));
   resize(820, 580);
-  G().feuilleactive = this;
+  deveniractive();
 
   QHBoxLayout* h = bande_;
   const QList<QToolButton*> boutons = boutonsimages(

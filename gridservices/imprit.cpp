@@ -71,13 +71,11 @@ QRadioButton* choix(const QString& nom, const QString& texte, bool coche = false
 
 }  // namespace
 
-imprit::imprit(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("imprit"));
+imprit::imprit(QWidget* parent) : FenetreDialogue(QStringLiteral("imprit"), parent) {
   setWindowTitle(QStringLiteral("Imprimer"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
   curseurattente();
-  G().feuilleactive = this;
+  deveniractive();
   grille_active_ = G().grilleactive;
   QStyle* st = style();
   auto* plan = new QGridLayout(this);
@@ -209,6 +207,7 @@ imprit::imprit(QWidget* parent) : QDialog(parent) {
   cad_->setObjectName(QStringLiteral("cad"));
   cad_->setFrameShape(QFrame::StyledPanel);
   cad_->setAutoFillBackground(true);
+  zonetexture(cad_, zonecadre);
   auto* gc = new QHBoxLayout(cad_);
   const std::array<QStyle::StandardPixmap, 7> images{
       QStyle::SP_ComputerIcon,        QStyle::SP_FileDialogContentsView, QStyle::SP_DialogSaveButton,
@@ -314,7 +313,10 @@ imprit::imprit(QWidget* parent) : QDialog(parent) {
   appliquertexture(cad_, zonecadre);
 }
 
-imprit::~imprit() { fermer(); }
+imprit::~imprit() {
+  // Destroyed without closing (the registry's end): the grid is given back all the same.
+  if (!fermee()) fermeture();
+}
 
 Grille* imprit::g() const { return grille_active_; }
 
@@ -533,10 +535,7 @@ void imprit::configurerimprimante() {
   ui::executerModal(&d);
 }
 
-bool imprit::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !ferme_) activer();
-  return QDialog::event(e);
-}
+void imprit::activation() { activer(); }
 
 bool imprit::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
@@ -556,14 +555,10 @@ bool imprit::eventFilter(QObject* o, QEvent* e) {
     else if (o == zoomp_)
       quitterzoom();
   } else if (e->type() == QEvent::MouseButtonRelease) {
-    auto* m = static_cast<QMouseEvent*>(e);
     if (o == lignesparpage_) tx_[4]->setFocus();
     else if (o == depage_) tx_[2]->setFocus();
-    else if (o == cad_ && (m->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) ==
-                              (Qt::ShiftModifier | Qt::ControlModifier))
-      changertexture(zonecadre, 2, cad_);
   }
-  return QDialog::eventFilter(o, e);
+  return FenetreDialogue::eventFilter(o, e);
 }
 
 // Leaving the zoom field: a value the slider cannot take is brought into its range.
@@ -573,9 +568,7 @@ void imprit::quitterzoom() {
   zoomp_->setText(QString::number(v));
 }
 
-void imprit::fermer() {
-  if (ferme_) return;
-  ferme_ = true;
+void imprit::fermeture() {
   // Whatever path the dialog took, the caller's grid goes back to the copy taken at load.
   if (Grille* grid = g()) {
     zoomq();
@@ -587,12 +580,3 @@ void imprit::fermer() {
   curseurnormal();
 }
 
-void imprit::closeEvent(QCloseEvent* e) {
-  fermer();
-  QDialog::closeEvent(e);
-}
-
-void imprit::done(int r) {
-  fermer();
-  QDialog::done(r);
-}

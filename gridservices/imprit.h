@@ -6,7 +6,9 @@
 // the grid itself just before each application; an in-memory copy taken at
 // load gives the grid back, so that after the dialog the caller's grid is as
 // it was, whatever path the dialog took.
-#include <QDialog>
+#include <QPointer>
+
+#include "core/fenetrebase.h"
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -23,7 +25,7 @@ class QPrinter;
 class QRadioButton;
 class QSlider;
 
-class imprit : public QDialog {
+class imprit : public FenetreDialogue {
   Q_OBJECT
 
  public:
@@ -82,17 +84,15 @@ class imprit : public QDialog {
   void configurerimprimante();
 
  protected:
-  bool event(QEvent* e) override;
+  void activation() override;
   bool eventFilter(QObject* o, QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void done(int r) override;
+  void fermeture() override;
 
  private:
   Grille* g() const;
   void activer();
   void marges();
   void quitterzoom();
-  void fermer();
 
   std::array<QLineEdit*, 5> tx_{};
   std::array<QRadioButton*, 3> opt_{}, opp_{};
@@ -114,7 +114,7 @@ class imprit : public QDialog {
   int32_t bloccol_ = 0, blocligne_ = 0, bloccol2_ = 0, blocligne2_ = 0;
   // The working copy of the grid, taken at load.
   std::optional<StockCellules> copie_;
-  Grille* grille_active_ = nullptr;
+  // The grid handed over at load; it may close while this window is open.
+  QPointer<Grille> grille_active_;
   QPrinter* imprimante_ = nullptr;
-  bool ferme_ = false;
 };

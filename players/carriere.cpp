@@ -41,19 +41,17 @@ constexpr double hauteurlignecarriere = 350;
 
 int pxcarriere(double twips) { return int(twips / 15.0); }
 
-bool majctrlcarriere(Qt::KeyboardModifiers m) {
-  return (m & Qt::ShiftModifier) && (m & Qt::ControlModifier) && !(m & Qt::AltModifier);
-}
-
 }  // namespace
 
-carriere::carriere(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("carriere"));
+carriere::carriere(QWidget* parent) : FenetreGrille<FenetreDialogue>(QStringLiteral("carriere"), parent) {
   setWindowTitle(QStringLiteral("Carrières des joueurs"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setMouseTracking(true);
   resize(1120, 660);
   construire();
+  zonetexture(this, zonefenetre, 1);
+  zonetexture(cach_, zonecreation);
+  zonetexture(l_, zoneliste);
+  zonetexture(cachp_, zonepalmares);
   souspiege(libellecarriere, [this] { charger(); });
 }
 
@@ -239,7 +237,7 @@ void carriere::construirepanneaux() {
 
 void carriere::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   joueursequipe();
   dossier_ = fichiercarriere::dossier(g.dossiercommun.isEmpty() ? g.dossierappli : g.dossiercommun);
   rempl();
@@ -295,18 +293,18 @@ void carriere::disposer() {
 }
 
 void carriere::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille<FenetreDialogue>::resizeEvent(e);
   souspiege(QStringLiteral("\"Form_Resize\" de carriere"), [this] { disposer(); });
 }
 
-bool carriere::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !ferme_) G().feuilleactive = this;
-  return QDialog::event(e);
+// False while a panel only had to be closed, or a career the user wants kept could not be saved.
+bool carriere::fermetureacceptee() {
+  bool fin = true;
+  souspiege(QStringLiteral("\"Form_QueryUnload\" de carriere"), [this, &fin] { fin = fermeturepossible(); });
+  return fin;
 }
 
-// The closing steps; false while a panel only had to be closed.
-bool carriere::fermer() {
-  if (ferme_) return true;
+bool carriere::fermeturepossible() {
   setWindowTitle(cb_->currentText().isEmpty() ? QString() : QStringLiteral("Carrière de ") + cb_->currentText());
   if (cach_->isVisible()) {
     cach_->hide();
@@ -326,51 +324,22 @@ bool carriere::fermer() {
       return false;  // the career is kept on screen: nothing is lost by closing
     }
   }
-  ferme_ = true;
-  Globales& g = G();
-  g.enrreglages.indexcarriere() = int16_t(cb_->currentIndex());
-  souspiege(QStringLiteral("\"Form_Unload\" de carriere"), [] { ecrirereglages(); });
-  if (g.feuilleactive == this) g.feuilleactive = nullptr;
-  for (Grille* gr : g1_)
-    if (g.grilleactive == gr) g.grilleactive = nullptr;
   return true;
 }
 
-void carriere::closeEvent(QCloseEvent* e) {
-  bool fin = true;
-  souspiege(QStringLiteral("\"Form_QueryUnload\" de carriere"), [this, &fin] { fin = fermer(); });
-  if (!fin) {
-    e->ignore();
-    return;
-  }
-  QDialog::closeEvent(e);
-}
-
-void carriere::reject() {
-  bool fin = true;
-  souspiege(QStringLiteral("\"Form_QueryUnload\" de carriere"), [this, &fin] { fin = fermer(); });
-  if (fin) QDialog::reject();
+void carriere::fermeture() {
+  G().enrreglages.indexcarriere() = int16_t(cb_->currentIndex());
+  souspiege(QStringLiteral("\"Form_Unload\" de carriere"), [] { ecrirereglages(); });
 }
 
 void carriere::mouseMoveEvent(QMouseEvent* e) {
   leg_->clear();
-  QDialog::mouseMoveEvent(e);
-}
-
-void carriere::mouseReleaseEvent(QMouseEvent* e) {
-  if (majctrlcarriere(e->modifiers())) changertexture(zonefenetre, 1, this);
-  QDialog::mouseReleaseEvent(e);
+  FenetreGrille<FenetreDialogue>::mouseMoveEvent(e);
 }
 
 bool carriere::eventFilter(QObject* o, QEvent* e) {
   const QEvent::Type t = e->type();
   if (t == QEvent::MouseButtonRelease) {
-    const auto* m = static_cast<QMouseEvent*>(e);
-    if (majctrlcarriere(m->modifiers())) {
-      if (o == cach_) changertexture(zonecreation, 2, cach_);
-      else if (o == l_->viewport()) changertexture(zoneliste, 2, l_);
-      else if (o == cachp_) changertexture(zonepalmares, 2, cachp_);
-    }
     if (o == l_->viewport()) {
       chargericone(2, l_->viewport(), QStringLiteral("H_Arrow.cur"));
       // The item's text has gone to the text box; the list keeps no selection.
@@ -393,5 +362,5 @@ bool carriere::eventFilter(QObject* o, QEvent* e) {
       it->setForeground(l_->itemAt(p) == it ? l_->palette().highlightedText() : QBrush());
     }
   }
-  return QDialog::eventFilter(o, e);
+  return FenetreGrille<FenetreDialogue>::eventFilter(o, e);
 }

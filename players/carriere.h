@@ -13,7 +13,7 @@
 // it through the safe writer. The folder is never made the process's folder,
 // so closing has none to give back; it stores the combo's position in
 // indexcarriere of the settings record.
-#include <QDialog>
+#include "gridservices/fenetregrille.h"
 #include <array>
 #include <cstdint>
 
@@ -31,7 +31,7 @@ class QListWidget;
 class QPushButton;
 class QToolBar;
 
-class carriere : public QDialog {
+class carriere : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
 
  public:
@@ -83,12 +83,10 @@ class carriere : public QDialog {
   bool modifie() const { return modifie_ != 0; }
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
+  bool fermetureacceptee() override;
+  void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -98,7 +96,7 @@ class carriere : public QDialog {
   void construirepanneaux();
   void charger();
   void joueursequipe();
-  bool fermer();
+  bool fermeturepossible();
   void disposer();
   // carriere_fichiers.cpp
   QString chemin(const QString& nom) const;
@@ -138,5 +136,4 @@ class carriere : public QDialog {
   int16_t modifie_ = 0;       // the career grid holds unsaved changes
   int grillecourante_ = 0;
   bool enlecture_ = false;    // the program fills a grid: no event of the user
-  bool ferme_ = false;
 };

@@ -111,8 +111,7 @@ void carriere::commande(int n) {
       case 12: basculergrille(g); break;
       case 14:
         g.setFocus();
-        G().grilleactive = &g;
-        fenetres::affichermodal(QStringLiteral("config2"));
+        configurergrille(&g, true);
         break;
       case 16: centra(); break;
       case 18: afficheraide(chk_->isChecked() && cachp_->isVisible() ? 171 : 170); break;
@@ -130,8 +129,7 @@ void carriere::imprimer() {
   }
   g.champimpr.clear();
   g.soustitreimpr.clear();
-  g.grilleactive = g1_[size_t(grillecourante_)];
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  imprimergrille(g1_[size_t(grillecourante_)]);
 }
 
 void carriere::brancher(int i) {

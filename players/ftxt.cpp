@@ -90,12 +90,11 @@ void motbouton(QAction* a, const char* mot) {
 
 }  // namespace
 
-ftxt::ftxt(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("ftxt"));
-  setAttribute(Qt::WA_DeleteOnClose);
+ftxt::ftxt(QWidget* parent) : FenetreDialogue(QStringLiteral("ftxt"), parent) {
   resize(1000, 680);
   libre_ = G().ftxtdepuisjx == -1;
   construire();
+  zonetexture(this, zonefenetreftxt, 1);
   souspiege(libelleftxt, [this] { charger(); });
 }
 
@@ -391,9 +390,9 @@ void ftxt::charger() {
   dossierinitial_ = g.repertoirecourant;
   if (!enleverblancs(g.nomequipe).isEmpty()) equipeinitiale_ = g.nomequipe;
   curseurattente();
-  g.feuilleactive = this;
-  journeeinitiale_ = g.journee;
-  codeappelinitial_ = g.codeappel;
+  deveniractive();
+  // A search count never reaches another window.
+  retenircontexte(contexte::repertoirecourant | contexte::journee | contexte::codeappel | contexte::fichierjournee);
   // The controls.
   pol_->addItems(QFontDatabase::families());
   for (int t = 7; t <= 72; ++t) siz_->addItem(QString::number(t));
@@ -466,37 +465,33 @@ void ftxt::disposer() {
 }
 
 void ftxt::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreDialogue::resizeEvent(e);
   souspiege(QStringLiteral("\"Form_Resize\" de ftxt"), [this] { disposer(); });
 }
 
-bool ftxt::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !ferme_) {
-    Globales& g = G();
-    g.feuilleactive = this;
-    lb_->setText(formatnompropre(g.nomequipe));
-    curseurnormal();
-    souspiege(QStringLiteral("\"Form_Activate\" de ftxt"), [this] {
-      // A right indent of 0 or less becomes 20 twips.
-      const texteriche::Attributs a = texteriche::attributs(tx_->textCursor());
-      if (a.retraitdroit && *a.retraitdroit <= 0) {
-        QTextCursor c = tx_->textCursor();
-        texteriche::poserretraits(c, std::nullopt, 20);
-      }
-      placermarges();
-    });
-    if (!stbar_->isVisible()) {
-      stbar_->show();
-      disposer();
+void ftxt::activation() {
+  lb_->setText(formatnompropre(G().nomequipe));
+  souspiege(QStringLiteral("\"Form_Activate\" de ftxt"), [this] {
+    // A right indent of 0 or less becomes 20 twips.
+    const texteriche::Attributs a = texteriche::attributs(tx_->textCursor());
+    if (a.retraitdroit && *a.retraitdroit <= 0) {
+      QTextCursor c = tx_->textCursor();
+      texteriche::poserretraits(c, std::nullopt, 20);
     }
-    appliquertexture(cad1_, zonepanneauftxt);
+    placermarges();
+  });
+  if (!stbar_->isVisible()) {
+    stbar_->show();
+    disposer();
   }
-  return QDialog::event(e);
+  appliquertexture(cad1_, zonepanneauftxt);
+}
+
+void ftxt::fermeture() {
+  souspiege(QStringLiteral("\"Form_Unload\" de ftxt"), [this] { fermer(); });
 }
 
 void ftxt::fermer() {
-  if (ferme_) return;
-  ferme_ = true;
   Globales& g = G();
   if (libre_) {
     if (ecrirereglage(champs::dernierfichiertexte, g.joueurtexte.trimmed())) ecrirereglages();
@@ -504,28 +499,6 @@ void ftxt::fermer() {
   if (demanderenregistrer(modifie_)) enregistrer();
   g.joueurtexte.clear();
   g.ftxtdepuisjx = 0;
+  // The base puts back the folder, the day and the call code, then reopens the day's file.
   if (!equipeinitiale_.isEmpty()) g.nomequipe = equipeinitiale_;
-  g.repertoirecourant = dossierinitial_;
-  g.journee = journeeinitiale_;
-  // A search count never reaches another window.
-  g.codeappel = codeappelinitial_;
-  ouvrirjournee();
-  if (g.feuilleactive == this) g.feuilleactive = nullptr;
-}
-
-void ftxt::closeEvent(QCloseEvent* e) {
-  souspiege(QStringLiteral("\"Form_Unload\" de ftxt"), [this] { fermer(); });
-  QDialog::closeEvent(e);
-}
-
-void ftxt::reject() {
-  // Escape belongs to the editor ("Annuler"); the close box and "Quitter" close.
-  souspiege(QStringLiteral("\"Form_Unload\" de ftxt"), [this] { fermer(); });
-  QDialog::reject();
-}
-
-void ftxt::mouseReleaseEvent(QMouseEvent* e) {
-  if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
-    changertexture(zonefenetreftxt, 1, this);
-  QDialog::mouseReleaseEvent(e);
 }

@@ -8,7 +8,7 @@
 // folder whatever the context holds by then, and closing gives the context
 // back. The process's folder never changes.
 #include <QColor>
-#include <QDialog>
+#include "core/fenetrebase.h"
 #include <array>
 #include <cstdint>
 
@@ -25,7 +25,7 @@ class QStatusBar;
 class QTextEdit;
 class QToolBar;
 
-class ftxt : public QDialog {
+class ftxt : public FenetreDialogue {
   Q_OBJECT
 
  public:
@@ -104,12 +104,10 @@ class ftxt : public QDialog {
   bool editeurlibre() const { return libre_; }
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
+  void activation() override;
+  void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -166,9 +164,6 @@ class ftxt : public QDialog {
   int margeactive_ = -1;
   QString dossierinitial_;
   QString equipeinitiale_;
-  int16_t journeeinitiale_ = 0;
-  int16_t codeappelinitial_ = 0;
   QColor derniercouleur_;
-  bool ferme_ = false;
   bool enlecture_ = false;
 };

@@ -179,11 +179,11 @@ bool ftxt::touchetx(QKeyEvent* e) {
 
 void ftxt::keyReleaseEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F3) souspiege(QStringLiteral("\"Form_KeyUp\" de ftxt"), [this] { poursuivre(); });
-  QDialog::keyReleaseEvent(e);
+  FenetreDialogue::keyReleaseEvent(e);
 }
 
 bool ftxt::eventFilter(QObject* o, QEvent* e) {
-  if (!quit_) return QDialog::eventFilter(o, e);  // still being built
+  if (!quit_) return FenetreDialogue::eventFilter(o, e);  // still being built
   const QEvent::Type t = e->type();
   // The editor.
   if (o == tx_ && (t == QEvent::ShortcutOverride || t == QEvent::KeyPress)) {
@@ -297,5 +297,5 @@ bool ftxt::eventFilter(QObject* o, QEvent* e) {
     tx_->setFocus();
     return true;
   }
-  return QDialog::eventFilter(o, e);
+  return FenetreDialogue::eventFilter(o, e);
 }

@@ -38,15 +38,14 @@ QColor couleurjox(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF
 
 }  // namespace
 
-jox::jox(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("jox"));
+jox::jox(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("jox"), parent) {
   setWindowTitle(QStringLiteral("Fichier des joueurs"));
-  setAttribute(Qt::WA_DeleteOnClose);
   construire();
   Globales& g = G();
   // Each step on its own: one that fails leaves the others to run.
   souspiege(libellejox, [this] { inscrcopi(); });
-  equipeinitiale_ = g.nomequipe;
+  // Closing gives back the team shown before, its players' file and the day's file.
+  retenircontexte(contexte::nomequipe | contexte::equipe | contexte::fichierjoueurs | contexte::fichierjournee);
   souspiege(libellejox, [this] { remplirequipes(); });
   souspiege(libellejox, [this, &g] {
     lireparametres(2);
@@ -240,7 +239,7 @@ void jox::quitter() {
 }
 
 void jox::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  FenetreGrille<FenetreWidget>::resizeEvent(e);
   // cach stays centred by its layout; the print panel covers it; the panels take their backgrounds.
   souspiege(QStringLiteral("\"Form_Resize\" de jox"), [this] {
     cad_->setGeometry(cach_->geometry());
@@ -253,7 +252,7 @@ void jox::resizeEvent(QResizeEvent* e) {
 }
 
 void jox::mouseReleaseEvent(QMouseEvent* e) {
-  QWidget::mouseReleaseEvent(e);
+  FenetreGrille<FenetreWidget>::mouseReleaseEvent(e);
   if ((e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) != (Qt::ControlModifier | Qt::ShiftModifier))
     return;
   souspiege(QStringLiteral("\"Form_MouseUp\" de jox"), [this] {
@@ -284,22 +283,15 @@ bool jox::eventFilter(QObject* objet, QEvent* e) {
       }
     }
   }
-  return QWidget::eventFilter(objet, e);
+  return FenetreGrille<FenetreWidget>::eventFilter(objet, e);
 }
 
-void jox::changeEvent(QEvent* e) {
-  QWidget::changeEvent(e);
+void jox::activation() {
   // Every activation reads the list and the card again from the file.
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !ferme_ && !enlecture_)
-    souspiege(QStringLiteral("\"Form_Activate\" de jox"), [this] {
-      ouvr();
-      curseurnormal();
-    });
+  if (!enlecture_) souspiege(QStringLiteral("\"Form_Activate\" de jox"), [this] { ouvr(); });
 }
 
-void jox::closeEvent(QCloseEvent* e) {
-  if (ferme_) return QWidget::closeEvent(e);
-  ferme_ = true;
+void jox::fermeture() {
   Globales& g = G();
   const QString libelle = QStringLiteral("\"Unload\" de jox");
   // Every way of closing saves a typed surname first: Alt+F4 and the close box
@@ -316,11 +308,4 @@ void jox::closeEvent(QCloseEvent* e) {
     lireparametres(1);
   });
   souspiege(libelle, [] { fenetres::decharger(QStringLiteral("config2")); });
-  souspiege(libelle, [this, &g] {
-    g.nomequipe = equipeinitiale_;
-    chercherequipe();
-    ouvrirjoueurs(g.numequipe);
-  });
-  souspiege(libelle, [] { ouvrirjournee(); });
-  QWidget::closeEvent(e);
 }

@@ -18,12 +18,12 @@
 // cadr, and the copy labels bt(1), bt(2) that carry a team or a player into
 // another championship (etatcopie, program-wide).
 #include <QPixmap>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
 
 #include "core/photorec.h"
+#include "gridservices/fenetregrille.h"
 #include "players/fichejoueurs.h"
 
 class BoutonImage;
@@ -39,7 +39,7 @@ class QPushButton;
 class QTimer;
 class QToolBar;
 
-class jox : public QWidget {
+class jox : public FenetreGrille<FenetreWidget> {
   Q_OBJECT
 
  public:
@@ -113,8 +113,8 @@ class jox : public QWidget {
   QTimer* minu() const { return minu_; }
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
-  void changeEvent(QEvent* e) override;
+  void activation() override;
+  void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
@@ -217,8 +217,6 @@ class jox : public QWidget {
   int volet_ = 0;
   bool modifie_ = false;
   QString fichierphotos_;
-  QString equipeinitiale_;
   int16_t equipeaffichee_ = 0;  // the team whose files are shown and written
-  bool ferme_ = false;
   bool enlecture_ = false;      // the list is being filled: no event of the user
 };

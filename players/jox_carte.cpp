@@ -220,17 +220,15 @@ void jox::commandecarte(int n) {
     }
     case 5:
       g1_->vue()->setFocus();
-      g.grilleactive = g1_;
-      fenetres::afficher(QStringLiteral("config2"));
+      configurergrille(g1_);
       break;
     case 7: {
-      g.grilleactive = g1_;
       g.titreimpr.clear();
       g.champimpr.clear();
       g.soustitreimpr.clear();
-      if (QWidget* imprit = fenetres::charger(QStringLiteral("imprit")))
+      imprimergrille(g1_, [](QWidget* imprit) {
         if (auto* marge = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) marge->setText(QStringLiteral("2000"));
-      fenetres::affichermodal(QStringLiteral("imprit"));
+      });
       break;
     }
     case 9: afficheraide(133); break;

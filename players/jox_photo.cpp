@@ -279,7 +279,7 @@ bool jox::evenementphoto(QObject* objet, QEvent* e) {
           // The pointer jumps onto the picture's bottom-right corner.
           const QPoint coin = imgj_->mapTo(this, QPoint(imgj_->width(), imgj_->height()));
           int64_t x = entwips(coin.x()), y = entwips(coin.y());
-          g.feuilleactive = this;
+          deveniractive();
           placercurseur(imgj_, x, y);
         } else {
           chargericone(2, imgj_, QStringLiteral("move.ico"));

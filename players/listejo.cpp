@@ -49,9 +49,8 @@ bool majctrllistejo(const QMouseEvent* e) {
 
 }  // namespace
 
-listejo::listejo(QWidget* parent) : QWidget(parent) {
+listejo::listejo(QWidget* parent) : FenetreWidget(QStringLiteral("listejo"), parent) {
   setWindowTitle(QStringLiteral("Elaboration de listes de joueurs"));
-  setAttribute(Qt::WA_DeleteOnClose);
   construire();
   resize(largeurcad + 20, hauteurcad + 20);
   souspiege(QStringLiteral("\"Load\" de listejo."), [this] { charger(); });
@@ -150,7 +149,7 @@ void listejo::agencer() {
 
 void listejo::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   souspiege(QStringLiteral("\"Load\" de listejo."), [this] { chargericone(2, img_, QStringLiteral("H_arrow.cur")); });
   souspiege(QStringLiteral("\"Load\" de listejo."), [&] {
     const QString commun = chemins::sansSeparateurFinal(g.dossiercommun);
@@ -205,32 +204,20 @@ void listejo::fermer() {
   // Nothing to give back: browsing reads other championships privately.
 }
 
-void listejo::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange) {
-    if (isActiveWindow()) G().feuilleactive = this;
-    else fermer();
-  }
-  QWidget::changeEvent(e);
-}
-
-void listejo::closeEvent(QCloseEvent* e) {
-  if (!fermee_) {
-    fermee_ = true;
-    souspiege(QStringLiteral("\"QueryUnload\" de listejo."), [this] { verif(); });
-    souspiege(QStringLiteral("\"QueryUnload\" de listejo."), [this] {
-      const QListWidgetItem* choisi = fichier_->currentItem();
-      const int position = choisi && choisi->isSelected() ? fichier_->row(choisi) + 1 : 0;
-      lireparametres(1);
-      G().enrpara[elementderniereliste] = Valeur::entierlong(position);
-      ecrireparametres(1);
-    });
-    fermer();
-  }
-  QWidget::closeEvent(e);
+void listejo::fermeture() {
+  souspiege(QStringLiteral("\"QueryUnload\" de listejo."), [this] { verif(); });
+  souspiege(QStringLiteral("\"QueryUnload\" de listejo."), [this] {
+    const QListWidgetItem* choisi = fichier_->currentItem();
+    const int position = choisi && choisi->isSelected() ? fichier_->row(choisi) + 1 : 0;
+    lireparametres(1);
+    G().enrpara[elementderniereliste] = Valeur::entierlong(position);
+    ecrireparametres(1);
+  });
+  fermer();
 }
 
 void listejo::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  FenetreWidget::resizeEvent(e);
   if (G().petitecran == 1) {
     cad_->setGeometry(0, 0, width(), height());
   } else {
@@ -250,21 +237,21 @@ void listejo::mousePressEvent(QMouseEvent* e) {
 
 void listejo::mouseReleaseEvent(QMouseEvent* e) {
   if (majctrllistejo(e)) changertexture(zonefenetrelistejo, 1, this);
-  QWidget::mouseReleaseEvent(e);
+  FenetreWidget::mouseReleaseEvent(e);
 }
 
 bool listejo::eventFilter(QObject* o, QEvent* e) {
   if (eventFiltergrille(o, e)) return true;
   const bool appui = e->type() == QEvent::MouseButtonPress;
   const bool relache = e->type() == QEvent::MouseButtonRelease;
-  if ((!appui && !relache) || !fichier_) return QWidget::eventFilter(o, e);
+  if ((!appui && !relache) || !fichier_) return FenetreWidget::eventFilter(o, e);
   auto* s = static_cast<QMouseEvent*>(e);
   QWidget* zone = o == cad_ ? static_cast<QWidget*>(cad_)
                   : o == fichier_->viewport() ? static_cast<QWidget*>(fichier_)
                   : o == l2_->viewport()      ? static_cast<QWidget*>(l2_)
                   : o == l3_->viewport()      ? static_cast<QWidget*>(l3_)
                                               : nullptr;
-  if (!zone) return QWidget::eventFilter(o, e);
+  if (!zone) return FenetreWidget::eventFilter(o, e);
   if (appui && s->button() == Qt::RightButton) {
     popup();
     return true;
@@ -274,5 +261,5 @@ bool listejo::eventFilter(QObject* o, QEvent* e) {
     changertexture(int16_t(zonetexture), 2, zone);
     return true;
   }
-  return QWidget::eventFilter(o, e);
+  return FenetreWidget::eventFilter(o, e);
 }

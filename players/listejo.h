@@ -16,7 +16,7 @@
 #include <QEvent>
 #include <QString>
 #include <QVector>
-#include <QWidget>
+#include "core/fenetrebase.h"
 #include <array>
 #include <cstdint>
 
@@ -37,7 +37,7 @@ namespace fichiers {
 class ListeDossiers;
 }
 
-class listejo : public QWidget {
+class listejo : public FenetreWidget {
   Q_OBJECT
 
  public:
@@ -78,8 +78,7 @@ class listejo : public QWidget {
   const QString& dossierdivers() const { return dossierdivers_; }
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
-  void changeEvent(QEvent* e) override;
+  void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -145,5 +144,4 @@ class listejo : public QWidget {
   // The championship whose teams l3 shows, and the players of the team read last.
   QString dossierchamp_;
   QVector<JoueursRec> joueurs_;
-  bool fermee_ = false;
 };

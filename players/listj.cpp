@@ -64,10 +64,10 @@ class Listelistj : public QListWidget {
 
 }  // namespace
 
-listj::listj(QWidget* parent) : QWidget(parent) {
+listj::listj(QWidget* parent) : FenetreWidget(QStringLiteral("listj"), parent) {
   setWindowTitle(QStringLiteral("Joueurs"));
-  setAttribute(Qt::WA_DeleteOnClose);
   construire();
+  zonetexture(this, zonelistj, 1);
   souspiege(QStringLiteral("\"Load\" de listj."), [this] { charger(); });
 }
 
@@ -111,7 +111,7 @@ void listj::construire() {
 
 void listj::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   premierplan(this, -1);
   for (QWidget* w : {static_cast<QWidget*>(hlp_), static_cast<QWidget*>(lbchk_[0]), static_cast<QWidget*>(lbchk_[1])})
     chargericone(2, w, QStringLiteral("H_arrow.cur"));
@@ -272,7 +272,7 @@ bool listj::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  return QWidget::eventFilter(o, e);
+  return FenetreWidget::eventFilter(o, e);
 }
 
 void listj::agencer() {
@@ -290,24 +290,8 @@ void listj::agencer() {
 }
 
 void listj::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  FenetreWidget::resizeEvent(e);
   agencer();
 }
 
-void listj::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) G().feuilleactive = this;
-  QWidget::changeEvent(e);
-}
-
-void listj::mouseReleaseEvent(QMouseEvent* e) {
-  if (majctrllistj(e)) changertexture(zonelistj, 1, this);
-  QWidget::mouseReleaseEvent(e);
-}
-
-void listj::closeEvent(QCloseEvent* e) {
-  QWidget::closeEvent(e);
-  if (!annonce_) {
-    annonce_ = true;
-    Q_EMIT fermeture();
-  }
-}
+void listj::apresfermeture() { Q_EMIT fermetureannoncee(); }

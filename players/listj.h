@@ -14,10 +14,10 @@
 //
 // A window that offers the picker shows it through the registry and places
 // it beside its grid; the picker sets its own height. Closing it, by any
-// means, emits fermeture(), on which the training window hides its button.
+// means, emits fermetureannoncee(), on which the training window hides its button.
 #include <QString>
 #include <QEvent>
-#include <QWidget>
+#include "core/fenetrebase.h"
 #include <array>
 #include <cstdint>
 
@@ -26,7 +26,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 
-class listj : public QWidget {
+class listj : public FenetreWidget {
   Q_OBJECT
 
  public:
@@ -46,13 +46,11 @@ class listj : public QWidget {
   const QString& nomfichierliste() const { return fichierliste_; }
 
  Q_SIGNALS:
-  void fermeture();
+  void fermetureannoncee();
 
  protected:
-  void closeEvent(QCloseEvent* e) override;
-  void changeEvent(QEvent* e) override;
+  void apresfermeture() override;
   void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -75,5 +73,4 @@ class listj : public QWidget {
   int hauteur_ = 6450;
   QString fichierliste_;     // the combo's text + "_LJX"
   bool parprogramme_ = false;  // the window sets a box or the combo itself
-  bool annonce_ = false;
 };

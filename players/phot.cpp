@@ -46,9 +46,7 @@ void colorerphot(QWidget* w, uint32_t couleur) {
 
 }  // namespace
 
-Phot::Phot(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Phot"));
-  setAttribute(Qt::WA_DeleteOnClose);
+Phot::Phot(QWidget* parent) : FenetreGrille<FenetreDialogue>(QStringLiteral("Phot"), parent) {
   resize(980, 700);
   construire();
   souspiege(QStringLiteral("\"Form_Load\" de Phot"), [this] { charger(); });
@@ -128,7 +126,7 @@ QFrame* Phot::panneau(int i, const QString& titre, int largeur, int hauteur) {
 
 void Phot::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   chercherequipe();
   equipe_ = g.numequipe;
   nomequipe_ = g.nomequipe;
@@ -165,7 +163,7 @@ void Phot::charger() {
 
 void Phot::activer() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   if (vueactive_ != 6) return;
   timer1_->start();
   valid_[0]->setText(QStringLiteral("Options"));
@@ -174,7 +172,7 @@ void Phot::activer() {
 }
 
 void Phot::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
+  FenetreGrille<FenetreDialogue>::showEvent(e);
   if (active_) return;
   active_ = true;
   souspiege(QStringLiteral("\"Form_Activate\" de Phot"), [this] { activer(); });
@@ -243,8 +241,7 @@ void Phot::valid_MouseUp(int i) {
         g.titreimpr = QStringLiteral("Photos et images des joueurs ") + articlede(formatnompropre(nomequipe_, 0));
         g.champimpr.clear();
         g.soustitreimpr.clear();
-        g.grilleactive = g1_;
-        fenetres::affichermodal(QStringLiteral("imprit"));
+        imprimergrille(g1_);
         // The print set-up keeps the grid it was given; it must not outlive this window's board.
         fenetres::decharger(QStringLiteral("imprit"));
       } else if (cadimg_->isVisible()) {
@@ -263,7 +260,7 @@ void Phot::valid_MouseUp(int i) {
 }
 
 void Phot::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille<FenetreDialogue>::resizeEvent(e);
   const int haut = pxphot(hautvuesphot);
   for (int i = 0; i < 3; ++i) {
     mh_[size_t(i)]->setGeometry(0, haut, width(), height() - haut);
@@ -335,7 +332,7 @@ bool Phot::eventFilter(QObject* objet, QEvent* e) {
     for (QWidget* w : {mh_[0], mh_[1], mh_[2], static_cast<QWidget*>(inimag_)})
       if (objet == w) fondpanneau(w, static_cast<QMouseEvent*>(e)->modifiers());
   }
-  return QDialog::eventFilter(objet, e);
+  return FenetreGrille<FenetreDialogue>::eventFilter(objet, e);
 }
 
 void Phot::stockeroptions() {
@@ -352,16 +349,8 @@ void Phot::stockeroptions() {
   ecrireparametres(1);
 }
 
-void Phot::closeEvent(QCloseEvent* e) {
+void Phot::fermeture() {
   souspiege(QStringLiteral("\"Form_QueryUnload\" de Phot"), [this] { stockeroptions(); });
   options_ = false;
   timer1_->stop();
-  QDialog::closeEvent(e);
-}
-
-void Phot::reject() {
-  souspiege(QStringLiteral("\"Form_QueryUnload\" de Phot"), [this] { stockeroptions(); });
-  options_ = false;
-  timer1_->stop();
-  QDialog::reject();
 }

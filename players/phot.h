@@ -12,7 +12,7 @@
 // first when another window moved it); the photo and players files are read
 // privately and never created. The view last chosen (value 17) and the
 // board's options (values 18 to 56) live in record 1 of the parameters.
-#include <QDialog>
+#include "gridservices/fenetregrille.h"
 #include <QPixmap>
 #include <QString>
 #include <array>
@@ -31,7 +31,7 @@ class QListWidgetItem;
 class QRadioButton;
 class QTimer;
 
-class Phot : public QDialog {
+class Phot : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
 
  public:
@@ -101,8 +101,7 @@ class Phot : public QDialog {
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
+  void fermeture() override;
 
  private:
   void construire();

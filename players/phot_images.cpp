@@ -424,7 +424,7 @@ bool Phot::evenementimage(QObject* objet, QEvent* e) {
       QWidget* v = mh_[size_t(index)];
       int64_t x = c.largeur + c.gauche + entwips(v->x());
       int64_t y = c.hauteur + c.haut + entwips(v->y());
-      g.feuilleactive = this;
+      deveniractive();
       placercurseur(controle, x, y);
     } else {
       souris_ = 1;

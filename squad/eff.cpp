@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int ecraneff = 7, zoneeff = 43, hautgrilleeff = 1000;
+constexpr int zoneeff = 43, hautgrilleeff = 1000;
 
 const char* const enteteseff[remplissageeffectif::nbcolonnes] = {
     "Noms", "Prénoms", "Championnat", "Club", "Adresse", "Complément d'adresse", "Code Postal", "Ville",
@@ -46,16 +46,15 @@ bool finiteneff(const QString& chemin, const char* fin) { return chemin.toUpper(
 
 }  // namespace
 
-eff::eff(QWidget* parent) : QWidget(parent) {
+eff::eff(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("eff"), parent) {
   setWindowTitle(QStringLiteral("Liste des joueurs"));
-  setAttribute(Qt::WA_DeleteOnClose);
   construire();
+  zonetexture(this, zoneeff, 1);
   resize(1200, 760);
   souspiege(QStringLiteral("\"Form_Load\" de eff"), [this] {
     Globales& g = G();
-    g.feuilleactive = this;
+    deveniractive();
     equipeouverture_ = g.nomequipe;
-    g.numecran = ecraneff;
     dossierlistes_ = g.dossiercommun.isEmpty()
                          ? QString()
                          : chemins::resoudre(chemins::sansSeparateurFinal(g.dossiercommun), QStringLiteral("Divers"));
@@ -167,16 +166,8 @@ void eff::dessinergrille() {
   g.setReDraw(true);
 }
 
-void eff::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-    G().feuilleactive = this;
-    G().numecran = ecraneff;
-  }
-  QWidget::changeEvent(e);
-}
-
 void eff::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  FenetreGrille<FenetreWidget>::resizeEvent(e);
   bar2barre_->setGeometry(0, 0, width(), 34);
   barre_->setGeometry(0, height() - 24, width(), 24);
   pgbar_->setGeometry(0, 0, width(), 24);
@@ -187,22 +178,12 @@ void eff::resizeEvent(QResizeEvent* e) {
   appliquertexture(this, zoneeff);
 }
 
-void eff::mouseReleaseEvent(QMouseEvent* e) {
-  if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
-    changertexture(zoneeff, 1, this);
-  QWidget::mouseReleaseEvent(e);
-}
-
-void eff::closeEvent(QCloseEvent* e) {
-  if (!fermee_) {
-    fermee_ = true;
-    souspiege(QStringLiteral("\"Form_QueryUnload\" de eff"), [this] {
-      G().numecran = ecraneff;
-      if (demandersauvergrille()) sauverdisposition();
-    });
-    fermer();
-  }
-  QWidget::closeEvent(e);
+void eff::fermeture() {
+  souspiege(QStringLiteral("\"Form_QueryUnload\" de eff"), [this] {
+    G().numecran = ecran();
+    if (demandersauvergrille()) sauverdisposition();
+  });
+  fermer();
 }
 
 bool eff::estsauvegarde() const { return finiteneff(disposition_, "LIS"); }
@@ -228,7 +209,7 @@ void eff::changementliste() {
   } garde{this};
   Globales& g = G();
   g1_->setVisible(false);
-  g.numecran = ecraneff;
+  g.numecran = ecran();
   if (demandersauvergrille()) sauverdisposition();
   fermer();
   if (cb_[0]->currentIndex() < 0) cb_[0]->setCurrentIndex(0);

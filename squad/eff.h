@@ -5,8 +5,9 @@
 // The rows come from remplissageeffectif; this window reads its controls,
 // writes the rows and offers the grid tools of its toolbar.
 #include <QString>
-#include <QWidget>
 #include <array>
+
+#include "gridservices/fenetregrille.h"
 
 class QAction;
 class QCheckBox;
@@ -17,7 +18,7 @@ class QRadioButton;
 class QToolBar;
 class Grille;
 
-class eff : public QWidget {
+class eff : public FenetreGrille<FenetreWidget> {
   Q_OBJECT
  public:
   explicit eff(QWidget* parent = nullptr);
@@ -49,10 +50,8 @@ class eff : public QWidget {
   const QString& fichierdisposition() const { return disposition_; }
 
  protected:
-  void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void construire();
@@ -90,5 +89,4 @@ class eff : public QWidget {
   int ecrites_ = 0;
   int colonnesaisie_ = 0;
   bool occupe_ = false;   // a roster change or a fill is running
-  bool fermee_ = false;
 };

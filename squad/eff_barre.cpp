@@ -118,21 +118,19 @@ void eff::commande(int n) {
       case 2:
         bar2_[16]->setChecked(false);
         changementliste();
-        G().grillemodifiee[7] = false;
+        marquergrille(false);
         permut_->setChecked(false);
         break;
       case 3: supprimerconfiguration(); break;
       case 5:
         g.setFocus();
-        G().grilleactive = g1_;
-        fenetres::afficher(QStringLiteral("config2"));
+        configurergrille(g1_);
         break;
       case 7: {
         Globales& gl = G();
         gl.soustitreimpr.clear();
         gl.titreimpr = QStringLiteral("Liste des joueurs de ") + formatnompropre(gl.nomequipe);
-        gl.grilleactive = g1_;
-        fenetres::affichermodal(QStringLiteral("imprit"));
+        imprimergrille(g1_);
         break;
       }
       case 9: trigrille(g, 2); break;
@@ -213,7 +211,7 @@ void eff::enregistrer() {
   chkg_[0]->setVisible(true);
   chkg_[1]->setVisible(true);
   chkg_[0]->setChecked(true);
-  G().grillemodifiee[7] = false;
+  marquergrille(false);
   bar2_[3]->setEnabled(true);
 }
 
@@ -234,7 +232,7 @@ void eff::supprimerconfiguration() {
   QFile::remove(disposition_);
   chkg_[0]->setVisible(false);
   chkg_[1]->setVisible(false);
-  G().grillemodifiee[7] = false;
+  marquergrille(false);
   changementliste();
   permut_->setChecked(false);
 }

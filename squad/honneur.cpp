@@ -43,10 +43,10 @@ bool majctrlhonneur(Qt::KeyboardModifiers m) { return (m & Qt::ShiftModifier) &&
 
 }  // namespace
 
-honneur::honneur(QWidget* parent) : QWidget(parent) {
+honneur::honneur(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("honneur"), parent) {
   construire();
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   chercherequipe();
   dossier_ = g.repertoirecourant;
   nomequipe_ = g.nomequipe;
@@ -145,13 +145,8 @@ void honneur::gras(int index) {
 
 // --- the window's life
 
-bool honneur::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) G().feuilleactive = this;
-  return QWidget::event(e);
-}
-
 void honneur::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  FenetreGrille<FenetreWidget>::resizeEvent(e);
   appliquertexture(this, zonefenetrehonneur);
   appliquertexture(centr_, zonecentrehonneur);
   bar_->move(0, 0);
@@ -169,26 +164,26 @@ void honneur::resizeEvent(QResizeEvent* e) {
                     lcb_->sizeHint().height());
 }
 
-void honneur::closeEvent(QCloseEvent* e) {
-  if (ouvert_) {
-    bool garde = false;
-    souspiege(QStringLiteral("\"Unload\" de honneur"), [&] {
-      if (demanderenregistrer(tabmodifie_) && !puter()) {
-        // The changes the user asked to keep are not lost: the window stays open.
-        tabmodifie_ = -1;
-        garde = true;
-        return;
-      }
-      lireparametres(1);
-      G().enrpara[tableauhonneur::slottableau] = Valeur::entier(int16_t(numtableau_));
-      ecrireparametres(1);
-    });
-    if (garde) {
-      e->ignore();
-      return;
+bool honneur::fermetureacceptee() {
+  if (!ouvert_) return true;
+  bool garde = false;
+  souspiege(QStringLiteral("\"Unload\" de honneur"), [&] {
+    if (demanderenregistrer(tabmodifie_) && !puter()) {
+      // The changes the user asked to keep are not lost: the window stays open.
+      tabmodifie_ = -1;
+      garde = true;
     }
-  }
-  QWidget::closeEvent(e);
+  });
+  return !garde;
+}
+
+void honneur::fermeture() {
+  if (!ouvert_) return;
+  souspiege(QStringLiteral("\"Unload\" de honneur"), [this] {
+    lireparametres(1);
+    G().enrpara[tableauhonneur::slottableau] = Valeur::entier(int16_t(numtableau_));
+    ecrireparametres(1);
+  });
 }
 
 void honneur::keyPressEvent(QKeyEvent* e) {
@@ -202,17 +197,12 @@ void honneur::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  QWidget::keyPressEvent(e);
-}
-
-void honneur::mouseReleaseEvent(QMouseEvent* e) {
-  if (majctrlhonneur(e->modifiers())) changertexture(zonefenetrehonneur, 1, this);
-  QWidget::mouseReleaseEvent(e);
+  FenetreGrille<FenetreWidget>::keyPressEvent(e);
 }
 
 void honneur::mouseMoveEvent(QMouseEvent* e) {
   gras(-1);
-  QWidget::mouseMoveEvent(e);
+  FenetreGrille<FenetreWidget>::mouseMoveEvent(e);
 }
 
 bool honneur::eventFilter(QObject* o, QEvent* e) {
@@ -257,20 +247,11 @@ bool honneur::eventFilter(QObject* o, QEvent* e) {
       deplacerfenetre(cach_[size_t(i)], boug_[size_t(i)]);
       return true;
     }
-    if (o == cach_[size_t(i)] && t == QEvent::MouseButtonRelease &&
-        majctrlhonneur(static_cast<QMouseEvent*>(e)->modifiers())) {
-      changertexture(int16_t(i == 3 ? 192 : 180 + i), 2, cach_[size_t(i)]);
-      return true;
-    }
-  }
-  if (o == centr_ && t == QEvent::MouseButtonRelease && majctrlhonneur(static_cast<QMouseEvent*>(e)->modifiers())) {
-    changertexture(zonecentrehonneur, 2, centr_);
-    return true;
   }
   if (t == QEvent::MouseMove || t == QEvent::Enter) {
     if (o == cmd_[0]) gras(0);
     else if (o == cmd_[1]) gras(1);
     else if (o == bar_ || o == cac_) gras(-1);
   }
-  return QWidget::eventFilter(o, e);
+  return FenetreGrille<FenetreWidget>::eventFilter(o, e);
 }

@@ -12,11 +12,11 @@
 // privately: number 5 and its buffer never move.
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 
 #include "core/photorec.h"
+#include "gridservices/fenetregrille.h"
 #include "core/tablhorec.h"
 
 class BoutonImage;
@@ -31,7 +31,7 @@ class QRadioButton;
 class QScrollBar;
 class QToolBar;
 
-class honneur : public QWidget {
+class honneur : public FenetreGrille<FenetreWidget> {
   Q_OBJECT
 
  public:
@@ -101,12 +101,11 @@ class honneur : public QWidget {
   QLabel* tit() const { return tit_; }
 
  protected:
-  bool event(QEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  bool fermetureacceptee() override;
+  void fermeture() override;
   void keyPressEvent(QKeyEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
 
  private:

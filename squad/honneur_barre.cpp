@@ -91,8 +91,7 @@ void honneur::bar_ButtonClick(int bouton) {
         g.titreimpr = QStringLiteral("Tableau d'honneur");
         g.champimpr = boug_[size_t(listeaffichee_ + 1)]->text().trimmed();
         g.soustitreimpr.clear();
-        g.grilleactive = g1_[size_t(listeaffichee_)];
-        fenetres::affichermodal(QStringLiteral("imprit"));
+        imprimergrille(g1_[size_t(listeaffichee_)]);
         break;
       }
       if (ui::msgbox(QStringLiteral("Imprimer l'écran ?"), ui::style::OKAnnuler | ui::style::Question,
@@ -137,8 +136,7 @@ void honneur::bar_ButtonClick(int bouton) {
     case 11: grph(int(std::nearbyint(valeurentete(txg_->text())))); break;
     case 13:
       g1_[size_t(listeaffichee_)]->vue()->setFocus();
-      g.grilleactive = g1_[size_t(listeaffichee_)];
-      fenetres::afficher(QStringLiteral("config2"));
+      configurergrille(g1_[size_t(listeaffichee_)]);
       break;
     case 15: afficheraide(aidebarrehonneur); break;
     default: break;

@@ -82,8 +82,6 @@ const BoutonBarre boutonshonneur[] = {
 }  // namespace
 
 void honneur::construire() {
-  setObjectName(QStringLiteral("honneur"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Le Tableau d'honneur"));
   setMouseTracking(true);
   resize(int(enpixels(12600)), int(enpixels(9300)));
@@ -138,6 +136,8 @@ void honneur::construirecentre() {
   centr_->setAutoFillBackground(true);
   centr_->setAcceptDrops(true);
   centr_->installEventFilter(this);
+  zonetexture(centr_, 73);
+  zonetexture(this, 72, 1);
   centr_->resize(int(enpixels(10700)), int(enpixels(6600)));
 
   const char* titres[] = {"Tableau d'honneur n° 1", ""};
@@ -271,6 +271,7 @@ void honneur::construirepanneaux() {
     p->setGeometry(rectthonneur(gauches[i], hauts[i], largeurs[i], hauteurs[i]));
     p->hide();
     cach_[size_t(i)] = p;
+    zonetexture(p, int16_t(i == 3 ? 192 : 180 + i));
 
     auto* t = new QLabel(QString::fromUtf8(titres[i]), p);
     t->setObjectName(QStringLiteral("boug%1").arg(i));

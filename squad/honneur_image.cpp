@@ -178,7 +178,7 @@ bool honneur::sourisimage(QObject* o, QEvent* e) {
       redimension_ = true;
       const QPoint coin = img_->mapTo(this, QPoint(img_->width(), img_->height()));
       int64_t x = entwips(coin.x()), y = entwips(coin.y());
-      g.feuilleactive = this;
+      deveniractive();
       placercurseur(img_, x, y);
     } else if (t == QEvent::MouseButtonPress) {
       chargericone(2, img_, QStringLiteral("move.ico"));

@@ -44,7 +44,7 @@
 
 namespace {
 
-constexpr int ecranprevi = 22, zoneprevi = 114, aideprevi = 116;
+constexpr int zoneprevi = 114, aideprevi = 116;
 const QString libelleprevi = QStringLiteral("\"Bar\" du module Prévi");
 const QString filtreprevi = QStringLiteral("BRALO-II (*.P~R *.p~r)");
 const QString encreation = QStringLiteral("Fichier en création, pas de nom encore attribué.");
@@ -86,15 +86,13 @@ QString titreexemple() {
 
 }  // namespace
 
-previ::previ(QWidget* parent) : QWidget(parent) {
+previ::previ(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("previ"), parent) {
   setWindowTitle(QStringLiteral("Composition des équipes des journées suivantes par catégories "));
-  setAttribute(Qt::WA_DeleteOnClose);
   construire();
+  zonetexture(this, zoneprevi, 1);
   resize(1100, 720);
   souspiege(QStringLiteral("\"Form_Load\" de previ"), [this] {
-    Globales& g = G();
-    g.numecran = ecranprevi;
-    g.feuilleactive = this;
+    deveniractive();
     chargericone(2, boug_, QStringLiteral("Main.ico"));
     chargericone(2, cmd_[0], QStringLiteral("H_Arrow.cur"));
     chargericone(2, cmd_[1], QStringLiteral("H_Arrow.cur"));
@@ -265,7 +263,7 @@ void previ::statut() {
   lbl_->adjustSize();
 }
 
-void previ::modifie() { G().grillemodifiee[ecranprevi] = true; }
+void previ::modifie() { marquergrille(true); }
 
 void previ::voir(bool actif) {
   for (int p = 4; p <= 28; ++p)
@@ -287,23 +285,16 @@ void previ::centrer() {
   ajusterlignes(g, (height() - lbl_->height() - 10) * 15, 600, 0);
 }
 
-void previ::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-    souspiege(QStringLiteral("\"Form_Activate\" de previ"), [this] {
-      Globales& g = G();
-      g.numecran = ecranprevi;
-      g.feuilleactive = this;
-      curseurnormal();
-      voir(g1_->isVisible());
-      if (g1_->MaxRows() >= 7 && g1_->MaxCols() >= 2) g1_->SetActiveCell(2, 7);
-      centrer();
-    });
-  }
-  QWidget::changeEvent(e);
+void previ::activation() {
+  souspiege(QStringLiteral("\"Form_Activate\" de previ"), [this] {
+    voir(g1_->isVisible());
+    if (g1_->MaxRows() >= 7 && g1_->MaxCols() >= 2) g1_->SetActiveCell(2, 7);
+    centrer();
+  });
 }
 
 void previ::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  FenetreGrille<FenetreWidget>::resizeEvent(e);
   appliquertexture(this, zoneprevi);
   barre_->setGeometry(0, 0, width(), 34);
   lbl_->move(10, height() - lbl_->height() - 6);
@@ -312,29 +303,19 @@ void previ::resizeEvent(QResizeEvent* e) {
   souspiege(QStringLiteral("\"Form_Resize\" de previ"), [this] { centrer(); });
 }
 
-void previ::mouseReleaseEvent(QMouseEvent* e) {
-  if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
-    changertexture(zoneprevi, 1, this);
-  QWidget::mouseReleaseEvent(e);
-}
-
-void previ::closeEvent(QCloseEvent* e) {
-  if (!fermee_) {
-    fermee_ = true;
-    Globales& g = G();
-    if (g.codeappel == 623) {
-      g.codeappel = 0;
-    } else {
-      souspiege(QStringLiteral("\"Form_Unload\" de previ"), [this] { verif(); });
-      souspiege(QStringLiteral("\"Form_Unload\" de previ"), [this] {
-        const QString f = fichieractif_.trimmed();
-        ecrirereglage(champs::fichiercompo,
-                      planprevi::estplan(f) && !planprevi::estmodele(f) && !f.isEmpty() ? f : QString());
-        ecrirereglages();
-      });
-    }
+void previ::fermeture() {
+  Globales& g = G();
+  if (g.codeappel == 623) {
+    g.codeappel = 0;
+    return;
   }
-  QWidget::closeEvent(e);
+  souspiege(QStringLiteral("\"Form_Unload\" de previ"), [this] { verif(); });
+  souspiege(QStringLiteral("\"Form_Unload\" de previ"), [this] {
+    const QString f = fichieractif_.trimmed();
+    ecrirereglage(champs::fichiercompo,
+                  planprevi::estplan(f) && !planprevi::estmodele(f) && !f.isEmpty() ? f : QString());
+    ecrirereglages();
+  });
 }
 
 bool previ::eventFilter(QObject* o, QEvent* e) {
@@ -345,7 +326,7 @@ bool previ::eventFilter(QObject* o, QEvent* e) {
   if (g1_ && o == g1_->vue()->viewport() && e->type() == QEvent::DragLeave) {
     if (QWidget* l = sourceljo()) curseurglisser(1, l);
   }
-  return QWidget::eventFilter(o, e);
+  return FenetreGrille<FenetreWidget>::eventFilter(o, e);
 }
 
 QWidget* previ::sourceljo() const {
@@ -354,7 +335,7 @@ QWidget* previ::sourceljo() const {
 }
 
 void previ::verif() {
-  G().numecran = ecranprevi;
+  G().numecran = ecran();
   if (demandersauvergrille()) commande(4);
 }
 

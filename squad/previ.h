@@ -4,8 +4,9 @@
 // asks how to build a new one; plans are grid files "*.P~R" chosen by the
 // user, and the plan shown when the window closes is shown again next time.
 #include <QString>
-#include <QWidget>
 #include <array>
+
+#include "gridservices/fenetregrille.h"
 
 class QAction;
 class QFrame;
@@ -14,7 +15,7 @@ class QToolBar;
 class BoutonImage;
 class Grille;
 
-class previ : public QWidget {
+class previ : public FenetreGrille<FenetreWidget> {
   Q_OBJECT
  public:
   explicit previ(QWidget* parent = nullptr);
@@ -36,10 +37,9 @@ class previ : public QWidget {
   QString modele() const;
 
  protected:
-  void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void activation() override;
+  void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -73,5 +73,4 @@ class previ : public QWidget {
 
   QString dossierdivers_;
   QString fichieractif_;
-  bool fermee_ = false;
 };

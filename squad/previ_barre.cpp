@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int ecranprevib = 22;
 const QString filtreprevib = QStringLiteral("BRALO-II (*.P~R *.p~r)");
 const QString etiquetteljo = QStringLiteral("ljo");
 
@@ -94,8 +93,7 @@ void previ::commande(int n) {
         gl.soustitreimpr = planprevi::legende;
         gl.champimpr.clear();
         gl.titreimpr.clear();
-        gl.grilleactive = g1_;
-        fenetres::affichermodal(QStringLiteral("imprit"));
+        imprimergrille(g1_);
         break;
       }
       case 12: g.ClipboardCopy(); break;
@@ -142,15 +140,14 @@ void previ::commande(int n) {
       case 24: fenetres::afficher(QStringLiteral("listj")); break;
       case 26:
         g.setFocus();
-        G().grilleactive = g1_;
-        fenetres::affichermodal(QStringLiteral("config2"));
+        configurergrille(g1_, true);
         break;
       case 28: fusionselection(g); break;
       case 30: afficheraide(116); break;
       default: break;
     }
   });
-  if (fin && !fermee_) statut();
+  if (fin && !fermee()) statut();
 }
 
 void previ::trier(bool ascendant) {
@@ -195,7 +192,7 @@ void previ::ouvrir() {
   }
   if (!chargergrille(*g1_, choisi)) return;
   fichieractif_ = choisi;
-  G().grillemodifiee[ecranprevib] = false;
+  marquergrille(false);
   g1_->setVisible(true);
   centrer();
   lb_->setVisible(false);
@@ -208,7 +205,7 @@ void previ::enregistrer() {
     return;
   }
   if (!fichieractif_.isEmpty() && !sauver(fichieractif_)) return;
-  G().grillemodifiee[ecranprevib] = false;
+  marquergrille(false);
 }
 
 void previ::enregistrersous() {
@@ -235,7 +232,7 @@ void previ::enregistrersous() {
     }
     if (!sauver(choisi)) return;
     fichieractif_ = choisi;
-    G().grillemodifiee[ecranprevib] = false;
+    marquergrille(false);
     return;
   }
 }
@@ -243,7 +240,7 @@ void previ::enregistrersous() {
 void previ::recharger() {
   if (fichieractif_.isEmpty() || planprevi::estmodele(fichieractif_)) return;
   chargergrille(*g1_, fichieractif_);
-  G().grillemodifiee[ecranprevib] = false;
+  marquergrille(false);
   centrer();
 }
 
@@ -259,7 +256,7 @@ void previ::supprimer() {
     return;
   if (!QFileInfo(f).isFile()) return;
   Globales& g = G();
-  g.grillemodifiee[ecranprevib] = false;
+  marquergrille(false);
   if (!QFile::remove(f)) {
     ui::msgbox(QStringLiteral("Le fichier ") + f + QStringLiteral(" n'a pas pu être supprimé."), ui::style::Critique,
                QStringLiteral("Supprimer"));

@@ -63,17 +63,14 @@ QPixmap figuresysjeu(bool gardien) {
   return p;
 }
 
-bool majctrlsysjeu(Qt::KeyboardModifiers m) { return (m & Qt::ShiftModifier) && (m & Qt::ControlModifier); }
-
 }  // namespace
 
-sysjeu::sysjeu(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("sysjeu"));
+sysjeu::sysjeu(QWidget* parent) : FenetreGrille<FenetreDialogue>(QStringLiteral("sysjeu"), parent) {
   setWindowTitle(QStringLiteral("BRALO-II"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(pxsysjeu(largeurwindowsysjeu), pxsysjeu(hauteurwindowsysjeu));
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
+  zonetexture(this, zonesysjeu, 1);
   appliquertexture(this, zonesysjeu);
 
   lb_ = new BoutonImage(QStringLiteral("Sytème de jeu préférentiel"), this);
@@ -164,18 +161,9 @@ sysjeu::sysjeu(QWidget* parent) : QDialog(parent) {
   affich(ligne);
 }
 
-bool sysjeu::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    G().feuilleactive = this;
-    g1_->setCol(colnumerosysjeu);
-    g1_->setColHidden(true);
-  }
-  return QDialog::event(e);
-}
-
-void sysjeu::mouseReleaseEvent(QMouseEvent* e) {
-  if (majctrlsysjeu(e->modifiers())) changertexture(zonesysjeu, 1, this);
-  QDialog::mouseReleaseEvent(e);
+void sysjeu::activation() {
+  g1_->setCol(colnumerosysjeu);
+  g1_->setColHidden(true);
 }
 
 int sysjeu::lignememorisee() {
@@ -328,8 +316,7 @@ void sysjeu::bouton(int index) {
     g.titreimpr = formatnompropre(g.nomchamp);
     g.champimpr = lb_->text();
     g.soustitreimpr = QString();
-    g.grilleactive = g1_;
-    fenetres::affichermodal(QStringLiteral("imprit"));
+    imprimergrille(g1_);
   } else if (index == 1) {
     afficheraide(aidesysjeu);
   } else {

@@ -4,7 +4,7 @@
 // the record number in "FichDivers.BRL") and drawn on a small pitch. Every
 // accepted change writes every row back at once, each to the record whose
 // number it loaded; the row last shown is kept in the parameters.
-#include <QDialog>
+#include "gridservices/fenetregrille.h"
 #include <array>
 #include <cstdint>
 
@@ -15,7 +15,7 @@ class Grille;
 class QFrame;
 class QLabel;
 
-class sysjeu : public QDialog {
+class sysjeu : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
 
  public:
@@ -36,8 +36,7 @@ class sysjeu : public QDialog {
   const systemes::Dessin& dessine() const { return dessin_; }
 
  protected:
-  bool event(QEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
+  void activation() override;
 
  private:
   void g1_KeyPress(int& caractere);

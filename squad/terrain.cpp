@@ -47,11 +47,12 @@ QString messageecritureterrain(const ErreurExecution& e) {
 
 }  // namespace
 
-terrain::terrain(QWidget* parent) : QWidget(parent) {
+terrain::terrain(QWidget* parent) : FenetreWidget(QStringLiteral("terrain"), parent) {
   construire();
+  zonetexture(this, zonefenetreterrain, 1);
   Globales& g = G();
-  g.feuilleactive = this;
-  journeeorigine_ = g.journee;
+  deveniractive();
+  retenircontexte(contexte::journee | contexte::fichierjournee);
   depuisfeuille_ = g.codeappel == 8654;
   eti_->setStyleSheet(QStringLiteral("color: %1").arg(couleurs::versQColor(uint32_t(g.enrtextures.couleurs[0])).name()));
   souspiege(libelleterrain, [this] { ouvrir(); });
@@ -310,16 +311,8 @@ void terrain::journeesuivante() {
 
 // --- the window's life
 
-bool terrain::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    G().feuilleactive = this;
-    curseurnormal();
-  }
-  return QWidget::event(e);
-}
-
 void terrain::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  FenetreWidget::resizeEvent(e);
   im_->resize(im_->width(), height());
   const int64_t gauche = entwips(im_->width()) + 200;
   cach_->setGeometry(int(enpixels(gauche)), int(enpixels(800)),
@@ -331,7 +324,7 @@ void terrain::resizeEvent(QResizeEvent* e) {
 }
 
 void terrain::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
+  FenetreWidget::showEvent(e);
   if (!premiere_) return;
   premiere_ = false;
   if (!ouvert_) {
@@ -341,14 +334,10 @@ void terrain::showEvent(QShowEvent* e) {
   souspiege(libelleterrain, [this] { afficherjour(jour_); });
 }
 
-void terrain::closeEvent(QCloseEvent* e) {
-  Globales& g = G();
-  g.journee = journeeorigine_;
-  souspiege(libelleterrain, [] { ouvrirjournee(); });
+void terrain::apresfermeture() {
   if (depuisfeuille_)
     if (QWidget* feuille = fenetres::trouver(QStringLiteral("equi"))) QMetaObject::invokeMethod(feuille, "activer");
-  g.codeappel = 0;
-  QWidget::closeEvent(e);
+  G().codeappel = 0;
 }
 
 void terrain::keyPressEvent(QKeyEvent* e) {
@@ -358,11 +347,7 @@ void terrain::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  QWidget::keyPressEvent(e);
+  FenetreWidget::keyPressEvent(e);
 }
 
-void terrain::mouseReleaseEvent(QMouseEvent* e) {
-  const auto m = e->modifiers();
-  if ((m & Qt::ShiftModifier) && (m & Qt::ControlModifier)) changertexture(zonefenetreterrain, 1, this);
-  QWidget::mouseReleaseEvent(e);
-}
+

@@ -11,11 +11,11 @@
 // journee follows the day shown and gets back, on closing, the value found at
 // the opening.
 #include <QString>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 
 #include "core/comporec.h"
+#include "core/fenetrebase.h"
 #include "core/equiprec.h"
 #include "squad/compo.h"
 
@@ -26,7 +26,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 
-class terrain : public QWidget {
+class terrain : public FenetreWidget {
   Q_OBJECT
 
  public:
@@ -85,13 +85,11 @@ class terrain : public QWidget {
   double couleur(int i) const { return couleurs_[size_t(i)]; }
 
  protected:
-  bool event(QEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void apresfermeture() override;
   void keyPressEvent(QKeyEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   // terrain_construction.cpp
@@ -126,7 +124,6 @@ class terrain : public QWidget {
   int jour_ = 0;
   CompoRec compo_;
   EquipRec feuille_;
-  int16_t journeeorigine_ = 0;
   bool depuisfeuille_ = false;  // opened from the match sheet (codeappel 8654)
   bool ouvert_ = false;         // the file could be opened
   bool premiere_ = true;        // the first show displays the day

@@ -45,8 +45,6 @@ QPixmap inverserterrain(const QStyle* s) {
 }  // namespace
 
 void terrain::construire() {
-  setObjectName(QStringLiteral("terrain"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Composition de l'équipe sur le terrain"));
   setFocusPolicy(Qt::StrongFocus);
   resize(int(enpixels(12000)), int(enpixels(9000)));

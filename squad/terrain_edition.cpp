@@ -48,7 +48,7 @@ bool terrain::eventFilter(QObject* o, QEvent* e) {
     if (o == lbj_[size_t(i)]) {
       bool traite = false;
       souspiege(libellelbjterrain, [&] { traite = souris_lbj(i, e); });
-      return traite || QWidget::eventFilter(o, e);
+      return traite || FenetreWidget::eventFilter(o, e);
     }
   if (t == QEvent::MouseButtonPress) {
     auto* m = static_cast<QMouseEvent*>(e);
@@ -73,7 +73,7 @@ bool terrain::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  return QWidget::eventFilter(o, e);
+  return FenetreWidget::eventFilter(o, e);
 }
 
 bool terrain::souris_lbj(int i, QEvent* e) {

@@ -33,7 +33,6 @@ class Dialogue : public FenetreGrille<FenetreDialogue> {
     grille(g1, QString());
   }
   using FenetreBase::echapferme;
-  using FenetreBase::fermer;
   using FenetreBase::garderafermeture;
   using FenetreBase::retenircontexte;
   using FenetreBase::zonetexture;

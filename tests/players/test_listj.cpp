@@ -182,7 +182,7 @@ TEST_F(Selecteur, LeBonEnregistrementQuoiQueLaissentLesAutresEtLaFermetureAnnonc
   attendu.replace(63, 2, hex("E8 03"));
   EXPECT_EQ(classem(), attendu);
   EXPECT_EQ(lirefichier(ailleurs + "/CLASSEM.BRL"), avantailleurs);
-  QSignalSpy annonce(w, &listj::fermeture);
+  QSignalSpy annonce(w, &listj::fermetureannoncee);
   fenetres::decharger("listj");
   EXPECT_EQ(annonce.count(), 1);
 }
