@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSlider>
@@ -528,9 +527,7 @@ void imprit::choisirpolice(int i) {
 }
 
 void imprit::configurerimprimante() {
-  QPrintDialog d(&imprimante(), this);
-  d.setWindowTitle(QStringLiteral("Configuration de l'imprimante"));
-  ui::executerModal(&d);
+  ui::configurerImprimante(imprimante(), QStringLiteral("Configuration de l'imprimante"), this);
 }
 
 bool imprit::event(QEvent* e) {
