@@ -1,9 +1,7 @@
 #include <QApplication>
-#include <QDir>
 
 #include "app/catalogue.h"
 #include "core/demarrage.h"
-#include "core/globales.h"
 #include "core/traductions.h"
 
 int main(int argc, char* argv[]) {
@@ -11,7 +9,6 @@ int main(int argc, char* argv[]) {
   chargertraductions();
   QApplication::setApplicationName(QStringLiteral("bralo"));
   QApplication::setApplicationDisplayName(QStringLiteral("BRALO-II"));
-  G().repertoirecourant = QDir::currentPath();
   inscrirecatalogue();
   Main();
   return app.exec();

@@ -33,7 +33,8 @@ namespace {
 
 // Every statement of the start goes on after an error: an unreadable settings
 // text (error 5) is passed over; anything else is reported and the start
-// folder falls back to the process's current folder.
+// folder falls back to the current one (none at first, then the application
+// folder).
 class Demarrage {
  public:
   template <class F>
@@ -85,7 +86,6 @@ void dernierdossierabsent(const QString& S) {
 void Main() {
   Globales& g = G();
   Demarrage d;
-  if (g.repertoirecourant.isEmpty()) g.repertoirecourant = QDir::currentPath();
   d.S = g.repertoirecourant;
   curseurattente();
   d.pas([&] {

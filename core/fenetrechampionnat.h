@@ -1,9 +1,11 @@
 #pragma once
 // What the windows of other floors ask of the open championship window: its
 // match-day grid refilled (after its save question, so that no typed score is
-// lost), its team colours given back, a team renamed everywhere, the championship closed back to the chooser. The
-// championship window installs them when it is registered; without it, or
-// while it is not loaded, they do nothing.
+// lost), its team colours given back, a team renamed everywhere, the
+// championship closed back to the chooser. The championship window installs
+// them when it is registered; installed, they do nothing while it is not
+// loaded. A hook that nobody installed throws std::logic_error at its first
+// call.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -15,5 +17,6 @@ struct FenetreChampionnat {
   std::function<void()> retourchoix;                         // back to the chooser, after the save question
 };
 
+// An empty member stays not installed.
 void installerfenetrechampionnat(FenetreChampionnat f);
 const FenetreChampionnat& fenetrechampionnat();

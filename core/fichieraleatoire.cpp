@@ -46,8 +46,8 @@ std::unique_ptr<QFile> ouvrirfichieraleatoire(const QString& chemin, int drapeau
 
 void FichierAleatoire::ouvrir(const QString& chemin, int longueurEnregistrement) {
   fermer();
-  if (longueurEnregistrement <= 0 || chemin.isEmpty())
-    throw ErreurExecution(erreurs::nomFichierIncorrect, chemin);
+  if (longueurEnregistrement <= 0) throw ErreurExecution(erreurs::nomFichierIncorrect, chemin);
+  if (chemins::sansdossier(chemin)) throw ErreurExecution(erreurs::cheminIntrouvable, chemin);
   appareil_ = ouvrirfichieraleatoire(chemin, O_RDWR | O_CREAT, QIODevice::ReadWrite);
   chemin_ = chemin;
   longueur_ = longueurEnregistrement;
@@ -55,8 +55,8 @@ void FichierAleatoire::ouvrir(const QString& chemin, int longueurEnregistrement)
 
 void FichierAleatoire::ouvrirLecture(const QString& chemin, int longueurEnregistrement) {
   fermer();
-  if (longueurEnregistrement <= 0 || chemin.isEmpty())
-    throw ErreurExecution(erreurs::nomFichierIncorrect, chemin);
+  if (longueurEnregistrement <= 0) throw ErreurExecution(erreurs::nomFichierIncorrect, chemin);
+  if (chemins::sansdossier(chemin)) throw ErreurExecution(erreurs::fichierIntrouvable, chemin);
   if (!QFileInfo(chemin).exists() && !QFileInfo(chemin).isSymLink())
     throw ErreurExecution(erreurs::fichierIntrouvable, chemin);
   appareil_ = ouvrirfichieraleatoire(chemin, O_RDONLY, QIODevice::ReadOnly);

@@ -13,9 +13,12 @@ class FichierAleatoire {
   FichierAleatoire& operator=(const FichierAleatoire&) = delete;
   ~FichierAleatoire();
 
-  // Opens for reading and writing, creating the file when it is missing.
+  // Opens for reading and writing, creating the file when it is missing. A
+  // path on no folder (empty or relative) is error 76: nothing is made in the
+  // process's working folder.
   void ouvrir(const QString& chemin, int longueurEnregistrement);
-  // Opens for reading only; a missing file is error 53 and nothing is created.
+  // Opens for reading only; a missing file, or one on no folder, is error 53
+  // and nothing is created.
   void ouvrirLecture(const QString& chemin, int longueurEnregistrement);
   // Tests hand a device of their own (a buffer that fails after N bytes ...).
   void ouvrirSur(std::unique_ptr<QIODevice> appareil, int longueurEnregistrement,

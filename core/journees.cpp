@@ -60,6 +60,7 @@ void consulterjournee() {
 
 QStringList defautsjournees() {
   QStringList messages;
+  if (chemins::sansdossier(G().repertoirecourant)) return messages;
   const QDir d(G().repertoirecourant);
   const QFileInfoList entrees =
       d.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
@@ -92,7 +93,8 @@ void compterjournees(int sansFenetre) {
   const QDir d(g.repertoirecourant);
   // Names from Windows may be in another case: count once per entry, any case.
   int n = 0;
-  for (const QString& e : d.entryList(QDir::Files))
+  if (!chemins::sansdossier(g.repertoirecourant))
+    for (const QString& e : d.entryList(QDir::Files))
     if (e.startsWith(QLatin1String("JOURN"), Qt::CaseInsensitive) && e.endsWith(QLatin1String(".BRL"), Qt::CaseInsensitive))
       ++n;
   g.nbjournees = int16_t(n);

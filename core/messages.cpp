@@ -33,13 +33,18 @@ int numeroerreur(const std::exception& erreur) {
 namespace {
 
 // Error 61 says what was not saved and why, between the number and the
-// advice; error 75 on a data file that is no regular file says that too.
+// advice; error 75 on a data file that is no regular file says that too, and
+// error 76 on a file of no folder.
 QString causemessages(int numero, const QString& chemin) {
   if (numero == erreurs::accesChemin && !chemin.isEmpty() && chemins::fichierordinaire(chemin).isEmpty())
     return QStringLiteral("Le fichier « ") + QFileInfo(chemin).fileName() +
            QStringLiteral(" » n'est pas un fichier ordinaire (un lien hors du dossier, un tube ou un périphérique) : "
                           "il n'a été ni lu ni écrit.") +
            CRLF + CRLF;
+  if (numero == erreurs::cheminIntrouvable && chemins::sansdossier(chemin))
+    return QStringLiteral("Aucun dossier n'est ouvert : le fichier ") +
+           (chemin.isEmpty() ? QString() : QStringLiteral("« ") + chemin + QStringLiteral(" » ")) +
+           QStringLiteral("n'a été ni lu ni écrit.") + CRLF + CRLF;
   if (numero != erreurs::disquePlein) return QString();
   const QString quoi = chemin.isEmpty()
                            ? QStringLiteral("Les données n'ont pas été enregistrées")

@@ -1,8 +1,9 @@
 #pragma once
 // The standings engine as the floors below the standings reach it (the
 // match-day page): the standings install it when their windows are
-// registered. Without it, sorting leaves clescriteres as it is and
-// computing does nothing.
+// registered. A hook that nobody installed throws std::logic_error at its
+// first call: a missing registration shows at once, not as a page that
+// silently leaves the standings unsorted.
 #include <cstdint>
 #include <functional>
 
@@ -11,5 +12,6 @@ struct MoteurClassement {
   std::function<void(int16_t&, int16_t, int16_t)> calculer;  // calculclassement(premier, dernier, mode)
 };
 
+// An empty member stays not installed.
 void installermoteurclassement(MoteurClassement m);
 const MoteurClassement& moteurclassement();

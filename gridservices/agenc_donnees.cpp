@@ -60,7 +60,7 @@ std::vector<ClassemRec> classementagenc(int jour) {
   GardeContexteAgenc garde;
   Globales& g = G();
   g.journee = int16_t(jour);  // the head-to-head pass counts up to the page's day
-  if (moteurclassement().trier) moteurclassement().trier(g.confrontdirecte);
+  moteurclassement().trier(g.confrontdirecte);
   std::vector<ClassemRec> r;
   for (int i = 1; i <= g.nbequipes; ++i) {
     const int n = g.clescriteres.existe(0, i) && g.clescriteres(0, i) > 0 ? g.clescriteres(0, i) : i;
@@ -125,7 +125,6 @@ agencpage::Entree lire(const agencreglages::Reglages& r, int jour, const QString
 }
 
 void actualiserclassement(int jour) {
-  if (!moteurclassement().calculer) return;
   GardeContexteAgenc garde;
   garde.garderresultats();
   int16_t premier = 1;

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
 #include <QCheckBox>
@@ -167,9 +166,7 @@ void apercu::imprimer() {
 
 void apercu::configurerimprimante() {
   fenetres::charger(QStringLiteral("attente"));
-  QPrintDialog d(&impression::imprimante(), this);
-  d.setWindowTitle(QStringLiteral("Configuration de l'imprimante"));
-  ui::executerModal(&d);
+  ui::configurerImprimante(impression::imprimante(), QStringLiteral("Configuration de l'imprimante"), this);
 }
 
 void apercu::placer() {

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSlider>
@@ -530,9 +529,7 @@ void imprit::choisirpolice(int i) {
 }
 
 void imprit::configurerimprimante() {
-  QPrintDialog d(&imprimante(), this);
-  d.setWindowTitle(QStringLiteral("Configuration de l'imprimante"));
-  ui::executerModal(&d);
+  ui::configurerImprimante(imprimante(), QStringLiteral("Configuration de l'imprimante"), this);
 }
 
 void imprit::activation() { activer(); }

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "socle/chemins.h"
 #include "core/classemrec.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
@@ -235,7 +236,7 @@ void equi::closeEvent(QCloseEvent* e) {
     Globales& g = G();
     g.nomequipe = equipeorigine_;
     g.journee = journeeorigine_;
-    ouvrirjournee();
+    if (!chemins::sansdossier(g.repertoirecourant)) ouvrirjournee();  // no championship open: no day to reopen
     chercherequipe();
   });
   e->accept();

@@ -243,7 +243,8 @@ class equi : public QWidget, public AvecLigneEtat {
   int16_t journeeorigine_ = 0;
   bool affichage_ = false;  // the grids are being written: no change event marks the sheet
 
-  // ===== the frame, the editing of the grids, the absences of the day
+  // The frame, the editing of the grids and the absences of the day
+  // (equi_cadre.cpp, equi_edition.cpp, equi_absences.cpp).
  public:
   // The absences of the shown team and day in g1, and back (no file: nothing).
   void inscrabs();

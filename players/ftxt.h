@@ -31,7 +31,7 @@ class ftxt : public FenetreDialogue {
  public:
   explicit ftxt(QWidget* parent = nullptr);
 
-  // The public operations (Parts' order): creat is called by name by the players window.
+  // creat is called by name by the players window.
  public Q_SLOTS:
   void creat();
 

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextEdit>
 

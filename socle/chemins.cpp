@@ -10,7 +10,10 @@
 
 namespace chemins {
 
+bool sansdossier(const QString& chemin) { return chemin.isEmpty() || QDir::isRelativePath(chemin); }
+
 QString resoudre(const QString& dossier, const QString& nom) {
+  if (sansdossier(dossier) && !QDir::isAbsolutePath(nom)) return QString();
   const QDir d(dossier);
   const QString exact = d.filePath(nom);
   if (QFileInfo::exists(exact) || nom.contains(QLatin1Char('/'))) return exact;
@@ -72,7 +75,7 @@ namespace chemins {
 
 QString dansDossier(const QString& dossier, const QString& nom) {
   const QString t = nom.trimmed();
-  if (t.isEmpty() || t == QLatin1String(".") || t.contains(QLatin1Char('/')) || t.contains(QLatin1Char('\\')) ||
+  if (sansdossier(dossier) || t.isEmpty() || t == QLatin1String(".") || t.contains(QLatin1Char('/')) || t.contains(QLatin1Char('\\')) ||
       t.contains(QLatin1String("..")))
     return QString();
   for (QChar c : t)

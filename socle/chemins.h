@@ -6,8 +6,13 @@
 
 namespace chemins {
 
+// A path that names no folder of the program's: empty or relative. Such a
+// path is never looked up in, nor written to, the process's working folder.
+bool sansdossier(const QString& chemin);
 // dossier + "/" + nom, spelled as the existing entry when one matches without
-// regard to case; otherwise with nom as given.
+// regard to case; otherwise with nom as given. Empty when dossier is empty or
+// relative (and nom is not absolute): such a path reads as missing and cannot
+// be opened for writing.
 QString resoudre(const QString& dossier, const QString& nom);
 // True when an entry of that name (any case) exists in dossier.
 bool existe(const QString& dossier, const QString& nom);
@@ -30,6 +35,7 @@ namespace chemins {
 // The path of a typed or stored name inside its folder, or an empty text when
 // the name is empty, holds a separator, "..", a control character or a name
 // Windows reserves, or would leave the folder. Says nothing: callers that talk
-// to the user check the name with verifnomfichier first.
+// to the user check the name with verifnomfichier first. Empty as well when
+// dossier is empty or relative.
 QString dansDossier(const QString& dossier, const QString& nom);
 }  // namespace chemins

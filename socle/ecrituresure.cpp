@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "socle/chemins.h"
 #include "socle/erreur.h"
 
 namespace ecrituresure {
@@ -38,6 +39,7 @@ void permissionsecrituresure(int fd, const QString& chemin) {
 }  // namespace
 
 void remplacer(const QString& chemin, const QByteArray& octets) {
+  if (chemins::sansdossier(chemin)) throw ErreurExecution(erreurs::cheminIntrouvable, chemin);
   const QString dossier = QFileInfo(chemin).absolutePath();
   // Named after the process, so that a scratch file left by a kill can be told from one in use.
   QTemporaryFile brouillon(dossier + QStringLiteral("/.brouillon-%1-XXXXXX").arg(::getpid()));  // removed unless renamed

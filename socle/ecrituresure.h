@@ -11,7 +11,8 @@ class ErreurExecution;
 namespace ecrituresure {
 
 // Replaces `chemin` by `octets`. A full medium (or the process's file-size
-// limit reached) is error 61, anything else error 75; the target is untouched.
+// limit reached) is error 61, a path on no folder (empty or relative) error 76,
+// anything else error 75; the target is untouched.
 void remplacer(const QString& chemin, const QByteArray& octets);
 
 // A damaged file kept as it was, beside it, before it is mended: under

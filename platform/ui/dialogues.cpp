@@ -11,6 +11,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -289,6 +291,19 @@ std::optional<Police> choisirPolice(const Police& initiale, const QString& titre
   DialoguePolice d(initiale, titre);
   if (d.exec() != QDialog::Accepted) return std::nullopt;
   return d.valeur();
+}
+
+bool configurerImprimante(QPrinter& imprimante, const QString& titre, QWidget* parent) {
+  if (g_repondeur) {
+    Boite b;
+    b.genre = Boite::Imprimante;
+    b.texte = imprimante.printerName();
+    b.titre = titre;
+    return demander(b).bouton == reponse::OK;
+  }
+  QPrintDialog d(&imprimante, parent ? parent : QApplication::activeWindow());
+  d.setWindowTitle(titre);
+  return d.exec() == QDialog::Accepted;
 }
 
 int executerModal(QDialog* fenetre) {

@@ -1,6 +1,6 @@
 #pragma once
 // The one way the program talks to the user in a box: messages, input boxes,
-// file, colour and font dialogs, and every modal show. Tests install a
+// file, colour, font and printer dialogs, and every modal show. Tests install a
 // Repondeur that answers in order; no code calls QMessageBox directly.
 #include <QColor>
 #include <QFont>
@@ -9,6 +9,7 @@
 #include <optional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace ui {
@@ -50,9 +51,9 @@ struct Police {
 
 // What a box asks; the scripted responder of the tests sees this.
 struct Boite {
-  enum Genre { Message, Saisie, FichierOuvrir, FichierEnregistrer, Dossier, Couleur, ChoixPolice, Modale };
+  enum Genre { Message, Saisie, FichierOuvrir, FichierEnregistrer, Dossier, Couleur, ChoixPolice, Modale, Imprimante };
   Genre genre = Message;
-  QString texte;    // message or prompt; for a modal window its object name
+  QString texte;    // message or prompt; for a modal window its object name; for a printer its name
   QString titre;
   int style = 0;    // message boxes
   int contexte = 0; // help context, 0 = none
@@ -111,6 +112,9 @@ struct DialogueFichier {
 };
 QString fichierOuvrir(const DialogueFichier& d);
 QString fichierEnregistrer(const DialogueFichier& d);
+// The printer's set-up dialog on `imprimante`, titled `titre`; true when
+// accepted (the printer then holds the choices), false when cancelled.
+bool configurerImprimante(QPrinter& imprimante, const QString& titre, QWidget* parent = nullptr);
 // Shows a window modally and returns its result code.
 int executerModal(QDialog* fenetre);
 

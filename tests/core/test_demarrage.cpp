@@ -67,6 +67,7 @@ class Demarrage : public ::testing::Test {
 }  // namespace
 
 TEST_F(Demarrage, PremierDemarrage) {
+  G().repertoirecourant.clear();  // as the program starts: no current folder until the start chooses one
   RepondeurScripte r;
   r.attendre({ui::Boite::Modale, "astuces", {}, [](const ui::Boite& b, QDialog* f) {
                 EXPECT_EQ(b.titre, "Astuce du jour");

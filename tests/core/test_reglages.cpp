@@ -1,5 +1,4 @@
 // The program settings file: default record, scrambler, text fields, access code.
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "support/dossiertemp.h"
 #include "support/erreur.h"
 #include "support/repondeur.h"
+#include "support/temps.h"
 
 namespace {
 
@@ -198,10 +198,9 @@ TEST_F(Reglages, CodeAccesAncienneForme) {
 TEST_F(Reglages, CodeAccesAuxToursDemesures) {
   ouvrirreglages();
   ASSERT_TRUE(ecrirereglage(champs::codeacces, "$P9999999$c2VsZGVzZWxzZWw$Y2xlZGVjbGVjbGVjbGVjbGU"));
-  QElapsedTimer t;
-  t.start();
+  const ChronoCpu t;
   EXPECT_FALSE(verifiercodeacces("x"));
-  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_LT(t.ms(), 1000);
 }
 
 // A settings file of the wrong length is no settings record: kept aside, said,

@@ -1,9 +1,13 @@
-// The base layers: Windows-1252 texts, fixed-number record files, the dialog service.
+// The base layers: Windows-1252 texts, paths, fixed-number record files, the dialog service.
 #include <QBuffer>
+#include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "socle/ansi.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "core/fichieraleatoire.h"
 #include "core/globales.h"
@@ -128,6 +132,55 @@ TEST(FichierAleatoire, SeulsLesFichiersOrdinairesSontOuverts) {
   r.message("Le fichier « TUBE.BRL » n'est pas un fichier ordinaire (un lien hors du dossier, un tube ou un "
             "périphérique) : il n'a été ni lu ni écrit.");
   erreurprocedure("\"Load\" de JX", ErreurExecution(erreurs::accesChemin, d.chemin("TUBE.BRL")));
+}
+
+// A path built on no folder (none chosen yet, or a relative one) reads as
+// missing and is never opened for writing: nothing lands in the process's
+// working folder, even where a file of that name lies there.
+TEST(CheminSansDossier, LuCommeAbsentEtJamaisEcrit) {
+  const QString ici = QDir::currentPath();
+  DossierTemp d;
+  {
+    QFile f(QDir(ici).filePath("CLASSEM.BRL"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  for (const QString& dossier : {QString(), QStringLiteral("relatif"), QStringLiteral(".")}) {
+    SCOPED_TRACE(dossier.toStdString());
+    EXPECT_EQ(chemins::resoudre(dossier, "CLASSEM.BRL"), QString());
+    EXPECT_FALSE(chemins::existe(dossier, "CLASSEM.BRL"));
+    EXPECT_EQ(chemins::dansDossier(dossier, "CLASSEM.BRL"), QString());
+  }
+  EXPECT_EQ(chemins::resoudre(QString(), d.chemin("X.BRL")), d.chemin("X.BRL")) << "an absolute name stays";
+  QFile::remove(QDir(ici).filePath("CLASSEM.BRL"));
+
+  for (const QString& chemin : {QString(), QStringLiteral("JOURN01.BRL")}) {
+    SCOPED_TRACE(chemin.toStdString());
+    FichierAleatoire f;
+    const auto numero = [](const std::function<void()>& ouvrir) {
+      try {
+        ouvrir();
+      } catch (const ErreurExecution& e) {
+        return e.numero();
+      }
+      return 0;
+    };
+    EXPECT_EQ(numero([&] { f.ouvrir(chemin, 4); }), erreurs::cheminIntrouvable);
+    EXPECT_EQ(numero([&] { f.ouvrirLecture(chemin, 4); }), erreurs::fichierIntrouvable);
+    EXPECT_EQ(numero([&] { ecrituresure::remplacer(chemin, "x"); }), erreurs::cheminIntrouvable);
+  }
+  // The match day of no championship: refused, said in French.
+  reinitialiserGlobales();
+  G().nbjournees = 1;
+  RepondeurScripte r;
+  r.message("N° de l'erreur : 76\r\n\r\nAucun dossier n'est ouvert : le fichier n'a été ni lu ni écrit.");
+  try {
+    ouvrirjournee();
+    ADD_FAILURE() << "opened";
+  } catch (const ErreurExecution& e) {
+    erreurprocedure("\"Form_QueryUnload\" de Equi", e);
+  }
+  EXPECT_TRUE(QDir(ici).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+  reinitialiserGlobales();
 }
 
 TEST(Journees, OuvrirJourneeBorneLeNumero) {

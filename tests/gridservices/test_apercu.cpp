@@ -39,7 +39,7 @@ class Apercu : public ChampionnatImpression {
     G().grilleactive = &g;
   }
   void TearDown() override {
-    for (const char* n : {"apercu", "imprit"}) fenetres::decharger(QString::fromLatin1(n));
+    for (const char* n : {"apercu", "imprit", "attente"}) fenetres::decharger(QString::fromLatin1(n));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ChampionnatImpression::TearDown();
   }
@@ -51,6 +51,18 @@ class Apercu : public ChampionnatImpression {
     return a;
   }
 };
+
+// The printer's set-up, from the preview and from the print set-up, is a box of the dialog service.
+TEST_F(Apercu, LaConfigurationDeLImprimantePasseParLeServiceDesBoites) {
+  RepondeurScripte r;
+  r.imprimante(QStringLiteral("Configuration de l'imprimante"), ui::reponse::Annuler);
+  r.imprimante(QStringLiteral("Configuration de l'imprimante"));
+  QTest::mouseClick(ouvrir()->bt(3), Qt::LeftButton);
+  auto* f = qobject_cast<imprit*>(fenetres::charger(QStringLiteral("imprit")));
+  ASSERT_NE(f, nullptr);
+  QTest::mouseClick(f->imc(0), Qt::LeftButton);
+  EXPECT_FALSE(r.reste());
+}
 
 TEST_F(Apercu, LaPremiereFoisSurHauteurDeLaPagePuisLeDernierChoix) {
   apercu* a = ouvrir();

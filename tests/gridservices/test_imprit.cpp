@@ -2,6 +2,7 @@
 // zoom and the grid given back, printing to PDF.
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -236,9 +237,10 @@ TEST_F(Imprit, PolicesChoisiesOuAnnulees) {
   EXPECT_TRUE(g.reglagesImpression().pied.startsWith(QStringLiteral("/fn\"Arial\" /fz\"14\"")));
 }
 
-// A printed page turned into a picture, for a look; kept when BRALO_APERCUS names a folder.
+// The printed copy read back: cut at the marked row, the footer on each page,
+// the coloured cell drawn. The pages are kept when BRALO_APERCUS names a folder.
 TEST_F(Imprit, PageImpriméeEnImage) {
-  for (int r : {26}) marquer(g, r);
+  marquer(g, 26);
   g.setCol(1);
   g.setRow(1);
   g.setBackColor(couleurs::rgb(255, 255, 192));
@@ -248,11 +250,30 @@ TEST_F(Imprit, PageImpriméeEnImage) {
   f->imprimer(1);
   f->lancer();
   photographier(f, QStringLiteral("imprit.png"));
+  const QString pdf = championnat.chemin("impression.pdf");
+  QProcess texte;
+  texte.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(texte.waitForFinished(120000));
+  const QStringList pages = QString::fromUtf8(texte.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Classement Général")));
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Equipe 25")));
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("Equipe 26")));
+  EXPECT_TRUE(pages[1].contains(QStringLiteral("Equipe 26")));
+  for (const QString& p : pages) EXPECT_TRUE(p.contains(QStringLiteral("Saison 2026")));
+  const QString base = championnat.chemin("page");
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                 QStringLiteral("-singlefile"), pdf, base});
+  const QImage image(base + QStringLiteral(".png"));
+  ASSERT_FALSE(image.isNull());
+  bool jaune = false;
+  for (int y = 0; y < image.height() && !jaune; ++y)
+    for (int x = 0; x < image.width() && !jaune; ++x) jaune = image.pixel(x, y) == qRgb(255, 255, 192);
+  EXPECT_TRUE(jaune);
   const QString dossier = qEnvironmentVariable("BRALO_APERCUS");
   if (dossier.isEmpty()) return;
-  QFile::copy(championnat.chemin("impression.pdf"), dossier + "/impression.pdf");
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                 championnat.chemin("impression.pdf"), dossier + "/page"});
+  QFile::copy(pdf, dossier + "/impression.pdf");
+  QFile::copy(base + QStringLiteral(".png"), dossier + "/page.png");
 }
 
 }  // namespace

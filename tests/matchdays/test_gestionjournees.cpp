@@ -54,6 +54,8 @@ class DeplacementJournees : public fixtures::TestChampionnat {
     Championnat c({"NICE", "LENS", "METZ", "BREST", "LYON", "LILLE"});
     dossier = d.chemin("Essai.~6K");
     QDir().mkpath(dossier);
+    G().dossierappli = d.chemin("appli");  // where a reopening keeps its Optlist.BRL
+    QDir().mkpath(G().dossierappli);
     c.ouvrir(dossier);
     for (int j = 1; j <= 10; ++j) {
       QByteArray jour;

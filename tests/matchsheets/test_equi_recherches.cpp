@@ -39,6 +39,7 @@
 #include <QTextBrowser>
 #include "support/repondeur.h"
 #include "tests/matchsheets/saison.h"
+#include "support/temps.h"
 
 namespace {
 
@@ -156,17 +157,17 @@ TEST_F(EquiRecherches, LesCompteursConvertissentLesMinutesEtFiltrentLeParcours) 
     return w->g3()->ForeColor();
   };
   const uint32_t c0 = couleurconseil();
-  QTRY_VERIFY_WITH_TIMEOUT(couleurconseil() != c0, 1500);
+  ASSERT_TRUE(attendre([&] { return couleurconseil() != c0; }));
   const uint32_t c1 = couleurconseil();
   EXPECT_TRUE((c0 == 0xFFFFFFu && c1 == 0x80FFFFu) || (c1 == 0xFFFFFFu && c0 == 0x80FFFFu));
-  QTRY_VERIFY_WITH_TIMEOUT(couleurconseil() == c0, 1500);
+  ASSERT_TRUE(attendre([&] { return couleurconseil() == c0; }));
   clicg3(w, 13);
   clicg3(w, 2, 2);
   auto* Timer1 = w->findChild<QTimer*>("Timer1");
   ASSERT_NE(Timer1, nullptr);
   EXPECT_TRUE(Timer1->isActive());
   EXPECT_EQ(Timer1->interval(), 500);
-  QTRY_VERIFY_WITH_TIMEOUT(couleurconseil() != c0, 1500);
+  ASSERT_TRUE(attendre([&] { return couleurconseil() != c0; }));
   {
     RepondeurScripte r;
     for (const char* attendu : {"Soit 25 h 00 mn", "Soit 25 h 00 mn", "Soit 0 h 59 mn"}) r.message(attendu);

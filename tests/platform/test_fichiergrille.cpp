@@ -1,5 +1,4 @@
 // The grid's own file format: what a save and a load carry, and files that are not ours.
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "platform/grille/stockcellules.h"
 #include "support/dossiertemp.h"
 #include "support/impression.h"
+#include "support/temps.h"
 
 namespace {
 
@@ -188,13 +188,12 @@ TEST(FichierGrille, UnFichierHostileEstRefuseSansCouter) {
   std::memcpy(peu.data() + 18 + 12, &trois, 4);
   rusage avant{};
   getrusage(RUSAGE_SELF, &avant);
-  QElapsedTimer t;
-  t.start();
+  const ChronoCpu t;
   for (const QByteArray& b : {hostile, peu}) {
     StockCellules s;
     EXPECT_EQ(fichiergrille::lire(b, s), fichiergrille::Lecture::endommage);
   }
-  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_LT(t.ms(), 1000);
   rusage apres{};
   getrusage(RUSAGE_SELF, &apres);
   EXPECT_LT(apres.ru_maxrss - avant.ru_maxrss, 100 * 1024) << "kilobytes";

@@ -1,7 +1,6 @@
 // The rich-text layer as the notes use it: offsets, indents, bullets and
 // protection written and read back, attributes with their mixed state, the
 // selection as RTF, find and span, and hostile documents read safely.
-#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -9,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/texteriche/rtf.h"
+#include "support/temps.h"
 
 namespace {
 
@@ -129,10 +129,9 @@ TEST(RtfNotes, DocumentsHostilesLusSansRienOuvrir) {
   for (const auto& k : cas) {
     SCOPED_TRACE(k.quoi);
     QTextDocument d;
-    QElapsedTimer t;
-    t.start();
+    const ChronoCpu t;
     EXPECT_EQ(texteriche::liredocument(k.octets, &d), k.attendu);
-    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_LT(t.ms(), 1000);
     if (k.texte) EXPECT_EQ(d.toPlainText().trimmed(), QString::fromUtf8(k.texte));
     for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
       for (auto it = b.begin(); !it.atEnd(); ++it)

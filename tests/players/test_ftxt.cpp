@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -17,6 +16,7 @@
 #include "platform/texteriche/rtf.h"
 #include "players/ftxt.h"
 #include "support/panne.h"
+#include "support/temps.h"
 
 class FenetreFtxt : public FenetreJox {
  protected:
@@ -460,14 +460,13 @@ TEST_F(FenetreFtxt, FichiersHostilesOuvertsSansDommage) {
     r.message("n'est ni un texte ni un document RTF");
     w->ouvrir();
   }
-  QElapsedTimer t;
-  t.start();
+  const ChronoCpu t;
   {
     RepondeurScripte r;
     r.fichier(ui::Boite::FichierOuvrir, dossier + "/Imbrique.rtf");
     w->ouvrir();
   }
-  EXPECT_LT(t.elapsed(), 1000);
+  EXPECT_LT(t.ms(), 1000);
   EXPECT_EQ(w->tx()->toPlainText(), "fin");
   fermer(w);
 }

@@ -9,6 +9,7 @@
 #include "socle/horloge.h"
 #include "jox_fixture.h"
 #include "players/infosjoueurs.h"
+#include "support/temps.h"
 
 namespace {
 
@@ -107,8 +108,7 @@ TEST_F(FenetreJox, LOngletActifClignoteEtLesLibellesDeLaFenetre) {
   EXPECT_EQ(w->minu()->interval(), 500);
   const int v = w->volet();
   const bool avant = w->lbop(v)->font().bold();
-  QTest::qWait(560);
-  EXPECT_NE(w->lbop(v)->font().bold(), avant);
+  ASSERT_TRUE(attendre([&] { return w->lbop(v)->font().bold() != avant; }));
   // Choosing a tab takes the bold off the one left.
   const int autre = (v + 1) % 2;
   QFont f = w->lbop(v)->font();

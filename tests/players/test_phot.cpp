@@ -35,6 +35,7 @@
 #include "players/pagesimages.h"
 #include "players/phot.h"
 #include "support/repondeur.h"
+#include "support/temps.h"
 
 namespace {
 
@@ -500,8 +501,7 @@ TEST_F(FenetrePhot, LePanneauDesPhotosDesJoueurs) {
   EXPECT_TRUE(w->Timer1()->isActive());
   EXPECT_EQ(w->Timer1()->interval(), 500);
   const uint32_t avant = w->couleurvalid0();
-  QTest::qWait(560);
-  EXPECT_NE(w->couleurvalid0(), avant);
+  ASSERT_TRUE(attendre([&] { return w->couleurvalid0() != avant; }));
   EXPECT_TRUE(w->couleurvalid0() == 0x8080 || w->couleurvalid0() == 255);
 
   struct Cas {

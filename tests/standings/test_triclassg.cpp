@@ -30,13 +30,14 @@ class Triclassg : public FenetreClassement {
   void SetUp() override {
     FenetreClassement::SetUp();
     ouvrirreglages();
+    installee_ = fenetrechampionnat();
     installerfenetrechampionnat({[this] { ++reinscrit_; }, [this](int16_t fl) { couldom_ << fl; },
                                  [this](QString& anc, const QString& nv) { renomme_ << anc << nv; },
                                  [this] { ++retour_; }});
   }
   void TearDown() override {
     FenetreClassement::TearDown();
-    installerfenetrechampionnat({[] {}, [](int16_t) {}, [](QString&, const QString&) {}, [] {}});
+    installerfenetrechampionnat(installee_);
   }
   triclassg* ouvrir() {
     auto* w = qobject_cast<triclassg*>(fenetres::charger(QStringLiteral("triclassg")));
@@ -58,6 +59,7 @@ class Triclassg : public FenetreClassement {
   QList<int16_t> couldom_;
   QStringList renomme_;
   int retour_ = 0;
+  FenetreChampionnat installee_;  // the championship window's hooks, put back after the test
 };
 
 Championnat quatreequipes() {

@@ -1,23 +1,60 @@
 // Test main: a headless application with the program's windows registered,
-// the French locale and Qt's French texts, and private application and
-// settings folders for the whole run.
+// the French locale and Qt's French texts, private application and settings
+// folders for the whole run, and no box left waiting for a click. The process
+// works in an empty folder of its own, and a test after which that folder
+// holds anything fails: nothing may be written against the working folder.
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/catalogue.h"
 #include "core/traductions.h"
+#include "support/repondeur.h"
+
+namespace {
+
+class DossierDeTravailVide : public ::testing::EmptyTestEventListener {
+ public:
+  explicit DossierDeTravailVide(QString dossier) : dossier_(std::move(dossier)) {}
+
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    QDir d(dossier_);
+    const QStringList laisses = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (laisses.isEmpty()) return;
+    ADD_FAILURE() << "written in the working folder: " << laisses.join(QStringLiteral(", ")).toStdString();
+    // The next test starts clean.
+    for (const QString& e : laisses) {
+      const QFileInfo i(d.filePath(e));
+      if (i.isDir() && !i.isSymLink())
+        QDir(i.filePath()).removeRecursively();
+      else
+        d.remove(e);
+    }
+  }
+
+ private:
+  QString dossier_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir xdg;
   qputenv("XDG_DATA_HOME", (xdg.path() + "/data").toUtf8());
   qputenv("XDG_CONFIG_HOME", (xdg.path() + "/config").toUtf8());
+  QTemporaryDir travail;
+  if (!travail.isValid() || !QDir::setCurrent(travail.path())) return 2;
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   QApplication app(argc, argv);
   chargertraductions();
   inscrirecatalogue();
+  // A box that no test scripted fails its test and answers Cancel, instead of
+  // waiting for a click that never comes.
+  RepondeurScripte aucuneboite;
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new DossierDeTravailVide(travail.path()));
   return RUN_ALL_TESTS();
 }

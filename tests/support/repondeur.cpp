@@ -32,6 +32,14 @@ RepondeurScripte& RepondeurScripte::fichier(ui::Boite::Genre genre, const QStrin
   return attendre(std::move(a));
 }
 
+RepondeurScripte& RepondeurScripte::imprimante(const QString& titre, int bouton) {
+  Attendu a;
+  a.genre = ui::Boite::Imprimante;
+  a.reponse.bouton = bouton;
+  a.action = [titre](const ui::Boite& b, QDialog*) { EXPECT_TRUE(b.titre.contains(titre)) << b.titre.toStdString(); };
+  return attendre(std::move(a));
+}
+
 RepondeurScripte& RepondeurScripte::attendre(Attendu a) {
   attendus_.push_back(std::move(a));
   return *this;

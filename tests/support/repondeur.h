@@ -22,6 +22,8 @@ class RepondeurScripte : public ui::Repondeur {
   RepondeurScripte& message(const QString& contient, int bouton = ui::reponse::OK);
   RepondeurScripte& saisie(const QString& contient, const QString& texte);
   RepondeurScripte& fichier(ui::Boite::Genre genre, const QString& chemin);
+  // The printer's set-up dialog, whose title contains `titre`, answered by `bouton`.
+  RepondeurScripte& imprimante(const QString& titre, int bouton = ui::reponse::OK);
   RepondeurScripte& attendre(Attendu a);
 
   ui::Reponse repondre(const ui::Boite& boite, QDialog* fenetre) override;
