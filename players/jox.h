@@ -219,6 +219,7 @@ class jox : public QWidget {
   QString fichierphotos_;
   QString equipeinitiale_;
   int16_t equipeaffichee_ = 0;  // the team whose files are shown and written
+  QString longueurdite_;        // the players file whose wrong length was last told
   bool ferme_ = false;
   bool enlecture_ = false;      // the list is being filled: no event of the user
 };
