@@ -102,8 +102,9 @@ QString messagelongueur(const QString& designation, const QString& nom, qint64 t
             QStringLiteral(" qu'il contient est pris") + e + QStringLiteral(" en compte") + fin;
   else
     suite = QStringLiteral("Seul") + e + QStringLiteral("s les ") + QString::number(n) + QLatin1Char(' ') + unite +
-            (feminin ? QStringLiteral("s entières") : QStringLiteral("s entiers")) +
-            QStringLiteral(" qu'il contient sont pris") + e + QStringLiteral("s en compte") + fin;
+            (feminin ? QStringLiteral("s entières qu'il contient sont prises en compte")
+                     : QStringLiteral("s entiers qu'il contient sont pris en compte")) +
+            fin;
   return QStringLiteral("La longueur du fichier ") + designation + QStringLiteral(" \"") + nom + QStringLiteral("\" (") +
          QString::number(taille) + QStringLiteral(" octets) n'est pas un multiple de ") + QString::number(longueur) +
          QStringLiteral(".\r\n\r\n") + suite;

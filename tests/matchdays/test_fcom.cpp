@@ -172,6 +172,7 @@ TEST_F(Commentaire, UnNomDEquipeQuiNePeutPasNommerLeFichier) {
   for (const auto& [equipe, cause] : cas) {
     SCOPED_TRACE(equipe);
     fcom* f = ouvrircommentaire(equipe, 2);
+    f->inscrf();  // the window stays open from one name to the next
     f->tx->setPlainText("Texte");
     RepondeurScripte r;
     r.message(QStringLiteral("Le commentaire n'a pas été enregistré : le nom de l'équipe « "));
