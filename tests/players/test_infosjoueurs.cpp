@@ -107,8 +107,8 @@ TEST_F(FenetreJox, LOngletActifClignoteEtLesLibellesDeLaFenetre) {
   EXPECT_EQ(w->minu()->interval(), 500);
   const int v = w->volet();
   const bool avant = w->lbop(v)->font().bold();
-  QTest::qWait(560);
-  EXPECT_NE(w->lbop(v)->font().bold(), avant);
+  // The blink itself, not a fixed wait: a loaded machine runs the timer late.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->lbop(v)->font().bold() != avant; }, 5000));
   // Choosing a tab takes the bold off the one left.
   const int autre = (v + 1) % 2;
   QFont f = w->lbop(v)->font();

@@ -500,8 +500,8 @@ TEST_F(FenetrePhot, LePanneauDesPhotosDesJoueurs) {
   EXPECT_TRUE(w->Timer1()->isActive());
   EXPECT_EQ(w->Timer1()->interval(), 500);
   const uint32_t avant = w->couleurvalid0();
-  QTest::qWait(560);
-  EXPECT_NE(w->couleurvalid0(), avant);
+  // The blink itself, not a fixed wait: a loaded machine runs the timer late.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return w->couleurvalid0() != avant; }, 5000));
   EXPECT_TRUE(w->couleurvalid0() == 0x8080 || w->couleurvalid0() == 255);
 
   struct Cas {
