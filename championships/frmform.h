@@ -212,8 +212,8 @@ class frmForm : public QWidget, public ChoixDossier {
   void colorerequipes(int suivie);
   int equipesuivie() const;
   void lbco_MouseUp(int index);
-  // The first row whose name is already held by a row above it, or 0.
-  int doublon() const;
+  // The first row whose name is stored as an earlier one's (that row into premier), or 0.
+  int doublon(int* premier = nullptr) const;
 
   // frmform_assistant_final.cpp: the final panel and the creation
   void construirefinal();

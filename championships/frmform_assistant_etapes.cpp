@@ -17,6 +17,7 @@
 #include "championships/frmform.h"
 #include "core/attente.h"
 #include "core/boutonimage.h"
+#include "core/classemrec.h"
 #include "socle/erreur.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
@@ -213,9 +214,19 @@ void frmForm::suivant() {
         --etapecourante;
         return;
       }
-      if (const int r = doublon()) {
-        ui::msgbox(formatnompropre(g1->GetText(1, r), 0) + QStringLiteral(" est déjà inscrit !! "),
-                   ui::style::Question, titre);
+      int p = 0;
+      if (const int r = doublon(&p)) {
+        const QString a = enleverblancs(g1->GetText(1, p)), b = enleverblancs(g1->GetText(1, r));
+        if (cle(a) == cle(b))
+          ui::msgbox(formatnompropre(b, 0) + QStringLiteral(" est déjà inscrit !! "), ui::style::Question, titre);
+        else
+          ui::msgbox(QStringLiteral("Les équipes « ") + a + QStringLiteral(" » et « ") + b +
+                         QStringLiteral(" » seraient enregistrées sous le même nom « ") +
+                         a.left(ClassemRec::largeurnom).trimmed() +
+                         QStringLiteral(" » : un nom d'équipe n'est gardé que sur ses %1 premiers caractères.")
+                             .arg(ClassemRec::largeurnom) +
+                         CRLF + CRLF + QStringLiteral("Veuillez modifier l'un des deux noms svp."),
+                     ui::style::Critique, titre);
         g1->SetActiveCell(1, r);
         g1->setFocus();
         --etapecourante;
@@ -285,10 +296,16 @@ void frmForm::precedent() {
   }
 }
 
-int frmForm::doublon() const {
+int frmForm::doublon(int* premier) const {
+  // Compared as the files will keep them: two names that differ only past the
+  // field's width would be one team there.
   for (int r = 2; r <= g1->MaxRows(); ++r)
     for (int p = 1; p < r; ++p)
-      if (cle(g1->GetText(1, p)) == cle(g1->GetText(1, r)) && !cle(g1->GetText(1, r)).isEmpty()) return r;
+      if (nomequipestocke(g1->GetText(1, p)) == nomequipestocke(g1->GetText(1, r)) &&
+          !nomequipestocke(g1->GetText(1, r)).isEmpty()) {
+        if (premier) *premier = p;
+        return r;
+      }
   return 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/attente.h"
 #include "socle/chemins.h"
+#include "socle/ecrituresure.h"
 #include "core/choixdossier.h"
 #include "core/codeacces.h"
 #include "core/droits.h"
@@ -111,6 +112,11 @@ void Main() {
   g.dossiercourant = chemins::sansSeparateurFinal(g.repertoirecourant.trimmed());
   g.datejourus = horloge::aujourdhui().toString(QStringLiteral("dd/MM/yyyy"));
   g.grillemodifiee = QVector<bool>(ecran::nombre(), false);
+  // Scratch files of saves killed halfway: never the real files, safe to drop.
+  d.pas([&] {
+    ecrituresure::enleverbrouillons(g.dossierappli);
+    ecrituresure::enleverbrouillons(dossiersysteme());
+  });
   d.pas([] { ouvrirtextures(); });
   d.pas([] { ouvrirreglages(); });
 

@@ -76,16 +76,47 @@ QStringList defautsjournees() {
                                      "une journée sans match.");
       continue;
     }
-    const qint64 taille = e.size();
-    if (taille % JournRec::longueur == 0) continue;
-    const qint64 n = taille / JournRec::longueur;
-    messages << QStringLiteral("La longueur du fichier de la journée \"") + nom + QStringLiteral("\" (") +
-                    QString::number(taille) + QStringLiteral(" octets) n'est pas un multiple de ") +
-                    QString::number(JournRec::longueur) + QStringLiteral(".\r\n\r\nSeuls les ") + QString::number(n) +
-                    QStringLiteral(" matchs entiers qu'il contient sont pris en compte ; la fin du fichier est "
-                                   "conservée telle quelle.");
+    const QString m = defautlongueur(e.filePath(), JournRec::longueur, QStringLiteral("de la journée"),
+                                     QStringLiteral("match"));
+    if (!m.isEmpty()) messages << m;
   }
   return messages;
+}
+
+QString messagelongueur(const QString& designation, const QString& nom, qint64 taille, int longueur,
+                        const QString& unite, bool feminin, bool coupelu) {
+  const qint64 n = taille / longueur;
+  const bool voyelle = QStringLiteral("aeiouéèêh").contains(unite.left(1), Qt::CaseInsensitive);
+  const QString e = feminin ? QStringLiteral("e") : QString();
+  const QString fin = coupelu ? QStringLiteral(", et le dernier, coupé, est lu aussi loin qu'il va.")
+                              : QStringLiteral(" ; la fin du fichier est conservée telle quelle.");
+  QString suite;
+  if (n == 0)
+    suite = QStringLiteral("Il ne contient aucun") + e + QLatin1Char(' ') + unite +
+            (feminin ? QStringLiteral(" entière") : QStringLiteral(" entier")) +
+            (coupelu ? QStringLiteral(" : le seul, coupé, est lu aussi loin qu'il va.")
+                     : QStringLiteral(" ; le fichier est conservé tel quel."));
+  else if (n == 1)
+    suite = QStringLiteral("Seul") + e + QLatin1Char(' ') +
+            (voyelle ? QStringLiteral("l'") : feminin ? QStringLiteral("la ") : QStringLiteral("le ")) + unite +
+            (feminin ? QStringLiteral(" entière") : QStringLiteral(" entier")) +
+            QStringLiteral(" qu'il contient est pris") + e + QStringLiteral(" en compte") + fin;
+  else
+    suite = QStringLiteral("Seul") + e + QStringLiteral("s les ") + QString::number(n) + QLatin1Char(' ') + unite +
+            (feminin ? QStringLiteral("s entières qu'il contient sont prises en compte")
+                     : QStringLiteral("s entiers qu'il contient sont pris en compte")) +
+            fin;
+  return QStringLiteral("La longueur du fichier ") + designation + QStringLiteral(" \"") + nom + QStringLiteral("\" (") +
+         QString::number(taille) + QStringLiteral(" octets) n'est pas un multiple de ") + QString::number(longueur) +
+         QStringLiteral(".\r\n\r\n") + suite;
+}
+
+QString defautlongueur(const QString& chemin, int longueur, const QString& designation, const QString& unite) {
+  const QString ordinaire = chemins::fichierordinaire(chemin);
+  if (ordinaire.isEmpty() || !QFileInfo(ordinaire).isFile()) return QString();
+  const qint64 taille = QFileInfo(ordinaire).size();
+  if (taille % longueur == 0) return QString();
+  return messagelongueur(designation, QFileInfo(chemin).fileName(), taille, longueur, unite);
 }
 
 void compterjournees(int sansFenetre) {

@@ -20,6 +20,16 @@ void compterjournees(int sansFenetre = 0);
 // whole number of matches (its whole matches are read, the rest is kept).
 // Empty when every day file is sound.
 QStringList defautsjournees();
+// The message of a record file whose length is not a whole number of records:
+// "La longueur du fichier " + designation + " \"nom\" (taille octets) n'est pas
+// un multiple de longueur." then how many whole records, of `unite` ("match",
+// "enregistrement", "équipe" with feminin), are taken into account, in the
+// singular for one; with coupelu, that the cut last one is read as well.
+QString messagelongueur(const QString& designation, const QString& nom, qint64 taille, int longueur,
+                        const QString& unite, bool feminin = false, bool coupelu = false);
+// messagelongueur for the record file at chemin, or empty when its length is
+// whole (or it is missing or no regular file).
+QString defautlongueur(const QString& chemin, int longueur, const QString& designation, const QString& unite);
 // "JOURN07.BRL" and the like: stem, number on two digits (three from 100), ".BRL".
 QString nomFichierNumerote(const char* souche, int n);
 // A file of the current folder (case-insensitive lookup of existing entries).

@@ -104,10 +104,14 @@ void Ouvrir() {
   if (parametres) {
     bool ancienne = false;
     pas([&] {
-      if (!QFileInfo(cheminCourant(QStringLiteral("PARA.BRL"))).isFile()) {
+      const QFileInfo info(cheminCourant(QStringLiteral("PARA.BRL")));
+      if (!info.exists() && !info.isSymLink()) {
         creerparametres(0);
         return;
       }
+      // A folder, a link, a FIFO or a device under that name is neither read nor replaced.
+      if (chemins::fichierordinaire(info.filePath()).isEmpty())
+        throw ErreurExecution(erreurs::accesChemin, info.filePath());
       // Only seven whole records stamped with an older revision are an older
       // version; a cut, unreadable or unstamped file is damaged, and mended.
       fichier(numero::para).fermer();

@@ -176,8 +176,11 @@ QString reparerparametres(const QString& chemin) {
   QFile f(chemin);
   if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
   const QByteArray ancien = f.read(nombreRecords * ParaRec::longueur);
+  const bool vide = f.size() == 0;
   f.close();
-  const QString copie = ecrituresure::garderendommage(chemin, QStringLiteral("PARA"), QStringLiteral(".ANC"));
+  // An empty file holds nothing to keep.
+  const QString copie =
+      vide ? QString() : ecrituresure::garderendommage(chemin, QStringLiteral("PARA"), QStringLiteral(".ANC"));
   QByteArray nouveau(nombreRecords * ParaRec::longueur, '\0');
   const BilanParametres b = examinerparametres(ancien);
   for (int n = 1; n <= nombreRecords; ++n) {
@@ -205,6 +208,12 @@ QString reparerparametres(const QString& chemin) {
 
 void reparerparametresetdire(const QString& chemin) {
   const QString copie = reparerparametres(chemin);
+  if (copie.isEmpty()) {
+    ui::msgbox(QStringLiteral("Le fichier des paramètres de ce championnat (PARA.BRL) était vide : les paramètres "
+                              "ont été recréés avec leurs valeurs par défaut."),
+               ui::style::OK | ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    return;
+  }
   ui::msgbox(QStringLiteral("Le fichier des paramètres de ce championnat (PARA.BRL) est endommagé : les paramètres "
                             "qui ne pouvaient pas être lus ont été recréés avec leurs valeurs par défaut.") +
                  CRLF + CRLF + QStringLiteral("Le fichier tel qu'il était est conservé sous le nom ") + copie +

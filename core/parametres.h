@@ -28,11 +28,13 @@ bool revisionancienne(const QString& revision);
 // byte under "PARA.ANC" of its folder, or "PARA1.ANC", "PARA2.ANC" ... when
 // that exists; then rewritten whole, the records that read kept as they are,
 // the others written with their defaults, record 4 given the program's stamp.
-// Nothing else of the folder changes. Returns the name of the copy; on a
-// failure (error thrown) PARA.BRL is as it was.
+// Nothing else of the folder changes. Returns the name of the copy (empty, and
+// no copy made, for an empty file); on a failure (error thrown) PARA.BRL is as
+// it was.
 QString reparerparametres(const QString& chemin);
 
-// reparerparametres, then the French message that says so and names the copy.
+// reparerparametres, then the French message that says so and names the copy
+// (for an empty file, that it was empty).
 void reparerparametresetdire(const QString& chemin);
 
 // Record n of number 7 into G().enrpara, and back. A record that does not read

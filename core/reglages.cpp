@@ -1,6 +1,7 @@
 #include "core/reglages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
@@ -43,7 +44,56 @@ void refuser(const QString& valeur, const QString& raison) {
              ui::style::Exclamation, QStringLiteral("BRALO-II"));
 }
 
+// A colour a window reads: 0x00BBGGRR, or a system colour (top bit set, index 0..255).
+bool couleurvalide(int32_t c) {
+  const uint32_t v = uint32_t(c);
+  return v <= 0x00FFFFFFu || (v >= 0x80000000u && v <= 0x800000FFu);
+}
+
+// A scrambled text field the readers can unscramble; zero bytes alone are a field never written.
+bool textelisible(const QString& stocke) {
+  if (std::all_of(stocke.cbegin(), stocke.cend(), [](QChar c) { return c.unicode() == 0; })) return true;
+  QString t = stocke;
+  try {
+    brouillertexte(t, decalagelecture);
+    return true;
+  } catch (const ErreurExecution&) {
+    return false;
+  }
+}
+
+// The record of the file at chemin passes reglageslisibles. A file that
+// cannot be opened is left to the opener, whose error says so.
+bool lisible(const QString& chemin) {
+  QFile f(chemin);
+  if (!f.open(QIODevice::ReadOnly)) return true;
+  const QByteArray octets = f.read(ReglagesRec::longueur);
+  if (octets.size() != ReglagesRec::longueur) return false;
+  ReglagesRec r;
+  r.lire(octets.constData());
+  return reglageslisibles(r);
+}
+
 }  // namespace
+
+bool reglageslisibles(const ReglagesRec& r) {
+  const auto dans = [](int v, int bas, int haut) { return v >= bas && v <= haut; };
+  const bool options = dans(r.cartons(), 0, 1) && dans(r.textures(), 0, 1) && dans(r.feuillefixe(), 0, 1) &&
+                       r.choixcarriere() >= -1 && r.choixterrain() >= -1 && dans(r.astucesdemarrage(), 0, 1) &&
+                       dans(r.dossiercommunactif(), 0, 1) && dans(r.menucontextuel(), 0, 9);
+  if (!options) return false;
+  for (int k : {1, 2, 3, 11, 12})
+    if (!couleurvalide(r.couleurs[size_t(k)])) return false;
+  // The access code is left out: unreadable alone, it keeps the data locked.
+  for (size_t k = 0; k < r.textes51.size(); ++k)
+    if (int(k) != champs::codeacces.indice && !textelisible(r.textes51[k])) return false;
+  for (const QString& t : r.textes70)
+    if (!textelisible(t)) return false;
+  // dossiers(0) is plain; dossiers(4) may hold the call-up window's plain name, which unscrambles too.
+  for (size_t k = 1; k < r.dossiers.size(); ++k)
+    if (!textelisible(r.dossiers[k])) return false;
+  return true;
+}
 
 QString dossiersysteme() {
   const QString d = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/bralo");
@@ -59,9 +109,10 @@ void ouvrirreglages() {
   std::vector<char> tampon(size_t(ReglagesRec::longueur));
   const QFileInfo info(chemin);
   // A file of another length is no settings record (a first start on a full
-  // disk leaves 0 bytes): kept aside, and the defaults take its place.
+  // disk leaves 0 bytes), nor is one whose fields cannot be read: kept aside,
+  // and the defaults take its place.
   QString copie;
-  if (info.exists() && info.size() != ReglagesRec::longueur)
+  if (info.exists() && (info.size() != ReglagesRec::longueur || !lisible(chemin)))
     copie = ecrituresure::garderendommage(chemin, QStringLiteral("MSsystjb"), QStringLiteral(".ANC"));
   if (!info.exists() || !copie.isEmpty()) {
     // Written whole: a new or mended file is the default record or stays as it was.

@@ -14,8 +14,16 @@ constexpr int16_t decalagelecture = -decalageecriture;
 // The settings folder ($XDG_CONFIG_HOME/bralo), created when missing; no trailing separator.
 QString dossiersysteme();
 
+// False when a field of the record cannot be what its writers store: a number
+// outside its field's range, a colour that is no colour, a scrambled text that
+// does not unscramble (zero bytes alone, a field never written, are fine). The
+// access code is not looked at: unreadable, it keeps the data locked.
+bool reglageslisibles(const ReglagesRec& r);
+
 // Closes number 8, opens the settings file on it (created with the default
-// record when missing) and reads record 1 into G().enrreglages.
+// record when missing) and reads record 1 into G().enrreglages. A file of the
+// wrong length or not reglageslisibles is kept as MSsystjb.ANC, said, and
+// replaced by the default record.
 void ouvrirreglages();
 
 // Writes G().enrreglages, whole, as record 1 of number 8.

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "socle/ansi.h"
+#include "core/classemrec.h"
 #include "core/globales.h"
 #include "core/messages.h"
 #include "platform/ui/dialogues.h"
@@ -157,6 +158,28 @@ bool verifnomfichier(QString& nom) {
   return true;
 }
 
+namespace {
+
+// The name of a control character for the user.
+QString nomcontrole(QChar c) {
+  switch (c.unicode()) {
+    case 0: return QStringLiteral("le caractère nul");
+    case 9: return QStringLiteral("une tabulation");
+    case 10:
+    case 13: return QStringLiteral("un saut de ligne");
+    default: return QStringLiteral("le caractère de contrôle n° %1").arg(c.unicode());
+  }
+}
+
+void refusernomequipe(const QString& nom, const QString& pourquoi) {
+  jouerson(1);
+  ui::msgbox(QStringLiteral("Le nom d'équipe « ") + nom + QStringLiteral(" » ") + pourquoi +
+                 QStringLiteral("\r\n\r\nVeuillez modifier svp."),
+             ui::style::Critique, QStringLiteral("BRALO-II"));
+}
+
+}  // namespace
+
 bool verifnomequipe(const QString& nom) {
   for (QChar c : {QLatin1Char('/'), QLatin1Char('\\')}) {
     if (nom.contains(c)) {
@@ -164,7 +187,31 @@ bool verifnomequipe(const QString& nom) {
       return false;
     }
   }
+  // The files keep a name in Windows-1252, a byte a character: a control
+  // character would be stored raw (a NUL cuts the name when read back), any
+  // other character outside the code page as "?", so that two names could
+  // become one.
+  for (qsizetype i = 0; i < nom.size(); ++i) {
+    const QChar c = nom[i];
+    if (c.category() == QChar::Other_Control) {
+      QString visible = nom;
+      visible.replace(c, QStringLiteral("·"));
+      refusernomequipe(visible, QStringLiteral("contient ") + nomcontrole(c) +
+                                    QStringLiteral(", qui ne peut pas figurer dans un nom d'équipe."));
+      return false;
+    }
+    if (ansi::code(c) < 0) {
+      const QString signe = c.isHighSurrogate() ? nom.mid(i, 2) : QString(c);
+      refusernomequipe(nom, QStringLiteral("contient le caractère « ") + signe +
+                                QStringLiteral(" », que les fichiers du championnat ne savent pas enregistrer."));
+      return false;
+    }
+  }
   return true;
+}
+
+QString nomequipestocke(const QString& nom) {
+  return ansi::decoder(ansi::encoder(enleverblancs(nom)).left(ClassemRec::largeurnom)).trimmed().toUpper();
 }
 
 QString alignertexte(int& largeur, const QString& texte, int cote) {

@@ -29,8 +29,12 @@ constexpr int longueurnommax = 100;
 bool verifnomfichier(QString& nom);
 // A team name goes into file names (its comments of a match day): refused, with
 // the same message, when it holds a separator that would take such a name out
-// of its folder.
+// of its folder; refused with a message of its own when it holds a control
+// character or one that Windows-1252 cannot hold.
 bool verifnomequipe(const QString& nom);
+// A team name as the files keep it and the lookups compare it: in
+// Windows-1252, cut to the 25 characters of the field, trimmed, upper-cased.
+QString nomequipestocke(const QString& nom);
 // A column of a text export: the text padded to largeur + 1 characters.
 QString alignertexte(int& largeur, const QString& texte, int cote);
 

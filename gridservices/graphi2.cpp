@@ -14,6 +14,7 @@
 #include "core/globales.h"
 #include "core/logo.h"
 #include "core/messages.h"
+#include "core/textes.h"
 #include "gridservices/boutonsimages.h"
 #include "gridservices/fondsgraphiques.h"
 #include "gridservices/remisegraphique.h"
@@ -135,10 +136,21 @@ void graphi2::enregistrer() {
   const QString genre = genreImage(nom);
   if (genre.isEmpty()) return;
   const QFileInfo f(nom);
-  graph1_->enregistrerImage(nom, genre == QLatin1String("SVG"));
+  QString raison;
+  if (!graph1_->enregistrerImage(nom, genre == QLatin1String("SVG"), &raison)) {
+    // The library would describe a picture that is not there: it is left as it was.
+    ui::msgbox(QStringLiteral("Le graphique n'a pas été enregistré.") + CRLF + CRLF + raison,
+               ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    return;
+  }
   // One library per folder, beside the pictures, holds every chart saved there.
-  graphique::enregistrerDefinition(chemins::resoudre(f.absolutePath(), nomBibliotheque), f.fileName(),
-                                   graph1_->modele());
+  const QString bibliotheque = chemins::resoudre(f.absolutePath(), nomBibliotheque);
+  if (!graphique::enregistrerDefinition(bibliotheque, f.fileName(), graph1_->modele(), &raison))
+    ui::msgbox(QStringLiteral("L'image est enregistrée, mais le graphique n'a pas été ajouté à la bibliothèque %1 : "
+                              "il ne pourra pas être rouvert.")
+                       .arg(QFileInfo(bibliotheque).fileName()) +
+                   CRLF + CRLF + raison,
+               ui::style::Exclamation, QStringLiteral("BRALO-II"));
 }
 
 void graphi2::ouvrir() {

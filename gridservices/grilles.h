@@ -63,9 +63,12 @@ void statsgenresbuts(int& colonne);
 // The layout question for the screen in front (grillemodifiee of numecran),
 // which clears its flag: true on Yes.
 bool demandersauvergrille();
-void proposersauvegarde(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier);
+// The question, then enregistrergrille on Yes; false only when that save failed.
+bool proposersauvegarde(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier);
+// The position into the parameters (silent on failure), then the grid file. A
+// failed save says why and leaves the screen's changed mark set; false then.
 // gauche -1: the grid's position is not kept.
-void enregistrergrille(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier);
+bool enregistrergrille(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier);
 void ecrirepositiongrille(Grille& grille, int16_t gauche, int16_t haut);
 // silence 1: says nothing when there is no saved grid.
 void rechargergrille(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier, int16_t silence);

@@ -96,16 +96,20 @@ bool demandersauvergrille() {
   return oui;
 }
 
-void proposersauvegarde(Grille& g, int16_t gauche, int16_t haut, const QString& fichier) {
-  if (demandersauvergrille()) enregistrergrille(g, gauche, haut, fichier);
+bool proposersauvegarde(Grille& g, int16_t gauche, int16_t haut, const QString& fichier) {
+  return !demandersauvergrille() || enregistrergrille(g, gauche, haut, fichier);
 }
 
-void enregistrergrille(Grille& g, int16_t gauche, int16_t haut, const QString& fichier) {
+bool enregistrergrille(Grille& g, int16_t gauche, int16_t haut, const QString& fichier) {
   if (gauche >= 0) ignorererreurs([&] { ecrirepositiongrille(g, gauche, haut); });
+  bool enregistree = false;
   ignorererreurs([&] {
     const QString chemin = chemingrille(fichier);
     QString raison;
-    if (chemin.isEmpty() || fichiergrille::enregistrer(g, chemin, &raison)) return;
+    if (chemin.isEmpty() || fichiergrille::enregistrer(g, chemin, &raison)) {
+      enregistree = true;
+      return;
+    }
     // A grid that holds the data names its file; a layout says what was lost.
     if (fluxEBR(chemin))
       ui::msgbox(QStringLiteral("Le tableau n'a pas pu être enregistré dans le fichier « ") +
@@ -115,8 +119,10 @@ void enregistrergrille(Grille& g, int16_t gauche, int16_t haut, const QString& f
       ui::msgbox(QStringLiteral("La disposition de la grille n'a pas été enregistrée.") + CRLF + CRLF + raison,
                  ui::style::Exclamation, QStringLiteral("BRALO-II"));
   });
+  // What is not on disk stays marked, so that closing asks again.
   const int n = G().numecran;
-  if (n >= 0 && n < G().grillemodifiee.size()) G().grillemodifiee[n] = false;
+  if (n >= 0 && n < G().grillemodifiee.size()) G().grillemodifiee[n] = !enregistree;
+  return enregistree;
 }
 
 void ecrirepositiongrille(Grille& g, int16_t gauche, int16_t haut) {

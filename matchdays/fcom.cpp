@@ -17,6 +17,7 @@
 #include "core/attente.h"
 #include "socle/chemins.h"
 #include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "core/enregistrements.h"
 #include "core/equiprec.h"
 #include "core/fenetrage.h"
@@ -148,8 +149,12 @@ void fcom::inscrf() {
 }
 
 QString fcom::fichierconstruit(bool dire) const {
-  const QString chemin = chemins::dansDossier(dossier_, commentaires::nomfichier(equipe_, jour_));
-  if (chemin.isEmpty() && dire) verifnomequipe(equipe_);
+  const QString nom = commentaires::nomfichier(equipe_, jour_);
+  const QString signe = commentaires::signeinterdit(nom);
+  const QString chemin = signe.isEmpty() ? chemins::dansDossier(dossier_, nom) : QString();
+  if (chemin.isEmpty() && dire)
+    ui::msgbox(commentaires::messagenomimpossible(equipe_, nom, signe), ui::style::Exclamation,
+               QStringLiteral("Commentaires"));
   return chemin;
 }
 
@@ -236,9 +241,9 @@ bool fcom::enregistrer() {
   if (fichiercourant.isEmpty()) return false;
   try {
     ecrituresure::remplacer(fichiercourant, texteriche::ecrire(tx->document()));
-  } catch (const std::exception&) {
+  } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Le commentaire n'a pas pu être enregistré dans le fichier :") + CRLF + CRLF +
-                   QFileInfo(fichiercourant).fileName(),
+                   QFileInfo(fichiercourant).fileName() + CRLF + CRLF + ecrituresure::raison(e),
                ui::style::Exclamation, QStringLiteral("Commentaires"));
     modifie = -1;
     return false;

@@ -10,6 +10,7 @@
 #include "socle/ecrituresure.h"
 #include "core/enregistrements.h"
 #include "core/globales.h"
+#include "core/journees.h"
 #include "core/rencontres.h"
 #include "core/textes.h"
 
@@ -126,11 +127,8 @@ int16_t nbequipes(qint64 taille) {
 }
 
 QString messagetronque(qint64 taille) {
-  const int n = nbequipes(taille);
-  return QStringLiteral("La longueur du fichier des équipes \"CLASSEM.BRL\" (") + QString::number(taille) +
-         QStringLiteral(" octets) n'est pas un multiple de 85.\r\n\r\nSeules les ") + QString::number(n) +
-         QStringLiteral(" équipes entières qu'il contient sont prises en compte ; la fin du fichier est conservée "
-                        "telle quelle.");
+  return messagelongueur(QStringLiteral("des équipes"), QStringLiteral("CLASSEM.BRL"), taille, ClassemRec::longueur,
+                         QStringLiteral("équipe"), true);
 }
 
 QString textebuteurs(const ButRec& buts) {

@@ -2,12 +2,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 
 #include "socle/chemins.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
+#include "core/journees.h"
 #include "core/messages.h"
 #include "core/textes.h"
 #include "gridservices/grilles.h"
@@ -59,6 +61,13 @@ void carriere::inscr() {
   grillecourante_ = 0;
   const QString c = chemin(fichiercarriere_);
   const QVector<CarriereRec> recs = c.isEmpty() ? QVector<CarriereRec>() : fichiercarriere::lire(c);
+  const qint64 taille = c.isEmpty() || !QFileInfo(c).isFile() ? 0 : QFileInfo(c).size();
+  if (taille % CarriereRec::longueur != 0)
+    // A cut last record of more than half its length is read as far as it goes.
+    ui::msgbox(messagelongueur(QStringLiteral("de la carrière"), fichiercarriere_, taille, CarriereRec::longueur,
+                               QStringLiteral("enregistrement"), false,
+                               fichiercarriere::nombreenregistrements(taille) > taille / CarriereRec::longueur),
+               ui::style::Exclamation, QStringLiteral("Carriere d'un joueur"));
   Grille& g = *g1_[0];
   enlecture_ = true;
   g.setReDraw(false);
@@ -130,6 +139,13 @@ void carriere::creer() {
   }
   QString verifie = nom;
   if (!verifnomfichier(verifie)) return;
+  // A file whose name begins with a dot is hidden, and the list leaves hidden files out.
+  if (nom.trimmed().startsWith(QLatin1Char('.'))) {
+    ui::msgbox(QStringLiteral("Le nom d'un fichier de carrière ne peut pas commencer par un point.") + CRLF + CRLF +
+                   QStringLiteral("Veuillez modifier svp."),
+               ui::style::Critique, titrecarrieres);
+    return;
+  }
   const QString c = chemin(nom);
   if (c.isEmpty()) return;
   if (chemins::existe(dossier_, nom)) {

@@ -218,5 +218,6 @@ class jox : public FenetreGrille<FenetreWidget> {
   bool modifie_ = false;
   QString fichierphotos_;
   int16_t equipeaffichee_ = 0;  // the team whose files are shown and written
+  QString longueurdite_;        // the players file whose wrong length was last told
   bool enlecture_ = false;      // the list is being filled: no event of the user
 };

@@ -104,6 +104,15 @@ void jox::ouvr() {
   int compte = 0;
   equipeaffichee_ = g.numequipe;
   if (ouvrirjoueurs(g.numequipe)) {
+    // Told once for a file as it stands, not at every change of section.
+    const QString chemin = fichier(numero::joueurs).chemin();
+    const QString m = defautlongueur(chemin, JoueursRec::longueur, QStringLiteral("des joueurs"),
+                                     QStringLiteral("enregistrement"));
+    const QString cle = chemin + QLatin1Char('|') + QString::number(QFileInfo(chemin).size());
+    if (!m.isEmpty() && cle != longueurdite_) {
+      longueurdite_ = cle;
+      ui::msgbox(m, ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    }
     remplirliste(compte);
     ClassemRec e;
     lireenr(numero::classem, g.numequipe, e);

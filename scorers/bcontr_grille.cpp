@@ -282,13 +282,8 @@ void bcontr::cb_Click() {
   g1_->validerEdition();
   if (grillefiltree_) {
     if (!abandonnervue()) return garder();
-  } else if (demandersauvergrille()) {
-    try {
-      ecrirepositiongrille(*g1_, gauchebcontr, hautbcontr);
-    } catch (...) {
-      // The position is a convenience: the goals are saved without it.
-    }
-    if (!ecrire()) return garder();
+  } else if (!proposersauvegarde(*g1_, gauchebcontr, hautbcontr, chemin_)) {
+    return garder();
   }
   g.nomequipe = choisi;
   chercherequipe();

@@ -169,6 +169,7 @@ class butj : public QDialog {
   int16_t journeeinitiale_ = 0;
   int16_t modecsc_ = 0;
   Montre montre_;
+  QString longueurdite_;  // the scorers file whose wrong length was last told
   bool affichage_ = false;  // the grids are being filled: no change marks the window
   bool butsmodifies_ = false, loupesmodifies_ = false;
   // The accepted texts of the cells, given back when a typed value is refused.

@@ -173,6 +173,14 @@ void butj::lirebuts() {
   QVector<buts::LigneBut> lignes(ButRec::nblignes);
   const bool fichier = ouvrirbut(0);
   if (fichier) {
+    // Told once for a file as it stands, not at every match day.
+    const QString m = defautlongueur(montre_.cheminbuts, ButRec::longueur, QStringLiteral("des buteurs"),
+                                     QStringLiteral("enregistrement"));
+    const QString cle = montre_.cheminbuts + QLatin1Char('|') + QString::number(QFileInfo(montre_.cheminbuts).size());
+    if (!m.isEmpty() && cle != longueurdite_) {
+      longueurdite_ = cle;
+      ui::msgbox(m, ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    }
     lireenr(numero::buts, g.journee, g.enrbut);
     lignes = buts::lignesbuts(g.enrbut);
   }

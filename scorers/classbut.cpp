@@ -318,9 +318,9 @@ void classbut::centrageg() {
   g1.setLeft((entwips(width()) - g1.Width()) / 2);
 }
 
-void classbut::enregistrer() {
+bool classbut::enregistrer() {
   Grille& g1 = *g1_;
-  if (g1.MaxRows() < 1 || g1.VisibleRows() < 1) return;
+  if (g1.MaxRows() < 1 || g1.VisibleRows() < 1) return true;  // nothing shown, nothing to keep
   g1.setUserColAction(0);
   std::array<bool, 6> cachees{};
   for (int c = 1; c <= 5; ++c) {
@@ -330,7 +330,8 @@ void classbut::enregistrer() {
     g1.setColMerge(0);
   }
   QString raison;
-  if (!fichiergrille::enregistrer(g1, chemingrille(fichierclassbut), &raison))
+  const bool enregistree = fichiergrille::enregistrer(g1, chemingrille(fichierclassbut), &raison);
+  if (!enregistree)
     ui::msgbox(QStringLiteral("La disposition de la grille n'a pas été enregistrée.\r\n\r\n") + raison,
                ui::style::Exclamation, QStringLiteral("BRALO-II"));
   QApplication::processEvents();
@@ -338,6 +339,7 @@ void classbut::enregistrer() {
     g1.setCol(c);
     g1.setColHidden(cachees[size_t(c)]);
   }
+  return enregistree;
 }
 
 void classbut::recharger() {
@@ -353,8 +355,8 @@ void classbut::commande(int n) {
   switch (n) {
     case 1:
       g1_->validerEdition();
-      enregistrer();
-      g.grillemodifiee[ecranclassbut] = false;
+      // What is not on disk stays marked, so that closing asks again.
+      g.grillemodifiee[ecranclassbut] = !enregistrer();
       break;
     case 2:
       recharger();

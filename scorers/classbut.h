@@ -91,7 +91,8 @@ class classbut : public QDialog {
   void construirebas();
   void construireflottants();
   void charger();
-  void enregistrer();
+  // False when the layout could not be written (said to the user).
+  bool enregistrer();
   void recharger();
   void imprimer();
   void g1_MouseDown(int bouton, int etat, double x, double y);

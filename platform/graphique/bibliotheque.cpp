@@ -1,6 +1,7 @@
 #include "platform/graphique/bibliotheque.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -25,9 +26,14 @@ std::optional<QJsonObject> lireEntrees(const QString& fichier) {
 
 }  // namespace
 
-bool enregistrerDefinition(const QString& fichier, const QString& entree, const ModeleGraphique& m) {
+bool enregistrerDefinition(const QString& fichier, const QString& entree, const ModeleGraphique& m,
+                           QString* raison) {
   auto entrees = lireEntrees(fichier);
-  if (!entrees) return false;
+  if (!entrees) {
+    if (raison) *raison = QStringLiteral("Le fichier %1 n'est pas une bibliothèque de graphiques de BRALO-II.")
+                              .arg(QFileInfo(fichier).fileName());
+    return false;
+  }
   entrees->insert(entree, m.versJson());
   QJsonObject racine;
   racine["format"] = marque;
@@ -35,7 +41,8 @@ bool enregistrerDefinition(const QString& fichier, const QString& entree, const 
   try {
     ecrituresure::remplacer(fichier, QJsonDocument(racine).toJson(QJsonDocument::Indented));
     return true;
-  } catch (const ErreurExecution&) {
+  } catch (const ErreurExecution& e) {
+    if (raison) *raison = ecrituresure::raison(e);
     return false;
   }
 }

@@ -9,7 +9,9 @@ class ModeleGraphique;
 
 namespace graphique {
 
-bool enregistrerDefinition(const QString& fichier, const QString& entree, const ModeleGraphique& m);
+// False with the French reason when the file is not a library of ours or cannot be replaced.
+bool enregistrerDefinition(const QString& fichier, const QString& entree, const ModeleGraphique& m,
+                           QString* raison = nullptr);
 // False, and m unchanged, when the file or the entry is missing or unreadable.
 bool chargerDefinition(const QString& fichier, const QString& entree, ModeleGraphique& m);
 

@@ -816,16 +816,22 @@ QImage Graphique::rendu(QSize taille, qreal finesse) {
   return img;
 }
 
-bool Graphique::enregistrerImage(const QString& fichier, bool vectoriel) {
-  if (!vectoriel) return rendu().save(fichier, QFileInfo(fichier).suffix().toUpper().toLatin1().constData());
-  const QSize taille = isVisible() && width() > 50 ? d_->vue->size() : QSize(800, 600);
+bool Graphique::enregistrerImage(const QString& fichier, bool vectoriel, QString* raison) {
+  // Encoded in memory first: QImage::save onto the target leaves a cut file on a full disk.
   QBuffer tampon;
-  QSvgGenerator g;
-  g.setOutputDevice(&tampon);
-  g.setSize(taille);
-  g.setViewBox(QRect(QPoint(0, 0), taille));
-  g.setTitle(modele_.titre());
-  {
+  tampon.open(QIODevice::WriteOnly);
+  if (!vectoriel) {
+    if (!rendu().save(&tampon, QFileInfo(fichier).suffix().toUpper().toLatin1().constData())) {
+      if (raison) *raison = ecrituresure::raison(erreurs::accesChemin);
+      return false;
+    }
+  } else {
+    const QSize taille = isVisible() && width() > 50 ? d_->vue->size() : QSize(800, 600);
+    QSvgGenerator g;
+    g.setOutputDevice(&tampon);
+    g.setSize(taille);
+    g.setViewBox(QRect(QPoint(0, 0), taille));
+    g.setTitle(modele_.titre());
     const QSizeF avant = d_->chart->size();
     d_->chart->resize(taille);
     d_->placerTextes();
@@ -838,7 +844,8 @@ bool Graphique::enregistrerImage(const QString& fichier, bool vectoriel) {
   try {
     ecrituresure::remplacer(fichier, tampon.data());
     return true;
-  } catch (const ErreurExecution&) {
+  } catch (const ErreurExecution& e) {
+    if (raison) *raison = ecrituresure::raison(e);
     return false;
   }
 }

@@ -26,7 +26,8 @@ class Graphique : public QWidget {
   // The drawing at that size (the widget's own when empty; 800 x 600 while hidden).
   QImage rendu(QSize taille = QSize(), qreal finesse = 1.0);
   // Writes the drawing: SVG when vectoriel, otherwise a bitmap in the format of the suffix.
-  bool enregistrerImage(const QString& fichier, bool vectoriel);
+  // The file is replaced whole or stays as it was; false with the French reason otherwise.
+  bool enregistrerImage(const QString& fichier, bool vectoriel, QString* raison = nullptr);
   // Puts the drawing on the clipboard as PNG and as a bitmap.
   void copier();
   // Print style: 0 monochrome, 1 colours, 2 monochrome with a frame, 3 colours with a frame.

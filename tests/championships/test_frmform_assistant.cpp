@@ -304,6 +304,59 @@ TEST_F(Assistant, LesSixEcransLeursControlesEtLeursMessages) {
   EXPECT_EQ(w.txmd[2]->text(), QStringLiteral("90"));
 }
 
+// Names the teams file could not keep apart, or would store raw, stop the wizard on the teams screen.
+TEST_F(Assistant, LesNomsSontComparesTelsQuIlsSerontEnregistres) {
+  frmForm w;
+  ouvrir(w, QStringLiteral("Promotion"), QStringLiteral("4"));
+  const QString longA = QStringLiteral("Association Sportive Mont A"), longB = QStringLiteral("Association Sportive Mont B");
+  struct Cas {
+    const char* quoi;
+    QString nom3, nom4;
+    QString message;
+  };
+  const Cas cas[] = {
+      {"un caractère hors de Windows-1252", QStringLiteral("Ωmega"), QStringLiteral("Lyon"),
+       QStringLiteral("Le nom d'équipe « Ωmega » contient le caractère « Ω », que les fichiers du championnat ne "
+                      "savent pas enregistrer.\r\n\r\nVeuillez modifier svp.")},
+      {"une tabulation", QStringLiteral("Metz\tB"), QStringLiteral("Lyon"),
+       QStringLiteral("Le nom d'équipe « Metz·B » contient une tabulation, qui ne peut pas figurer dans un nom "
+                      "d'équipe.")},
+      {"le caractère nul", QStringLiteral("Metz") + QChar(0) + QStringLiteral("B"), QStringLiteral("Lyon"),
+       QStringLiteral("contient le caractère nul")},
+      {"deux noms égaux sur 25 caractères", longA, longB,
+       QStringLiteral("Les équipes « ") + longA + QStringLiteral(" » et « ") + longB +
+           QStringLiteral(" » seraient enregistrées sous le même nom « Association Sportive Mont » : un nom d'équipe "
+                          "n'est gardé que sur ses 25 premiers caractères.\r\n\r\nVeuillez modifier l'un des deux "
+                          "noms svp.")},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    w.g1->SetText(1, 1, QStringLiteral("Nice"));
+    w.g1->SetText(1, 2, QStringLiteral("Lens"));
+    w.g1->SetText(1, 3, c.nom3);
+    w.g1->SetText(1, 4, c.nom4);
+    RepondeurScripte r;
+    r.message(c.message);
+    altT(w);
+    EXPECT_EQ(w.etapecourante, 2);
+    EXPECT_TRUE(w.g1->isVisible());
+    EXPECT_FALSE(w.cach->isVisible());
+  }
+  {
+    // Typed, the character is refused at once and the cell emptied.
+    RepondeurScripte r;
+    r.message(QStringLiteral("Le nom d'équipe « Δmega » contient le caractère « Δ »"));
+    w.g1->saisir(1, 3, QStringLiteral("Δmega"));
+    EXPECT_EQ(w.g1->GetText(1, 3), QString());
+  }
+  // Once they differ as stored, the wizard goes on.
+  w.g1->SetText(1, 3, QStringLiteral("Association Sportive Mon"));
+  w.g1->SetText(1, 4, longB);
+  altT(w);
+  EXPECT_EQ(w.etapecourante, 3);
+  EXPECT_TRUE(w.cach->isVisible());
+}
+
 TEST_F(Assistant, DixEquipesOuiEtOuiAuxRetours) {
   frmForm w;
   ouvrir(w, QStringLiteral("Excellence"), QStringLiteral("10"));

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QTextBrowser>
 #include <filesystem>
+#include <random>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "appli.h"
@@ -238,6 +240,39 @@ TEST_F(Demarrage, CodeDAccesLisibleOuNon) {
   r.attendre({ui::Boite::Modale, "sesam", {}, {}});
   repondreastuces(r);
   Main();
+}
+
+// Garbage of the right length is a damaged file: kept aside, said, and no code nobody set asked for.
+TEST_F(Demarrage, ReglagesAleatoiresDeLaBonneLongueur) {
+  QByteArray hasard(1977, '\0');
+  std::mt19937 gen(46);
+  for (char& c : hasard) c = char(gen());
+  QDir().mkpath(d.chemin("config/bralo"));
+  d.ecrire("config/bralo/MSsystjb.Drv", hasard);
+  RepondeurScripte r;
+  r.message("Le fichier des réglages du programme (MSsystjb.Drv) est endommagé : les réglages par défaut ont été "
+            "rétablis.");
+  repondreastuces(r);  // the defaults show the tip; any box for the access code fails the test
+  Main();
+  EXPECT_EQ(d.lire("config/bralo/MSsystjb.ANC"), hasard);
+  EXPECT_FALSE(codeaccesdefini());
+  EXPECT_EQ(reglages().size(), 1977);
+  EXPECT_NE(reglages(), hasard);
+}
+
+// A save killed halfway leaves its scratch file; the next start removes those of both folders.
+TEST_F(Demarrage, BrouillonsDesSauvegardesInterrompuesEnleves) {
+  const QString brouillon = QStringLiteral("/.brouillon-%1-abcdef").arg(::getpid());
+  for (const char* dossier : {"data/bralo", "config/bralo"}) QDir().mkpath(d.chemin(dossier));
+  d.ecrire("data/bralo" + brouillon, "coupé");
+  d.ecrire("config/bralo" + brouillon, "coupé");
+  d.ecrire("data/bralo/Optlist.BRL.garde", "x");
+  RepondeurScripte r;
+  repondreastuces(r);
+  Main();
+  EXPECT_FALSE(QFileInfo::exists(appli() + brouillon)) << QDir(appli()).entryList(QDir::AllEntries | QDir::Hidden).join(" ").toStdString() << " " << G().dossierappli.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(d.chemin("config/bralo") + brouillon));
+  EXPECT_TRUE(QFileInfo::exists(appli() + "/Optlist.BRL.garde"));
 }
 
 TEST_F(Demarrage, FichiersEnLectureSeule) {

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/enregistrements.h"
 #include "core/globales.h"
@@ -173,7 +176,6 @@ TEST_F(Ouverture, ParametresEndommagesReparesEtSignales) {
     bool r1, r3;      // the user's values of records 1 and 3 kept
   };
   const Cas cas[] = {
-      {"0 octet", QByteArray(), false, false, false},
       {"coupé dans l'enregistrement 2", sain.left(1136 + 500), false, true, false},
       {"coupé après l'enregistrement 4", sain.left(4 * 1136), true, true, true},
       {"enregistrement 3 illisible", abime(3), false, true, false},
@@ -216,6 +218,50 @@ TEST_F(Ouverture, ParametresEndommagesReparesEtSignales) {
     RepondeurScripte muet;
     Ouvrir();
   }
+}
+
+// An empty file has nothing to keep: no copy, and no copy named.
+TEST_F(Ouverture, ParametresVidesRecreesSansCopie) {
+  equipes(3);
+  d.ecrire("Ligue.~6K/PARA.BRL", QByteArray());
+  const QString brouillon = QStringLiteral("Ligue.~6K/.brouillon-%1-abcdef").arg(::getpid());
+  d.ecrire(brouillon, "coupé");  // left by a save killed halfway
+  RepondeurScripte r;
+  r.message("Le fichier des paramètres de ce championnat (PARA.BRL) était vide : les paramètres ont été recréés "
+            "avec leurs valeurs par défaut.");
+  Ouvrir();
+  EXPECT_EQ(r.vues.size(), 1u);
+  EXPECT_FALSE(r.vues[0].texte.contains("ANC"));
+  EXPECT_FALSE(QFileInfo::exists(d.chemin("Ligue.~6K/PARA.ANC")));
+  EXPECT_EQ(lire("PARA.BRL").size(), 7952);
+  EXPECT_FALSE(QFileInfo::exists(d.chemin(brouillon)));
+}
+
+// A parameters file that is no regular file is neither read nor replaced, whatever it is.
+TEST_F(Ouverture, ParametresQuiNeSontPasUnFichierOrdinaire) {
+  equipes(3);
+  DossierTemp ailleurs;
+  ailleurs.ecrire("PARA.BRL", "d'un autre dossier");
+  const QString para = d.chemin("Ligue.~6K/PARA.BRL");
+  const std::pair<const char*, std::function<void()>> cas[] = {
+      {"un tube", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(para).constData(), 0644), 0); }},
+      {"un dossier", [&] { ASSERT_TRUE(QDir().mkpath(para)); }},
+      {"un lien hors du dossier", [&] { ASSERT_TRUE(QFile::link(ailleurs.chemin("PARA.BRL"), para)); }},
+  };
+  for (const auto& [quoi, faire] : cas) {
+    SCOPED_TRACE(quoi);
+    QDir(para).removeRecursively();
+    QFile::remove(para);
+    faire();
+    RepondeurScripte r;
+    // Said by the check, then by the opening of number 7 and the read that follows, as for any error there.
+    r.message("N° de l'erreur : 75").message("N° de l'erreur : 75").message("N° de l'erreur : 52");
+    Ouvrir();
+    EXPECT_TRUE(r.vues.at(0).texte.contains("« PARA.BRL » n'est pas un fichier ordinaire")) << r.vues.at(0).texte.toStdString();
+    EXPECT_FALSE(QFileInfo(para).isFile() && !QFileInfo(para).isSymLink()) << "left as it was";
+    EXPECT_FALSE(QFileInfo::exists(d.chemin("Ligue.~6K/PARA.ANC")));
+  }
+  EXPECT_EQ(ailleurs.lire("PARA.BRL"), "d'un autre dossier");
 }
 
 // A record damaged while the championship is open is mended on its first read.

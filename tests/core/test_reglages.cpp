@@ -76,6 +76,7 @@ TEST_F(Reglages, FichierAbsentCreeAvecLesDefauts) {
 TEST_F(Reglages, FichierExistantLuSansEtreRecree) {
   QDir().mkpath(config_.racine() + "/bralo");
   QByteArray contenu(1977, ' ');
+  contenu.replace(0, 96, QByteArray(96, '\0'));  // the numbers: options and colours 0
   contenu[24] = 1;  // dossiercommunactif
   contenu[25] = 0;
   contenu.replace(1227, 5, QByteArray("fnpi0"));  // "/home" scrambled
@@ -222,6 +223,52 @@ TEST_F(Reglages, FichierDeMauvaiseLongueurRemplaceParLesDefauts) {
     EXPECT_EQ(config_.lire("bralo/MSsystjb.ANC"), abime);
     EXPECT_FALSE(codeaccesdefini());
     EXPECT_EQ(G().enrreglages.astucesdemarrage(), 1);
+    fichier(numero::reglages).fermer();
+  }
+}
+
+// A record of the right length whose fields cannot be read is damaged as a wrong length is;
+// the field offsets are the file's own.
+TEST_F(Reglages, FichierIllisibleDeLaBonneLongueur) {
+  ouvrirreglages();
+  const QByteArray defauts = fichierLu();
+  fichier(numero::reglages).fermer();
+  struct Cas {
+    const char* quoi;
+    int position;
+    QByteArray octets;
+    bool endommage;
+  };
+  QByteArray hasard(1977, '\0');
+  quint32 x = 46;
+  for (char& c : hasard) c = char((x = x * 1103515245u + 12345u) >> 24);
+  const Cas cas[] = {
+      {"des octets au hasard", 0, hasard, true},
+      {"menu contextuel 10", 26, hex("0A 00"), true},
+      {"astuces au demarrage 2", 22, hex("02 00"), true},
+      {"position de carriere -2", 6, hex("FE FF"), true},
+      {"couleur de l'equipe suivie hors palette", 76, hex("00 00 00 01"), true},
+      {"texte au zero brouille", 657 + 5, hex("00"), true},
+      {"dernier dossier au zero", 1227, hex("41 00 42"), true},
+      // Not damaged: what the program writes, and the fields that may stay unwritten.
+      {"couleur systeme", 36, hex("05 00 00 80"), false},
+      {"dossier commun jamais ecrit", 1827, QByteArray(150, '\0'), false},
+      {"nom de convocation en clair", 1677, QByteArray("Convocations.COV"), false},
+      {"code d'acces seul illisible", 300, hex("61 00 62"), false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    QFile::remove(config_.racine() + "/bralo/MSsystjb.ANC");
+    QByteArray fichierecrit = defauts;
+    fichierecrit.replace(c.position, c.octets.size(), c.octets);
+    ASSERT_EQ(fichierecrit.size(), 1977);
+    config_.ecrire("bralo/MSsystjb.Drv", fichierecrit);
+    RepondeurScripte r;
+    if (c.endommage) r.message("Le fichier des réglages du programme (MSsystjb.Drv) est endommagé");
+    ouvrirreglages();
+    EXPECT_EQ(fichierLu(), c.endommage ? defauts : fichierecrit);
+    EXPECT_EQ(config_.lire("bralo/MSsystjb.ANC"), c.endommage ? fichierecrit : QByteArray());
+    EXPECT_EQ(codeaccesdefini(), c.position == 300);
     fichier(numero::reglages).fermer();
   }
 }

@@ -53,7 +53,35 @@ TEST_F(Dispositions, UneGrilleNonEnregistreeLeDit) {
   enregistrergrille(*g, 45, 46, QStringLiteral("manque/Abs01.EBR"));
   r.message(QStringLiteral("La disposition de la grille n'a pas été enregistrée.\r\n\r\nLe fichier ne peut pas"));
   enregistrergrille(*g, 45, 46, QStringLiteral("manque/Journees.V07"));
+  EXPECT_TRUE(G().grillemodifiee[23]) << "what is not on disk stays marked";
+}
+
+// A save refused by a full disk keeps the mark: closing asks again, and once there is room the typing is written.
+TEST_F(Dispositions, UnEnregistrementQuiEchoueGardeLaQuestion) {
+  ASSERT_TRUE(enregistrergrille(*g, 45, 46, QStringLiteral("Butcon01.EBR")));
+  const QByteArray avant = championnat.lire("Butcon01.EBR");
+  g->setMaxRows(400);
+  g->SetText(1, 300, QStringLiteral("tapé"));
+  G().grillemodifiee[23] = true;
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("Des modifications ont été effectuées."), ui::reponse::Oui);
+    r.message(QStringLiteral("Le tableau n'a pas pu être enregistré dans le fichier « Butcon01.EBR ».\r\n\r\n"
+                             "Le disque est plein."));
+    LimiteTaille limite(rlim_t(avant.size()));
+    EXPECT_FALSE(proposersauvegarde(*g, 45, 46, QStringLiteral("Butcon01.EBR")));
+  }
+  EXPECT_TRUE(G().grillemodifiee[23]);
+  EXPECT_EQ(championnat.lire("Butcon01.EBR"), avant);
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("Des modifications ont été effectuées."), ui::reponse::Oui);
+    EXPECT_TRUE(proposersauvegarde(*g, 45, 46, QStringLiteral("Butcon01.EBR")));
+  }
   EXPECT_FALSE(G().grillemodifiee[23]);
+  Grille relue;
+  ASSERT_EQ(fichiergrille::charger(relue, championnat.chemin("Butcon01.EBR")), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.GetText(1, 300), QStringLiteral("tapé"));
 }
 
 // A layout cut by a full disk: said, the old layout kept byte for byte, no scratch file; with room it is saved.

@@ -9,6 +9,7 @@
 #include "gridservices/remisegraphique.h"
 #include "graphiques.h"
 #include "platform/graphique/graphique.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -278,6 +279,40 @@ TEST_F(Graphi2, EnregistrerPuisOuvrirParLaBibliotheque) {
     clic(1);
   }
   EXPECT_EQ(m().titre(), "Buts en SVG");
+}
+
+TEST_F(Graphi2, DisquePleinLeDitEtGardeLesFichiers) {
+  remettre(3, 4);
+  DossierTemp ailleurs;
+  const QByteArray ancien("l'ancienne image");
+  for (const char* nom : {"Buts.bmp", "Buts.svg"}) {
+    SCOPED_TRACE(nom);
+    ailleurs.ecrire(nom, ancien);
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, ailleurs.chemin(nom));
+    r.message("Le graphique n'a pas été enregistré.\r\n\r\nLe disque est plein.");
+    {
+      LimiteTaille limite(1024);
+      clic(0);
+    }
+    EXPECT_EQ(ailleurs.lire(nom), ancien);
+    EXPECT_FALSE(QFile::exists(ailleurs.chemin("Liste.GSP"))) << "no entry for a picture that was not saved";
+  }
+
+  // The picture fits, the library (holding a large entry) does not: the picture stays, the user is told.
+  const QByteArray bibliotheque = "{\"format\": \"bibliotheque de graphiques BRALO-II\", \"graphiques\": "
+                                  "{\"Gros.bmp\": {\"notes\": \"" + QByteArray(250000, 'a') + "\"}}}";
+  ailleurs.ecrire("Liste.GSP", bibliotheque);
+  RepondeurScripte r;
+  r.fichier(ui::Boite::FichierEnregistrer, ailleurs.chemin("Buts.svg"));
+  r.message("L'image est enregistrée, mais le graphique n'a pas été ajouté à la bibliothèque Liste.GSP");
+  {
+    LimiteTaille limite(200000);
+    clic(0);
+  }
+  EXPECT_TRUE(r.vues.back().texte.endsWith("Le disque est plein.")) << r.vues.back().texte.toStdString();
+  EXPECT_TRUE(ailleurs.lire("Buts.svg").contains("<svg"));
+  EXPECT_EQ(ailleurs.lire("Liste.GSP"), bibliotheque);
 }
 
 TEST_F(Graphi2, ImageDeFondAuClicCtrlMaj) {

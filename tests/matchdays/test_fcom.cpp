@@ -159,16 +159,31 @@ TEST_F(Commentaire, UnEnregistrementImpossibleLeDitEtGardeLaFenetre) {
   EXPECT_FALSE(fenetres::estchargee("fcom"));
 }
 
-TEST_F(Commentaire, UnNomDEquipeQuiSortiraitDuDossier) {
+// A team name that cannot name its comments file: the save says why instead of failing in silence.
+TEST_F(Commentaire, UnNomDEquipeQuiNePeutPasNommerLeFichier) {
   ouvrir(championnat());
-  fcom* f = ouvrircommentaire("../../X", 2);
-  f->tx->setPlainText("Texte");
-  RepondeurScripte r;
-  r.message("");
-  f->bar_Click(2);
-  EXPECT_TRUE(f->modifie);
-  EXPECT_TRUE(QDir(dossier).entryList({"*.ComJ*"}).isEmpty());
-  f->modifie = 0;
+  const std::pair<const char*, const char*> cas[] = {
+      {"../../X", "qui contient « .. »"},
+      {"A.S..", "qui contient « .. »"},
+      {"Nice: B", "qui contient « : »"},
+      {"Qui?", "qui contient « ? »"},
+      {"Les \"Aigles\"", "qui contient « \" »"},
+  };
+  for (const auto& [equipe, cause] : cas) {
+    SCOPED_TRACE(equipe);
+    fcom* f = ouvrircommentaire(equipe, 2);
+    f->inscrf();  // the window stays open from one name to the next
+    f->tx->setPlainText("Texte");
+    RepondeurScripte r;
+    r.message(QStringLiteral("Le commentaire n'a pas été enregistré : le nom de l'équipe « "));
+    f->bar_Click(2);
+    ASSERT_EQ(r.vues.size(), 1u);
+    EXPECT_TRUE(r.vues[0].texte.contains(QString::fromUtf8(cause))) << r.vues[0].texte.toStdString();
+    EXPECT_TRUE(r.vues[0].texte.endsWith("Veuillez renommer l'équipe svp."));
+    EXPECT_TRUE(f->modifie);
+    EXPECT_TRUE(QDir(dossier).entryList({"*.ComJ*"}).isEmpty());
+    f->modifie = 0;
+  }
 }
 
 }  // namespace

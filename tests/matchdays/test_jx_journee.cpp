@@ -124,6 +124,30 @@ TEST(MessagesJx, NulsTirsEtLibelles) {
   EXPECT_EQ(nbequipes(6 * 85), 6);
   EXPECT_EQ(nbequipes(6 * 85 + 84), 6);
   EXPECT_TRUE(messagetronque(6 * 85 + 84).contains("Seules les 6 équipes entières"));
+  // One, and none: the singular and its agreement.
+  struct Cas {
+    qint64 taille;
+    int longueur;
+    const char* unite;
+    bool feminin;
+    const char* suite;
+  };
+  for (const Cas& c : {Cas{200, 175, "match", false, "Seul le match entier qu'il contient est pris en compte ;"},
+                       Cas{100, 85, "équipe", true, "Seule l'équipe entière qu'il contient est prise en compte ;"},
+                       Cas{250, 238, "enregistrement", false, "Seul l'enregistrement entier qu'il contient est pris"},
+                       Cas{50, 175, "match", false, "Il ne contient aucun match entier ; le fichier est conservé tel quel."},
+                       Cas{50, 85, "équipe", true, "Il ne contient aucune équipe entière ;"},
+                       Cas{400, 175, "match", false, "Seuls les 2 matchs entiers qu'il contient sont pris en compte ;"}}) {
+    SCOPED_TRACE(c.suite);
+    const QString m = messagelongueur("de la journée", "JOURN01.BRL", c.taille, c.longueur, QString::fromUtf8(c.unite),
+                                      c.feminin);
+    EXPECT_TRUE(m.startsWith(QStringLiteral("La longueur du fichier de la journée \"JOURN01.BRL\" (%1 octets) n'est "
+                                            "pas un multiple de %2.\r\n\r\n")
+                                 .arg(c.taille)
+                                 .arg(c.longueur)))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains(QString::fromUtf8(c.suite))) << m.toStdString();
+  }
 }
 
 TEST(MessagesJx, ButeursDuJour) {

@@ -1,6 +1,7 @@
 // The chart control: its model's rules, its library file, its drawing and outputs.
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QJsonDocument>
 #include <QMimeData>
 #include <QPrinter>
@@ -16,6 +17,7 @@
 #include "platform/graphique/palette.h"
 #include "platform/graphique/editeurgraphique.h"
 #include "support/dossiertemp.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -139,6 +141,9 @@ TEST(Bibliotheque, EntreesGardeesEtFichierEtrangerIntact) {
   EXPECT_FALSE(graphique::enregistrerDefinition(d.chemin("Autre.GSP"), "X.bmp", a));
   EXPECT_FALSE(graphique::chargerDefinition(d.chemin("Autre.GSP"), "X.bmp", lu));
   EXPECT_EQ(d.lire("Autre.GSP"), etranger);
+  QString raison;
+  EXPECT_FALSE(graphique::enregistrerDefinition(d.chemin("Autre.GSP"), "X.bmp", a, &raison));
+  EXPECT_EQ(raison, "Le fichier Autre.GSP n'est pas une bibliothèque de graphiques de BRALO-II.");
 }
 
 TEST(Graphique, BarresEtCourbesLisibles) {
@@ -232,6 +237,42 @@ TEST(Graphique, ImageFichierPressePapierEtImpression) {
   ASSERT_TRUE(g.imprimer(p, 3, 1, true));
   EXPECT_TRUE(d.lire("graphique.pdf").startsWith("%PDF"));
   EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// A full disk: every kind of picture, and the library, keep the old file and say why.
+TEST(Graphique, DisquePleinGardeLAncienneImageEtLaBibliotheque) {
+  DossierTemp d;
+  Graphique g;
+  barresDesEquipes(g.modele());
+  g.dessiner();
+  const QByteArray ancien("l'ancienne image");
+  for (const char* nom : {"Buts.png", "Buts.bmp", "Buts.jpg", "Buts.svg"}) {
+    SCOPED_TRACE(nom);
+    d.ecrire(nom, ancien);
+    QString raison;
+    {
+      LimiteTaille limite(1024);
+      EXPECT_FALSE(g.enregistrerImage(d.chemin(nom), QString(nom).endsWith("svg"), &raison));
+    }
+    EXPECT_EQ(raison, "Le disque est plein.");
+    EXPECT_EQ(d.lire(nom), ancien);
+    ASSERT_TRUE(g.enregistrerImage(d.chemin(nom), QString(nom).endsWith("svg"), &raison));
+    EXPECT_GT(d.lire(nom).size(), 1024);
+  }
+  QString raison;
+  EXPECT_FALSE(g.enregistrerImage(d.chemin("Buts.xyz"), false, &raison)) << "no encoder for the suffix";
+  EXPECT_EQ(raison, "Le fichier ne peut pas être écrit.");
+
+  const QString f = d.chemin("Liste.GSP");
+  ASSERT_TRUE(graphique::enregistrerDefinition(f, "Buts.bmp", g.modele()));
+  const QByteArray bibliotheque = d.lire("Liste.GSP");
+  {
+    LimiteTaille limite(rlim_t(bibliotheque.size()));
+    EXPECT_FALSE(graphique::enregistrerDefinition(f, "Buts.svg", g.modele(), &raison));
+  }
+  EXPECT_EQ(raison, "Le disque est plein.");
+  EXPECT_EQ(d.lire("Liste.GSP"), bibliotheque);
+  EXPECT_EQ(QDir(d.racine()).entryList(QDir::Files | QDir::Hidden).size(), 5) << "no scratch file left";
 }
 
 TEST(Graphique, ImageDeFondIllisible) {

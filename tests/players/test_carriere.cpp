@@ -176,6 +176,36 @@ TEST_F(FenetreCarriere, CreationSaisiePalmaresEtEnregistrementSelonLaTable) {
   EXPECT_EQ(g->GetText(5, 1), "4");
 }
 
+// A career file of a wrong length says so when it opens, as a day file does; a sound one says nothing.
+TEST_F(FenetreCarriere, UnFichierDeMauvaiseLongueurLeDit) {
+  ouvrirleroy();
+  const QByteArray deux = carriereenlignes({{{1, "Tours"}}, {{1, "Blois"}}});
+  ecrirecarriere("A court", deux + QByteArray(50, ' '));
+  ecrirecarriere("B coupe", deux + QByteArray(200, ' '));
+  ecrirecarriere("C sain", deux);
+  G().enrreglages.indexcarriere() = -1;
+  carriere* w = fenetre();
+  const struct {
+    int index;
+    const char* message;
+  } cas[] = {
+      {0, "La longueur du fichier de la carrière \"A court\" (526 octets) n'est pas un multiple de 238.\r\n\r\n"
+          "Seuls les 2 enregistrements entiers qu'il contient sont pris en compte ; la fin du fichier est conservée "
+          "telle quelle."},
+      {1, "Seuls les 2 enregistrements entiers qu'il contient sont pris en compte, et le dernier, coupé, est lu "
+          "aussi loin qu'il va."},
+      {2, nullptr},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.index);
+    RepondeurScripte r;
+    if (c.message) r.message(QString::fromUtf8(c.message));
+    w->cb()->setCurrentIndex(c.index);
+    w->choixfichier();
+    EXPECT_EQ(r.vues.size(), c.message ? 1u : 0u);
+  }
+}
+
 TEST_F(FenetreCarriere, TotauxRecapitulationEtTitresImprimes) {
   ouvrirleroy();
   ecrirecarriere("Bernard  Paul", carriereenlignes({{{5, "20000"}}, {{5, "20000"}, {14, "1"}}}));
@@ -267,6 +297,7 @@ TEST_F(FenetreCarriere, RefusSansRienCreerNiEcrire) {
       {"../Marc", "le signe \"/\""},
       {"Marc*", "le signe \"*\""},
       {"CON", "le signe \"CON\""},
+      {".Marc", "Le nom d'un fichier de carrière ne peut pas commencer par un point."},
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(k.nom);

@@ -53,6 +53,25 @@ class FichesJox : public FenetreJox {
   static QByteArray nomde(const QString& t) { return texte(t.toLatin1().constData(), 25); }
 };
 
+// A players file with a cut last record says so when the team is shown, once for the file as it stands.
+TEST_F(FichesJox, UnFichierDeJoueursCoupeLeDit) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "LEROY";
+  ouvrir(c);
+  QFile f(dossier + "/J01.BRL");
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write(QByteArray(500, ' '));
+  f.close();
+  RepondeurScripte r;
+  r.message("La longueur du fichier des joueurs \"J01.BRL\" (92980 octets) n'est pas un multiple de 1156.\r\n\r\n"
+            "Seuls les 80 enregistrements entiers qu'il contient sont pris en compte ; la fin du fichier est "
+            "conservée telle quelle.");
+  jox* w = charger();
+  EXPECT_EQ(w->g3()->GetText(1, 1), "LEROY");
+  w->ouvr();
+  EXPECT_EQ(r.vues.size(), 1u);
+}
+
 TEST_F(FichesJox, InsererDecaleLesFichesEtLeursPhotos) {
   jox* w = preparer(20);
   const QByteArray avant = octets("J01.BRL");

@@ -383,6 +383,27 @@ TEST_F(FenetreBcontr, UnEnregistrementQuiEchoueLeDitEtGardeLAncienFichier) {
   }
   EXPECT_TRUE(modifie());
   EXPECT_EQ(octets("Butcon02.EBR"), avant);
+  {
+    // Another team asked for: the save fails again, the window stays on this team and keeps the mark.
+    RepondeurScripte r;
+    r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+    r.message("Le tableau n'a pas pu être enregistré dans le fichier « Butcon02.EBR ».\r\n\r\nLe disque est plein.");
+    LimiteTaille limite(avant.size() + 100);
+    w->cb()->setCurrentIndex(4);
+    w->cb_Click();
+  }
+  EXPECT_TRUE(modifie());
+  EXPECT_EQ(w->cb()->currentIndex(), 1);
+  EXPECT_EQ(octets("Butcon02.EBR"), avant);
+  // With room again, closing still asks, and the typing is written.
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+  w->close();
+  Grille relue;
+  ASSERT_TRUE(chargergrille(relue, dossier + "/Butcon02.EBR"));
+  QStringList jourslus;
+  for (int l = 1; l <= relue.MaxRows(); ++l) jourslus << relue.GetText(1, l);
+  EXPECT_TRUE(jourslus.contains("4"));
 }
 
 TEST_F(FenetreBcontr, UnFichierEtrangerEstMisDeCoteEtLEquipeRepartDeZero) {

@@ -4,6 +4,7 @@
 // creation.
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QScrollBar>
 
 #include "butj_fixture.h"
@@ -105,6 +106,27 @@ TEST_F(FenetreButj, LesLegendesDuMatchEtDuMatchInverse) {
   ASSERT_TRUE(QFile::copy(dossier + "/BUT02.BRL", dossier + "/BUT01.BRL"));
   w->commande(13);
   EXPECT_EQ(w->windowTitle(), "Stade (1)  à domicile contre Olympique (2)");
+}
+
+// A scorers file of a wrong length says so when it is shown, not again at each match day.
+TEST_F(FenetreButj, UnFichierDeButeursCoupeLeDit) {
+  fixtures::Championnat c = quatreequipes();
+  c.ligne("OLYMPIQUE", 2, 1, {"ROUX A.", 12, 2, "", ""});
+  ouvrir(c);
+  const qint64 taille = QFileInfo(dossier + "/BUT02.BRL").size();
+  QFile f(dossier + "/BUT02.BRL");
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write(QByteArray(100, ' '));
+  f.close();
+  RepondeurScripte r;
+  r.message(QStringLiteral("La longueur du fichier des buteurs \"BUT02.BRL\" (%1 octets) n'est pas un multiple de "
+                           "2431.\r\n\r\nSeuls les %2 enregistrements entiers")
+                .arg(taille + 100)
+                .arg(taille / 2431));
+  butj* w = charger();
+  EXPECT_EQ(w->g1()->GetText(1, 1), "ROUX A.");
+  w->lcb()->setValue(1);
+  EXPECT_EQ(r.vues.size(), 1u);
 }
 
 TEST_F(FenetreButj, ChangerDeJourneeOuDEquipeDemandeEtEnregistreCeQuiEtaitMontre) {

@@ -181,7 +181,7 @@ TEST_F(Fenetre, DesJourneesQuiNeSontPasDesFichiersSontSignalees) {
   for (const char* n : {"JOURN03.BRL", "JOURN04.BRL", "JOURN05.BRL"})
     r.message(QStringLiteral("Le fichier de la journée \"%1\" n'est pas un fichier ordinaire").arg(n));
   r.message("La longueur du fichier de la journée \"JOURN06.BRL\" (200 octets) n'est pas un multiple de 175.\r\n\r\n"
-            "Seuls les 1 matchs entiers");
+            "Seul le match entier qu'il contient est pris en compte");
   FCLASS* f = ouvrir();
   EXPECT_EQ(noms(f->g1()).value(0), "Nice");
   EXPECT_EQ(f->g1()->GetText(2, 1), "6");  // the points of days 1 and 2
