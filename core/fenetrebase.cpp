@@ -45,6 +45,7 @@ void remettre(const Instantane& i) {
   if (e & fichierjournee) ouvrirjournee();
   if (e & equipe) chercherequipe();
   if (e & fichierjoueurs) ouvrirjoueurs(g.numequipe);
+  if (e & journeeconsultee) consulterjournee();
 }
 
 }  // namespace contexte
@@ -109,6 +110,13 @@ void FenetreBase<Forme>::retenircontexte(uint32_t elements) {
 }
 
 template <class Forme>
+void FenetreBase<Forme>::devenirfeuilleactive() {
+  Globales& g = G();
+  if (ecran_ >= 0) g.numecran = ecran_;
+  g.feuilleactive = this;
+}
+
+template <class Forme>
 bool FenetreBase<Forme>::event(QEvent* e) {
   switch (e->type()) {
     case QEvent::Show: fermee_ = false; break;
@@ -159,7 +167,10 @@ bool FenetreBase<Forme>::fermer() {
 
 template <class Forme>
 void FenetreBase<Forme>::closeEvent(QCloseEvent* e) {
-  if (!fermer()) {
+  spontanee_ = e->spontaneous();
+  const bool fermee = fermer();
+  spontanee_ = false;
+  if (!fermee) {
     e->ignore();
     return;
   }

@@ -38,6 +38,7 @@ enum Element : uint32_t {
   fichierjournee = 1u << 8,  // ouvrirjournee(): number 3 on journee
   equipe = 1u << 9,          // chercherequipe(): numequipe and the team's files for nomequipe
   fichierjoueurs = 1u << 10,  // ouvrirjoueurs(numequipe): number 5
+  journeeconsultee = 1u << 11,  // consulterjournee(): number 3 on journee, read only, never created
 };
 
 // The values, taken at once.
@@ -87,6 +88,13 @@ class FenetreBase : public Forme {
   void echapferme(bool oui) { echap_ = oui; }
   // The window is hidden, not destroyed, when it closes.
   void garderafermeture() { this->setAttribute(Qt::WA_DeleteOnClose, false); }
+  // numecran and feuilleactive on the window now, before it is shown: a window
+  // that loads its data in its constructor, for the shared procedures that work
+  // on the active sheet and the screen in front.
+  void devenirfeuilleactive();
+  // While the closing runs: true when it comes from the user's own close box
+  // (a spontaneous close event), false for a closing by the program.
+  bool fermeturespontanee() const { return spontanee_; }
 
   // --- Hooks.
   virtual void activation() {}
@@ -110,6 +118,7 @@ class FenetreBase : public Forme {
   bool echap_;
   bool fermee_ = false;
   bool enfermeture_ = false;
+  bool spontanee_ = false;
 };
 
 extern template class FenetreBase<QDialog>;

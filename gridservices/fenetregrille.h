@@ -24,12 +24,13 @@ struct Disposition {
   int16_t gauche = -1, haut = -1;    // the parameter slots of its position (-1: not kept)
   bool parlafenetre = false;          // the window saves it with its data: no layout question
 };
-void charger(int16_t ecran, const std::vector<Disposition>& grilles);
+// True when every layout file declared was read.
+bool charger(int16_t ecran, const std::vector<Disposition>& grilles);
 void fermer(int16_t ecran, const std::vector<Disposition>& grilles);
 // imprit loaded on the grid, reglage(imprit) before it shows, modal; grilleactive put back.
 void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage);
-// config2 shown on the grid; grilleactive stays on it while config2 works.
-void configurer(Grille* g);
+// config2 shown on the grid (modal: until it closes); grilleactive stays on it while config2 works.
+void configurer(Grille* g, bool modal);
 }  // namespace cyclegrilles
 
 template <class Base>
@@ -48,13 +49,14 @@ class FenetreGrille : public Base {
   void grille(Disposition d) { grilles_.push_back(std::move(d)); }
   const std::vector<Disposition>& grilles() const { return grilles_; }
 
-  void chargergrilles() { cyclegrilles::charger(this->ecran(), grilles_); }
+  // False when a declared layout file was missing or could not be read (the grid stays as built).
+  bool chargergrilles() { return cyclegrilles::charger(this->ecran(), grilles_); }
   bool grillemodifiee() const { return ecran::modifiee(this->ecran()); }
   void marquergrille(bool modifiee) { ecran::marquer(this->ecran(), modifiee); }
   void imprimergrille(Grille* g, const std::function<void(QWidget*)>& reglage = {}) {
     cyclegrilles::imprimer(g, reglage);
   }
-  void configurergrille(Grille* g) { cyclegrilles::configurer(g); }
+  void configurergrille(Grille* g, bool modal = false) { cyclegrilles::configurer(g, modal); }
 
   void fermeturegrilles() override { cyclegrilles::fermer(this->ecran(), grilles_); }
 
