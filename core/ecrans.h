@@ -58,11 +58,11 @@ inline constexpr std::array table = {
   Ecran{"rencontre", -1, "", zones(116, 117, 118, 178, 179, 180, 191)},
   Ecran{"fcom", -1, "", zones()},
   // standings
-  Ecran{"FCLASS", 4, "Class.V07", zones()},
-  Ecran{"classmult", -1, "", zones()},
-  Ecran{"remis", -1, "", zones()},
-  Ecran{"tridi", 11, "TRIDIV.V07", zones()},
-  Ecran{"triclassg", -1, "", zones()},
+  Ecran{"FCLASS", 4, "Class.V07", zones(54, 55)},
+  Ecran{"classmult", -1, "", zones(34)},
+  Ecran{"remis", -1, "", zones(115)},
+  Ecran{"tridi", 11, "TRIDIV.V07", zones(148, 163)},
+  Ecran{"triclassg", -1, "", zones(142, 143, 144, 145, 146)},
   // matchsheets
   Ecran{"equi", -1, "", zones(51, 52, 53)},
   Ecran{"absent", 0, "*", zones(0, 1)},
