@@ -77,12 +77,12 @@ inline constexpr std::array table = {
   Ecran{"Phot", -1, "", zones()},
   // scorers
   Ecran{"classbut", 1, "Class_But.V07", zones(30)},
-  Ecran{"stabut", 8, "Stats_But.V07", zones(121)},
-  Ecran{"passclass", 17, "classpass.V07", zones()},
-  Ecran{"butj", 20, "But_jour.V07", zones()},
-  Ecran{"bcontr", 23, "*", zones()},
+  Ecran{"stabut", 8, "Stats_But.V07", zones(121, 123, 158, 161)},
+  Ecran{"passclass", 17, "classpass.V07", zones(110)},
+  Ecran{"butj", 20, "But_jour.V07", zones(21, 22, 176)},
+  Ecran{"bcontr", 23, "*", zones(17, 18, 19, 188)},
   Ecran{"clbut", -1, "", zones(35)},
-  Ecran{"Loupes", -1, "", zones()},
+  Ecran{"Loupes", -1, "", zones(199, 200, 201)},
   // squad
   Ecran{"eff", 7, "effectif.ss6", zones(43)},
   Ecran{"previ", 22, "", zones(114)},
