@@ -48,6 +48,7 @@ void remettre(const Instantane& i) {
   if (e & fichierjournee) souspiege(libelle, [] { ouvrirjournee(); });
   if (e & equipe) souspiege(libelle, [] { chercherequipe(); });
   if (e & fichierjoueurs) souspiege(libelle, [&g] { ouvrirjoueurs(g.numequipe); });
+  if (e & journeeconsultee) souspiege(libelle, [] { consulterjournee(); });
 }
 
 }  // namespace contexte
@@ -173,7 +174,10 @@ bool FenetreBase<Forme>::fermerfenetre() {
 
 template <class Forme>
 void FenetreBase<Forme>::closeEvent(QCloseEvent* e) {
-  if (!fermerfenetre()) {
+  spontanee_ = e->spontaneous();
+  const bool fermee = fermerfenetre();
+  spontanee_ = false;
+  if (!fermee) {
     e->ignore();
     return;
   }

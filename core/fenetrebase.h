@@ -38,6 +38,7 @@ enum Element : uint32_t {
   fichierjournee = 1u << 8,  // ouvrirjournee(): number 3 on journee
   equipe = 1u << 9,          // chercherequipe(): numequipe and the team's files for nomequipe
   fichierjoueurs = 1u << 10,  // ouvrirjoueurs(numequipe): number 5
+  journeeconsultee = 1u << 11,  // consulterjournee(): number 3 on journee, read only, never created
 };
 
 // The values, taken at once.
@@ -93,8 +94,13 @@ class FenetreBase : public Forme {
   void fenetreoutil() { outil_ = true; }
   // The window is hidden, not destroyed, when it closes.
   void garderafermeture() { this->setAttribute(Qt::WA_DeleteOnClose, false); }
+  // While the closing runs: true when it comes from the user's own close box
+  // (a spontaneous close event), false for a closing by the program.
+  bool fermeturespontanee() const { return spontanee_; }
 
-  // numecran and feuilleactive taken at once, as at an activation (a window that takes them at its load).
+  // numecran and feuilleactive on the window now, before it is shown: a window that loads its
+  // data in its constructor, for the shared procedures that work on the active sheet and the
+  // screen in front (as at an activation, the pointer and the zones left alone).
   void deveniractive() { cyclefenetre::prendre(this, ecran_); }
 
   // --- Hooks.
@@ -122,6 +128,7 @@ class FenetreBase : public Forme {
   bool outil_ = false;
   bool fermee_ = false;
   bool enfermeture_ = false;
+  bool spontanee_ = false;
 };
 
 extern template class FenetreBase<QDialog>;

@@ -7,12 +7,14 @@
 
 namespace cyclegrilles {
 
-void charger(int16_t ecran, const std::vector<Disposition>& grilles) {
+bool charger(int16_t ecran, const std::vector<Disposition>& grilles) {
+  bool lues = true;
   for (const Disposition& d : grilles) {
-    if (d.fichier) chargergrille(*d.grille, chemingrille(d.fichier()));
+    if (d.fichier) lues = chargergrille(*d.grille, chemingrille(d.fichier())) && lues;
     optionsfeuille(*d.grille);
   }
   ecran::marquer(ecran, false);
+  return lues;
 }
 
 void fermer(int16_t ecran, const std::vector<Disposition>& grilles) {

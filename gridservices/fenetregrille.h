@@ -24,7 +24,8 @@ struct Disposition {
   int16_t gauche = -1, haut = -1;    // the parameter slots of its position (-1: not kept)
   bool parlafenetre = false;          // the window saves it with its data: no layout question
 };
-void charger(int16_t ecran, const std::vector<Disposition>& grilles);
+// True when every layout file declared was read.
+bool charger(int16_t ecran, const std::vector<Disposition>& grilles);
 void fermer(int16_t ecran, const std::vector<Disposition>& grilles);
 // imprit loaded on the grid, reglage(imprit) before it shows, then `fenetre` (imprit, or the
 // preview) modal; grilleactive put back.
@@ -49,7 +50,8 @@ class FenetreGrille : public Base {
   void grille(Disposition d) { grilles_.push_back(std::move(d)); }
   const std::vector<Disposition>& grilles() const { return grilles_; }
 
-  void chargergrilles() { cyclegrilles::charger(this->ecran(), grilles_); }
+  // False when a declared layout file was missing or could not be read (the grid stays as built).
+  bool chargergrilles() { return cyclegrilles::charger(this->ecran(), grilles_); }
   bool grillemodifiee() const { return ecran::modifiee(this->ecran()); }
   void marquergrille(bool modifiee) { ecran::marquer(this->ecran(), modifiee); }
   void imprimergrille(Grille* g, const std::function<void(QWidget*)>& reglage = {},

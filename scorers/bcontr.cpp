@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr int ecranbcontr = 23;
 const QString libellebcontr = QStringLiteral("de bcontr (Buts encaissés)");
 
 const BoutonBarre boutonsbcontr[] = {
@@ -64,14 +63,20 @@ BoutonImage* boutonbcontr(QWidget* parent, const QString& nom, const QString& te
 
 }  // namespace
 
-bcontr::bcontr(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("bcontr"));
+bcontr::bcontr(QWidget* parent) : FenetreGrille<FenetreDialogue>(QStringLiteral("bcontr"), parent) {
   setWindowTitle(QStringLiteral("Statistiques sur les buts encaissés "));
   setModal(true);
-  setAttribute(Qt::WA_DeleteOnClose);
   setSizeGripEnabled(true);
   setMouseTracking(true);
   construire();
+  // The team's grid is its data: the window saves it and asks its own question.
+  FenetreGrille::grille(Disposition{g1_, [this] { return chemin_; }, -1, -1, true});
+  zonetexture(this, 17, 1);
+  zonetexture(cad_[0], 18);
+  zonetexture(cad_[2], 19);
+  zonetexture(l_, 188);
+  // Escape closes the panels, not the window.
+  echapferme(false);
   resize(1000, 680);
   souspiege(QStringLiteral("\"Load\" ") + libellebcontr, [this] { charger(); });
 }
@@ -276,12 +281,9 @@ void bcontr::construirerecherches() {
 
 void bcontr::charger() {
   Globales& g = G();
-  equipeinitiale_ = g.nomequipe;
+  retenircontexte(contexte::nomequipe | contexte::journee | contexte::equipe | contexte::journeeconsultee);
   exterieurinitial_ = g.alexterieur;
-  journeeinitiale_ = g.journee;
-  g.feuilleactive = this;
-  g.numecran = ecranbcontr;
-  appliquertexture(l_, 188);
+  deveniractive();
   // The teams in record order, read privately.
   cb_->clear();
   const auto equipes = lireprive<ClassemRec>(cheminCourant(QStringLiteral("CLASSEM.BRL")), 1, g.nbequipes);
@@ -296,8 +298,7 @@ void bcontr::charger() {
 }
 
 void bcontr::commande(int n) {
-  Globales& g = G();
-  g.numecran = ecranbcontr;
+  G().numecran = ecran();
   switch (n) {
     case 1: enregistrer(); break;
     case 2: afficherenregistre(); break;
@@ -323,8 +324,7 @@ void bcontr::imprimer() {
   g.titreimpr = windowTitle();
   g.champimpr = g.nomchamp;
   g.soustitreimpr.clear();
-  g.grilleactive = g1_;
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  imprimergrille(g1_);
 }
 
 void bcontr::configurer() {
@@ -333,8 +333,7 @@ void bcontr::configurer() {
   if (cad_[0]->isVisible()) cible = ls_;
   if (cad_[2]->isVisible()) cible = g2_;
   cible->setFocus();
-  G().grilleactive = cible;
-  fenetres::affichermodal(QStringLiteral("config2"));
+  configurergrille(cible, true);
 }
 
 void bcontr::montrerpanneau(int i, bool visible) {
@@ -380,17 +379,12 @@ void bcontr::hlp_Click(int i) {
 
 // --- the window's life
 
-bool bcontr::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !ferme_) {
-    if (g1_) g1_->setReDraw(true);
-    G().feuilleactive = this;
-    G().numecran = ecranbcontr;
-  }
-  return QDialog::event(e);
+void bcontr::activation() {
+  if (g1_) g1_->setReDraw(true);
 }
 
 void bcontr::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille::resizeEvent(e);
   barre_->setGeometry(0, 0, width(), 32);
   if (!g1_) return;
   souspiege(QStringLiteral("\"Form_Resize\" ") + libellebcontr, [this] {
@@ -412,19 +406,13 @@ void bcontr::keyPressEvent(QKeyEvent* e) {
               [this] { ajusterlignes(*g1_, int(entwips(height())), 400, 1); });
     return;
   }
-  QDialog::keyPressEvent(e);
+  FenetreGrille::keyPressEvent(e);
 }
 
 void bcontr::mouseMoveEvent(QMouseEvent* e) {
   leg_->clear();
   leg_->hide();
-  QDialog::mouseMoveEvent(e);
-}
-
-void bcontr::mouseReleaseEvent(QMouseEvent* e) {
-  if (clavier::etat(e->modifiers()) == clavier::maj + clavier::ctrl)
-    souspiege(QStringLiteral("\"Form_MouseUp\" ") + libellebcontr, [] { changertexture(17, 1); });
-  QDialog::mouseReleaseEvent(e);
+  FenetreGrille::mouseMoveEvent(e);
 }
 
 bool bcontr::eventFilter(QObject* o, QEvent* e) {
@@ -439,16 +427,6 @@ bool bcontr::eventFilter(QObject* o, QEvent* e) {
                 [&] { deplacerfenetre(cad_[size_t(i)], boug_[size_t(i)]); });
       return true;
     }
-    if (t == QEvent::MouseButtonRelease && majctrl && i != 1) {
-      souspiege(QStringLiteral("\"cad_MouseUp\" ") + libellebcontr,
-                [&] { changertexture(int16_t(i == 0 ? 18 : 19), 2, cad_[size_t(i)]); });
-      return true;
-    }
-  }
-  if (l_ && o == l_->viewport() && t == QEvent::MouseButtonRelease &&
-      clavier::etat(static_cast<QMouseEvent*>(e)->modifiers()) == clavier::maj + clavier::ctrl) {
-    souspiege(QStringLiteral("\"l_MouseUp\" ") + libellebcontr, [this] { changertexture(188, 2, l_); });
-    return true;
   }
   if (o == cb_ && t == QEvent::FocusOut) {
     const QSignalBlocker b(cb_);
@@ -467,28 +445,11 @@ bool bcontr::eventFilter(QObject* o, QEvent* e) {
       }
     });
   }
-  return QDialog::eventFilter(o, e);
+  return FenetreGrille::eventFilter(o, e);
 }
 
-// The close box, and every other end of the dialog, come here: the save
-// question or the partial-view warning may keep the window open.
-void bcontr::done(int r) {
-  if (!fermer()) return;
-  QDialog::done(r);
-}
-
-void bcontr::closeEvent(QCloseEvent* e) {
-  if (!fermer()) {
-    e->ignore();
-    return;
-  }
-  QDialog::closeEvent(e);
-}
-
-bool bcontr::fermer() {
-  if (ferme_) return true;
-  Globales& g = G();
-  g.numecran = ecranbcontr;
+bool bcontr::fermetureacceptee() {
+  G().numecran = ecran();
   bool garder = false;
   souspiege(QStringLiteral("\"Form_QueryUnload\" ") + libellebcontr, [&] {
     if (suppression_) return;
@@ -497,22 +458,17 @@ bool bcontr::fermer() {
       return;
     }
     g1_->validerEdition();
-    int16_t modifie = g.grillemodifiee[ecranbcontr] ? -1 : 0;
+    int16_t modifie = grillemodifiee() ? -1 : 0;
     if (demanderenregistrer(modifie) && !enregistrer()) garder = true;
   });
-  if (garder) return false;
-  ferme_ = true;
+  return !garder;
+}
+
+void bcontr::fermeture() {
   minu_->stop();
-  souspiege(QStringLiteral("\"Form_Unload\" ") + libellebcontr, [&] {
-    g.grillemodifiee[ecranbcontr] = false;
-    g.nomequipe = equipeinitiale_;
-    chercherequipe();
-    g.alexterieur = exterieurinitial_ != 0 ? -1 : 0;
-    g.journee = journeeinitiale_;
-    consulterjournee();
+  souspiege(QStringLiteral("\"Form_Unload\" ") + libellebcontr, [this] {
+    marquergrille(false);
+    G().alexterieur = exterieurinitial_ != 0 ? -1 : 0;
     fenetres::decharger(QStringLiteral("config2"));
-    if (g.feuilleactive == this) g.feuilleactive = nullptr;
-    if (g.grilleactive == g1_ || g.grilleactive == ls_ || g.grilleactive == g2_) g.grilleactive = nullptr;
   });
-  return true;
 }

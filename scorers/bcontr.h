@@ -9,11 +9,11 @@
 // whatever nomequipe, numequipe and journee say by then. The match cells read
 // the day files privately. Closing gives back the team, the away flag and the
 // day found at opening. A partial view (a filter, a search) is never saved.
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <cstdint>
 
+#include "gridservices/fenetregrille.h"
 #include "gridservices/grilles.h"
 
 class BoutonImage;
@@ -28,7 +28,7 @@ class QRadioButton;
 class QTimer;
 class QToolBar;
 
-class bcontr : public QDialog, public FenetreGenresButs {
+class bcontr : public FenetreGrille<FenetreDialogue>, public FenetreGenresButs {
   Q_OBJECT
  public:
   explicit bcontr(QWidget* parent = nullptr);
@@ -79,20 +79,18 @@ class bcontr : public QDialog, public FenetreGenresButs {
   QString chemingrille() const { return chemin_; }
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void activation() override;
+  // The save question or the partial-view warning may keep the window open.
+  bool fermetureacceptee() override;
+  void fermeture() override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
-  void done(int r) override;
 
  private:
   // bcontr.cpp
   void construire();
-  // The closing question and the context given back; false when the window stays.
-  bool fermer();
   void construirepanneaux();
   void construirerecherches();
   void charger();
@@ -164,10 +162,6 @@ class bcontr : public QDialog, public FenetreGenresButs {
   bool modifvue_ = false;  // rows changed while the view is partial
   bool clignote_ = false;
   bool affichage_ = false;  // the program fills the grid: no change mark
-  bool ferme_ = false;
   bool suppression_ = false;  // toolbar 3 is closing the window
-  // Found at opening, given back on closing.
-  QString equipeinitiale_;
-  int16_t exterieurinitial_ = 0;
-  int16_t journeeinitiale_ = 0;
+  int16_t exterieurinitial_ = 0;  // the side found at opening, given back on closing
 };

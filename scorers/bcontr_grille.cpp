@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr int ecrangrillebcontr = 23;
 constexpr int16_t gauchebcontr = 45, hautbcontr = 46;
 const QString libellegrillebcontr = QStringLiteral("de bcontr (Buts encaissés)");
 const QString titrebcontr = QStringLiteral("Buts Encaissés");
@@ -43,7 +42,7 @@ void colonnebcontr(Grille& g, int col, int type) {
   g.setCellType(type);
 }
 
-bool& modifiebcontr() { return G().grillemodifiee[ecrangrillebcontr]; }
+bool& modifiebcontr() { return G().grillemodifiee[ecran::numero("bcontr")]; }
 
 }  // namespace
 
@@ -198,7 +197,7 @@ void bcontr::ouvrf(const QString& fichier) {
   ajusterlignes(g, int(entwips(height())), 400, 0);
   g.setReDraw(true);
   affichage_ = false;
-  modifiebcontr() = false;
+  marquergrille(false);
   grillefiltree_ = false;
   modifvue_ = false;
   const QString nom = formatnompropre(G().nomequipe, 0);
@@ -246,7 +245,7 @@ bool bcontr::enregistrer() {
   }
   positiongrille(*g1_, *this, 0);
   if (!ecrire()) return false;
-  modifiebcontr() = false;
+  marquergrille(false);
   return true;
 }
 
@@ -266,7 +265,7 @@ void bcontr::supprimer() {
   if (!confirmsuppression()) return;
   suppression_ = true;
   grilledefaut(*this, chemin_);
-  if (!ferme_) suppression_ = false;
+  if (!fermee()) suppression_ = false;
 }
 
 // --- the team switch
@@ -278,7 +277,7 @@ void bcontr::cb_Click() {
     const QSignalBlocker b(cb_);
     cb_->setCurrentIndex(numequipe_ - 1 < cb_->count() ? numequipe_ - 1 : -1);
   };
-  g.numecran = ecrangrillebcontr;
+  g.numecran = ecran();
   g1_->validerEdition();
   if (grillefiltree_) {
     if (!abandonnervue()) return garder();
@@ -304,7 +303,7 @@ void bcontr::cb_Click() {
 
 bool bcontr::avantvuepartielle() {
   if (grillefiltree_) return true;
-  G().numecran = ecrangrillebcontr;
+  G().numecran = ecran();
   if (demandersauvergrille()) return enregistrer();
   return true;
 }

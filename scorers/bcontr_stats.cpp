@@ -143,7 +143,7 @@ void bcontr::bt_Click(int i) {
 void bcontr::statistiques() {
   g1_->validerEdition();
   clignoter(true);
-  G().feuilleactive = this;
+  deveniractive();
   int colonne = colonnenaturebcontr;
   statsgenresbuts(colonne);
   montrerpanneau(0, true);
@@ -174,8 +174,7 @@ void bcontr::imprimerstats() {
   g.titreimpr = QStringLiteral("Nature des buts encaissés par ") + formatnompropre(nomequipe_, 0);
   g.champimpr.clear();
   g.soustitreimpr.clear();
-  g.grilleactive = ls_;
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  imprimergrille(ls_);
 }
 
 // --- the detail of one nature
@@ -229,11 +228,10 @@ void bcontr::natur(QString& nature) {
 
 void bcontr::imprimerdetail() {
   Globales& g = G();
-  g.grilleactive = g2_;
   g.champimpr.clear();
   g.soustitreimpr.clear();
   g.titreimpr = boug_[2]->text().trimmed();
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  imprimergrille(g2_);
 }
 
 // --- the searches

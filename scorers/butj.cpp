@@ -37,8 +37,6 @@
 
 namespace {
 
-constexpr int ecranbutj = 20;
-
 const BoutonBarre boutonsbutj[] = {
     {1, QStyle::SP_DialogSaveButton, "Enregistrer la grille"},
     {2, QStyle::SP_DialogResetButton, "Annuler"},
@@ -67,11 +65,17 @@ QLabel* etiquettebutj(QWidget* parent, const char* nom, const char* texte) {
 
 }  // namespace
 
-butj::butj(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("butj"));
+butj::butj(QWidget* parent) : FenetreGrille<FenetreDialogue>(QStringLiteral("butj"), parent) {
+  garderafermeture();
+  // Esc only ends an own-goal entry.
+  echapferme(false);
   setModal(true);
   setSizeGripEnabled(true);
   construire();
+  // The screen's mark is the goals' and misses' data: their own question, not the layout's.
+  grille(Disposition{g1_, [] { return QStringLiteral("But_jour.V07"); }, -1, -1, true});
+  zonetexture(this, 21, 1);
+  zonetexture(bas_, 22);
   resize(990, 700);
   souspiege(QStringLiteral("\"Load\" de butj"), [this] { charger(); });
 }
@@ -220,16 +224,14 @@ void butj::construirebas() {
 
 void butj::charger() {
   Globales& g = G();
-  equipeinitiale_ = g.nomequipe;
+  // The next reader finds the team and day the window was opened on.
+  retenircontexte(contexte::nomequipe | contexte::journee | contexte::equipe | contexte::fichierjournee);
   exterieurinitial_ = g.alexterieur;
-  journeeinitiale_ = g.journee;
-  g.feuilleactive = this;
-  g.numecran = ecranbutj;
+  deveniractive();
   // The designed grid is the layout file until the user saves another.
   const QString disposition = chemingrille(QStringLiteral("But_jour.V07"));
   if (!QFileInfo::exists(disposition)) fichiergrille::enregistrer(*g1_, disposition);
-  chargergrille(*g1_, QStringLiteral("But_jour.V07"));
-  g.grillemodifiee[ecranbutj] = false;
+  chargergrilles();
 
   lcl_->clear();
   const auto equipes = lireprive<ClassemRec>(cheminCourant(QStringLiteral("CLASSEM.BRL")), 1, g.nbequipes);
@@ -257,7 +259,7 @@ void butj::charger() {
     chargericone(2, w, QStringLiteral("h_arrow.cur"));
   listercombinees(cb_, 0);
   listerjoueurs();
-  g.grillemodifiee[ecranbutj] = false;
+  marquergrille(false);
   butsmodifies_ = loupesmodifies_ = false;
 }
 
@@ -272,33 +274,25 @@ void butj::titrejour() {
   }
 }
 
-bool butj::modifie() const { return G().grillemodifiee[ecranbutj]; }
+bool butj::modifie() const { return grillemodifiee(); }
 
 void butj::modifier(bool loupes) {
   if (affichage_) return;
-  G().grillemodifiee[ecranbutj] = true;
+  marquergrille(true);
   (loupes ? loupesmodifies_ : butsmodifies_) = true;
 }
 
 void butj::marquerlu(bool loupes) {
   // A mark left by another window (the grid configuration) belongs to the goals grid.
-  if (G().grillemodifiee[ecranbutj] && !butsmodifies_ && !loupesmodifies_) butsmodifies_ = true;
+  if (grillemodifiee() && !butsmodifies_ && !loupesmodifies_) butsmodifies_ = true;
   (loupes ? loupesmodifies_ : butsmodifies_) = false;
-  G().grillemodifiee[ecranbutj] = butsmodifies_ || loupesmodifies_;
+  marquergrille(butsmodifies_ || loupesmodifies_);
 }
 
-void butj::changeEvent(QEvent* e) {
-  QDialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-    G().numecran = ecranbutj;
-    G().feuilleactive = this;
-    optionsfeuille(*g1_);
-    curseurnormal();
-  }
-}
+void butj::activation() { optionsfeuille(*g1_); }
 
 void butj::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille::resizeEvent(e);
   souspiege(QStringLiteral("\"Resize\" de butj"), [this] {
     bas_->hide();
     appliquertexture(this, 21);
@@ -334,21 +328,11 @@ void butj::resizeEvent(QResizeEvent* e) {
   });
 }
 
-void butj::mouseReleaseEvent(QMouseEvent* e) {
-  if (clavier::etat(e->modifiers()) == clavier::maj + clavier::ctrl)
-    souspiege(QStringLiteral("\"Form_MouseUp\" de butj"), [] { changertexture(21, 1); });
-  QDialog::mouseReleaseEvent(e);
-}
-
 bool butj::eventFilter(QObject* o, QEvent* e) {
+  // The list's own background gesture is in l_Souris, with its drags.
   if (o == l_->viewport()) return l_Souris(e);
-  if (o == bas_ && e->type() == QEvent::MouseButtonRelease &&
-      clavier::etat(static_cast<QMouseEvent*>(e)->modifiers()) == clavier::maj + clavier::ctrl) {
-    souspiege(QStringLiteral("\"bas_MouseUp\" de butj"), [this] { changertexture(22, 2, bas_); });
-    return true;
-  }
   if (g1_ && o == g1_->vue()->viewport() && e->type() == QEvent::DragLeave) icone(QStringLiteral("Drag.ico"));
-  return QDialog::eventFilter(o, e);
+  return FenetreGrille::eventFilter(o, e);
 }
 
 void butj::keyPressEvent(QKeyEvent* e) {
@@ -366,24 +350,14 @@ void butj::keyPressEvent(QKeyEvent* e) {
       e->accept();
       return;
     default:
-      QDialog::keyPressEvent(e);
+      FenetreGrille::keyPressEvent(e);
   }
 }
 
-void butj::reject() {}  // the window closes by its close box only, through closeEvent
-
-void butj::closeEvent(QCloseEvent* e) {
+void butj::fermeture() {
   souspiege(QStringLiteral("\"Form_QueryUnload\" de butj"), [this] {
     verif();
-    Globales& g = G();
-    g.nomequipe = equipeinitiale_;
-    g.alexterieur = exterieurinitial_ != 0 ? -1 : 0;
-    g.journee = journeeinitiale_;
+    G().alexterieur = exterieurinitial_ != 0 ? -1 : 0;
     fichier(numero::listecomb).fermer();
-    // The next reader finds the team and day the window was opened on.
-    chercherequipe();
-    ouvrirjournee();
   });
-  done(QDialog::Rejected);
-  e->accept();
 }

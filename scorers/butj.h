@@ -9,11 +9,11 @@
 // the saves write there and nowhere else, whatever the context says by then.
 // Closing gives back the team, the side and the day it found, and leaves
 // number 3 on that day's file.
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <cstdint>
 
+#include "gridservices/fenetregrille.h"
 #include "scorers/buts.h"
 
 class BoutonImage;
@@ -27,7 +27,7 @@ class QListWidget;
 class QScrollBar;
 class QToolBar;
 
-class butj : public QDialog {
+class butj : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
  public:
   explicit butj(QWidget* parent = nullptr);
@@ -66,13 +66,12 @@ class butj : public QDialog {
   int16_t modecsc() const { return modecsc_; }
 
  protected:
-  void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void activation() override;
+  // The save question, then the side it found; the team and the day are the base's context.
+  void fermeture() override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
-  void reject() override;
 
  private:
   // What the grids show: where their saves go.
@@ -164,9 +163,7 @@ class butj : public QDialog {
   std::array<QAction*, 18> bar_{};
   QFrame* bas_ = nullptr;
 
-  QString equipeinitiale_;
   int16_t exterieurinitial_ = 0;
-  int16_t journeeinitiale_ = 0;
   int16_t modecsc_ = 0;
   Montre montre_;
   QString longueurdite_;  // the scorers file whose wrong length was last told

@@ -41,7 +41,6 @@
 
 namespace {
 
-constexpr int ecranbuts = 20;
 constexpr uint32_t grisclair = 0xC0C0C0;  // palette colour 7
 
 QString elementsbuts(const QStringList& l) { return l.join(QLatin1Char('\t')); }
@@ -243,13 +242,12 @@ void butj::enregistrerdisposition() {
 bool butj::valider() { return g1_->validerEdition() && g2_->validerEdition(); }
 
 void butj::verif() {
-  Globales& g = G();
-  g.numecran = ecranbuts;
+  G().numecran = ecran();
   valider();  // a value still in its cell editor counts as typed
-  if (!g.grillemodifiee[ecranbuts]) return;
+  if (!grillemodifiee()) return;
   int16_t drapeau = -1;
   const bool oui = demanderenregistrer(drapeau);
-  g.grillemodifiee[ecranbuts] = false;
+  marquergrille(false);
   butsmodifies_ = loupesmodifies_ = false;
   if (!oui) return;
   enregistrerdisposition();
@@ -398,7 +396,6 @@ void butj::g_MouseDown(Grille& g, int etat) {
 // --- Toolbar
 
 void butj::commande(int n) {
-  Globales& g = G();
   switch (n) {
     case 1:
       valider();
@@ -447,8 +444,7 @@ void butj::commande(int n) {
     case 11:
       if (g1_->isVisible() || !g1_->isHidden()) {
         g1_->setFocus();
-        g.grilleactive = g1_;
-        fenetres::affichermodal(QStringLiteral("config2"));
+        configurergrille(g1_, true);
       }
       break;
     case 13:
@@ -460,7 +456,7 @@ void butj::commande(int n) {
       imlbb_->setEnabled(true);
       break;
     case 15:
-      g.feuilleactive = this;
+      deveniractive();
       buteursequipe();
       break;
     case 17:
@@ -477,6 +473,5 @@ void butj::imprimer() {
   g.titreimpr = QStringLiteral("Buteurs de ") + formatnompropre(lcl_->currentText());
   g.champimpr = QStringLiteral("Journée du ") + lb_->text();
   g.soustitreimpr = windowTitle();
-  g.grilleactive = g1_;
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  imprimergrille(g1_);
 }

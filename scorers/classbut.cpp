@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr int ecranclassbut = 1;
 constexpr int zoneclassbut = 30;
 const QString fichierclassbut = QStringLiteral("Class_But.V07");
 const QString libelleclassbut = QStringLiteral("\"Form\" de classbut");
@@ -81,12 +80,14 @@ void fondclassbut(QWidget* w) {
 
 }  // namespace
 
-classbut::classbut() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("classbut"));
-  setAttribute(Qt::WA_DeleteOnClose);
+classbut::classbut() : FenetreGrille<FenetreDialogue>(QStringLiteral("classbut")) {
   setModal(false);
   setSizeGripEnabled(true);
   construire();
+  grille(g1_, fichierclassbut, 5, 6);
+  zonetexture(this, zoneclassbut, 1);
+  // Escape closes the panel and reloads the layout, not the window.
+  echapferme(false);
   resize(820, 640);
   souspiege(QStringLiteral("\"Load\" de classbut"), [this] { charger(); });
   chargement_ = false;
@@ -157,9 +158,7 @@ void classbut::construire() {
   connect(g1_, &Grille::MouseUp, this, [this](int b, int etat, double x, double y) {
     souspiege(QStringLiteral("\"g1_MouseUp\" de classbut"), [&] { g1_MouseUp(b, etat, x, y); });
   });
-  const auto modifiee = [] {
-    if (G().numecran >= 0 && G().numecran < G().grillemodifiee.size()) G().grillemodifiee[G().numecran] = true;
-  };
+  const auto modifiee = [this] { marquergrille(true); };
   connect(g1_, &Grille::ColWidthChange, this, modifiee);
   connect(g1_, &Grille::RowHeightChange, this, modifiee);
   connect(g1_, &Grille::KeyDown, this, [this](int& code, int etat) {
@@ -283,29 +282,27 @@ void classbut::construireflottants() {
 
 void classbut::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   chargericone(2, bougc_, QStringLiteral("Main.ico"));
   chargericone(2, pourc_, QStringLiteral("Main.ico"));
   for (QWidget* w : {static_cast<QWidget*>(info_[0]), static_cast<QWidget*>(info_[1]), static_cast<QWidget*>(imgraph_)})
     chargericone(2, w, QStringLiteral("h_arrow.cur"));
   equipe_ = g.nomequipe;
-  g.numecran = ecranclassbut;
   for (int n = 1; n <= g.nbequipes; ++n) cb_->addItem(formatnompropre(compterbuteurs::nomequipe(n)));
   // Shown as the current text; no choice in the list, so no recount.
   cb_->setCurrentIndex(cb_->findText(formatnompropre(g.nomequipe), Qt::MatchFixedString));
   if (!QFileInfo::exists(chemingrille(fichierclassbut))) fichiergrille::enregistrer(*g1_, chemingrille(fichierclassbut));
-  chargergrille(*g1_, fichierclassbut);
+  chargergrilles();
   lireoptionscsc();
   lignetotaux(*g1_, 2, g1_->MaxCols(), 1, 2, alignement::centre, 0, int32_t(fondpanneauxclassbut),
               int32_t(couleurs::rgb(255, 255, 232)), int32_t(couleurs::rgb(0, 0, 255)));
   const int maxi = std::max<int>(1, g.nbjournees);
   for (QScrollBar* s : lcb_) s->setMaximum(maxi);
   lbj_[0]->setText(QStringLiteral("Journée  1"));
-  optionsfeuille(*g1_);
   lcb_[1]->setValue(std::clamp<int>(g.journee, 1, maxi));
   lbj_[1]->setText(QStringLiteral("Journée  ") + QString::number(lcb_[1]->value()));
   inscri();
-  g.grillemodifiee[ecranclassbut] = false;
+  marquergrille(false);
 }
 
 void classbut::centrageg() {
@@ -351,12 +348,11 @@ void classbut::recharger() {
 }
 
 void classbut::commande(int n) {
-  Globales& g = G();
   switch (n) {
     case 1:
       g1_->validerEdition();
       // What is not on disk stays marked, so that closing asks again.
-      g.grillemodifiee[ecranclassbut] = !enregistrer();
+      marquergrille(!enregistrer());
       break;
     case 2:
       recharger();
@@ -377,8 +373,7 @@ void classbut::commande(int n) {
       break;
     case 10:
       g1_->setFocus();
-      g.grilleactive = g1_;
-      fenetres::afficher(QStringLiteral("config2"));
+      configurergrille(g1_);
       break;
     case 12:
       basculerportee();
@@ -420,8 +415,7 @@ void classbut::imprimer() {
     g.champimpr = formatnompropre(g.nomchamp) +
                   (meilleurs() ? QStringLiteral("  (Meilleur buteur de chaque équipe)") : QString());
   g.soustitreimpr = QStringLiteral("De la ") + lbj_[0]->text() + QStringLiteral(" à la ") + lbj_[1]->text();
-  g.grilleactive = g1_;
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  imprimergrille(g1_);
 }
 
 void classbut::echangercolonnes(int a, int b) {
@@ -467,28 +461,8 @@ void classbut::g1_MouseUp(int, int etat, double x, double y) {
   if (mh_->isVisible() && !meilleurs()) statsjoueur(g1_->ActiveRow());
 }
 
-bool classbut::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !ferme_) {
-    G().numecran = ecranclassbut;
-    G().feuilleactive = this;
-  }
-  return QDialog::event(e);
-}
-
-void classbut::closeEvent(QCloseEvent* e) {
-  if (!ferme_) {
-    ferme_ = true;
-    Globales& g = G();
-    souspiege(QStringLiteral("\"Form_QueryUnload\" de classbut"), [&] {
-      fenetres::decharger(QStringLiteral("config2"));
-      g.numecran = ecranclassbut;
-      g1_->validerEdition();
-      proposersauvegarde(*g1_, 5, 6, fichierclassbut);
-    });
-    if (g.feuilleactive == this) g.feuilleactive = nullptr;
-    if (g.grilleactive == g1_) g.grilleactive = nullptr;
-  }
-  QDialog::closeEvent(e);
+void classbut::fermeture() {
+  souspiege(QStringLiteral("\"Form_QueryUnload\" de classbut"), [] { fenetres::decharger(QStringLiteral("config2")); });
 }
 
 void classbut::keyPressEvent(QKeyEvent* e) {
@@ -502,12 +476,12 @@ void classbut::keyPressEvent(QKeyEvent* e) {
       centrageg();
     }
   });
-  if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_F2) return;  // Esc does not close the window
-  QDialog::keyPressEvent(e);
+  if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_F2) return;
+  FenetreGrille::keyPressEvent(e);
 }
 
 void classbut::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille::resizeEvent(e);
   souspiege(QStringLiteral("\"Form_Resize\" de classbut"), [&] {
     appliquertexture(this, zoneclassbut);
     barre_->setGeometry(0, 0, width(), 36);
@@ -520,18 +494,14 @@ void classbut::resizeEvent(QResizeEvent* e) {
   });
 }
 
-void classbut::mouseReleaseEvent(QMouseEvent* e) {
-  if (majctrlclassbut(e->modifiers())) changertexture(zoneclassbut, 1, this);
-  QDialog::mouseReleaseEvent(e);
-}
-
 bool classbut::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress && (o == bougc_ || o == pourc_)) {
     deplacerfenetre(o == bougc_ ? cacho_ : mh_, static_cast<QWidget*>(o));
     return true;
   }
+  // The bottom panel changes the window's own background.
   if (o == cad_ && e->type() == QEvent::MouseButtonRelease &&
       majctrlclassbut(static_cast<QMouseEvent*>(e)->modifiers()))
     changertexture(zoneclassbut, 1, this);
-  return QDialog::eventFilter(o, e);
+  return FenetreGrille::eventFilter(o, e);
 }

@@ -7,10 +7,11 @@
 // It only reads: the team chosen in cb is the window's own (caption, count,
 // print heading); nomequipe, journee, the fixed numbers and their buffers never
 // move. The two own-goal options are values 16 and 15 of parameters record 1.
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <cstdint>
+
+#include "gridservices/fenetregrille.h"
 
 class BoutonImage;
 class Grille;
@@ -24,7 +25,7 @@ class QRadioButton;
 class QScrollBar;
 class QToolBar;
 
-class classbut : public QDialog {
+class classbut : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
  public:
   classbut();
@@ -78,11 +79,9 @@ class classbut : public QDialog {
   QString equipe() const { return equipe_; }
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void fermeture() override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -142,6 +141,5 @@ class classbut : public QDialog {
   int nbcsc_ = 0;
   QString equipe_;
   int colonnedeplacee_ = 0;
-  bool ferme_ = false;
   bool chargement_ = true;  // the selectors are being set: no recount yet
 };

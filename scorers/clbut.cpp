@@ -35,9 +35,7 @@ bool majctrlclbut(const QMouseEvent* e) {
 
 }  // namespace
 
-clbut::clbut() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("clbut"));
-  setAttribute(Qt::WA_DeleteOnClose);
+clbut::clbut() : FenetreDialogue(QStringLiteral("clbut")) {
   setWindowFlag(Qt::WindowStaysOnTopHint);  // kept above the other windows from the start
   eti_ = new QLabel(this);
   eti_->setObjectName(QStringLiteral("eti"));
@@ -109,20 +107,16 @@ void clbut::remplirbuteurs(const TableauButeurs& t) {
   resize(pxclbut(largeurclbut), pxclbut(hauteurgrille + margesclbut));
 }
 
-bool clbut::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    G().feuilleactive = this;
-    // Changing the flag re-shows the window: only when it is not on top already,
-    // and never while it is shown modally (a hidden modal window would end).
-    if (!isModal() && !(windowFlags() & Qt::WindowStaysOnTopHint)) premierplan(this, -1);
-  }
-  return QDialog::event(e);
+void clbut::activation() {
+  // Changing the flag re-shows the window: only when it is not on top already,
+  // and never while it is shown modally (a hidden modal window would end).
+  if (!isModal() && !(windowFlags() & Qt::WindowStaysOnTopHint)) premierplan(this, -1);
 }
 
 bool clbut::eventFilter(QObject* o, QEvent* e) {
   if (o == eti_ && e->type() == QEvent::MouseButtonRelease && majctrlclbut(static_cast<QMouseEvent*>(e)))
     changertexture(zoneclbut, 1, this);
-  return QDialog::eventFilter(o, e);
+  return FenetreDialogue::eventFilter(o, e);
 }
 
 void clbut::keyPressEvent(QKeyEvent* e) {
@@ -131,14 +125,15 @@ void clbut::keyPressEvent(QKeyEvent* e) {
     close();
     return;
   }
-  QDialog::keyPressEvent(e);
+  FenetreDialogue::keyPressEvent(e);
 }
 
+// Not a zone of the base's: the window leaves the top first, so that the texture window shows above it.
 void clbut::mouseReleaseEvent(QMouseEvent* e) {
   if (majctrlclbut(e)) {
     premierplan(this, -2);
-    G().feuilleactive = this;
+    deveniractive();
     changertexture(zoneclbut, 1, this);
   }
-  QDialog::mouseReleaseEvent(e);
+  FenetreDialogue::mouseReleaseEvent(e);
 }

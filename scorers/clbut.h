@@ -4,15 +4,14 @@
 // fills and shows it; the pop-up itself only answers its check box (own
 // goals), the keyboard (closing) and the background gestures. It is not
 // closed on hide: while it stays loaded, the check box keeps its state.
-#include <QDialog>
-
 #include "core/buteurs.h"
+#include "core/fenetrebase.h"
 
 class Grille;
 class QCheckBox;
 class QLabel;
 
-class clbut : public QDialog, public FenetreButeurs {
+class clbut : public FenetreDialogue, public FenetreButeurs {
   Q_OBJECT
 
  public:
@@ -27,7 +26,7 @@ class clbut : public QDialog, public FenetreButeurs {
   QLabel* eti() const { return eti_; }
 
  protected:
-  bool event(QEvent* e) override;
+  void activation() override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;

@@ -61,14 +61,15 @@ QColor couleurloupes(uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 
 
 }  // namespace
 
-Loupes::Loupes() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("Loupes"));
+Loupes::Loupes() : FenetreGrille<FenetreDialogue>(QStringLiteral("Loupes")) {
   setWindowTitle(QStringLiteral("Loupés"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setModal(true);
   setMouseTracking(true);
   resize(1100, 660);
   construire();
+  zonetexture(this, 199, 1);
+  zonetexture(cad_, 200);
+  zonetexture(cach_, 201);
   souspiege(QStringLiteral("\"Form_Load\" de Loupes."), [this] { charger(); });
 }
 
@@ -319,7 +320,7 @@ void Loupes::construiregrilles() {
 
 void Loupes::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   chargericone(2, boug_, QStringLiteral("Main.ico"));
   for (QWidget* w : {static_cast<QWidget*>(synt_), static_cast<QWidget*>(lbchk_[0]), static_cast<QWidget*>(lbchk_[1])})
     chargericone(2, w, QStringLiteral("H_Arrow.cur"));
@@ -500,7 +501,6 @@ void Loupes::celluleactive(int index, int col, int row) {
 
 void Loupes::commande(int bouton) {
   souspiege(QStringLiteral("\"bar_ButtonClick\" de Loupes."), [this, bouton] {
-    Globales& g = G();
     Grille* grille = g1_[size_t(vue_)];
     switch (bouton) {
       case 1:
@@ -526,8 +526,7 @@ void Loupes::commande(int bouton) {
       }
       case 9:
         grille->setFocus();
-        g.grilleactive = grille;
-        fenetres::affichermodal(QStringLiteral("config2"));
+        configurergrille(grille, true);
         break;
       case 11: basculergrille(*grille); break;
       case 13: graph2(); break;
@@ -542,43 +541,17 @@ void Loupes::imprimer() {
   g.titreimpr = QStringLiteral("Loupés de ") + formatnompropre(equipe_);
   g.champimpr = g.nomchamp;
   g.soustitreimpr = QString();
-  g.grilleactive = cad_->isVisible() ? g1_[2] : g1_[size_t(vue_)];
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  imprimergrille(cad_->isVisible() ? g1_[2] : g1_[size_t(vue_)]);
 }
 
-bool Loupes::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !ferme_) {
-    curseurnormal();
-    G().feuilleactive = this;
-    appliquertexture(cach_, 201);
-  }
-  return QDialog::event(e);
-}
-
-void Loupes::done(int r) {
-  fermer();
-  QDialog::done(r);
-}
-
-void Loupes::closeEvent(QCloseEvent* e) {
-  fermer();
-  QDialog::closeEvent(e);
-}
-
-void Loupes::fermer() {
-  if (ferme_) return;
-  ferme_ = true;
+void Loupes::fermeture() {
   timer1_->stop();
   minu_->stop();
   fenetres::decharger(QStringLiteral("config2"));
-  Globales& g = G();
-  if (g.feuilleactive == this) g.feuilleactive = nullptr;
-  for (Grille* grille : g1_)
-    if (g.grilleactive == grille) g.grilleactive = nullptr;
 }
 
 void Loupes::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille::resizeEvent(e);
   appliquertexture(this, 199);
   appliquertexture(cad_, 200);
   cach_->setGeometry(0, 36, width(), 40);
@@ -590,13 +563,7 @@ void Loupes::resizeEvent(QResizeEvent* e) {
 
 void Loupes::mouseMoveEvent(QMouseEvent* e) {
   leg_->clear();
-  QDialog::mouseMoveEvent(e);
-}
-
-void Loupes::mouseReleaseEvent(QMouseEvent* e) {
-  if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
-    changertexture(199, 1, this);
-  QDialog::mouseReleaseEvent(e);
+  FenetreGrille::mouseMoveEvent(e);
 }
 
 bool Loupes::eventFilter(QObject* o, QEvent* e) {
@@ -609,10 +576,5 @@ bool Loupes::eventFilter(QObject* o, QEvent* e) {
     minu_->stop();
     fondliste(false);
   }
-  if (e->type() == QEvent::MouseButtonRelease && (o == cad_ || o == cach_)) {
-    const auto mods = static_cast<QMouseEvent*>(e)->modifiers();
-    if ((mods & Qt::ShiftModifier) && (mods & Qt::ControlModifier))
-      changertexture(o == cad_ ? 200 : 201, 2, static_cast<QWidget*>(o));
-  }
-  return QDialog::eventFilter(o, e);
+  return FenetreGrille::eventFilter(o, e);
 }

@@ -6,13 +6,13 @@
 // the team and the day it shows as its own state: nomequipe, numequipe,
 // journee, the fixed numbers and their buffers never move, so there is
 // nothing to put back when it closes.
-#include <QDialog>
 #include <QVector>
 #include <array>
 #include <cstdint>
 #include <optional>
 
 #include "core/loupesrec.h"
+#include "gridservices/fenetregrille.h"
 #include "scorers/statsloupes.h"
 
 class BoutonImage;
@@ -26,7 +26,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 
-class Loupes : public QDialog {
+class Loupes : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
 
  public:
@@ -75,12 +75,9 @@ class Loupes : public QDialog {
   QAction* bouton(int i) const { return bar_[size_t(i)]; }
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void done(int r) override;
+  void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -88,7 +85,6 @@ class Loupes : public QDialog {
   void construire();
   void construiregrilles();
   void charger();
-  void fermer();
   void survol(int index, double x, double y);
   void celluleactive(int index, int col, int row);
   void imprimer();
@@ -131,5 +127,4 @@ class Loupes : public QDialog {
   bool equiperemplie_ = false;
   bool joueurrempli_ = false;
   bool rouge_ = false;  // minu's colour of the moment
-  bool ferme_ = false;
 };

@@ -33,7 +33,6 @@ namespace {
 
 const QString libellepassclass = QStringLiteral("\"Classpass\" du module Classement des passeurs");
 const QString dispositionpassclass = QStringLiteral("classpass.V07");
-constexpr int16_t ecranpassclass = 17;
 constexpr int totauxpassclass = -999;  // the second column-header row
 constexpr int hautbarrepassclass = 40;  // toolbar and own-goal strip, pixels
 
@@ -57,14 +56,14 @@ const std::array<std::array<const char*, 4>, 2> bullespassclass{{
 
 }  // namespace
 
-passclass::passclass() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("passclass"));
+passclass::passclass() : FenetreGrille<FenetreDialogue>(QStringLiteral("passclass")) {
   setWindowTitle(QStringLiteral("Classement des passeurs "));
-  setAttribute(Qt::WA_DeleteOnClose);
   setModal(true);
   setMouseTracking(true);
   resize(620, 560);
   construire();
+  grille(g1_);
+  zonetexture(this, 110, 1);
   souspiege(QStringLiteral("\"Load\" de passclass."), [this] { charger(); });
 }
 
@@ -158,13 +157,9 @@ void passclass::construire() {
 }
 
 void passclass::charger() {
-  Globales& g = G();
-  g.numecran = ecranpassclass;
-  g.feuilleactive = this;
-  optionsfeuille(*g1_);
-  chargergrille(*g1_, dispositionpassclass);
+  deveniractive();
+  chargergrilles();
   chargericone(2, lb_, QStringLiteral("H_Arrow.cur"));
-  g.grillemodifiee[ecranpassclass] = false;
   classpass(0);
 }
 
@@ -257,18 +252,17 @@ void passclass::enregistrerdisposition() {
 
 void passclass::commande(int bouton) {
   souspiege(QStringLiteral("\"bar_ButtonClick\" de passclass."), [this, bouton] {
-    Globales& g = G();
     g1_->ClearSelection();
     switch (bouton) {
       case 1:
         g1_->validerEdition();
         enregistrerdisposition();
-        g.grillemodifiee[ecranpassclass] = false;
+        marquergrille(false);
         break;
       case 2:
         // The rows saved with the layout may be of the other view: they are counted again.
         chargergrille(*g1_, dispositionpassclass);
-        g.grillemodifiee[ecranpassclass] = false;
+        marquergrille(false);
         classpass(mode());
         break;
       case 3: grilledefaut(*this, dispositionpassclass); break;
@@ -278,8 +272,7 @@ void passclass::commande(int bouton) {
       case 10: classpass(mode()); break;
       case 12:
         g1_->setFocus();
-        g.grilleactive = g1_;
-        fenetres::affichermodal(QStringLiteral("config2"));
+        configurergrille(g1_, true);
         break;
       case 14: afficheraide(90); break;
       default: break;
@@ -292,43 +285,13 @@ void passclass::imprimer() {
   g.titreimpr = QStringLiteral("Classement des passeurs de ") + formatnompropre(g.nomequipe, 0);
   g.champimpr = g.nomchamp;
   g.soustitreimpr = QString();
-  g.grilleactive = g1_;
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  imprimergrille(g1_);
 }
 
-bool passclass::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !ferme_) {
-    G().numecran = ecranpassclass;
-    G().feuilleactive = this;
-  }
-  return QDialog::event(e);
-}
-
-void passclass::done(int r) {
-  fermer();
-  QDialog::done(r);
-}
-
-void passclass::closeEvent(QCloseEvent* e) {
-  fermer();
-  QDialog::closeEvent(e);
-}
-
-void passclass::fermer() {
-  if (ferme_) return;
-  ferme_ = true;
-  Globales& g = G();
-  g.numecran = ecranpassclass;
-  souspiege(QStringLiteral("\"Form_Unload\" de passclass."), [this] {
-    if (demandersauvergrille()) enregistrerdisposition();
-  });
-  fenetres::decharger(QStringLiteral("config2"));
-  if (g.feuilleactive == this) g.feuilleactive = nullptr;
-  if (g.grilleactive == g1_) g.grilleactive = nullptr;
-}
+void passclass::fermeture() { fenetres::decharger(QStringLiteral("config2")); }
 
 void passclass::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille::resizeEvent(e);
   appliquertexture(this, 110);
   leg_->setGeometry(leg_->x(), leg_->y(), std::max(leg_->width(), 40), 18);
   souspiege(QStringLiteral("\"Form_Resize\" de passclass."), [this] {
@@ -339,11 +302,5 @@ void passclass::resizeEvent(QResizeEvent* e) {
 
 void passclass::mouseMoveEvent(QMouseEvent* e) {
   leg_->clear();
-  QDialog::mouseMoveEvent(e);
-}
-
-void passclass::mouseReleaseEvent(QMouseEvent* e) {
-  if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
-    changertexture(110, 1, this);
-  QDialog::mouseReleaseEvent(e);
+  FenetreGrille::mouseMoveEvent(e);
 }

@@ -4,9 +4,10 @@
 // whole championship. Modal; it reads the goals file privately (number 4,
 // its buffer and the context do not move) and writes only its layout file
 // "classpass.V07" in the championship folder.
-#include <QDialog>
 #include <array>
 #include <cstdint>
+
+#include "gridservices/fenetregrille.h"
 
 class BoutonImage;
 class Grille;
@@ -16,7 +17,7 @@ class QFrame;
 class QLabel;
 class QToolBar;
 
-class passclass : public QDialog {
+class passclass : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
 
  public:
@@ -37,17 +38,13 @@ class passclass : public QDialog {
   QAction* bouton(int i) const { return bar_[size_t(i)]; }
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void done(int r) override;
+  void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void construire();
   void charger();
-  void fermer();
   int mode() const;
   void g1_MouseMove(double x, double y);
   void imprimer();
@@ -62,5 +59,4 @@ class passclass : public QDialog {
   QToolBar* barre_ = nullptr;
   std::array<QAction*, 15> bar_{};
   bool chkenfonce_ = false;  // the pressed look given to chk with lb's
-  bool ferme_ = false;
 };

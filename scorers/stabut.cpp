@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int ecranstabut = 8;
 constexpr int zonestabut = 121;
 const QString fichierstabut = QStringLiteral("Stats_But.V07");
 
@@ -72,14 +71,19 @@ bool majctrlstabut(Qt::KeyboardModifiers m) { return (m & Qt::ShiftModifier) && 
 
 }  // namespace
 
-stabut::stabut() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("stabut"));
-  setAttribute(Qt::WA_DeleteOnClose);
+stabut::stabut() : FenetreGrille<FenetreDialogue>(QStringLiteral("stabut")) {
   setModal(false);
   setSizeGripEnabled(true);
   setWindowTitle(QStringLiteral("Statistiques sur les buteurs"));
   setMouseTracking(true);
   construire();
+  FenetreGrille::grille(g1_);
+  zonetexture(this, zonestabut, 1);
+  zonetexture(cad_, 123);
+  zonetexture(leq_, 158);
+  zonetexture(listeq_, 161);
+  // Escape closes the panels, not the window.
+  echapferme(false);
   resize(1000, 680);
   souspiege(QStringLiteral("\"Form_Load\" de stabut"), [this] { charger(); });
   // The door showed the wait window: it goes once the first build is done.
@@ -154,7 +158,7 @@ void stabut::construire() {
   connect(g1_, &Grille::KeyDown, this, [this](int& code, int etat) {
     souspiege(QStringLiteral("\"g1_KeyDown\" de stabut"), [&] { g1_KeyDown(code, etat); });
   });
-  const auto modifiee = [] { G().grillemodifiee[ecranstabut] = true; };
+  const auto modifiee = [this] { marquergrille(true); };
   connect(g1_, &Grille::ColWidthChange, this, modifiee);
   connect(g1_, &Grille::RowHeightChange, this, modifiee);
   connect(g1_, &Grille::LeaveCell, this, [this](int, int, int newcol, int newrow, bool&) {
@@ -170,17 +174,13 @@ void stabut::construire() {
 
 void stabut::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   dossierclub_ = g.dossierappli == g.dossiercommun ? g.dossiercourant : g.dossiercommun;
-  appliquertexture(cad_, 123);
-  appliquertexture(leq_, 158);
-  appliquertexture(listeq_, 161);
   for (QLabel* b : boug_) chargericone(2, b, QStringLiteral("Main.ico"));
   for (QWidget* w : {static_cast<QWidget*>(btt_[0]), static_cast<QWidget*>(btt_[1]), static_cast<QWidget*>(btt_[2]),
                      static_cast<QWidget*>(bte_), static_cast<QWidget*>(lbleg_), static_cast<QWidget*>(hlp_[0]),
                      static_cast<QWidget*>(hlp_[1]), static_cast<QWidget*>(leq_)})
     chargericone(2, w, QStringLiteral("h_arrow.cur"));
-  g.numecran = ecranstabut;
   equipeinitiale_ = g.nomequipe;
   equipe_ = g.nomequipe;
   listerequipes();
@@ -190,12 +190,12 @@ void stabut::charger() {
       leq_->setCurrentRow(i);
       break;
     }
-  chargergrille(*g1_, fichierstabut);
+  chargergrilles();
   g1_->setCol(10);
   g1_->setColHidden(true);
   eqchamp();
   tx_[0]->setText(QStringLiteral("1"));
-  g.grillemodifiee[ecranstabut] = false;
+  marquergrille(false);
 }
 
 void stabut::centrageg() {
@@ -207,7 +207,6 @@ void stabut::centrageg() {
 }
 
 void stabut::commande(int n) {
-  Globales& g = G();
   switch (n) {
     case 2:
       if (modedoubles_) return;
@@ -218,7 +217,7 @@ void stabut::commande(int n) {
           ui::msgbox(QStringLiteral("La disposition de la grille n'a pas été enregistrée.\r\n\r\n") + raison,
                      ui::style::Exclamation, QStringLiteral("BRALO-II"));
         else
-          g.grillemodifiee[ecranstabut] = false;
+          marquergrille(false);
       }
       break;
     case 3: annuler(); break;
@@ -226,8 +225,7 @@ void stabut::commande(int n) {
     case 6: {
       Grille* cible = cad_->isVisible() ? ls_ : g1_;
       cible->setFocus();
-      g.grilleactive = cible;
-      fenetres::affichermodal(QStringLiteral("config2"));
+      configurergrille(cible, true);
       break;
     }
     case 8: imprimer(); break;
@@ -248,7 +246,7 @@ void stabut::commande(int n) {
       if (opr_[2]->isChecked()) txr_->setFocus();
       break;
     case 19: {
-      g.feuilleactive = this;
+      deveniractive();
       int colonne = 4;
       statsgenresbuts(colonne);
       break;
@@ -266,8 +264,7 @@ void stabut::imprimer() {
   g.soustitreimpr.clear();
   g.titreimpr = QStringLiteral("Statistiques sur les buteurs");
   g.champimpr = formatnompropre(equipe_);
-  g.grilleactive = g1_;
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  imprimergrille(g1_);
 }
 
 void stabut::ajustercolonnestexte() {
@@ -280,7 +277,7 @@ void stabut::ajustercolonnestexte() {
 void stabut::g1_KeyDown(int& code, int etat) {
   if (code == 46 && etat == 0) {
     g1_->ClearSelectedCells();
-    G().grillemodifiee[ecranstabut] = true;
+    marquergrille(true);
   } else if (etat == (clavier::ctrl | clavier::maj) && (code == 'P' || code == 'S')) {
     sautdepage(*g1_, code);
   }
@@ -293,37 +290,16 @@ void stabut::g1_MouseMove(double x, double y) {
   if (col >= 1 && col <= 8) infobulle(leg_, QString::fromUtf8(bullesstabut[col - 1]), enpixels(int64_t(x)), g1_);
 }
 
-bool stabut::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !ferme_) {
-    souspiege(QStringLiteral("\"Form_Activate\" de stabut"), [this] {
-      Globales& g = G();
-      g.numecran = ecranstabut;
-      g.feuilleactive = this;
-      optionsfeuille(*g1_);
-      if (!QFileInfo::exists(chemingrille(fichierstabut))) fichiergrille::enregistrer(*g1_, chemingrille(fichierstabut));
-    });
-  }
-  return QDialog::event(e);
+void stabut::activation() {
+  souspiege(QStringLiteral("\"Form_Activate\" de stabut"), [this] {
+    optionsfeuille(*g1_);
+    if (!QFileInfo::exists(chemingrille(fichierstabut))) fichiergrille::enregistrer(*g1_, chemingrille(fichierstabut));
+  });
 }
 
-void stabut::closeEvent(QCloseEvent* e) {
-  if (!ferme_) {
-    ferme_ = true;
-    Globales& g = G();
-    souspiege(QStringLiteral("\"Form_QueryUnload\" de stabut"), [&] {
-      g.numecran = ecranstabut;
-      g1_->validerEdition();
-      if (!modedoubles_ && demandersauvergrille()) {
-        QString raison;
-        if (!fichiergrille::enregistrer(*g1_, chemingrille(fichierstabut), &raison))
-          ui::msgbox(QStringLiteral("La disposition de la grille n'a pas été enregistrée.\r\n\r\n") + raison,
-                     ui::style::Exclamation, QStringLiteral("BRALO-II"));
-      }
-    });
-    if (g.feuilleactive == this) g.feuilleactive = nullptr;
-    if (g.grilleactive == g1_ || g.grilleactive == ls_) g.grilleactive = nullptr;
-  }
-  QDialog::closeEvent(e);
+// The layout of the doubles view is not the user's: no question for it.
+void stabut::fermeture() {
+  if (modedoubles_) marquergrille(false);
 }
 
 void stabut::keyPressEvent(QKeyEvent* e) {
@@ -334,13 +310,13 @@ void stabut::keyPressEvent(QKeyEvent* e) {
   }
   if (e->key() == Qt::Key_Escape) {
     for (QFrame* p : {listeq_, rechf_, cad_}) p->hide();
-    return;  // Esc does not close the window
+    return;
   }
-  QDialog::keyPressEvent(e);
+  FenetreGrille::keyPressEvent(e);
 }
 
 void stabut::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille::resizeEvent(e);
   souspiege(QStringLiteral("\"Form_Resize\" de stabut"), [this] {
     appliquertexture(this, zonestabut);
     barre_->setGeometry(0, 0, width(), 36);
@@ -351,10 +327,5 @@ void stabut::resizeEvent(QResizeEvent* e) {
 
 void stabut::mouseMoveEvent(QMouseEvent* e) {
   leg_->clear();
-  QDialog::mouseMoveEvent(e);
-}
-
-void stabut::mouseReleaseEvent(QMouseEvent* e) {
-  if (majctrlstabut(e->modifiers())) changertexture(zonestabut, 1, this);
-  QDialog::mouseReleaseEvent(e);
+  FenetreGrille::mouseMoveEvent(e);
 }

@@ -6,11 +6,11 @@
 //
 // It only reads: nomequipe, journee, the fixed numbers, their buffers and the
 // current folder never move; the team that its print headings name is its own.
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <cstdint>
 
+#include "gridservices/fenetregrille.h"
 #include "gridservices/grilles.h"
 #include "scorers/statsbuts.h"
 
@@ -25,7 +25,7 @@ class QListWidget;
 class QRadioButton;
 class QToolBar;
 
-class stabut : public QDialog, public FenetreGenresButs {
+class stabut : public FenetreGrille<FenetreDialogue>, public FenetreGenresButs {
   Q_OBJECT
  public:
   stabut();
@@ -90,12 +90,11 @@ class stabut : public QDialog, public FenetreGenresButs {
   void btt_Click(int i);
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void activation() override;
+  void fermeture() override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -160,5 +159,4 @@ class stabut : public QDialog, public FenetreGenresButs {
   QString texterecherche_;
   int premiercoche_ = 0;
   bool modedoubles_ = false;
-  bool ferme_ = false;
 };

@@ -338,8 +338,7 @@ void stabut::btt_Click(int i) {
     g1_->setCol(9);
     g.titreimpr = QStringLiteral("Nature des buts marqués");
     g.champimpr = g1_->ColHidden() ? formatnompropre(equipe_) : formatnompropre(g.nomchamp);
-    g.grilleactive = ls_;
-    fenetres::affichermodal(QStringLiteral("imprit"));
+    imprimergrille(ls_);
   } else {
     trigrille(ls, 2);
   }
@@ -359,12 +358,7 @@ bool stabut::eventFilter(QObject* o, QEvent* e) {
     if (auto* l = qobject_cast<QLineEdit*>(o)) QMetaObject::invokeMethod(l, &QLineEdit::selectAll, Qt::QueuedConnection);
   if (e->type() == QEvent::MouseButtonRelease) {
     if (o == leq_->viewport()) chargericone(2, leq_, QStringLiteral("h_arrow.cur"));
-    const auto* m = static_cast<QMouseEvent*>(e);
-    if ((m->modifiers() & Qt::ShiftModifier) && (m->modifiers() & Qt::ControlModifier)) {
-      if (o == cad_ || o == nbut_) changertexture(123, 2, cad_);
-      else if (o == leq_->viewport()) changertexture(158, 2, leq_);
-      else if (o == listeq_) changertexture(161, 2, listeq_);
-    }
   }
-  return QDialog::eventFilter(o, e);
+  // The background gestures (the total label's reaches its panel) are the base's.
+  return FenetreGrille::eventFilter(o, e);
 }

@@ -1,7 +1,6 @@
 #include "standings/classmult.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -53,10 +52,11 @@ int pxclassmult(double twips) { return int(twips / 15.0); }
 
 }  // namespace
 
-classmult::classmult() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("classmult"));
+classmult::classmult() : FenetreDialogue(QStringLiteral("classmult")) {
   setWindowTitle(QStringLiteral("Classements simultanés"));
-  setAttribute(Qt::WA_DeleteOnClose);
+  zonetexture(this, 34, 1);
+  // Escape puts the grids back in their cascade.
+  echapferme(false);
   resize(1000, 640);
   barre_ = new QToolBar(this);
   barre_->setObjectName(QStringLiteral("bar"));
@@ -101,7 +101,7 @@ classmult::classmult() : QDialog(nullptr) {
 
 void classmult::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   if (g.petitecran != 1) {
     if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
       const QRect r = ecran->availableGeometry();
@@ -147,7 +147,7 @@ void classmult::charger() {
   g.modedomext = domext;
   g.journee = jour;
   consulterjournee();
-  equipeentree_ = g.nomequipe;
+  retenircontexte(contexte::nomequipe);
   fermerattente();
   setWindowTitle(titreclassmult(premier_, dernier_, g.classmitemps == -1));
   recentr();
@@ -371,36 +371,17 @@ void classmult::imprimer() {
   p.end();
 }
 
-bool classmult::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) G().feuilleactive = this;
-  return QDialog::event(e);
-}
-
-void classmult::closeEvent(QCloseEvent* e) {
-  if (!ferme_) {
-    ferme_ = true;
-    G().nomequipe = equipeentree_;
-    if (G().feuilleactive == this) G().feuilleactive = nullptr;
-  }
-  QDialog::closeEvent(e);
-}
-
 void classmult::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
     recentr();
     return;
   }
-  QDialog::keyPressEvent(e);
+  FenetreDialogue::keyPressEvent(e);
 }
 
 void classmult::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreDialogue::resizeEvent(e);
   barre_->move(width() - barre_->width() - pxclassmult(100), 0);
   appliquertexture(this, 34);
   recentr();
-}
-
-void classmult::mouseReleaseEvent(QMouseEvent* e) {
-  if ((e->modifiers() & Qt::ShiftModifier) && (e->modifiers() & Qt::ControlModifier)) changertexture(34, 1, this);
-  QDialog::mouseReleaseEvent(e);
 }

@@ -4,16 +4,17 @@
 // cascading grids. The range comes from the general standings window; the
 // three tables are computed once at loading, with the home/away option and
 // the championship window's match day given back afterwards.
-#include <QDialog>
 #include <array>
 #include <cstdint>
+
+#include "core/fenetrebase.h"
 
 class Grille;
 class QAction;
 class QCheckBox;
 class QToolBar;
 
-class classmult : public QDialog {
+class classmult : public FenetreDialogue {
   Q_OBJECT
 
  public:
@@ -35,11 +36,8 @@ class classmult : public QDialog {
   void commande(int i);
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void charger();
@@ -58,8 +56,6 @@ class classmult : public QDialog {
   std::array<uint32_t, 3> fonds_{};
   std::array<double, 3> gauches_{};
   int premier_ = 1, dernier_ = 1;
-  QString equipeentree_;
   QString selection_;
   int active_ = 2;
-  bool ferme_ = false;
 };

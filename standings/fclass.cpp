@@ -1,7 +1,6 @@
 #include "standings/fclass.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -50,13 +49,18 @@ const std::array<const char*, 11> entetessuite{"PE", "VE", "VD", "NE", "ND", "DE
 
 }  // namespace
 
-FCLASS::FCLASS() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("FCLASS"));
+FCLASS::FCLASS() : FenetreGrille<FenetreDialogue>(QStringLiteral("FCLASS")) {
   setWindowTitle(QStringLiteral("Classement Général"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   resize(1000, 680);
   construire();
+  // The layout save stores its left in the first slot and its top in the
+  // second: given 2 and 1, the top stays in slot 1, where the load reads it.
+  grille(g1_, QStringLiteral("Class.V07"), 2, 1);
+  zonetexture(this, 54, 1);
+  zonetexture(cadt_, 55);
+  // Escape closes the statistics panel, not the window.
+  echapferme(false);
   souspiege(libelle, [this] { charger(); });
   charge_ = true;
 }
@@ -180,25 +184,21 @@ void FCLASS::construire() {
 
 void FCLASS::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
-  journeesauvee_ = g.journee;
-  equipesauvee_ = g.nomequipe;
+  deveniractive();
+  retenircontexte(contexte::journee | contexte::nomequipe);
   typegraphe_ = 2;
   g.classmitemps = 0;
-  g.numecran = 4;
   g1_->hide();
   for (const QString& m : defautsjournees()) ui::msgbox(m, ui::style::Exclamation, QStringLiteral("Classement"));
   for (QComboBox* c : cb_)
     for (int j = 1; j <= g.nbjournees; ++j) c->addItem(QString::number(j));
   cb_[0]->setCurrentIndex(cb_[0]->count() > 0 ? 0 : -1);
-  const QString disposition = chemin(QStringLiteral("Class.V07"));
-  const bool mise = chargergrille(*g1_, disposition);
-  optionsfeuille(*g1_);
+  const bool mise = chargergrilles();
   g1_->setMaxRows(std::max<int>(1, g.nbequipes));
   const int montent = entierslot(1, 47), descendent = entierslot(1, 48), actives = entierslot(1, 50);
   chktr_->setChecked(traitsdefinis(montent, descendent) && actives != 0);
   coult_->setStyleSheet(QStringLiteral("background: %1;").arg(couleurs::versQColor(uint32_t(entierslot(1, 49))).name()));
-  if (g.numecran < g.grillemodifiee.size()) g.grillemodifiee[g.numecran] = false;
+  marquergrille(false);
   const int echelle = entierslot(7, 38) == 1 ? 1 : 0;
   opc_[size_t(echelle)]->setChecked(true);
   for (int i = 0; i < 2; ++i) {
@@ -218,12 +218,10 @@ void FCLASS::charger() {
   if (!mise) {
     ajusterlignesfenetre();
     blanchir(2);
-    fichiergrille::enregistrer(*g1_, disposition);
+    fichiergrille::enregistrer(*g1_, chemin(QStringLiteral("Class.V07")));
     // The layout is saved clean; the table gets its colours and lines back.
     remplirclassement(3);
   }
-  appliquertexture(this, 54);
-  appliquertexture(cadt_, 55);
 }
 
 int FCLASS::premier() const { return cb_[0]->currentText().toInt(); }
@@ -394,42 +392,24 @@ void FCLASS::cellulemodifiee(int col, int row) {
   remplirclassement(1);
 }
 
-bool FCLASS::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !ferme_) {
-    Globales& g = G();
-    g.numecran = 4;
-    g.feuilleactive = this;
-    curseurnormal();
-    if (g.codeactivation == 16) {
-      souspiege(libelle, [this] {
-        blanchir(0);
-        actu();
-      });
-    }
-    g.codeactivation = 0;
-    cad_->show();
+void FCLASS::activation() {
+  Globales& g = G();
+  if (g.codeactivation == 16) {
+    souspiege(libelle, [this] {
+      blanchir(0);
+      actu();
+    });
   }
-  return QDialog::event(e);
+  g.codeactivation = 0;
+  cad_->show();
 }
 
-void FCLASS::closeEvent(QCloseEvent* e) {
-  if (!ferme_) {
-    ferme_ = true;
-    Globales& g = G();
-    if (g.codeappel == 12) g.codeappel = 0;
-    souspiege(libelle, [this] { ecrireslot(2, 1, Valeur::simple(float(g1_->Top()))); });
-    g.modedomext = 0;
-    g.numecran = 4;
-    // The layout save stores its left in the first slot and its top in the
-    // second: given 2 and 1, the top stays in slot 1, where the load reads it.
-    souspiege(libelle, [this] { proposersauvegarde(*g1_, 2, 1, chemin(QStringLiteral("Class.V07"))); });
-    g.journee = journeesauvee_;
-    g.nomequipe = equipesauvee_;
-    g.classmitemps = 0;
-    if (g.feuilleactive == this) g.feuilleactive = nullptr;
-    if (g.grilleactive == g1_) g.grilleactive = nullptr;
-  }
-  QDialog::closeEvent(e);
+void FCLASS::fermeture() {
+  Globales& g = G();
+  if (g.codeappel == 12) g.codeappel = 0;
+  souspiege(libelle, [this] { ecrireslot(2, 1, Valeur::simple(float(g1_->Top()))); });
+  g.modedomext = 0;
+  g.classmitemps = 0;
 }
 
 void FCLASS::keyPressEvent(QKeyEvent* e) {
@@ -442,11 +422,5 @@ void FCLASS::keyPressEvent(QKeyEvent* e) {
     ajusterlignes(*g1_, int(height() * 15.0), 350, 1);
     return;
   }
-  QDialog::keyPressEvent(e);
-}
-
-void FCLASS::mouseReleaseEvent(QMouseEvent* e) {
-  if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
-    changertexture(54, 1, this);
-  QDialog::mouseReleaseEvent(e);
+  FenetreGrille::keyPressEvent(e);
 }

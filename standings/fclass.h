@@ -6,12 +6,12 @@
 // file through the standings engine; the context it moves (journee,
 // nomequipe) is put back when it closes, and every computation gives the
 // championship window back its match day at once.
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <optional>
 
 #include "core/globales.h"
+#include "gridservices/fenetregrille.h"
 #include "platform/grille/stockcellules.h"
 
 class BoutonImage;
@@ -27,7 +27,7 @@ class QPushButton;
 class QRadioButton;
 class QToolBar;
 
-class FCLASS : public QDialog {
+class FCLASS : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
 
  public:
@@ -98,10 +98,9 @@ class FCLASS : public QDialog {
   void basculergraphe();
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void activation() override;
+  void fermeture() override;
   void keyPressEvent(QKeyEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
@@ -155,13 +154,10 @@ class FCLASS : public QDialog {
   QLabel* coult_ = nullptr;
   std::array<BoutonImage*, 2> styt_{};
 
-  QString equipesauvee_;
-  int16_t journeesauvee_ = 0;
   // The normal view's grid while the extended view is shown, to come back to.
   std::optional<StockCellules> vuenormale_;
   int typegraphe_ = 2;
   int modestats_ = 0;
   int colonnegraphe_ = 0;  // the column of the last chart
   bool charge_ = false;    // the load has run: the list choices fill the table
-  bool ferme_ = false;
 };

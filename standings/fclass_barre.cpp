@@ -78,9 +78,7 @@ void FCLASS::commande(int bouton) {
     Globales& g = G();
     const QString fichier = chemin(QStringLiteral("Class.V07"));
     const QString modele = g.dossierappli + QStringLiteral("/Class.V07");
-    auto inchangee = [&g] {
-      if (g.numecran >= 0 && g.numecran < g.grillemodifiee.size()) g.grillemodifiee[g.numecran] = false;
-    };
+    auto inchangee = [this] { marquergrille(false); };
     switch (bouton) {
       case 1:
         blanchir(0);
@@ -113,8 +111,7 @@ void FCLASS::commande(int bouton) {
       case 8: imprimer(); break;
       case 10:
         g1_->setFocus();
-        g.grilleactive = g1_;
-        fenetres::afficher(QStringLiteral("config2"));
+        configurergrille(g1_);
         break;
       case 12: trigrille(*g1_, 2); break;
       case 13: basculergrille(*g1_); break;
@@ -195,16 +192,7 @@ void FCLASS::imprimer() {
   g.champimpr = formatnompropre(g.nomchamp, 0);
   g.titreimpr = QStringLiteral("Classement Général");
   g.soustitreimpr = soustitreclassement(p, d);
-  g.grilleactive = g1_;
   const bool etendue = bar_[28]->isChecked();
-  // The print set-up's own controls, as the caller may set them before showing it.
-  QWidget* imprit = fenetres::charger(QStringLiteral("imprit"));
-  if (imprit) {
-    if (etendue)
-      for (const char* nom : {"margh", "margB"})
-        if (auto* m = imprit->findChild<QLineEdit*>(QString::fromLatin1(nom))) m->setText(QStringLiteral("50"));
-    if (auto* o = imprit->findChild<QRadioButton*>(QStringLiteral("ori1"))) o->setChecked(etendue);
-  }
   auto colonnessuite = [this](bool cachees) {
     g1_->setCol(11);
     g1_->setCol2(colonnesclassement);
@@ -213,7 +201,13 @@ void FCLASS::imprimer() {
     g1_->setBlockMode(false);
   };
   if (!etendue) colonnessuite(true);
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  // The print set-up's own controls, as the caller may set them before showing it.
+  imprimergrille(g1_, [etendue](QWidget* imprit) {
+    if (etendue)
+      for (const char* nom : {"margh", "margB"})
+        if (auto* m = imprit->findChild<QLineEdit*>(QString::fromLatin1(nom))) m->setText(QStringLiteral("50"));
+    if (auto* o = imprit->findChild<QRadioButton*>(QStringLiteral("ori1"))) o->setChecked(etendue);
+  });
   if (!etendue) colonnessuite(false);
 }
 
@@ -268,9 +262,5 @@ bool FCLASS::eventFilter(QObject* o, QEvent* e) {
     deplacerfenetre(o == lb2_ ? static_cast<QWidget*>(mh_) : cadt_, static_cast<QWidget*>(o));
     return true;
   }
-  if (o == cadt_ && e->type() == QEvent::MouseButtonRelease) {
-    const auto mods = static_cast<QMouseEvent*>(e)->modifiers();
-    if ((mods & Qt::ShiftModifier) && (mods & Qt::ControlModifier)) changertexture(55, 2, cadt_);
-  }
-  return QDialog::eventFilter(o, e);
+  return FenetreGrille::eventFilter(o, e);
 }

@@ -54,10 +54,9 @@ double twipsremis(int pixels) { return pixels * 15.0; }
 
 }  // namespace
 
-remis::remis() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("remis"));
+remis::remis() : FenetreGrille<FenetreDialogue>(QStringLiteral("remis")) {
   setWindowTitle(QStringLiteral("Bilan"));
-  setAttribute(Qt::WA_DeleteOnClose);
+  zonetexture(this, 115, 1);
   setModal(true);
   setMouseTracking(true);
   resize(900, 640);
@@ -223,10 +222,8 @@ void remis::construireg1() {
 
 void remis::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
-  journeesauvee_ = g.journee;
-  equipesauvee_ = g.nomequipe;
-  numerosauve_ = g.numequipe;
+  deveniractive();
+  retenircontexte(contexte::nomequipe | contexte::numequipe | contexte::journee | contexte::journeeconsultee);
   g.classmitemps = 0;
   lireparametres(1);
   chargericone(2, g2_, QStringLiteral("Graph07.ico"));
@@ -463,8 +460,7 @@ void remis::commande(int bouton) {
       case 1: {
         Grille* gr = parcours ? g1_ : g2_;
         gr->setFocus();
-        g.grilleactive = gr;
-        fenetres::affichermodal(QStringLiteral("config2"));
+        configurergrille(gr, true);
         break;
       }
       case 3: imprimer(); break;
@@ -495,38 +491,11 @@ void remis::commande(int bouton) {
   });
 }
 
-bool remis::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !ferme_) {
-    G().feuilleactive = this;
-    curseurnormal();
-  }
-  return QDialog::event(e);
-}
-
-// Escape and the dialog's own buttons end it through done, without a close event.
-void remis::done(int r) {
-  fermer();
-  QDialog::done(r);
-}
-
-void remis::closeEvent(QCloseEvent* e) {
-  fermer();
-  QDialog::closeEvent(e);
-}
-
-void remis::fermer() {
-  if (ferme_) return;
-  ferme_ = true;
-  Globales& g = G();
-  g.nomequipe = equipesauvee_;
-  g.numequipe = numerosauve_;
-  g.journee = journeesauvee_;
-  souspiege(libelleremis, [] { consulterjournee(); });
+void remis::fermeture() {
   // No later standings view inherits the half-time mode.
+  Globales& g = G();
   g.codeappel = 0;
   g.classmitemps = 0;
-  if (g.feuilleactive == this) g.feuilleactive = nullptr;
-  if (g.grilleactive == g1_ || g.grilleactive == g2_) g.grilleactive = nullptr;
 }
 
 void remis::keyPressEvent(QKeyEvent* e) {
@@ -539,11 +508,11 @@ void remis::keyPressEvent(QKeyEvent* e) {
     souspiege(libelleremis, [this] { inscr(); });
     return;
   }
-  QDialog::keyPressEvent(e);
+  FenetreGrille::keyPressEvent(e);
 }
 
 void remis::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille::resizeEvent(e);
   appliquertexture(this, 115);
   if (g1_) souspiege(libelleremis, [this] { centr(); });
 }
@@ -551,11 +520,5 @@ void remis::resizeEvent(QResizeEvent* e) {
 void remis::mouseMoveEvent(QMouseEvent* e) {
   leg_->clear();
   leg_->hide();
-  QDialog::mouseMoveEvent(e);
-}
-
-void remis::mouseReleaseEvent(QMouseEvent* e) {
-  if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
-    changertexture(115, 1, this);
-  QDialog::mouseReleaseEvent(e);
+  FenetreGrille::mouseMoveEvent(e);
 }

@@ -6,9 +6,10 @@
 // numequipe, the day file on number 3) is put back when it closes, and
 // codeappel and classmitemps are left at 0; it writes no file but the
 // counters of the teams file, through the standings engine.
-#include <QDialog>
 #include <array>
 #include <cstdint>
+
+#include "gridservices/fenetregrille.h"
 
 class Grille;
 class QAction;
@@ -19,7 +20,7 @@ class QProgressBar;
 class QScrollBar;
 class QToolBar;
 
-class remis : public QDialog {
+class remis : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
 
  public:
@@ -52,18 +53,13 @@ class remis : public QDialog {
   QAction* bouton(int i) const { return bar_[size_t(i)]; }
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void done(int r) override;
+  void fermeture() override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void construire();
-  // The closing, once however the window ends.
-  void fermer();
   void construireg2();
   void construireg1();
   void charger();
@@ -91,10 +87,5 @@ class remis : public QDialog {
   QToolBar* barre_ = nullptr;
   std::array<QAction*, 15> bar_{};
 
-  // Put back when the window closes.
-  int16_t journeesauvee_ = 0;
-  QString equipesauvee_;
-  int16_t numerosauve_ = 0;
   bool charge_ = false;
-  bool ferme_ = false;
 };

@@ -86,13 +86,12 @@ void remis::imprimer() {
   g.champimpr.clear();
   if (g.codeappel == 2) {
     g.soustitreimpr = bilanparcours::soustitreparcours(premier(), dernier());
-    g.grilleactive = g1_;
-  } else {
-    g.soustitreimpr.clear();
-    g.grilleactive = g2_;
-    // The balance has empty cells between its columns: they are printed too.
-    if (QWidget* imprit = fenetres::charger(QStringLiteral("imprit")))
-      if (auto* lv = imprit->findChild<QCheckBox*>(QStringLiteral("lv"))) lv->setChecked(true);
+    imprimergrille(g1_);
+    return;
   }
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  g.soustitreimpr.clear();
+  // The balance has empty cells between its columns: they are printed too.
+  imprimergrille(g2_, [](QWidget* imprit) {
+    if (auto* lv = imprit->findChild<QCheckBox*>(QStringLiteral("lv"))) lv->setChecked(true);
+  });
 }

@@ -58,18 +58,16 @@ void couleurcaption(QWidget* w, uint32_t bgr) {
 
 }  // namespace
 
-triclassg::triclassg() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("triclassg"));
-  setAttribute(Qt::WA_DeleteOnClose);
+triclassg::triclassg() : FenetreDialogue(QStringLiteral("triclassg")) {
   setModal(true);
   resize(940, 600);
   construire();
+  zonetexture(this, 142, 1);
+  for (int i = 0; i < 4; ++i) zonetexture(mh3_[size_t(i)], int16_t(143 + i));
   // Opening: the day in force is given back at closing.
-  G().feuilleactive = this;
-  journeesauvee_ = G().journee;
+  deveniractive();
+  retenircontexte(contexte::journee | contexte::fichierjournee);
   souspiege(libelletriclassg, [this] {
-    appliquertexture(this, 142);
-    for (int i = 0; i < 4; ++i) appliquertexture(mh3_[size_t(i)], int16_t(143 + i));
     affich();
     afficha();
   });
@@ -152,13 +150,12 @@ void triclassg::construirepages() {
 }
 
 void triclassg::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
+  FenetreDialogue::showEvent(e);
   souspiege(libelletriclassg, [this] { activer(); });
 }
 
 void triclassg::activer() {
   Globales& g = G();
-  g.feuilleactive = this;
   int p = g.enrpara[43].versentier();
   if (p < 0 || p > 3) {
     p = 0;
@@ -308,48 +305,25 @@ bool triclassg::puter() {
   return true;
 }
 
-void triclassg::reject() { close(); }
-
-namespace {
-bool ctrlmajtriclassg(const QMouseEvent* e) {
-  return (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier);
-}
-}  // namespace
-
-void triclassg::mouseReleaseEvent(QMouseEvent* e) {
-  if (ctrlmajtriclassg(e)) souspiege(libelletriclassg, [this] { changertexture(142, 1, this); });
-  QDialog::mouseReleaseEvent(e);
-}
-
 bool triclassg::eventFilter(QObject* objet, QEvent* e) {
   for (int i = 0; i < 4; ++i) {
     if (objet != mh3_[size_t(i)]) continue;
     if (e->type() == QEvent::MouseMove) leg_->hide();
-    if (e->type() == QEvent::MouseButtonRelease && ctrlmajtriclassg(static_cast<QMouseEvent*>(e)))
-      souspiege(libelletriclassg, [this, i] { changertexture(int16_t(143 + i), 2, mh3_[size_t(i)]); });
   }
-  return QDialog::eventFilter(objet, e);
+  return FenetreDialogue::eventFilter(objet, e);
 }
 
-void triclassg::closeEvent(QCloseEvent* e) {
-  // Not QDialog's closing, which would reject (our reject closes) and keep the window.
-  if (ferme_) return e->accept();
-  const bool utilisateur = fermeutilisateur_ || e->spontaneous();
-  bool enregistre = false;
-  souspiege(libelletriclassg, [this, &enregistre, utilisateur] {
-    Globales& g = G();
-    g.controleactif = nullptr;
-    g.journee = journeesauvee_;
-    ouvrirjournee();
-    if (utilisateur && !cellulesvalides()) return;
-    enregistre = true;
-    puter();  // when the program closes the window, a refused cell is said and nothing is written
+bool triclassg::fermetureacceptee() {
+  if (!fermeutilisateur_ && !fermeturespontanee()) return true;
+  bool valides = false;
+  souspiege(libelletriclassg, [this, &valides] { valides = cellulesvalides(); });
+  return valides;
+}
+
+void triclassg::fermeture() {
+  souspiege(libelletriclassg, [this] {
+    G().controleactif = nullptr;
+    puter();
   });
-  if (utilisateur && !enregistre) {
-    e->ignore();
-    return;
-  }
   lireparametres(1);
-  ferme_ = true;
-  e->accept();
 }

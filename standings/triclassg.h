@@ -7,9 +7,10 @@
 // rest when the window closes, which always saves, and only when every cell
 // stored as a number holds one (otherwise nothing is written). The match day
 // that was current at opening is put back when it closes.
-#include <QDialog>
 #include <array>
 #include <cstdint>
+
+#include "core/fenetrebase.h"
 
 // The trap label of the window's handlers.
 inline const QString libelletriclassg = QStringLiteral("\"Paramètres\" de triclassg.");
@@ -22,7 +23,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class triclassg : public QDialog {
+class triclassg : public FenetreDialogue {
   Q_OBJECT
 
  public:
@@ -70,9 +71,10 @@ class triclassg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void reject() override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
+  // Closed by the user (its close box or its own button), it stays while a cell holds no number.
+  bool fermetureacceptee() override;
+  // Always saves: when the program closes the window, a refused cell is said and nothing is written.
+  void fermeture() override;
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
@@ -135,11 +137,9 @@ class triclassg : public QDialog {
   QPushButton* df_ = nullptr;
 
   int page_ = 0;
-  int16_t journeesauvee_ = 0;  // put back when the window closes
   bool suivinouveau_ = false;  // the last change of the followed team marked one
   int lignetiree_ = 0;         // criterion row being dragged (page 0)
   int colonnetiree_ = 0;       // head being dragged (page 3)
   QString datesaison_;         // slot 68 of record 7, as loaded
   bool fermeutilisateur_ = false;
-  bool ferme_ = false;
 };

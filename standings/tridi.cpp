@@ -1,7 +1,6 @@
 #include "standings/tridi.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -39,7 +38,6 @@ namespace {
 
 const QString libelletridi = QStringLiteral("\"Tris divers\" de tridi.");
 const QString dispositiontridi = QStringLiteral("TRIDIV.V07");
-constexpr int16_t ecrantridi = 11;
 constexpr uint32_t blanctridi = 0xFFFFFF, noirtridi = 0, bleutridi = 0xFF0000, rougetridi = 0xC0,
                    gristridi = 0xC0C0C0;
 constexpr int lignetotauxtridi = -999;  // the second heading row
@@ -59,13 +57,14 @@ double twipstridi(int pixels) { return pixels * 15.0; }
 
 }  // namespace
 
-tridi::tridi() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("tridi"));
+tridi::tridi() : FenetreGrille<FenetreDialogue>(QStringLiteral("tridi")) {
   setWindowTitle(QStringLiteral("Tris divers"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setModal(true);
   resize(860, 620);
   construire();
+  grille(g1_);
+  zonetexture(this, 148, 1);
+  zonetexture(lm_, 163);
   souspiege(libelletridi, [this] { charger(); });
   charge_ = true;
 }
@@ -96,8 +95,6 @@ void tridi::construire() {
   lm_ = new QListWidget(this);
   lm_->setObjectName(QStringLiteral("lm"));
   lm_->setGeometry(width() - 240, hautbandeautridi, 220, height() - hautbandeautridi - 10);
-  lm_->installEventFilter(this);
-  lm_->viewport()->installEventFilter(this);
   connect(lm_, &QListWidget::currentRowChanged, this, [this] {
     if (charge_) souspiege(libelletridi, [this] { trichoisi(); });
   });
@@ -144,9 +141,9 @@ void tridi::construire() {
 
 void tridi::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
-  g.numecran = ecrantridi;
+  deveniractive();
   journeesauvee_ = g.journee;
+  retenircontexte(contexte::journee | contexte::journeeconsultee);
   historiqueclassement();
   // The history is rebuilt day by day: the championship window's day comes back.
   g.journee = journeesauvee_;
@@ -157,10 +154,8 @@ void tridi::charger() {
   const QStringList t = trisdivers::textes(g.libellestats);
   for (int i = 1; i <= trisdivers::nbtris; ++i) lm_->addItem(t[i]);
   g1_->setReDraw(false);
-  const QString chemin = fichierdisposition();
-  const bool existait = QFileInfo::exists(chemin);
-  if (existait) chargergrille(*g1_, dispositiontridi);
-  optionsfeuille(*g1_);
+  const bool existait = QFileInfo::exists(fichierdisposition());
+  chargergrilles();
   lignetotaux(*g1_, 1, 2, 1, 2, 1, 0, 0xEEE6D5, 0xE8FFFF, 0xC0);
   g1_->setMaxRows(std::max<int>(1, g.nbequipes));
   g1_->setReDraw(true);
@@ -170,7 +165,7 @@ void tridi::charger() {
   lm_->blockSignals(false);
   if (cb_[1]->count() > 0) cb_[1]->setCurrentIndex(std::clamp<int>(g.journee - 1, 0, cb_[1]->count() - 1));
   journeechoisie();
-  if (g.numecran < g.grillemodifiee.size()) g.grillemodifiee[g.numecran] = false;
+  marquergrille(false);
 }
 
 int tridi::tri() const { return lm_->currentRow() + 1; }
@@ -350,7 +345,7 @@ void tridi::commande(int bouton) {
     switch (bouton) {
       case 1:
         enregistrerdisposition();
-        if (g.numecran < g.grillemodifiee.size()) g.grillemodifiee[g.numecran] = false;
+        marquergrille(false);
         break;
       case 2:
         chargergrille(*g1_, dispositiontridi);
@@ -361,8 +356,7 @@ void tridi::commande(int bouton) {
       case 3: grilledefaut(*this, dispositiontridi); break;
       case 5:
         g1_->setFocus();
-        g.grilleactive = g1_;
-        fenetres::affichermodal(QStringLiteral("config2"));
+        configurergrille(g1_, true);
         break;
       case 7: trigrille(*g1_, 2); break;
       case 8: basculergrille(*g1_); break;
@@ -381,8 +375,7 @@ void tridi::imprimer() {
   g.champimpr = QStringLiteral("Tris sur les ") + texte.toLower();
   // The first day of the range computed: day 1 while none is chosen.
   g.soustitreimpr = QStringLiteral("Journées ") + QString::number(premierjour()) + QStringLiteral(" à ") + cb_[1]->currentText();
-  g.grilleactive = g1_;
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  imprimergrille(g1_);
 }
 
 void tridi::graphique() {
@@ -404,51 +397,18 @@ void tridi::graphique() {
   ui::executerModal(f);
 }
 
-bool tridi::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !ferme_) {
-    G().numecran = ecrantridi;
-    G().feuilleactive = this;
-    curseurnormal();
-  }
-  return QDialog::event(e);
-}
-
-// Escape and the dialog's own buttons end it through done, without a close event.
-void tridi::done(int r) {
-  fermer();
-  QDialog::done(r);
-}
-
-void tridi::closeEvent(QCloseEvent* e) {
-  fermer();
-  QDialog::closeEvent(e);
-}
-
-void tridi::fermer() {
-  if (ferme_) return;
-  ferme_ = true;
-  Globales& g = G();
-  g.numecran = ecrantridi;
-  souspiege(libelletridi, [this] {
-    if (demandersauvergrille()) enregistrerdisposition();
-  });
-  g.journee = journeesauvee_;
-  souspiege(libelletridi, [] { consulterjournee(); });
-  fenetres::decharger(QStringLiteral("config2"));
-  if (g.feuilleactive == this) g.feuilleactive = nullptr;
-  if (g.grilleactive == g1_) g.grilleactive = nullptr;
-}
+void tridi::fermeture() { fenetres::decharger(QStringLiteral("config2")); }
 
 void tridi::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F2) {
     souspiege(libelletridi, [this] { ajusterlignes(*g1_, int(twipstridi(height())), 100, 1); });
     return;
   }
-  QDialog::keyPressEvent(e);
+  FenetreGrille::keyPressEvent(e);
 }
 
 void tridi::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille::resizeEvent(e);
   appliquertexture(this, 148);
   appliquertexture(lm_, 163);
   lm_->setGeometry(width() - lm_->width() - int(400 / 15.0), hautbandeautridi, lm_->width(),
@@ -458,18 +418,4 @@ void tridi::resizeEvent(QResizeEvent* e) {
   g1_->setLeft((twipstridi(lm_->x()) - g1_->Width()) / 2);
   g1_->setReDraw(true);
   souspiege(libelletridi, [this] { ajusterlignesfenetre(); });
-}
-
-void tridi::mouseReleaseEvent(QMouseEvent* e) {
-  if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
-    changertexture(148, 1, this);
-  QDialog::mouseReleaseEvent(e);
-}
-
-bool tridi::eventFilter(QObject* o, QEvent* e) {
-  if ((o == lm_ || o == lm_->viewport()) && e->type() == QEvent::MouseButtonRelease) {
-    const auto mods = static_cast<QMouseEvent*>(e)->modifiers();
-    if ((mods & Qt::ShiftModifier) && (mods & Qt::ControlModifier)) changertexture(163, 2, lm_);
-  }
-  return QDialog::eventFilter(o, e);
 }

@@ -6,9 +6,10 @@
 // lives in "TRIDIV.V07"; the day it found is given back when it closes, and
 // it writes no other file than that layout and, through the standings
 // engine, the counters of the teams file.
-#include <QDialog>
 #include <array>
 #include <cstdint>
+
+#include "gridservices/fenetregrille.h"
 
 class Grille;
 class QAction;
@@ -17,7 +18,7 @@ class QLabel;
 class QListWidget;
 class QToolBar;
 
-class tridi : public QDialog {
+class tridi : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
 
  public:
@@ -40,18 +41,12 @@ class tridi : public QDialog {
   int tri() const;
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void done(int r) override;
+  void fermeture() override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void construire();
-  // The closing, once however the window ends.
-  void fermer();
   void charger();
   void journeechoisie();
   void trichoisi();
@@ -77,5 +72,4 @@ class tridi : public QDialog {
 
   int16_t journeesauvee_ = 0;  // put back when the window closes
   bool charge_ = false;
-  bool ferme_ = false;
 };

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QCloseEvent>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
@@ -23,6 +26,7 @@ class CycleFenetre : public Appli {};
 struct Compteurs {
   int activations = 0, fermetures = 0;
   bool accepter = true;
+  std::vector<bool> spontanees;  // fermeturespontanee() at each closing asked
 };
 
 // "FCLASS" and "cal" lend their lines of the table of screens (screen 4; zone 23).
@@ -32,17 +36,23 @@ class Dialogue : public FenetreGrille<FenetreDialogue> {
       : FenetreGrille<FenetreDialogue>(nom), c_(c), g1(new Grille(this)) {
     grille(g1, QString());
   }
+  using FenetreBase::deveniractive;
   using FenetreBase::echapferme;
   using FenetreBase::garderafermeture;
   using FenetreBase::retenircontexte;
   using FenetreBase::zonetexture;
   using FenetreGrille::configurergrille;
+  bool charger() { return chargergrilles(); }
+  void ajouter(const QString& fichier) { grille(new Grille(this), fichier); }
   Compteurs& c_;
   Grille* g1;
 
  protected:
   void activation() override { ++c_.activations; }
-  bool fermetureacceptee() override { return c_.accepter; }
+  bool fermetureacceptee() override {
+    c_.spontanees.push_back(fermeturespontanee());
+    return c_.accepter;
+  }
   void fermeture() override { ++c_.fermetures; }
 };
 
@@ -205,4 +215,45 @@ TEST(TableEcrans, NumerosUniquesEtMarquesBornees) {
   ecran::marquer(ecran::numero("jx"), true);
   EXPECT_TRUE(ecran::modifiee(6));
   ecran::marquer(6, false);
+}
+
+TEST_F(CycleFenetre, LaCaseDeFermetureSeDistingueDeLaFermetureParLeProgramme) {
+  Compteurs c;
+  c.accepter = false;
+  auto* w = new Dialogue(c);
+  w->show();
+  w->close();
+  // The close box: the window system's close event, spontaneous.
+  QCloseEvent caseferm;
+  QSpontaneKeyEvent::setSpontaneous(&caseferm);
+  static_cast<QObject*>(w)->event(&caseferm);  // sendEvent would clear the mark
+  EXPECT_FALSE(caseferm.isAccepted());
+  w->done(QDialog::Rejected);
+  EXPECT_EQ(c.spontanees, (std::vector<bool>{false, true, false}));
+  EXPECT_TRUE(w->isVisible());
+  c.accepter = true;
+  w->close();
+  EXPECT_EQ(c.fermetures, 1);
+}
+
+TEST_F(CycleFenetre, UneFenetreQuiChargeAvantDEtreMontreePrendLaFeuilleEtSonEcran) {
+  Compteurs c;
+  Dialogue w(c);
+  G().numecran = 0;
+  G().feuilleactive = nullptr;
+  w.deveniractive();
+  EXPECT_EQ(G().feuilleactive.data(), &w);
+  EXPECT_EQ(G().numecran, ecran::numero("FCLASS"));
+  EXPECT_EQ(c.activations, 0) << "no activation work";
+}
+
+TEST_F(CycleFenetre, ChargerLesGrillesDitSiChaqueDispositionAEteLue) {
+  Compteurs c;
+  Dialogue w(c);
+  ecran::marquer(ecran::numero("FCLASS"), true);
+  EXPECT_TRUE(w.charger()) << "no layout file declared";
+  EXPECT_FALSE(ecran::modifiee(ecran::numero("FCLASS")));
+  QTemporaryDir d;
+  w.ajouter(d.filePath(QStringLiteral("Absente.V07")));
+  EXPECT_FALSE(w.charger()) << "a missing file";
 }

@@ -416,15 +416,17 @@ TEST_F(Fenetre, ImpressionDeLaPlage3a10) {
   Grille* g = f->g1();
   RepondeurScripte r;
   bool cachees = false;
+  Grille* imprimee = nullptr;
   r.attendre({ui::Boite::Modale, QStringLiteral("imprit"), {}, [&](const ui::Boite&, QDialog*) {
                 g->setCol(15);
                 cachees = g->ColHidden();
+                imprimee = G().grilleactive;
               }});
   f->bouton(8)->trigger();
   EXPECT_EQ(G().soustitreimpr, "De la 3 ème  journée à la 10 ème  journée.");
   EXPECT_EQ(G().titreimpr, "Classement Général");
   EXPECT_EQ(G().champimpr, "District 2");
-  EXPECT_EQ(G().grilleactive, g);
+  EXPECT_EQ(imprimee, g);
   EXPECT_TRUE(cachees);
   g->setCol(15);
   EXPECT_FALSE(g->ColHidden());
