@@ -41,6 +41,7 @@ constexpr int rtfprofondeurmax = 200;
 constexpr qsizetype rtftextemax = 8 * 1024 * 1024;
 constexpr qsizetype rtfimagemax = 32 * 1024 * 1024;  // hexadecimal digits
 constexpr int rtfcotemax = 4000;                     // pixels
+constexpr int rtfdecalagemax = 32767;                // half-points
 
 struct RtfEtat {
   bool gras = false, italique = false, souligne = false, barre = false, protege = false;
@@ -309,8 +310,10 @@ class RtfLecteur {
     if (nom == "ulnone") return changer(e.souligne, false);
     if (nom == "strike") return changer(e.barre, actif);
     if (nom == "protect") return changer(e.protege, actif);
-    if (nom == "up") return changer(e.decalage, avec ? valeur : 6);
-    if (nom == "dn") return changer(e.decalage, -(avec ? valeur : 6));
+    // RTF's parameters are 16-bit: a raise beyond is held at the bound, so
+    // that its twips (ten times) and its negation stay in range.
+    if (nom == "up") return changer(e.decalage, std::clamp(avec ? valeur : 6, -rtfdecalagemax, rtfdecalagemax));
+    if (nom == "dn") return changer(e.decalage, -std::clamp(avec ? valeur : 6, -rtfdecalagemax, rtfdecalagemax));
     if (nom == "f") return changer(e.police, valeur);
     if (nom == "fs") return changer(e.taille, valeur > 0 ? valeur : rtftaillepardefaut);
     if (nom == "cf") return changer(e.couleur, valeur);

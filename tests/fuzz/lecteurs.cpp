@@ -1,25 +1,55 @@
 // Mutation fuzzing of the readers of outside files, run by hand (script/fuzz),
-// never by ctest: the grid file format, the Excel sheet reader, the typed
-// records of PARA.BRL, the chart library, and the record files read whole by
-// the standings (day files) and the settings record. Each round takes a valid
-// file, mutates it, and reads it; a crash or a sanitizer report stops the run,
-// a read slower than a second is counted and reported.
+// never by ctest. Each case of the table takes a valid file, mutates it, and
+// reads it as the program does, then hands what was read to the code that
+// uses it (the grids a sheet shows, the tallies, the layouts ...); a crash or
+// a sanitizer report stops the run, a read slower than a second is counted
+// and reported. Readers that work on a file by name read it from the
+// program's own temporary championship folder.
 //
-//   fuzz_lecteurs [rounds per reader] [seed]
+//   fuzz_lecteurs [rounds per reader] [seed] [cases: names, comma-separated]
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <cstdio>
 #include <functional>
 #include <random>
 
+#include "core/absentsrec.h"
+#include "core/butcoupesrec.h"
+#include "core/buteurs.h"
+#include "core/butrec.h"
 #include "core/classemrec.h"
+#include "core/enregistrements.h"
+#include "core/comporec.h"
+#include "core/equiprec.h"
+#include "core/fichdiversrec.h"
+#include "core/fichieraleatoire.h"
 #include "core/globales.h"
+#include "core/joueursrec.h"
+#include "core/journees.h"
 #include "core/journrec.h"
+#include "core/lectureprivee.h"
+#include "core/ljxrec.h"
+#include "core/loupesrec.h"
 #include "core/parametres.h"
+#include "core/photorec.h"
+#include "core/photos.h"
 #include "core/reglagesrec.h"
+#include "core/tablhorec.h"
+#include "matchdays/commentaires.h"
+#include "matchsheets/absenceslongues.h"
+#include "matchsheets/absencesponctuelles.h"
+#include "matchsheets/contenufeuille.h"
+#include "matchsheets/conventionsfeuille.h"
+#include "matchsheets/editionfeuille.h"
+#include "matchsheets/feuilleimprimee.h"
+#include "matchsheets/lignesrecherche.h"
 #include "platform/graphique/bibliotheque.h"
 #include "platform/graphique/modelegraphique.h"
 #include "platform/grille/exportgrille.h"
@@ -27,6 +57,23 @@
 #include "platform/grille/grille.h"
 #include "platform/grille/lectureclasseur.h"
 #include "platform/grille/stockcellules.h"
+#include "platform/texteriche/rtf.h"
+#include "platform/ui/dialogues.h"
+#include "players/copieequipe.h"
+#include "players/fichejoueurs.h"
+#include "players/fichiercarriere.h"
+#include "players/fichierliste.h"
+#include "players/infosjoueurs.h"
+#include "players/photojoueur.h"
+#include "scorers/buts.h"
+#include "scorers/classementpasseurs.h"
+#include "scorers/compterbuteurs.h"
+#include "scorers/statsloupes.h"
+#include "squad/compo.h"
+#include "squad/planprevi.h"
+#include "squad/remplissageeffectif.h"
+#include "squad/systemes.h"
+#include "squad/tableauhonneur.h"
 #include "standings/equipes.h"
 #include "standings/journeeslues.h"
 // The workbook builder of the tests, compiled into this program (the tests'
@@ -58,6 +105,23 @@ QByteArray muter(QByteArray b) {
   return b;
 }
 
+// Record files are mostly numbers and blank-padded texts: besides the
+// byte edits, whole 16-bit fields are set to the values that break counts
+// and indexes.
+QByteArray muterenregistrements(QByteArray b) {
+  b = muter(b);
+  static const int16_t valeurs[] = {0, -1, 1, 2, 9, 10, 11, 15, 16, 17, 30, 31, 60, 61, 65, 66, 80, 81, 100,
+                                    101, 999, 32767, -32768};
+  const int n = tirer(4);
+  for (int k = 0; k < n && b.size() >= 2; ++k) {
+    const int p = tirer(int(b.size()) - 1);
+    const int16_t v = valeurs[tirer(int(sizeof valeurs / sizeof valeurs[0]))];
+    b[p] = char(v & 0xFF);
+    b[p + 1] = char((v >> 8) & 0xFF);
+  }
+  return b;
+}
+
 struct Bilan {
   const char* lecteur;
   qint64 tours = 0, lents = 0, pire = 0;
@@ -77,10 +141,56 @@ void tourner(Bilan& b, qint64 tours, const std::function<void()>& lire) {
     if (ms > 1000) ++b.lents;
     ++b.tours;
   }
-  std::printf("%-22s %10lld tours, %lld lents (> 1 s), le plus long %lld ms\n", b.lecteur,
+  std::printf("%-28s %10lld tours, %lld lents (> 1 s), le plus long %lld ms\n", b.lecteur,
               static_cast<long long>(b.tours), static_cast<long long>(b.lents), static_cast<long long>(b.pire));
   std::fflush(stdout);
 }
+
+// Every box a reader might raise is answered at once (OK, or cancel for a
+// question that takes a text), so that nothing waits for a user.
+class RepondeurMuet : public ui::Repondeur {
+ public:
+  ui::Reponse repondre(const ui::Boite&, QDialog*) override { return {}; }
+};
+
+// Qt's and libpng's warnings on damaged input are expected by the thousand.
+void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+void ecrirefichier(const QString& chemin, const QByteArray& octets) {
+  QFile f(chemin);
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.write(octets);
+  f.close();
+}
+
+QByteArray lirefichier(const QString& chemin) {
+  QFile f(chemin);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+template <class Rec>
+QByteArray octetsde(const QVector<Rec>& enregistrements) {
+  QByteArray r;
+  for (const Rec& e : enregistrements) {
+    QByteArray b(Rec::longueur, '\0');
+    e.ecrire(b.data());
+    r += b;
+  }
+  return r;
+}
+
+template <class Rec>
+QVector<Rec> decoder(const QByteArray& octets) {
+  QVector<Rec> r;
+  for (qsizetype n = 0; n + Rec::longueur <= octets.size(); n += Rec::longueur) {
+    r.push_back(Rec());
+    r.back().lire(octets.constData() + n);
+  }
+  return r;
+}
+
+int entiers(const QByteArray& octets, int longueur) { return int(octets.size() / longueur); }
 
 QByteArray grilleexemple() {
   Grille g;
@@ -96,109 +206,658 @@ QByteArray grilleexemple() {
   return fichiergrille::ecrire(g.stock());
 }
 
+const QString noms[] = {QStringLiteral("DUPONT"), QStringLiteral("MARTIN"), QStringLiteral("LEGRAND"),
+                        QStringLiteral("N'DIAYE"), QStringLiteral("ÉLOI")};
+
+QVector<EquipRec> feuillesexemple() {
+  QVector<EquipRec> r;
+  for (int d = 0; d < 3; ++d) {
+    EquipRec f;
+    f.vider();
+    for (int i = 0; i < 11; ++i) {
+      f.titulaires[size_t(i)] = noms[i % 5] + QStringLiteral(" J.") + (i == 0 ? QStringLiteral(" (CAP.)") : QString());
+      f.notestitulaires[size_t(i)] = 5.5f + float(i % 3);
+    }
+    for (int j = 0; j < 5; ++j) f.remplacants[size_t(j)] = noms[j] + QStringLiteral(" R.");
+    for (int k = 0; k < 3; ++k) {
+      f.sortants[size_t(k)] = f.titulaires[size_t(k + 5)];
+      f.entrants[size_t(k)] = f.remplacants[size_t(k)];
+      f.minutessortie[size_t(k)] = int16_t(60 + 10 * k);
+      f.codessortie[size_t(k)] = k == 1 ? QStringLiteral("B") : (k == 2 ? QStringLiteral("C") : QString());
+      f.motifssortie[size_t(k)] = QStringLiteral("Tactique");
+      f.notesentrants[size_t(k)] = 6;
+    }
+    f.avertis[0] = f.titulaires[3];
+    f.minutesavertissement[0] = 33;
+    f.motifsavertissement[0] = QStringLiteral("Contestation");
+    for (int i = 0; i < 6; ++i) f.infosmatch[size_t(i)] = QStringLiteral("Info %1").arg(i);
+    for (int i = 0; i < 7; ++i) f.valeursmatch[size_t(i)] = float(i * 3);
+    f.compteursmatch[0] = 90;
+    f.compteursmatch[1] = 12;
+    f.compteursmatch[3] = 94;
+    f.commentaire = QStringLiteral("Bon match d'ensemble.\r\nDeuxième mi-temps difficile, été.");
+    r.push_back(f);
+  }
+  return r;
+}
+
+QVector<JoueursRec> joueursexemple() {
+  QVector<JoueursRec> r;
+  for (int i = 0; i < 8; ++i) {
+    JoueursRec j;
+    j.nom = noms[i % 5];
+    j.prenom = QStringLiteral("Jean%1").arg(i);
+    j.datenaissance = QStringLiteral("%1/03/199%2").arg(10 + i).arg(i);
+    j.auclubdepuis = QStringLiteral("201%1").arg(i);
+    j.datelicence = QStringLiteral("01/09/2020");
+    j.numlicence = QStringLiteral("L%1").arg(1000 + i);
+    j.categorie = QStringLiteral("Seniors");
+    j.poste = QStringLiteral("Milieu");
+    j.dossard = int16_t(i + 1);
+    j.zones[10] = QStringLiteral("Ligne libre");
+    r.push_back(j);
+  }
+  r.resize(JoueursRec::nbfiches);
+  r[70].nom = QStringLiteral("ARBITRE");
+  r[70].poste = QStringLiteral("Président");
+  return r;
+}
+
+QVector<PhotoRec> photosexemple() {
+  QVector<PhotoRec> r(PhotoRec::nbfiches);
+  for (int i = 0; i < r.size(); i += 7) {
+    r[i].photo = QStringLiteral("photos/joueur%1.jpg").arg(i);
+    r[i].largeur = 2000;
+    r[i].hauteur = 2200;
+    r[i].haut = 2500;
+    r[i].gauche = 5500;
+    r[i].etirer = -1;
+  }
+  return r;
+}
+
+QVector<ButRec> butsexemple() {
+  QVector<ButRec> r;
+  for (int d = 0; d < 4; ++d) {
+    ButRec b;
+    b.lieu = d % 2 ? QStringLiteral("E") : QStringLiteral("D");
+    for (int i = 0; i < 4; ++i) {
+      b.buteurs[size_t(i)] = noms[(i + d) % 5];
+      b.minutes[size_t(i)] = int16_t(10 + 20 * i);
+      b.natures[size_t(i)] = int16_t(i == 3 ? buts::contresoncamp : i + 1);
+      b.origines[size_t(i)] = QStringLiteral("Corner");
+      b.passeurs[size_t(i)] = noms[(i + d + 1) % 5];
+    }
+    r.push_back(b);
+  }
+  return r;
+}
+
+QVector<LoupesRec> loupesexemple() {
+  QVector<LoupesRec> r;
+  for (int d = 0; d < 3; ++d) {
+    LoupesRec l;
+    for (int i = 0; i < 9; ++i) {
+      l.joueurs[size_t(i)] = noms[(i + d) % 5];
+      l.minutes[size_t(i)] = int16_t(5 * i + 1);
+      l.actions[size_t(i)] = int16_t(1 + i % 7);
+    }
+    r.push_back(l);
+  }
+  return r;
+}
+
+QVector<AbsentsRec> absentsexemple() {
+  QVector<AbsentsRec> r;
+  for (int d = 0; d < 3; ++d) {
+    AbsentsRec a;
+    a.vider();
+    for (int i = 0; i < 6; ++i) {
+      a.absents[size_t(i)] = noms[(i + d) % 5] + QStringLiteral(" J.");
+      a.motifs[size_t(i)] = QString::fromUtf8(absencesponctuelles::motifs[size_t((i + d) % absencesponctuelles::nbmotifs)]);
+    }
+    r.push_back(a);
+  }
+  return r;
+}
+
+QVector<ClassemRec> equipesexemple() {
+  QVector<ClassemRec> r;
+  for (const char* n : {"NICE", "LENS", "METZ", "BREST", "LYON", "LILLE"}) {
+    ClassemRec e;
+    e.nomequipe = QString::fromLatin1(n);
+    r.push_back(e);
+  }
+  return r;
+}
+
+// A document with what the notes and comments use: fonts, sizes, colours,
+// bold and the rest, indents, bullets, raised text, Unicode, a picture.
+QByteArray rtfexemple() {
+  QTextDocument d;
+  QTextCursor c(&d);
+  QTextCharFormat gras;
+  gras.setFontWeight(QFont::Bold);
+  gras.setFontFamilies({QStringLiteral("Arial")});
+  gras.setFontPointSize(14);
+  gras.setForeground(QColor(200, 0, 0));
+  c.insertText(QStringLiteral("Titre gras é à ç"), gras);
+  QTextBlockFormat b;
+  b.setLeftMargin(30);
+  b.setRightMargin(10);
+  b.setAlignment(Qt::AlignHCenter);
+  c.insertBlock(b);
+  QTextCharFormat i;
+  i.setFontItalic(true);
+  i.setFontUnderline(true);
+  i.setFontStrikeOut(true);
+  i.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+  c.insertText(QStringLiteral("italique Ωmega 名前\tTab"), i);
+  c.insertBlock();
+  texteriche::poserpuce(c, true, 360);
+  c.insertText(QStringLiteral("une puce"));
+  c.insertBlock();
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  c.insertImage(image);
+  c.insertText(QString(QChar::LineSeparator) + QStringLiteral("fin"));
+  return texteriche::ecrire(&d);
+}
+
+// Bits of RTF written by other word processors that the reader skips or
+// bounds: fields, objects, metafiles, binary runs, Unicode with fallbacks, deep groups.
+const QByteArray rtfetranger =
+    R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times New Roman;}})"
+    R"({\colortbl;\red255\green0\blue0;}{\*\generator Autre;}\pard\qj\li720\ri360\fi-360 )"
+    R"({\field{\*\fldinst HYPERLINK "http://x"}{\fldrslt lien}}\par)"
+    R"({\object\objemb{\*\objdata 0105}}{\pict\wmetafile8\picw1000\pich1000 0100090000}\par)"
+    R"({\pict\pngblip\picwgoal99999\pichgoal99999 89504e47}\uc1\u8364?\u-4064?\'e9\'80 )"
+    R"(\bin4 abcd {{{{{{{{{{deep}}}}}}}}}}\up6 haut\dn4 bas\tab\line\cf1\highlight1 x\par})";
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  qInstallMessageHandler(silence);
   const qint64 tours = argc > 1 ? QByteArray(argv[1]).toLongLong() : 10000;
   hasard.seed(argc > 2 ? QByteArray(argv[2]).toULongLong() : 17);
-  QTemporaryDir dossier;
-  G().repertoirecourant = dossier.path();
+  const QStringList choisis = argc > 3 ? QString::fromLocal8Bit(argv[3]).split(u',') : QStringList();
+  RepondeurMuet muet;
+  ui::installerRepondeur(&muet);
 
-  Bilan grille{"fichier de grille"};
+  // The common folder with its lists and careers, and one championship in it.
+  QTemporaryDir racine;
+  const QString commun = racine.filePath(QStringLiteral("commun"));
+  const QString champ = commun + QStringLiteral("/Essai.~6K");
+  QDir().mkpath(champ);
+  QDir().mkpath(commun + QStringLiteral("/Divers"));
+  QDir().mkpath(commun + QStringLiteral("/Joueurs"));
+  G().dossiercommun = commun;
+  G().repertoirecourant = champ;
+  QDir dossier(champ);
+  auto chemin = [&](const QString& nom) { return dossier.filePath(nom); };
+  const QByteArray octetsequipes = octetsde(equipesexemple());
+  auto poserequipes = [&](const QByteArray& octets) {
+    ecrirefichier(chemin(QStringLiteral("CLASSEM.BRL")), octets);
+    fichier(numero::classem).ouvrir(chemin(QStringLiteral("CLASSEM.BRL")), ClassemRec::longueur);
+    G().nbequipes = int16_t(fichier(numero::classem).nombreEnregistrements());
+  };
+  poserequipes(octetsequipes);
+
+  struct Cas {
+    const char* cle;
+    const char* lecteur;
+    int part;  // the rounds are the rounds per reader divided by it: the slow readers
+    std::function<void()> tour;
+  };
+  std::vector<Cas> table;
+
   const QByteArray g = grilleexemple();
-  tourner(grille, tours, [&] {
-    StockCellules s;
-    fichiergrille::lire(muter(g), s);
-  });
+  table.push_back({"grille", "fichier de grille", 1, [&] {
+                     StockCellules s;
+                     fichiergrille::lire(muter(g), s);
+                   }});
 
-  Bilan classeur{"feuille Excel"};
   const QByteArray document = classeurs::feuille(
       R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Équipe</t></is></c><c r="B1"><v>12.5</v></c></row>)"
       R"(<row r="3"><c r="C3" t="s"><v>0</v></c><c r="D3" t="str"><f>A1</f><v>a_x000D_b</v></c></row>)");
-  const QString xlsx = dossier.filePath(QStringLiteral("f.xlsx"));
-  tourner(classeur, tours, [&] {
-    classeurs::Entrees e = classeurs::classeurMinimal(muter(document));
-    e.push_back({QStringLiteral("xl/sharedStrings.xml"),
-                 muter(R"(<sst><si><t>Lyon</t></si><si><r><t>a</t></r></si></sst>)")});
-    classeurs::ecrireZip(xlsx, e);
-    lectureclasseur::FeuilleLue f;
-    lectureclasseur::lireFeuille(xlsx, 0, f);
-  });
+  const QString xlsx = chemin(QStringLiteral("f.xlsx"));
+  table.push_back({"excel", "feuille Excel", 1, [&] {
+                     classeurs::Entrees e = classeurs::classeurMinimal(muter(document));
+                     e.push_back({QStringLiteral("xl/sharedStrings.xml"),
+                                  muter(R"(<sst><si><t>Lyon</t></si><si><r><t>a</t></r></si></sst>)")});
+                     classeurs::ecrireZip(xlsx, e);
+                     lectureclasseur::FeuilleLue f;
+                     lectureclasseur::lireFeuille(xlsx, 0, f);
+                   }});
 
-  Bilan para{"PARA.BRL"};
   creerparametres(0);
   fichier(numero::para).fermer();
-  QFile pf(dossier.filePath(QStringLiteral("PARA.BRL")));
-  pf.open(QIODevice::ReadOnly);
-  const QByteArray p = pf.readAll();
-  pf.close();
-  tourner(para, tours, [&] {
-    const QByteArray m = muter(p);
-    const BilanParametres b = examinerparametres(m);
-    revisionancienne(b.revision);
-    for (int n = 0; n + ParaRec::longueur <= m.size() && n < 7 * ParaRec::longueur; n += ParaRec::longueur) {
-      ParaRec r;
-      r.lire(m.constData() + n);
-      for (int i = 0; i < ParaRec::nombre; ++i) r[i].versentier();
-    }
-  });
+  const QByteArray p = lirefichier(chemin(QStringLiteral("PARA.BRL")));
+  table.push_back({"para", "PARA.BRL", 1, [&] {
+                     const QByteArray m = muter(p);
+                     const BilanParametres b = examinerparametres(m);
+                     revisionancienne(b.revision);
+                     for (int n = 0; n + ParaRec::longueur <= m.size() && n < 7 * ParaRec::longueur;
+                          n += ParaRec::longueur) {
+                       ParaRec r;
+                       r.lire(m.constData() + n);
+                       for (int i = 0; i < ParaRec::nombre; ++i) r[i].versentier();
+                     }
+                   }});
 
-  Bilan bibliotheque{"bibliothèque de graphiques"};
-  const QString gsp = dossier.filePath(QStringLiteral("Buts.GSP"));
+  const QString gsp = chemin(QStringLiteral("Buts.GSP"));
   graphique::enregistrerDefinition(gsp, QStringLiteral("Buts.bmp"), ModeleGraphique());
-  QFile bf(gsp);
-  bf.open(QIODevice::ReadOnly);
-  const QByteArray bib = bf.readAll();
-  bf.close();
-  tourner(bibliotheque, tours / 4, [&] {
-    QFile f(gsp);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(muter(bib));
-    f.close();
-    ModeleGraphique m;
-    graphique::chargerDefinition(gsp, QStringLiteral("Buts.bmp"), m);
-  });
+  const QByteArray bib = lirefichier(gsp);
+  table.push_back({"bibliotheque", "bibliothèque de graphiques", 4, [&] {
+                     ecrirefichier(gsp, muter(bib));
+                     ModeleGraphique m;
+                     graphique::chargerDefinition(gsp, QStringLiteral("Buts.bmp"), m);
+                   }});
 
-  Bilan enregistrements{"journées et réglages"};
-  QByteArray jour;
+  QVector<JournRec> matchs;
   for (int k = 0; k < 3; ++k) {
     JournRec m;
     m.equipedom = QStringLiteral("NICE");
     m.equipeext = QStringLiteral("LENS");
     m.butsdom = QStringLiteral("2");
     m.butsext = QStringLiteral("1");
-    QByteArray r(JournRec::longueur, '\0');
-    m.ecrire(r.data());
-    jour += r;
+    matchs.push_back(m);
   }
-  QByteArray equipes;
-  for (const char* n : {"NICE", "LENS", "METZ", "BREST", "LYON", "LILLE"}) {
-    ClassemRec e;
-    e.nomequipe = QString::fromLatin1(n);
-    QByteArray r(ClassemRec::longueur, '\0');
-    e.ecrire(r.data());
-    equipes += r;
+  const QByteArray jour = octetsde(matchs);
+  table.push_back({"journees", "journées et réglages", 4, [&] {
+                     ecrirefichier(chemin(QStringLiteral("JOURN01.BRL")), muter(jour));
+                     poserequipes(muter(octetsequipes));
+                     const EquipesLues eq = lireequipes();
+                     JourneesLues j(eq, 3);
+                     j.journee(1);
+                     QByteArray reglages = muter(QByteArray(ReglagesRec::longueur, ' '));
+                     reglages.resize(ReglagesRec::longueur);
+                     ReglagesRec r;
+                     r.lire(reglages.constData());
+                   }});
+
+  // Match sheets EQUIPnn: as the sheet window shows them, as the searches,
+  // the tallies and the line-up read them, and the printed sheet with the
+  // day's goals, absences and players.
+  const QByteArray feuilles = octetsde(feuillesexemple());
+  const QByteArray joueurs = octetsde(joueursexemple());
+  const QByteArray butsjour = octetsde(butsexemple());
+  const QByteArray absents = octetsde(absentsexemple());
+  Grille imprimee;
+  feuilleimprimee::modele(imprimee);
+  contenufeuille::Regles regles{[](QString&, int n, int) { return n; }, [](QString& s) { return s.toUpper(); }};
+  table.push_back({"feuilles", "feuilles de match (EQUIPnn)", 4, [&] {
+                     const QByteArray m = muterenregistrements(feuilles);
+                     ecrirefichier(chemin(QStringLiteral("EQUIP01.BRL")), m);
+                     const auto lues = lignesrecherche::feuilles(1, 1, entiers(m, EquipRec::longueur) + 1);
+                     if (!lues) return;
+                     const CompoRec options = compo::initial();
+                     for (const EquipRec& f : *lues) {
+                       contenufeuille::ContenuGrilles c = contenufeuille::afficher(f, f.compteursmatch[0], regles);
+                       EquipRec retour = f;
+                       contenufeuille::enregistrer(c, retour, f.compteursmatch[0], [](const std::exception&) {});
+                       contenufeuille::verifeq(c);
+                       CompteursJoueur cj;
+                       compterfeuille(f, QStringLiteral("DUPONT J."), false, cj);
+                       for (int k = 1; k <= 30; ++k) conventionsfeuille::changementutilise(f, k);
+                       for (int k = 1; k <= 15; ++k) conventionsfeuille::avertissementutilise(f, k);
+                       compo::inscrit(f, options);
+                       commentaires::depuisfeuille(f.commentaire);
+                     }
+                     feuilleimprimee::Donnees d;
+                     d.nomequipe = QStringLiteral("NICE");
+                     d.feuille = lues->isEmpty() ? EquipRec() : lues->front();
+                     d.buts = decoder<ButRec>(muterenregistrements(butsjour)).value(0);
+                     d.absences = decoder<AbsentsRec>(muterenregistrements(absents)).value(0);
+                     d.joueurs = decoder<JoueursRec>(muterenregistrements(joueurs));
+                     feuilleimprimee::Options o;
+                     o.fill(true);
+                     feuilleimprimee::inscr(imprimee, d, o);
+                   }});
+
+  // Players Jnn and their photos Photonn: the card's computations, the
+  // moves of an insert, a delete and a sort, a paste's source file.
+  const QByteArray photos = octetsde(photosexemple());
+  table.push_back({"joueurs", "joueurs et photos (J, Photo)", 2, [&] {
+                     const QByteArray mj = muterenregistrements(joueurs);
+                     const QString cj = chemin(QStringLiteral("J01.BRL"));
+                     ecrirefichier(cj, mj);
+                     const QVector<JoueursRec> js = lireprive<JoueursRec>(cj, 1, JoueursRec::nbfiches).value_or(
+                         QVector<JoueursRec>());
+                     QVector<QString> nomsjs;
+                     for (const JoueursRec& j : js) {
+                       nomcourtjoueur(j);
+                       nomjoueur(j);
+                       nomsjs.push_back(j.nom);
+                       remplissageeffectif::ligne(j, QStringLiteral("Essai"), QStringLiteral("NICE"), commun);
+                       infosjoueurs::ligneage(j.nom, j.datenaissance, QStringLiteral("17/12/2026"));
+                       infosjoueurs::lignesaisons(j.auclubdepuis, QDate(2026, 12, 17), QString());
+                       infosjoueurs::lignelicence(j.datelicence, QStringLiteral("17/12/2026"));
+                       fichejoueurs::transdat(j.datenaissance);
+                     }
+                     infosjoueurs::lignemoyenne(infosjoueurs::compter(js.mid(0, 65), QStringLiteral("17/12/2026")));
+                     remplissageeffectif::numenrj(js, QStringLiteral("Dupont J."));
+                     feuilleimprimee::licenc(js.mid(0, 65), QStringLiteral("MARTIN J."));
+                     const QVector<int> ordre = fichejoueurs::ordretri(nomsjs.mid(0, 65), 1, tirer(2));
+                     const QByteArray mp = muterenregistrements(photos);
+                     fichejoueurs::Fichiers f{mj, mp, true};
+                     fichejoueurs::reordonner(f, 1, ordre);
+                     fichejoueurs::inserer(f, 1 + tirer(80), 65);
+                     fichejoueurs::supprimer(f, 1 + tirer(80), 80);
+                     fichejoueurs::viderjoueur(f, 1 + tirer(80));
+                     copieequipe::lire(cj, JoueursRec::longueur, JoueursRec::nbfiches);
+                     const QString cp = chemin(QStringLiteral("Photo01.BRL"));
+                     ecrirefichier(cp, mp);
+                     for (PhotoRec r : lireprive<PhotoRec>(cp, 1, PhotoRec::nbfiches).value_or(QVector<PhotoRec>())) {
+                       tableauhonneur::cadre(r);
+                       photojoueur::ramener(r);
+                       photos::refuschemin(r.photo);
+                       photos::cheminwindows(r.photo);
+                       tableauhonneur::extensionvalide(r.photo);
+                     }
+                   }});
+
+  // Scorers BUTnn with the other matches' ButCoupesnn, and missed chances LOUPESnn.
+  QVector<ButCoupesRec> coupes(5);
+  for (int i = 0; i < coupes.size(); ++i) {
+    coupes[i].buteur = noms[i];
+    coupes[i].type = QStringLiteral("C");
+    coupes[i].numeromatch = int16_t(i + 1);
   }
-  tourner(enregistrements, tours / 4, [&] {
-    QFile f(dossier.filePath(QStringLiteral("JOURN01.BRL")));
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(muter(jour));
-    f.close();
-    QFile c(dossier.filePath(QStringLiteral("CLASSEM.BRL")));
-    c.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    c.write(muter(equipes));
-    c.close();
-    fichier(numero::classem).ouvrir(c.fileName(), ClassemRec::longueur);
-    G().nbequipes = int16_t(fichier(numero::classem).nombreEnregistrements());
-    const EquipesLues eq = lireequipes();
-    JourneesLues j(eq, 3);
-    j.journee(1);
-    QByteArray reglages = muter(QByteArray(ReglagesRec::longueur, ' '));
-    reglages.resize(ReglagesRec::longueur);
-    ReglagesRec r;
-    r.lire(reglages.constData());
-  });
+  const QByteArray butscoupes = octetsde(coupes);
+  const QByteArray loupes = octetsde(loupesexemple());
+  table.push_back({"buteurs", "buteurs et loupés (BUT, LOUPES)", 2, [&] {
+                     const QByteArray mb = muterenregistrements(butsjour);
+                     ecrirefichier(chemin(QStringLiteral("BUT01.BRL")), mb);
+                     ecrirefichier(chemin(QStringLiteral("ButCoupes01.BRL")), muterenregistrements(butscoupes));
+                     const auto bs = lirebutsequipe(1, 1, entiers(mb, ButRec::longueur) + 1);
+                     if (bs) {
+                       for (bool csc : {false, true}) {
+                         QVector<Buteur> b = comptebuteurs(*bs, csc);
+                         trierbuteurs(b);
+                         for (const Buteur& e : b) e.libelle();
+                       }
+                       for (int mode : {classementpasseurs::passeurs, classementpasseurs::buteurs}) {
+                         const classementpasseurs::Tableau t = classementpasseurs::compter(*bs, mode, true);
+                         for (const classementpasseurs::Entree& e : t.entrees) classementpasseurs::ligne(e, mode);
+                         classementpasseurs::parttotale(t);
+                       }
+                       compterbuteurs::Options o;
+                       o.dernier = int(bs->size());
+                       o.moitie = compterbuteurs::Moitie(tirer(3));
+                       o.coupes = tirer(2);
+                       o.seulcoupes = tirer(4) == 0;
+                       QVector<compterbuteurs::Ligne> lignes;
+                       compterbuteurs::ajouterequipe(lignes, QStringLiteral("NICE"), *bs, compterbuteurs::lirecoupes(1), o);
+                       for (const ButRec& r : *bs) {
+                         buts::lignesbuts(r);
+                         butsavantmitemps(r.minutes, 45);
+                         buts::rienenregistre(r);
+                       }
+                     }
+                     const QByteArray ml = muterenregistrements(loupes);
+                     const QString cl = chemin(QStringLiteral("LOUPES01.BRL"));
+                     ecrirefichier(cl, ml);
+                     const auto ls = lireprive<LoupesRec>(cl, 1, entiers(ml, LoupesRec::longueur) + 1);
+                     if (!ls) return;
+                     const statsloupes::Classement c = statsloupes::classer(*ls);
+                     for (const statsloupes::Joueur& j : c.joueurs) {
+                       statsloupes::parjoueur(*ls, j.nom);
+                       statsloupes::parjourn(*ls, j.nom);
+                       statsloupes::textepart(statsloupes::manques(j.c), statsloupes::total(c.equipe));
+                     }
+                     statsloupes::compterequipe(*ls);
+                     for (const LoupesRec& r : *ls) {
+                       buts::lignesloupes(r);
+                       buts::rienenregistre(r);
+                     }
+                   }});
+
+  // Careers: a player's file in the common folder's Joueurs, shown on the
+  // career grid, written back from it, summed up.
+  QVector<CarriereRec> carriere(3);
+  for (int i = 0; i < carriere.size(); ++i) {
+    carriere[i].club = QStringLiteral("Club %1").arg(i);
+    carriere[i].premieresaison = int16_t(2010 + i);
+    carriere[i].dernieresaison = int16_t(2011 + i);
+    carriere[i].saisons = 1;
+    carriere[i].matchs = 20;
+    carriere[i].buts = 5;
+    carriere[i].moyenne = 6.5f;
+    carriere[i].palmares[0] = QStringLiteral("Champion régional");
+  }
+  const QByteArray octetscarriere = octetsde(carriere);
+  const QString ccarriere = commun + QStringLiteral("/Joueurs/Dupont Jean");
+  table.push_back({"carrieres", "carrières", 1, [&] {
+                     ecrirefichier(ccarriere, muterenregistrements(octetscarriere));
+                     const QVector<CarriereRec> rs = fichiercarriere::lire(ccarriere);
+                     QVector<fichiercarriere::Ligne> lignes;
+                     QVector<QStringList> grille;
+                     for (const CarriereRec& r : rs) {
+                       lignes.push_back(fichiercarriere::versligne(r));
+                       grille.push_back(QStringList(lignes.back().begin(), lignes.back().end()));
+                     }
+                     fichiercarriere::Refus refus;
+                     if (!fichiercarriere::contenu(lignes, &refus)) fichiercarriere::messagerefus(refus);
+                     fichiercarriere::recapitulation(QStringLiteral("Dupont Jean"), rs);
+                     fichiercarriere::palmares(rs);
+                     fichiercarriere::totaux(grille, 2, fichiercarriere::dernierecolonnedonnees,
+                                             fichiercarriere::colonnemoyenne);
+                   }});
+
+  // Combined lists: a list file whose lines lead to championships and their
+  // players files, as the squad window follows them.
+  QVector<LjxRec> liste(4);
+  for (int i = 0; i < liste.size(); ++i) {
+    liste[i].joueur = noms[i] + QStringLiteral(" J.");
+    liste[i].championnat = QStringLiteral("Essai");
+    liste[i].dossier = commun;
+    liste[i].equipe = i == 3 ? QStringLiteral("../LENS") : QStringLiteral("NICE");
+  }
+  const QByteArray octetsliste = octetsde(liste);
+  const QString cliste = commun + QStringLiteral("/Divers/Seniors_LJX");
+  table.push_back({"listes", "listes combinées (_LJX)", 2, [&] {
+                     ecrirefichier(cliste, muterenregistrements(octetsliste));
+                     ecrirefichier(chemin(QStringLiteral("J01.BRL")), joueurs);
+                     poserequipes(octetsequipes);
+                     fichierliste::lire(cliste);
+                     remplissageeffectif::inscrlistesauvee(cliste, commun);
+                   }});
+
+  // Notes and comments (RTF): ours and other word processors'; what was read
+  // is written back and read again, as a save and a reopening do.
+  const QByteArray rtf = rtfexemple();
+  table.push_back({"notes", "notes (RTF)", 4, [&] {
+                     QTextDocument d;
+                     const QByteArray m = muter(tirer(3) ? rtf : rtfetranger);
+                     if (texteriche::liredocument(m, &d) != texteriche::Lecture::rtf) return;
+                     QTextCursor tout(&d);
+                     tout.select(QTextCursor::Document);
+                     texteriche::attributs(tout);
+                     QTextDocument relu;
+                     texteriche::lire(texteriche::ecrire(&d), &relu);
+                     QTextCursor fin(&relu);
+                     fin.movePosition(QTextCursor::End);
+                     texteriche::insererrtf(fin, m);
+                   }});
+
+  // A match day's comment file, then its copy into the match sheet.
+  table.push_back({"commentaires", "commentaires (ComJ)", 4, [&] {
+                     const QString cc = chemin(QStringLiteral("Nice - 1ère journée.ComJ01"));
+                     ecrirefichier(cc, muter(tirer(2) ? rtf : rtfetranger));
+                     const QByteArray octets = lirefichier(cc);
+                     QTextDocument d;
+                     if (!texteriche::lire(octets, &d)) d.setPlainText(QString::fromLocal8Bit(octets));
+                     commentaires::depuisfeuille(commentaires::champfeuille(d.toPlainText()));
+                   }});
+
+  // Line-ups Compo and game systems FichDivers.
+  QVector<CompoRec> compos(compo::nbenregistrements(6), compo::initial());
+  compos[0].options = {2, 1, 1, 0, 1};
+  const QByteArray octetscompo = octetsde(compos);
+  QVector<FichDiversRec> systemes(6);
+  for (int i = 0; i < systemes.size(); ++i) {
+    systemes[i].nomequipe = equipesexemple()[i].nomequipe;
+    systemes[i].systemejeu = {4, 4, 2, 0, 0, 0};
+  }
+  const QByteArray octetssystemes = octetsde(systemes);
+  const QVector<EquipRec> feuillesjour = feuillesexemple();
+  table.push_back({"compos", "compositions et systèmes de jeu", 2, [&] {
+                     const QString cc = chemin(compo::nomfichier(1));
+                     ecrirefichier(cc, muterenregistrements(octetscompo));
+                     compo::preparer(cc, 6);
+                     const int n = int(QFileInfo(cc).size() / CompoRec::longueur);
+                     const auto modele = compo::lirecompo(1, 1);
+                     for (int d = 1; d <= n; ++d) {
+                       auto r = compo::lirecompo(1, d);
+                       if (!r) continue;
+                       compo::inscrit(feuillesjour[d % 3], *r);
+                       std::array<compo::Etiquette, compo::nb> e;
+                       for (int i = 0; i < compo::nb; ++i) e[size_t(i)] = {r->haut(i), r->gauche(i), 1200, i == 7};
+                       compo::alignerhauts(e, tirer(compo::nb));
+                       compo::justifi(e, tirer(compo::nb), 9000, 300);
+                       if (modele) compo::appliquermodele(*modele, *r);
+                       compo::casse(QStringLiteral("dupont jean"), int(r->options[0]));
+                     }
+                     const QString cs = chemin(QStringLiteral("FichDivers.BRL"));
+                     const QByteArray ms = muterenregistrements(octetssystemes);
+                     ecrirefichier(cs, ms);
+                     for (const FichDiversRec& s : lireprive<FichDiversRec>(cs, 1, entiers(ms, FichDiversRec::longueur))
+                                                      .value_or(QVector<FichDiversRec>())) {
+                       std::array<int, 6> l{};
+                       for (int j = 0; j < 6; ++j) l[size_t(j)] = s.systemejeu[size_t(j)];
+                       systemes::dessin(l);
+                       systemes::total(l);
+                     }
+                   }});
+
+  // Roll of honour tablho, on its number as the window reads it, with the
+  // picture frame of record 81 of the photos file.
+  QVector<TablhoRec> tableaux(4);
+  for (int i = 0; i < tableaux.size(); ++i) {
+    tableauhonneur::initpol(tableaux[i]);
+    for (int k = 0; k < 3; ++k) {
+      tableaux[i].laureats[size_t(k)] = noms[(i + k) % 5];
+      tableaux[i].notes[size_t(k)] = QStringLiteral("1%1").arg(k);
+    }
+  }
+  const QByteArray octetstableaux = octetsde(tableaux);
+  table.push_back({"honneur", "tableau d'honneur (tablho)", 1, [&] {
+                     const QString ct = chemin(tableauhonneur::nomfichier(1));
+                     ecrirefichier(ct, muterenregistrements(octetstableaux));
+                     FichierAleatoire& f = fichier(numero::honneur);
+                     f.ouvrir(ct, TablhoRec::longueur);
+                     const int n = tableauhonneur::nbtableaux(f.taille());
+                     QVector<TablhoRec> lus;
+                     for (int i = 1; i <= n; ++i) {
+                       lus.push_back(TablhoRec());
+                       lireenr(numero::honneur, i, lus.back());
+                       for (const QString& note : lus.back().notes) tableauhonneur::points(note);
+                     }
+                     f.fermer();
+                     tableauhonneur::classement(lus);
+                     const QByteArray mp = muterenregistrements(photos);
+                     tableauhonneur::cadre(decoder<PhotoRec>(mp).value(PhotoRec::nbfiches - 1));
+                   }});
+
+  // Squads: every team of the championship with its players file, as the
+  // squad window fills its rows.
+  table.push_back({"effectifs", "effectifs (CLASSEM, J)", 2, [&] {
+                     poserequipes(muterenregistrements(octetsequipes));
+                     ecrirefichier(chemin(QStringLiteral("J01.BRL")), muterenregistrements(joueurs));
+                     ecrirefichier(chemin(QStringLiteral("J02.BRL")), muterenregistrements(joueurs));
+                     remplissageeffectif::listotal(champ, QStringLiteral("NICE"), true,
+                                                   remplissageeffectif::plage(tirer(4) - 1), commun);
+                   }});
+
+  // Planned line-ups: a plan's grid file loaded into the grid, then its
+  // lines told apart, numbered, sorted and given a line.
+  Grille plan;
+  planprevi::Questions q;
+  q.titre = QStringLiteral("Plan");
+  q.nbequipes = QStringLiteral("2");
+  q.encadrants = true;
+  planprevi::creation(plan, chemin(QStringLiteral("absent.SS6")), q);
+  const QByteArray octetsplan = fichiergrille::ecrire(plan.stock());
+  table.push_back({"plans", "plans de compositions (SS6)", 4, [&] {
+                     const QString cp = chemin(QStringLiteral("Plan.SS6"));
+                     ecrirefichier(cp, muter(octetsplan));
+                     if (fichiergrille::charger(plan, cp) != fichiergrille::Lecture::lue) return;
+                     for (int r = 1; r <= plan.MaxRows(); ++r) {
+                       planprevi::genre(plan, r);
+                       for (int c = 1; c <= plan.MaxCols(); ++c) planprevi::bulle(plan, c, r);
+                     }
+                     planprevi::numeroter(plan);
+                     planprevi::trier(plan, 2 + tirer(3), planprevi::premiereligne + tirer(4),
+                                      planprevi::premiereligne + tirer(4), tirer(2));
+                     planprevi::insererligne(plan, 1 + tirer(std::max(1, plan.MaxRows())));
+                   }});
+
+  // Absences: the day records Absentsnn (and the older 29-entry form) as the
+  // absences window counts them, and the long absences' grid Absnn.EBR.
+  QVector<AbsentsAncRec> anciens(3);
+  for (int d = 0; d < anciens.size(); ++d)
+    for (int i = 0; i < 5; ++i) {
+      anciens[d].absents[size_t(i)] = noms[(i + d) % 5];
+      anciens[d].motifs[size_t(i)] = QStringLiteral("Malade");
+    }
+  const QByteArray octetsanciens = octetsde(anciens);
+  Grille longues;
+  longues.setMaxCols(absenceslongues::nbcolonnes);
+  longues.setMaxRows(absenceslongues::nblignes);
+  for (int r = 1; r <= 4; ++r) {
+    longues.SetText(1, r, noms[r]);
+    longues.SetText(4, r, QString::number(r));
+    longues.SetText(5, r, QStringLiteral("01/09/2026"));
+    longues.SetText(7, r, QStringLiteral("15/10/2026"));
+    longues.SetText(8, r, QStringLiteral("%1 semaines").arg(r));
+    longues.SetText(9, r, QString::number(r + 3));
+  }
+  const QByteArray octetslongues = fichiergrille::ecrire(longues.stock());
+  table.push_back({"absences", "absences (Absents, Abs.EBR)", 2, [&] {
+                     const bool ancien = tirer(4) == 0;
+                     const QByteArray ma = muterenregistrements(ancien ? octetsanciens : absents);
+                     const QString ca = chemin(QStringLiteral("Absents01.BRL"));
+                     ecrirefichier(ca, ma);
+                     QVector<AbsentsRec> jours;
+                     if (ancien) {
+                       for (const AbsentsAncRec& a : lireprive<AbsentsAncRec>(ca, 1, entiers(ma, AbsentsAncRec::longueur))
+                                                        .value_or(QVector<AbsentsAncRec>())) {
+                         AbsentsRec r;
+                         for (int k = 0; k < AbsentsAncRec::nbentrees; ++k) {
+                           r.absents[size_t(k)] = a.absents[size_t(k)];
+                           r.motifs[size_t(k)] = a.motifs[size_t(k)];
+                         }
+                         jours.push_back(r);
+                       }
+                     } else {
+                       jours = lireprive<AbsentsRec>(ca, 1, entiers(ma, AbsentsRec::longueur) + 1).value_or(jours);
+                     }
+                     for (const absencesponctuelles::Ligne& l : absencesponctuelles::compter(jours))
+                       absencesponctuelles::joursdujoueur(jours, l.nom);
+                     const QString ce = chemin(absenceslongues::fichierabs(1));
+                     ecrirefichier(ce, muter(octetslongues));
+                     if (fichiergrille::charger(longues, ce) != fichiergrille::Lecture::lue) return;
+                     std::vector<editionfeuille::LigneAbsence> lignes;
+                     QVector<absenceslongues::LigneDuree> durees;
+                     for (int r = 1; r <= longues.MaxRows(); ++r) {
+                       lignes.push_back({longues.GetText(1, r), longues.GetText(4, r), longues.GetText(9, r)});
+                       durees.push_back({longues.GetText(5, r), longues.GetText(7, r), longues.GetText(8, r), false});
+                       absenceslongues::finie(longues.GetText(7, r), QDate(2026, 12, 17));
+                       absenceslongues::reprise(longues.GetText(9, r), 3);
+                       absenceslongues::journeetapee(longues.GetText(4, r), 30);
+                     }
+                     absenceslongues::total(durees);
+                     editionfeuille::avertissementabsence(lignes, QStringLiteral("DUPONT"), 1 + tirer(5));
+                   }});
+
+  for (const Cas& c : table) {
+    if (!choisis.isEmpty() && !choisis.contains(QLatin1String(c.cle))) continue;
+    Bilan b{c.lecteur};
+    tourner(b, std::max<qint64>(1, tours / c.part), c.tour);
+  }
+  ui::installerRepondeur(nullptr);
   return 0;
 }

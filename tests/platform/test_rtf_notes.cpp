@@ -141,4 +141,13 @@ TEST(RtfNotes, DocumentsHostilesLusSansRienOuvrir) {
         }
     (void)texteriche::ecrire(&d);
   }
+  // A raise or a lowering beyond RTF's 16-bit parameters is held at the bound
+  // (it overflowed when turned into twips).
+  QTextDocument d;
+  ASSERT_TRUE(texteriche::lire(debut + "\\up999999999 haut\\up0 bas\\dn-2147483648 x}", &d));
+  EXPECT_EQ(d.toPlainText(), "hautbasx");
+  EXPECT_EQ(texteriche::attributs(selectionnotes(d, 0, 4)).decalage, 327670);
+  EXPECT_EQ(texteriche::attributs(selectionnotes(d, 4, 7)).decalage, 0);
+  EXPECT_EQ(texteriche::attributs(selectionnotes(d, 7, 8)).decalage, 327670);
+  EXPECT_TRUE(texteriche::ecrire(&d).contains("\\up32767"));
 }
