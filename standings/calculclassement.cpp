@@ -8,6 +8,7 @@
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/rencontres.h"
+#include "core/saison.h"
 #include "standings/equipes.h"
 #include "standings/fichiersequipe.h"
 #include "standings/historique.h"
@@ -227,6 +228,7 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
   Globales& g = G();
   if (premier < 1) premier = 1;
   g.bpequipe = g.bcequipe = 0;
+  saison::actualiser();  // the changes from outside, once for the whole computation
   EquipesLues eq;
   etape([&] { eq = lireequipes(); });
   std::vector<ClassemRec> etat = eq.equipes;

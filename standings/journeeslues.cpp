@@ -21,7 +21,7 @@ QStringView vue(const std::array<char16_t, 3>& champ) {
 }
 
 JourneesLues::JourneesLues(const EquipesLues& equipes, int matchsParJour)
-    : equipes_(equipes), matchs_(matchsParJour) {}
+    : equipes_(equipes), matchs_(matchsParJour), cle_(equipes.signature + QByteArray::number(matchsParJour)) {}
 
 namespace {
 
@@ -67,29 +67,43 @@ void champButs(const char* p, std::array<char16_t, 3>& dest) {
   for (size_t i = 0; i < dest.size(); ++i) dest[i] = ansi::caractere(static_cast<unsigned char>(p[i])).unicode();
 }
 
-}  // namespace
-
-const std::optional<std::vector<MatchLu>>& JourneesLues::journee(int d) {
-  auto it = jours_.find(d);
-  if (it != jours_.end()) return it->second;
-  std::optional<std::vector<MatchLu>>& jour = jours_[d];
-  const std::optional<QByteArray> lu =
-      lireentier(nomFichierNumerote("JOURN", d), qsizetype(std::max(matchs_, 0)) * JournRec::longueur);
-  if (!lu) return jour;
-  const QByteArray& contenu = *lu;
+std::vector<MatchLu> reduirejournee(const QByteArray& contenu, const EquipesLues& equipes, int nbmatchs) {
   using O = JournRec::Offsets;
   std::vector<MatchLu> matchs;
   const int complets = int(contenu.size() / JournRec::longueur);
-  for (int k = 0; k < matchs_ && k < complets; ++k) {
+  for (int k = 0; k < nbmatchs && k < complets; ++k) {
     const char* r = contenu.constData() + qsizetype(k) * JournRec::longueur;
     MatchLu m;
-    m.dom = equipes_.cleBrute(r + O::equipedom);
-    m.ext = equipes_.cleBrute(r + O::equipeext);
+    m.dom = equipes.cleBrute(r + O::equipedom);
+    m.ext = equipes.cleBrute(r + O::equipeext);
     champButs(r + O::butsdom, m.butsdom);
     champButs(r + O::butsext, m.butsext);
     m.tirsaubut = octets::lireInt16(r + O::tirsaubut);
     matchs.push_back(m);
   }
-  jour = std::move(matchs);
+  return matchs;
+}
+
+}  // namespace
+
+const std::optional<std::vector<MatchLu>>& JourneesLues::journee(int d) {
+  static const std::optional<std::vector<MatchLu>> aucun;
+  if (d < 0) return aucun;
+  if (size_t(d) >= jours_.size()) jours_.resize(size_t(d) + 1, nullptr);
+  if (jours_[size_t(d)]) return *jours_[size_t(d)];
+  const QString nom = nomFichierNumerote("JOURN", d);
+  if (const saison::Version v = saison::fichiersansverifier(nom)) {
+    using Jour = std::optional<std::vector<MatchLu>>;
+    const Jour& jour = v->derive<Jour>(cle_, [this](const QByteArray& octets) {
+      return Jour(reduirejournee(octets, equipes_, matchs_));
+    });
+    tenues_.push_back(v);
+    jours_[size_t(d)] = &jour;
+    return jour;
+  }
+  std::optional<std::vector<MatchLu>>& jour = lus_[d];
+  jours_[size_t(d)] = &jour;
+  const std::optional<QByteArray> lu = lireentier(nom, qsizetype(std::max(matchs_, 0)) * JournRec::longueur);
+  if (lu) jour = reduirejournee(*lu, equipes_, matchs_);
   return jour;
 }

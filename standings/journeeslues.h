@@ -1,13 +1,15 @@
 #pragma once
 // The match-day files as the standings read them: each file read whole once
-// per computation, its matches reduced to what the rules look at. Nothing is
-// created; a missing file is a day without matches.
+// per computation, its matches reduced to what the rules look at. A day the
+// season keeps is reduced once per version of its file and of the team names.
+// Nothing is created; a missing file is a day without matches.
 #include <QString>
 #include <array>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "core/saison.h"
 #include "standings/equipes.h"
 
 struct MatchLu {
@@ -28,7 +30,10 @@ class JourneesLues {
  private:
   const EquipesLues& equipes_;
   int matchs_;
-  std::map<int, std::optional<std::vector<MatchLu>>> jours_;
+  QByteArray cle_;  // what a reduced day depends on besides its file
+  std::vector<const std::optional<std::vector<MatchLu>>*> jours_;  // by day; nullptr until read
+  std::vector<saison::Version> tenues_;  // the versions whose reduced days jours_ points into
+  std::map<int, std::optional<std::vector<MatchLu>>> lus_;  // days read from the disk
 };
 
 // A 3-character goal field without its trailing blanks.

@@ -6,6 +6,7 @@
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/rencontres.h"
+#include "core/saison.h"
 #include "standings/equipes.h"
 #include "standings/journeeslues.h"
 
@@ -172,6 +173,7 @@ void calculparticulier() { confrontdepuisfichiers(lireequipes()); }
 
 void triclassement(int16_t particulier) {
   const bool p = particulier == 1;
+  saison::actualiser();
   const EquipesLues eq = lireequipes();
   if (p) confrontdepuisfichiers(eq);
   trierequipes(eq.equipes, criteresclassement(), p);
