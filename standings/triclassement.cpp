@@ -64,8 +64,8 @@ void calculerconfront(const EquipesLues& noms, const std::vector<ClassemRec>& eq
         for (const MatchLu& m : *matchs) {
           const bool idom = m.dom == ci && m.ext == cj;
           if (!idom && !(m.dom == cj && m.ext == ci)) continue;
-          totaux[(idom ? i : j) + 1] += int16_t(valeurbuts(vue(m.butsdom)));
-          totaux[(idom ? j : i) + 1] += int16_t(valeurbuts(vue(m.butsext)));
+          totaux[(idom ? i : j) + 1] += int16_t(m.scoredom.valeur);
+          totaux[(idom ? j : i) + 1] += int16_t(m.scoreext.valeur);
           break;
         }
       }
