@@ -27,12 +27,17 @@
 #include "core/demarrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
+#include "core/installation.h"
 #include "core/logo.h"
 #include "core/ouvrir.h"
 #include "core/saison.h"
+#include "core/reglages.h"
+#include "core/textures.h"
 #include "core/traductions.h"
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+#include "socle/chemins.h"
 
 namespace {
 
@@ -92,6 +97,29 @@ void depuislelancement(const char* travail) {
 }
 
 QString dossierbanc(const char* racine) { return QDir(QString::fromLocal8Bit(racine)).filePath("Banc.~6K"); }
+
+// A box would wait for a user: it is answered at once and named, since the figure then means little.
+class RepondeurBanc : public ui::Repondeur {
+ public:
+  ui::Reponse repondre(const ui::Boite& b, QDialog*) override {
+    std::fprintf(stderr, "boite : %s\n", qPrintable(b.texte.left(120)));
+    return ui::Reponse{};
+  }
+};
+
+// What the start does before its first window: the application folder, the textures and the settings.
+void preparerappli() {
+  Globales& g = G();
+  g.dossierappli = chemins::sansSeparateurFinal(dossierapplication());
+  installerressources(g.dossierappli);
+  g.fichieraide = g.dossierappli + QStringLiteral("/BRALO.HLP");
+  g.dossierimages = g.dossierappli + QStringLiteral("/images/");
+  g.dossiertextures = g.dossierappli + QStringLiteral("/textures/");
+  g.grillemodifiee = QVector<bool>(24, false);
+  ouvrirtextures();
+  ouvrirreglages();
+  g.dossiercommun = g.dossierappli;
+}
 
 // As the chooser opens a championship: its files, the logo, the championship window.
 QWidget* ouvrirchampionnat(const QString& dossier) {
@@ -181,8 +209,9 @@ int main(int argc, char** argv) {
   const QString dossier = dossierbanc(argv[2]);
   chargertraductions();
   inscrirecatalogue();
-  G().dossierappli = QDir(QString::fromLocal8Bit(argv[2])).filePath("appli");
-  QDir().mkpath(G().dossierappli);
+  static RepondeurBanc repondeur;
+  ui::installerRepondeur(&repondeur);
+  preparerappli();
   if (mode == "preparer") {
     ouvrirchampionnat(dossier);
   } else if (mode == "championnat") {
