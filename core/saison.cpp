@@ -42,6 +42,7 @@ struct EtatSaison {
   QHash<QString, EntreeSaison> entrees;  // by upper-case name
   int liens = 0;
   qint64 octets = 0;
+  int instants = 0;  // saison::Instant alive
 };
 
 EtatSaison& etatsaison() {
@@ -110,7 +111,7 @@ void lirechangements(EtatSaison& e) {
           lacherveille(e);
           return;
         }
-      } else if (ev->len > 0) {
+      } else if (ev->len > 0 && ev->wd == e.surveille) {  // not a folder left since
         oubliernom(e, QFile::decodeName(ev->name));
       }
     }
@@ -221,10 +222,17 @@ namespace saison {
 
 void actualiser() {
   EtatSaison& e = etatsaison();
-  if (!e.actif) return;
+  if (!e.actif || e.instants > 0) return;
   suivredossier(e);
   lirechangements(e);
 }
+
+Instant::Instant() {
+  actualiser();
+  ++etatsaison().instants;
+}
+
+Instant::~Instant() { --etatsaison().instants; }
 
 Version fichier(const QString& nom) {
   actualiser();
@@ -233,7 +241,10 @@ Version fichier(const QString& nom) {
 
 Version fichiersansverifier(const QString& nom) {
   EtatSaison& e = etatsaison();
-  if (e.surveille < 0 || G().repertoirecourant != e.brut) return fichier(nom);
+  if (e.surveille < 0 || G().repertoirecourant != e.brut) {
+    suivredossier(e);
+    lirechangements(e);
+  }
   return garde(e, nom);
 }
 

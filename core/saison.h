@@ -63,6 +63,15 @@ Version chemin(const QString& chemin);
 
 // Takes in the changes seen since the last access: one read of the watch's queue.
 void actualiser();
+// One look for the whole of a computation: while one lives, actualiser() looks
+// no more (the program's own writes are still taken in at once).
+class Instant {
+ public:
+  Instant();
+  ~Instant();
+  Instant(const Instant&) = delete;
+  Instant& operator=(const Instant&) = delete;
+};
 // Forgets every file (a championship closed; tests).
 void vider();
 // Off, every read goes to the disk (tests compare both paths); on by default.

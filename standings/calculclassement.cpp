@@ -89,6 +89,19 @@ bool compter(ClassemRec& e, bool dom, const ButsLus& scoreDom, const ButsLus& sc
   return ok;
 }
 
+// A team's counters, put back when a match cannot be counted (the name is not copied).
+using Compteurs = std::array<int16_t, ClassemRec::entiers.size()>;
+
+Compteurs compteursde(const ClassemRec& e) {
+  Compteurs c;
+  for (size_t i = 0; i < c.size(); ++i) c[i] = e.*ClassemRec::entiers[i];
+  return c;
+}
+
+void remettre(ClassemRec& e, const Compteurs& c) {
+  for (size_t i = 0; i < c.size(); ++i) e.*ClassemRec::entiers[i] = c[i];
+}
+
 class Calcul {
  public:
   Calcul(const EquipesLues& eq, const Regles& r) : eq_(eq), r_(r), jours_(eq, G().nbequipes / 2) {
@@ -119,14 +132,17 @@ class Calcul {
         dom = false;
       else
         continue;
-      ClassemRec e = etat[size_t(t)];
+      ClassemRec& e = etat[size_t(t)];
+      const Compteurs avant = compteursde(e);
       bool ok = compter(e, dom, scoreDom, scoreExt, m.tirsaubut, r_);
       if (r_.cartons) {
         if (const auto c = fichiers_.cartons(t + 1, d))
           ok = ok && ajouter(e.cartonsjaunes, c->jaunes) && ajouter(e.cartonsrouges, c->rouges);
       }
-      if (!ok) return;  // a counter would leave its range: the match is skipped
-      etat[size_t(t)] = e;
+      if (!ok) {  // a counter would leave its range: the match is skipped
+        remettre(e, avant);
+        return;
+      }
       if (courant_[size_t(t)]) {
         const int saisiDom = m.scoredom.valeur, saisiExt = m.scoreext.valeur;
         Globales& g = G();
@@ -230,7 +246,7 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
   Globales& g = G();
   if (premier < 1) premier = 1;
   g.bpequipe = g.bcequipe = 0;
-  saison::actualiser();  // the changes from outside, once for the whole computation
+  const saison::Instant instant;  // the changes from outside, looked for once for the whole computation
   EquipesLues eq;
   etape([&] { eq = lireequipes(); });
   std::vector<ClassemRec> etat = eq.equipes;

@@ -173,7 +173,7 @@ void calculparticulier() { confrontdepuisfichiers(lireequipes()); }
 
 void triclassement(int16_t particulier) {
   const bool p = particulier == 1;
-  saison::actualiser();
+  const saison::Instant instant;
   const EquipesLues eq = lireequipes();
   if (p) confrontdepuisfichiers(eq);
   trierequipes(eq.equipes, criteresclassement(), p);
