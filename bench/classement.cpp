@@ -11,6 +11,7 @@
 #include "bench/saison.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/journrec.h"
 #include "core/parametres.h"
 #include "standings/calculclassement.h"
 #include "standings/historique.h"
@@ -41,6 +42,32 @@ BENCHMARK(CalculSaisonEtTri)
     ->Args({0, 1})
     ->ArgNames({"reecriture", "confrontation"})
     ->Unit(benchmark::kMicrosecond);
+
+// One day file changed on disk between two computations (as another program
+// would): it is read again, then the season computed with its sort.
+void ApresUnJourChange(benchmark::State& state) {
+  Saison s;
+  G().confrontdirecte = 1;
+  const QString jour = cheminCourant(nomFichierNumerote("JOURN", 10));
+  QFile f(jour);
+  if (!f.open(QIODevice::ReadWrite)) std::abort();
+  QByteArray octets = f.readAll();
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // The home score of the first match alternates, the length stays.
+    octets[JournRec::Offsets::butsdom] = char('0' + (n++ & 1));
+    f.seek(0);
+    f.write(octets);
+    f.flush();
+    state.ResumeTiming();
+    int16_t premier = 1;
+    calculclassement(premier, nbJours, 0);
+    triclassement(G().confrontdirecte);
+    benchmark::DoNotOptimize(G().clescriteres(0, 1));
+  }
+}
+BENCHMARK(ApresUnJourChange)->Unit(benchmark::kMicrosecond);
 
 void HistoriqueComplet(benchmark::State& state) {
   Saison s;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/butrec.h"
+#include "core/equiprec.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/parametres.h"
@@ -43,6 +45,34 @@ inline void creerSaison(const QString& dossier) {
       m.ecrire(b.data() + k * JournRec::longueur);
     }
     ecrire(dossier + "/" + nomFichierNumerote("JOURN", j + 1), b);
+  }
+}
+
+// Every team's match sheets and goals files for the whole season: eleven
+// starters, a change, two bookings, a goal line.
+inline void creerFeuilles(const QString& dossier) {
+  for (int e = 1; e <= nbEquipes; ++e) {
+    QByteArray feuilles(nbJours * EquipRec::longueur, '\0'), buts(nbJours * ButRec::longueur, '\0');
+    for (int j = 0; j < nbJours; ++j) {
+      EquipRec f;
+      for (int k = 0; k < 11; ++k) f.titulaires[size_t(k)] = QStringLiteral("JOUEUR %1-%2").arg(e).arg(k + 1);
+      f.sortants[0] = f.titulaires[9];
+      f.codessortie[0] = (e + j) % 7 == 0 ? QStringLiteral("C") : QString();
+      f.minutessortie[0] = 70;
+      f.entrants[0] = QStringLiteral("REMPLACANT %1").arg(e);
+      f.avertis[0] = f.titulaires[3];
+      f.avertis[1] = (e + j) % 3 == 0 ? f.titulaires[5] : QString();
+      f.compteursmatch[0] = 90;
+      f.ecrire(feuilles.data() + j * EquipRec::longueur);
+      ButRec b;
+      b.lieu = QStringLiteral("D");
+      b.buteurs[0] = f.titulaires[8];
+      b.minutes[0] = int16_t(1 + (e * 7 + j * 13) % 90);
+      b.natures[0] = 2;
+      b.ecrire(buts.data() + j * ButRec::longueur);
+    }
+    ecrire(dossier + "/" + nomFichierNumerote("EQUIP", e), feuilles);
+    ecrire(dossier + "/" + nomFichierNumerote("BUT", e), buts);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "socle/chemins.h"
+#include "socle/ecritures.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 
@@ -89,6 +90,8 @@ void FichierAleatoire::synchroniser() {
     throw ErreurExecution(ecrituresure::numerosysteme(errno), chemin_);
 }
 
+bool FichierAleatoire::surFichier() const { return qobject_cast<QFile*>(appareil_.get()) != nullptr && !chemin_.isEmpty(); }
+
 qint64 FichierAleatoire::taille() const { return appareil_ ? appareil_->size() : 0; }
 
 int FichierAleatoire::nombreEnregistrements() const {
@@ -128,4 +131,5 @@ void FichierAleatoire::ecrire(int n, int nombre, const char* tampon) {
   if (auto* f = qobject_cast<QFileDevice*>(appareil_.get())) {
     if (!f->flush()) throw ErreurExecution(erreurs::disquePlein, chemin_);
   }
+  if (!chemin_.isEmpty()) ecritures::notifierecriture(chemin_, n);
 }

@@ -29,6 +29,8 @@ class FichierAleatoire {
   void synchroniser();
 
   bool estOuvert() const { return appareil_ != nullptr; }
+  // Open on a file of the disk (not on a device handed by ouvrirSur).
+  bool surFichier() const;
   const QString& chemin() const { return chemin_; }
   int longueurEnregistrement() const { return longueur_; }
   qint64 taille() const;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "socle/ecritures.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "core/globales.h"
@@ -33,6 +34,7 @@ void reecrireviatempo(int numeroFichier, const QString& nom, int longueur,
   // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
   if (std::rename(QFile::encodeName(cheminTempo).constData(), QFile::encodeName(cible).constData()) != 0)
     throw ErreurExecution(erreurs::accesChemin, cible);
+  ecritures::notifierecriture(cible);
   ecrituresure::synchroniserdossier(QFileInfo(cible).absolutePath());
   if (rouvrir) fichier(numeroFichier).ouvrir(cible, longueur);
 }
@@ -57,6 +59,8 @@ void renommer(const QString& de, const QString& vers) {
   // rename(2) replaces the target atomically.
   if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) != 0)
     throw ErreurExecution(erreurs::accesChemin, vers);
+  ecritures::notifierecriture(de);
+  ecritures::notifierecriture(vers);
 }
 
 void signaler(int& etape) {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,22 +42,58 @@ QString fichierordinaire(const QString& chemin) {
   return cible;
 }
 
+namespace {
+
+// The paths found to be regular files (no link) in this session: their next
+// opens skip the check of the path, the open file's own check stays.
+QSet<QString>& cheminsverifies() {
+  static QSet<QString> s;
+  return s;
+}
+QMutex& verrouchemins() {
+  static QMutex m;
+  return m;
+}
+
+}  // namespace
+
 int ouvrirordinaire(const QString& chemin, int drapeaux) {
-  const QString cible = fichierordinaire(chemin);
+  bool connu;
+  {
+    const QMutexLocker l(&verrouchemins());
+    connu = cheminsverifies().contains(chemin);
+  }
+  const QString cible = connu ? chemin : fichierordinaire(chemin);
   if (cible.isEmpty()) {
     errno = ELOOP;
     return -1;
   }
-  // The type is checked again on the open file: it may have changed since.
+  // O_NOFOLLOW: a path checked before and made a link since fails here (ELOOP) and is checked again.
+  // O_NONBLOCK never waits on a FIFO; it changes nothing on the regular file that alone is kept.
   const int fd = ::open(QFile::encodeName(cible).constData(), drapeaux | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    const int code = errno;
+    if (connu) {
+      const QMutexLocker l(&verrouchemins());
+      cheminsverifies().remove(chemin);
+    }
+    if (connu && code == ELOOP) return ouvrirordinaire(chemin, drapeaux);
+    errno = code;
+    return -1;
+  }
+  // The type is checked again on the open file: it may have changed since.
   struct stat s {};
   if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
     ::close(fd);
+    const QMutexLocker l(&verrouchemins());
+    cheminsverifies().remove(chemin);
     errno = EINVAL;
     return -1;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (!connu && cible == chemin) {
+    const QMutexLocker l(&verrouchemins());
+    cheminsverifies().insert(chemin);
+  }
   return fd;
 }
 

@@ -25,6 +25,9 @@ QString fichierordinaire(const QString& chemin);
 // Opens a data file by file descriptor, never following a link and never
 // blocking on a FIFO: O_RDWR or O_RDONLY, with O_CREAT for a file to create.
 // -1 (errno set; ELOOP or EINVAL when it is no regular file) on failure.
+// A path once found to be a regular file is not looked at again before its
+// next opens: the open refuses a link made since, the check of the open file
+// anything else that is no regular file.
 int ouvrirordinaire(const QString& chemin, int drapeaux);
 // Removes one trailing separator ("/" or "\"), never from a root.
 QString sansSeparateurFinal(QString chemin);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "socle/chemins.h"
+#include "socle/ecritures.h"
 #include "socle/erreur.h"
 
 namespace ecrituresure {
@@ -61,6 +62,7 @@ void remplacer(const QString& chemin, const QByteArray& octets) {
   if (std::rename(QFile::encodeName(brouillon.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0)
     throw ErreurExecution(erreurs::accesChemin, chemin);
   brouillon.setAutoRemove(false);
+  ecritures::notifierecriture(chemin);
   synchroniserdossier(dossier);
 }
 
@@ -75,6 +77,7 @@ QString garderendommage(const QString& chemin, const QString& base, const QStrin
   if (nom.isEmpty()) throw ErreurExecution(erreurs::fichierExisteDeja, dossier.filePath(base + extension));
   const QString copie = dossier.filePath(nom);
   if (::link(QFile::encodeName(chemin).constData(), QFile::encodeName(copie).constData()) == 0) {
+    ecritures::notifierecriture(copie);
     synchroniserdossier(dossier.absolutePath());
     return nom;
   }

@@ -8,6 +8,7 @@
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/rencontres.h"
+#include "core/saison.h"
 #include "standings/equipes.h"
 #include "standings/fichiersequipe.h"
 #include "standings/historique.h"
@@ -34,8 +35,6 @@ Champ champNombre(int n) {
   return c;
 }
 
-bool commencePar(const Champ& c, char lettre) { return c[0] == char16_t(lettre); }
-
 // What one computation reads once.
 struct Regles {
   std::array<int16_t, 18> bareme{};
@@ -47,16 +46,16 @@ struct Regles {
   QString courant;  // the current team, as names are compared
 };
 
-// One counted match of team e on its side (dom = home). The texts are those
+// One counted match of team e on its side (dom = home). The scores are those
 // the rules judge (first-half goals in the half-time table).
-bool compter(ClassemRec& e, bool dom, const Champ& texteDom, const Champ& texteExt, int16_t tirsaubut,
+bool compter(ClassemRec& e, bool dom, const ButsLus& scoreDom, const ButsLus& scoreExt, int16_t tirsaubut,
              const Regles& r) {
-  const Champ& propre = dom ? texteDom : texteExt;
-  const Champ& adverse = dom ? texteExt : texteDom;
+  const ButsLus& propre = dom ? scoreDom : scoreExt;
+  const ButsLus& adverse = dom ? scoreExt : scoreDom;
   const int c = dom ? 0 : 1;  // home or away column of the scale
-  int g = valeurbuts(vue(propre));
-  const int o = valeurbuts(vue(adverse));
-  if (commencePar(propre, 'F')) g = r.bareme[size_t(12 + c)];
+  int g = propre.valeur;
+  const int o = adverse.valeur;
+  if (propre.lettre == u'F') g = r.bareme[size_t(12 + c)];
 
   bool ok = ajouter(e.joues, 1) && ajouter(e.butscontre, o) && ajouter(dom ? e.butscontredom : e.butscontreext, o) &&
             ajouter(e.butspour, g) && ajouter(dom ? e.butspourdom : e.butspourext, g);
@@ -67,14 +66,14 @@ bool compter(ClassemRec& e, bool dom, const Champ& texteDom, const Champ& texteE
   int points = 0;
   int16_t* issue = nullptr;
   int16_t* total = nullptr;
-  if (commencePar(propre, 'F')) {
+  if (propre.lettre == u'F') {
     issue = &perdus, total = &e.perdus, points = r.bareme[size_t(10 + c)];
-  } else if (commencePar(adverse, 'F')) {
+  } else if (adverse.lettre == u'F') {
     issue = &gagnes, total = &e.gagnes, points = r.bareme[size_t(6 + c)];
-  } else if (commencePar(propre, 'P')) {
+  } else if (propre.lettre == u'P') {
     // The points given to the loser: the last two characters of the field.
-    issue = &perdus, total = &e.perdus, points = valeurbuts(QStringView(propre.data() + 1, 2));
-  } else if (commencePar(adverse, 'P')) {
+    issue = &perdus, total = &e.perdus, points = propre.pointsP;
+  } else if (adverse.lettre == u'P') {
     issue = &gagnes, total = &e.gagnes, points = r.bareme[size_t(c)];
   } else if (g > o) {
     issue = &gagnes, total = &e.gagnes, points = r.bareme[size_t((tirs ? 14 : 0) + c)];
@@ -90,9 +89,24 @@ bool compter(ClassemRec& e, bool dom, const Champ& texteDom, const Champ& texteE
   return ok;
 }
 
+// A team's counters, put back when a match cannot be counted (the name is not copied).
+using Compteurs = std::array<int16_t, ClassemRec::entiers.size()>;
+
+Compteurs compteursde(const ClassemRec& e) {
+  Compteurs c;
+  for (size_t i = 0; i < c.size(); ++i) c[i] = e.*ClassemRec::entiers[i];
+  return c;
+}
+
+void remettre(ClassemRec& e, const Compteurs& c) {
+  for (size_t i = 0; i < c.size(); ++i) e.*ClassemRec::entiers[i] = c[i];
+}
+
 class Calcul {
  public:
-  Calcul(const EquipesLues& eq, const Regles& r) : eq_(eq), r_(r), jours_(eq, G().nbequipes / 2) {}
+  Calcul(const EquipesLues& eq, const Regles& r) : eq_(eq), r_(r), jours_(eq, G().nbequipes / 2) {
+    for (const QString& n : eq.noms) courant_.push_back(n == r.courant);
+  }
 
   JourneesLues& jours() { return jours_; }
 
@@ -101,14 +115,15 @@ class Calcul {
     const auto& matchs = jours_.journee(d);
     if (!matchs) return;
     const int cle = eq_.cles[size_t(t)];
-    for (const MatchLu& m : *matchs) {
+    // The matches before the team's first one are not its own.
+    for (size_t k = size_t(jours_.premier(d, cle)); k < matchs->size(); ++k) {
+      const MatchLu& m = (*matchs)[k];
       if (m.dom != cle && m.ext != cle) continue;
-      const QStringView bd = vue(m.butsdom), be = vue(m.butsext);
-      if (bd.isEmpty() || be.isEmpty() || bd == u"FG" || be == u"FG") continue;
-      Champ texteDom = m.butsdom, texteExt = m.butsext;
+      if (!m.scoredom.compte || !m.scoreext.compte) continue;
+      ButsLus scoreDom = m.scoredom, scoreExt = m.scoreext;
       if (r_.mitemps) {
-        texteDom = champNombre(butsmitemps(m.dom, d));
-        texteExt = champNombre(butsmitemps(m.ext, d));
+        scoreDom = lirebuts(champNombre(butsmitemps(m.dom, d)));
+        scoreExt = lirebuts(champNombre(butsmitemps(m.ext, d)));
       }
       bool dom;
       if (m.dom == cle && r_.modedomext != 2)
@@ -117,16 +132,19 @@ class Calcul {
         dom = false;
       else
         continue;
-      ClassemRec e = etat[size_t(t)];
-      bool ok = compter(e, dom, texteDom, texteExt, m.tirsaubut, r_);
+      ClassemRec& e = etat[size_t(t)];
+      const Compteurs avant = compteursde(e);
+      bool ok = compter(e, dom, scoreDom, scoreExt, m.tirsaubut, r_);
       if (r_.cartons) {
         if (const auto c = fichiers_.cartons(t + 1, d))
           ok = ok && ajouter(e.cartonsjaunes, c->jaunes) && ajouter(e.cartonsrouges, c->rouges);
       }
-      if (!ok) return;  // a counter would leave its range: the match is skipped
-      etat[size_t(t)] = e;
-      if (eq_.noms[size_t(t)] == r_.courant) {
-        const int saisiDom = valeurbuts(bd), saisiExt = valeurbuts(be);
+      if (!ok) {  // a counter would leave its range: the match is skipped
+        remettre(e, avant);
+        return;
+      }
+      if (courant_[size_t(t)]) {
+        const int saisiDom = m.scoredom.valeur, saisiExt = m.scoreext.valeur;
         Globales& g = G();
         g.bpequipe = int16_t(g.bpequipe + (dom ? saisiDom : saisiExt));
         g.bcequipe = int16_t(g.bcequipe + (dom ? saisiExt : saisiDom));
@@ -146,6 +164,7 @@ class Calcul {
   const Regles& r_;
   JourneesLues jours_;
   FichiersEquipe fichiers_;
+  std::vector<bool> courant_;  // by team: the current team
 };
 
 Regles reglesEnVigueur() {
@@ -227,6 +246,7 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
   Globales& g = G();
   if (premier < 1) premier = 1;
   g.bpequipe = g.bcequipe = 0;
+  const saison::Instant instant;  // the changes from outside, looked for once for the whole computation
   EquipesLues eq;
   etape([&] { eq = lireequipes(); });
   std::vector<ClassemRec> etat = eq.equipes;

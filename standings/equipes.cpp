@@ -6,6 +6,7 @@
 #include "socle/ansi.h"
 #include "core/globales.h"
 #include "core/rencontres.h"
+#include "core/saison.h"
 
 int EquipesLues::cle(const QString& nom) const {
   for (int i = 0; i < nombre(); ++i)
@@ -20,14 +21,10 @@ int EquipesLues::cleBrute(const char* octets) const {
   return cle(nomcompare(ansi::lireChamp(octets, ClassemRec::largeurnom)));
 }
 
-EquipesLues lireequipes() {
+namespace {
+
+EquipesLues lireequipesde(const QByteArray& tout, int n) {
   EquipesLues r;
-  FichierAleatoire& f = fichier(numero::classem);
-  if (!f.estOuvert()) return r;
-  const int n = std::min<int>(G().nbequipes, f.nombreEnregistrements());
-  if (n < 1) return r;
-  QByteArray tout(qsizetype(n) * ClassemRec::longueur, '\0');
-  f.lire(1, n, tout.data());
   for (int i = 0; i < n; ++i) {
     const char* p = tout.constData() + qsizetype(i) * ClassemRec::longueur;
     ClassemRec e;
@@ -35,9 +32,30 @@ EquipesLues lireequipes() {
     r.equipes.push_back(e);
     r.noms.push_back(nomcompare(e.nomequipe));
     r.brut.push_back(QByteArray(p, ClassemRec::longueur));
+    r.signature.append(p, ClassemRec::largeurnom);
   }
   for (int i = 0; i < n; ++i) r.cles.push_back(r.cle(r.noms[size_t(i)]));
   return r;
+}
+
+}  // namespace
+
+EquipesLues lireequipes() {
+  FichierAleatoire& f = fichier(numero::classem);
+  if (!f.estOuvert()) return EquipesLues();
+  const int nbequipes = G().nbequipes;
+  if (f.surFichier()) {
+    if (const saison::Version v = saison::chemin(f.chemin())) {
+      return v->derive<EquipesLues>(QByteArray::number(nbequipes), [nbequipes](const QByteArray& tout) {
+        return lireequipesde(tout, std::clamp<int>(int(tout.size() / ClassemRec::longueur), 0, nbequipes));
+      });
+    }
+  }
+  const int n = std::min<int>(nbequipes, f.nombreEnregistrements());
+  if (n < 1) return EquipesLues();
+  QByteArray tout(qsizetype(n) * ClassemRec::longueur, '\0');
+  f.lire(1, n, tout.data());
+  return lireequipesde(tout, n);
 }
 
 void ecrireequipes(const EquipesLues& avant, const std::vector<ClassemRec>& apres) {

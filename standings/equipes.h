@@ -12,6 +12,7 @@ struct EquipesLues {
   std::vector<QString> noms;         // nomcompare of each name
   std::vector<int> cles;             // the first index holding the same name
   std::vector<QByteArray> brut;      // the records as stored (the name bytes match day records fast)
+  QByteArray signature;              // the name bytes of every team: what the keys depend on
 
   int nombre() const { return int(equipes.size()); }
   // Index of the first team whose compared name is nom, or -1.
@@ -21,6 +22,7 @@ struct EquipesLues {
 };
 
 // The teams 1..nbequipes of file 1, whole records only; empty when the file is not open.
+// Read from the season when it keeps the file.
 EquipesLues lireequipes();
 // Writes back the records that differ from those read.
 void ecrireequipes(const EquipesLues& avant, const std::vector<ClassemRec>& apres);

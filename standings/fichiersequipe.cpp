@@ -14,13 +14,18 @@ constexpr int longueurFeuille = 4573, offsetCodesSortie = 1485, nbSorties = 30, 
 constexpr int longueurButs = 2431, offsetMinutes = 751, nbButs = 30;
 }  // namespace
 
-QFile* FichiersEquipe::ouvrir(const char* souche, int equipe) {
-  auto& f = fichiers_[{souche[0], equipe}];
-  if (!f) {
-    f = std::make_unique<QFile>(cheminCourant(nomFichierNumerote(souche, equipe)));
-    if (f->exists()) f->open(QIODevice::ReadOnly);
+FichiersEquipe::Source& FichiersEquipe::ouvrir(const char* souche, int equipe) {
+  auto [it, nouveau] = fichiers_.try_emplace({souche[0], equipe});
+  Source& s = it->second;
+  if (nouveau) {
+    const QString nom = nomFichierNumerote(souche, equipe);
+    s.version = saison::fichiersansverifier(nom);
+    if (!s.version) {
+      s.disque = std::make_unique<QFile>(cheminCourant(nom));
+      if (s.disque->exists()) s.disque->open(QIODevice::ReadOnly);
+    }
   }
-  return f->isOpen() ? f.get() : nullptr;
+  return s;
 }
 
 QByteArray FichiersEquipe::lire(QFile& f, int longueur, int jour, int offset, int n) {
@@ -30,24 +35,66 @@ QByteArray FichiersEquipe::lire(QFile& f, int longueur, int jour, int offset, in
   return b;
 }
 
-std::optional<FichiersEquipe::Cartons> FichiersEquipe::cartons(int equipe, int jour) {
-  QFile* f = ouvrir("EQUIP", equipe);
-  if (!f) return std::nullopt;
-  Cartons c;
-  const QByteArray codes = lire(*f, longueurFeuille, jour, offsetCodesSortie, nbSorties);
+namespace {
+
+// The same from the bytes of a whole file.
+QByteArray lireoctetsequipe(const QByteArray& tout, int longueur, int jour, int offset, int n) {
+  const qint64 debut = qint64(jour - 1) * longueur + offset;
+  QByteArray b = debut >= 0 && debut < tout.size() ? tout.mid(debut, n) : QByteArray();
+  if (b.size() < n) b.append(QByteArray(n - b.size(), '\0'));
+  return b;
+}
+
+FichiersEquipe::Cartons cartonsde(const QByteArray& codes, const QByteArray& avertis) {
+  FichiersEquipe::Cartons c;
   for (char code : codes)
     if (code == 'C') ++c.rouges;
-  const QByteArray avertis = lire(*f, longueurFeuille, jour, offsetAvertis, nbAvertis * largeurNom);
   for (int m = 0; m < nbAvertis; ++m)
     if (!nomcompare(ansi::lireChamp(avertis.constData() + m * largeurNom, largeurNom)).isEmpty()) ++c.jaunes;
   return c;
 }
 
-std::optional<int> FichiersEquipe::butsmitemps(int equipe, int jour, int dureemitemps) {
-  QFile* f = ouvrir("BUT", equipe);
-  if (!f) return std::nullopt;
-  const QByteArray octetsminutes = lire(*f, longueurButs, jour, offsetMinutes, 2 * nbButs);
-  std::array<int16_t, nbButs> minutes{};
+using Minutes = std::array<int16_t, nbButs>;
+
+Minutes minutesde(const QByteArray& octetsminutes) {
+  Minutes minutes{};
   for (int k = 0; k < nbButs; ++k) minutes[size_t(k)] = octets::lireInt16(octetsminutes.constData() + 2 * k);
-  return butsavantmitemps(minutes, dureemitemps);
+  return minutes;
+}
+
+}  // namespace
+
+std::optional<FichiersEquipe::Cartons> FichiersEquipe::cartons(int equipe, int jour) {
+  Source& s = ouvrir("EQUIP", equipe);
+  if (s.version) {
+    if (!s.version->existe()) return std::nullopt;
+    const auto& jours = s.version->derive<std::vector<Cartons>>({}, [](const QByteArray& tout) {
+      std::vector<Cartons> r;
+      for (int d = 1; qint64(d - 1) * longueurFeuille < tout.size(); ++d)
+        r.push_back(cartonsde(lireoctetsequipe(tout, longueurFeuille, d, offsetCodesSortie, nbSorties),
+                              lireoctetsequipe(tout, longueurFeuille, d, offsetAvertis, nbAvertis * largeurNom)));
+      return r;
+    });
+    return jour >= 1 && size_t(jour) <= jours.size() ? jours[size_t(jour - 1)] : Cartons{};
+  }
+  if (!s.disque || !s.disque->isOpen()) return std::nullopt;
+  return cartonsde(lire(*s.disque, longueurFeuille, jour, offsetCodesSortie, nbSorties),
+                   lire(*s.disque, longueurFeuille, jour, offsetAvertis, nbAvertis * largeurNom));
+}
+
+std::optional<int> FichiersEquipe::butsmitemps(int equipe, int jour, int dureemitemps) {
+  Source& s = ouvrir("BUT", equipe);
+  if (s.version) {
+    if (!s.version->existe()) return std::nullopt;
+    const auto& jours = s.version->derive<std::vector<Minutes>>({}, [](const QByteArray& tout) {
+      std::vector<Minutes> r;
+      for (int d = 1; qint64(d - 1) * longueurButs < tout.size(); ++d)
+        r.push_back(minutesde(lireoctetsequipe(tout, longueurButs, d, offsetMinutes, 2 * nbButs)));
+      return r;
+    });
+    const Minutes rien{};
+    return butsavantmitemps(jour >= 1 && size_t(jour) <= jours.size() ? jours[size_t(jour - 1)] : rien, dureemitemps);
+  }
+  if (!s.disque || !s.disque->isOpen()) return std::nullopt;
+  return butsavantmitemps(minutesde(lire(*s.disque, longueurButs, jour, offsetMinutes, 2 * nbButs)), dureemitemps);
 }

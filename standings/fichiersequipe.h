@@ -1,11 +1,16 @@
 #pragma once
 // What the standings read of a team's own files, in place and never created:
 // the cards of its match sheets ("EQUIPnn.BRL") and the first-half goals of its
-// goals file ("BUTnn.BRL"), record d = match day d.
+// goals file ("BUTnn.BRL"), record d = match day d. A file the season keeps is
+// reduced once per version; another is read from the disk.
 #include <QFile>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "core/saison.h"
 
 class FichiersEquipe {
  public:
@@ -19,8 +24,12 @@ class FichiersEquipe {
   std::optional<int> butsmitemps(int equipe, int jour, int dureemitemps);
 
  private:
-  QFile* ouvrir(const char* souche, int equipe);
+  struct Source {
+    saison::Version version;       // the file from the season
+    std::unique_ptr<QFile> disque;  // or from the disk
+  };
+  Source& ouvrir(const char* souche, int equipe);
   // Bytes [offset, offset + n) of record d; zeros beyond the end of the file.
   static QByteArray lire(QFile& f, int longueur, int jour, int offset, int n);
-  std::map<std::pair<char, int>, std::unique_ptr<QFile>> fichiers_;
+  std::map<std::pair<char, int>, Source> fichiers_;
 };

@@ -20,8 +20,20 @@ QStringView vue(const std::array<char16_t, 3>& champ) {
   return textebuts(QStringView(champ.data(), qsizetype(champ.size())));
 }
 
+ButsLus lirebuts(const std::array<char16_t, 3>& champ) {
+  ButsLus b;
+  const QStringView t = vue(champ);
+  b.valeur = valeurbuts(t);
+  b.lettre = champ[0];
+  if (b.lettre == u'P') b.pointsP = valeurbuts(QStringView(champ.data() + 1, 2));
+  b.compte = !t.isEmpty() && t != u"FG";
+  return b;
+}
+
 JourneesLues::JourneesLues(const EquipesLues& equipes, int matchsParJour)
-    : equipes_(equipes), matchs_(matchsParJour) {}
+    : equipes_(equipes), matchs_(matchsParJour), cle_(equipes.signature + QByteArray::number(matchsParJour)) {
+  saison::actualiser();  // the changes from outside, once for all the days this computation reads
+}
 
 namespace {
 
@@ -67,29 +79,61 @@ void champButs(const char* p, std::array<char16_t, 3>& dest) {
   for (size_t i = 0; i < dest.size(); ++i) dest[i] = ansi::caractere(static_cast<unsigned char>(p[i])).unicode();
 }
 
-}  // namespace
-
-const std::optional<std::vector<MatchLu>>& JourneesLues::journee(int d) {
-  auto it = jours_.find(d);
-  if (it != jours_.end()) return it->second;
-  std::optional<std::vector<MatchLu>>& jour = jours_[d];
-  const std::optional<QByteArray> lu =
-      lireentier(nomFichierNumerote("JOURN", d), qsizetype(std::max(matchs_, 0)) * JournRec::longueur);
-  if (!lu) return jour;
-  const QByteArray& contenu = *lu;
+std::vector<MatchLu> reduirejournee(const QByteArray& contenu, const EquipesLues& equipes, int nbmatchs) {
   using O = JournRec::Offsets;
   std::vector<MatchLu> matchs;
   const int complets = int(contenu.size() / JournRec::longueur);
-  for (int k = 0; k < matchs_ && k < complets; ++k) {
+  for (int k = 0; k < nbmatchs && k < complets; ++k) {
     const char* r = contenu.constData() + qsizetype(k) * JournRec::longueur;
     MatchLu m;
-    m.dom = equipes_.cleBrute(r + O::equipedom);
-    m.ext = equipes_.cleBrute(r + O::equipeext);
+    m.dom = equipes.cleBrute(r + O::equipedom);
+    m.ext = equipes.cleBrute(r + O::equipeext);
     champButs(r + O::butsdom, m.butsdom);
     champButs(r + O::butsext, m.butsext);
+    m.scoredom = lirebuts(m.butsdom);
+    m.scoreext = lirebuts(m.butsext);
     m.tirsaubut = octets::lireInt16(r + O::tirsaubut);
     matchs.push_back(m);
   }
-  jour = std::move(matchs);
+  return matchs;
+}
+
+}  // namespace
+
+const JourneesLues::Jour& JourneesLues::lire(int d) {
+  static const Jour aucun;
+  if (d < 0) return aucun;
+  if (size_t(d) >= jours_.size()) jours_.resize(size_t(d) + 1, nullptr);
+  if (jours_[size_t(d)]) return *jours_[size_t(d)];
+  const int nbcles = equipes_.nombre();
+  auto reduire = [this, nbcles](const std::optional<QByteArray>& octets) {
+    Jour j;
+    if (!octets) return j;
+    j.matchs = reduirejournee(*octets, equipes_, matchs_);
+    j.premiers.assign(size_t(nbcles), int(j.matchs->size()));
+    for (int k = int(j.matchs->size()) - 1; k >= 0; --k) {
+      for (int cle : {(*j.matchs)[size_t(k)].dom, (*j.matchs)[size_t(k)].ext})
+        if (cle >= 0 && cle < nbcles) j.premiers[size_t(cle)] = k;
+    }
+    return j;
+  };
+  const QString nom = nomFichierNumerote("JOURN", d);
+  if (const saison::Version v = saison::fichiersansverifier(nom)) {
+    const Jour& jour = v->derive<Jour>(cle_, [&](const QByteArray& octets) { return reduire(octets); });
+    tenues_.push_back(v);
+    jours_[size_t(d)] = &jour;
+    return jour;
+  }
+  Jour& jour = lus_[d];
+  jour = reduire(lireentier(nom, qsizetype(std::max(matchs_, 0)) * JournRec::longueur));
+  jours_[size_t(d)] = &jour;
   return jour;
+}
+
+const std::optional<std::vector<MatchLu>>& JourneesLues::journee(int d) { return lire(d).matchs; }
+
+int JourneesLues::premier(int d, int cle) {
+  const Jour& j = lire(d);
+  if (!j.matchs) return 0;
+  return cle >= 0 && size_t(cle) < j.premiers.size() ? j.premiers[size_t(cle)] : int(j.matchs->size());
 }

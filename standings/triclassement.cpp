@@ -6,6 +6,7 @@
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/rencontres.h"
+#include "core/saison.h"
 #include "standings/equipes.h"
 #include "standings/journeeslues.h"
 
@@ -63,8 +64,8 @@ void calculerconfront(const EquipesLues& noms, const std::vector<ClassemRec>& eq
         for (const MatchLu& m : *matchs) {
           const bool idom = m.dom == ci && m.ext == cj;
           if (!idom && !(m.dom == cj && m.ext == ci)) continue;
-          totaux[(idom ? i : j) + 1] += int16_t(valeurbuts(vue(m.butsdom)));
-          totaux[(idom ? j : i) + 1] += int16_t(valeurbuts(vue(m.butsext)));
+          totaux[(idom ? i : j) + 1] += int16_t(m.scoredom.valeur);
+          totaux[(idom ? j : i) + 1] += int16_t(m.scoreext.valeur);
           break;
         }
       }
@@ -172,6 +173,7 @@ void calculparticulier() { confrontdepuisfichiers(lireequipes()); }
 
 void triclassement(int16_t particulier) {
   const bool p = particulier == 1;
+  const saison::Instant instant;
   const EquipesLues eq = lireequipes();
   if (p) confrontdepuisfichiers(eq);
   trierequipes(eq.equipes, criteresclassement(), p);

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <sys/stat.h>
 
 #include "socle/ansi.h"
@@ -181,6 +183,35 @@ TEST(CheminSansDossier, LuCommeAbsentEtJamaisEcrit) {
   }
   EXPECT_TRUE(QDir(ici).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
   reinitialiserGlobales();
+
+// The path of a file opened before and replaced since by what is no regular file is refused all the same.
+TEST(FichierAleatoire, UnFichierDejaOuvertPuisRemplaceEstRefuse) {
+  DossierTemp racine, ailleurs;
+  QDir(racine.racine()).mkdir("Ligue.~6K");
+  const QString chemin = racine.chemin("Ligue.~6K/JOURN01.BRL");
+  ailleurs.ecrire("X", "dehors");
+  const std::vector<std::pair<const char*, std::function<bool()>>> cas = {
+      {"tube", [&] { return ::mkfifo(QFile::encodeName(chemin).constData(), 0644) == 0; }},
+      {"lien hors du dossier", [&] { return QFile::link(ailleurs.chemin("X"), chemin); }},
+      {"lien vers un peripherique", [&] { return QFile::link("/dev/zero", chemin); }},
+  };
+  for (const auto& [quoi, remplacer] : cas) {
+    SCOPED_TRACE(quoi);
+    QFile::remove(chemin);
+    racine.ecrire("Ligue.~6K/JOURN01.BRL", "dedans");
+    {
+      FichierAleatoire f;
+      f.ouvrir(chemin, 6);
+      f.ouvrirLecture(chemin, 6);  // checked once, now known
+    }
+    ASSERT_TRUE(QFile::remove(chemin));
+    ASSERT_TRUE(remplacer());
+    for (bool lecture : {false, true}) {
+      FichierAleatoire f;
+      EXPECT_THROW(lecture ? f.ouvrirLecture(chemin, 6) : f.ouvrir(chemin, 6), ErreurExecution);
+    }
+  }
+  EXPECT_EQ(ailleurs.lire("X"), "dehors");
 }
 
 TEST(Journees, OuvrirJourneeBorneLeNumero) {

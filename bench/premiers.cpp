@@ -1,0 +1,246 @@
+// The "first" figures, one sample per process: script/bench starts this
+// program afresh for every sample. Each mode does its work once and prints
+//   <work> <elapsed ms> <CPU ms>
+// Run offscreen (QT_QPA_PLATFORM=offscreen).
+//   qt | demarrage          from BANC_T0 (ns, CLOCK_REALTIME, set by the caller just before
+//                           the start) to the first painted window: a minimal Qt window, the program
+//   grille                  the first 2,000 x 20 grid of the process, filled and painted
+//   preparer DOSSIER        writes a full season into DOSSIER/Banc.~6K and opens it once
+//   championnat DOSSIER     opening the championship to its painted day (the chooser's path)
+//   fclass DOSSIER          the championship open, the general standings until painted
+//   equi DOSSIER            the championship open, the match sheet until painted, then ten days moved
+//   memoire DOSSIER         the championship open, every window above and ten days moved; prints the
+//                           bytes the season holds (the peak size is measured from outside)
+#include <QApplication>
+#include <QDir>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <ctime>
+#include <vector>
+
+#include "app/catalogue.h"
+#include "bench/remplissage.h"
+#include "bench/saison.h"
+#include "core/demarrage.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/installation.h"
+#include "core/logo.h"
+#include "core/ouvrir.h"
+#include "core/saison.h"
+#include "core/reglages.h"
+#include "core/textures.h"
+#include "core/traductions.h"
+#include "matchsheets/equi.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+#include "socle/chemins.h"
+
+namespace {
+
+double maintenantms(clockid_t horloge) {
+  timespec t{};
+  clock_gettime(horloge, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// A paint seen on a window: the work is on screen once the events it brought are handled.
+class GuetPeinture : public QObject {
+ public:
+  bool vu = false;
+  QWidget* fenetre = nullptr;          // nullptr: any window
+  std::function<void()> apres;         // run once the paint is handled, in whatever event loop runs
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && o->isWidgetType() && !vu) {
+      QWidget* w = static_cast<QWidget*>(o);
+      if (!fenetre || w->window() == fenetre) {
+        vu = true;
+        if (apres) QTimer::singleShot(0, apres);
+      }
+    }
+    return false;
+  }
+};
+
+GuetPeinture* guet() {
+  static GuetPeinture* g = [] {
+    auto* p = new GuetPeinture;
+    qApp->installEventFilter(p);
+    return p;
+  }();
+  return g;
+}
+
+void attendrepeinture(QWidget* fenetre) {
+  GuetPeinture* g = guet();
+  g->fenetre = fenetre;
+  g->vu = false;
+  while (!g->vu) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  QCoreApplication::processEvents();
+}
+
+struct Chrono {
+  double debut = maintenantms(CLOCK_MONOTONIC), cpu = maintenantms(CLOCK_PROCESS_CPUTIME_ID);
+  void afficher(const char* travail) const {
+    std::printf("%s %.3f %.3f\n", travail, maintenantms(CLOCK_MONOTONIC) - debut,
+                maintenantms(CLOCK_PROCESS_CPUTIME_ID) - cpu);
+  }
+};
+
+// From the caller's start of the process: the figure includes loading the libraries.
+void depuislelancement(const char* travail) {
+  const double t0 = qEnvironmentVariable("BANC_T0").toDouble() / 1e6;
+  std::printf("%s %.3f %.3f\n", travail, maintenantms(CLOCK_REALTIME) - t0, maintenantms(CLOCK_PROCESS_CPUTIME_ID));
+}
+
+QString dossierbanc(const char* racine) { return QDir(QString::fromLocal8Bit(racine)).filePath("Banc.~6K"); }
+
+// A box would wait for a user: it is answered at once and named, since the figure then means little.
+class RepondeurBanc : public ui::Repondeur {
+ public:
+  ui::Reponse repondre(const ui::Boite& b, QDialog*) override {
+    std::fprintf(stderr, "boite : %s\n", qPrintable(b.texte.left(120)));
+    return ui::Reponse{};
+  }
+};
+
+// What the start does before its first window: the application folder, the textures and the settings.
+void preparerappli() {
+  Globales& g = G();
+  g.dossierappli = chemins::sansSeparateurFinal(dossierapplication());
+  installerressources(g.dossierappli);
+  g.fichieraide = g.dossierappli + QStringLiteral("/BRALO.HLP");
+  g.dossierimages = g.dossierappli + QStringLiteral("/images/");
+  g.dossiertextures = g.dossierappli + QStringLiteral("/textures/");
+  g.grillemodifiee = QVector<bool>(24, false);
+  ouvrirtextures();
+  ouvrirreglages();
+  g.dossiercommun = g.dossierappli;
+}
+
+// As the chooser opens a championship: its files, the logo, the championship window.
+QWidget* ouvrirchampionnat(const QString& dossier) {
+  Globales& g = G();
+  g.dossiercourant = QFileInfo(dossier).absolutePath();
+  g.nomchamp = QStringLiteral("Banc");
+  for (int n : {numero::divers, numero::optlist, numero::classem}) ::fichier(n).fermer();
+  g.repertoirecourant = dossier;
+  g.nbequipes = 0;
+  Ouvrir();
+  Ouvrlog(1);
+  QWidget* w = fenetres::afficher(QStringLiteral("jx"));
+  attendrepeinture(w);
+  return w;
+}
+
+equi* ouvrirfeuille() {
+  Globales& g = G();
+  g.nomequipe = QStringLiteral("EQUIPE NUMERO 1");
+  g.numequipe = 1;
+  g.journee = 1;
+  auto* w = qobject_cast<equi*>(fenetres::afficher(QStringLiteral("equi")));
+  attendrepeinture(w);
+  return w;
+}
+
+// Ten days moved on the match sheet's day bar: the median of a move, in ms.
+double dixjournees(equi* w) {
+  std::vector<double> t;
+  for (int d = 2; d <= 11; ++d) {
+    const double debut = maintenantms(CLOCK_MONOTONIC);
+    w->lcb()->setValue(d);
+    attendrepeinture(w);
+    t.push_back(maintenantms(CLOCK_MONOTONIC) - debut);
+  }
+  std::sort(t.begin(), t.end());
+  return (t[4] + t[5]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return 2;
+  const QByteArray mode = argv[1];
+  if (mode == "preparer" && argc > 2) {
+    const QString d = dossierbanc(argv[2]);
+    QDir().mkpath(d);
+    banc::creerSaison(d);
+    banc::creerFeuilles(d);
+  }
+  QApplication app(argc, argv);
+  if (mode == "qt") {
+    QWidget w;
+    w.resize(800, 600);
+    w.show();
+    attendrepeinture(&w);
+    depuislelancement("qt");
+    return 0;
+  }
+  if (mode == "demarrage") {
+    chargertraductions();
+    QApplication::setApplicationName(QStringLiteral("bralo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("BRALO-II"));
+    G().repertoirecourant = QDir::currentPath();
+    inscrirecatalogue();
+    // The start is measured; what closing the windows costs is not. A first
+    // start may show a modal box: the measure is taken in its event loop.
+    guet()->apres = [] {
+      depuislelancement("demarrage");
+      std::fflush(stdout);
+      std::_Exit(0);
+    };
+    Main();
+    return app.exec();
+  }
+  if (mode == "grille") {
+    const Chrono c;
+    Grille g;
+    g.resize(1200, 800);
+    bench::remplir(g);
+    g.show();
+    attendrepeinture(&g);
+    c.afficher("grille");
+    return 0;
+  }
+  if (argc < 3) return 2;
+  const QString dossier = dossierbanc(argv[2]);
+  chargertraductions();
+  inscrirecatalogue();
+  static RepondeurBanc repondeur;
+  ui::installerRepondeur(&repondeur);
+  preparerappli();
+  if (mode == "preparer") {
+    ouvrirchampionnat(dossier);
+  } else if (mode == "championnat") {
+    const Chrono c;
+    ouvrirchampionnat(dossier);
+    c.afficher("championnat");
+  } else if (mode == "fclass") {
+    ouvrirchampionnat(dossier);
+    G().journee = banc::nbJours;
+    const Chrono c;
+    attendrepeinture(fenetres::afficher(QStringLiteral("FCLASS")));
+    c.afficher("fclass");
+  } else if (mode == "equi") {
+    ouvrirchampionnat(dossier);
+    const Chrono c;
+    equi* w = ouvrirfeuille();
+    c.afficher("equi");
+    std::printf("equi-journee %.3f 0\n", dixjournees(w));
+  } else if (mode == "memoire") {
+    ouvrirchampionnat(dossier);
+    G().journee = banc::nbJours;
+    attendrepeinture(fenetres::afficher(QStringLiteral("FCLASS")));
+    dixjournees(ouvrirfeuille());
+    // Every kept file of the season read in, as the statistics windows will.
+    for (int e = 1; e <= banc::nbEquipes; ++e)
+      for (const char* souche : {"EQUIP", "BUT"}) saison::fichier(nomFichierNumerote(souche, e));
+    for (int j = 1; j <= banc::nbJours; ++j) saison::fichier(nomFichierNumerote("JOURN", j));
+    std::printf("memoire %lld 0\n", static_cast<long long>(saison::octetsgardes()));
+  }
+  std::fflush(stdout);
+  std::_Exit(0);
+}

@@ -1,0 +1,270 @@
+#include "core/saison.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <optional>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/butrec.h"
+#include "core/classemrec.h"
+#include "core/equiprec.h"
+#include "core/globales.h"
+#include "core/journrec.h"
+#include "socle/chemins.h"
+#include "socle/ecritures.h"
+
+namespace {
+
+// No legitimate file of these kinds holds more records; a larger one is read from the disk by its reader.
+constexpr qint64 enregistrementsmaxsaison = 200;
+// Beyond this the season keeps nothing more (a folder full of huge files).
+constexpr qint64 plafondsaison = qint64(64) << 20;
+
+struct EntreeSaison {
+  saison::Version version;
+  QString cible;  // upper-case name of the file a link names, empty for the file itself
+};
+
+struct EtatSaison {
+  bool actif = true;
+  bool observe = false;
+  int veille = -1;      // inotify descriptor, kept for the process
+  int surveille = -1;   // watch of the folder
+  QString brut;         // G().repertoirecourant when the folder was taken
+  QString dossier;      // the same, absolute
+  QHash<QString, EntreeSaison> entrees;  // by upper-case name
+  int liens = 0;
+  qint64 octets = 0;
+  int instants = 0;  // saison::Instant alive
+};
+
+EtatSaison& etatsaison() {
+  static EtatSaison e;
+  return e;
+}
+
+// The record length of a kept name, 0 for a name the season does not keep.
+int longueursaison(const QString& nom) {
+  static const QRegularExpression motif(QStringLiteral("^(CLASSEM|JOURN\\d+|BUT\\d+|EQUIP\\d+)\\.BRL$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = motif.match(nom);
+  if (!m.hasMatch()) return 0;
+  const QChar c = m.captured(1).at(0).toUpper();
+  if (c == QLatin1Char('C')) return ClassemRec::longueur;
+  if (c == QLatin1Char('J')) return JournRec::longueur;
+  if (c == QLatin1Char('B')) return ButRec::longueur;
+  return EquipRec::longueur;
+}
+
+void oubliersaison(EtatSaison& e) {
+  e.entrees.clear();
+  e.liens = 0;
+  e.octets = 0;
+}
+
+void oubliernom(EtatSaison& e, const QString& nom) {
+  const QString cle = nom.toUpper();
+  auto retirer = [&e](QHash<QString, EntreeSaison>::iterator it) {
+    if (it->version) e.octets -= it->version->octets().size();
+    if (!it->cible.isEmpty()) --e.liens;
+    return e.entrees.erase(it);
+  };
+  auto it = e.entrees.find(cle);
+  if (it != e.entrees.end()) retirer(it);
+  // A link is read through the file it names: a change of that file changes it.
+  if (e.liens > 0)
+    for (auto i = e.entrees.begin(); i != e.entrees.end();) i = i->cible == cle ? retirer(i) : std::next(i);
+}
+
+void lacherveille(EtatSaison& e) {
+  if (e.surveille >= 0) inotify_rm_watch(e.veille, e.surveille);
+  e.surveille = -1;
+  e.brut.clear();
+  e.dossier.clear();
+  oubliersaison(e);
+}
+
+// Reads the watch's queue: every file named there is forgotten.
+void lirechangements(EtatSaison& e) {
+  if (e.surveille < 0) return;
+  alignas(inotify_event) char tampon[8192];
+  for (;;) {
+    const ssize_t n = ::read(e.veille, tampon, sizeof tampon);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // EAGAIN: nothing more
+    for (ssize_t p = 0; p < n;) {
+      const auto* ev = reinterpret_cast<const inotify_event*>(tampon + p);
+      p += ssize_t(sizeof(inotify_event) + ev->len);
+      if (ev->mask & IN_Q_OVERFLOW) {
+        oubliersaison(e);
+      } else if (ev->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+        // The folder itself went: taken again at the next access.
+        if (ev->wd == e.surveille) {
+          e.surveille = -1;
+          lacherveille(e);
+          return;
+        }
+      } else if (ev->len > 0 && ev->wd == e.surveille) {  // not a folder left since
+        oubliernom(e, QFile::decodeName(ev->name));
+      }
+    }
+  }
+}
+
+// Follows the open championship: a new folder forgets the old one's files.
+void suivredossier(EtatSaison& e) {
+  const QString& brut = G().repertoirecourant;
+  if (e.surveille >= 0 && brut == e.brut) return;
+  lacherveille(e);
+  if (brut.isEmpty()) return;
+  if (e.veille < 0) e.veille = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (e.veille < 0) return;
+  const QString dossier = QDir::cleanPath(QFileInfo(brut).absoluteFilePath());
+  constexpr uint32_t masque = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
+                              IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+  e.surveille = inotify_add_watch(e.veille, QFile::encodeName(dossier).constData(), masque);
+  if (e.surveille < 0) return;
+  e.brut = brut;
+  e.dossier = dossier;
+}
+
+void observateursaison(const QString& chemin, int);
+
+// The bytes of a regular file of the folder, or nothing when it cannot be kept.
+std::optional<EntreeSaison> lirefichiersaison(const EtatSaison& e, const QString& nom, int longueur) {
+  QString fichier = e.dossier + QLatin1Char('/') + nom;
+  int fd = chemins::ouvrirordinaire(fichier, O_RDONLY);
+  if (fd < 0 && errno == ENOENT) {
+    // A folder brought from Windows may spell the name in another case.
+    const QString resolu = chemins::resoudre(e.dossier, nom);
+    if (resolu != fichier) {
+      fichier = resolu;
+      fd = chemins::ouvrirordinaire(fichier, O_RDONLY);
+    }
+    if (fd < 0 && errno == ENOENT) return EntreeSaison{std::make_shared<saison::Contenu>(false, QByteArray()), {}};
+  }
+  if (fd < 0) return std::nullopt;
+  struct stat s {};
+  const qint64 plafond = enregistrementsmaxsaison * longueur;
+  if (::fstat(fd, &s) != 0 || s.st_size > plafond || e.octets + s.st_size > plafondsaison) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  QByteArray b(qsizetype(s.st_size), Qt::Uninitialized);
+  qsizetype lu = 0;
+  while (lu < b.size()) {
+    const ssize_t n = ::read(fd, b.data() + lu, size_t(b.size() - lu));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;  // cut while read: what there is, the watch tells the rest
+    lu += n;
+  }
+  ::close(fd);
+  b.truncate(lu);
+  EntreeSaison r{std::make_shared<saison::Contenu>(true, std::move(b)), {}};
+  // A link within the folder changes when the file it names does.
+  const QString vrai = chemins::fichierordinaire(fichier);
+  if (!vrai.isEmpty() && vrai != fichier) r.cible = QFileInfo(vrai).fileName().toUpper();
+  return r;
+}
+
+saison::Version garde(EtatSaison& e, const QString& nom) {
+  if (!e.actif || e.surveille < 0) return nullptr;
+  const QString cle = nom.toUpper();
+  const auto it = e.entrees.constFind(cle);
+  if (it != e.entrees.cend()) return it->version;
+  const int longueur = longueursaison(nom);
+  if (longueur == 0) return nullptr;
+  if (!e.observe) {
+    ecritures::observer(&observateursaison);
+    e.observe = true;
+  }
+  std::optional<EntreeSaison> lu = lirefichiersaison(e, nom, longueur);
+  if (!lu) return nullptr;
+  e.octets += lu->version->octets().size();
+  if (!lu->cible.isEmpty()) ++e.liens;
+  return e.entrees.insert(cle, *lu)->version;
+}
+
+// The name of a path of the watched folder, empty for any other path.
+QString nomdanssaison(const EtatSaison& e, const QString& chemin) {
+  if (e.surveille < 0) return QString();
+  for (const QString* d : {&e.brut, &e.dossier}) {
+    if (chemin.size() > d->size() + 1 && chemin.startsWith(*d) && chemin.at(d->size()) == QLatin1Char('/') &&
+        chemin.indexOf(QLatin1Char('/'), d->size() + 1) < 0)
+      return chemin.mid(d->size() + 1);
+  }
+  const QFileInfo i(chemin);
+  return QDir::cleanPath(i.absolutePath()) == e.dossier ? i.fileName() : QString();
+}
+
+void observateursaison(const QString& chemin, int) {
+  EtatSaison& e = etatsaison();
+  // The write's own events are in the queue already: read them now, not as a change from outside later.
+  lirechangements(e);
+  const QString nom = nomdanssaison(e, chemin);
+  if (!nom.isEmpty()) oubliernom(e, nom);
+}
+
+}  // namespace
+
+namespace saison {
+
+void actualiser() {
+  EtatSaison& e = etatsaison();
+  if (!e.actif || e.instants > 0) return;
+  suivredossier(e);
+  lirechangements(e);
+}
+
+Instant::Instant() {
+  actualiser();
+  ++etatsaison().instants;
+}
+
+Instant::~Instant() { --etatsaison().instants; }
+
+Version fichier(const QString& nom) {
+  actualiser();
+  return garde(etatsaison(), nom);
+}
+
+Version fichiersansverifier(const QString& nom) {
+  EtatSaison& e = etatsaison();
+  if (e.surveille < 0 || G().repertoirecourant != e.brut) {
+    suivredossier(e);
+    lirechangements(e);
+  }
+  return garde(e, nom);
+}
+
+Version chemin(const QString& chemin) {
+  actualiser();
+  EtatSaison& e = etatsaison();
+  const QString nom = nomdanssaison(e, chemin);
+  return nom.isEmpty() ? nullptr : garde(e, nom);
+}
+
+void vider() { oubliersaison(etatsaison()); }
+
+void activer(bool actif) {
+  EtatSaison& e = etatsaison();
+  e.actif = actif;
+  if (!actif) lacherveille(e);
+}
+
+bool actif() { return etatsaison().actif; }
+
+qint64 octetsgardes() { return etatsaison().octets; }
+
+}  // namespace saison

@@ -1,0 +1,133 @@
+// The season in memory: a file of the open championship is read once, kept,
+// and read again after any change, the program's own or another process's.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <functional>
+#include <sys/stat.h>
+
+#include "core/globales.h"
+#include "core/journrec.h"
+#include "core/lectureprivee.h"
+#include "core/saison.h"
+#include "socle/ecrituresure.h"
+#include "support/dossiertemp.h"
+
+namespace {
+
+class Saison : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reinitialiserGlobales();
+    dossier = d.chemin("Essai.~6K");
+    QDir().mkpath(dossier);
+    G().repertoirecourant = dossier;
+  }
+  void TearDown() override {
+    fichier(numero::journee).fermer();
+    reinitialiserGlobales();
+  }
+  QString chemin(const QString& nom) const { return dossier + "/" + nom; }
+  void ecrire(const QString& nom, const QByteArray& b) const { d.ecrire("Essai.~6K/" + nom, b); }
+  // Another process, as a copy or another program changes a file.
+  static void dehors(const QString& commande) {
+    ASSERT_EQ(QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commande}), 0) << commande.toStdString();
+  }
+
+  DossierTemp d;
+  QString dossier;
+};
+
+}  // namespace
+
+TEST_F(Saison, UnFichierEstLuUneFoisPuisRelaApresChaqueChangement) {
+  struct Cas {
+    const char* quoi;
+    std::function<void()> changer;
+    bool existe;
+    QByteArray apres;
+  };
+  const QByteArray neuf(2 * JournRec::longueur, 'N');
+  QByteArray patche(2 * JournRec::longueur, 'A');
+  patche.replace(JournRec::longueur, JournRec::longueur, QByteArray(JournRec::longueur, 'R'));
+  const std::vector<Cas> cas = {
+      {"record written on its fixed number", [this] {
+         FichierAleatoire& f = fichier(numero::journee);
+         f.ouvrir(chemin("JOURN01.BRL"), JournRec::longueur);
+         f.ecrire(2, QByteArray(JournRec::longueur, 'R').constData());
+       }, true, patche},
+      {"safe writer", [&] { ecrituresure::remplacer(chemin("JOURN01.BRL"), neuf); }, true, neuf},
+      {"written in place by another process",
+       [&] { dehors("printf '%0350d' 0 > '" + chemin("JOURN01.BRL") + "'"); }, true,
+       QByteArray(2 * JournRec::longueur, '0')},
+      {"renamed over by another process", [&] {
+         ecrire("copie", neuf);
+         dehors("mv '" + chemin("copie") + "' '" + chemin("JOURN01.BRL") + "'");
+       }, true, neuf},
+      {"removed by another process", [this] { dehors("rm '" + chemin("JOURN01.BRL") + "'"); }, false, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ecrire("JOURN01.BRL", QByteArray(2 * JournRec::longueur, 'A'));
+    saison::vider();
+    const saison::Version avant = saison::fichier("JOURN01.BRL");
+    ASSERT_TRUE(avant);
+    EXPECT_EQ(saison::fichier("JOURN01.BRL"), avant) << "kept, not read again";
+    c.changer();
+    const saison::Version apres = saison::fichier("JOURN01.BRL");
+    ASSERT_TRUE(apres);
+    EXPECT_EQ(apres->existe(), c.existe);
+    EXPECT_EQ(apres->octets(), c.apres);
+    EXPECT_EQ(avant->octets(), QByteArray(2 * JournRec::longueur, 'A')) << "a held version does not change";
+    fichier(numero::journee).fermer();
+  }
+}
+
+TEST_F(Saison, UnFichierManquantPuisCreeEtLaCasseDeWindows) {
+  const saison::Version manquant = saison::fichier("BUT03.BRL");
+  ASSERT_TRUE(manquant);
+  EXPECT_FALSE(manquant->existe());
+  EXPECT_FALSE(lireprive<JournRec>(chemin("BUT03.BRL"), 1, 1)) << "a missing file reads as none";
+  dehors("printf 'abc' > '" + chemin("but03.brl") + "'");
+  const saison::Version cree = saison::fichier("BUT03.BRL");
+  ASSERT_TRUE(cree);
+  EXPECT_TRUE(cree->existe());
+  EXPECT_EQ(cree->octets(), "abc");
+}
+
+TEST_F(Saison, CeQuiNEstPasGardeSeLitSurLeDisque) {
+  ecrire("PARA.BRL", "x");
+  ecrire("JOURN01.BRL", "x");
+  EXPECT_FALSE(saison::fichier("PARA.BRL")) << "not one of the season's files";
+  QDir().mkpath(d.chemin("Autre.~6K"));
+  d.ecrire("Autre.~6K/JOURN01.BRL", "y");
+  EXPECT_FALSE(saison::chemin(d.chemin("Autre.~6K/JOURN01.BRL"))) << "another championship";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(chemin("JOURN02.BRL")).constData(), 0600), 0);
+  EXPECT_FALSE(saison::fichier("JOURN02.BRL")) << "no regular file";
+  ecrire("JOURN03.BRL", QByteArray(201 * JournRec::longueur, 'x'));
+  EXPECT_FALSE(saison::fichier("JOURN03.BRL")) << "larger than a day file can be";
+  saison::activer(false);
+  EXPECT_FALSE(saison::fichier("JOURN01.BRL"));
+  saison::activer(true);
+  ASSERT_TRUE(saison::fichier("JOURN01.BRL"));
+  G().repertoirecourant = d.chemin("Autre.~6K");
+  EXPECT_EQ(saison::fichier("JOURN01.BRL")->octets(), "y") << "the open championship's file, not the old one's";
+}
+
+TEST_F(Saison, LecturePriveeDepuisLaMemoire) {
+  JournRec m;
+  m.equipedom = "NICE";
+  QByteArray b(JournRec::longueur + 10, '\0');  // a cut tail reads as zeros
+  m.ecrire(b.data());
+  ecrire("JOURN01.BRL", b);
+  const auto r = lireprive<JournRec>(chemin("JOURN01.BRL"), 1, 3);
+  ASSERT_TRUE(r);
+  ASSERT_EQ(r->size(), 3);
+  EXPECT_EQ((*r)[0].equipedom.trimmed(), "NICE");
+  JournRec zeros;
+  zeros.lire(QByteArray(JournRec::longueur, '\0').constData());
+  EXPECT_EQ((*r)[1].equipedom, zeros.equipedom);
+  EXPECT_EQ((*r)[2].equipedom, zeros.equipedom);
+  EXPECT_TRUE(saison::octetsgardes() >= b.size());
+}
