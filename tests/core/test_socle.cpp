@@ -183,6 +183,7 @@ TEST(CheminSansDossier, LuCommeAbsentEtJamaisEcrit) {
   }
   EXPECT_TRUE(QDir(ici).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
   reinitialiserGlobales();
+}
 
 // The path of a file opened before and replaced since by what is no regular file is refused all the same.
 TEST(FichierAleatoire, UnFichierDejaOuvertPuisRemplaceEstRefuse) {
