@@ -8,7 +8,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   chargertraductions();
   QApplication::setApplicationName(QStringLiteral("bralo"));
-  QApplication::setApplicationDisplayName(QStringLiteral("BRALO-II"));
+  // No display name: Qt on X11 would append it to every caption the windows set themselves.
   inscrirecatalogue();
   Main();
   return app.exec();

@@ -71,7 +71,8 @@ QString normaliserdate(QString& date, int mode) {
   if (d.size() == 6) {
     r = d.mid(0, 2) + sep + d.mid(2, 2) + sep + siecle(d.mid(4, 2)) + d.mid(4, 2);
   } else if (d.size() == 8 && (sep.isEmpty() || d.contains(sep))) {
-    r = d.left(6) + siecle(d.right(2)) + d.right(2);
+    // "1/8/2003" is no dd/mm/yy: only separators in their two places take a century.
+    if (sep.isEmpty() || (d.mid(2, 1) == sep && d.mid(5, 1) == sep)) r = d.left(6) + siecle(d.right(2)) + d.right(2);
   } else if (d.size() == 8) {
     r = d.mid(0, 2) + sep + d.mid(2, 2) + sep + d.mid(4, 4);
   }

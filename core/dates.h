@@ -6,6 +6,8 @@
 #include <cstdint>
 
 // ddmmyy, dd/mm/yy or ddmmyyyy to ten characters; mode 0 "/", 1 "-", other: no separator.
+// Eight characters holding the separator elsewhere than after dd and mm stay as typed.
+// A two-digit year slides with today: up to ten years ahead this century, the others the last.
 // The caller's text is trimmed and replaced by the result.
 QString normaliserdate(QString& date, int mode);
 // From eight digits ddmmyyyy: the weekday alone (jourseul not 0) or the date written out.

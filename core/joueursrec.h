@@ -15,6 +15,12 @@ struct JoueursRec : champs::Enregistrement<JoueursRec> {
   QString nom;
   QString prenom;
   QString datenaissance;       // JJ/MM/AAAA
+  // An empty slot: its name is blanks, or NUL bytes (a zero-filled record, past a short file's end).
+  bool estvide() const {
+    for (QChar c : nom)
+      if (c != QLatin1Char(' ') && c != QChar(0)) return false;
+    return true;
+  }
   QString lieunaissance;
   QString auclubdepuis;        // year, four digits
   QString poste;               // officials: their function

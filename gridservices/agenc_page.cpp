@@ -235,7 +235,7 @@ void CompositionAgenc::carton(int row) {
   const int jours = std::min<int>(e_.derjournee, int(e_.feuilles->size()));
   for (int p = 0; p < std::min<int>(JoueursRec::nbjoueurs, int(e_.joueurs->size())); ++p) {
     const JoueursRec& j = (*e_.joueurs)[p];
-    if (enleverblancsdroite(j.nom).isEmpty()) continue;
+    if (j.estvide()) continue;
     const QString cle = nomjoueur(j).toUpper();
     Ligne l{cle};
     bool trouve = false;

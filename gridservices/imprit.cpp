@@ -355,7 +355,8 @@ void imprit::imprimer(int16_t fl) {
   const int o = ori_[0]->isChecked() ? 1 : 2;
   r.orientation = o;
   imprimante().setPageOrientation(o == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
-  if (centr_->isChecked()) {
+  r.centre = centr_->isChecked();
+  if (r.centre) {
     const int16_t w = grilles::entier16(impression::papier(imprimante(), o).width());
     r.margegauche = (w - total) / 2 - 500;
     r.margedroite = r.margegauche - 200;

@@ -217,7 +217,7 @@ void jx::bt_MouseUp(int index) {
     case 7:
       // Best effort: some desktops do not let a program minimise its windows.
       for (const QString& nom : fenetres::chargees())
-        if (QWidget* w = fenetres::trouver(nom)) w->showMinimized();
+        if (QWidget* w = fenetres::trouver(nom); w && w->isVisible()) w->showMinimized();  // never one closed or hidden
       break;
     default:
       break;

@@ -217,7 +217,14 @@ void jx::statistiques(int index) {
       if (g.derjournee < 1)
         return refusmenus(QStringLiteral("Aucune journée n'a encore été jouée."), QStringLiteral("Graphiques"));
       if (!equiperequise()) return;
-      historiqueclassement();
+      {
+        // The history leaves the day on the range's last and its file open there: the chart only
+        // reads the history, so the day shown is given back at once.
+        const int16_t jour = g.journee;
+        historiqueclassement();
+        g.journee = jour;
+        ouvrirjournee();
+      }
       fenetres::afficher(QStringLiteral("graphi"));
       break;
     case 12:

@@ -121,8 +121,9 @@ void Loupes::classpass() {
     QStringList cellules{formatnompropre(j.nom)};
     for (int code = 1; code <= 6; ++code)
       cellules << nombreouvide(j.c[size_t(code)]) << statsloupes::textepart(j.c[size_t(code)], e[size_t(code)]);
-    cellules << nombreouvide(statsloupes::manques(j.c)) << nombreouvide(j.c[7])
-             << statsloupes::textepart(j.c[7], e[7]) << nombreouvide(statsloupes::total(j.c));
+    // The two totals read 0 where the other counts stay blank (a player with duels won only).
+    cellules << QString::number(statsloupes::manques(j.c)) << nombreouvide(j.c[7])
+             << statsloupes::textepart(j.c[7], e[7]) << QString::number(statsloupes::total(j.c));
     g->setCol(1);
     g->setRow(r);
     g->setCol2(17);

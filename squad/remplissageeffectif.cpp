@@ -95,9 +95,8 @@ QString cot(const JoueursRec& j, const QString& dossiercommun, double& du) {
 }
 
 QStringList ligne(const JoueursRec& j, const QString& championnat, const QString& club, const QString& dossiercommun) {
-  QString nom = j.nom;
-  while (nom.endsWith(QLatin1Char(' '))) nom.chop(1);
-  if (nom.trimmed().isEmpty()) return {};
+  if (j.estvide()) return {};
+  QString nom = nettoyerchaine(j.nom);
   double du = 0;
   const QString paye = cot(j, dossiercommun, du);
   return {nom,

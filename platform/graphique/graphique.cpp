@@ -293,6 +293,8 @@ void Graphique::Prive::construire() {
       a->setLabelsVisible(mode == 1 || (mode == 2 && !horizontal) || (mode == 3 && horizontal));
       a->setGridLineVisible(m().grille());
       a->setMinorGridLineVisible(false);
+      // A label without room overlaps its neighbour rather than turning into "...".
+      a->setTruncateLabels(false);
       const int cg = m().couleurTexte(element::grille);
       if (cg >= 0) a->setGridLinePen(QPen(couleurpalette(cg), 1));
       const QColor axes = couleurTexte(element::axes);

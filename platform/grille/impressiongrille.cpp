@@ -103,8 +103,8 @@ MiseEnPage::MiseEnPage(const StockCellules& s, const ReglagesImpression& r, QSiz
   for (int j : colonnesentete_) largeurentetes += s.largeur(j);
   for (int i : lignesentete_) hauteurentetes += s.hauteur(i);
   for (int j : colonnes) largeurtotale += s.largeur(j);
-  const double largeur =
-      papier.width() - 2 * bordpapier - std::max(0.0, r.margegauche) - std::max(0.0, r.margedroite);
+  const double largeur = papier.width() - 2 * bordpapier -
+                         (r.centre ? 0.0 : std::max(0.0, r.margegauche) + std::max(0.0, r.margedroite));
   const double hauteur = papier.height() - 2 * bordpapier - std::max(0.0, r.margehaut) - std::max(0.0, r.margebas) -
                          hauteurentete_ - hauteurpied_;
   if (r.automatique && largeurentetes + largeurtotale > largeur && largeur > 0)
@@ -159,7 +159,8 @@ std::vector<int> MiseEnPage::colonnes(int page) const {
 void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
   if (page < 0 || page >= nombrePages()) return;
   const double u = dpi / 1440.0;  // device units per twip
-  const double gauche = bordpapier + std::max(0.0, r_.margegauche), droite = bordpapier + std::max(0.0, r_.margedroite);
+  const double gauche = bordpapier + (r_.centre ? 0.0 : std::max(0.0, r_.margegauche));
+  const double droite = bordpapier + (r_.centre ? 0.0 : std::max(0.0, r_.margedroite));
   const double haut = bordpapier + std::max(0.0, r_.margehaut), bas = bordpapier + std::max(0.0, r_.margebas);
   const QRectF largeurutile(gauche * u, 0, (papier_.width() - gauche - droite) * u, 0);
   const int n = numero(page);
@@ -175,7 +176,9 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
   std::vector<double> ys(ls.size() + 1, 0), xs(cs.size() + 1, 0);
   for (size_t a = 0; a < ls.size(); ++a) ys[a + 1] = ys[a] + s_.hauteur(ls[a]) * u;
   for (size_t b = 0; b < cs.size(); ++b) xs[b + 1] = xs[b] + s_.largeur(cs[b]) * u;
-  p.translate(gauche * u, (haut + hauteurentete_) * u);
+  // Centred: the page's table, as reduced, stands in the middle of the printable width.
+  const double decalage = r_.centre ? std::max(0.0, (largeurutile.width() - xs.back() * reduction_) / 2) : 0.0;
+  p.translate(gauche * u + decalage, (haut + hauteurentete_) * u);
   p.scale(reduction_, reduction_);
   const Feuille& fe = s_.feuille();
   const QColor trait = r_.couleurs ? peintre_->couleur(fe.couleurgrille) : QColor(Qt::gray);

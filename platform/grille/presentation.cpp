@@ -28,7 +28,8 @@ QString texteNombreLibre(double v) {
 
 QString texteNombre(double v, const FormatCellule& f) {
   const int dec = f.type == typecellule::entier ? 0 : std::clamp(int(f.decimales), 0, 15);
-  QString s = QString::number(std::fabs(v), 'f', dec);
+  // A whole number shows as the readers store it, halves to even ("2,5" shows 2, as it is saved).
+  QString s = QString::number(dec == 0 ? std::nearbyint(std::fabs(v)) : std::fabs(v), 'f', dec);
   // Worked in place: this runs for every number written into a grid.
   bool nul = true;
   for (QChar c : s)

@@ -29,6 +29,18 @@ VueGrille::VueGrille(Grille& grille, Role role, QWidget* parent) : QTableView(pa
           [this](int s, int, int n) { grille_.colonneRedimensionnee(s, n); });
   connect(ev, &QHeaderView::sectionResized, this, [this](int s, int, int n) { grille_.ligneRedimensionnee(s, n); });
   setItemDelegate(grille_.delegue_);
+  // The frozen panes share the delegate: an editor is committed and closed by the pane it
+  // lies in only, or the others complain that it is not theirs.
+  disconnect(grille_.delegue_, SIGNAL(closeEditor(QWidget*, QAbstractItemDelegate::EndEditHint)), this,
+             SLOT(closeEditor(QWidget*, QAbstractItemDelegate::EndEditHint)));
+  disconnect(grille_.delegue_, SIGNAL(commitData(QWidget*)), this, SLOT(commitData(QWidget*)));
+  connect(grille_.delegue_, &QAbstractItemDelegate::closeEditor, this,
+          [this](QWidget* editeur, QAbstractItemDelegate::EndEditHint indice) {
+            if (editeurdici(editeur)) closeEditor(editeur, indice);
+          });
+  connect(grille_.delegue_, &QAbstractItemDelegate::commitData, this, [this](QWidget* editeur) {
+    if (editeurdici(editeur)) commitData(editeur);
+  });
   setShowGrid(false);
   setWordWrap(false);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -129,7 +141,13 @@ bool VueGrille::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
   return QTableView::edit(index, trigger, event);
 }
 
+bool VueGrille::editeurdici(QWidget* editeur) const {
+  // An editor this pane has closed already (a handler moved the cursor meanwhile) waits for its deletion.
+  return editeur && editeur->parentWidget() == viewport() && editeur != ferme_;
+}
+
 void VueGrille::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  ferme_ = editor;
   QTableView::closeEditor(editor, hint);
   if (grille_.delegue_->fermeParEntree()) {
     grille_.delegue_->oublierEntree();

@@ -2,6 +2,7 @@
 // The table view of a grid. The grid holds one, plus up to three over it for
 // frozen rows, frozen columns and their corner; all share the model, the
 // selection and the delegate, and hand every user action to the grid.
+#include <QPointer>
 #include <QTableView>
 
 class Grille;
@@ -42,6 +43,8 @@ class VueGrille : public QTableView {
 
  private:
   bool externe(const QMimeData* m) const;
+  // An editor of this pane that it has not closed yet.
+  bool editeurdici(QWidget* editeur) const;
   // Something from elsewhere over the grid: the window says whether it takes it.
   bool survolExterne(QDragMoveEvent* e);
 
@@ -50,4 +53,5 @@ class VueGrille : public QTableView {
   // The window's last verdict on something from elsewhere: a refused place takes no drop.
   bool refuse_ = false;
   QWidget* coin_ = nullptr;
+  QPointer<QWidget> ferme_;  // the last editor this pane closed
 };

@@ -1,6 +1,8 @@
 // Dates, times and ages: the conversions between the forms the program stores.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/dates.h"
 #include "socle/erreur.h"
 #include "core/globales.h"
@@ -44,6 +46,9 @@ TEST_F(Dates, NormaliserDate) {
       {"12/05/85", 1, "12-/0-5/85"},
       {"120585", 2, "12051985"},
       {"1/05/85", 0, "1/05/85"},
+      // A four-digit year with a one-digit day and month is no dd/mm/yy: kept as typed.
+      {"1/8/2003", 0, "1/8/2003"},
+      {"1-8-2003", 1, "1-8-2003"},
       {"", 0, ""},
   };
   for (const Cas& c : cas) {
@@ -55,6 +60,12 @@ TEST_F(Dates, NormaliserDate) {
   horloge::fixerAujourdhui(QDate(2095, 1, 1));
   QString d = "010199";
   EXPECT_EQ(normaliserdate(d, 0), "01/01/2099");
+  // In 2026 a match of "12/08/25" was last summer's, not 1925's.
+  horloge::fixerAujourdhui(QDate(2026, 12, 17));
+  for (const auto& [entree, attendu] : {std::pair{"12/08/25", "12/08/2025"}, {"120836", "12/08/2036"}, {"120837", "12/08/1937"}}) {
+    QString t = QString::fromUtf8(entree);
+    EXPECT_EQ(normaliserdate(t, 0), QString::fromUtf8(attendu)) << entree;
+  }
 }
 
 TEST_F(Dates, DateLongueEtCourte) {

@@ -489,3 +489,17 @@ TEST_F(GestionJx, ToutesLesEquipesEtLaToucheCtrl) {
 }
 
 }  // namespace
+
+TEST_F(GestionJx, ReduireToutNeRameneAucuneFenetreFermeeOuCachee) {
+  RepondeurScripte r;
+  jx* w = charger();
+  QWidget* cachee = fenetres::charger(QStringLiteral("points"));
+  QWidget* montree = fenetres::afficher(QStringLiteral("vutot"));
+  ASSERT_TRUE(cachee && montree);
+  w->bt_MouseUp(7);
+  EXPECT_FALSE(cachee->isVisible());
+  EXPECT_FALSE(cachee->windowState() & Qt::WindowMinimized);
+  EXPECT_TRUE(montree->windowState() & Qt::WindowMinimized);
+  fenetres::decharger(QStringLiteral("points"));
+  fenetres::decharger(QStringLiteral("vutot"));
+}

@@ -285,3 +285,16 @@ TEST_F(MenusJx, CapturesDesMenus) {
 }
 
 }  // namespace
+
+TEST_F(MenusJx, LesCourbesRendentLaJourneeAfficheeEtSonFichier) {
+  ouvrir(joues(4));
+  G().derjournee = 4;
+  jx* w = charger();
+  G().nomequipe = "NICE";
+  const int16_t jour = G().journee;
+  const QString fichierjour = fichier(numero::journee).chemin();
+  w->m3[10]->trigger();
+  EXPECT_EQ(G().journee, jour);
+  EXPECT_EQ(fichier(numero::journee).chemin(), fichierjour);
+  fenetres::decharger(QStringLiteral("graphi"));
+}

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTest>
+#include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -306,4 +307,32 @@ TEST(Graphique, EditeurDesPoints) {
   EXPECT_EQ(g.modele().legende(2), "Olympique Lyonnais");
   EXPECT_EQ(g.modele().couleur(3), 11);
   EXPECT_EQ(g.modele().valeur(1, 4), 17);
+}
+
+// 38 match days on the curves' window at its opening size: every day and every value is written whole.
+TEST(Graphique, LesEtiquettesDesAxesSontEcritesEnEntier) {
+  Graphique g;
+  g.resize(962, 560);
+  g.show();
+  ModeleGraphique& m = g.modele();
+  m.reinitialiser(graphique::Donnees::tout);
+  m.fixerType(type::lignes);
+  m.fixerTitre("Courbes de résultats");
+  m.fixerNombrePoints(38);
+  m.fixerNombreEnsembles(1);
+  m.fixerBornesY(0, 114, 19);
+  m.fixerEnsembleCourant(1);
+  for (int j = 1; j <= 38; ++j) {
+    m.fixerValeurPoint(j, float(j * 3));
+    m.fixerEtiquette(j, QString::number(j));
+  }
+  g.dessiner();
+  QCoreApplication::processEvents();
+  QStringList textes;
+  for (QGraphicsView* v : g.findChildren<QGraphicsView*>())
+    for (QGraphicsItem* i : v->scene()->items())
+      if (auto* t = dynamic_cast<QGraphicsTextItem*>(i)) textes << t->toPlainText();
+  ASSERT_FALSE(textes.isEmpty());
+  for (const QString& t : textes) EXPECT_FALSE(t.contains("...") || t.contains(QChar(0x2026))) << t.toStdString();
+  EXPECT_TRUE(textes.contains("38"));
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/grille/grille.h"
+#include "platform/grille/presentation.h"
 
 namespace {
 
@@ -702,3 +703,44 @@ TEST_F(GrilleTest, TailleAutomatique) {
 }
 
 }  // namespace
+
+TEST(PresentationNombre, UnEntierSeMontreCommeIlEstEnregistreLesDemisVersLePair) {
+  FormatCellule f;
+  f.type = typecellule::entier;
+  const std::pair<double, const char*> cas[] = {{2.5, "2"}, {3.5, "4"}, {-2.5, "-2"}, {0.5, "0"}, {2.4999, "2"}, {7, "7"}};
+  for (const auto& [v, attendu] : cas) EXPECT_EQ(texteNombre(v, f), QString::fromUtf8(attendu)) << v;
+  f.type = typecellule::reel;
+  f.decimales = 2;
+  EXPECT_EQ(texteNombre(2.5, f), "2,50");
+}
+
+// Every commit of an editor once went to each frozen pane, which all but one refused aloud.
+TEST(GrilleEdition, UneSaisieValideeNeFaitProtesterAucunVolet) {
+  static QStringList plaintes;
+  plaintes.clear();
+  const QtMessageHandler avant = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+    if (m.contains(QStringLiteral("closeEditor"))) plaintes << m;
+  });
+  Grille g;
+  g.setMaxCols(4);
+  g.setMaxRows(6);
+  g.setColsFrozen(1);
+  g.setRowsFrozen(1);
+  g.resize(400, 300);
+  g.show();
+  for (int c : {2, 3}) {
+    g.SetActiveCell(c, 3);
+    g.vue()->setFocus();
+    QTest::keyClick(g.vue(), Qt::Key_7);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    g.SetActiveCell(c, 4);
+    g.setEditMode(true);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
+    g.setEditMode(false);
+    EXPECT_TRUE(g.validerEdition());
+  }
+  qInstallMessageHandler(avant);
+  EXPECT_EQ(g.GetText(2, 3), "7");
+  EXPECT_EQ(g.GetText(3, 4), "8");
+  EXPECT_TRUE(plaintes.isEmpty()) << plaintes.join('\n').toStdString();
+}

@@ -1,5 +1,7 @@
 // The grid's print: header and footer codes, pages, ranges, and a real PDF.
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -138,3 +140,29 @@ TEST_F(Pages, ImpressionPdfSansImprimante) {
 }
 
 }  // namespace
+
+// Centred across the paper: as far from the left edge as from the right, margins set or not.
+TEST_F(Pages, UnTableauCentreLEstEntreLesDeuxBords) {
+  g.setMaxRows(3);
+  g.setColWidth(-1, 2000);
+  r.quadrillage = false;
+  r.entetescolonnes = r.enteteslignes = false;
+  r.centre = true;
+  r.margegauche = 300;  // what the set-up's own arithmetic left there is not the centring
+  r.margedroite = 100;
+  MiseEnPage m(g.stock(), r, a4);
+  QImage page(int(a4.width() / 20), int(a4.height() / 20), QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter p(&page);
+  m.peindre(p, 0, 72);
+  p.end();
+  int gauche = page.width(), droite = -1;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 64) {
+        gauche = std::min(gauche, x);
+        droite = std::max(droite, x);
+      }
+  ASSERT_GE(droite, gauche);
+  EXPECT_NEAR(gauche, page.width() - 1 - droite, 2);
+}

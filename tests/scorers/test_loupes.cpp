@@ -306,3 +306,17 @@ TEST_F(FenetreLoupes, ImprimeLaSyntheseQuandLePanneauEstOuvert) {
 }
 
 }  // namespace
+
+TEST_F(FenetreLoupes, LesTotauxDisentZeroLaOuLesAutresComptesRestentVides) {
+  // A player with duels won only, and a line without a kind.
+  ecrirefichier("LOUPES02.BRL", recordloupes({{"PETIT J.", 50, 7}, {"LEROY B.", 10, 0}}));
+  ecrirefichier("J02.BRL", recordjoueur("PETIT", "Jean") + recordjoueur("LEROY", "Bruno"));
+  auto* w = charger<Loupes>("Loupes");
+  ASSERT_NE(w, nullptr);
+  Grille* c = w->g1(0);
+  QStringList lignes;
+  for (int r = 1; r <= c->MaxRows(); ++r) lignes << ligne(*c, r, {1, 2, 14, 15, 17});
+  lignes.sort();
+  EXPECT_EQ(lignes, QStringList({"Leroy B.||0||0", "Petit J.||0|1|1"}));
+  w->close();
+}

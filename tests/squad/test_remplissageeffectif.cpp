@@ -1,5 +1,6 @@
 // The rows of the squad: a team, the championship, the fee states and the
 // combined lists, over files written by hand from the records' tables.
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "effectif_fixture.h"
@@ -187,4 +188,17 @@ TEST_F(Remplissage, UnDossierManquantNommeUneFoisParSuite) {
   ecrirefichier(commun() + "/DIVERS/L_LJX", ligneliste("X Y.", "C", a, "T") + ligneliste("X Y.", "C", a, "T") +
                                                ligneliste("X Y.", "C", b, "T") + ligneliste("X Y.", "C", a, "T"));
   EXPECT_EQ(re::inscrlistesauvee(commun() + "/DIVERS/L_LJX", commun()).dossiersmanquants, a + "\r\n" + b + "\r\n" + a);
+}
+
+TEST_F(Remplissage, UnEnregistrementAZeroOuUnFichierCourtNeDonnentPasDeLignesVides) {
+  // STADE: ZOLA, then two zero-filled records; the file ends after record 3 (65 expected).
+  QFile f(champ() + "/J02.BRL");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray octets = f.read(1156);
+  f.close();
+  octets += QByteArray(2 * 1156, '\0');
+  ecrirefichier(champ() + "/J02.BRL", octets);
+  const auto r = re::listotal(champ(), "STADE", false, re::plage(-1), commun());
+  ASSERT_TRUE(r.fait);
+  EXPECT_EQ(noms(r.lignes), QStringList({"ZOLA"}));
 }
