@@ -110,7 +110,6 @@ void listj::construire() {
 }
 
 void listj::charger() {
-  Globales& g = G();
   deveniractive();
   premierplan(this, -1);
   for (QWidget* w : {static_cast<QWidget*>(hlp_), static_cast<QWidget*>(lbchk_[0]), static_cast<QWidget*>(lbchk_[1])})

@@ -162,7 +162,6 @@ void Phot::charger() {
 }
 
 void Phot::activer() {
-  Globales& g = G();
   deveniractive();
   if (vueactive_ != 6) return;
   timer1_->start();

@@ -39,8 +39,6 @@ const QString libellehonneur = QStringLiteral("\"honneur\" (tableau d'honneur)")
 constexpr int16_t zonefenetrehonneur = 72, zonecentrehonneur = 73;
 constexpr int16_t aideeditionhonneur = 145, aideimagehonneur = 149;
 
-bool majctrlhonneur(Qt::KeyboardModifiers m) { return (m & Qt::ShiftModifier) && (m & Qt::ControlModifier); }
-
 }  // namespace
 
 honneur::honneur(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("honneur"), parent) {
