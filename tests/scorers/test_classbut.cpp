@@ -27,7 +27,7 @@ struct Contexte {
   QString repertoire, journeeouverte, butsouvert;
   bool operator==(const Contexte&) const = default;
 };
-Contexte contexte() {
+Contexte contexteactuel() {
   const Globales& g = G();
   return {g.nomequipe, g.numequipe, g.journee, g.nbjournees, g.derjournee, g.nbequipes, g.repertoirecourant,
           fichier(numero::journee).chemin(), fichier(numero::buts).chemin()};
@@ -37,7 +37,7 @@ Contexte contexte() {
 
 TEST_F(FenetreClassbut, CompteLEquipeSesMoyennesEtSonTitre) {
   ouvrir(rapid());
-  const Contexte avant = contexte();
+  const Contexte avant = contexteactuel();
   classbut* w = charger();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Classement des buteurs de Rapid");
@@ -55,7 +55,7 @@ TEST_F(FenetreClassbut, CompteLEquipeSesMoyennesEtSonTitre) {
                         "60,00% des buts marqués l'ont été à l'extérieur"})
     EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t;
   EXPECT_EQ(w->pourc()->font().family(), "Courier New");
-  EXPECT_EQ(contexte(), avant);
+  EXPECT_EQ(contexteactuel(), avant);
 }
 
 TEST_F(FenetreClassbut, MiTempsEtButsContreSonCamp) {
@@ -133,7 +133,7 @@ TEST_F(FenetreClassbut, ChampionnatMeilleursButeursEtGraphiques) {
   c.ligne("UNION", 1, 1, {"DUPONT M.", 10}).ligne("UNION", 1, 2, {"DUPONT M.", 20});
   c.ligne("UNION", 1, 3, {"DUPONT M.", 30}).ligne("UNION", 1, 4, {"SIMON K.", 30});
   ouvrir(c);
-  const Contexte avant = contexte();
+  const Contexte avant = contexteactuel();
   classbut* w = charger();
   Grille& g = *w->g1();
   w->bar(12)->trigger();
@@ -175,12 +175,12 @@ TEST_F(FenetreClassbut, ChampionnatMeilleursButeursEtGraphiques) {
   w->bar(14)->trigger();
   EXPECT_EQ(g.GetText(1, 0), "Noms");
   EXPECT_EQ(g.MaxRows(), 8);
-  EXPECT_EQ(contexte(), avant);
+  EXPECT_EQ(contexteactuel(), avant);
 }
 
 TEST_F(FenetreClassbut, CadreImpressionColonnesEtFermeture) {
   ouvrir(rapid());
-  const Contexte avant = contexte();
+  const Contexte avant = contexteactuel();
   classbut* w = charger();
   Grille& g = *w->g1();
   RepondeurScripte r;
@@ -195,7 +195,7 @@ TEST_F(FenetreClassbut, CadreImpressionColonnesEtFermeture) {
   w->cb()->setCurrentIndex(0);
   Q_EMIT w->cb()->activated(0);
   EXPECT_EQ(w->windowTitle(), "Classement des buteurs de Stade");
-  EXPECT_EQ(contexte(), avant);
+  EXPECT_EQ(contexteactuel(), avant);
   w->cb()->setCurrentIndex(2);
   Q_EMIT w->cb()->activated(2);
 
@@ -223,5 +223,5 @@ TEST_F(FenetreClassbut, CadreImpressionColonnesEtFermeture) {
   Grille relue;
   ASSERT_TRUE(chargergrille(relue, "Class_But.V07"));
   EXPECT_EQ(relue.ColWidth(1), 4000);
-  EXPECT_EQ(contexte(), avant);
+  EXPECT_EQ(contexteactuel(), avant);
 }
