@@ -16,6 +16,7 @@
 #include "core/piege.h"
 #include "core/pointeur.h"
 #include "core/textures.h"
+#include "socle/chemins.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
 
@@ -43,6 +44,8 @@ void remettre(const Instantane& i) {
   if (e & repertoirecourant) g.repertoirecourant = i.repertoirecourant;
   if (e & dossiercourant) g.dossiercourant = i.dossiercourant;
   if (e & codeappel) g.codeappel = i.codeappel;
+  // No championship open: no file to reopen.
+  if (chemins::sansdossier(g.repertoirecourant)) return;
   // Each file on its own: one that fails leaves the others to open.
   const QString libelle = QStringLiteral("\"Unload\"");
   if (e & fichierjournee) souspiege(libelle, [] { ouvrirjournee(); });

@@ -1,9 +1,7 @@
 #include "matchsheets/absent.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,7 +36,6 @@ namespace al = absenceslongues;
 namespace {
 
 const QString libelleabsent = QStringLiteral("\"absent\" de ABSENT.");
-constexpr int16_t ecranabsent = 0;
 constexpr int hautbandeauabsent = 34;
 
 const BoutonBarre boutonsabsent[] = {{1, QStyle::SP_DialogSaveButton, "Enregistrer"},
@@ -58,20 +55,20 @@ QString stylelbo(bool survole) {
                  : QStringLiteral("color: rgb(128, 128, 128); background: rgba(255, 255, 255, 200);");
 }
 
-bool ctrlmajabsent(Qt::KeyboardModifiers m) {
-  return (m & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier);
-}
-
 }  // namespace
 
-absent::absent() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("absent"));
+absent::absent() : FenetreGrille<FenetreDialogue>(QStringLiteral("absent")) {
   setWindowTitle(QStringLiteral("Gestion des absences"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setMouseTracking(true);
   resize(1180, 620);
   construire();
+  zonetexture(this, 0, 1);
+  zonetexture(imr_, 1);
+  // The team's grid file holds the rows and the layout: the window saves it itself.
+  Disposition d{g1_, [this] { return fichierabs_; }};
+  d.parlafenetre = true;
+  grille(d);
   souspiege(libelleabsent, [this] { charger(); });
 }
 
@@ -135,8 +132,8 @@ void absent::construiregrille() {
     if (c.etiquette != QLatin1String("ljo")) return;
     souspiege(libelleabsent, [&, this] { deposer(c.texte); });
   });
-  connect(g1_, &Grille::ColWidthChange, this, [this](int, int) { marquer(true); });
-  connect(g1_, &Grille::RowHeightChange, this, [this](int, int) { marquer(true); });
+  connect(g1_, &Grille::ColWidthChange, this, [this](int, int) { marquergrille(true); });
+  connect(g1_, &Grille::RowHeightChange, this, [this](int, int) { marquergrille(true); });
   connect(g1_, &Grille::RightClick, this, [this](int, int c, int r, int, int) {
     souspiege(libelleabsent, [=, this] { modifierentete(*g1_, c, r); });
   });
@@ -227,30 +224,18 @@ void absent::construirepanneau() {
 
 void absent::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   appliquertexture(imr_, 1);
   for (QWidget* w : {static_cast<QWidget*>(lbo_[0]), static_cast<QWidget*>(lbo_[1]), static_cast<QWidget*>(cmd_)})
     chargericone(2, w, QStringLiteral("h_arrow.cur"));
   chargericone(2, lbr_, QStringLiteral("main.ico"));
-  g.numecran = ecranabsent;
   setWindowTitle(QStringLiteral("Fichier des absences de ") + formatnompropre(g.nomequipe));
   fichierabs_ = al::fichierabs(g.numequipe);
   // A file that is not a grid of ours is put aside by the loader, and the default grid stays.
-  if (QFileInfo::exists(chemingrille(fichierabs_))) chargergrille(*g1_, fichierabs_);
-  optionsfeuille(*g1_);
+  chargergrilles();
   positiongrille(*g1_, *this, 1);
   total();
-  marquer(false);
-}
-
-bool absent::modifiee() const {
-  const auto& d = G().grillemodifiee;
-  return ecranabsent < d.size() && d[ecranabsent];
-}
-
-void absent::marquer(bool m) {
-  auto& d = G().grillemodifiee;
-  if (ecranabsent < d.size()) d[ecranabsent] = m;
+  marquergrille(false);
 }
 
 void absent::total() {
@@ -270,7 +255,7 @@ void absent::cellulemodifiee(int c, int r) {
   Globales& g = G();
   g1_->setCol(c);
   g1_->setRow(r);
-  marquer(true);
+  marquergrille(true);
   if (c == 3) g1_->setRowHeight(r, g1_->MaxTextRowHeight(r) + 500);
   if (c == 1) g1_->SetText(1, r, formatnompropre(g1_->GetText(1, r)));
   if (c == 4 || c == 6) {
@@ -304,7 +289,7 @@ void absent::deposer(const QString& nom) {
     apresdernierecellule();
     g1_->setTopRow(g1_->TopRow() + 1);
   }
-  marquer(true);
+  marquergrille(true);
 }
 
 void absent::commande(int bouton) {
@@ -317,7 +302,7 @@ void absent::commande(int bouton) {
     case 2:
       chargergrille(*g1_, fichierabs_);
       grilletriee_ = 0;
-      marquer(false);
+      marquergrille(false);
       positiongrille(*g1_, *this, 1);
       break;
     case 3:
@@ -330,8 +315,7 @@ void absent::commande(int bouton) {
       g.titreimpr = QStringLiteral("Fichier des absences de ") + formatnompropre(g.nomequipe);
       g.champimpr.clear();
       g.soustitreimpr = t1_->text();
-      g.grilleactive = g1_;
-      fenetres::affichermodal(QStringLiteral("imprit"));
+      imprimergrille(g1_);
       break;
     case 7: {
       QString texte = g1_->GetText(g1_->ActiveCol(), g1_->ActiveRow());
@@ -346,8 +330,7 @@ void absent::commande(int bouton) {
     case 11: fenetres::afficher(QStringLiteral("listj")); break;
     case 13:
       g1_->setFocus();
-      g.grilleactive = g1_;
-      fenetres::affichermodal(QStringLiteral("config2"));
+      configurergrille(g1_, true);
       break;
     case 15: g1_->setLeft((width() * 15.0 - g1_->Width()) / 2); break;
     case 17: afficheraide(55); break;
@@ -378,11 +361,11 @@ bool absent::enregistrer() {
     ui::msgbox(QStringLiteral("Le fichier des absences « ") + fichierabs_ +
                    QStringLiteral(" » n'a pas été enregistré.") + CRLF + CRLF + raison,
                ui::style::Critique | ui::style::OK, QStringLiteral("Absents"));
-    marquer(true);
+    marquergrille(true);
     echec_ = true;
     return false;
   }
-  marquer(false);
+  marquergrille(false);
   return true;
 }
 
@@ -409,7 +392,7 @@ void absent::rechercher(int index) {
     g1_->setMaxRows(g1_->MaxRows() - 1);
   }
   g1_->setReDraw(true);
-  marquer(true);
+  marquergrille(true);
 }
 
 void absent::echap() {
@@ -426,30 +409,15 @@ void absent::survollbo(int index) {
   }
 }
 
-bool absent::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    G().feuilleactive = this;
-    G().numecran = ecranabsent;
-  }
-  return QDialog::event(e);
+bool absent::fermetureacceptee() {
+  int16_t drapeau = grillemodifiee() ? -1 : 0;
+  const bool oui = demanderenregistrer(drapeau);
+  marquergrille(drapeau != 0);
+  // A save asked for that failed keeps the window, so that nothing typed is lost; a declined one closes.
+  return !(oui && !enregistrer() && echec_);
 }
 
-void absent::closeEvent(QCloseEvent* e) {
-  if (!ferme_) {
-    G().numecran = ecranabsent;
-    int16_t drapeau = modifiee() ? -1 : 0;
-    const bool oui = demanderenregistrer(drapeau);
-    marquer(drapeau != 0);
-    // A save asked for that failed keeps the window, so that nothing typed is lost; a declined one closes.
-    if (oui && !enregistrer() && echec_) {
-      e->ignore();
-      return;
-    }
-    ferme_ = true;
-    fenetres::decharger(QStringLiteral("listj"));
-  }
-  QDialog::closeEvent(e);
-}
+void absent::fermeture() { fenetres::decharger(QStringLiteral("listj")); }
 
 void absent::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
@@ -462,17 +430,12 @@ void absent::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  QDialog::keyPressEvent(e);
-}
-
-void absent::mouseReleaseEvent(QMouseEvent* e) {
-  if (ctrlmajabsent(e->modifiers())) souspiege(libelleabsent, [this] { changertexture(0, 1, this); });
-  QDialog::mouseReleaseEvent(e);
+  FenetreGrille<FenetreDialogue>::keyPressEvent(e);
 }
 
 void absent::mouseMoveEvent(QMouseEvent* e) {
   leg_->clear();
-  QDialog::mouseMoveEvent(e);
+  FenetreGrille<FenetreDialogue>::mouseMoveEvent(e);
 }
 
 bool absent::eventFilter(QObject* o, QEvent* e) {
@@ -482,15 +445,10 @@ bool absent::eventFilter(QObject* o, QEvent* e) {
   }
   for (int i = 0; i < 2; ++i)
     if (o == lbo_[size_t(i)] && (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter)) survollbo(i);
-  if (o == imr_ && e->type() == QEvent::MouseButtonRelease &&
-      ctrlmajabsent(static_cast<QMouseEvent*>(e)->modifiers())) {
-    souspiege(libelleabsent, [this] { changertexture(1, 2, imr_); });
-    return true;
-  }
-  return QDialog::eventFilter(o, e);
+  return FenetreGrille<FenetreDialogue>::eventFilter(o, e);
 }
 
 void absent::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille<FenetreDialogue>::resizeEvent(e);
   if (t1_) t1_->move(12, height() - 200 / 15 - t1_->height());
 }

@@ -4,11 +4,12 @@
 // championship folder. The dates of the days typed are read from the day
 // files without moving journee or number 3. A save writes exactly the grid
 // shown, through a temporary file, and says when it failed; the grid-changed
-// flag is element 0 of grillemodifiee.
-#include <QDialog>
+// flag is the mark of its screen.
 #include <QString>
 #include <array>
 #include <cstdint>
+
+#include "gridservices/fenetregrille.h"
 
 class BoutonImage;
 class Grille;
@@ -17,7 +18,7 @@ class QFrame;
 class QLabel;
 class QToolBar;
 
-class absent : public QDialog {
+class absent : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
  public:
   absent();
@@ -42,10 +43,9 @@ class absent : public QDialog {
   const QString& fichierabs() const { return fichierabs_; }
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  bool fermetureacceptee() override;
+  void fermeture() override;
   void keyPressEvent(QKeyEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -62,8 +62,6 @@ class absent : public QDialog {
   void deposer(const QString& nom);
   void echap();
   void survollbo(int index);
-  void marquer(bool modifiee);
-  bool modifiee() const;
 
   QToolBar* barre_ = nullptr;
   std::array<QAction*, 18> bar_{};
@@ -80,5 +78,4 @@ class absent : public QDialog {
   QString fichierabs_;
   int16_t grilletriee_ = 0;  // -1 once the rows shown differ from the file
   bool echec_ = false;       // the last save failed to write
-  bool ferme_ = false;
 };

@@ -43,20 +43,17 @@ const BoutonBarre boutonsabst[] = {{1, QStyle::SP_BrowserReload, "Affichage d'or
                                    {8, QStyle::SP_FileDialogDetailedView, "Configuration de la grille"},
                                    {10, QStyle::SP_MessageBoxQuestion, "Aide"}};
 
-bool ctrlmajabst(Qt::KeyboardModifiers m) {
-  return (m & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier);
-}
-
 }  // namespace
 
-abst::abst() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("abst"));
+abst::abst() : FenetreGrille<FenetreDialogue>(QStringLiteral("abst")) {
   setWindowTitle(QStringLiteral("Fichier des absences"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setMouseTracking(true);
   resize(1100, 640);
   construire();
+  zonetexture(this, 2, 1);
+  zonetexture(cache_, 3);
+  grille(g1_);
   souspiege(libelleabst, [this] { charger(); });
   charge_ = true;
 }
@@ -209,7 +206,7 @@ int abst::hauteurinterieure() const { return height() * 15; }
 
 void abst::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   appliquertexture(cache_, 3);
   const FichierAleatoire& f = fichier(numero::absents);
   fichierabsences_ = f.estOuvert() ? f.chemin() : QString();
@@ -244,7 +241,7 @@ void abst::charger() {
   g1_->setForeColor(couleurs::blanc);
   ecrire2();
   absjo(1);
-  optionsfeuille(*g1_);
+  chargergrilles();
   if (g1_->MaxRows() > 1) {
     g1_->SetActiveCell(1, 2);
     selection(1, 2);
@@ -374,14 +371,12 @@ void abst::commande(int bouton) {
       g.titreimpr = QStringLiteral("Fichier des absences");
       g.champimpr = formatnompropre(g.nomequipe);
       g.soustitreimpr.clear();
-      g.grilleactive = grilleduchoix();
-      fenetres::affichermodal(QStringLiteral("imprit"));
+      imprimergrille(grilleduchoix());
       g1_->setFocus();
       break;
     case 8:
       grilleduchoix()->setFocus();
-      g.grilleactive = grilleduchoix();
-      fenetres::afficher(QStringLiteral("config2"));
+      configurergrille(grilleduchoix());
       break;
     case 10: afficheraide(104); break;
     default: break;
@@ -393,11 +388,6 @@ void abst::fermerpanneau() {
   cache_->hide();
 }
 
-bool abst::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) G().feuilleactive = this;
-  return QDialog::event(e);
-}
-
 void abst::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
     // Esc closes the panel, never the window.
@@ -405,17 +395,12 @@ void abst::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  QDialog::keyPressEvent(e);
-}
-
-void abst::mouseReleaseEvent(QMouseEvent* e) {
-  if (ctrlmajabst(e->modifiers())) souspiege(libelleabst, [this] { changertexture(2, 1, this); });
-  QDialog::mouseReleaseEvent(e);
+  FenetreGrille<FenetreDialogue>::keyPressEvent(e);
 }
 
 void abst::mouseMoveEvent(QMouseEvent* e) {
   leg_->clear();
-  QDialog::mouseMoveEvent(e);
+  FenetreGrille<FenetreDialogue>::mouseMoveEvent(e);
 }
 
 bool abst::eventFilter(QObject* o, QEvent* e) {
@@ -423,16 +408,11 @@ bool abst::eventFilter(QObject* o, QEvent* e) {
     deplacerfenetre(cache_, pct_[3]);
     return true;
   }
-  if (o == cache_ && e->type() == QEvent::MouseButtonRelease &&
-      ctrlmajabst(static_cast<QMouseEvent*>(e)->modifiers())) {
-    souspiege(libelleabst, [this] { changertexture(3, 2, cache_); });
-    return true;
-  }
-  return QDialog::eventFilter(o, e);
+  return FenetreGrille<FenetreDialogue>::eventFilter(o, e);
 }
 
 void abst::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille<FenetreDialogue>::resizeEvent(e);
   if (!g2_) return;
   g2_->setLeft(width() * 15.0 - 400 - g2_->Width());
   pct_[2]->move(8, height() - 80 / 15 - std::max(pct_[2]->height(), 18));

@@ -5,10 +5,11 @@
 // total, a totals row, the days and reasons of the selected player in g2, and
 // the shares of the selected count in the panel cache. It only reads, through
 // a reader of its own: the counts are those of the last build.
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <cstdint>
+
+#include "gridservices/fenetregrille.h"
 
 class BoutonImage;
 class Grille;
@@ -18,7 +19,7 @@ class QFrame;
 class QLabel;
 class QToolBar;
 
-class abst : public QDialog {
+class abst : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
  public:
   abst();
@@ -44,9 +45,7 @@ class abst : public QDialog {
   int grillechoisie() const { return grillechoisie_; }
 
  protected:
-  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;

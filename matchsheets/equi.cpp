@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -19,7 +17,6 @@
 #include "core/journees.h"
 #include "core/lectureprivee.h"
 #include "core/piege.h"
-#include "core/pointeur.h"
 #include "core/textes.h"
 #include "matchsheets/operationsfeuille.h"
 #include "platform/grille/formatcellule.h"
@@ -67,9 +64,7 @@ bool valeurdonneesequi(int row, int col) {
 
 }  // namespace
 
-equi::equi(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("equi"));
-  setAttribute(Qt::WA_DeleteOnClose);
+equi::equi(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("equi"), parent) {
   construiremenu();
   lcl_ = new QComboBox(this);
   lcl_->setObjectName(QStringLiteral("lcl"));
@@ -97,6 +92,8 @@ equi::equi(QWidget* parent) : QWidget(parent) {
   construirerecherches();
   construiremenus();
   // ----
+  zonetexture(this, 51, 1);
+  zonetexture(cadabs_, 53);
   connect(lcl_, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { souspiege(QStringLiteral("lcl_Click de Equi"), [&] { lcl_Click(i, false); }); });
   connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { lblj_->setText(QString::number(v)); });
@@ -192,9 +189,8 @@ void equi::construiregrilles() {
 
 void equi::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
-  equipeorigine_ = g.nomequipe;
-  journeeorigine_ = g.journee;
+  deveniractive();
+  retenirequipe();
   legen();
   move(0, 0);
   lcl_->clear();
@@ -214,30 +210,18 @@ void equi::charger() {
   feuillemodifiee_ = false;
 }
 
-void equi::changeEvent(QEvent* e) {
-  QWidget::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-    G().feuilleactive = this;
-    curseurnormal();
-    activer();
-  }
+// Closing gives back the team and the day the sheet was opened on, with their files.
+void equi::retenirequipe() {
+  retenircontexte(contexte::nomequipe | contexte::journee | contexte::fichierjournee | contexte::equipe);
 }
 
-void equi::closeEvent(QCloseEvent* e) {
-  // The search panel, when it shows, closes alone and keeps the window open.
-  if (fermerrecherches()) {
-    e->ignore();
-    return;
-  }
-  souspiege(QStringLiteral("Form_QueryUnload de Equi"), [&] {
-    proposersauver();
-    // The picker it opened lists this sheet's team: it goes with the sheet.
-    fenetres::decharger(QStringLiteral("listj"));
-    Globales& g = G();
-    g.nomequipe = equipeorigine_;
-    g.journee = journeeorigine_;
-    if (!chemins::sansdossier(g.repertoirecourant)) ouvrirjournee();  // no championship open: no day to reopen
-    chercherequipe();
-  });
-  e->accept();
+void equi::activation() { activer(); }
+
+// The search panel, when it shows, closes alone and keeps the window open.
+bool equi::fermetureacceptee() { return !fermerrecherches(); }
+
+void equi::fermeture() {
+  souspiege(QStringLiteral("Form_QueryUnload de Equi"), [this] { proposersauver(); });
+  // The picker it opened lists this sheet's team: it goes with the sheet.
+  fenetres::decharger(QStringLiteral("listj"));
 }

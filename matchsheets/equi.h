@@ -5,11 +5,11 @@
 // (team, day, file): a save writes that record and no other, whatever the
 // shared context says by then.
 #include <QString>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 
 #include "core/statut.h"
+#include "gridservices/fenetregrille.h"
 #include "matchsheets/contenufeuille.h"
 #include "matchsheets/lignesrecherche.h"
 
@@ -29,7 +29,7 @@ class QScrollBar;
 class QTimer;
 class QToolBar;
 
-class equi : public QWidget, public AvecLigneEtat {
+class equi : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   Q_OBJECT
  public:
   explicit equi(QWidget* parent = nullptr);
@@ -56,8 +56,9 @@ class equi : public QWidget, public AvecLigneEtat {
   void voiradversaire();
 
  protected:
-  void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void activation() override;
+  bool fermetureacceptee() override;
+  void fermeture() override;
 
  private:
   // The sheet the grids show: what a save writes.
@@ -72,6 +73,7 @@ class equi : public QWidget, public AvecLigneEtat {
   void construiregrilles();
   void construiremenu();
   void charger();
+  void retenirequipe();
   // The selection of team `index` of lcl; the save question unless sansquestion.
   void lcl_Click(int index, bool sansquestion);
   void lcb_Change(int valeur);
@@ -239,8 +241,6 @@ class equi : public QWidget, public AvecLigneEtat {
 
   FeuilleMontree montree_;
   bool feuillemodifiee_ = false;
-  QString equipeorigine_;
-  int16_t journeeorigine_ = 0;
   bool affichage_ = false;  // the grids are being written: no change event marks the sheet
 
   // The frame, the editing of the grids and the absences of the day
@@ -277,7 +277,6 @@ class equi : public QWidget, public AvecLigneEtat {
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dragMoveEvent(QDragMoveEvent* e) override;
@@ -288,7 +287,7 @@ class equi : public QWidget, public AvecLigneEtat {
   void dispositiondorigine();
   void toucheF11();
   void toucheEchap();
-  void imprimergrille();
+  void imprimerfeuille();
   void montrerliste();
   // equi_edition.cpp
   void construireedition();

@@ -210,7 +210,7 @@ void equi::bar_ButtonClick(int n) {
   switch (n) {
     case 1: m_Click(0); break;
     case 3: m_Click(2); break;
-    case 5: imprimergrille(); break;
+    case 5: imprimerfeuille(); break;
     case 7: m4_Click(4); break;
     case 9: montrerliste(); break;
     case 11: m4_Click(10); break;
@@ -221,14 +221,13 @@ void equi::bar_ButtonClick(int n) {
   }
 }
 
-void equi::imprimergrille() {
+void equi::imprimerfeuille() {
   Globales& g = G();
-  g.grilleactive = ge_[size_t(grilleencours_)];
   g.titreimpr = texteordinal(g.journee, 0, QStringLiteral("journée"));
   if (fichier(numero::journee).estOuvert()) lireenr(numero::journee, 1, g.enrjourn);
   g.champimpr = enleverblancs(g.enrjourn.datetexte);
   g.soustitreimpr.clear();
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  imprimergrille(ge_[size_t(grilleencours_)]);
 }
 
 void equi::montrerliste() {
@@ -284,7 +283,7 @@ void equi::iconepermis(QWidget* source, bool loupe) {
 }
 
 void equi::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  FenetreGrille<FenetreWidget>::resizeEvent(e);
   if (bar_) souspiege(QStringLiteral("Form_Resize de Equi"), [this] { disposer(); });
 }
 
@@ -465,16 +464,11 @@ bool equi::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  if (o == cadabs_ && t == QEvent::MouseButtonRelease) {
-    auto* m = static_cast<QMouseEvent*>(e);
-    if ((m->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
-      changertexture(53, 2, cadabs_);
-  }
   if ((o == bt_[0] || o == bt_[1]) && t == QEvent::MouseMove) {
     QString vide;
     afficherchampionnat(vide);
   }
-  return QWidget::eventFilter(o, e);
+  return FenetreGrille<FenetreWidget>::eventFilter(o, e);
 }
 
 void equi::mousePressEvent(QMouseEvent* e) {
@@ -482,21 +476,13 @@ void equi::mousePressEvent(QMouseEvent* e) {
     if (QMenu* divers = menudivers()) divers->popup(e->globalPosition().toPoint());
     return;
   }
-  QWidget::mousePressEvent(e);
-}
-
-void equi::mouseReleaseEvent(QMouseEvent* e) {
-  if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier)) {
-    souspiege(QStringLiteral("Form_MouseUp de Equi"), [this] { changertexture(51, 1, this); });
-    return;
-  }
-  QWidget::mouseReleaseEvent(e);
+  FenetreGrille<FenetreWidget>::mousePressEvent(e);
 }
 
 void equi::mouseMoveEvent(QMouseEvent* e) {
   QString vide;
   afficherchampionnat(vide);
-  QWidget::mouseMoveEvent(e);
+  FenetreGrille<FenetreWidget>::mouseMoveEvent(e);
 }
 
 // Over the window's background, its buttons and panels a drop is always refused.

@@ -34,19 +34,17 @@ int indexequipeequi(const QComboBox& l, const QString& nom) {
 
 void equi::activer() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   const QString nom = enleverblancs(g.nomequipe).toUpper();
   if (montree_.valide && montree_.nomequipe == nom && montree_.journee == g.journee) {
     // The same sheet: nothing asked, nothing reloaded.
-    equipeorigine_ = g.nomequipe;
-    journeeorigine_ = g.journee;
+    retenirequipe();
     return;
   }
   // Another window moved the team or the day: the question is about the
   // sheet the grids still show.
   proposersauver();
-  equipeorigine_ = g.nomequipe;
-  journeeorigine_ = g.journee;
+  retenirequipe();
   const int index = indexequipeequi(*lcl_, nom);
   {
     const QSignalBlocker b(lcb_);

@@ -783,16 +783,15 @@ void equi::opg_Click(int n) {
   Globales& g = G();
   cachg_->hide();
   Grille* grille = n == 0 || !g3_->isVisible() ? g2_ : g3_;
-  g.grilleactive = grille;
   if (boutonstat_ == 1) {
     grille->setFocus();
-    fenetres::afficher(QStringLiteral("config2"));
+    configurergrille(grille);
     return;
   }
   g.titreimpr = windowTitle();
   g.champimpr.clear();
   g.soustitreimpr.clear();
-  if (QWidget* imprit = fenetres::charger(QStringLiteral("imprit")))
+  imprimergrille(grille, [](QWidget* imprit) {
     if (auto* page = imprit->findChild<QCheckBox*>(QStringLiteral("chkpage"))) page->setChecked(false);
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  });
 }

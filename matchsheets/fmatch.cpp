@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
@@ -10,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolBar>
 
@@ -52,11 +50,6 @@ const BoutonBarre boutonsfmatch[] = {{1, QStyle::SP_DialogCancelButton, "Annuler
                                      {11, QStyle::SP_DialogDiscardButton, "Supprimer une ligne"},
                                      {13, QStyle::SP_MessageBoxQuestion, "Aide"}};
 
-bool ctrlmajfmatch(Qt::KeyboardModifiers m) {
-  return (m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
-         (Qt::ShiftModifier | Qt::ControlModifier);
-}
-
 // The day's record of a team's file, read for the sheet alone; nullopt without the file.
 template <class Rec>
 std::optional<Rec> recordfmatch(const char* souche, int16_t equipe, int16_t jour) {
@@ -84,13 +77,15 @@ std::optional<AbsentsRec> absencesfmatch(int16_t equipe, int16_t jour) {
 
 }  // namespace
 
-fmatch::fmatch() : QDialog(nullptr) {
-  setObjectName(QStringLiteral("fmatch"));
+fmatch::fmatch() : FenetreGrille<FenetreDialogue>(QStringLiteral("fmatch")) {
   setWindowTitle(QStringLiteral("Feuille de Match"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   resize(1000, 720);
   construire();
+  zonetexture(this, 56, 1);
+  zonetexture(impri_, 168);
+  zonetexture(lc_, 169);
+  grille(g1_);
   souspiege(libellefmatch, [this] { charger(); });
   charge_ = true;
 }
@@ -187,7 +182,7 @@ void fmatch::construirepanneau() {
 
 void fmatch::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   journeeinitiale_ = g.journee;
   g1_->setCol(0);
   g1_->setRow(-1);
@@ -202,7 +197,7 @@ void fmatch::charger() {
       lc_->item(i)->setCheckState(g.enrpara[50 + i].versreel() != 0 ? Qt::Checked : Qt::Unchecked);
     colorer();
   }
-  optionsfeuille(*g1_);
+  chargergrilles();
   lireparametres(1);
   chercherequipe();
   equipe_ = enleverblancs(g.nomequipe).toUpper();
@@ -326,18 +321,22 @@ void fmatch::basculerneant() {
   inscr();
 }
 
-void fmatch::transmettre() {
+// The sheet goes to print without headers or border, with its own margins; apercu: to the preview.
+void fmatch::transmettre(bool apercu) {
   Globales& g = G();
   g.titreimpr.clear();
   g.champimpr.clear();
   g.soustitreimpr.clear();
-  g.grilleactive = g1_;
-  QWidget* imprit = fenetres::charger(QStringLiteral("imprit"));
-  if (!imprit) return;
-  for (const char* nom : {"teteH", "teteG", "bord", "chkpage"})
-    if (auto* c = imprit->findChild<QCheckBox*>(QString::fromLatin1(nom))) c->setChecked(false);
-  if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) m->setText(QStringLiteral("500"));
-  if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margB"))) m->setText(QStringLiteral("300"));
+  const auto reglage = [apercu](QWidget* imprit) {
+    for (const char* nom : {"teteH", "teteG", "bord", "chkpage"})
+      if (auto* c = imprit->findChild<QCheckBox*>(QString::fromLatin1(nom))) c->setChecked(false);
+    if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) m->setText(QStringLiteral("500"));
+    if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margB"))) m->setText(QStringLiteral("300"));
+    if (!apercu) return;
+    QMetaObject::invokeMethod(imprit, "imprimer", Q_ARG(int16_t, 1));
+    QCoreApplication::processEvents();
+  };
+  imprimergrille(g1_, reglage, apercu ? QStringLiteral("apercu") : QStringLiteral("imprit"));
 }
 
 void fmatch::commande(int bouton) {
@@ -352,20 +351,10 @@ void fmatch::commande(int bouton) {
       break;
     case 3:
       g1_->setFocus();
-      G().grilleactive = g1_;
-      fenetres::afficher(QStringLiteral("config2"));
+      configurergrille(g1_);
       break;
-    case 5:
-      transmettre();
-      if (QWidget* w = fenetres::trouver(QStringLiteral("imprit")))
-        QMetaObject::invokeMethod(w, "imprimer", Q_ARG(int16_t, 1));
-      QCoreApplication::processEvents();
-      fenetres::afficher(QStringLiteral("apercu"));
-      break;
-    case 6:
-      transmettre();
-      fenetres::affichermodal(QStringLiteral("imprit"));
-      break;
+    case 5: transmettre(true); break;
+    case 6: transmettre(false); break;
     case 8:
       g1_->setCol(g1_->ActiveCol());
       g1_->setColHidden(true);
@@ -389,39 +378,20 @@ void fmatch::commande(int bouton) {
   }
 }
 
-bool fmatch::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && charge_) {
-    G().feuilleactive = this;
-    if (!fenetres::estchargee(QStringLiteral("fcom")) && cmd_->isChecked()) {
-      cmd_->setChecked(false);
-      souspiege(libellefmatch, [this] { inscr(); });
-    }
-  }
-  return QDialog::event(e);
+void fmatch::activation() {
+  // The comment window closed meanwhile: its box is cleared and the sheet built again.
+  if (!charge_ || fenetres::estchargee(QStringLiteral("fcom")) || !cmd_->isChecked()) return;
+  cmd_->setChecked(false);
+  souspiege(libellefmatch, [this] { inscr(); });
 }
 
-void fmatch::closeEvent(QCloseEvent* e) {
-  if (!ferme_) {
-    ferme_ = true;
-    souspiege(libellefmatch, [this] {
-      Globales& g = G();
-      if (journeeinitiale_ == g.journee) return;
-      g.journee = journeeinitiale_;
-      ouvrirjournee();
-      if (fichier(numero::equip).estOuvert()) lireenr(numero::equip, g.journee, g.enrequip);
-    });
-  }
-  QDialog::closeEvent(e);
-}
-
-void fmatch::keyPressEvent(QKeyEvent* e) {
-  // Esc closes the window as its close box does, the day given back.
-  if (e->key() == Qt::Key_Escape) {
-    e->accept();
-    close();
-    return;
-  }
-  QDialog::keyPressEvent(e);
+// The day of the opening is given back, with its match-sheet record, only when it moved.
+void fmatch::fermeture() {
+  Globales& g = G();
+  if (journeeinitiale_ == g.journee) return;
+  g.journee = journeeinitiale_;
+  ouvrirjournee();
+  if (fichier(numero::equip).estOuvert()) lireenr(numero::equip, g.journee, g.enrequip);
 }
 
 void fmatch::keyReleaseEvent(QKeyEvent* e) {
@@ -430,12 +400,7 @@ void fmatch::keyReleaseEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  QDialog::keyReleaseEvent(e);
-}
-
-void fmatch::mouseReleaseEvent(QMouseEvent* e) {
-  if (ctrlmajfmatch(e->modifiers())) souspiege(libellefmatch, [this] { changertexture(56, 1, this); });
-  QDialog::mouseReleaseEvent(e);
+  FenetreGrille<FenetreDialogue>::keyReleaseEvent(e);
 }
 
 bool fmatch::eventFilter(QObject* o, QEvent* e) {
@@ -445,21 +410,11 @@ bool fmatch::eventFilter(QObject* o, QEvent* e) {
   }
   if (lc_ && o == lc_->viewport() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease))
     chargericone(2, lc_, e->type() == QEvent::MouseButtonPress ? QStringLiteral("H_Arrow2.cur") : QStringLiteral("H_Arrow.cur"));
-  if (e->type() == QEvent::MouseButtonRelease && ctrlmajfmatch(static_cast<QMouseEvent*>(e)->modifiers())) {
-    if (o == impri_) {
-      souspiege(libellefmatch, [this] { changertexture(168, 2, impri_); });
-      return true;
-    }
-    if (lc_ && o == lc_->viewport()) {
-      souspiege(libellefmatch, [this] { changertexture(169, 2, lc_); });
-      return true;
-    }
-  }
-  return QDialog::eventFilter(o, e);
+  return FenetreGrille<FenetreDialogue>::eventFilter(o, e);
 }
 
 void fmatch::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille<FenetreDialogue>::resizeEvent(e);
   if (!g1_ || !charge_) return;
   appliquertexture(this, 56);
   appliquertexture(impri_, 168);

@@ -6,11 +6,11 @@
 // The day scroll bar moves journee and number 3; closing gives back the day
 // of the opening, with its match-sheet record read again. The six display
 // options are written at once in parameters record 2 (slots 50 to 55).
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <cstdint>
 
+#include "gridservices/fenetregrille.h"
 #include "matchsheets/feuilleimprimee.h"
 
 class BoutonImage;
@@ -23,7 +23,7 @@ class QListWidget;
 class QScrollBar;
 class QToolBar;
 
-class fmatch : public QDialog {
+class fmatch : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
  public:
   fmatch();
@@ -49,11 +49,9 @@ class fmatch : public QDialog {
   bool joueursouverts() const { return joueursouverts_; }
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
+  void activation() override;
+  void fermeture() override;
   void keyReleaseEvent(QKeyEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -66,7 +64,7 @@ class fmatch : public QDialog {
   void colorer();
   void commentaire();
   void basculerneant();
-  void transmettre();
+  void transmettre(bool apercu);
   feuilleimprimee::Donnees lire();
   int hautbandeau() const;
 
@@ -87,5 +85,4 @@ class fmatch : public QDialog {
   QString equipe_;        // the team the window was opened for
   int16_t numequipe_ = 0;
   bool charge_ = false;
-  bool ferme_ = false;
 };

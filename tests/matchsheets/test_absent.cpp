@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/boutonimage.h"
+#include "core/ecrans.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "socle/horloge.h"
@@ -58,7 +59,7 @@ class Absent : public fixtures::TestChampionnat {
     ouvrirjournee();
   }
   void TearDown() override {
-    G().grillemodifiee[0] = false;  // closing asks nothing more
+    ecran::marquer(ecran::numero("absent"), false);  // closing asks nothing more
     for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
     horloge::fixerAujourdhui(std::nullopt);
     fixtures::TestChampionnat::TearDown();
@@ -93,7 +94,7 @@ class Absent : public fixtures::TestChampionnat {
     for (int c = 0; c < cellules.size(); ++c) g->SetText(c + 1, row, cellules[c]);
   }
   RepondeurScripte aucun;  // a box no test expects fails it
-  bool modifiee() const { return G().grillemodifiee[0]; }
+  bool modifiee() const { return ecran::modifiee(ecran::numero("absent")); }
   QString chemin() const { return d.chemin("Abs01.EBR"); }
 };
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -416,15 +417,25 @@ TEST_F(EditionEqui, F11EnregistreToutesLesJourneesEtRevient) {
 TEST_F(EditionEqui, EchapEtImpression) {
   ecrireabsents(6);
   equi* w = ouvrirfenetre();
-  const fenetres::Fabrique imprit = fenetres::remplacer("imprit", [] { return new QWidget; });
+  const fenetres::Fabrique imprit = fenetres::remplacer("imprit", [] {
+    auto* d = new QDialog;
+    d->setObjectName("imprit");
+    return d;
+  });
   const fenetres::Fabrique listj = fenetres::remplacer("listj", [] { return new QWidget; });
   RepondeurScripte r;
-  w->bouton(5)->trigger();
-  EXPECT_EQ(G().grilleactive, w->ge(titulaires));
+  // The grid printed is the one last in focus, handed over while the print window shows.
+  QPointer<Grille> imprimee;
+  const auto imprimer = [&] {
+    r.attendre({ui::Boite::Modale, "imprit", {}, [&](const ui::Boite&, QDialog*) { imprimee = G().grilleactive; }});
+    w->bouton(5)->trigger();
+  };
+  imprimer();
+  EXPECT_EQ(imprimee, w->ge(titulaires));
   EXPECT_EQ(G().titreimpr, QString::fromUtf8("1ère journée"));
   Q_EMIT w->ge(donnees)->GotFocus();
-  w->bouton(5)->trigger();
-  EXPECT_EQ(G().grilleactive, w->ge(donnees));
+  imprimer();
+  EXPECT_EQ(imprimee, w->ge(donnees));
   // Esc without the absences panel shown writes nothing.
   w->cap()->show();
   w->bouton(9)->trigger();

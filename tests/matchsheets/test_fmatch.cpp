@@ -454,10 +454,16 @@ TEST_F(Fmatch, LImpressionSansEnTetesNiBordureAvecSesMarges) {
                   EXPECT_FALSE(f->findChild<QCheckBox*>(n)->isChecked()) << n;
                 EXPECT_EQ(f->findChild<QLineEdit*>("margh")->text(), "500");
                 EXPECT_EQ(f->findChild<QLineEdit*>("margB")->text(), "300");
+                EXPECT_EQ(G().grilleactive, w->g1());
               }});
   w->bouton(6)->trigger();
-  EXPECT_EQ(G().grilleactive, w->g1());
   EXPECT_TRUE(G().titreimpr.isEmpty());
+  // The preview gets the same sheet.
+  r.attendre({ui::Boite::Modale, "apercu", {}, [&](const ui::Boite&, QDialog*) {
+                EXPECT_EQ(G().grilleactive, w->g1());
+                EXPECT_EQ(fenetres::trouver("imprit")->findChild<QLineEdit*>("margh")->text(), "500");
+              }});
+  w->bouton(5)->trigger();
 }
 
 TEST_F(Fmatch, FermerLeCommentairePuisRevenirDecocheLaCase) {
