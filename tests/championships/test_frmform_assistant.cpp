@@ -421,7 +421,7 @@ TEST_F(Assistant, DuNouveauChampionnatALaPremiereJourneeEnregistree) {
   ASSERT_TRUE(j->isVisible());
   const char* scores[3][2] = {{"2", "1"}, {"0", "0"}, {"3", "2"}};
   for (int k = 1; k <= 3; ++k)
-    for (int c = 0; c < 2; ++c) j->g1->saisir(2 + c, k, QString::fromLatin1(scores[k - 1][c]));
+    for (int c = 0; c < 2; ++c) j->g1()->saisir(2 + c, k, QString::fromLatin1(scores[k - 1][c]));
   j->valider();
   const QByteArray jour = f.lire("Promotion.~6K/JOURN01.BRL");
   ASSERT_EQ(jour.size(), 3 * JournRec::longueur);
@@ -432,7 +432,7 @@ TEST_F(Assistant, DuNouveauChampionnatALaPremiereJourneeEnregistree) {
     EXPECT_EQ(m.butsext.trimmed(), scores[k - 1][1]) << k;
   }
   capture(*j, QStringLiteral("jx_premiere_journee"));
-  j->journeemodifiee = 0;
+  j->marquerjournee(0);
   RepondeurScripte muet;
   toutdecharger();
 }
