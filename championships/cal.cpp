@@ -52,7 +52,7 @@ QString nomcal(const QString& nom) { return formatnompropre(enleverblancs(nettoy
 
 cal::cal(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("cal"), parent) {
   Globales& g = G();
-  devenirfeuilleactive();
+  deveniractive();
   construire();
   remplissage_ = true;
   for (const fichiersjour::Equipe& e : fichiersjour::lireequipes()) cbc_->addItem(formatnompropre(e.nom));

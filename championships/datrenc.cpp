@@ -68,7 +68,7 @@ datrenc::datrenc(QWidget* parent) : FenetreGrille<FenetreDialogue>(QStringLitera
   garderafermeture();
   construire();
   zonetexture(this, zonedatrenc, 1);
-  devenirfeuilleactive();
+  deveniractive();
   chargericone(2, cmda_, QStringLiteral("H_Arrow.cur"));
   const int n = std::max<int>(1, g.nbjournees);
   for (QScrollBar* b : lcb_) b->setRange(1, n);

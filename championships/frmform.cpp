@@ -225,7 +225,7 @@ void frmForm::construiremenu() {
 void frmForm::charger() {
   const QString libelle = QStringLiteral("\"load\" de frmform");
   Globales& g = G();
-  devenirfeuilleactive();
+  deveniractive();
   souspiege(libelle, [&] {
     lbnon_->setText(QStringLiteral("Aucun championnat ne se trouve dans ce répertoire. (ce dossier)\n\n"
                                   "Utilisez le sélecteur de répertoires (ci-contre à droite) pour rechercher vos "

@@ -28,7 +28,7 @@ astuces::astuces() : FenetreDialogue(QStringLiteral("astuces")) {
   setWindowTitle(QStringLiteral("Astuce du jour"));
   setFixedSize(460, 250);
   zonetexture(this, 13, 1);
-  devenirfeuilleactive();
+  deveniractive();
 
   im = new QLabel(this);
   im->setGeometry(14, 14, 96, 96);
@@ -135,6 +135,6 @@ void astuces::changeroption() {
 
 void astuces::showEvent(QShowEvent* e) {
   FenetreDialogue::showEvent(e);
-  devenirfeuilleactive();
+  deveniractive();
   chargericone(0, im, QStringLiteral("eureka2.gif"));
 }

@@ -30,7 +30,7 @@ attente::attente() : FenetreDialogue(QStringLiteral("attente")) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   garderafermeture();
   // It stands over the work of the active window, which stays the active one.
-  laisseractive();
+  fenetreoutil();
   setWindowTitle(QStringLiteral("BRALO-II"));
   setFixedSize(270, 222);
   lab = new QLabel(QStringLiteral(" Veuillez patienter svp.   traitement en cours..."), this);

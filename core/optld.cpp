@@ -151,7 +151,7 @@ optld::optld(QWidget* parent) : FenetreDialogue(QStringLiteral("optld"), parent)
   zonetexture(cad_, zonecadreoptld);
 
   souspiege(libelleoptld, [this] {
-    devenirfeuilleactive();
+    deveniractive();
     chargericone(2, bt_, QStringLiteral("H_Arrow.Cur"));
     appliquertexture(l_, zonelisteoptld);
     appliquertexture(cad_, zonecadreoptld);

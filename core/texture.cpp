@@ -51,7 +51,7 @@ QPixmap imagepalette() {
 texture::texture() : FenetreDialogue(QStringLiteral("texture"), QApplication::activeWindow()) {
   setWindowTitle(QStringLiteral("Textures et couleurs"));
   // The zone painted is the active window's: it stays the active one.
-  laisseractive();
+  fenetreoutil();
   setFixedSize(420, 300);
   curseurattente();
   sanserreur([] { lireenr(numero::textures, 1, G().enrtextures); });

@@ -101,7 +101,7 @@ fcom::fcom(QWidget* parent) : FenetreDialogue(QStringLiteral("fcom"), parent) {
   tx_->installEventFilter(this);
   disposition->addWidget(tx_);
   connect(tx_, &QTextEdit::cursorPositionChanged, this, [this] { suivrealignement(); });
-  devenirfeuilleactive();
+  deveniractive();
   premierplan(this, -1);
   inscrf();
 }

@@ -126,7 +126,7 @@ void jx::construire() {
 
 void jx::charger() {
   Globales& g = G();
-  devenirfeuilleactive();
+  deveniractive();
   // Without an open championship there is nothing to show or to save.
   if (!fichier(numero::classem).estOuvert() || !fichier(numero::para).estOuvert()) return;
   ouvert_ = true;
@@ -309,7 +309,7 @@ void jx::fermer() {
     g.repertoirecourant = dossier_;
     jxjournee::supprimerfichiersvides(dossier_);
   });
-  devenirfeuilleactive();
+  deveniractive();
   g.repertoirecourant = g.dossierappli;
   QCoreApplication::quit();
 }
@@ -330,7 +330,7 @@ void jx::gestionchampionnats() {
   g.journee = 0;
   g.nbjournees = 0;
   g.derjournee = 0;
-  devenirfeuilleactive();
+  deveniractive();
   QCoreApplication::processEvents();
   puterlb();
   g.codeappel = 934;
