@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -51,9 +50,9 @@ QString nomcal(const QString& nom) { return formatnompropre(enleverblancs(nettoy
 
 }  // namespace
 
-cal::cal(QWidget* parent) : QWidget(parent) {
+cal::cal(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("cal"), parent) {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   construire();
   remplissage_ = true;
   for (const fichiersjour::Equipe& e : fichiersjour::lireequipes()) cbc_->addItem(formatnompropre(e.nom));
@@ -68,13 +67,9 @@ cal::cal(QWidget* parent) : QWidget(parent) {
   curseurnormal();
 }
 
-cal::~cal() {
-  if (G().feuilleactive == this) G().feuilleactive = nullptr;
-}
-
 void cal::construire() {
   setWindowTitle(QStringLiteral("Calendrier"));
-  setAttribute(Qt::WA_DeleteOnClose, true);
+  zonetexture(this, zonecal, 1);
   haut_ = new QWidget(this);
   auto* h = new QHBoxLayout(haut_);
   barre_ = new QToolBar(haut_);
@@ -362,19 +357,16 @@ void cal::commande(int bouton) {
         g.titreimpr = tout ? QStringLiteral("Calendrier du championnat") : QStringLiteral("Calendrier de ") + cbc_->currentText();
         g.champimpr = tout ? formatnompropre(g.nomchamp, 0) : QString();
         g.soustitreimpr.clear();
-        g.grilleactive = g1_;
-        if (QWidget* imprit = fenetres::charger(QStringLiteral("imprit"))) {
+        imprimergrille(g1_, [](QWidget* imprit) {
           if (auto* e = imprit->findChild<QLineEdit*>(QStringLiteral("EspT"))) e->setText(QStringLiteral("1"));
           if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) m->setText(QStringLiteral("400"));
           if (auto* p = imprit->findChild<QCheckBox*>(QStringLiteral("chkpage"))) p->setChecked(false);
-        }
-        fenetres::affichermodal(QStringLiteral("imprit"));
+        });
         break;
       }
       case 3:
         g1_->setFocus();
-        g.grilleactive = g1_;
-        fenetres::affichermodal(QStringLiteral("config2"));
+        configurergrille(g1_, true);
         break;
       case 5: afficheraide(70); break;
       default: break;
@@ -382,13 +374,8 @@ void cal::commande(int bouton) {
   });
 }
 
-bool cal::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) G().feuilleactive = this;
-  return QWidget::event(e);
-}
-
 void cal::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  FenetreGrille::resizeEvent(e);
   haut_->setGeometry(0, 0, width(), haut_->sizeHint().height());
   const double l = width() * 15.0;
   g1_->setWidth(std::max(1500.0, l - 200));
@@ -396,10 +383,4 @@ void cal::resizeEvent(QResizeEvent* e) {
   g1_->setTop(entwips(haut_->height()));
   g1_->setHeight(std::max(1500.0, height() * 15.0 - g1_->Top() - 200));
   appliquertexture(this, zonecal);
-}
-
-void cal::mouseReleaseEvent(QMouseEvent* e) {
-  QWidget::mouseReleaseEvent(e);
-  if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
-    changertexture(zonecal, 1, this);
 }

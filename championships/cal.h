@@ -7,9 +7,10 @@
 // one. Everything is read and written by path (fichiersjour): this window
 // stays open beside the championship window and the match sheet, and leaves
 // their context, file numbers and buffers as they are.
-#include <QWidget>
 #include <array>
 #include <cstdint>
+
+#include "gridservices/fenetregrille.h"
 
 class Grille;
 class QAction;
@@ -20,11 +21,10 @@ class QLabel;
 class QProgressBar;
 class QToolBar;
 
-class cal : public QWidget {
+class cal : public FenetreGrille<FenetreWidget> {
   Q_OBJECT
  public:
   explicit cal(QWidget* parent = nullptr);
-  ~cal() override;
 
   // Fills the list from the selections.
   void classto();
@@ -37,9 +37,7 @@ class cal : public QWidget {
   QProgressBar* pgbar() const { return pgbar_; }
 
  protected:
-  bool event(QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void construire();

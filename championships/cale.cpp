@@ -54,7 +54,7 @@ QString datestockeecale(int jour) {
 
 }  // namespace
 
-Cale::Cale(QWidget* parent) : QWidget(parent) {
+Cale::Cale(QWidget* parent) : FenetreWidget(QStringLiteral("Cale"), parent) {
   Globales& g = G();
   construire();
   // Opening: pointers, the stored chk, the zone's background, today's month.
@@ -76,15 +76,10 @@ Cale::Cale(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_ShowWithoutActivating, true);
 }
 
-Cale::~Cale() {
-  if (G().feuilleactive == this) G().feuilleactive = nullptr;
-}
-
 void Cale::construire() {
   Globales& g = G();
   setWindowTitle(captioncale);
   setWindowFlag(Qt::Tool, true);
-  setAttribute(Qt::WA_DeleteOnClose, true);
   lda_ = new QComboBox(this);
   lda_->setObjectName(QStringLiteral("lda"));
   for (int a = 1900; a <= 2050; ++a) lda_->addItem(QString::number(a));
@@ -263,13 +258,8 @@ void Cale::chk_Click() {
   lireparametres(1);
 }
 
-bool Cale::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) G().feuilleactive = this;
-  return QWidget::event(e);
-}
-
 void Cale::mouseReleaseEvent(QMouseEvent* e) {
-  QWidget::mouseReleaseEvent(e);
+  FenetreWidget::mouseReleaseEvent(e);
   const auto touches = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
   if (touches != (Qt::ShiftModifier | Qt::ControlModifier)) return;
   premierplan(this, -2);

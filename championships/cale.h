@@ -5,20 +5,20 @@
 // click, Enter, "Appliquer" or a drag onto the label; in plain mode (design
 // caption) only Enter hands it over. The state of chk is kept in parameters
 // record 3 slot 38.
-#include <QWidget>
 #include <array>
 #include <cstdint>
+
+#include "core/fenetrebase.h"
 
 class BoutonImage;
 class Grille;
 class QCheckBox;
 class QComboBox;
 
-class Cale : public QWidget {
+class Cale : public FenetreWidget {
   Q_OBJECT
  public:
   explicit Cale(QWidget* parent = nullptr);
-  ~Cale() override;
 
   // The day of the active cell to the date label; nothing for an empty cell.
   void transfr();
@@ -38,7 +38,7 @@ class Cale : public QWidget {
   int16_t moisaffiche() const { return moisaffiche_; }
 
  protected:
-  bool event(QEvent* e) override;
+  // The texture window opens with this one out of the foreground, then it is back above.
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -64,10 +63,12 @@ const EnteteDatrenc colonnesdatrenc[11] = {{"Match...", 900}, {"Joué", 555},   
 
 }  // namespace
 
-datrenc::datrenc(QWidget* parent) : QDialog(parent) {
+datrenc::datrenc(QWidget* parent) : FenetreGrille<FenetreDialogue>(QStringLiteral("datrenc"), parent) {
   Globales& g = G();
+  garderafermeture();
   construire();
-  g.feuilleactive = this;
+  zonetexture(this, zonedatrenc, 1);
+  deveniractive();
   chargericone(2, cmda_, QStringLiteral("H_Arrow.cur"));
   const int n = std::max<int>(1, g.nbjournees);
   for (QScrollBar* b : lcb_) b->setRange(1, n);
@@ -76,11 +77,7 @@ datrenc::datrenc(QWidget* parent) : QDialog(parent) {
   if (n == 1) souspiege(QStringLiteral("\"Load\" de datrenc"), [this] { inscr(0); });  // no change of value to fill it
 }
 
-datrenc::~datrenc() {
-  Globales& g = G();
-  if (g.feuilleactive == this) g.feuilleactive = nullptr;
-  g.controleactif = nullptr;
-}
+datrenc::~datrenc() { G().controleactif = nullptr; }
 
 void datrenc::construire() {
   setWindowTitle(QStringLiteral("Dates des rencontres"));
@@ -392,24 +389,11 @@ void datrenc::centrer() {
   ajusterlignes(*g1_, int(entwips(height()) - entwips(haut_->height()) + 300), 300, 0);
 }
 
-bool datrenc::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    G().feuilleactive = this;
-    appliquertexture(this, zonedatrenc);
-    centrer();
-  }
-  return QDialog::event(e);
-}
+void datrenc::activation() { centrer(); }
 
 void datrenc::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreGrille::resizeEvent(e);
   haut_->setGeometry(0, 0, width(), haut_->sizeHint().height());
   g1_->setVisibleCols(G().petitecran == 1 ? 9 : 10);
   centrer();
-}
-
-void datrenc::mouseReleaseEvent(QMouseEvent* e) {
-  QDialog::mouseReleaseEvent(e);
-  if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
-    changertexture(zonedatrenc, 1, this);
 }

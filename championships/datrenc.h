@@ -6,9 +6,10 @@
 // are read and written by path (fichiersjour), so the shared file numbers,
 // their buffers, journee, nomequipe and numequipe stay as they were, and a
 // match sheet that opened this window goes on with its own file.
-#include <QDialog>
 #include <array>
 #include <cstdint>
+
+#include "gridservices/fenetregrille.h"
 
 class BoutonImage;
 class Grille;
@@ -19,7 +20,7 @@ class QScrollBar;
 class QToolBar;
 struct JournRec;
 
-class datrenc : public QDialog {
+class datrenc : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
  public:
   explicit datrenc(QWidget* parent = nullptr);
@@ -43,9 +44,8 @@ class datrenc : public QDialog {
   QAction* bouton(int i) const { return bar_[size_t(i)]; }
 
  protected:
-  bool event(QEvent* e) override;
+  void activation() override;
   void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   // datrenc.cpp

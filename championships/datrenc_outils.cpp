@@ -18,7 +18,6 @@ void datrenc::commande(int bouton) {
   g1_->setCol(g1_->ActiveCol());
   g1_->setRow(g1_->ActiveRow());
   souspiege(QStringLiteral("\"bar_ButtonClick\" de datrenc"), [&] {
-    Globales& g = G();
     switch (bouton) {
       case 1:
         g1_->hide();
@@ -45,8 +44,7 @@ void datrenc::commande(int bouton) {
       case 9: imprimer(); break;
       case 11:
         g1_->setFocus();
-        g.grilleactive = g1_;
-        fenetres::affichermodal(QStringLiteral("config2"));
+        configurergrille(g1_, true);
         break;
       case 13: afficheraide(125); break;
       case 16: filtre(g1_->GetText(g1_->ActiveCol(), g1_->ActiveRow()), g1_->ActiveCol()); break;
@@ -137,12 +135,10 @@ void datrenc::imprimer() {
   g.titreimpr = QStringLiteral("Dates des rencontres");
   g.champimpr = formatnompropre(g.nomchamp, 0);
   g.soustitreimpr.clear();
-  g.grilleactive = g1_;
-  if (QWidget* imprit = fenetres::charger(QStringLiteral("imprit"))) {
+  imprimergrille(g1_, [](QWidget* imprit) {
     if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) m->setText(QStringLiteral("300"));
     if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margB"))) m->setText(QStringLiteral("100"));
     if (auto* o = imprit->findChild<QRadioButton*>(QStringLiteral("ori1"))) o->setChecked(true);
-  }
-  fenetres::affichermodal(QStringLiteral("imprit"));
+  });
   retitrer(spantitre());
 }

@@ -62,117 +62,119 @@ constexpr int colonne[8] = {1, 2, 7, 6, 3, 8, 4, 5};
 
 }  // namespace
 
-frmForm::frmForm(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("frmForm"));
+frmForm::frmForm(QWidget* parent) : FenetreWidget(QStringLiteral("frmForm"), parent) {
+  garderafermeture();
   construire();
+  zonetexture(this, 57, 1);
+  zonetexture(fichier_, 61);
+  zonetexture(cadr_[1], 58);
+  zonetexture(cach_, 59);
+  zonetexture(img_, 60);
   qApp->installEventFilter(this);
   charger();
 }
 
-frmForm::~frmForm() {
-  qApp->removeEventFilter(this);
-  if (G().feuilleactive == this) G().feuilleactive = nullptr;
-}
+frmForm::~frmForm() { qApp->removeEventFilter(this); }
 
 void frmForm::construire() {
   setWindowTitle(QStringLiteral("BRALO-II, version 7.01"));
   setMinimumSize(pxfrm(9195) + 20, pxfrm(5445) + 110);
   resize(pxfrm(9195) + 140, pxfrm(5445) + 170);
 
-  mlog = new QLabel(QStringLiteral("Gestion des Championnats de Football"), this);
-  QFont titre = mlog->font();
+  mlog_ = new QLabel(QStringLiteral("Gestion des Championnats de Football"), this);
+  QFont titre = mlog_->font();
   titre.setPixelSize(24);
   titre.setBold(true);
   titre.setItalic(true);
-  mlog->setFont(titre);
-  mlog->setStyleSheet(QStringLiteral("color: #1d5c1d;"));
-  mlog->adjustSize();
+  mlog_->setFont(titre);
+  mlog_->setStyleSheet(QStringLiteral("color: #1d5c1d;"));
+  mlog_->adjustSize();
 
-  cadr[0] = new QFrame(this);
-  cadr[0]->setFixedSize(pxfrm(9195), pxfrm(5445));
-  cadr[0]->setFrameShape(QFrame::Panel);
-  cadr[0]->setFrameShadow(QFrame::Raised);
-  cadr[0]->setAutoFillBackground(true);
+  cadr_[0] = new QFrame(this);
+  cadr_[0]->setFixedSize(pxfrm(9195), pxfrm(5445));
+  cadr_[0]->setFrameShape(QFrame::Panel);
+  cadr_[0]->setFrameShadow(QFrame::Raised);
+  cadr_[0]->setAutoFillBackground(true);
 
-  Image3 = new QLabel(QStringLiteral("BRALO-II"), cadr[0]);
-  QFont nom = Image3->font();
+  Image3_ = new QLabel(QStringLiteral("BRALO-II"), cadr_[0]);
+  QFont nom = Image3_->font();
   nom.setPixelSize(30);
   nom.setBold(true);
-  Image3->setFont(nom);
-  Image3->setStyleSheet(QStringLiteral("color: #8b0000;"));
-  Image3->adjustSize();
-  Image3->move(14, 12);
-  Image2 = new QLabel(cadr[0]);
-  Image2->setFrameShape(QFrame::HLine);
-  Image2->setStyleSheet(QStringLiteral("color: #1d5c1d;"));
-  Image2->setGeometry(14, 60, pxfrm(7620) - 40, 3);
-  ani = new QLabel(cadr[0]);
-  ani->setGeometry(pxfrm(7620) - 70, 6, 48, 48);
-  ani->setScaledContents(true);
+  Image3_->setFont(nom);
+  Image3_->setStyleSheet(QStringLiteral("color: #8b0000;"));
+  Image3_->adjustSize();
+  Image3_->move(14, 12);
+  Image2_ = new QLabel(cadr_[0]);
+  Image2_->setFrameShape(QFrame::HLine);
+  Image2_->setStyleSheet(QStringLiteral("color: #1d5c1d;"));
+  Image2_->setGeometry(14, 60, pxfrm(7620) - 40, 3);
+  ani_ = new QLabel(cadr_[0]);
+  ani_->setGeometry(pxfrm(7620) - 70, 6, 48, 48);
+  ani_->setScaledContents(true);
 
   const char* legendes[3] = {"Championnats", "Dossiers", "Lecteurs"};
   const QPoint places[3] = {{pxfrm(210), pxfrm(1200)}, {pxfrm(4860), pxfrm(1200)}, {pxfrm(4800), pxfrm(4500)}};
   for (size_t i = 0; i < 3; ++i) {
-    lab[i] = new QLabel(QString::fromUtf8(legendes[i]), cadr[0]);
-    QFont gras = lab[i]->font();
+    lab_[i] = new QLabel(QString::fromUtf8(legendes[i]), cadr_[0]);
+    QFont gras = lab_[i]->font();
     gras.setBold(true);
-    lab[i]->setFont(gras);
-    legende(lab[i], "#404040");
-    lab[i]->move(places[i] - QPoint(3, 0));
+    lab_[i]->setFont(gras);
+    legende(lab_[i], "#404040");
+    lab_[i]->move(places[i] - QPoint(3, 0));
   }
 
-  lbnon = new QLabel(cadr[0]);
-  lbnon->setWordWrap(true);
-  lbnon->setAlignment(Qt::AlignCenter);
-  lbnon->setMargin(12);
-  lbnon->setGeometry(pxfrm(180), pxfrm(1470), pxfrm(4455), pxfrm(3765));
-  lbnon->setStyleSheet(QStringLiteral("background: rgba(255,255,255,190); border: 1px solid #808080;"));
+  lbnon_ = new QLabel(cadr_[0]);
+  lbnon_->setWordWrap(true);
+  lbnon_->setAlignment(Qt::AlignCenter);
+  lbnon_->setMargin(12);
+  lbnon_->setGeometry(pxfrm(180), pxfrm(1470), pxfrm(4455), pxfrm(3765));
+  lbnon_->setStyleSheet(QStringLiteral("background: rgba(255,255,255,190); border: 1px solid #808080;"));
 
-  fichier = new QTreeWidget(cadr[0]);
-  fichier->setColumnCount(1);
-  fichier->setHeaderLabels({QStringLiteral("Championnats")});
-  fichier->setRootIsDecorated(false);
-  fichier->setGeometry(pxfrm(180), pxfrm(1470), pxfrm(4455), pxfrm(3765));
-  fichier->header()->setSectionResizeMode(QHeaderView::Stretch);
-  chargericone(2, fichier, QStringLiteral("h_arrow.cur"));
+  fichier_ = new QTreeWidget(cadr_[0]);
+  fichier_->setColumnCount(1);
+  fichier_->setHeaderLabels({QStringLiteral("Championnats")});
+  fichier_->setRootIsDecorated(false);
+  fichier_->setGeometry(pxfrm(180), pxfrm(1470), pxfrm(4455), pxfrm(3765));
+  fichier_->header()->setSectionResizeMode(QHeaderView::Stretch);
+  chargericone(2, fichier_, QStringLiteral("h_arrow.cur"));
 
-  Dirdirs = new fichiers::ListeDossiers(&championnat::sousdossiers, cadr[0]);
-  Dirdirs->setObjectName(QStringLiteral("Dirdirs"));
-  Dirdirs->setGeometry(pxfrm(4800), pxfrm(1470), pxfrm(2715), pxfrm(2885));
-  drvdrives = new fichiers::ListeLecteurs(cadr[0]);
-  drvdrives->setGeometry(pxfrm(4770), pxfrm(4770), pxfrm(6060) - pxfrm(4770) - 6, 24);
+  Dirdirs_ = new fichiers::ListeDossiers(&championnat::sousdossiers, cadr_[0]);
+  Dirdirs_->setObjectName(QStringLiteral("Dirdirs"));
+  Dirdirs_->setGeometry(pxfrm(4800), pxfrm(1470), pxfrm(2715), pxfrm(2885));
+  drvdrives_ = new fichiers::ListeLecteurs(cadr_[0]);
+  drvdrives_->setGeometry(pxfrm(4770), pxfrm(4770), pxfrm(6060) - pxfrm(4770) - 6, 24);
 
   construirecommandes();
   construirecopie();
   construireassistant();
   construiremenu();
 
-  connect(fichier, &QTreeWidget::itemClicked, this, [this] { fichier_ItemClick(); });
-  connect(fichier, &QTreeWidget::itemDoubleClicked, this, [this] { appuyer(0); });
-  connect(Dirdirs, &fichiers::ListeDossiers::cheminchange, this, [this] { Dirdirs_Change(); });
-  connect(Dirdirs, &fichiers::ListeDossiers::relache, this,
+  connect(fichier_, &QTreeWidget::itemClicked, this, [this] { fichier_ItemClick(); });
+  connect(fichier_, &QTreeWidget::itemDoubleClicked, this, [this] { appuyer(0); });
+  connect(Dirdirs_, &fichiers::ListeDossiers::cheminchange, this, [this] { Dirdirs_Change(); });
+  connect(Dirdirs_, &fichiers::ListeDossiers::relache, this,
           [this](Qt::MouseButton b, Qt::KeyboardModifiers t) { Dirdirs_MouseUp(b, t); });
-  connect(Dirdirs, &fichiers::ListeDossiers::entree, this, [this] { Dirdirs->entrersurbrillance(); });
-  connect(Dirdirs, &fichiers::ListeDossiers::depose, this, [this](const QString& e) { Dirdirs_DragDrop(e); });
-  connect(drvdrives, &fichiers::ListeLecteurs::lecteurchange, this,
+  connect(Dirdirs_, &fichiers::ListeDossiers::entree, this, [this] { Dirdirs_->entrersurbrillance(); });
+  connect(Dirdirs_, &fichiers::ListeDossiers::depose, this, [this](const QString& e) { Dirdirs_DragDrop(e); });
+  connect(drvdrives_, &fichiers::ListeLecteurs::lecteurchange, this,
           [this](const QString& r) { drvdrives_Change(r); });
 
-  minu = new QTimer(this);
-  minu->setInterval(500);
-  connect(minu, &QTimer::timeout, this, [this] { minu_Timer(); });
-  minu->start();
+  minu_ = new QTimer(this);
+  minu_->setInterval(500);
+  connect(minu_, &QTimer::timeout, this, [this] { minu_Timer(); });
+  minu_->start();
 }
 
 void frmForm::construirecommandes() {
-  cadr[2] = new QFrame(cadr[0]);
-  cadr[2]->setGeometry(pxfrm(7620), 0, pxfrm(1575), pxfrm(5445));
-  cadr[2]->setFrameShape(QFrame::StyledPanel);
-  cadr[2]->setObjectName(QStringLiteral("cadr2"));
-  cadr[2]->setStyleSheet(QStringLiteral("QFrame#cadr2 { background: rgba(20,60,20,50); }"));
+  cadr_[2] = new QFrame(cadr_[0]);
+  cadr_[2]->setGeometry(pxfrm(7620), 0, pxfrm(1575), pxfrm(5445));
+  cadr_[2]->setFrameShape(QFrame::StyledPanel);
+  cadr_[2]->setObjectName(QStringLiteral("cadr2"));
+  cadr_[2]->setStyleSheet(QStringLiteral("QFrame#cadr2 { background: rgba(20,60,20,50); }"));
   const QSize taille(pxfrm(1575) - 14, 36);
   for (int i = 0; i < 9; ++i) {
-    auto* b = new BoutonImage(i == 0 ? cadr[0] : cadr[2]);
-    bt[size_t(i)] = b;
+    auto* b = new BoutonImage(i == 0 ? cadr_[0] : cadr_[2]);
+    bt_[size_t(i)] = b;
     b->setPixmap(ui::imagemot(QString::fromUtf8(commandes[i].mot), taille));
     b->setFixedSize(taille);
     b->setObjectName(QStringLiteral("bt%1").arg(i));
@@ -182,24 +184,24 @@ void frmForm::construirecommandes() {
             [this, i](Qt::MouseButton bouton, Qt::KeyboardModifiers t) { bt_MouseUp(i, bouton, t); });
   }
   const int pas = (pxfrm(5445) - 12) / 8;
-  for (int k = 0; k < 8; ++k) bt[size_t(colonne[k])]->move(6, 8 + k * pas);
-  bt[0]->move(pxfrm(6060), pxfrm(4710));
+  for (int k = 0; k < 8; ++k) bt_[size_t(colonne[k])]->move(6, 8 + k * pas);
+  bt_[0]->move(pxfrm(6060), pxfrm(4710));
   // The no-entry signs over Renommer, Supprimer, Ouvrir and Créer.
   const int sur[4] = {2, 3, 0, 1};
   for (int k = 0; k < 4; ++k) {
-    imgint[size_t(k)] = new QLabel(bt[size_t(sur[k])]->parentWidget());
-    imgint[size_t(k)]->setPixmap(ui::imageinterdit(18));
-    imgint[size_t(k)]->setFixedSize(18, 18);
-    imgint[size_t(k)]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgint_[size_t(k)] = new QLabel(bt_[size_t(sur[k])]->parentWidget());
+    imgint_[size_t(k)]->setPixmap(ui::imageinterdit(18));
+    imgint_[size_t(k)]->setFixedSize(18, 18);
+    imgint_[size_t(k)]->setAttribute(Qt::WA_TransparentForMouseEvents);
     // On the corner, clear of the word.
-    const QRect r = bt[size_t(sur[k])]->geometry();
-    imgint[size_t(k)]->move(r.right() - 13, r.top() - 5);
-    imgint[size_t(k)]->hide();
+    const QRect r = bt_[size_t(sur[k])]->geometry();
+    imgint_[size_t(k)]->move(r.right() - 13, r.top() - 5);
+    imgint_[size_t(k)]->hide();
   }
 }
 
 void frmForm::construiremenu() {
-  a = new QMenu(this);
+  a_ = new QMenu(this);
   const char* textes[8] = {"Couleur du texte de la liste des championnats",
                            "-",
                            "Couleur de fond de la liste des dossiers",
@@ -209,23 +211,23 @@ void frmForm::construiremenu() {
                            "-",
                            "Afficher l'animation"};
   for (int i = 0; i < 8; ++i) {
-    m[size_t(i)] = a->addAction(QString::fromUtf8(textes[i]));
-    if (QString::fromUtf8(textes[i]) == QLatin1String("-")) m[size_t(i)]->setSeparator(true);
+    m_[size_t(i)] = a_->addAction(QString::fromUtf8(textes[i]));
+    if (QString::fromUtf8(textes[i]) == QLatin1String("-")) m_[size_t(i)]->setSeparator(true);
   }
-  m[7]->setCheckable(true);
-  connect(m[0], &QAction::triggered, this, [this] { couleur(1); });
-  connect(m[2], &QAction::triggered, this, [this] { couleur(2); });
-  connect(m[3], &QAction::triggered, this, [this] { couleur(3); });
-  connect(m[5], &QAction::triggered, this, [] { afficheraide(127); });
-  connect(m[7], &QAction::triggered, this, [this] { animation(); });
+  m_[7]->setCheckable(true);
+  connect(m_[0], &QAction::triggered, this, [this] { couleur(1); });
+  connect(m_[2], &QAction::triggered, this, [this] { couleur(2); });
+  connect(m_[3], &QAction::triggered, this, [this] { couleur(3); });
+  connect(m_[5], &QAction::triggered, this, [] { afficheraide(127); });
+  connect(m_[7], &QAction::triggered, this, [this] { animation(); });
 }
 
 void frmForm::charger() {
   const QString libelle = QStringLiteral("\"load\" de frmform");
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   souspiege(libelle, [&] {
-    lbnon->setText(QStringLiteral("Aucun championnat ne se trouve dans ce répertoire. (ce dossier)\n\n"
+    lbnon_->setText(QStringLiteral("Aucun championnat ne se trouve dans ce répertoire. (ce dossier)\n\n"
                                   "Utilisez le sélecteur de répertoires (ci-contre à droite) pour rechercher vos "
                                   "championnats ou cliquez sur \"Créer\" pour créer un nouveau championnat dans "
                                   "ce répertoire."));
@@ -240,16 +242,16 @@ void frmForm::charger() {
     if (!dernier.isEmpty()) selectionner(dernier);
   });
   souspiege(libelle, [&] {
-    Label8->setText(QStringLiteral("Pour masquer le sélecteur de copie, appuyez à nouveau sur le bouton \"Copier\" "
+    Label8_->setText(QStringLiteral("Pour masquer le sélecteur de copie, appuyez à nouveau sur le bouton \"Copier\" "
                                    "ou sur la touche \"Echap\"."));
   });
   souspiege(libelle, [&] {
-    m[7]->setChecked(g.enrreglages.animation() != 0);
-    ani->setVisible(g.enrreglages.animation() != 0);
+    m_[7]->setChecked(g.enrreglages.animation() != 0);
+    ani_->setVisible(g.enrreglages.animation() != 0);
     const QString gif = QDir(g.dossierimages).filePath(QStringLiteral("balle.gif"));
     if (!g.dossierimages.isEmpty() && QFileInfo(gif).isFile()) {
       balle_ = new QMovie(gif, QByteArray(), this);
-      ani->setMovie(balle_);
+      ani_->setMovie(balle_);
       balle_->start();
     }
   });
@@ -257,15 +259,15 @@ void frmForm::charger() {
 
 void frmForm::vimg() {
   appliquertexture(this, 57);
-  appliquertexture(fichier, 61);
-  appliquertexture(cadr[1], 58);
-  poserimagetexture(cadr[0], QStringLiteral("13.JPG"));
-  poserimagetexture(cachc, QStringLiteral("13.JPG"));
+  appliquertexture(fichier_, 61);
+  appliquertexture(cadr_[1], 58);
+  poserimagetexture(cadr_[0], QStringLiteral("13.JPG"));
+  poserimagetexture(cachc_, QStringLiteral("13.JPG"));
   const ReglagesRec& r = G().enrreglages;
-  QPalette p = fichier->palette();
+  QPalette p = fichier_->palette();
   p.setColor(QPalette::Text, couleurs::versQColor(uint32_t(r.couleurtextechampionnats())));
-  fichier->setPalette(p);
-  for (QWidget* w : std::initializer_list<QWidget*>{Dirdirs, drvdrives}) {
+  fichier_->setPalette(p);
+  for (QWidget* w : std::initializer_list<QWidget*>{Dirdirs_, drvdrives_}) {
     QPalette q = w->palette();
     q.setColor(QPalette::Base, couleurs::versQColor(uint32_t(r.couleurfonddossiers())));
     q.setColor(QPalette::Button, couleurs::versQColor(uint32_t(r.couleurfonddossiers())));
@@ -276,19 +278,19 @@ void frmForm::vimg() {
 }
 
 void frmForm::voir(bool fl) {
-  fichier->setVisible(fl);
-  lab[0]->setVisible(fl);
-  for (int i : {0, 2, 3}) bt[size_t(i)]->setEnabled(fl);
-  imgint[2]->setVisible(!fl);
-  imgint[0]->setVisible(!fl);
-  imgint[1]->setVisible(!fl);
-  bt[1]->setEnabled(!copievisible());
-  imgint[3]->setVisible(copievisible());
+  fichier_->setVisible(fl);
+  lab_[0]->setVisible(fl);
+  for (int i : {0, 2, 3}) bt_[size_t(i)]->setEnabled(fl);
+  imgint_[2]->setVisible(!fl);
+  imgint_[0]->setVisible(!fl);
+  imgint_[1]->setVisible(!fl);
+  bt_[1]->setEnabled(!copievisible());
+  imgint_[3]->setVisible(copievisible());
 }
 
 void frmForm::appuyer(int index) {
-  effetbouton(bt[size_t(index)], 1);
-  effetbouton(bt[size_t(index)], -1);
+  effetbouton(bt_[size_t(index)], 1);
+  effetbouton(bt_[size_t(index)], -1);
   G().dblclic = 0;
   bt_MouseUp(index);
 }
@@ -297,7 +299,7 @@ void frmForm::bt_MouseUp(int index, Qt::MouseButton bouton, Qt::KeyboardModifier
   G().codeactivation = 0;
   const Qt::KeyboardModifiers modificateurs = touches & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (bouton == Qt::RightButton && modificateurs == Qt::NoModifier) {
-    a->popup(QCursor::pos());
+    a_->popup(QCursor::pos());
     return;
   }
   if (bouton != Qt::LeftButton && modificateurs == Qt::NoModifier) return;
@@ -309,7 +311,7 @@ void frmForm::bt_MouseUp(int index, Qt::MouseButton bouton, Qt::KeyboardModifier
     case 4:
       commande([this] {
         afficheraide(4);
-        if (fichier->isVisible()) fichier->setFocus();
+        if (fichier_->isVisible()) fichier_->setFocus();
       });
       break;
     case 5: commande([this] { quitter(); }); break;
@@ -317,7 +319,7 @@ void frmForm::bt_MouseUp(int index, Qt::MouseButton bouton, Qt::KeyboardModifier
       commande([this] {
         fenetres::affichermodal(QStringLiteral("sesam"));
         QCoreApplication::processEvents();
-        if (fichier->isVisible()) fichier->setFocus();
+        if (fichier_->isVisible()) fichier_->setFocus();
       });
       break;
     case 7: commande([this] { basculercopie(); }); break;
@@ -369,9 +371,9 @@ void frmForm::couleur(int indice) {
 
 void frmForm::animation() {
   int16_t& anim = G().enrreglages.animation();
-  m[7]->setChecked(anim != -1);
-  anim = m[7]->isChecked() ? -1 : 0;
-  ani->setVisible(anim != 0);
+  m_[7]->setChecked(anim != -1);
+  anim = m_[7]->isChecked() ? -1 : 0;
+  ani_->setVisible(anim != 0);
 }
 
 bool frmForm::touche(int cle, Qt::KeyboardModifiers touches) {
@@ -405,18 +407,17 @@ bool frmForm::touche(int cle, Qt::KeyboardModifiers touches) {
 bool frmForm::souris(QObject* objet, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
   const Qt::KeyboardModifiers t = touches & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (t == (Qt::ControlModifier | Qt::ShiftModifier)) {
-    if (objet == this) changertexture(57, 1, this);
-    else if (objet == fichier->viewport()) changertexture(61, 2, fichier);
-    else if (objet == cadr[0] || objet == cadr[2])
+    // The zones' own textures are the base's; these two have none.
+    if (objet == cadr_[0] || objet == cadr_[2])
       ui::msgbox(QStringLiteral("Modification de texture impossible sur cette zone."), ui::style::Critique,
                  QStringLiteral("BRALO-II"));
     else return false;
     return true;
   }
-  const bool surfenetre = objet == this || objet == mlog;
+  const bool surfenetre = objet == this || objet == mlog_;
   if (bouton == Qt::RightButton && t == Qt::NoModifier &&
-      (objet == fichier->viewport() || objet == cadr[0] || (surfenetre && !cadr[0]->isHidden()))) {
-    a->popup(QCursor::pos());
+      (objet == fichier_->viewport() || objet == cadr_[0] || (surfenetre && !cadr_[0]->isHidden()))) {
+    a_->popup(QCursor::pos());
     return true;
   }
   return false;
@@ -427,52 +428,49 @@ bool frmForm::eventFilter(QObject* objet, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (touche(k->key(), k->modifiers())) return true;
     if (filtreassistant(objet, e)) return true;
-    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && objet == fichier) {
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && objet == fichier_) {
       appuyer(0);
       return true;
     }
   }
   if (e->type() != QEvent::KeyPress && filtreassistant(objet, e)) return true;
   if (e->type() == QEvent::MouseButtonRelease &&
-      (objet == this || objet == cadr[0] || objet == cadr[2] || objet == mlog || objet == fichier->viewport())) {
+      (objet == this || objet == cadr_[0] || objet == cadr_[2] || objet == mlog_ || objet == fichier_->viewport())) {
     auto* s = static_cast<QMouseEvent*>(e);
     if (souris(objet, s->button(), s->modifiers())) return true;
   }
-  return QWidget::eventFilter(objet, e);
+  return FenetreWidget::eventFilter(objet, e);
+}
+
+void frmForm::activation() {
+  if (fichier_->isVisible()) fichier_->setFocus();
+  if (balle_) balle_->start();
 }
 
 void frmForm::changeEvent(QEvent* e) {
-  QWidget::changeEvent(e);
-  if (e->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow()) {
-    G().feuilleactive = this;
-    if (fichier->isVisible()) fichier->setFocus();
-    if (balle_) balle_->start();
-    appliquertexture(this, 57);
-  } else if (balle_) {
-    balle_->stop();
-  }
+  FenetreWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && !isActiveWindow() && balle_) balle_->stop();
 }
 
-void frmForm::closeEvent(QCloseEvent* e) {
-  if (assistantvisible()) {
-    e->ignore();
-    finassistant(5);
-    return;
-  }
+bool frmForm::fermetureacceptee() {
+  if (!assistantvisible()) return true;
+  finassistant(5);
+  return false;
+}
+
+void frmForm::fermeture() {
   souspiege(QStringLiteral("\"QueryUnload\" de Frmform."), [&] {
-    ecrirereglage(champs::dernierdossier, Dirdirs->chemin());
+    ecrirereglage(champs::dernierdossier, Dirdirs_->chemin());
     ecrirereglage(champs::dernierchampionnat, G().nomchamp);
     ecrirereglages();
   });
-  e->accept();
 }
 
 void frmForm::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  FenetreWidget::resizeEvent(e);
   const int w = width(), h = height();
-  cadr[0]->move((w - cadr[0]->width()) / 2, (h - cadr[0]->height()) / 2);
+  cadr_[0]->move((w - cadr_[0]->width()) / 2, (h - cadr_[0]->height()) / 2);
   const int haut = G().petitecran == 1 ? pxfrm(150) : pxfrm(500);
-  mlog->move((w - mlog->width()) / 2, qMax(0, qMin(haut, cadr[0]->y() - mlog->height())));
+  mlog_->move((w - mlog_->width()) / 2, qMax(0, qMin(haut, cadr_[0]->y() - mlog_->height())));
   placerassistant();
 }

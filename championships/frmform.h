@@ -3,12 +3,12 @@
 // browsed folder, and the commands that open, create, rename, delete and copy
 // championships. The creation wizard shares the window (its own files).
 #include <QHash>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
 
 #include "core/choixdossier.h"
+#include "core/fenetrebase.h"
 
 // The window's designed positions are in twips.
 constexpr int pxfrm(int twips) { return (twips + 7) / 15; }
@@ -30,7 +30,7 @@ class ListeDossiers;
 class ListeLecteurs;
 }  // namespace fichiers
 
-class frmForm : public QWidget, public ChoixDossier {
+class frmForm : public FenetreWidget, public ChoixDossier {
   Q_OBJECT
  public:
   explicit frmForm(QWidget* parent = nullptr);
@@ -66,75 +66,58 @@ class frmForm : public QWidget, public ChoixDossier {
   // The final panel's commands: 0 create with fixtures, 1 without, 2 back, 3 help.
   void lk_MouseUp(int index);
 
-  // --- controls
-  QLabel* mlog = nullptr;
-  std::array<QFrame*, 3> cadr{};
-  std::array<BoutonImage*, 9> bt{};
-  std::array<QLabel*, 4> imgint{};
-  std::array<QLabel*, 3> lab{};
-  QTreeWidget* fichier = nullptr;
-  QLabel* lbnon = nullptr;
-  fichiers::ListeDossiers* Dirdirs = nullptr;
-  fichiers::ListeLecteurs* drvdrives = nullptr;
-  QLabel* ani = nullptr;
-  QMenu* a = nullptr;
-  std::array<QAction*, 8> m{};
-  QLabel* Image2 = nullptr;
-  QLabel* Image3 = nullptr;
+  // --- controls, for the tests
+  QLabel* mlog() const { return mlog_; }
+  QFrame* cadr(int i) const { return cadr_[size_t(i)]; }
+  BoutonImage* bt(int i) const { return bt_[size_t(i)]; }
+  QLabel* imgint(int i) const { return imgint_[size_t(i)]; }
+  QLabel* lab(int i) const { return lab_[size_t(i)]; }
+  QTreeWidget* fichier() const { return fichier_; }
+  QLabel* lbnon() const { return lbnon_; }
+  fichiers::ListeDossiers* Dirdirs() const { return Dirdirs_; }
+  fichiers::ListeLecteurs* drvdrives() const { return drvdrives_; }
+  QAction* m(int i) const { return m_[size_t(i)]; }
   // the copy panel
-  QFrame* cachc = nullptr;
-  QLabel* Label3 = nullptr;
-  fichiers::ListeLecteurs* lecto = nullptr;
-  fichiers::ListeDossiers* repo = nullptr;
-  QLabel* lbcop = nullptr;
-  BoutonImage* imcop = nullptr;
-  BoutonImage* Image4 = nullptr;
-  QLabel* Label8 = nullptr;
-  QTimer* minu = nullptr;
+  QFrame* cachc() const { return cachc_; }
+  fichiers::ListeDossiers* repo() const { return repo_; }
+  QLabel* lbcop() const { return lbcop_; }
+  BoutonImage* imcop() const { return imcop_; }
+  QLabel* Label8() const { return Label8_; }
   // the creation wizard
-  QLabel* lbch = nullptr;
-  QLabel* etape = nullptr;
-  QLabel* letape = nullptr;
-  QLabel* lbl = nullptr;
-  QLabel* lb9 = nullptr;
-  QLineEdit* tx = nullptr;
-  QCheckBox* chk = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLineEdit* repertoir = nullptr;
-  QPushButton* cmdrep = nullptr;
-  QLabel* Image1 = nullptr;
-  QLabel* Label6 = nullptr;
-  QFrame* cachrep = nullptr;
-  fichiers::ListeLecteurs* lectc = nullptr;
-  fichiers::ListeDossiers* repc = nullptr;
-  QPushButton* nrep = nullptr;
-  QLineEdit* txnb = nullptr;
-  Grille* g1 = nullptr;
-  QFrame* cach = nullptr;
-  std::array<QLineEdit*, 3> txmd{};
-  std::array<QLabel*, 3> Label5{};
-  QLineEdit* Txd = nullptr;
-  QLabel* Label7 = nullptr;
-  std::array<BoutonImage*, 3> lbco{};
-  std::array<QLabel*, 2> lbcoo{};
-  BoutonImage* lba = nullptr;
-  std::array<BoutonImage*, 4> ok{};
-  QFrame* img = nullptr;
-  std::array<QLabel*, 3> eti{};
-  std::array<BoutonImage*, 4> lk{};
-  std::array<QLabel*, 4> imlk{};
-  QLabel* Label4 = nullptr;
+  QLabel* lbch() const { return lbch_; }
+  QLabel* etape() const { return etape_; }
+  QLabel* letape() const { return letape_; }
+  QLabel* lbl() const { return lbl_; }
+  QLabel* lb9() const { return lb9_; }
+  QLineEdit* tx() const { return tx_; }
+  QCheckBox* chk() const { return chk_; }
+  QLabel* Label2() const { return Label2_; }
+  QLineEdit* repertoir() const { return repertoir_; }
+  QPushButton* cmdrep() const { return cmdrep_; }
+  QFrame* cachrep() const { return cachrep_; }
+  fichiers::ListeDossiers* repc() const { return repc_; }
+  QPushButton* nrep() const { return nrep_; }
+  QLineEdit* txnb() const { return txnb_; }
+  Grille* g1() const { return g1_; }
+  QFrame* cach() const { return cach_; }
+  QLineEdit* txmd(int i) const { return txmd_[size_t(i)]; }
+  QLineEdit* Txd() const { return Txd_; }
+  BoutonImage* lbco(int i) const { return lbco_[size_t(i)]; }
+  BoutonImage* ok(int i) const { return ok_[size_t(i)]; }
+  QFrame* img() const { return img_; }
+  BoutonImage* lk(int i) const { return lk_[size_t(i)]; }
   // Screens passed: 0 on the first, 6 on the final panel.
-  int16_t etapecourante = 0;
-
+  int16_t etapecourante() const { return etapecourante_; }
   // Championships listed.
-  int nbchampionnats = 0;
+  int nbchampionnats() const { return nbchampionnats_; }
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
+  void activation() override;
   void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  // The wizard on show ends (cancelled) first, and the chooser stays.
+  bool fermetureacceptee() override;
+  void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
 
  private:
@@ -221,6 +204,68 @@ class frmForm : public QWidget, public ChoixDossier {
   void creation(bool generer);
   void clignoter();
 
+  QLabel* mlog_ = nullptr;
+  std::array<QFrame*, 3> cadr_{};
+  std::array<BoutonImage*, 9> bt_{};
+  std::array<QLabel*, 4> imgint_{};
+  std::array<QLabel*, 3> lab_{};
+  QTreeWidget* fichier_ = nullptr;
+  QLabel* lbnon_ = nullptr;
+  fichiers::ListeDossiers* Dirdirs_ = nullptr;
+  fichiers::ListeLecteurs* drvdrives_ = nullptr;
+  QLabel* ani_ = nullptr;
+  QMenu* a_ = nullptr;
+  std::array<QAction*, 8> m_{};
+  QLabel* Image2_ = nullptr;
+  QLabel* Image3_ = nullptr;
+  // the copy panel
+  QFrame* cachc_ = nullptr;
+  QLabel* Label3_ = nullptr;
+  fichiers::ListeLecteurs* lecto_ = nullptr;
+  fichiers::ListeDossiers* repo_ = nullptr;
+  QLabel* lbcop_ = nullptr;
+  BoutonImage* imcop_ = nullptr;
+  BoutonImage* Image4_ = nullptr;
+  QLabel* Label8_ = nullptr;
+  QTimer* minu_ = nullptr;
+  // the creation wizard
+  QLabel* lbch_ = nullptr;
+  QLabel* etape_ = nullptr;
+  QLabel* letape_ = nullptr;
+  QLabel* lbl_ = nullptr;
+  QLabel* lb9_ = nullptr;
+  QLineEdit* tx_ = nullptr;
+  QCheckBox* chk_ = nullptr;
+  QLabel* Label2_ = nullptr;
+  QLabel* Label1_ = nullptr;
+  QLineEdit* repertoir_ = nullptr;
+  QPushButton* cmdrep_ = nullptr;
+  QLabel* Image1_ = nullptr;
+  QLabel* Label6_ = nullptr;
+  QFrame* cachrep_ = nullptr;
+  fichiers::ListeLecteurs* lectc_ = nullptr;
+  fichiers::ListeDossiers* repc_ = nullptr;
+  QPushButton* nrep_ = nullptr;
+  QLineEdit* txnb_ = nullptr;
+  Grille* g1_ = nullptr;
+  QFrame* cach_ = nullptr;
+  std::array<QLineEdit*, 3> txmd_{};
+  std::array<QLabel*, 3> Label5_{};
+  QLineEdit* Txd_ = nullptr;
+  QLabel* Label7_ = nullptr;
+  std::array<BoutonImage*, 3> lbco_{};
+  std::array<QLabel*, 2> lbcoo_{};
+  BoutonImage* lba_ = nullptr;
+  std::array<BoutonImage*, 4> ok_{};
+  QFrame* img_ = nullptr;
+  std::array<QLabel*, 3> eti_{};
+  std::array<BoutonImage*, 4> lk_{};
+  std::array<QLabel*, 4> imlk_{};
+  QLabel* Label4_ = nullptr;
+  // Screens passed: 0 on the first, 6 on the final panel.
+  int16_t etapecourante_ = 0;
+  // Championships listed.
+  int nbchampionnats_ = 0;
   QMovie* balle_ = nullptr;
   // The followed team's colours as the labels show them (0x00BBGGRR).
   std::array<uint32_t, 2> couleurssuivie_{};

@@ -64,140 +64,140 @@ QLabel* etiquette(const char* texte, QWidget* parent) {
 }  // namespace
 
 void frmForm::construireassistant() {
-  cadr[1] = new QFrame(this);
-  cadr[1]->setObjectName(QStringLiteral("cadr1"));
-  cadr[1]->setFixedSize(pxfrm(9195), pxfrm(5445));
-  cadr[1]->setFrameShape(QFrame::Panel);
-  cadr[1]->setFrameShadow(QFrame::Raised);
-  cadr[1]->setAutoFillBackground(true);
-  QFont police = cadr[1]->font();
+  cadr_[1] = new QFrame(this);
+  cadr_[1]->setObjectName(QStringLiteral("cadr1"));
+  cadr_[1]->setFixedSize(pxfrm(9195), pxfrm(5445));
+  cadr_[1]->setFrameShape(QFrame::Panel);
+  cadr_[1]->setFrameShadow(QFrame::Raised);
+  cadr_[1]->setAutoFillBackground(true);
+  QFont police = cadr_[1]->font();
   police.setFamily(QStringLiteral("Arial"));
   police.setPixelSize(12);
-  cadr[1]->setFont(police);
-  QWidget* p = cadr[1];
+  cadr_[1]->setFont(police);
+  QWidget* p = cadr_[1];
 
-  lbch = new QLabel(QStringLiteral("Création d'un championnat "), this);
-  lbch->setAlignment(Qt::AlignCenter);
-  lbch->setStyleSheet(QStringLiteral("color: #1d5c1d;"));
-  lbch->hide();
+  lbch_ = new QLabel(QStringLiteral("Création d'un championnat "), this);
+  lbch_->setAlignment(Qt::AlignCenter);
+  lbch_->setStyleSheet(QStringLiteral("color: #1d5c1d;"));
+  lbch_->hide();
 
-  etape = new QLabel(p);
-  QFont gras = etape->font();
+  etape_ = new QLabel(p);
+  QFont gras = etape_->font();
   gras.setPixelSize(17);
   gras.setBold(true);
-  etape->setFont(gras);
-  etape->move(pxfrm(380), 10);
-  letape = new QLabel(p);
-  QFont petit = letape->font();
+  etape_->setFont(gras);
+  etape_->move(pxfrm(380), 10);
+  letape_ = new QLabel(p);
+  QFont petit = letape_->font();
   petit.setPixelSize(13);
-  letape->setFont(petit);
+  letape_->setFont(petit);
 
-  lbl = new QLabel(p);
-  QFont aide = lbl->font();
+  lbl_ = new QLabel(p);
+  QFont aide = lbl_->font();
   aide.setPixelSize(11);
-  lbl->setFont(aide);
-  lbl->setWordWrap(true);
-  lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lb9 = etiquette(regles, p);
-  lb9->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lb9->setGeometry(pxfrm(380), 132, pxfrm(4200) + 10, 190);
+  lbl_->setFont(aide);
+  lbl_->setWordWrap(true);
+  lbl_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lb9_ = etiquette(regles, p);
+  lb9_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lb9_->setGeometry(pxfrm(380), 132, pxfrm(4200) + 10, 190);
 
   // Screen 1: the name and the destination folder, at the right.
   const int droite = pxfrm(4860);
-  tx = new QLineEdit(p);
-  tx->setObjectName(QStringLiteral("tx"));
-  tx->setGeometry(droite, pxfrm(900), pxfrm(9195) - droite - 24, 26);
-  chk = new QCheckBox(p);
-  chk->setGeometry(droite, pxfrm(900) + 34, 20, 20);
-  Label2 = new QLabel(QStringLiteral(" 1ère lettre de chaque mot en Majuscule "), p);
-  Label2->move(droite + 20, pxfrm(900) + 36);
-  Label2->adjustSize();
-  Label1 = new QLabel(QStringLiteral("Répertoire (Dossier) de destination"), p);
-  Label1->move(droite, 152);
-  Label1->adjustSize();
-  repertoir = new QLineEdit(p);
-  repertoir->setObjectName(QStringLiteral("repertoir"));
-  repertoir->setGeometry(droite, 172, tx->width(), 26);
-  cmdrep = new QPushButton(p);
-  cmdrep->setCheckable(true);
-  cmdrep->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-  cmdrep->setIconSize(QSize(24, 24));
-  cmdrep->setGeometry(droite, 208, 40, 36);
-  Image1 = new QLabel(p);
-  Image1->setPixmap(ui::imagefleche(QSize(18, 14)).transformed(QTransform().rotate(180)));
-  Image1->setGeometry(droite + 46, 219, 18, 14);
-  Label6 = etiquette("Cliquez ici pour changer le répertoire de destination.", p);
-  Label6->setGeometry(droite + 70, 206, tx->width() - 70, 40);
+  tx_ = new QLineEdit(p);
+  tx_->setObjectName(QStringLiteral("tx"));
+  tx_->setGeometry(droite, pxfrm(900), pxfrm(9195) - droite - 24, 26);
+  chk_ = new QCheckBox(p);
+  chk_->setGeometry(droite, pxfrm(900) + 34, 20, 20);
+  Label2_ = new QLabel(QStringLiteral(" 1ère lettre de chaque mot en Majuscule "), p);
+  Label2_->move(droite + 20, pxfrm(900) + 36);
+  Label2_->adjustSize();
+  Label1_ = new QLabel(QStringLiteral("Répertoire (Dossier) de destination"), p);
+  Label1_->move(droite, 152);
+  Label1_->adjustSize();
+  repertoir_ = new QLineEdit(p);
+  repertoir_->setObjectName(QStringLiteral("repertoir"));
+  repertoir_->setGeometry(droite, 172, tx_->width(), 26);
+  cmdrep_ = new QPushButton(p);
+  cmdrep_->setCheckable(true);
+  cmdrep_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+  cmdrep_->setIconSize(QSize(24, 24));
+  cmdrep_->setGeometry(droite, 208, 40, 36);
+  Image1_ = new QLabel(p);
+  Image1_->setPixmap(ui::imagefleche(QSize(18, 14)).transformed(QTransform().rotate(180)));
+  Image1_->setGeometry(droite + 46, 219, 18, 14);
+  Label6_ = etiquette("Cliquez ici pour changer le répertoire de destination.", p);
+  Label6_->setGeometry(droite + 70, 206, tx_->width() - 70, 40);
 
-  cachrep = new QFrame(p);
-  cachrep->setFrameShape(QFrame::Panel);
-  cachrep->setFrameShadow(QFrame::Raised);
-  cachrep->setAutoFillBackground(true);
-  cachrep->setGeometry(pxfrm(380) - 6, 126, pxfrm(4200) + 22, 200);
-  lectc = new fichiers::ListeLecteurs(cachrep);
-  lectc->setGeometry(8, 8, cachrep->width() - 16, 24);
-  repc = new fichiers::ListeDossiers(&championnat::sousdossiers, cachrep);
-  repc->setObjectName(QStringLiteral("repc"));
-  repc->setGeometry(8, 36, cachrep->width() - 16, 122);
-  nrep = new QPushButton(QStringLiteral("Appliquer"), cachrep);
-  nrep->setGeometry(8, 164, 110, 28);
-  cachrep->hide();
+  cachrep_ = new QFrame(p);
+  cachrep_->setFrameShape(QFrame::Panel);
+  cachrep_->setFrameShadow(QFrame::Raised);
+  cachrep_->setAutoFillBackground(true);
+  cachrep_->setGeometry(pxfrm(380) - 6, 126, pxfrm(4200) + 22, 200);
+  lectc_ = new fichiers::ListeLecteurs(cachrep_);
+  lectc_->setGeometry(8, 8, cachrep_->width() - 16, 24);
+  repc_ = new fichiers::ListeDossiers(&championnat::sousdossiers, cachrep_);
+  repc_->setObjectName(QStringLiteral("repc"));
+  repc_->setGeometry(8, 36, cachrep_->width() - 16, 122);
+  nrep_ = new QPushButton(QStringLiteral("Appliquer"), cachrep_);
+  nrep_->setGeometry(8, 164, 110, 28);
+  cachrep_->hide();
 
   // Screen 2: the team count, in the middle.
-  txnb = new QLineEdit(p);
-  txnb->setObjectName(QStringLiteral("txnb"));
-  txnb->setAlignment(Qt::AlignCenter);
-  txnb->setGeometry((pxfrm(9195) - 90) / 2, 140, 90, 28);
-  txnb->hide();
+  txnb_ = new QLineEdit(p);
+  txnb_->setObjectName(QStringLiteral("txnb"));
+  txnb_->setAlignment(Qt::AlignCenter);
+  txnb_->setGeometry((pxfrm(9195) - 90) / 2, 140, 90, 28);
+  txnb_->hide();
 
   // Screens 3, 5 and 6: the teams.
-  g1 = new Grille(p);
-  g1->setObjectName(QStringLiteral("g1"));
-  g1->setMaxCols(3);
-  g1->setMaxRows(0);
-  g1->SetText(1, 0, QStringLiteral("Equipes"));
-  g1->SetText(2, 0, QStringLiteral("Suivie"));
-  g1->SetText(3, 0, QStringLiteral("Club"));
-  g1->setColWidth(1, 2400);
-  g1->setColWidth(2, 900);
-  g1->setColWidth(3, 900);
+  g1_ = new Grille(p);
+  g1_->setObjectName(QStringLiteral("g1"));
+  g1_->setMaxCols(3);
+  g1_->setMaxRows(0);
+  g1_->SetText(1, 0, QStringLiteral("Equipes"));
+  g1_->SetText(2, 0, QStringLiteral("Suivie"));
+  g1_->SetText(3, 0, QStringLiteral("Club"));
+  g1_->setColWidth(1, 2400);
+  g1_->setColWidth(2, 900);
+  g1_->setColWidth(3, 900);
   for (int c : {2, 3}) {
-    g1->setCol(c);
-    g1->setRow(-1);
-    g1->setCellType(typecellule::caseacocher);
+    g1_->setCol(c);
+    g1_->setRow(-1);
+    g1_->setCellType(typecellule::caseacocher);
   }
-  g1->setCol(1);
-  g1->setRow(-1);
-  g1->setTypeMaxEditLen(50);
-  g1->setScrollBars(2);
-  g1->setScrollBarExtMode(true);
-  g1->setTop(650);
-  g1->hide();
+  g1_->setCol(1);
+  g1_->setRow(-1);
+  g1_->setTypeMaxEditLen(50);
+  g1_->setScrollBars(2);
+  g1_->setScrollBarExtMode(true);
+  g1_->setTop(650);
+  g1_->hide();
 
   construireparametres();
 
   // The followed team's colours, under the grid of screen 5.
-  lbco[2] = new BoutonImage(QStringLiteral("Couleurs, Cliquez pour modifier"), p);
-  lbco[2]->move(pxfrm(400), 200);
-  lbco[2]->adjustSize();
-  lbcoo[0] = new QLabel(QStringLiteral("Fond"), p);
-  lbcoo[1] = new QLabel(QStringLiteral("Texte"), p);
-  lbco[0] = new BoutonImage(QStringLiteral("Couleur du fond de l'équipe suivie "), p);
-  lbco[1] = new BoutonImage(QStringLiteral("Couleur du texte de l'équipe suivie "), p);
+  lbco_[2] = new BoutonImage(QStringLiteral("Couleurs, Cliquez pour modifier"), p);
+  lbco_[2]->move(pxfrm(400), 200);
+  lbco_[2]->adjustSize();
+  lbcoo_[0] = new QLabel(QStringLiteral("Fond"), p);
+  lbcoo_[1] = new QLabel(QStringLiteral("Texte"), p);
+  lbco_[0] = new BoutonImage(QStringLiteral("Couleur du fond de l'équipe suivie "), p);
+  lbco_[1] = new BoutonImage(QStringLiteral("Couleur du texte de l'équipe suivie "), p);
   for (int i = 0; i < 2; ++i) {
-    lbcoo[size_t(i)]->setGeometry(pxfrm(400), 226 + 34 * i, 40, 26);
-    lbco[size_t(i)]->setGeometry(pxfrm(400) + 44, 224 + 34 * i, 250, 28);
-    lbco[size_t(i)]->setAlignment(Qt::AlignCenter);
-    lbco[size_t(i)]->setFrameShape(QFrame::Box);
-    lbco[size_t(i)]->setAutoFillBackground(true);
-    connect(lbco[size_t(i)], &BoutonImage::relache, this, [this, i] { lbco_MouseUp(i); });
+    lbcoo_[size_t(i)]->setGeometry(pxfrm(400), 226 + 34 * i, 40, 26);
+    lbco_[size_t(i)]->setGeometry(pxfrm(400) + 44, 224 + 34 * i, 250, 28);
+    lbco_[size_t(i)]->setAlignment(Qt::AlignCenter);
+    lbco_[size_t(i)]->setFrameShape(QFrame::Box);
+    lbco_[size_t(i)]->setAutoFillBackground(true);
+    connect(lbco_[size_t(i)], &BoutonImage::relache, this, [this, i] { lbco_MouseUp(i); });
   }
 
-  lba = new BoutonImage(QStringLiteral("(Voir Aide)"), p);
-  lba->setStyleSheet(QStringLiteral("color: #0000c0;"));
-  lba->move(pxfrm(380), pxfrm(5445) - 34);
-  lba->resize(100, 22);
-  connect(lba, &BoutonImage::relache, this, [] { afficheraide(37); });
+  lba_ = new BoutonImage(QStringLiteral("(Voir Aide)"), p);
+  lba_->setStyleSheet(QStringLiteral("color: #0000c0;"));
+  lba_->move(pxfrm(380), pxfrm(5445) - 34);
+  lba_->resize(100, 22);
+  connect(lba_, &BoutonImage::relache, this, [] { afficheraide(37); });
 
   // The step buttons along the bottom, from the right: cancel, help, next, back.
   const char* mots[4] = {"Annuler", "Aide", "Etape Suivante", "Etape Précédente"};
@@ -205,89 +205,89 @@ void frmForm::construireassistant() {
   int x = pxfrm(9195) - 12;
   for (int i = 0; i < 4; ++i) {
     const QSize taille(largeurs[i], 32);
-    ok[size_t(i)] = new BoutonImage(p);
-    ok[size_t(i)]->setPixmap(ui::imagemot(QString::fromUtf8(mots[i]), taille));
-    ok[size_t(i)]->setFixedSize(taille);
+    ok_[size_t(i)] = new BoutonImage(p);
+    ok_[size_t(i)]->setPixmap(ui::imagemot(QString::fromUtf8(mots[i]), taille));
+    ok_[size_t(i)]->setFixedSize(taille);
     x -= taille.width() + 8;
-    ok[size_t(i)]->move(x, pxfrm(5445) - taille.height() - 12);
-    connect(ok[size_t(i)], &BoutonImage::relache, this, [this, i] { ok_MouseUp(i); });
+    ok_[size_t(i)]->move(x, pxfrm(5445) - taille.height() - 12);
+    connect(ok_[size_t(i)], &BoutonImage::relache, this, [this, i] { ok_MouseUp(i); });
   }
-  ok[3]->hide();
+  ok_[3]->hide();
   lbvisi(0);
 
   construirefinal();
 
-  for (QWidget* w : std::initializer_list<QWidget*>{lbco[0], lbco[1], lba, cmdrep, ok[0], ok[1], ok[2], ok[3]})
+  for (QWidget* w : std::initializer_list<QWidget*>{lbco_[0], lbco_[1], lba_, cmdrep_, ok_[0], ok_[1], ok_[2], ok_[3]})
     chargericone(2, w, QStringLiteral("h_arrow.cur"));
-  appliquertexture(cach, 59);
-  appliquertexture(img, 60);
-  cadr[1]->hide();
+  appliquertexture(cach_, 59);
+  appliquertexture(img_, 60);
+  cadr_[1]->hide();
 
-  connect(g1, &Grille::Change, this, [this](int c, int r) { g1_Change(c, r); });
-  connect(g1, &Grille::ButtonClicked, this, [this](int c, int r, int) { g1_ButtonClicked(c, r); });
-  connect(g1, &Grille::GotFocus, this, [this] {
-    if (etapecourante == 2) ecran(3);
+  connect(g1_, &Grille::Change, this, [this](int c, int r) { g1_Change(c, r); });
+  connect(g1_, &Grille::ButtonClicked, this, [this](int c, int r, int) { g1_ButtonClicked(c, r); });
+  connect(g1_, &Grille::GotFocus, this, [this] {
+    if (etapecourante_ == 2) ecran(3);
   });
-  connect(cmdrep, &QPushButton::pressed, this, [this] { chargericone(2, cmdrep, QStringLiteral("h_arrow2.cur")); });
-  connect(cmdrep, &QPushButton::released, this, [this] { chargericone(2, cmdrep, QStringLiteral("h_arrow.cur")); });
-  connect(cmdrep, &QPushButton::toggled, this, [this] { cmdrep_Click(); });
-  connect(nrep, &QPushButton::clicked, this, [this] { nrep_Click(); });
-  connect(repc, &fichiers::ListeDossiers::relache, this, [this] { repc->entrersurbrillance(); });
-  connect(repc, &fichiers::ListeDossiers::entree, this, [this] { repc->entrersurbrillance(); });
-  connect(lectc, &fichiers::ListeLecteurs::lecteurchange, this, [this](const QString& r) {
-    if (lecteurlisible(r, lectc, repc->chemin())) repc->fixerchemin(r);
+  connect(cmdrep_, &QPushButton::pressed, this, [this] { chargericone(2, cmdrep_, QStringLiteral("h_arrow2.cur")); });
+  connect(cmdrep_, &QPushButton::released, this, [this] { chargericone(2, cmdrep_, QStringLiteral("h_arrow.cur")); });
+  connect(cmdrep_, &QPushButton::toggled, this, [this] { cmdrep_Click(); });
+  connect(nrep_, &QPushButton::clicked, this, [this] { nrep_Click(); });
+  connect(repc_, &fichiers::ListeDossiers::relache, this, [this] { repc_->entrersurbrillance(); });
+  connect(repc_, &fichiers::ListeDossiers::entree, this, [this] { repc_->entrersurbrillance(); });
+  connect(lectc_, &fichiers::ListeLecteurs::lecteurchange, this, [this](const QString& r) {
+    if (lecteurlisible(r, lectc_, repc_->chemin())) repc_->fixerchemin(r);
   });
-  img->setMouseTracking(true);
-  Label4->setMouseTracking(true);
+  img_->setMouseTracking(true);
+  Label4_->setMouseTracking(true);
 }
 
 void frmForm::construireparametres() {
-  cach = new QFrame(cadr[1]);
-  cach->setObjectName(QStringLiteral("cach"));
-  cach->setFrameShape(QFrame::Panel);
-  cach->setFrameShadow(QFrame::Sunken);
-  cach->setAutoFillBackground(true);
-  cach->setGeometry(pxfrm(380), pxfrm(680), pxfrm(4800), 226);
+  cach_ = new QFrame(cadr_[1]);
+  cach_->setObjectName(QStringLiteral("cach"));
+  cach_->setFrameShape(QFrame::Panel);
+  cach_->setFrameShadow(QFrame::Sunken);
+  cach_->setAutoFillBackground(true);
+  cach_->setGeometry(pxfrm(380), pxfrm(680), pxfrm(4800), 226);
   const char* textes[3] = {"Nombre d'équipes qui montent à l'échelon supérieur",
                            "Nombre d'équipes qui descendent en division inférieure",
                            "Durée normale d'un Match   (en Minutes)"};
   for (int i = 0; i < 4; ++i) {
-    QLabel* l = etiquette(i < 3 ? textes[i] : "Date du début de la saison (JJ/MM/AAAA)", cach);
-    l->setGeometry(12, 14 + 52 * i, cach->width() - 120, 36);
-    auto* t = new QLineEdit(cach);
-    t->setGeometry(cach->width() - 100, 18 + 52 * i, 86, 26);
+    QLabel* l = etiquette(i < 3 ? textes[i] : "Date du début de la saison (JJ/MM/AAAA)", cach_);
+    l->setGeometry(12, 14 + 52 * i, cach_->width() - 120, 36);
+    auto* t = new QLineEdit(cach_);
+    t->setGeometry(cach_->width() - 100, 18 + 52 * i, 86, 26);
     if (i < 3) {
-      Label5[size_t(i)] = l;
-      txmd[size_t(i)] = t;
+      Label5_[size_t(i)] = l;
+      txmd_[size_t(i)] = t;
     } else {
-      Label7 = l;
-      Txd = t;
+      Label7_ = l;
+      Txd_ = t;
     }
   }
-  txmd[2]->setText(QStringLiteral("90"));
-  cach->hide();
+  txmd_[2]->setText(QStringLiteral("90"));
+  cach_->hide();
 }
 
 void frmForm::placerassistant() {
-  if (!cadr[1]) return;
+  if (!cadr_[1]) return;
   const int w = width(), h = height();
-  for (QWidget* c : {static_cast<QWidget*>(cadr[1]), static_cast<QWidget*>(img)})
-    c->move((w - img->width()) / 2, (h - img->height()) / 2);
+  for (QWidget* c : {static_cast<QWidget*>(cadr_[1]), static_cast<QWidget*>(img_)})
+    c->move((w - img_->width()) / 2, (h - img_->height()) / 2);
   // Over the panel, in the room the logo leaves.
-  lbch->setGeometry(0, 2, w, qMax(40, cadr[1]->y() - 4));
+  lbch_->setGeometry(0, 2, w, qMax(40, cadr_[1]->y() - 4));
 }
 
 void frmForm::peindrecouleurs() {
   // Each label in its colour, written in the other one: the pair shows the followed team's look.
   for (size_t i = 0; i < 2; ++i) {
-    QPalette pal = lbco[i]->palette();
+    QPalette pal = lbco_[i]->palette();
     pal.setColor(QPalette::Window, couleurs::versQColor(couleurssuivie_[i]));
     pal.setColor(QPalette::WindowText, couleurs::versQColor(couleurssuivie_[1 - i]));
-    lbco[i]->setPalette(pal);
+    lbco_[i]->setPalette(pal);
   }
 }
 
-bool frmForm::assistantvisible() const { return cadr[1] && !cadr[1]->isHidden(); }
+bool frmForm::assistantvisible() const { return cadr_[1] && !cadr_[1]->isHidden(); }
 
 void frmForm::creer() {
   if (refuserpendantjx()) return;
@@ -295,80 +295,80 @@ void frmForm::creer() {
   couleurssuivie_ = {uint32_t(g.enrreglages.couleurfondsuivie()), uint32_t(g.enrreglages.couleurtextesuivie())};
   peindrecouleurs();
   {
-    const QSignalBlocker b(lectc);
-    lectc->fixerlecteur(Dirdirs->chemin());
+    const QSignalBlocker b(lectc_);
+    lectc_->fixerlecteur(Dirdirs_->chemin());
   }
-  repc->fixerchemin(Dirdirs->chemin());
+  repc_->fixerchemin(Dirdirs_->chemin());
   // Paths keep their case: the file system tells names apart by it.
-  repertoir->setText(g.dossiercourant);
-  cadr[1]->show();
-  cadr[1]->raise();
-  QFont f = lbch->font();
+  repertoir_->setText(g.dossiercourant);
+  cadr_[1]->show();
+  cadr_[1]->raise();
+  QFont f = lbch_->font();
   f.setPixelSize(40);
   f.setBold(true);
-  lbch->setFont(f);
-  lbch->setText(QStringLiteral("Création d'un championnat "));
-  lbch->show();
-  mlog->hide();
-  cadr[0]->hide();
+  lbch_->setFont(f);
+  lbch_->setText(QStringLiteral("Création d'un championnat "));
+  lbch_->show();
+  mlog_->hide();
+  cadr_[0]->hide();
   placerassistant();
-  etapecourante = 0;
-  tx->show();
-  tx->setFocus();
+  etapecourante_ = 0;
+  tx_->show();
+  tx_->setFocus();
   ecran(1);
 }
 
 void frmForm::confi(const QString& mg, int Lf, int ht, int wi, int hei, int fl, int fla) {
-  lbl->setGeometry(pxfrm(Lf), pxfrm(ht), pxfrm(wi), pxfrm(hei));
+  lbl_->setGeometry(pxfrm(Lf), pxfrm(ht), pxfrm(wi), pxfrm(hei));
   QString texte = mg + QStringLiteral("\n\nCliquez ensuite sur \"Etape Suivante\"");
   if (fl == 0) texte += QStringLiteral(" ou appuyez sur la touche \"Entrée\".");
   else if (fl == 1) texte += QStringLiteral(" ou appuyez sur les touches \"ALT + T\".");
-  lbl->setText(texte);
+  lbl_->setText(texte);
   // Taller when the text needs it: the help of a screen is never cut.
-  lbl->resize(lbl->width(), qMax(pxfrm(hei), lbl->heightForWidth(pxfrm(wi))));
-  lb9->setVisible(fla == 1);
-  etape->setText(QString::fromUtf8(titres[qBound(1, fla, 6) - 1]));
-  etape->adjustSize();
-  letape->setText(QStringLiteral("  (Etape n° ") + QString::number(fla) + QStringLiteral(")"));
-  letape->adjustSize();
-  letape->move(etape->x() + etape->width(), etape->y() + etape->height() - letape->height() - 1);
-  if (fla > 1) cmdrep->setChecked(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{Label6, Image1, cmdrep}) w->setVisible(fla == 1);
-  for (QWidget* w : std::initializer_list<QWidget*>{Label1, repertoir, chk, Label2}) w->setVisible(fla == 1);
+  lbl_->resize(lbl_->width(), qMax(pxfrm(hei), lbl_->heightForWidth(pxfrm(wi))));
+  lb9_->setVisible(fla == 1);
+  etape_->setText(QString::fromUtf8(titres[qBound(1, fla, 6) - 1]));
+  etape_->adjustSize();
+  letape_->setText(QStringLiteral("  (Etape n° ") + QString::number(fla) + QStringLiteral(")"));
+  letape_->adjustSize();
+  letape_->move(etape_->x() + etape_->width(), etape_->y() + etape_->height() - letape_->height() - 1);
+  if (fla > 1) cmdrep_->setChecked(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label6_, Image1_, cmdrep_}) w->setVisible(fla == 1);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1_, repertoir_, chk_, Label2_}) w->setVisible(fla == 1);
 }
 
 void frmForm::lbvisi(int tr) {
-  for (QWidget* w : std::initializer_list<QWidget*>{lbco[0], lbco[1], lbcoo[0], lbcoo[1], lbco[2]})
+  for (QWidget* w : std::initializer_list<QWidget*>{lbco_[0], lbco_[1], lbcoo_[0], lbcoo_[1], lbco_[2]})
     w->setVisible(tr != 0);
 }
 
 void frmForm::finok() {
-  G().nomchamp = enleverblancsdroite(tx->text());
-  img->show();
-  img->raise();
+  G().nomchamp = enleverblancsdroite(tx_->text());
+  img_->show();
+  img_->raise();
 }
 
 void frmForm::fin(int f) {
   Globales& g = G();
-  g1->ClearRange(-1, -1, -1, -1, true);
-  g1->SetActiveCell(1, 1);
-  g1->hide();
-  tx->show();
-  tx->clear();
-  for (QLineEdit* t : {txmd[0], txmd[1], txnb}) t->clear();
-  lbch->setText(QStringLiteral("Création d'un championnat "));
-  lbch->hide();
-  etapecourante = 0;
-  cadr[1]->hide();
-  img->hide();
-  mlog->show();
-  cadr[0]->show();
-  cadr[0]->update();
-  cach->hide();
-  cmdrep->setChecked(false);
-  txnb->hide();
-  lbl->clear();
-  ok[3]->hide();
+  g1_->ClearRange(-1, -1, -1, -1, true);
+  g1_->SetActiveCell(1, 1);
+  g1_->hide();
+  tx_->show();
+  tx_->clear();
+  for (QLineEdit* t : {txmd_[0], txmd_[1], txnb_}) t->clear();
+  lbch_->setText(QStringLiteral("Création d'un championnat "));
+  lbch_->hide();
+  etapecourante_ = 0;
+  cadr_[1]->hide();
+  img_->hide();
+  mlog_->show();
+  cadr_[0]->show();
+  cadr_[0]->update();
+  cach_->hide();
+  cmdrep_->setChecked(false);
+  txnb_->hide();
+  lbl_->clear();
+  ok_[3]->hide();
   Ouvrlog(1);
   if (f == 5) {
     lbvisi(0);
@@ -380,51 +380,51 @@ void frmForm::fin(int f) {
     return;
   }
   {
-    const QSignalBlocker b(drvdrives);
-    drvdrives->fixerlecteur(lectc->lecteur());
+    const QSignalBlocker b(drvdrives_);
+    drvdrives_->fixerlecteur(lectc_->lecteur());
   }
   // Listing forgets the selection: the new championship is chosen again after it.
   const QString nouveau = g.nomchamp;
-  if (!Dirdirs->fixerchemin(g.dossiercourant)) Dirdirs_Change();
+  if (!Dirdirs_->fixerchemin(g.dossiercourant)) Dirdirs_Change();
   selectionner(nouveau);
   ouvrirreglages();
 }
 
 void frmForm::finassistant(int f) {
   fin(f);
-  cach->hide();
+  cach_->hide();
 }
 
 void frmForm::remettredestination() {
-  if (!cmdrep) return;
-  cmdrep->setChecked(false);
-  repertoir->setText(G().dossiercourant);
-  repc->fixerchemin(G().dossiercourant);
+  if (!cmdrep_) return;
+  cmdrep_->setChecked(false);
+  repertoir_->setText(G().dossiercourant);
+  repc_->fixerchemin(G().dossiercourant);
 }
 
 void frmForm::cmdrep_Click() {
-  cachrep->setVisible(cmdrep->isChecked());
-  if (cmdrep->isChecked()) cachrep->raise();
-  else if (tx->isVisible()) tx->setFocus();
+  cachrep_->setVisible(cmdrep_->isChecked());
+  if (cmdrep_->isChecked()) cachrep_->raise();
+  else if (tx_->isVisible()) tx_->setFocus();
 }
 
 void frmForm::nrep_Click() {
-  repertoir->setText(repc->surbrillance());
-  cmdrep->setChecked(false);
+  repertoir_->setText(repc_->surbrillance());
+  cmdrep_->setChecked(false);
 }
 
 bool frmForm::filtreassistant(QObject* objet, QEvent* e) {
-  if (!cadr[1]) return false;
+  if (!cadr_[1]) return false;
   switch (e->type()) {
     case QEvent::KeyPress: {
       const auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
-      if (objet == tx || objet == txnb) {
+      if (objet == tx_ || objet == txnb_) {
         ok_MouseUp(2);
         return true;
       }
       // Enter goes round the season values.
-      const std::array<QLineEdit*, 4> tour = {txmd[0], txmd[1], txmd[2], Txd};
+      const std::array<QLineEdit*, 4> tour = {txmd_[0], txmd_[1], txmd_[2], Txd_};
       for (size_t i = 0; i < tour.size(); ++i)
         if (objet == tour[i]) {
           tour[(i + 1) % tour.size()]->setFocus();
@@ -433,40 +433,30 @@ bool frmForm::filtreassistant(QObject* objet, QEvent* e) {
       return false;
     }
     case QEvent::FocusIn:
-      if (objet == tx) ecran(1);
-      else if (objet == txnb) ecran(2);
-      for (QLineEdit* t : txmd)
+      if (objet == tx_) ecran(1);
+      else if (objet == txnb_) ecran(2);
+      for (QLineEdit* t : txmd_)
         if (objet == t) QTimer::singleShot(0, t, [t] { t->selectAll(); });
       return false;
     case QEvent::FocusOut:
-      if (objet == Txd) {
-        QString d = Txd->text();
-        Txd->setText(normaliserdate(d, 0));
+      if (objet == Txd_) {
+        QString d = Txd_->text();
+        Txd_->setText(normaliserdate(d, 0));
       }
       return false;
     case QEvent::MouseMove:
-      if (objet == img || objet == Label4) survolerlk(-1);
+      if (objet == img_ || objet == Label4_) survolerlk(-1);
       return false;
     case QEvent::Enter:
       for (int i = 0; i < 4; ++i)
-        if (objet == lk[size_t(i)]) survolerlk(i);
+        if (objet == lk_[size_t(i)]) survolerlk(i);
       return false;
     case QEvent::MouseButtonPress:
-      if (objet == Label2) {
-        chk->toggle();
+      if (objet == Label2_) {
+        chk_->toggle();
         return true;
       }
       return false;
-    case QEvent::MouseButtonRelease: {
-      const auto* s = static_cast<QMouseEvent*>(e);
-      const auto t = s->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-      if (t != (Qt::ShiftModifier | Qt::ControlModifier)) return false;
-      if (objet == img) changertexture(60, 2, img);
-      else if (objet == cach) changertexture(59, 2, cach);
-      else if (objet == cadr[1]) changertexture(58, 2, cadr[1]);
-      else return false;
-      return true;
-    }
     default: return false;
   }
 }

@@ -81,25 +81,25 @@ void refuser(const QString& message, QWidget* focus, int16_t& etapecourante) {
 
 void frmForm::ecran(int fla) {
   const Ecran& e = ecrans[fla - 1];
-  if (e.alignement) lbl->setAlignment(e.alignement | Qt::AlignTop);
+  if (e.alignement) lbl_->setAlignment(e.alignement | Qt::AlignTop);
   confi(QString::fromUtf8(e.aide), e.gauche, e.haut, e.largeur, e.hauteur, e.touche, fla);
   if (fla == 2) {
-    QFont f = lbch->font();
+    QFont f = lbch_->font();
     f.setPixelSize(22);
-    lbch->setFont(f);
-    lbch->setText(QStringLiteral("Création du championnat :\n") + tx->text());
+    lbch_->setFont(f);
+    lbch_->setText(QStringLiteral("Création du championnat :\n") + tx_->text());
   }
 }
 
 void frmForm::ok_MouseUp(int index) {
-  if (!assistantvisible() || !img->isHidden()) return;
+  if (!assistantvisible() || !img_->isHidden()) return;
   souspiege(QStringLiteral("\"OK_MouseUp\" de Frmform."), [&] {
     G().dblclic = 0;
     if (!destinationprete()) return;
     switch (index) {
       case 0:
         fin(5);
-        cach->hide();
+        cach_->hide();
         break;
       case 1: afficheraide(37); break;
       case 2: suivant(); break;
@@ -110,12 +110,12 @@ void frmForm::ok_MouseUp(int index) {
 }
 
 bool frmForm::destinationprete() {
-  const QString d = dossierdestination(repertoir->text());
+  const QString d = dossierdestination(repertoir_->text());
   if (!d.isEmpty() && QFileInfo(d).isDir()) return true;
   if (ui::msgbox(QStringLiteral("Le répertoire de destination n'existe pas.\r\nVoulez vous le créer ?"),
                  ui::style::Critique | ui::style::OuiNon, titre) != ui::reponse::Oui) {
-    repertoir->setText(G().dossiercourant);
-    repertoir->setFocus();
+    repertoir_->setText(G().dossiercourant);
+    repertoir_->setFocus();
     return false;
   }
   if (d.isEmpty() || !QDir().mkdir(d)) throw ErreurExecution(erreurs::cheminIntrouvable, d);
@@ -123,100 +123,100 @@ bool frmForm::destinationprete() {
 }
 
 void frmForm::vuegrille(int colonne, int lignes, int gauche) {
-  g1->setReDraw(false);
+  g1_->setReDraw(false);
   for (int c : {2, 3}) {
-    g1->setCol(c);
-    g1->setColHidden(c != colonne);
+    g1_->setCol(c);
+    g1_->setColHidden(c != colonne);
   }
-  g1->setVisibleRows(lignes);
-  g1->setLeft(gauche);
-  g1->setReDraw(true);
+  g1_->setVisibleRows(lignes);
+  g1_->setLeft(gauche);
+  g1_->setReDraw(true);
   // Sized for every row that fits above what lies under the grid (the colour
   // labels of screen 5, else the step buttons), with a scroll bar when there are more.
-  QTableView* v = g1->vue();
-  const int ligne = pxfrm(int(g1->RowHeight(1)));
+  QTableView* v = g1_->vue();
+  const int ligne = pxfrm(int(g1_->RowHeight(1)));
   const int entete = v->horizontalHeader()->sizeHint().height() + 2 * v->frameWidth();
-  const int bas = lbco[2]->isHidden() ? ok[0]->y() : std::min(ok[0]->y(), lbco[2]->y());
-  const int place = (bas - 8 - g1->y() - entete) / qMax(1, ligne);
-  const int n = std::max(1, std::min(g1->MaxRows(), place));
-  const int barre = g1->MaxRows() > n ? v->verticalScrollBar()->sizeHint().width() : 0;
-  int largeur = v->verticalHeader()->sizeHint().width() + pxfrm(int(g1->ColWidth(1))) + barre + 2 * v->frameWidth();
-  if (colonne > 1) largeur += pxfrm(int(g1->ColWidth(colonne)));
+  const int bas = lbco_[2]->isHidden() ? ok_[0]->y() : std::min(ok_[0]->y(), lbco_[2]->y());
+  const int place = (bas - 8 - g1_->y() - entete) / qMax(1, ligne);
+  const int n = std::max(1, std::min(g1_->MaxRows(), place));
+  const int barre = g1_->MaxRows() > n ? v->verticalScrollBar()->sizeHint().width() : 0;
+  int largeur = v->verticalHeader()->sizeHint().width() + pxfrm(int(g1_->ColWidth(1))) + barre + 2 * v->frameWidth();
+  if (colonne > 1) largeur += pxfrm(int(g1_->ColWidth(colonne)));
   const int hauteur = entete + n * ligne;
-  g1->setWidth(largeur * 15);
-  g1->setHeight(hauteur * 15);
-  g1->setTopRow(1);
+  g1_->setWidth(largeur * 15);
+  g1_->setHeight(hauteur * 15);
+  g1_->setTopRow(1);
 }
 
 void frmForm::suivant() {
-  etapecourante = int16_t(qMin(6, etapecourante + 1));
-  switch (etapecourante) {
+  etapecourante_ = int16_t(qMin(6, etapecourante_ + 1));
+  switch (etapecourante_) {
     case 1: {
-      QString nom = tx->text();
+      QString nom = tx_->text();
       if (!verifnomfichier(nom)) {
-        tx->setFocus();
-        --etapecourante;
+        tx_->setFocus();
+        --etapecourante_;
         return;
       }
       QString message;
       if (nom.isEmpty()) message = QStringLiteral("Vous n'avez pas inscrit le nom du championnat.");
-      if (championnat::dossierpris(dossierdestination(repertoir->text()), nom + championnat::extension))
+      if (championnat::dossierpris(dossierdestination(repertoir_->text()), nom + championnat::extension))
         message = QStringLiteral("Il existe déjà un championnat de ce nom.");
-      if (!message.isEmpty()) return refuser(message, tx, etapecourante);
-      if (chk->isChecked()) tx->setText(formatnompropre(tx->text(), 0));
-      ok[3]->show();
-      tx->hide();
-      txnb->show();
-      txnb->setFocus();
+      if (!message.isEmpty()) return refuser(message, tx_, etapecourante_);
+      if (chk_->isChecked()) tx_->setText(formatnompropre(tx_->text(), 0));
+      ok_[3]->show();
+      tx_->hide();
+      txnb_->show();
+      txnb_->setFocus();
       ecran(2);
       return;
     }
     case 2: {
-      const int n = nombretape(txnb->text());
-      if (n < 1) return refuser(QStringLiteral("Vous n'avez pas inscrit le nombre d'équipes de ce championnat."), txnb,
-                                etapecourante);
+      const int n = nombretape(txnb_->text());
+      if (n < 1) return refuser(QStringLiteral("Vous n'avez pas inscrit le nombre d'équipes de ce championnat."), txnb_,
+                                etapecourante_);
       if (n > maxequipes)
-        return refuser(QStringLiteral("Un championnat ne peut pas comporter plus de %1 équipes.").arg(maxequipes), txnb,
-                       etapecourante);
+        return refuser(QStringLiteral("Un championnat ne peut pas comporter plus de %1 équipes.").arg(maxequipes), txnb_,
+                       etapecourante_);
       if (!estpair(n)) {
         ui::bip();
         if (ui::msgbox(QStringLiteral("Nombre impair, il y aura donc un exempt pour chaque journée de championnat."),
                        ui::style::Information | ui::style::OKAnnuler,
                        QStringLiteral("Création d'un championnat")) != ui::reponse::OK) {
-          txnb->clear();
-          txnb->setFocus();
-          --etapecourante;
+          txnb_->clear();
+          txnb_->setFocus();
+          --etapecourante_;
           return;
         }
       }
-      g1->setMaxRows(n);
-      txnb->hide();
+      g1_->setMaxRows(n);
+      txnb_->hide();
       vuegrille(1, 15, 5880);
-      g1->show();
-      g1->setFocus();
+      g1_->show();
+      g1_->setFocus();
       ecran(3);
       return;
     }
     case 3: {
-      for (int r = 1; r <= g1->MaxRows(); ++r) {
-        if (!enleverblancsdroite(g1->GetText(1, r)).isEmpty()) continue;
+      for (int r = 1; r <= g1_->MaxRows(); ++r) {
+        if (!enleverblancsdroite(g1_->GetText(1, r)).isEmpty()) continue;
         ui::msgbox(QStringLiteral("Vous n'avez pas inscrit la totalité des équipes de ce championnat."),
                    ui::style::Critique, QStringLiteral("création"));
-        g1->SetActiveCell(1, r);
-        g1->setFocus();
-        --etapecourante;
+        g1_->SetActiveCell(1, r);
+        g1_->setFocus();
+        --etapecourante_;
         return;
       }
-      for (int r = 1; r <= g1->MaxRows(); ++r) {
-        if (verifnomequipe(g1->GetText(1, r))) continue;
-        g1->SetActiveCell(1, r);
-        g1->setFocus();
-        --etapecourante;
+      for (int r = 1; r <= g1_->MaxRows(); ++r) {
+        if (verifnomequipe(g1_->GetText(1, r))) continue;
+        g1_->SetActiveCell(1, r);
+        g1_->setFocus();
+        --etapecourante_;
         return;
       }
       int p = 0;
       if (const int r = doublon(&p)) {
-        const QString a = enleverblancs(g1->GetText(1, p)), b = enleverblancs(g1->GetText(1, r));
+        const QString a = enleverblancs(g1_->GetText(1, p)), b = enleverblancs(g1_->GetText(1, r));
         if (cle(a) == cle(b))
           ui::msgbox(formatnompropre(b, 0) + QStringLiteral(" est déjà inscrit !! "), ui::style::Question, titre);
         else
@@ -227,28 +227,28 @@ void frmForm::suivant() {
                              .arg(ClassemRec::largeurnom) +
                          CRLF + CRLF + QStringLiteral("Veuillez modifier l'un des deux noms svp."),
                      ui::style::Critique, titre);
-        g1->SetActiveCell(1, r);
-        g1->setFocus();
-        --etapecourante;
+        g1_->SetActiveCell(1, r);
+        g1_->setFocus();
+        --etapecourante_;
         return;
       }
-      g1->hide();
-      cach->show();
+      g1_->hide();
+      cach_->show();
       ecran(4);
-      txmd[0]->setFocus();
+      txmd_[0]->setFocus();
       return;
     }
     case 4:
-      cach->hide();
+      cach_->hide();
       ecran(5);
-      g1->show();
+      g1_->show();
       lbvisi(-1);
       vuegrille(2, 4, 400);
       return;
     case 5:
       lbvisi(0);
       vuegrille(3, 4, 400);
-      cach->hide();
+      cach_->hide();
       ecran(6);
       return;
     default: finok(); return;
@@ -256,40 +256,40 @@ void frmForm::suivant() {
 }
 
 void frmForm::precedent() {
-  etapecourante = int16_t(qMax(0, etapecourante - 1));
-  switch (etapecourante) {
+  etapecourante_ = int16_t(qMax(0, etapecourante_ - 1));
+  switch (etapecourante_) {
     case 0:
-      ok[3]->hide();
-      tx->show();
-      txnb->hide();
-      tx->setFocus();
+      ok_[3]->hide();
+      tx_->show();
+      txnb_->hide();
+      tx_->setFocus();
       ecran(1);
       return;
     case 1:
-      g1->hide();
-      txnb->show();
-      txnb->setFocus();
+      g1_->hide();
+      txnb_->show();
+      txnb_->setFocus();
       ecran(2);
       return;
     case 3:
     case 4:
       // Forward again from the screen before: its set-up and checks run once more.
-      --etapecourante;
+      --etapecourante_;
       suivant();
-      cach->setVisible(etapecourante == 3);
-      if (etapecourante == 3) lbvisi(0);
+      cach_->setVisible(etapecourante_ == 3);
+      if (etapecourante_ == 3) lbvisi(0);
       // A team name emptied meanwhile keeps the teams screen on show.
-      if (etapecourante != 2) {
-        g1->setVisible(etapecourante == 4);
+      if (etapecourante_ != 2) {
+        g1_->setVisible(etapecourante_ == 4);
         return;
       }
       [[fallthrough]];
     case 2:
-      cach->hide();
+      cach_->hide();
       lbvisi(0);
       vuegrille(1, 15, 5880);
-      g1->show();
-      g1->setFocus();
+      g1_->show();
+      g1_->setFocus();
       ecran(3);
       return;
     default: return;
@@ -299,10 +299,10 @@ void frmForm::precedent() {
 int frmForm::doublon(int* premier) const {
   // Compared as the files will keep them: two names that differ only past the
   // field's width would be one team there.
-  for (int r = 2; r <= g1->MaxRows(); ++r)
+  for (int r = 2; r <= g1_->MaxRows(); ++r)
     for (int p = 1; p < r; ++p)
-      if (nomequipestocke(g1->GetText(1, p)) == nomequipestocke(g1->GetText(1, r)) &&
-          !nomequipestocke(g1->GetText(1, r)).isEmpty()) {
+      if (nomequipestocke(g1_->GetText(1, p)) == nomequipestocke(g1_->GetText(1, r)) &&
+          !nomequipestocke(g1_->GetText(1, r)).isEmpty()) {
         if (premier) *premier = p;
         return r;
       }
@@ -312,49 +312,49 @@ int frmForm::doublon(int* premier) const {
 void frmForm::g1_Change(int col, int row) {
   if (col != 1) return;
   souspiege(QStringLiteral("\"g1_Change\" de Frmform."), [&] {
-    QString texte = g1->GetText(1, row);
+    QString texte = g1_->GetText(1, row);
     if (enleverblancs(texte).isEmpty()) return;
-    if (chk->isChecked()) {
+    if (chk_->isChecked()) {
       texte = formatnompropre(texte, 0);
-      g1->SetText(1, row, texte);
+      g1_->SetText(1, row, texte);
     }
     if (!verifnomequipe(texte)) {
-      g1->SetText(1, row, QString());
+      g1_->SetText(1, row, QString());
       return;
     }
     int premiere = 0;
-    for (int r = 1; r <= g1->MaxRows() && !premiere; ++r)
-      if (cle(g1->GetText(1, r)) == cle(texte)) premiere = r;
+    for (int r = 1; r <= g1_->MaxRows() && !premiere; ++r)
+      if (cle(g1_->GetText(1, r)) == cle(texte)) premiere = r;
     if (premiere == row) return;
     ui::msgbox(formatnompropre(texte, 0) + QStringLiteral(" est déjà inscrit !! "), ui::style::Question, titre);
-    g1->SetText(1, row, QString());
+    g1_->SetText(1, row, QString());
   });
 }
 
 void frmForm::g1_ButtonClicked(int col, int row) {
-  if (etapecourante != 4 || col != 2) return;
-  const bool coche = g1->GetText(2, row) == QLatin1String("1");
+  if (etapecourante_ != 4 || col != 2) return;
+  const bool coche = g1_->GetText(2, row) == QLatin1String("1");
   if (coche)
-    for (int r = 1; r <= g1->MaxRows(); ++r)
-      if (r != row && g1->GetText(2, r) == QLatin1String("1")) g1->SetText(2, r, QStringLiteral("0"));
+    for (int r = 1; r <= g1_->MaxRows(); ++r)
+      if (r != row && g1_->GetText(2, r) == QLatin1String("1")) g1_->SetText(2, r, QStringLiteral("0"));
   colorerequipes(coche ? row : 0);
 }
 
 void frmForm::colorerequipes(int suivie) {
-  g1->setReDraw(false);
-  for (int r = 1; r <= g1->MaxRows(); ++r) {
-    g1->setCol(1);
-    g1->setRow(r);
-    g1->setBackColor(r == suivie ? couleurssuivie_[0] : gris);
-    g1->setForeColor(r == suivie ? couleurssuivie_[1] : couleurs::noir);
+  g1_->setReDraw(false);
+  for (int r = 1; r <= g1_->MaxRows(); ++r) {
+    g1_->setCol(1);
+    g1_->setRow(r);
+    g1_->setBackColor(r == suivie ? couleurssuivie_[0] : gris);
+    g1_->setForeColor(r == suivie ? couleurssuivie_[1] : couleurs::noir);
   }
-  g1->setReDraw(true);
+  g1_->setReDraw(true);
 }
 
 int frmForm::equipesuivie() const {
   int suivie = 0;
-  for (int r = 1; r <= g1->MaxRows(); ++r)
-    if (nombretape(g1->GetText(2, r)) == 1) suivie = r;
+  for (int r = 1; r <= g1_->MaxRows(); ++r)
+    if (nombretape(g1_->GetText(2, r)) == 1) suivie = r;
   return suivie;
 }
 

@@ -30,14 +30,14 @@ void gras(QLabel* l, bool b) {
 }  // namespace
 
 void frmForm::construirefinal() {
-  img = new QFrame(this);
-  img->setObjectName(QStringLiteral("img"));
-  img->setFixedSize(cadr[1]->size());
-  img->setFrameShape(QFrame::Panel);
-  img->setFrameShadow(QFrame::Raised);
-  img->setAutoFillBackground(true);
-  img->setFont(cadr[1]->font());
-  const int marge = 24, large = img->width() - 2 * marge;
+  img_ = new QFrame(this);
+  img_->setObjectName(QStringLiteral("img"));
+  img_->setFixedSize(cadr_[1]->size());
+  img_->setFrameShape(QFrame::Panel);
+  img_->setFrameShadow(QFrame::Raised);
+  img_->setAutoFillBackground(true);
+  img_->setFont(cadr_[1]->font());
+  const int marge = 24, large = img_->width() - 2 * marge;
 
   const char* textes[3] = {
       "Votre championnat va à présent être créé.",
@@ -45,65 +45,65 @@ void frmForm::construirefinal() {
       "Cliquez sur OUI uniquement si vous créez vos propres championnats."};
   const int hauts[3] = {18, 52, 96};
   for (int i = 0; i < 3; ++i) {
-    eti[size_t(i)] = new QLabel(QString::fromUtf8(textes[i]), img);
-    eti[size_t(i)]->setWordWrap(true);
-    eti[size_t(i)]->setGeometry(marge, hauts[i], large, i == 1 ? 40 : 24);
+    eti_[size_t(i)] = new QLabel(QString::fromUtf8(textes[i]), img_);
+    eti_[size_t(i)]->setWordWrap(true);
+    eti_[size_t(i)]->setGeometry(marge, hauts[i], large, i == 1 ? 40 : 24);
   }
-  QFont titre = eti[0]->font();
+  QFont titre = eti_[0]->font();
   titre.setPixelSize(17);
   titre.setBold(true);
-  eti[0]->setFont(titre);
-  QFont question = eti[1]->font();
+  eti_[0]->setFont(titre);
+  QFont question = eti_[1]->font();
   question.setPixelSize(14);
-  eti[1]->setFont(question);
-  eti[2]->setStyleSheet(QStringLiteral("color: #c00000;"));
+  eti_[1]->setFont(question);
+  eti_[2]->setStyleSheet(QStringLiteral("color: #c00000;"));
 
   const char* commandes[4] = {"Oui", "Non, l'ordre des rencontres sera déterminé plus tard.",
                               "Retour à l'écran précédent", "Aide"};
   for (int i = 0; i < 4; ++i) {
     const int y = 134 + 38 * i;
-    imlk[size_t(i)] = new QLabel(img);
-    imlk[size_t(i)]->setPixmap(ui::imagefleche(QSize(22, 22)));
-    imlk[size_t(i)]->setGeometry(marge + 10, y + 2, 22, 22);
-    lk[size_t(i)] = new BoutonImage(QString::fromUtf8(commandes[i]), img);
-    QFont f = lk[size_t(i)]->font();
+    imlk_[size_t(i)] = new QLabel(img_);
+    imlk_[size_t(i)]->setPixmap(ui::imagefleche(QSize(22, 22)));
+    imlk_[size_t(i)]->setGeometry(marge + 10, y + 2, 22, 22);
+    lk_[size_t(i)] = new BoutonImage(QString::fromUtf8(commandes[i]), img_);
+    QFont f = lk_[size_t(i)]->font();
     f.setPixelSize(14);
     f.setBold(true);
-    lk[size_t(i)]->setFont(f);
-    lk[size_t(i)]->setGeometry(marge + 42, y, large - 52, 26);
-    chargericone(2, lk[size_t(i)], QStringLiteral("h_arrow.cur"));
-    connect(lk[size_t(i)], &BoutonImage::appuye, this, [this, i] { effetbouton(imlk[size_t(i)], 1); });
-    connect(lk[size_t(i)], &BoutonImage::relache, this, [this, i] { lk_MouseUp(i); });
+    lk_[size_t(i)]->setFont(f);
+    lk_[size_t(i)]->setGeometry(marge + 42, y, large - 52, 26);
+    chargericone(2, lk_[size_t(i)], QStringLiteral("h_arrow.cur"));
+    connect(lk_[size_t(i)], &BoutonImage::appuye, this, [this, i] { effetbouton(imlk_[size_t(i)], 1); });
+    connect(lk_[size_t(i)], &BoutonImage::relache, this, [this, i] { lk_MouseUp(i); });
   }
   survolerlk(-1);
 
-  Label4 = new QLabel(QStringLiteral("En effet, cette commande n'est pas adaptée si vous suivez un championnat dont "
+  Label4_ = new QLabel(QStringLiteral("En effet, cette commande n'est pas adaptée si vous suivez un championnat dont "
                                      "l'ordre des rencontres est défini par une fédération, une ligue ou un organisme "
                                      "quelconque.  (Voir Aide) "),
-                      img);
-  Label4->setWordWrap(true);
-  Label4->setGeometry(marge, 290, large, 56);
-  img->hide();
+                      img_);
+  Label4_->setWordWrap(true);
+  Label4_->setGeometry(marge, 290, large, 56);
+  img_->hide();
 }
 
 void frmForm::survolerlk(int index) {
   for (int i = 0; i < 4; ++i)
-    lk[size_t(i)]->setStyleSheet(i == index ? QStringLiteral("color: #ff0000;") : QStringLiteral("color: #0000ff;"));
+    lk_[size_t(i)]->setStyleSheet(i == index ? QStringLiteral("color: #ff0000;") : QStringLiteral("color: #0000ff;"));
 }
 
 void frmForm::lk_MouseUp(int index) {
   souspiege(QStringLiteral("\"lk_MouseUp\" de Frmform."), [&] {
-    effetbouton(imlk[size_t(index)], -1);
+    effetbouton(imlk_[size_t(index)], -1);
     G().dblclic = 0;
     QCoreApplication::processEvents();
     switch (index) {
       case 3: afficheraide(85); break;
       case 2:
-        img->hide();
-        etapecourante = 5;
+        img_->hide();
+        etapecourante_ = 5;
         break;
       default:
-        img->hide();
+        img_->hide();
         creation(index == 0);
         break;
     }
@@ -112,15 +112,15 @@ void frmForm::lk_MouseUp(int index) {
 
 void frmForm::creation(bool generer) {
   Creation c;
-  c.destination = repertoir->text();
+  c.destination = repertoir_->text();
   c.nom = G().nomchamp;
-  c.nombre = txnb->text();
-  for (int r = 1; r <= g1->MaxRows(); ++r)
-    c.equipes.append({g1->GetText(1, r), nombretape(g1->GetText(2, r)), nombretape(g1->GetText(3, r))});
-  c.montent = txmd[0]->text();
-  c.descendent = txmd[1]->text();
-  c.duree = txmd[2]->text();
-  c.debut = Txd->text();
+  c.nombre = txnb_->text();
+  for (int r = 1; r <= g1_->MaxRows(); ++r)
+    c.equipes.append({g1_->GetText(1, r), nombretape(g1_->GetText(2, r)), nombretape(g1_->GetText(3, r))});
+  c.montent = txmd_[0]->text();
+  c.descendent = txmd_[1]->text();
+  c.duree = txmd_[2]->text();
+  c.debut = Txd_->text();
   c.fondsuivie = couleurssuivie_[0];
   c.textesuivie = couleurssuivie_[1];
 
@@ -129,11 +129,11 @@ void frmForm::creation(bool generer) {
       souspiege(QStringLiteral("\"lk_MouseUp\" de Frmform."), [&] { refusee = !creerchampionnat(c, generer); });
   if (refusee) {
     // Another championship took the name meanwhile: back to the last screen.
-    etapecourante = 5;
+    etapecourante_ = 5;
     return;
   }
   curseurnormal();
-  ++nbchampionnats;
+  ++nbchampionnats_;
   // After a failure too the chooser shows the destination.
   fin(0);
   if (!faite) return;
@@ -144,13 +144,13 @@ void frmForm::creation(bool generer) {
 }
 
 void frmForm::clignoter() {
-  if (!lba) return;
-  gras(lba, !lba->font().bold());
-  gras(eti[2], !eti[2]->font().bold());
-  if (lbch->isHidden()) return;
-  const QColor c = etape->palette().color(QPalette::WindowText);
+  if (!lba_) return;
+  gras(lba_, !lba_->font().bold());
+  gras(eti_[2], !eti_[2]->font().bold());
+  if (lbch_->isHidden()) return;
+  const QColor c = etape_->palette().color(QPalette::WindowText);
   const QColor bleu(0, 0, 192), cyan(0, 192, 192);
-  QPalette p = etape->palette();
+  QPalette p = etape_->palette();
   p.setColor(QPalette::WindowText, c == bleu ? cyan : bleu);
-  etape->setPalette(p);
+  etape_->setPalette(p);
 }

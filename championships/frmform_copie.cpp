@@ -50,155 +50,155 @@ class EtiquetteGlissee : public QLabel {
 }  // namespace
 
 void frmForm::construirecopie() {
-  cachc = new QFrame(cadr[0]);
-  cachc->setGeometry(0, pxfrm(1080), pxfrm(4665), pxfrm(5295) - pxfrm(1080));
-  cachc->setFrameShape(QFrame::Panel);
-  cachc->setFrameShadow(QFrame::Raised);
-  cachc->setAutoFillBackground(true);
-  cachc->hide();
+  cachc_ = new QFrame(cadr_[0]);
+  cachc_->setGeometry(0, pxfrm(1080), pxfrm(4665), pxfrm(5295) - pxfrm(1080));
+  cachc_->setFrameShape(QFrame::Panel);
+  cachc_->setFrameShadow(QFrame::Raised);
+  cachc_->setAutoFillBackground(true);
+  cachc_->hide();
 
-  Label3 = new QLabel(QStringLiteral("Origine"), cachc);
-  QFont gras = Label3->font();
+  Label3_ = new QLabel(QStringLiteral("Origine"), cachc_);
+  QFont gras = Label3_->font();
   gras.setBold(true);
-  Label3->setFont(gras);
-  legende(Label3, "#404040");
-  Label3->move(12, 8);
-  lecto = new fichiers::ListeLecteurs(cachc);
-  lecto->setGeometry(12, 28, 170, 24);
-  repo = new fichiers::ListeDossiers(&championnat::sousdossiers, cachc);
-  repo->setObjectName(QStringLiteral("repo"));
-  repo->setGeometry(12, 56, 260, 140);
+  Label3_->setFont(gras);
+  legende(Label3_, "#404040");
+  Label3_->move(12, 8);
+  lecto_ = new fichiers::ListeLecteurs(cachc_);
+  lecto_->setGeometry(12, 28, 170, 24);
+  repo_ = new fichiers::ListeDossiers(&championnat::sousdossiers, cachc_);
+  repo_->setObjectName(QStringLiteral("repo"));
+  repo_->setGeometry(12, 56, 260, 140);
 
-  auto* glissee = new EtiquetteGlissee(cachc);
-  lbcop = glissee;
-  lbcop->setObjectName(QStringLiteral("lbcop"));
-  lbcop->setAlignment(Qt::AlignCenter);
-  lbcop->setGeometry(12, 202, pxfrm(2800), 24);
+  auto* glissee = new EtiquetteGlissee(cachc_);
+  lbcop_ = glissee;
+  lbcop_->setObjectName(QStringLiteral("lbcop"));
+  lbcop_->setAlignment(Qt::AlignCenter);
+  lbcop_->setGeometry(12, 202, pxfrm(2800), 24);
   glissee->appui = [this] {
-    if (estdossierchampionnat(lbcop->text())) {
-      chargericone(1, lbcop, QStringLiteral("drag.ico"));
-      glisser::demarrer(lbcop, QString(), iconeglisser(lbcop));
+    if (estdossierchampionnat(lbcop_->text())) {
+      chargericone(1, lbcop_, QStringLiteral("drag.ico"));
+      glisser::demarrer(lbcop_, QString(), iconeglisser(lbcop_));
     }
   };
   glissee->survol = [this] { lbcop_MouseMove(); };
 
-  imcop = new BoutonImage(cachc);
-  imcop->setPixmap(ui::imagefleche(QSize(22, 30)));
-  imcop->setFixedSize(22, 30);
-  imcop->setObjectName(QStringLiteral("imcop"));
-  imcop->setToolTip(QStringLiteral("Cliquez pour lancer la copie "));
-  imcop->move(pxfrm(4300), 110);
-  Image4 = new BoutonImage(cachc);
-  Image4->setPixmap(ui::imagemot(QStringLiteral("Aide"), QSize(64, 26)));
-  Image4->setFixedSize(64, 26);
-  Image4->move(cachc->width() - 64 - 14, 201);
+  imcop_ = new BoutonImage(cachc_);
+  imcop_->setPixmap(ui::imagefleche(QSize(22, 30)));
+  imcop_->setFixedSize(22, 30);
+  imcop_->setObjectName(QStringLiteral("imcop"));
+  imcop_->setToolTip(QStringLiteral("Cliquez pour lancer la copie "));
+  imcop_->move(pxfrm(4300), 110);
+  Image4_ = new BoutonImage(cachc_);
+  Image4_->setPixmap(ui::imagemot(QStringLiteral("Aide"), QSize(64, 26)));
+  Image4_->setFixedSize(64, 26);
+  Image4_->move(cachc_->width() - 64 - 14, 201);
 
-  Label8 = new QLabel(cachc);
-  Label8->setWordWrap(true);
-  legende(Label8, "#202020");
-  Label8->setGeometry(12, 232, cachc->width() - 24, cachc->height() - 238);
+  Label8_ = new QLabel(cachc_);
+  Label8_->setWordWrap(true);
+  legende(Label8_, "#202020");
+  Label8_->setGeometry(12, 232, cachc_->width() - 24, cachc_->height() - 238);
 
-  for (BoutonImage* b : {imcop, Image4}) chargericone(2, b, QStringLiteral("h_arrow.cur"));
-  connect(imcop, &BoutonImage::relache, this, [this] { Dirdirs_DragDrop(repo->objectName()); });
-  connect(Image4, &BoutonImage::relache, this, [] { afficheraide(192); });
-  connect(lecto, &fichiers::ListeLecteurs::lecteurchange, this, [this](const QString& r) { lecto_Change(r); });
-  connect(repo, &fichiers::ListeDossiers::appuye, this,
+  for (BoutonImage* b : {imcop_, Image4_}) chargericone(2, b, QStringLiteral("h_arrow.cur"));
+  connect(imcop_, &BoutonImage::relache, this, [this] { Dirdirs_DragDrop(repo_->objectName()); });
+  connect(Image4_, &BoutonImage::relache, this, [] { afficheraide(192); });
+  connect(lecto_, &fichiers::ListeLecteurs::lecteurchange, this, [this](const QString& r) { lecto_Change(r); });
+  connect(repo_, &fichiers::ListeDossiers::appuye, this,
           [this](Qt::MouseButton b, Qt::KeyboardModifiers t) { repo_MouseDown(b, t); });
-  connect(repo, &fichiers::ListeDossiers::entree, this, [this] { repo->entrersurbrillance(); });
-  connect(repo, &fichiers::ListeDossiers::cheminchange, this, [this] { repo_Change(); });
+  connect(repo_, &fichiers::ListeDossiers::entree, this, [this] { repo_->entrersurbrillance(); });
+  connect(repo_, &fichiers::ListeDossiers::cheminchange, this, [this] { repo_Change(); });
 }
 
-bool frmForm::copievisible() const { return !cachc->isHidden(); }
+bool frmForm::copievisible() const { return !cachc_->isHidden(); }
 
 void frmForm::legendedossiers(bool destination) {
-  lab[1]->setText(destination ? QStringLiteral("Destination") : QStringLiteral("Dossiers"));
-  QFont f = lab[1]->font();
+  lab_[1]->setText(destination ? QStringLiteral("Destination") : QStringLiteral("Dossiers"));
+  QFont f = lab_[1]->font();
   f.setBold(destination);
-  lab[1]->setFont(f);
-  legende(lab[1], destination ? "#ff0000" : "#404040");
+  lab_[1]->setFont(f);
+  legende(lab_[1], destination ? "#ff0000" : "#404040");
 }
 
 void frmForm::basculercopie() {
-  cachc->setVisible(!copievisible());
+  cachc_->setVisible(!copievisible());
   if (copievisible()) {
-    cachc->raise();
-    if (repo->chemin().isEmpty()) {
-      const QSignalBlocker b(lecto);
-      lecto->fixerlecteur(G().dossiercourant);
-      repo->fixerchemin(G().dossiercourant);
+    cachc_->raise();
+    if (repo_->chemin().isEmpty()) {
+      const QSignalBlocker b(lecto_);
+      lecto_->fixerlecteur(G().dossiercourant);
+      repo_->fixerchemin(G().dossiercourant);
     }
   }
   legendedossiers(copievisible());
-  fichier->setVisible(fichier->topLevelItemCount() >= 1);
-  voir(!copievisible() && !fichier->isHidden());
+  fichier_->setVisible(fichier_->topLevelItemCount() >= 1);
+  voir(!copievisible() && !fichier_->isHidden());
 }
 
 void frmForm::fermercopie() {
-  cachc->hide();
+  cachc_->hide();
   legendedossiers(false);
-  voir(nbchampionnats > 0);
+  voir(nbchampionnats_ > 0);
   remettredestination();
 }
 
 void frmForm::masquercopie() {
-  cachc->hide();
-  lab[1]->setText(QStringLiteral("Dossiers"));
-  lab[1]->adjustSize();
-  voir(nbchampionnats > 0);
+  cachc_->hide();
+  lab_[1]->setText(QStringLiteral("Dossiers"));
+  lab_[1]->adjustSize();
+  voir(nbchampionnats_ > 0);
   curseurnormal();
 }
 
 void frmForm::lecto_Change(const QString& racine) {
-  if (lecteurlisible(racine, lecto, repo->chemin())) repo->fixerchemin(racine);
+  if (lecteurlisible(racine, lecto_, repo_->chemin())) repo_->fixerchemin(racine);
 }
 
 void frmForm::repo_MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
   if (bouton == Qt::LeftButton && !(touches & Qt::ControlModifier)) {
-    repo->entrersurbrillance();
+    repo_->entrersurbrillance();
     return;
   }
-  chargericone(1, repo, QStringLiteral("drag.ico"));
-  glisser::demarrer(repo, QString(), iconeglisser(repo));
+  chargericone(1, repo_, QStringLiteral("drag.ico"));
+  glisser::demarrer(repo_, QString(), iconeglisser(repo_));
 }
 
 void frmForm::repo_Change() {
-  const QString c = repo->chemin();
+  const QString c = repo_->chemin();
   if (estdossierchampionnat(c)) {
-    lbcop->setText(QFileInfo(c).fileName());
-    lbcop->setStyleSheet(QStringLiteral("background: #00c000; color: black;"));
-    lbcop->resize(pxfrm(2350), lbcop->height());
+    lbcop_->setText(QFileInfo(c).fileName());
+    lbcop_->setStyleSheet(QStringLiteral("background: #00c000; color: black;"));
+    lbcop_->resize(pxfrm(2350), lbcop_->height());
   } else {
-    lbcop->setText(QStringLiteral("Sélectionnez un championnat"));
-    lbcop->setStyleSheet(QStringLiteral("background: #c00000; color: white;"));
-    lbcop->resize(pxfrm(2800), lbcop->height());
+    lbcop_->setText(QStringLiteral("Sélectionnez un championnat"));
+    lbcop_->setStyleSheet(QStringLiteral("background: #c00000; color: white;"));
+    lbcop_->resize(pxfrm(2800), lbcop_->height());
   }
 }
 
 void frmForm::lbcop_MouseMove() {
-  if (estdossierchampionnat(lbcop->text())) {
-    chargericone(2, lbcop, QStringLiteral("main.ico"));
-    lbcop->setToolTip(QStringLiteral("Cliquez puis faites \"Glisser\" dans le cadre \"Destination\" (") +
-                      QDir::toNativeSeparators(Dirdirs->chemin()) + QStringLiteral(")"));
+  if (estdossierchampionnat(lbcop_->text())) {
+    chargericone(2, lbcop_, QStringLiteral("main.ico"));
+    lbcop_->setToolTip(QStringLiteral("Cliquez puis faites \"Glisser\" dans le cadre \"Destination\" (") +
+                      QDir::toNativeSeparators(Dirdirs_->chemin()) + QStringLiteral(")"));
   } else {
-    lbcop->unsetCursor();
-    lbcop->setToolTip(QString());
+    lbcop_->unsetCursor();
+    lbcop_->setToolTip(QString());
   }
 }
 
 void frmForm::minu_Timer() {
   clignoter();
-  if (copievisible()) imcop->move(imcop->x() == pxfrm(4300) ? pxfrm(4400) : pxfrm(4300), imcop->y());
+  if (copievisible()) imcop_->move(imcop_->x() == pxfrm(4300) ? pxfrm(4400) : pxfrm(4300), imcop_->y());
 }
 
 void frmForm::Dirdirs_DragDrop(const QString& etiquette) {
-  if (etiquette != repo->objectName() && etiquette != lbcop->objectName()) {
+  if (etiquette != repo_->objectName() && etiquette != lbcop_->objectName()) {
     masquercopie();
     return;
   }
   commande([this] {
     if (refuserpendantjx()) return;
-    const QString orig = repo->chemin();
-    const QString dest = Dirdirs->chemin();
+    const QString orig = repo_->chemin();
+    const QString dest = Dirdirs_->chemin();
     const QString nom = QFileInfo(orig).fileName();
     if (!estdossierchampionnat(orig)) {
       ui::msgbox(QStringLiteral("Le championnat d'origine n'est pas conforme. (Il doit avoir une extension de type  :  "

@@ -60,7 +60,7 @@ void frmForm::renommer() {
   if (!n.endsWith(championnat::extension)) n += championnat::extension;
   if (!verifnomfichier(n)) return;
   championnat::renommer(g.dossiercourant, v, n);
-  repo->rafraichir();
+  repo_->rafraichir();
   Dirdirs_Change();
 }
 
@@ -79,8 +79,8 @@ void frmForm::supprimer() {
     FichiersFermes fermes;
     curseurattente();
     championnat::supprimer(g.dossiercourant, nom);
-    --nbchampionnats;
-    repo->rafraichir();
+    --nbchampionnats_;
+    repo_->rafraichir();
     Dirdirs_Change();
   }
   if (!QFileInfo::exists(fichiertextures())) texturesdefaut();

@@ -25,40 +25,40 @@
 void frmForm::pointerdossier(const QString& dossier) {
   const QString d = QFileInfo(dossier).isDir() ? dossier : fichiers::lecteurde(dossier);
   {
-    const QSignalBlocker b(drvdrives);
-    drvdrives->fixerlecteur(d);
+    const QSignalBlocker b(drvdrives_);
+    drvdrives_->fixerlecteur(d);
   }
-  Dirdirs->fixerchemin(d);
+  Dirdirs_->fixerchemin(d);
 }
 
-QString frmForm::dossierpointe() const { return Dirdirs->chemin(); }
+QString frmForm::dossierpointe() const { return Dirdirs_->chemin(); }
 
 void frmForm::Dirdirs_Change() {
   Globales& g = G();
   souspiege(QStringLiteral("\"Dirdirs\" de Frmform."), [&] {
-    g.dossiercourant = championnat::normaliserdossier(Dirdirs->chemin());
+    g.dossiercourant = championnat::normaliserdossier(Dirdirs_->chemin());
     dossierparlecteur_.insert(fichiers::lecteurde(g.dossiercourant), g.dossiercourant);
     {
-      const QSignalBlocker b(drvdrives);
-      drvdrives->fixerlecteur(g.dossiercourant);
+      const QSignalBlocker b(drvdrives_);
+      drvdrives_->fixerlecteur(g.dossiercourant);
     }
-    nbchampionnats = 0;
+    nbchampionnats_ = 0;
     g.nomchamp.clear();
     championnat::enleverbrouillons(g.dossiercourant);
-    Dirdirs->rafraichir();
-    fichier->clear();
+    Dirdirs_->rafraichir();
+    fichier_->clear();
     const QIcon icone = style()->standardIcon(QStyle::SP_DirIcon);
-    for (int i = 0; i < Dirdirs->nombre(); ++i) {
-      const QString nom = QFileInfo(Dirdirs->sousdossier(i)).fileName();
+    for (int i = 0; i < Dirdirs_->nombre(); ++i) {
+      const QString nom = QFileInfo(Dirdirs_->sousdossier(i)).fileName();
       if (!estdossierchampionnat(nom)) continue;
-      auto* it = new QTreeWidgetItem(fichier, {nom.chopped(championnat::extension.size())});
+      auto* it = new QTreeWidgetItem(fichier_, {nom.chopped(championnat::extension.size())});
       it->setIcon(0, icone);
-      ++nbchampionnats;
+      ++nbchampionnats_;
     }
-    voir(!copievisible() && nbchampionnats > 0);
-    if (nbchampionnats >= 1) {
-      fichier->setCurrentItem(fichier->topLevelItem(0));
-      fichier->topLevelItem(0)->setSelected(true);
+    voir(!copievisible() && nbchampionnats_ > 0);
+    if (nbchampionnats_ >= 1) {
+      fichier_->setCurrentItem(fichier_->topLevelItem(0));
+      fichier_->topLevelItem(0)->setSelected(true);
     }
   });
 }
@@ -73,28 +73,28 @@ bool frmForm::lecteurlisible(const QString& racine, fichiers::ListeLecteurs* lis
 }
 
 void frmForm::drvdrives_Change(const QString& racine) {
-  if (!lecteurlisible(racine, drvdrives, Dirdirs->chemin())) return;
+  if (!lecteurlisible(racine, drvdrives_, Dirdirs_->chemin())) return;
   const QString dernier = dossierparlecteur_.value(racine);
-  Dirdirs->fixerchemin(QFileInfo(dernier).isDir() ? dernier : racine);
+  Dirdirs_->fixerchemin(QFileInfo(dernier).isDir() ? dernier : racine);
 }
 
 void frmForm::Dirdirs_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
   const auto t = touches & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  if (bouton == Qt::LeftButton) Dirdirs->entrersurbrillance();
-  else if (bouton == Qt::RightButton && t == Qt::NoModifier) a->popup(QCursor::pos());
+  if (bouton == Qt::LeftButton) Dirdirs_->entrersurbrillance();
+  else if (bouton == Qt::RightButton && t == Qt::NoModifier) a_->popup(QCursor::pos());
 }
 
 void frmForm::fichier_ItemClick() {
-  const QTreeWidgetItem* it = fichier->currentItem();
-  G().nomchamp = nbchampionnats != 0 && it ? enleverblancs(it->text(0)) : QString();
+  const QTreeWidgetItem* it = fichier_->currentItem();
+  G().nomchamp = nbchampionnats_ != 0 && it ? enleverblancs(it->text(0)) : QString();
 }
 
 void frmForm::selectionner(const QString& nom) {
-  for (int i = 0; i < fichier->topLevelItemCount(); ++i) {
-    QTreeWidgetItem* it = fichier->topLevelItem(i);
+  for (int i = 0; i < fichier_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* it = fichier_->topLevelItem(i);
     if (enleverblancs(it->text(0)).toUpper() == enleverblancs(nom).toUpper()) {
-      fichier->clearSelection();
-      fichier->setCurrentItem(it);
+      fichier_->clearSelection();
+      fichier_->setCurrentItem(it);
       it->setSelected(true);
       G().nomchamp = it->text(0);
       return;
@@ -103,8 +103,8 @@ void frmForm::selectionner(const QString& nom) {
 }
 
 QString frmForm::premiereselection() const {
-  for (int i = 0; i < fichier->topLevelItemCount(); ++i)
-    if (fichier->topLevelItem(i)->isSelected()) return fichier->topLevelItem(i)->text(0);
+  for (int i = 0; i < fichier_->topLevelItemCount(); ++i)
+    if (fichier_->topLevelItem(i)->isSelected()) return fichier_->topLevelItem(i)->text(0);
   return QString();
 }
 

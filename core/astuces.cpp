@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
 
@@ -25,12 +24,11 @@ const QString nomastuces = QStringLiteral("ASTU_BR.TXT");
 
 QString fichierastuces() { return chemins::resoudre(G().dossierappli, nomastuces); }
 
-astuces::astuces() {
-  setObjectName(QStringLiteral("astuces"));
+astuces::astuces() : FenetreDialogue(QStringLiteral("astuces")) {
   setWindowTitle(QStringLiteral("Astuce du jour"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(460, 250);
-  G().feuilleactive = this;
+  zonetexture(this, 13, 1);
+  deveniractive();
 
   im = new QLabel(this);
   im->setGeometry(14, 14, 96, 96);
@@ -101,10 +99,6 @@ astuces::astuces() {
   DisplayCurrentTip();
 }
 
-astuces::~astuces() {
-  if (G().feuilleactive == this) G().feuilleactive = nullptr;
-}
-
 void astuces::LoadTips(QString& fichier, bool& charge) {
   charge = false;
   if (fichier.isEmpty()) return;
@@ -140,23 +134,7 @@ void astuces::changeroption() {
 }
 
 void astuces::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  G().feuilleactive = this;
+  FenetreDialogue::showEvent(e);
+  deveniractive();
   chargericone(0, im, QStringLiteral("eureka2.gif"));
-}
-
-void astuces::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  QDialog::keyPressEvent(e);
-}
-
-void astuces::mouseReleaseEvent(QMouseEvent* e) {
-  if ((e->modifiers() & Qt::ControlModifier) && (e->modifiers() & Qt::ShiftModifier)) {
-    changertexture(13, 1);
-    return;
-  }
-  QDialog::mouseReleaseEvent(e);
 }

@@ -1,19 +1,19 @@
 #pragma once
 // The tip of the day: one tip of "ASTU_BR.TXT" (one a line), next and
 // previous, and the check box that shows the window at start.
-#include <QDialog>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+
+#include "core/fenetrebase.h"
 
 class BoutonImage;
 class QCheckBox;
 class QLabel;
 
-class astuces : public QDialog {
+class astuces : public FenetreDialogue {
  public:
   astuces();
-  ~astuces() override;
 
   // Adds the lines of the file to the tips; charge tells whether it was read.
   void LoadTips(QString& fichier, bool& charge);
@@ -31,8 +31,6 @@ class astuces : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void avancer(int pas);

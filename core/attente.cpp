@@ -26,8 +26,11 @@ void etape(F&& f) {
 }
 }  // namespace
 
-attente::attente() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
-  setObjectName(QStringLiteral("attente"));
+attente::attente() : FenetreDialogue(QStringLiteral("attente")) {
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  garderafermeture();
+  // It stands over the work of the active window, which stays the active one.
+  fenetreoutil();
   setWindowTitle(QStringLiteral("BRALO-II"));
   setFixedSize(270, 222);
   lab = new QLabel(QStringLiteral(" Veuillez patienter svp.   traitement en cours..."), this);

@@ -1,12 +1,13 @@
 #pragma once
 // The wait window that long work shows while it runs, with a text the worker
 // updates; it also carries the program-wide help call.
-#include <QDialog>
 #include <cstdint>
+
+#include "core/fenetrebase.h"
 
 class QLabel;
 
-class attente : public QDialog {
+class attente : public FenetreDialogue {
  public:
   attente();
 

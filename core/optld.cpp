@@ -1,12 +1,10 @@
 #include "core/optld.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <cmath>
 #include <optional>
@@ -57,10 +55,8 @@ void ecrireoptld(int n) { ecrireenr(numero::optlist, n, tamponoptld()); }
 
 }  // namespace
 
-optld::optld(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("optld"));
+optld::optld(QWidget* parent) : FenetreDialogue(QStringLiteral("optld"), parent) {
   setWindowTitle(QStringLiteral("Options des listes déroulantes"));
-  setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setMinimumHeight(430);
   auto* plan = new QHBoxLayout(this);
@@ -149,12 +145,13 @@ optld::optld(QWidget* parent) : QDialog(parent) {
   connect(g2_, &Grille::KeyDown, this, [this](int& t, int) {
     if (t == 46) g2_->ClearSelectedCells();
   });
-  for (QWidget* w : {static_cast<QWidget*>(l_->viewport()), static_cast<QWidget*>(cad_), static_cast<QWidget*>(lb_[0]),
-                     static_cast<QWidget*>(lb_[1]), static_cast<QWidget*>(lb_[2])})
-    w->installEventFilter(this);
+  zonetexture(this, zoneoptld, 1);
+  zonetexture(l_, zonelisteoptld);
+  // The labels of the frame pass their clicks on to it.
+  zonetexture(cad_, zonecadreoptld);
 
   souspiege(libelleoptld, [this] {
-    G().feuilleactive = this;
+    deveniractive();
     chargericone(2, bt_, QStringLiteral("H_Arrow.Cur"));
     appliquertexture(l_, zonelisteoptld);
     appliquertexture(cad_, zonecadreoptld);
@@ -168,40 +165,16 @@ optld::optld(QWidget* parent) : QDialog(parent) {
 
 optld::~optld() {
   // Unloaded with the program after the files were closed: nothing left to write.
-  if (!ferme_ && fichier(numero::optlist).estOuvert()) souspiege(libelleoptld, [this] { puter(); });
+  if (!fermee() && fichier(numero::optlist).estOuvert()) souspiege(libelleoptld, [this] { puter(); });
 }
 
-bool optld::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) G().feuilleactive = this;
-  return QDialog::event(e);
-}
-
-void optld::closeEvent(QCloseEvent* e) {
-  if (!ferme_ && fichier(numero::optlist).estOuvert()) souspiege(libelleoptld, [this] { puter(); });
-  ferme_ = true;
-  e->accept();
+void optld::fermeture() {
+  if (fichier(numero::optlist).estOuvert()) souspiege(libelleoptld, [this] { puter(); });
 }
 
 void optld::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
+  FenetreDialogue::resizeEvent(e);
   appliquertexture(this, zoneoptld);
-}
-
-void optld::mouseReleaseEvent(QMouseEvent* e) {
-  if ((e->modifiers() & Qt::ShiftModifier) && (e->modifiers() & Qt::ControlModifier)) changertexture(zoneoptld, 1, this);
-  QDialog::mouseReleaseEvent(e);
-}
-
-bool optld::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonRelease) {
-    const auto m = static_cast<QMouseEvent*>(e)->modifiers();
-    if ((m & Qt::ShiftModifier) && (m & Qt::ControlModifier)) {
-      if (o == l_->viewport()) changertexture(zonelisteoptld, 2, l_);
-      else changertexture(zonecadreoptld, 2, cad_);
-      return true;
-    }
-  }
-  return QDialog::eventFilter(o, e);
 }
 
 void optld::l_ItemClick(QListWidgetItem* item) {

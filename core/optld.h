@@ -6,9 +6,10 @@
 // (records 10 and 11, tied to the categories by row number: that list is not
 // offered for sorting by a header click, so that the limits stay with their
 // categories).
-#include <QDialog>
 #include <array>
 #include <cstdint>
+
+#include "core/fenetrebase.h"
 
 class BoutonImage;
 class Grille;
@@ -17,7 +18,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 
-class optld : public QDialog {
+class optld : public FenetreDialogue {
   Q_OBJECT
 
  public:
@@ -42,11 +43,8 @@ class optld : public QDialog {
   BoutonImage* bt() const { return bt_; }
 
  protected:
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void g1_Change(int col, int row);
@@ -62,7 +60,6 @@ class optld : public QDialog {
   std::array<QLabel*, 3> lb_{};
   BoutonImage* bt_ = nullptr;
   int16_t listecourante_ = 1;
-  bool ferme_ = false;
 };
 
 // Loads the editor, opens it on list n (1 to 8) and shows it modally, as the

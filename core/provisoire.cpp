@@ -11,8 +11,8 @@
 #include "core/logo.h"
 
 FenetreProvisoire::FenetreProvisoire(const QString& nom, const QString& intitule, QWidget* parent)
-    : QDialog(parent) {
-  setObjectName(nom);
+    : FenetreDialogue(nom, parent) {
+  garderafermeture();
   setWindowTitle(QStringLiteral("BRALO-II - ") + intitule);
   auto* v = new QVBoxLayout(this);
   auto* t = new QLabel(QStringLiteral("La fenêtre « ") + intitule +
@@ -39,11 +39,10 @@ EntreeProvisoire::EntreeProvisoire() : FenetreProvisoire(QStringLiteral("Entree"
   Ouvrlog(1);
 }
 
-void EntreeProvisoire::done(int r) {
-  // Every way out ends here (the close box rejects the dialog too); the chooser
-  // shows before this window goes, so the program never loses its last window.
-  if (!fenetres::estchargee(QStringLiteral("jx"))) fenetres::afficher(QStringLiteral("frmForm"));
-  QDialog::done(r);
+void EntreeProvisoire::fermeture() {
+  // The chooser shows before this window goes, so the program never loses its last window;
+  // unloaded without being on show, it hands nothing on.
+  if (isVisible() && !fenetres::estchargee(QStringLiteral("jx"))) fenetres::afficher(QStringLiteral("frmForm"));
 }
 
 SesamProvisoire::SesamProvisoire() : FenetreProvisoire(QStringLiteral("sesam"), QStringLiteral("Code d'accès à BRALO-II")) {}
@@ -57,7 +56,7 @@ void SesamProvisoire::verrouiller() {
                               "BRALO-II va s'arrêter."));
 }
 
-void SesamProvisoire::done(int r) {
-  QDialog::done(r);
-  if (verrou_) finprogramme();
+void SesamProvisoire::fermeture() {
+  // Closed by the user at the gate; unloaded unseen, it ends nothing.
+  if (verrou_ && isVisible()) finprogramme();
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Stand-ins for the windows that later versions bring: a small dialog that
 // says in French that the window is not available yet.
-#include <QDialog>
 #include <QString>
+
+#include "core/fenetrebase.h"
 
 class QLabel;
 
-class FenetreProvisoire : public QDialog {
+class FenetreProvisoire : public FenetreDialogue {
  public:
   // nom: the window's name; intitule: what the user knows it as.
   FenetreProvisoire(const QString& nom, const QString& intitule, QWidget* parent = nullptr);
@@ -22,7 +23,9 @@ class FenetreProvisoire : public QDialog {
 class EntreeProvisoire : public FenetreProvisoire {
  public:
   EntreeProvisoire();
-  void done(int r) override;
+
+ protected:
+  void fermeture() override;
 };
 
 // The access-code window cannot check or choose a code yet. Opened by the
@@ -32,7 +35,9 @@ class SesamProvisoire : public FenetreProvisoire {
  public:
   SesamProvisoire();
   void verrouiller();
-  void done(int r) override;
+
+ protected:
+  void fermeture() override;
 
  private:
   bool verrou_ = false;

@@ -48,32 +48,32 @@ QPixmap imagepalette() {
 
 }  // namespace
 
-texture::texture() : QDialog(QApplication::activeWindow()) {
-  setObjectName(QStringLiteral("texture"));
+texture::texture() : FenetreDialogue(QStringLiteral("texture"), QApplication::activeWindow()) {
   setWindowTitle(QStringLiteral("Textures et couleurs"));
-  setAttribute(Qt::WA_DeleteOnClose);
+  // The zone painted is the active window's: it stays the active one.
+  fenetreoutil();
   setFixedSize(420, 300);
   curseurattente();
   sanserreur([] { lireenr(numero::textures, 1, G().enrtextures); });
 
-  l = new QListWidget(this);
-  l->setGeometry(10, 10, 110, 280);
-  for (int k = 1; k <= 74; ++k) l->addItem(QStringLiteral("Fond-%1").arg(k, 2, 10, QLatin1Char('0')));
-  connect(l, &QListWidget::itemClicked, this, [this] { choisirimage(); });
+  l_ = new QListWidget(this);
+  l_->setGeometry(10, 10, 110, 280);
+  for (int k = 1; k <= 74; ++k) l_->addItem(QStringLiteral("Fond-%1").arg(k, 2, 10, QLatin1Char('0')));
+  connect(l_, &QListWidget::itemClicked, this, [this] { choisirimage(); });
 
-  cad = new QFrame(this);
-  cad->setFrameShape(QFrame::StyledPanel);
-  cad->setGeometry(130, 10, 210, 280);
-  Label1 = new BoutonImage(QStringLiteral("Dégradés"), cad);
-  QFont gras = Label1->font();
+  cad_ = new QFrame(this);
+  cad_->setFrameShape(QFrame::StyledPanel);
+  cad_->setGeometry(130, 10, 210, 280);
+  Label1_ = new BoutonImage(QStringLiteral("Dégradés"), cad_);
+  QFont gras = Label1_->font();
   gras.setBold(true);
-  Label1->setFont(gras);
-  Label1->setAlignment(Qt::AlignCenter);
-  Label1->setGeometry(10, 8, 190, 22);
-  connect(Label1, &BoutonImage::relache, this, [this] { infozone(); });
+  Label1_->setFont(gras);
+  Label1_->setAlignment(Qt::AlignCenter);
+  Label1_->setGeometry(10, 8, 190, 22);
+  connect(Label1_, &BoutonImage::relache, this, [this] { infozone(); });
   const QColor couleurs[] = {Qt::blue, Qt::green, Qt::red, Qt::cyan, Qt::magenta, Qt::yellow};
   for (int k = 0; k < 6; ++k) {
-    auto* b = new BoutonImage(cad);
+    auto* b = new BoutonImage(cad_);
     b->setGeometry(14 + (k % 3) * 64, 38 + (k / 3) * 32, 52, 24);
     b->setAutoFillBackground(true);
     b->setFrameShape(QFrame::Panel);
@@ -82,22 +82,22 @@ texture::texture() : QDialog(QApplication::activeWindow()) {
     p.setColor(QPalette::Window, couleurs[k]);
     b->setPalette(p);
     connect(b, &BoutonImage::relache, this, [this, k] { choisirmode(k); });
-    lblCol[size_t(k)] = b;
+    lblCol_[size_t(k)] = b;
   }
   for (int i = 0; i < 2; ++i) {
-    auto* s = new QScrollBar(Qt::Vertical, cad);
+    auto* s = new QScrollBar(Qt::Vertical, cad_);
     s->setRange(0, 255);
     s->setGeometry(30 + i * 44, 112, 18, 150);
     connect(s, &QScrollBar::valueChanged, this, [this] { changerdefilement(); });
-    sch[size_t(i)] = s;
+    sch_[size_t(i)] = s;
   }
-  chkh = new QCheckBox(QStringLiteral("Verticale"), cad);
-  chkh->setToolTip(QStringLiteral("Trame verticale ou horizontale"));
-  chkh->setGeometry(110, 140, 95, 24);
-  chk = new QCheckBox(QStringLiteral("Inverser"), cad);
-  chk->setToolTip(QStringLiteral("Modifie le sens de la trame "));
-  chk->setGeometry(110, 180, 95, 24);
-  for (QCheckBox* c : {chkh, chk})
+  chkh_ = new QCheckBox(QStringLiteral("Verticale"), cad_);
+  chkh_->setToolTip(QStringLiteral("Trame verticale ou horizontale"));
+  chkh_->setGeometry(110, 140, 95, 24);
+  chk_ = new QCheckBox(QStringLiteral("Inverser"), cad_);
+  chk_->setToolTip(QStringLiteral("Modifie le sens de la trame "));
+  chk_->setGeometry(110, 180, 95, 24);
+  for (QCheckBox* c : {chkh_, chk_})
     connect(c, &QCheckBox::clicked, this, [this] { inscrgr(); });
 
   const QString bulles[] = {
@@ -111,35 +111,35 @@ texture::texture() : QDialog(QApplication::activeWindow()) {
     b->setAlignment(Qt::AlignCenter);
     b->setToolTip(bulles[k]);
     connect(b, &BoutonImage::relache, this, [this, k] { relacheCf(k); });
-    cf[size_t(k)] = b;
+    cf_[size_t(k)] = b;
   }
-  cf[0]->setPixmap(imagepalette());
-  cf[1]->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
-  cf[3]->setPixmap(style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(32, 32));
-  chargericone(0, cf[2], QStringLiteral("Portefer.ico"));
-  connect(cf[2], &BoutonImage::appuye, this, [this] { chargericone(0, cf[2], QStringLiteral("Portouv.ico")); });
+  cf_[0]->setPixmap(imagepalette());
+  cf_[1]->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+  cf_[3]->setPixmap(style()->standardIcon(QStyle::SP_DialogHelpButton).pixmap(32, 32));
+  chargericone(0, cf_[2], QStringLiteral("Portefer.ico"));
+  connect(cf_[2], &BoutonImage::appuye, this, [this] { chargericone(0, cf_[2], QStringLiteral("Portouv.ico")); });
 
-  im = new BoutonImage(this);
-  im->setGeometry(362, 120, 40, 40);
-  im->setFrameShape(QFrame::Panel);
-  im->setFrameShadow(QFrame::Sunken);
-  im->setAutoFillBackground(true);
-  QPalette p = im->palette();
+  im_ = new BoutonImage(this);
+  im_->setGeometry(362, 120, 40, 40);
+  im_->setFrameShape(QFrame::Panel);
+  im_->setFrameShadow(QFrame::Sunken);
+  im_->setAutoFillBackground(true);
+  QPalette p = im_->palette();
   p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-  im->setPalette(p);
-  im->setToolTip(QStringLiteral("Couleur ") + systeme + QStringLiteral(" de Windows "));
-  connect(im, &BoutonImage::relache, this, [this] { couleursysteme(); });
+  im_->setPalette(p);
+  im_->setToolTip(QStringLiteral("Couleur ") + systeme + QStringLiteral(" de Windows "));
+  connect(im_, &BoutonImage::relache, this, [this] { couleursysteme(); });
 
-  QList<QWidget*> boutons{im, Label1};
-  for (auto* b : lblCol) boutons << b;
-  for (auto* b : cf) boutons << b;
+  QList<QWidget*> boutons{im_, Label1_};
+  for (auto* b : lblCol_) boutons << b;
+  for (auto* b : cf_) boutons << b;
   for (QWidget* b : boutons) chargericone(2, b, QStringLiteral("H_Arrow.Cur"));
 }
 
 QWidget* texture::cible() const { return G().typezone == 1 ? G().feuilleactive.data() : G().controleactif.data(); }
 
 void texture::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
+  FenetreDialogue::showEvent(e);
   if (!active_) {
     active_ = true;
     activer();
@@ -151,22 +151,22 @@ void texture::activer() {
     sanserreur([this] {
       QWidget* c = G().controleactif;
       const bool liste = c && (c->inherits("QListView") || c->inherits("QTreeView"));
-      cad->setVisible(!liste);
-      cf[1]->setVisible(!liste);
-      im->setVisible(!liste);
-      if (!liste) cf[0]->setVisible(true);
+      cad_->setVisible(!liste);
+      cf_[1]->setVisible(!liste);
+      im_->setVisible(!liste);
+      if (!liste) cf_[0]->setVisible(true);
     });
   }
   sanserreur([this] {
     const QString entree = entreetexture(G().numzone);
     if (entree.contains(QLatin1String(".JPG"))) {
       const int k = entree.left(2).toInt();
-      if (k >= 0 && k < l->count()) {
-        l->setCurrentRow(k);
+      if (k >= 0 && k < l_->count()) {
+        l_->setCurrentRow(k);
         choisirimage();
       }
     } else {
-      l->setCurrentRow(-1);
+      l_->setCurrentRow(-1);
     }
   });
   curseurnormal();
@@ -174,7 +174,7 @@ void texture::activer() {
 
 void texture::choisirimage() {
   souspiege(libelletexture, [this] {
-    const int k = l->currentRow();
+    const int k = l_->currentRow();
     if (k < 0) return;
     const QString nom = QStringLiteral("%1.JPG").arg(k, 2, 10, QLatin1Char('0'));
     poserimagetexture(cible(), nom);
@@ -185,8 +185,8 @@ void texture::choisirimage() {
 void texture::choisirmode(int k) {
   souspiege(libelletexture, [this, k] {
     mode_ = k;
-    for (QScrollBar* s : sch) s->setValue(0);
-    sch[1]->setVisible(k <= 2);
+    for (QScrollBar* s : sch_) s->setValue(0);
+    sch_[1]->setVisible(k <= 2);
     degradecouleurs(int16_t(k), 0, 0);
     inscrgr();
   });
@@ -194,16 +194,16 @@ void texture::choisirmode(int k) {
 
 void texture::changerdefilement() {
   souspiege(libelletexture, [this] {
-    degradecouleurs(int16_t(mode_), int16_t(sch[0]->value()), int16_t(sch[1]->value()));
+    degradecouleurs(int16_t(mode_), int16_t(sch_[0]->value()), int16_t(sch_[1]->value()));
     inscrgr();
   });
 }
 
 void texture::inscrgr() {
   sanserreur([this] {
-    const int direction = chkh->isChecked() ? 1 : 0, sens = chk->isChecked() ? 1 : 0;
+    const int direction = chkh_->isChecked() ? 1 : 0, sens = chk_->isChecked() ? 1 : 0;
     sanserreur([&] { peindredegrade(int16_t(direction), cible(), int16_t(sens)); });
-    inscrireentreetexture(G().numzone, codedegrade(mode_, sch[0]->value(), sch[1]->value(), direction, sens));
+    inscrireentreetexture(G().numzone, codedegrade(mode_, sch_[0]->value(), sch_[1]->value(), direction, sens));
   });
 }
 
@@ -219,7 +219,7 @@ void texture::couleurunie() {
 void texture::couleursysteme() {
   souspiege(libelletexture, [this] {
     QWidget* c = cible();
-    if (c) fond::couleur(c, im->palette().color(QPalette::Window));
+    if (c) fond::couleur(c, im_->palette().color(QPalette::Window));
     poserimagetexture(c, QString());
     inscrireentreetexture(G().numzone, QString());
   });
@@ -241,7 +241,7 @@ void texture::relacheCf(int k) {
                      ui::style::OK | ui::style::Information, QStringLiteral("BRALO-II"));
         break;
       case 2:
-        chargericone(0, cf[2], QStringLiteral("Portefer.ico"));
+        chargericone(0, cf_[2], QStringLiteral("Portefer.ico"));
         close();
         break;
       case 3: afficheraide(127); break;
@@ -251,7 +251,4 @@ void texture::relacheCf(int k) {
   }
 }
 
-void texture::done(int r) {
-  G().controleactif = nullptr;
-  QDialog::done(r);
-}
+void texture::fermeture() { G().controleactif = nullptr; }

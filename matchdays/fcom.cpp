@@ -1,7 +1,6 @@
 #include "matchdays/fcom.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -59,14 +58,13 @@ auto souscommun(QWidget* w, F&& f) {
 
 }  // namespace
 
-fcom::fcom(QWidget* parent) : QDialog(parent) {
-  setAttribute(Qt::WA_DeleteOnClose);
+fcom::fcom(QWidget* parent) : FenetreDialogue(QStringLiteral("fcom"), parent) {
   setModal(false);
   resize(640, 420);
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(4, 4, 4, 4);
-  bar = new QToolBar(this);
-  bar->setIconSize({22, 22});
+  bar_ = new QToolBar(this);
+  bar_->setIconSize({22, 22});
   const char* const bulles[18] = {nullptr,
                                   "Ouvrir",
                                   "Enregistrer",
@@ -89,22 +87,22 @@ fcom::fcom(QWidget* parent) : QDialog(parent) {
                                 "C",     "D",   nullptr, "Img", nullptr, "Déf", nullptr, "?"};
   for (int i = 1; i <= 17; ++i) {
     if (!bulles[i]) {
-      boutons[size_t(i)] = bar->addSeparator();
+      boutons_[size_t(i)] = bar_->addSeparator();
       continue;
     }
-    QAction* a = bar->addAction(QIcon(ui::imagemot(QString::fromUtf8(mots[i]), {32, 22})), QString::fromUtf8(bulles[i]));
+    QAction* a = bar_->addAction(QIcon(ui::imagemot(QString::fromUtf8(mots[i]), {32, 22})), QString::fromUtf8(bulles[i]));
     a->setToolTip(QString::fromUtf8(bulles[i]));
     if (i >= 9 && i <= 11) a->setCheckable(true);
     connect(a, &QAction::triggered, this, [this, i] { souspiege(libellefcom, [&] { bar_Click(i); }); });
-    boutons[size_t(i)] = a;
+    boutons_[size_t(i)] = a;
   }
-  disposition->addWidget(bar);
-  tx = new QTextEdit(this);
-  tx->setAcceptRichText(true);
-  tx->installEventFilter(this);
-  disposition->addWidget(tx);
-  connect(tx, &QTextEdit::cursorPositionChanged, this, [this] { suivrealignement(); });
-  G().feuilleactive = this;
+  disposition->addWidget(bar_);
+  tx_ = new QTextEdit(this);
+  tx_->setAcceptRichText(true);
+  tx_->installEventFilter(this);
+  disposition->addWidget(tx_);
+  connect(tx_, &QTextEdit::cursorPositionChanged, this, [this] { suivrealignement(); });
+  deveniractive();
   premierplan(this, -1);
   inscrf();
 }
@@ -119,14 +117,14 @@ void fcom::defaut() {
   f.setFontWeight(g.enrpara[67].versbooleen() ? QFont::Bold : QFont::Normal);
   f.setFontItalic(g.enrpara[70].versbooleen());
   f.setForeground(couleurfcom(g.enrpara[65], QPalette::WindowText));
-  tx->mergeCurrentCharFormat(f);
+  tx_->mergeCurrentCharFormat(f);
   lireparametres(1);
 }
 
 void fcom::inscrf() {
   Globales& g = G();
   // The text the window holds would be replaced: it is offered for saving first, where it was loaded.
-  if (modifie && !tx->document()->isEmpty() && demanderenregistrer(modifie) && !enregistrer()) return;
+  if (modifie_ && !tx_->document()->isEmpty() && demanderenregistrer(modifie_) && !enregistrer()) return;
   dossier_ = g.repertoirecourant;
   equipe_ = g.nomequipe;
   jour_ = g.journee;
@@ -135,14 +133,14 @@ void fcom::inscrf() {
   numequipe_ = g.numequipe;
   setWindowTitle(formatnompropre(equipe_) + QStringLiteral("   Commentaires de la ") +
                  texteordinal(jour_, 0, QStringLiteral("Journée")));
-  tx->setFocus();
-  tx->clear();
-  fichiercourant = fichierconstruit(false);
-  if (!fichiercourant.isEmpty() && QFileInfo(fichiercourant).isFile()) charger(fichiercourant);
+  tx_->setFocus();
+  tx_->clear();
+  fichiercourant_ = fichierconstruit(false);
+  if (!fichiercourant_.isEmpty() && QFileInfo(fichiercourant_).isFile()) charger(fichiercourant_);
   lireparametres(2);
-  QPalette p = tx->palette();
+  QPalette p = tx_->palette();
   p.setColor(QPalette::Base, couleurfcom(g.enrpara[69], QPalette::Base));
-  tx->setPalette(p);
+  tx_->setPalette(p);
   lireparametres(1);
   suivrealignement();
   defaut();
@@ -162,12 +160,12 @@ bool fcom::charger(const QString& chemin) {
   QFile f(chemins::fichierordinaire(chemin));
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray octets = f.readAll();
-  if (!texteriche::lire(octets, tx->document())) tx->setPlainText(QString::fromLocal8Bit(octets));
+  if (!texteriche::lire(octets, tx_->document())) tx_->setPlainText(QString::fromLocal8Bit(octets));
   return true;
 }
 
 void fcom::bar_Click(int bouton) {
-  modifie = -1;
+  modifie_ = -1;
   switch (bouton) {
     case 1:
       ouvrir();
@@ -192,7 +190,7 @@ void fcom::bar_Click(int bouton) {
     case 11: {
       QTextBlockFormat f;
       f.setAlignment(bouton == 9 ? Qt::AlignLeft : bouton == 10 ? Qt::AlignHCenter : Qt::AlignRight);
-      tx->textCursor().mergeBlockFormat(f);
+      tx_->textCursor().mergeBlockFormat(f);
       suivrealignement();
       break;
     }
@@ -215,40 +213,40 @@ void fcom::ouvrir() {
   d.titre = QStringLiteral("Ouvrir");
   d.filtre = QStringLiteral("Commentaire (*.COMJ* *.comj* *.ComJ*);;Tous fichiers (*)");
   d.dossier = dossier_;
-  d.nom = QFileInfo(fichiercourant).fileName();
+  d.nom = QFileInfo(fichiercourant_).fileName();
   const QString choisi = souscommun(this, [&] { return ui::fichierOuvrir(d); });
-  if (choisi.isEmpty() || QFileInfo(choisi).absoluteFilePath() == QFileInfo(fichiercourant).absoluteFilePath()) return;
-  fichiercourant = QFileInfo(choisi).absoluteFilePath();
-  tx->clear();
-  charger(fichiercourant);
+  if (choisi.isEmpty() || QFileInfo(choisi).absoluteFilePath() == QFileInfo(fichiercourant_).absoluteFilePath()) return;
+  fichiercourant_ = QFileInfo(choisi).absoluteFilePath();
+  tx_->clear();
+  charger(fichiercourant_);
   setWindowTitle(formatnompropre(equipe_) + QStringLiteral("   Commentaires de la ") +
                  texteordinal(QFileInfo(choisi).fileName().right(2), 0, QStringLiteral("Journée")));
-  modifie = 0;
+  modifie_ = 0;
 }
 
 bool fcom::enregistrer() {
-  const bool vide = tx->document()->isEmpty();
+  const bool vide = tx_->document()->isEmpty();
   if (vide) {
     // Only a comment file of the championship folder goes; any other file chosen with "Ouvrir" stays.
-    const QFileInfo fi(fichiercourant);
-    if (!fichiercourant.isEmpty() && commentaires::estcommentaire(fi.fileName()) &&
+    const QFileInfo fi(fichiercourant_);
+    if (!fichiercourant_.isEmpty() && commentaires::estcommentaire(fi.fileName()) &&
         fi.absolutePath() == QFileInfo(dossier_).absoluteFilePath())
-      QFile::remove(fichiercourant);
-    fichiercourant.clear();
+      QFile::remove(fichiercourant_);
+    fichiercourant_.clear();
     return true;
   }
-  if (fichiercourant.isEmpty()) fichiercourant = fichierconstruit(true);
-  if (fichiercourant.isEmpty()) return false;
+  if (fichiercourant_.isEmpty()) fichiercourant_ = fichierconstruit(true);
+  if (fichiercourant_.isEmpty()) return false;
   try {
-    ecrituresure::remplacer(fichiercourant, texteriche::ecrire(tx->document()));
+    ecrituresure::remplacer(fichiercourant_, texteriche::ecrire(tx_->document()));
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Le commentaire n'a pas pu être enregistré dans le fichier :") + CRLF + CRLF +
-                   QFileInfo(fichiercourant).fileName() + CRLF + CRLF + ecrituresure::raison(e),
+                   QFileInfo(fichiercourant_).fileName() + CRLF + CRLF + ecrituresure::raison(e),
                ui::style::Exclamation, QStringLiteral("Commentaires"));
-    modifie = -1;
+    modifie_ = -1;
     return false;
   }
-  modifie = 0;
+  modifie_ = 0;
   copierfeuille();
   return true;
 }
@@ -273,26 +271,26 @@ void fcom::surfeuille(const std::function<bool(EquipRec&)>& f) const {
 
 void fcom::copierfeuille() const {
   surfeuille([this](EquipRec& r) {
-    r.commentaire = commentaires::champfeuille(tx->toPlainText());
+    r.commentaire = commentaires::champfeuille(tx_->toPlainText());
     return true;
   });
 }
 
 void fcom::annuler() {
-  tx->clear();
-  if (!fichiercourant.isEmpty()) charger(fichiercourant);
-  modifie = 0;
+  tx_->clear();
+  if (!fichiercourant_.isEmpty()) charger(fichiercourant_);
+  modifie_ = 0;
 }
 
 void fcom::imprimer() {
-  QTextCursor c = tx->textCursor();
+  QTextCursor c = tx_->textCursor();
   if (c.hasSelection()) {
     const int r = ui::msgbox(QStringLiteral("Imprimer la zone selectionnée ?") + CRLF + QStringLiteral("Non = Tout Imprimer"),
                              ui::style::OuiNonAnnuler | ui::style::Question, QStringLiteral("Imprimer"));
     if (r == ui::reponse::Annuler) return;
     if (r == ui::reponse::Non) {
       c.clearSelection();
-      tx->setTextCursor(c);
+      tx_->setTextCursor(c);
     }
   }
   auto imprimante = imprimantepardefaut();
@@ -302,13 +300,13 @@ void fcom::imprimer() {
     partie.setHtml(c.selection().toHtml());
     partie.print(imprimante.get());
   } else {
-    tx->document()->print(imprimante.get());
+    tx_->document()->print(imprimante.get());
   }
-  modifie = 0;
+  modifie_ = 0;
 }
 
 void fcom::police() {
-  const QTextCharFormat f = tx->textCursor().charFormat();
+  const QTextCharFormat f = tx_->textCursor().charFormat();
   ui::Police p;
   p.police = f.font();
   p.couleur = f.foreground().color();
@@ -324,15 +322,15 @@ void fcom::police() {
   n.setFontUnderline(choisie->souligne);
   n.setFontStrikeOut(choisie->barre);
   n.setForeground(choisie->couleur);
-  tx->mergeCurrentCharFormat(n);
+  tx_->mergeCurrentCharFormat(n);
 }
 
 void fcom::couleurfond() {
-  const auto c = souscommun(this, [&] { return ui::choisirCouleur(tx->palette().color(QPalette::Base)); });
+  const auto c = souscommun(this, [&] { return ui::choisirCouleur(tx_->palette().color(QPalette::Base)); });
   if (!c) return;
-  QPalette p = tx->palette();
+  QPalette p = tx_->palette();
   p.setColor(QPalette::Base, *c);
-  tx->setPalette(p);
+  tx_->setPalette(p);
   lireparametres(2);
   G().enrpara[69] = valeurfcom(*c);
   ecrireparametres(2);
@@ -347,14 +345,14 @@ void fcom::image() {
   const QString choisi = souscommun(this, [&] { return ui::fichierOuvrir(d); });
   if (choisi.isEmpty()) return;
   QFile f(chemins::fichierordinaire(choisi));
-  QTextCursor c = tx->textCursor();
+  QTextCursor c = tx_->textCursor();
   // A metafile cannot be drawn here: it gets the message of a picture that does not load.
   if (QFileInfo(choisi).suffix().compare(QLatin1String("wmf"), Qt::CaseInsensitive) == 0 ||
       !f.open(QIODevice::ReadOnly) || !texteriche::insererimage(c, f.readAll())) {
     erreurimage(choisi, 481);
     return;
   }
-  tx->setFocus();
+  tx_->setFocus();
 }
 
 void fcom::parametresdefaut() {
@@ -387,59 +385,41 @@ void fcom::depuisfeuille() {
     texte = commentaires::depuisfeuille(r.commentaire);
     return false;
   });
-  if (!texte.isEmpty()) tx->setPlainText(texte);
+  if (!texte.isEmpty()) tx_->setPlainText(texte);
 }
 
 void fcom::suivrealignement() {
-  const Qt::Alignment a = tx->textCursor().blockFormat().alignment();
-  QTextCursor c = tx->textCursor();
+  const Qt::Alignment a = tx_->textCursor().blockFormat().alignment();
+  QTextCursor c = tx_->textCursor();
   // A selection over paragraphs of different alignments changes nothing.
   if (c.hasSelection()) {
-    QTextBlock b = tx->document()->findBlock(c.selectionStart());
-    const QTextBlock fin = tx->document()->findBlock(c.selectionEnd());
+    QTextBlock b = tx_->document()->findBlock(c.selectionStart());
+    const QTextBlock fin = tx_->document()->findBlock(c.selectionEnd());
     for (; b.isValid() && b.blockNumber() <= fin.blockNumber(); b = b.next())
       if ((b.blockFormat().alignment() & Qt::AlignHorizontal_Mask) != (a & Qt::AlignHorizontal_Mask)) return;
   }
-  boutons[9]->setChecked(!(a & (Qt::AlignHCenter | Qt::AlignRight)));
-  boutons[10]->setChecked(bool(a & Qt::AlignHCenter));
-  boutons[11]->setChecked(bool(a & Qt::AlignRight));
+  boutons_[9]->setChecked(!(a & (Qt::AlignHCenter | Qt::AlignRight)));
+  boutons_[10]->setChecked(bool(a & Qt::AlignHCenter));
+  boutons_[11]->setChecked(bool(a & Qt::AlignRight));
 }
 
 bool fcom::eventFilter(QObject* objet, QEvent* e) {
-  if (objet == tx && e->type() == QEvent::KeyPress) {
+  if (objet == tx_ && e->type() == QEvent::KeyPress) {
     const int k = static_cast<QKeyEvent*>(e)->key();
     if (k == Qt::Key_Escape) {
       souspiege(libellefcom, [this] { annuler(); });
       return true;
     }
-    modifie = -1;
+    modifie_ = -1;
     if (k == Qt::Key_F3) {
       souspiege(libellefcom, [this] { depuisfeuille(); });
       return true;
     }
   }
-  return QDialog::eventFilter(objet, e);
+  return FenetreDialogue::eventFilter(objet, e);
 }
 
-void fcom::keyPressEvent(QKeyEvent* e) {
-  // Esc outside the editor closes as the close box does, with its question.
-  if (e->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  QDialog::keyPressEvent(e);
-}
-
-void fcom::changeEvent(QEvent* e) {
-  QDialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) G().feuilleactive = this;
-}
-
-void fcom::closeEvent(QCloseEvent* e) {
+bool fcom::fermetureacceptee() {
   // A save that fails keeps the window open on its text.
-  if (modifie && demanderenregistrer(modifie) && !enregistrer()) {
-    e->ignore();
-    return;
-  }
-  QDialog::closeEvent(e);
+  return !(modifie_ && demanderenregistrer(modifie_) && !enregistrer());
 }

@@ -4,17 +4,18 @@
 // folder; its plain text is also copied into that day's match sheet. The
 // window keeps the team and the day it loaded: saves go there, whatever the
 // shared context holds by then.
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <functional>
+
+#include "core/fenetrebase.h"
 
 struct EquipRec;
 class QTextEdit;
 class QToolBar;
 class QAction;
 
-class fcom : public QDialog {
+class fcom : public FenetreDialogue {
   Q_OBJECT
  public:
   explicit fcom(QWidget* parent = nullptr);
@@ -26,18 +27,20 @@ class fcom : public QDialog {
   // Toolbar button 1..17, as a click.
   void bar_Click(int bouton);
 
-  QTextEdit* tx = nullptr;
-  QToolBar* bar = nullptr;
-  std::array<QAction*, 18> boutons{};  // 1..17, separators included
-  int16_t modifie = 0;
+  QTextEdit* tx() const { return tx_; }
+  QToolBar* bar() const { return bar_; }
+  // 1..17, separators included.
+  QAction* bouton(int i) const { return boutons_[size_t(i)]; }
+  // The text changed since it was loaded or saved (-1), or not (0).
+  int16_t modifie() const { return modifie_; }
+  void marquer(int16_t modifie) { modifie_ = modifie; }
   // The file the editor shows, absolute; empty after an emptied comment was saved.
-  QString fichiercourant;
+  const QString& fichiercourant() const { return fichiercourant_; }
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void changeEvent(QEvent* e) override;
+  // A save question answered Cancel, or a save that fails, keeps the window open.
+  bool fermetureacceptee() override;
 
  private:
   void ouvrir();
@@ -58,6 +61,11 @@ class fcom : public QDialog {
   // f on the match-sheet record of the team and day loaded; written back when f says so.
   void surfeuille(const std::function<bool(EquipRec&)>& f) const;
 
+  QTextEdit* tx_ = nullptr;
+  QToolBar* bar_ = nullptr;
+  std::array<QAction*, 18> boutons_{};
+  int16_t modifie_ = 0;
+  QString fichiercourant_;
   QString dossier_;
   QString equipe_;
   int numequipe_ = 0;

@@ -75,13 +75,15 @@ void policelabel(QLabel* l, int nom, int taille, int gras, int italique, int sou
 
 }  // namespace
 
-jx::jx(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("jx"));
-  setAttribute(Qt::WA_DeleteOnClose, false);
+jx::jx(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("jx"), parent) {
+  garderafermeture();
   construire();
+  zonetexture(fr_, 175);
+  zonetexture(cad1_, 85);
+  zonetexture(cadbt_, 84);
   qApp->installEventFilter(this);
   G().fixerMaximumJournees = [this](int n) {
-    if (lcb) lcb->setMaximum(std::max(1, n));
+    if (lcb_) lcb_->setMaximum(std::max(1, n));
   };
   charger();
 }
@@ -89,7 +91,6 @@ jx::jx(QWidget* parent) : QWidget(parent) {
 jx::~jx() {
   qApp->removeEventFilter(this);
   Globales& g = G();
-  if (g.feuilleactive == this) g.feuilleactive = nullptr;
   g.fixerMaximumJournees = nullptr;
   g.panneauequipes = 0;
 }
@@ -99,33 +100,33 @@ void jx::construire() {
   setMouseTracking(true);
   setAcceptDrops(true);
   construiremenu();
-  mlog = new QLabel(this);
-  mlog->setObjectName(QStringLiteral("mlog"));
-  QFont f = mlog->font();
+  mlog_ = new QLabel(this);
+  mlog_->setObjectName(QStringLiteral("mlog"));
+  QFont f = mlog_->font();
   f.setPointSize(16);
   f.setBold(true);
-  mlog->setFont(f);
-  lbd = new QLabel(jxjournee::invitationdate, this);
-  lbd->setObjectName(QStringLiteral("lbd"));
-  lbd->setToolTip(QStringLiteral("Voir info au bas de l'écran "));
-  lbd->setMouseTracking(true);
-  exemp = new QLabel(this);
-  exemp->setObjectName(QStringLiteral("exemp"));
-  exemp->hide();
-  for (QLabel* l : {mlog, lbd, exemp}) l->installEventFilter(this);
+  mlog_->setFont(f);
+  lbd_ = new QLabel(jxjournee::invitationdate, this);
+  lbd_->setObjectName(QStringLiteral("lbd"));
+  lbd_->setToolTip(QStringLiteral("Voir info au bas de l'écran "));
+  lbd_->setMouseTracking(true);
+  exemp_ = new QLabel(this);
+  exemp_->setObjectName(QStringLiteral("exemp"));
+  exemp_->hide();
+  for (QLabel* l : {mlog_, lbd_, exemp_}) l->installEventFilter(this);
   construiregrille();
   construireboutons();
   construirepaneautirs();
   construirenavigation();
   construirepanneau();
   construireicones();
-  lbd->setAcceptDrops(true);  // the date picker drops its day here
-  msgchoixequipe = QStringLiteral("Positionnez la sélection sur une équipe ou cliquez sur l'équipe voulue svp.");
+  lbd_->setAcceptDrops(true);  // the date picker drops its day here
+  msgchoixequipe_ = QStringLiteral("Positionnez la sélection sur une équipe ou cliquez sur l'équipe voulue svp.");
 }
 
 void jx::charger() {
   Globales& g = G();
-  g.feuilleactive = this;
+  deveniractive();
   // Without an open championship there is nothing to show or to save.
   if (!fichier(numero::classem).estOuvert() || !fichier(numero::para).estOuvert()) return;
   ouvert_ = true;
@@ -136,42 +137,42 @@ void jx::charger() {
       const QRect r = s->availableGeometry();
       setGeometry(r.x(), r.y(), r.width(), std::max(200, r.height() - pxjx(70)));
     }
-    appliquertexture(fr, 175);
+    appliquertexture(fr_, 175);
   });
   etape([&] {
-    for (BoutonImage* b : bt) chargericone(2, b, QStringLiteral("H_Arrow.cur"));
-    for (int i = 1; i <= 9; ++i) chargericone(2, bt1[size_t(i)], QStringLiteral("H_Arrow.cur"));
-    for (QLabel* l : cad1l) chargericone(2, l, QStringLiteral("Main.ico"));
-    chargericone(0, bt[0], QStringLiteral("MTH.ico"));
-    for (BoutonImage* b : scor) chargericone(2, b, QStringLiteral("H_Arrow.cur"));
-    chargericone(2, valid, QStringLiteral("H_Arrow.cur"));
-    for (QLabel* l : {mlog, exemp, lbd}) chargericone(2, l, QStringLiteral("main.ico"));
+    for (BoutonImage* b : bt_) chargericone(2, b, QStringLiteral("H_Arrow.cur"));
+    for (int i = 1; i <= 9; ++i) chargericone(2, bt1_[size_t(i)], QStringLiteral("H_Arrow.cur"));
+    for (QLabel* l : cad1l_) chargericone(2, l, QStringLiteral("Main.ico"));
+    chargericone(0, bt_[0], QStringLiteral("MTH.ico"));
+    for (BoutonImage* b : scor_) chargericone(2, b, QStringLiteral("H_Arrow.cur"));
+    chargericone(2, valid_, QStringLiteral("H_Arrow.cur"));
+    for (QLabel* l : {mlog_, exemp_, lbd_}) chargericone(2, l, QStringLiteral("main.ico"));
   });
   etape([&] {
     lireparametres(1);
-    g1->setReDraw(false);
-    g.numecran = 6;
+    g1_->setReDraw(false);
+    g.numecran = ecran();
     // The saved layout, when there is one; otherwise the designed grid stays.
-    chargergrille(*g1, QStringLiteral("Journees.V07"));
+    chargergrille(*g1_, QStringLiteral("Journees.V07"));
   });
   etape([&] {
     lireparametres(3);
-    placer(exemp, g.enrpara[41], g.enrpara[42], hautmenus());
+    placer(exemp_, g.enrpara[41], g.enrpara[42], hautmenus());
   });
   etape([&] {
     copierparametres();
     lireparametres(7);
-    fondtirs(lbt[3], uint32_t(g.enrpara[66].versentier()));
-    fondtirs(lbt[4], uint32_t(g.enrpara[67].versentier()));
+    fondtirs(lbt_[3], uint32_t(g.enrpara[66].versentier()));
+    fondtirs(lbt_[4], uint32_t(g.enrpara[67].versentier()));
   });
   etape([&] {
     lireparametres(1);
-    mlog->setText(enleverblancs(g.nomchamp));
-    policelabel(mlog, 6, 7, 8, 9, 12, 5);
-    placer(mlog, g.enrpara[0], g.enrpara[1], hautmenus());
-    m6[4]->setChecked(g.enrpara[21].versbooleen());
-    m6[5]->setChecked(g.enrpara[22].versbooleen());
-    m6[7]->setChecked(g.enrpara[58].versbooleen());
+    mlog_->setText(enleverblancs(g.nomchamp));
+    policelabel(mlog_, 6, 7, 8, 9, 12, 5);
+    placer(mlog_, g.enrpara[0], g.enrpara[1], hautmenus());
+    m6_[4]->setChecked(g.enrpara[21].versbooleen());
+    m6_[5]->setChecked(g.enrpara[22].versbooleen());
+    m6_[7]->setChecked(g.enrpara[58].versbooleen());
     g.nomequipe = enleverblancs(g.enrpara[19].verstexte()).toUpper();
     g.journee = int16_t(g.enrpara[20].versentier());
   });
@@ -181,7 +182,7 @@ void jx::charger() {
     if (taille % ClassemRec::longueur != 0)
       ui::msgbox(jxjournee::messagetronque(taille), ui::style::Exclamation, QStringLiteral("BRALO-II"));
     for (const QString& m : defautsjournees()) ui::msgbox(m, ui::style::Exclamation, QStringLiteral("BRALO-II"));
-    g1->setMaxRows(g.nbequipes / 2);
+    g1_->setMaxRows(g.nbequipes / 2);
   });
   etape([&] {
     const int16_t stocke = g.journee;
@@ -191,30 +192,30 @@ void jx::charger() {
     if (g.journee == 0) g.journee = g.derjournee;
     if (g.journee < 1) g.journee = 1;
     listeequipes();
-    g.grillemodifiee[6] = false;
+    marquergrille(false);
     g.nompropre = g.enrpara[37].versentier() == 1;
     g.pointsconfront = QVector<int16_t>(g.nbequipes + 1, 0);
   });
   etape([&] {
-    lcb->setMaximum(std::max<int>(1, g.nbjournees));
-    if (lcb->value() == g.journee) lcb_Change(g.journee);
-    else lcb->setValue(g.journee);
+    lcb_->setMaximum(std::max<int>(1, g.nbjournees));
+    if (lcb_->value() == g.journee) lcb_Change(g.journee);
+    else lcb_->setValue(g.journee);
     barjourn(g.journee);
-    g1->setReDraw(true);
+    g1_->setReDraw(true);
   });
   etape([&] {
     lireparametres(3);
-    m6[8]->setChecked(g.enrpara[44].versbooleen());
-    policelabel(lbd, 30, 31, 32, 33, 34, 35);
-    placer(lbd, g.enrpara[36], g.enrpara[37], hautmenus());
+    m6_[8]->setChecked(g.enrpara[44].versbooleen());
+    policelabel(lbd_, 30, 31, 32, 33, 34, 35);
+    placer(lbd_, g.enrpara[36], g.enrpara[37], hautmenus());
   });
   etape([&] {
     lireparametres(1);
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(cads), static_cast<QWidget*>(cadbt)})
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(cads_), static_cast<QWidget*>(cadbt_)})
       appliquertexture(w, 84);
-    appliquertexture(cad1, 85);
-    appliquertexture(cadt, 86);
-    appliquertexture(lc, 177);
+    appliquertexture(cad1_, 85);
+    appliquertexture(cadt_, 86);
+    appliquertexture(lc_, 177);
   });
   etape([&] {
     disposer();
@@ -223,69 +224,61 @@ void jx::charger() {
   etape([&] {
     // First opening of this championship: slot 10 marks it done.
     if (g.enrpara[10].versentier() != 0) {
-      if (m6[8]->isChecked()) centrer();
+      if (m6_[8]->isChecked()) centrer();
       return;
     }
     g.enrpara[10] = Valeur::entier(2);
     ecrireparametres(1);
-    exemp->move(pxjx(100), std::max(0, fr->y() - exemp->height() - pxjx(100)));
-    lbd->setText(jxjournee::invitationdate);
-    lbd->adjustSize();
+    exemp_->move(pxjx(100), std::max(0, fr_->y() - exemp_->height() - pxjx(100)));
+    lbd_->setText(jxjournee::invitationdate);
+    lbd_->adjustSize();
     QTimer::singleShot(0, this, [] { afficheraide(128); });
-    presser(bt[6]);
+    presser(bt_[6]);
     bt_MouseUp(6);
   });
   curseurnormal();
 }
 
-void jx::activer() {
-  Globales& g = G();
-  g.numecran = 6;
-  g.feuilleactive = this;
-  if (ouvert_ && m6[8] && m6[8]->isChecked()) {
-    presser(bt[6]);
+void jx::activation() {
+  if (ouvert_ && m6_[8] && m6_[8]->isChecked()) {
+    presser(bt_[6]);
     bt_MouseUp(6);
   }
-  mul[1]->setText(QStringLiteral(" BRALO-II, Version 7.01 "));
+  mul_[1]->setText(QStringLiteral(" BRALO-II, Version 7.01 "));
 }
 
 void jx::changeEvent(QEvent* e) {
-  QWidget::changeEvent(e);
-  if (e->type() != QEvent::ActivationChange) return;
-  if (isActiveWindow()) activer();
-  else {
-    QString vide;
-    afficherchampionnat(vide);
-  }
+  FenetreGrille::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange || isActiveWindow()) return;
+  QString vide;
+  afficherchampionnat(vide);
 }
 
 void jx::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  FenetreGrille::resizeEvent(e);
   disposer();
 }
 
-void jx::closeEvent(QCloseEvent* e) {
+bool jx::fermetureacceptee() {
+  // Unloaded by the championship management (934), or without a championship: nothing to save.
+  if (G().codeappel == 934 || !ouvert_) return true;
+  return g1_->validerEdition();
+}
+
+void jx::fermeture() {
   Globales& g = G();
-  e->accept();
   if (g.codeappel == 934) {
     g.codeappel = 0;
     return;
   }
-  if (!ouvert_ || fermeture_) return;
-  // A value refused in the cell's editor keeps the window open, its day unsaved.
-  if (!g1->validerEdition()) {
-    e->ignore();
-    return;
-  }
-  fermeture_ = true;
-  fermer();
+  if (ouvert_) fermer();
 }
 
 void jx::fermer() {
   Globales& g = G();
   auto etape = [](auto&& f) { souspiege(libellefermer, f); };
   etape([&] {
-    g.numecran = 6;
+    g.numecran = ecran();
     puterlb();
   });
   etape([&] {
@@ -293,7 +286,7 @@ void jx::fermer() {
     g.enrpara[20] = Valeur::texte(QString::number(g.journee));
   });
   etape([&] {
-    // numecran is 6 since the first step.
+    // numecran is the window's since the first step.
     if (demandersauvergrille()) enregistrerdisposition();
   });
   etape([&] {
@@ -316,7 +309,7 @@ void jx::fermer() {
     g.repertoirecourant = dossier_;
     jxjournee::supprimerfichiersvides(dossier_);
   });
-  g.feuilleactive = this;
+  deveniractive();
   g.repertoirecourant = g.dossierappli;
   QCoreApplication::quit();
 }
@@ -337,7 +330,7 @@ void jx::gestionchampionnats() {
   g.journee = 0;
   g.nbjournees = 0;
   g.derjournee = 0;
-  g.feuilleactive = this;
+  deveniractive();
   QCoreApplication::processEvents();
   puterlb();
   g.codeappel = 934;
@@ -351,20 +344,17 @@ void jx::gestionchampionnats() {
 }
 
 bool jx::eventFilter(QObject* objet, QEvent* e) {
+  // The texture zones first, as the window's filter on the whole program sees every event before them.
+  if (FenetreGrille::eventFilter(objet, e)) return true;
   if (filtreequipes(objet, e)) return true;
-  if (objet == lbd && lbd_Glisser(e)) return true;
+  if (objet == lbd_ && lbd_Glisser(e)) return true;
   auto* w = qobject_cast<QWidget*>(objet);
   if (e->type() == QEvent::KeyPress && w && w->window() == this) {
     auto* k = static_cast<QKeyEvent*>(e);
     return touche(clavier::codeTouche(k), clavier::etat(k->modifiers()));
   }
-  if (objet == fr && e->type() == QEvent::MouseButtonRelease) {
-    const auto touches = static_cast<QMouseEvent*>(e)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-    if (touches == (Qt::ShiftModifier | Qt::ControlModifier)) changertexture(175, 2, fr);
-    return false;
-  }
   for (int i = 0; i < 3; ++i) {
-    if (objet != nbu[size_t(i)]) continue;
+    if (objet != nbu_[size_t(i)]) continue;
     if (e->type() == QEvent::MouseMove) {
       QString t = QStringLiteral("Clic gauche = Classement des buteurs, Clic droit = Buteurs de la journée");
       afficherchampionnat(t);
@@ -375,7 +365,7 @@ bool jx::eventFilter(QObject* objet, QEvent* e) {
     }
     return false;
   }
-  if (objet == mlog || objet == lbd || objet == exemp) {
+  if (objet == mlog_ || objet == lbd_ || objet == exemp_) {
     auto* l = static_cast<QLabel*>(objet);
     static QPoint prise;
     switch (e->type()) {
@@ -396,7 +386,7 @@ bool jx::eventFilter(QObject* objet, QEvent* e) {
           l->raise();
           return true;
         }
-        if (l == lbd) {
+        if (l == lbd_) {
           QString t = QStringLiteral("Clic droit = Date par \"Glisser/déposer\",  Clic droit + Ctrl = Date manuelle");
           afficherchampionnat(t);
         } else {
@@ -410,7 +400,7 @@ bool jx::eventFilter(QObject* objet, QEvent* e) {
         const bool glisse = l->property("glisse").toBool();
         l->setProperty("glisse", false);
         chargericone(2, l, QStringLiteral("main.ico"));
-        if (l == lbd && m->button() == Qt::RightButton)
+        if (l == lbd_ && m->button() == Qt::RightButton)
           souspiege(QStringLiteral("\"lbd_MouseUp\" de JX"), [&] { lbd_MouseUp(m->button(), m->modifiers()); });
         return glisse;
       }
@@ -423,25 +413,25 @@ bool jx::eventFilter(QObject* objet, QEvent* e) {
 
 bool jx::touche(int code, int etat) {
   if (etat == clavier::ctrl && (code == 107 || code == 109)) {
-    const int v = std::clamp(lcb->value() + (code == 107 ? 1 : -1), 1, std::max(1, int(G().nbjournees)));
-    lcb->setValue(v);
+    const int v = std::clamp(lcb_->value() + (code == 107 ? 1 : -1), 1, std::max(1, int(G().nbjournees)));
+    lcb_->setValue(v);
     return true;
   }
   if (etat != 0) return false;
   switch (code) {
     case 112:  // F1
-      afficheraide(cad1->isVisibleTo(this) ? 10 : 5);
+      afficheraide(cad1_->isVisibleTo(this) ? 10 : 5);
       return true;
     case 120:  // F9
-      presser(bt[6]);
+      presser(bt_[6]);
       souspiege(QStringLiteral("\"bt_MouseUp\" de JX"), [this] { bt_MouseUp(6); });
       return true;
     case 123:  // F12
       souspiege(QStringLiteral("\"Form_KeyDown\" de JX"), [this] { mret(); });
       return true;
     case 27:
-      if (!cad1->isVisibleTo(this)) return false;
-      presser(bt1[3]);
+      if (!cad1_->isVisibleTo(this)) return false;
+      presser(bt1_[3]);
       bt1_MouseUp(3);
       return true;
     default:
@@ -450,20 +440,20 @@ bool jx::touche(int code, int etat) {
 }
 
 void jx::mouseMoveEvent(QMouseEvent* e) {
-  QWidget::mouseMoveEvent(e);
+  FenetreGrille::mouseMoveEvent(e);
   QString vide;
   afficherchampionnat(vide);
 }
 
 void jx::mouseReleaseEvent(QMouseEvent* e) {
-  QWidget::mouseReleaseEvent(e);
+  FenetreGrille::mouseReleaseEvent(e);
   if (e->button() == Qt::RightButton && (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
     menucontextuel(e->globalPosition().toPoint());
     return;
   }
   if ((e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier)) {
     changertexture(84, 1, this);
-    appliquertexture(cads, 84);
+    appliquertexture(cads_, 84);
   }
 }
 

@@ -7,12 +7,12 @@
 // context says by then. While the half-time view is shown (vuemitemps) the
 // grid takes no typing and no save writes it.
 #include <QPointer>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
 
 #include "core/statut.h"
+#include "gridservices/fenetregrille.h"
 
 class BoutonImage;
 class Grille;
@@ -24,7 +24,7 @@ class QAction;
 class QListWidget;
 class QScrollBar;
 
-class jx : public QWidget, public AvecLigneEtat {
+class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   Q_OBJECT
   // Read by the date picker, which does not know this class.
   Q_PROPERTY(int journeeaffichee READ journeeaffichee)
@@ -56,7 +56,7 @@ class jx : public QWidget, public AvecLigneEtat {
   // caption when empty) and the displayed day counts as changed.
   Q_INVOKABLE void inscriredate(const QString& date);
 
-  QLabel* ligneetat() override { return mul[1]; }
+  QLabel* ligneetat() override { return mul_[1]; }
 
   // --- commands and control actions (the menu bar joins them later)
   // "&Gestion des championnats": team, day and labels stored, the day's save
@@ -93,69 +93,55 @@ class jx : public QWidget, public AvecLigneEtat {
   // The day the grid shows (set by each refill).
   int16_t journeeaffichee() const { return journeeaffichee_; }
 
-  // --- controls
-  QMenuBar* barremenus = nullptr;
-  QMenu* menufichier = nullptr;
-  QAction* menuenregistrer = nullptr;
-  QAction* menuimprimer = nullptr;
-  QAction* menugestion = nullptr;
-  QAction* menuquitter = nullptr;
-  std::array<QMenu*, 10> a{};
-  std::array<QAction*, 14> m1{};
-  std::array<QAction*, 5> m22{};
-  std::array<QAction*, 3> m11{};
-  std::array<QAction*, 14> m2{};
-  std::array<QAction*, 16> m6{};
-  std::array<QAction*, 12> m{};
-  std::array<QAction*, 19> md{};
-  std::array<QAction*, 11> mc{};
-  std::array<QAction*, 23> m3{};  // no index 13
-  std::array<QAction*, 16> m4{};
-  std::array<QAction*, 10> m5{};
-  std::array<QAction*, 9> m7{};
-  QFrame* cad1 = nullptr;   // the team panel
-  std::array<QLabel*, 2> cad1l{};
-  QListWidget* lc = nullptr;
-  std::array<BoutonImage*, 2> tota{};
-  BoutonImage* cdm0 = nullptr;
-  QFrame* cadbt = nullptr;  // the icon bar
-  std::array<BoutonImage*, 8> bt{};
-  std::array<BoutonImage*, 10> bt1{};  // 1..9
-  QLabel* mlog = nullptr;
-  QLabel* lbd = nullptr;
-  QLabel* exemp = nullptr;
-  Grille* g1 = nullptr;
-  QFrame* cads = nullptr;   // the score buttons
-  std::array<BoutonImage*, 14> scor{};
-  BoutonImage* valid = nullptr;
-  QFrame* cadt = nullptr;   // the penalty-kick panel
-  std::array<BoutonImage*, 6> lbt{};
-  BoutonImage* cdm1 = nullptr;
-  QFrame* fr = nullptr;     // the bottom frame
-  Grille* kjo = nullptr;
-  QScrollBar* lcb = nullptr;
-  std::array<QLabel*, 2> mul{};
-  std::array<QLabel*, 3> nbu{};
-  std::array<QLabel*, 2> eti{};
+  // --- controls, for the tests and the windows that drive this one
+  QMenuBar* barremenus() const { return barremenus_; }
+  QMenu* menufichier() const { return menufichier_; }
+  QAction* menuimprimer() const { return menuimprimer_; }
+  QAction* menugestion() const { return menugestion_; }
+  QMenu* a(int i) const { return a_[size_t(i)]; }
+  QAction* m1(int i) const { return m1_[size_t(i)]; }
+  QAction* m22(int i) const { return m22_[size_t(i)]; }
+  QAction* m11(int i) const { return m11_[size_t(i)]; }
+  QAction* m2(int i) const { return m2_[size_t(i)]; }
+  QAction* m6(int i) const { return m6_[size_t(i)]; }
+  QAction* m(int i) const { return m_[size_t(i)]; }
+  QAction* md(int i) const { return md_[size_t(i)]; }
+  QAction* mc(int i) const { return mc_[size_t(i)]; }
+  QAction* m3(int i) const { return m3_[size_t(i)]; }  // no index 13
+  QAction* m4(int i) const { return m4_[size_t(i)]; }
+  QAction* m5(int i) const { return m5_[size_t(i)]; }
+  QAction* m7(int i) const { return m7_[size_t(i)]; }
+  QFrame* cad1() const { return cad1_; }   // the team panel
+  QListWidget* lc() const { return lc_; }
+  QFrame* cadbt() const { return cadbt_; }  // the icon bar
+  QLabel* mlog() const { return mlog_; }
+  QLabel* lbd() const { return lbd_; }
+  QLabel* exemp() const { return exemp_; }
+  Grille* g1() const { return g1_; }
+  QFrame* cads() const { return cads_; }   // the score buttons
+  BoutonImage* scor(int i) const { return scor_[size_t(i)]; }
+  BoutonImage* valid() const { return valid_; }
+  QFrame* cadt() const { return cadt_; }   // the penalty-kick panel
+  BoutonImage* lbt(int i) const { return lbt_[size_t(i)]; }
+  QFrame* fr() const { return fr_; }     // the bottom frame
+  QScrollBar* lcb() const { return lcb_; }
+  QLabel* mul(int i) const { return mul_[size_t(i)]; }
+  QLabel* nbu(int i) const { return nbu_[size_t(i)]; }
 
-  // --- window state
-  int16_t journeemodifiee = 0;
-  int16_t vuemitemps = 0;
-  QString msgchoixequipe;
-  int dernieretouche = 0;
-  struct {
-    QString texte;
-    int row = 0, col = 0;
-  } celluledroite;
-  QString chiffresdroits;
-  struct {
-    int top = 0, left = 0;
-  } posgrille;
+  // The displayed day changed since it was loaded or saved (-1), or not (0).
+  int16_t journeemodifiee() const { return journeemodifiee_; }
+  void marquerjournee(int16_t modifiee) { journeemodifiee_ = modifiee; }
+  // The half-time view is shown (-1).
+  int16_t vuemitemps() const { return vuemitemps_; }
+
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
+  void activation() override;
   void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  // A value refused in the cell's editor keeps the window open, its day unsaved.
+  bool fermetureacceptee() override;
+  void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -166,7 +152,6 @@ class jx : public QWidget, public AvecLigneEtat {
   void construiremenu();
   void charger();
   void fermer();
-  void activer();
   bool touche(int code, int etat);
   // jx_grille.cpp
   void construiregrille();
@@ -265,12 +250,69 @@ class jx : public QWidget, public AvecLigneEtat {
   int hautmenus() const;
   void scorersdujour();
 
+  // Controls.
+  QMenuBar* barremenus_ = nullptr;
+  QMenu* menufichier_ = nullptr;
+  QAction* menuenregistrer_ = nullptr;
+  QAction* menuimprimer_ = nullptr;
+  QAction* menugestion_ = nullptr;
+  QAction* menuquitter_ = nullptr;
+  std::array<QMenu*, 10> a_{};
+  std::array<QAction*, 14> m1_{};
+  std::array<QAction*, 5> m22_{};
+  std::array<QAction*, 3> m11_{};
+  std::array<QAction*, 14> m2_{};
+  std::array<QAction*, 16> m6_{};
+  std::array<QAction*, 12> m_{};
+  std::array<QAction*, 19> md_{};
+  std::array<QAction*, 11> mc_{};
+  std::array<QAction*, 23> m3_{};
+  std::array<QAction*, 16> m4_{};
+  std::array<QAction*, 10> m5_{};
+  std::array<QAction*, 9> m7_{};
+  QFrame* cad1_ = nullptr;
+  std::array<QLabel*, 2> cad1l_{};
+  QListWidget* lc_ = nullptr;
+  std::array<BoutonImage*, 2> tota_{};
+  BoutonImage* cdm0_ = nullptr;
+  QFrame* cadbt_ = nullptr;
+  std::array<BoutonImage*, 8> bt_{};
+  std::array<BoutonImage*, 10> bt1_{};
+  QLabel* mlog_ = nullptr;
+  QLabel* lbd_ = nullptr;
+  QLabel* exemp_ = nullptr;
+  Grille* g1_ = nullptr;
+  QFrame* cads_ = nullptr;
+  std::array<BoutonImage*, 14> scor_{};
+  BoutonImage* valid_ = nullptr;
+  QFrame* cadt_ = nullptr;
+  std::array<BoutonImage*, 6> lbt_{};
+  BoutonImage* cdm1_ = nullptr;
+  QFrame* fr_ = nullptr;
+  Grille* kjo_ = nullptr;
+  QScrollBar* lcb_ = nullptr;
+  std::array<QLabel*, 2> mul_{};
+  std::array<QLabel*, 3> nbu_{};
+  std::array<QLabel*, 2> eti_{};
+  // Window state.
+  int16_t journeemodifiee_ = 0;
+  int16_t vuemitemps_ = 0;
+  QString msgchoixequipe_;
+  int dernieretouche_ = 0;
+  struct {
+    QString texte;
+    int row = 0, col = 0;
+  } celluledroite_;
+  QString chiffresdroits_;
+  struct {
+    int top = 0, left = 0;
+  } posgrille_;
+
   // The championship folder the window was loaded on (absolute), and the day shown.
   QString dossier_;
   int16_t journeeaffichee_ = 0;
   // A championship was open when the window loaded: closing has something to save.
   bool ouvert_ = false;
-  bool fermeture_ = false;
   bool changementjour_ = false;
   // Back and text colours of each column of the layout, which couldom gives back to its cells.
   std::array<std::array<uint32_t, 2>, 5> couleursnormales_{};

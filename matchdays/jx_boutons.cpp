@@ -46,12 +46,12 @@ void jx::fondtirs(QLabel* l, uint32_t couleur) {
 }
 
 void jx::construireboutons() {
-  cads = new QFrame(this);
-  cads->setObjectName(QStringLiteral("cads"));
-  cads->setFrameShape(QFrame::StyledPanel);
+  cads_ = new QFrame(this);
+  cads_->setObjectName(QStringLiteral("cads"));
+  cads_->setFrameShape(QFrame::StyledPanel);
   const QSize taille(34, 28);
   for (int i = 0; i < 14; ++i) {
-    auto* b = new BoutonImage(cads);
+    auto* b = new BoutonImage(cads_);
     b->setObjectName(QStringLiteral("scor%1").arg(i));
     b->setPixmap(ui::imagemot(motscor(i), taille));
     b->setToolTip(bullescor(i));
@@ -60,63 +60,63 @@ void jx::construireboutons() {
     b->setGeometry(4 + col * (taille.width() + 4), 4 + lig * (taille.height() + 4), taille.width(), taille.height());
     connect(b, &BoutonImage::relache, this,
             [this, i](Qt::MouseButton bouton, Qt::KeyboardModifiers) { scor_MouseUp(i, bouton); });
-    scor[size_t(i)] = b;
+    scor_[size_t(i)] = b;
   }
-  cads->setFixedSize(4 + 3 * (taille.width() + 4), 4 + 5 * (taille.height() + 4));
-  valid = new BoutonImage(this);
-  valid->setObjectName(QStringLiteral("valid"));
-  valid->setPixmap(ui::imagemot(QStringLiteral("Enregistrer"), QSize(cads->width(), 30)));
-  valid->setToolTip(QStringLiteral("Enregistrer les scores de la journée"));
-  valid->setFixedSize(cads->width(), 30);
-  connect(valid, &BoutonImage::relache, this, [this](Qt::MouseButton, Qt::KeyboardModifiers) {
+  cads_->setFixedSize(4 + 3 * (taille.width() + 4), 4 + 5 * (taille.height() + 4));
+  valid_ = new BoutonImage(this);
+  valid_->setObjectName(QStringLiteral("valid"));
+  valid_->setPixmap(ui::imagemot(QStringLiteral("Enregistrer"), QSize(cads_->width(), 30)));
+  valid_->setToolTip(QStringLiteral("Enregistrer les scores de la journée"));
+  valid_->setFixedSize(cads_->width(), 30);
+  connect(valid_, &BoutonImage::relache, this, [this](Qt::MouseButton, Qt::KeyboardModifiers) {
     souspiege(QStringLiteral("\"valid_MouseUp\" de JX"), [this] {
-      g1->setBlockMode(false);
+      g1_->setBlockMode(false);
       valider();
     });
   });
 }
 
 void jx::construirepaneautirs() {
-  cadt = new QFrame(this);
-  cadt->setObjectName(QStringLiteral("cadt"));
-  cadt->setFrameShape(QFrame::Box);
-  cadt->setAutoFillBackground(true);
-  cadt->setFixedSize(460, 250);
+  cadt_ = new QFrame(this);
+  cadt_->setObjectName(QStringLiteral("cadt"));
+  cadt_->setFrameShape(QFrame::Box);
+  cadt_->setAutoFillBackground(true);
+  cadt_->setFixedSize(460, 250);
   for (int i = 0; i < 6; ++i) {
-    lbt[size_t(i)] = new BoutonImage(cadt);
-    lbt[size_t(i)]->setObjectName(QStringLiteral("lbt%1").arg(i));
+    lbt_[size_t(i)] = new BoutonImage(cadt_);
+    lbt_[size_t(i)]->setObjectName(QStringLiteral("lbt%1").arg(i));
   }
-  lbt[0]->setWordWrap(true);
-  lbt[0]->setGeometry(12, 30, 436, 60);
-  QFont f = lbt[0]->font();
+  lbt_[0]->setWordWrap(true);
+  lbt_[0]->setGeometry(12, 30, 436, 60);
+  QFont f = lbt_[0]->font();
   f.setBold(true);
   f.setPointSize(10);
-  lbt[0]->setFont(f);
-  lbt[1]->setPixmap(ui::imagemot(QStringLiteral("OK"), QSize(70, 28)));
-  lbt[1]->setGeometry(12, 206, 70, 28);
-  lbt[2]->setPixmap(ui::imagemot(QStringLiteral("Aide"), QSize(70, 28)));
-  lbt[2]->setGeometry(92, 206, 70, 28);
-  lbt[3]->setToolTip(QStringLiteral("Couleur du fond pour les matchs conclus sur tirs au but "));
-  lbt[3]->setGeometry(380, 206, 28, 28);
-  lbt[4]->setToolTip(QStringLiteral("Couleur du texte  pour les matchs conclus sur tirs au but "));
-  lbt[4]->setGeometry(416, 206, 28, 28);
-  fondtirs(lbt[3], 192);
-  fondtirs(lbt[4], 65535);
-  lbt[5]->setWordWrap(true);
-  lbt[5]->setGeometry(12, 96, 436, 104);
-  cdm1 = new BoutonImage(cadt);
-  cdm1->setObjectName(QStringLiteral("cdm1"));
-  cdm1->setPixmap(ui::imagemot(QStringLiteral("Fermer "), QSize(70, 22)));
-  cdm1->setGeometry(cadt->width() - 76, 4, 70, 22);
-  cdm1->setToolTip(QStringLiteral("Fermer "));
+  lbt_[0]->setFont(f);
+  lbt_[1]->setPixmap(ui::imagemot(QStringLiteral("OK"), QSize(70, 28)));
+  lbt_[1]->setGeometry(12, 206, 70, 28);
+  lbt_[2]->setPixmap(ui::imagemot(QStringLiteral("Aide"), QSize(70, 28)));
+  lbt_[2]->setGeometry(92, 206, 70, 28);
+  lbt_[3]->setToolTip(QStringLiteral("Couleur du fond pour les matchs conclus sur tirs au but "));
+  lbt_[3]->setGeometry(380, 206, 28, 28);
+  lbt_[4]->setToolTip(QStringLiteral("Couleur du texte  pour les matchs conclus sur tirs au but "));
+  lbt_[4]->setGeometry(416, 206, 28, 28);
+  fondtirs(lbt_[3], 192);
+  fondtirs(lbt_[4], 65535);
+  lbt_[5]->setWordWrap(true);
+  lbt_[5]->setGeometry(12, 96, 436, 104);
+  cdm1_ = new BoutonImage(cadt_);
+  cdm1_->setObjectName(QStringLiteral("cdm1"));
+  cdm1_->setPixmap(ui::imagemot(QStringLiteral("Fermer "), QSize(70, 22)));
+  cdm1_->setGeometry(cadt_->width() - 76, 4, 70, 22);
+  cdm1_->setToolTip(QStringLiteral("Fermer "));
   for (int i = 1; i <= 5; ++i)
-    connect(lbt[size_t(i)], &BoutonImage::relache, this, [this, i](Qt::MouseButton, Qt::KeyboardModifiers) {
+    connect(lbt_[size_t(i)], &BoutonImage::relache, this, [this, i](Qt::MouseButton, Qt::KeyboardModifiers) {
       souspiege(QStringLiteral("\"lbt_MouseUp\" de JX"), [this, i] { lbt_MouseUp(i); });
     });
-  connect(cdm1, &BoutonImage::relache, this, [this](Qt::MouseButton, Qt::KeyboardModifiers) {
+  connect(cdm1_, &BoutonImage::relache, this, [this](Qt::MouseButton, Qt::KeyboardModifiers) {
     souspiege(QStringLiteral("\"cdm_MouseUp\" de JX"), [this] { cdm_MouseUp(); });
   });
-  cadt->hide();
+  cadt_->hide();
 }
 
 void jx::scor_MouseUp(int index, Qt::MouseButton bouton) {
@@ -124,36 +124,36 @@ void jx::scor_MouseUp(int index, Qt::MouseButton bouton) {
     Globales& g = G();
     g.dblclic = 0;
     // The buttons write into the active cell: an edit still open there ends first.
-    if (!g1->validerEdition()) return;
+    if (!g1_->validerEdition()) return;
     if (index == 10) {
       tirsaubut();
       return;
     }
-    g1->setFocus();
+    g1_->setFocus();
     if (index == 13) {
       afficheraide(21);
       return;
     }
     // The half-time view is not the day's scores: the keypad writes nothing into it.
-    if (vuemitemps) return;
-    journeemodifiee = -1;
-    int c = g1->ActiveCol();
-    const int r = g1->ActiveRow();
+    if (vuemitemps_) return;
+    journeemodifiee_ = -1;
+    int c = g1_->ActiveCol();
+    const int r = g1_->ActiveRow();
     if (c == 1) c = 2;
     if (c == 4) c = 3;
-    if (r < 1 || r > g1->MaxRows() || (c != 2 && c != 3)) return;
-    g1->SetActiveCell(c, r);
+    if (r < 1 || r > g1_->MaxRows() || (c != 2 && c != 3)) return;
+    g1_->SetActiveCell(c, r);
     if (bouton == Qt::RightButton) {
-      chiffresdroits += QString::number(index);
-      if (chiffresdroits.size() < 2) {
-        g1->SetText(c, r, chiffresdroits);
+      chiffresdroits_ += QString::number(index);
+      if (chiffresdroits_.size() < 2) {
+        g1_->SetText(c, r, chiffresdroits_);
         return;
       }
     }
     if (index == 11) {
       forfait(c, r);
-      chiffresdroits.clear();
-      g1->SetActiveCell(2, std::min(r + 1, g1->MaxRows()));
+      chiffresdroits_.clear();
+      g1_->SetActiveCell(2, std::min(r + 1, g1_->MaxRows()));
       totalbuts(0);
       return;
     }
@@ -161,35 +161,35 @@ void jx::scor_MouseUp(int index, Qt::MouseButton bouton) {
       tapisvert(c, r);
       return;
     }
-    g1->SetText(c, r, enleverblancs(chiffresdroits).isEmpty() ? QString::number(index) : chiffresdroits);
-    chiffresdroits.clear();
+    g1_->SetText(c, r, enleverblancs(chiffresdroits_).isEmpty() ? QString::number(index) : chiffresdroits_);
+    chiffresdroits_.clear();
     totalbuts(0);
-    if (!g.nulsadmis && enleverblancs(g1->GetText(2, r)) == enleverblancs(g1->GetText(3, r)))
+    if (!g.nulsadmis && enleverblancs(g1_->GetText(2, r)) == enleverblancs(g1_->GetText(3, r)))
       ui::msgbox(QStringLiteral("Vous avez indiqué, dans le fichier des paramètres, que les matchs nuls n'étaient pas "
                                 "autorisés.\r\n\r\nVeuillez vérifier svp"),
                  ui::style::OK, QStringLiteral("BRALO-II"));
-    if (c == 3 && r == g1->MaxRows()) g1->SetActiveCell(2, 1);
-    else if (c == 2) g1->SetActiveCell(3, r);
-    else g1->SetActiveCell(2, r + 1);
+    if (c == 3 && r == g1_->MaxRows()) g1_->SetActiveCell(2, 1);
+    else if (c == 2) g1_->SetActiveCell(3, r);
+    else g1_->SetActiveCell(2, r + 1);
   });
 }
 
 void jx::forfait(int c, int r) {
   const Globales& g = G();
-  g1->SetText(c, r, QStringLiteral("F"));
+  g1_->SetText(c, r, QStringLiteral("F"));
   // The other side won by forfeit: the goals the scale gives a winner there.
-  if (c == 3) g1->SetText(2, r, QString::number(g.baremepoints[8]));
-  else g1->SetText(3, r, QString::number(g.baremepoints[9]));
+  if (c == 3) g1_->SetText(2, r, QString::number(g.baremepoints[8]));
+  else g1_->SetText(3, r, QString::number(g.baremepoints[9]));
 }
 
 void jx::tapisvert(int c, int r) {
   Globales& g = G();
   if (g.nomequipe.isEmpty()) {
     ui::bip();
-    ui::msgbox(msgchoixequipe, ui::style::Information, QStringLiteral("BRALO-II"));
+    ui::msgbox(msgchoixequipe_, ui::style::Information, QStringLiteral("BRALO-II"));
     return;
   }
-  const QString adversaire = g1->GetText(c == 2 ? 4 : 1, r);
+  const QString adversaire = g1_->GetText(c == 2 ? 4 : 1, r);
   const QString reponse = ui::inputbox(
       formatnompropre(g.nomequipe) + QStringLiteral(" a perdu ce match sur \"tapis vert\" contre ") +
           formatnompropre(adversaire) +
@@ -197,15 +197,15 @@ void jx::tapisvert(int c, int r) {
                          "(Pour les buts octroyés, veuillez consulter l'aide SVP.)\r\n\r\n"),
       QStringLiteral("Match Perdu"), QStringLiteral("0"));
   if (!reponse.isEmpty()) {
-    g1->SetText(c, r, QStringLiteral("P") + enleverblancs(reponse));
-    journeemodifiee = -1;
+    g1_->SetText(c, r, QStringLiteral("P") + enleverblancs(reponse));
+    journeemodifiee_ = -1;
   }
-  chiffresdroits.clear();
+  chiffresdroits_.clear();
 }
 
 void jx::tirsaubut() {
   Globales& g = G();
-  if (cadt->isVisible()) {
+  if (cadt_->isVisible()) {
     fermerpaneautirs();
     return;
   }
@@ -217,7 +217,7 @@ void jx::tirsaubut() {
     return;
   }
   // The stored scores, not what the grid holds unsaved.
-  lignetirs_ = g1->ActiveRow();
+  lignetirs_ = g1_->ActiveRow();
   ouvrirjourneeaffichee(false);
   JournRec m;
   lireenr(numero::journee, lignetirs_, m);
@@ -230,11 +230,11 @@ void jx::tirsaubut() {
                ui::style::Critique, titretirs);
     return;
   }
-  lbt[0]->setText(a.phrase);
-  QFont f = lbt[5]->font();
+  lbt_[0]->setText(a.phrase);
+  QFont f = lbt_[5]->font();
   if (m.tirsaubut != 0) {
     f.setPointSize(12);
-    lbt[5]->setText(QStringLiteral("\r\nPour annuler ce choix, cliquez sur \"OK\"."));
+    lbt_[5]->setText(QStringLiteral("\r\nPour annuler ce choix, cliquez sur \"OK\"."));
   } else {
     lireparametres(7);
     const int base = g.enrpara[38].versentier() == 0 ? 34 : 54;
@@ -242,20 +242,20 @@ void jx::tirsaubut() {
     const int pe = g.enrpara[a.domgagne ? base + 3 : base + 1].versentier();
     lireparametres(1);
     f.setPointSize(8);
-    lbt[5]->setText(QStringLiteral("Les points seront attribués selon les indications trouvées dans le fichier des "
+    lbt_[5]->setText(QStringLiteral("Les points seront attribués selon les indications trouvées dans le fichier des "
                                    "paramètres c'est à dire ") +
                     jxjournee::textepointstirs(m, pd, pe));
   }
-  lbt[5]->setFont(f);
-  cadt->move(g1->x() + (g1->width() - cadt->width()) / 2, g1->y() + 20);
-  cadt->show();
-  cadt->raise();
-  g1->setEnabled(false);
+  lbt_[5]->setFont(f);
+  cadt_->move(g1_->x() + (g1_->width() - cadt_->width()) / 2, g1_->y() + 20);
+  cadt_->show();
+  cadt_->raise();
+  g1_->setEnabled(false);
 }
 
 void jx::fermerpaneautirs() {
-  cadt->hide();
-  g1->setEnabled(true);
+  cadt_->hide();
+  g1_->setEnabled(true);
   demandersauver();
   inscr();
 }
@@ -273,8 +273,8 @@ void jx::lbt_MouseUp(int index) {
       lireenr(numero::journee, lignetirs_, m);
       m.tirsaubut = m.tirsaubut == 1 ? 0 : 1;
       ecrireenr(numero::journee, lignetirs_, m);
-      cadt->hide();
-      g1->setEnabled(true);
+      cadt_->hide();
+      g1_->setEnabled(true);
       inscr();
       break;
     }
@@ -283,10 +283,10 @@ void jx::lbt_MouseUp(int index) {
       break;
     case 3:
     case 4: {
-      const std::optional<QColor> c = ui::choisirCouleur(couleurs::versQColor(uint32_t(lbt[size_t(index)]->property("couleur").toLongLong())));
+      const std::optional<QColor> c = ui::choisirCouleur(couleurs::versQColor(uint32_t(lbt_[size_t(index)]->property("couleur").toLongLong())));
       if (!c) return;
       const uint32_t v = couleurs::depuisQColor(*c);
-      fondtirs(lbt[size_t(index)], v);
+      fondtirs(lbt_[size_t(index)], v);
       lireparametres(7);
       g.enrpara[63 + index] = Valeur::entierlong(int32_t(v));
       ecrireparametres(7);

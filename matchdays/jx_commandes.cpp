@@ -17,13 +17,13 @@
 
 void jx::mret() {
   Globales& g = G();
-  const int c = g1->ActiveCol(), r = g1->ActiveRow();
+  const int c = g1_->ActiveCol(), r = g1_->ActiveRow();
   if (r < 1) {
     ui::bip();
     ui::msgbox(QStringLiteral("Cliquez sur l'équipe voulue svp."), ui::style::Information, QStringLiteral("BRALO-II"));
     return;
   }
-  const QString h = g1->GetText(1, r), a = g1->GetText(4, r);
+  const QString h = g1_->GetText(1, r), a = g1_->GetText(4, r);
   const QString ch = nomcompare(h), ca = nomcompare(a);
   const int16_t courante = g.journee;
   int trouve = 0, ligne = 0;
@@ -51,19 +51,19 @@ void jx::mret() {
     return;
   }
   // Through the day navigation: the day left gets its save question first.
-  if (trouve != journeeaffichee_) lcb->setValue(trouve);
-  else if (!vuemitemps) {
+  if (trouve != journeeaffichee_) lcb_->setValue(trouve);
+  else if (!vuemitemps_) {
     demandersauver();
     inscr();
   }
-  g1->SetActiveCell(c == 1 ? 4 : 1, ligne);
+  g1_->SetActiveCell(c == 1 ? 4 : 1, ligne);
 }
 
 void jx::mitp() {
   Globales& g = G();
-  const bool dessin = g1->ReDraw();
-  g1->setReDraw(false);
-  g1->ClearRange(1, 1, 4, g1->MaxRows(), true);
+  const bool dessin = g1_->ReDraw();
+  g1_->setReDraw(false);
+  g1_->ClearRange(1, 1, 4, g1_->MaxRows(), true);
   const QString garde = g.nomequipe;
   consulterjournee();
   journeeaffichee_ = g.journee;
@@ -71,34 +71,34 @@ void jx::mitp() {
   QVector<JournRec> jour(n);
   for (int k = 1; k <= n; ++k) lireenr(numero::journee, k, jour[k - 1]);
   const QString date = n > 0 ? formatnompropre(jour[0].datetexte) : QString();
-  lbd->setText(enleverblancs(date).isEmpty() ? jxjournee::invitationdate : date);
-  lbd->adjustSize();
+  lbd_->setText(enleverblancs(date).isEmpty() ? jxjournee::invitationdate : date);
+  lbd_->adjustSize();
   for (int i = 1; i <= n; ++i) {
     const JournRec& m = jour[i - 1];
     if (!enleverblancs(m.butsdom).isEmpty()) {
-      g1->SetText(2, i, butspremieremitemps(m.equipedom).toString());
-      g1->SetText(3, i, butspremieremitemps(m.equipeext).toString());
+      g1_->SetText(2, i, butspremieremitemps(m.equipedom).toString());
+      g1_->SetText(3, i, butspremieremitemps(m.equipeext).toString());
     }
-    g1->SetText(1, i, enleverblancsdroite(m.equipedom));
-    g1->SetText(4, i, enleverblancsdroite(m.equipeext));
+    g1_->SetText(1, i, enleverblancsdroite(m.equipedom));
+    g1_->SetText(4, i, enleverblancsdroite(m.equipeext));
   }
-  g1->setReDraw(dessin);
+  g1_->setReDraw(dessin);
   g.nomequipe = garde;
   totalbuts(1);
 }
 
 void jx::permuter(int index) {
-  if (vuemitemps) return;
-  journeemodifiee = -1;
-  const int n = g1->MaxRows();
+  if (vuemitemps_) return;
+  journeemodifiee_ = -1;
+  const int n = g1_->MaxRows();
   if (n < 1) return;
-  if (index == 0 || index == 4) g1->SwapRange(1, 1, 1, n, 4, 1);
-  if (index == 2 || index == 4) g1->SwapRange(2, 1, 2, n, 3, 1);
+  if (index == 0 || index == 4) g1_->SwapRange(1, 1, 1, n, 4, 1);
+  if (index == 2 || index == 4) g1_->SwapRange(2, 1, 2, n, 3, 1);
   totalbuts(0);
 }
 
 void jx::sanscontrole(const std::function<void()>& f) {
-  if (vuemitemps) return;
+  if (vuemitemps_) return;
   Globales& g = G();
   // The program's own cells are not checked; the cells typed afterwards are.
   const int16_t code = g.codeappel;
@@ -110,14 +110,14 @@ void jx::sanscontrole(const std::function<void()>& f) {
     throw;
   }
   g.codeappel = code;
-  journeemodifiee = -1;
+  journeemodifiee_ = -1;
   totalbuts(0);
 }
 
 void jx::effacerzone() {
-  sanscontrole([this] { g1->ClearSelectedCells(); });
+  sanscontrole([this] { g1_->ClearSelectedCells(); });
 }
 
 void jx::collerzone() {
-  sanscontrole([this] { g1->ClipboardPaste(); });
+  sanscontrole([this] { g1_->ClipboardPaste(); });
 }

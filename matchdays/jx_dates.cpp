@@ -33,9 +33,9 @@ QPixmap iconejxdates(const QString& nom) {
 }  // namespace
 
 void jx::inscriredate(const QString& date) {
-  lbd->setText(date.isEmpty() ? jxjournee::invitationdate : date);
-  lbd->adjustSize();
-  journeemodifiee = -1;
+  lbd_->setText(date.isEmpty() ? jxjournee::invitationdate : date);
+  lbd_->adjustSize();
+  journeemodifiee_ = -1;
 }
 
 bool jx::lbd_Glisser(QEvent* e) {

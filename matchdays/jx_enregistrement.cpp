@@ -27,8 +27,8 @@ void jx::ouvrirjourneeaffichee(bool ecriture) {
 void jx::valider() {
   Globales& g = G();
   // What is still in the cell's editor is part of the day; a refused value saves nothing.
-  if (!g1->validerEdition()) return;
-  const int col = g1->ActiveCol(), row = g1->ActiveRow();
+  if (!g1_->validerEdition()) return;
+  const int col = g1_->ActiveCol(), row = g1_->ActiveRow();
   // The save command is about the day on screen: the context follows it.
   if (journeeaffichee_ > 0) g.journee = journeeaffichee_;
   enregjournee();
@@ -37,23 +37,23 @@ void jx::valider() {
   g.enrpara[19] = Valeur::texte(g.nomequipe);
   g.enrpara[20] = Valeur::texte(QString::number(g.journee));
   ecrireparametres(1);
-  positiongrille(*g1, *this, 0);
+  positiongrille(*g1_, *this, 0);
   enregistrerdisposition();
   inscr();
-  g.grillemodifiee[g.numecran] = false;
-  journeemodifiee = 0;
-  g1->SetActiveCell(col, row);
+  ecran::marquer(g.numecran, false);
+  journeemodifiee_ = 0;
+  g1_->SetActiveCell(col, row);
 }
 
 void jx::enregjournee() {
   Globales& g = G();
   // The half-time view shows other scores than the day's: nothing of it is written.
-  if (vuemitemps) return;
+  if (vuemitemps_) return;
   ouvrirjourneeaffichee(true);
   QVector<jxjournee::Ligne> lignes;
-  for (int r = 1; r <= g1->MaxRows(); ++r)
-    lignes.push_back({g1->GetText(1, r), g1->GetText(2, r), g1->GetText(3, r), g1->GetText(4, r)});
-  const int nuls = jxjournee::ecrirelignes(lignes, lbd->text(), !g.nulsadmis);
+  for (int r = 1; r <= g1_->MaxRows(); ++r)
+    lignes.push_back({g1_->GetText(1, r), g1_->GetText(2, r), g1_->GetText(3, r), g1_->GetText(4, r)});
+  const int nuls = jxjournee::ecrirelignes(lignes, lbd_->text(), !g.nulsadmis);
   if (nuls > 0) ui::msgbox(jxjournee::messagenuls(nuls), ui::style::OK, QStringLiteral("BRALO-II"));
   viderhistorique();
   const int16_t courante = g.journee;
@@ -62,8 +62,8 @@ void jx::enregjournee() {
 }
 
 bool jx::demandersauver() {
-  if (!g1->validerEdition()) return false;
-  if (demanderenregistrer(journeemodifiee)) enregjournee();
+  if (!g1_->validerEdition()) return false;
+  if (demanderenregistrer(journeemodifiee_)) enregjournee();
   return true;
 }
 
@@ -74,7 +74,7 @@ void jx::reinscrire() {
 
 void jx::enregistrerdisposition() {
   QString raison;
-  if (fichiergrille::enregistrer(*g1, chemingrille(QStringLiteral("Journees.V07")), &raison)) return;
+  if (fichiergrille::enregistrer(*g1_, chemingrille(QStringLiteral("Journees.V07")), &raison)) return;
   ui::msgbox(QStringLiteral("La disposition de la grille n'a pas été enregistrée.\r\n\r\n") + raison,
              ui::style::Exclamation, QStringLiteral("BRALO-II"));
 }

@@ -69,58 +69,58 @@ bool nomlibre(const QString& nom, int sauf) {
 }  // namespace
 
 void jx::construirepanneau() {
-  cad1 = new QFrame(this);
-  cad1->setObjectName(QStringLiteral("cad1"));
-  cad1->setFrameShape(QFrame::Box);
-  cad1->setAutoFillBackground(true);
-  cad1l[0] = new QLabel(QStringLiteral("Equipes  "), cad1);
-  cad1l[0]->setObjectName(QStringLiteral("cad1l0"));
-  cad1l[1] = new QLabel(QStringLiteral("Tirs au but"), cadt);
-  cad1l[1]->setObjectName(QStringLiteral("cad1l1"));
-  cad1l[1]->setGeometry(8, 4, 200, 20);
-  for (QLabel* l : cad1l) {
+  cad1_ = new QFrame(this);
+  cad1_->setObjectName(QStringLiteral("cad1"));
+  cad1_->setFrameShape(QFrame::Box);
+  cad1_->setAutoFillBackground(true);
+  cad1l_[0] = new QLabel(QStringLiteral("Equipes  "), cad1_);
+  cad1l_[0]->setObjectName(QStringLiteral("cad1l0"));
+  cad1l_[1] = new QLabel(QStringLiteral("Tirs au but"), cadt_);
+  cad1l_[1]->setObjectName(QStringLiteral("cad1l1"));
+  cad1l_[1]->setGeometry(8, 4, 200, 20);
+  for (QLabel* l : cad1l_) {
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
   }
-  lc = new QListWidget(cad1);
-  lc->setObjectName(QStringLiteral("lc"));
-  lc->setMouseTracking(true);
-  lc->setSelectionMode(QAbstractItemView::SingleSelection);
+  lc_ = new QListWidget(cad1_);
+  lc_->setObjectName(QStringLiteral("lc"));
+  lc_->setMouseTracking(true);
+  lc_->setSelectionMode(QAbstractItemView::SingleSelection);
   const char* bulles[2] = {"Inscrire toutes les équipes ", "Aide sur l'inscription des équipes "};
   const char* mots[2] = {"Toutes", "?"};
   for (int i = 0; i < 2; ++i) {
-    tota[size_t(i)] = new BoutonImage(cad1);
-    tota[size_t(i)]->setObjectName(QStringLiteral("tota%1").arg(i));
-    tota[size_t(i)]->setPixmap(ui::imagemot(QString::fromLatin1(mots[i]), QSize(i == 0 ? 70 : 30, 26)));
-    tota[size_t(i)]->setToolTip(QString::fromUtf8(bulles[i]));
-    tota[size_t(i)]->setMouseTracking(true);
-    connect(tota[size_t(i)], &BoutonImage::relache, this, [this, i](Qt::MouseButton, Qt::KeyboardModifiers) {
+    tota_[size_t(i)] = new BoutonImage(cad1_);
+    tota_[size_t(i)]->setObjectName(QStringLiteral("tota%1").arg(i));
+    tota_[size_t(i)]->setPixmap(ui::imagemot(QString::fromLatin1(mots[i]), QSize(i == 0 ? 70 : 30, 26)));
+    tota_[size_t(i)]->setToolTip(QString::fromUtf8(bulles[i]));
+    tota_[size_t(i)]->setMouseTracking(true);
+    connect(tota_[size_t(i)], &BoutonImage::relache, this, [this, i](Qt::MouseButton, Qt::KeyboardModifiers) {
       souspiege(QStringLiteral("\"tota_MouseUp\" de JX"), [&] { tota_MouseUp(i); });
     });
   }
-  cdm0 = new BoutonImage(cad1);
-  cdm0->setObjectName(QStringLiteral("cdm0"));
-  cdm0->setPixmap(ui::imagemot(QStringLiteral("Fermer "), QSize(70, 26)));
-  cdm0->setToolTip(QStringLiteral("Fermer "));
-  connect(cdm0, &BoutonImage::relache, this, [this](Qt::MouseButton, Qt::KeyboardModifiers) {
+  cdm0_ = new BoutonImage(cad1_);
+  cdm0_->setObjectName(QStringLiteral("cdm0"));
+  cdm0_->setPixmap(ui::imagemot(QStringLiteral("Fermer "), QSize(70, 26)));
+  cdm0_->setToolTip(QStringLiteral("Fermer "));
+  connect(cdm0_, &BoutonImage::relache, this, [this](Qt::MouseButton, Qt::KeyboardModifiers) {
     souspiege(QStringLiteral("\"cdm_Click\" de JX"), [this] {
-      presser(bt1[3]);
+      presser(bt1_[3]);
       bt1_MouseUp(3);
     });
   });
-  connect(g1, &Grille::DragOver, this, [this](double x, double y, const QMimeData*, bool& accepter) {
-    cellulesouris(*g1, x, y, 0);
+  connect(g1_, &Grille::DragOver, this, [this](double x, double y, const QMimeData*, bool& accepter) {
+    cellulesouris(*g1_, x, y, 0);
     accepter = true;
   });
-  connect(g1, &Grille::DragDrop, this, [this](double x, double y, const QMimeData* m) {
+  connect(g1_, &Grille::DragDrop, this, [this](double x, double y, const QMimeData* m) {
     souspiege(QStringLiteral("\"g1_DragDrop\" de JX"), [&] {
       if (!depuislc(m) || !G().panneauequipes) return;
-      cellulesouris(*g1, x, y, 0);
-      entrerequipe(g1->ActiveCol(), g1->ActiveRow());
+      cellulesouris(*g1_, x, y, 0);
+      entrerequipe(g1_->ActiveCol(), g1_->ActiveRow());
     });
   });
-  cad1->hide();
+  cad1_->hide();
 }
 
 // The panel's size follows the number of teams; centred vertically, never below the grid's top.
@@ -128,39 +128,39 @@ void jx::placerpanneau() {
   const int n = G().nbequipes;
   const int hauteur = pxequipes(std::min(5500, (n < 6 ? 250 : 220) * n));
   const int largeur = pxequipes(3300);
-  lc->setGeometry(6, 26, largeur - 12, std::max(hauteur, 40));
-  cad1->resize(largeur, lc->height() + pxequipes(1200));
-  cad1l[0]->setGeometry(8, 4, largeur - 16, 20);
-  const int bas = cad1->height() - pxequipes(650);
-  tota[0]->move(8, bas);
-  tota[1]->move(tota[0]->x() + tota[0]->width() + 8, bas);
-  cdm0->move(largeur - cdm0->width() - 8, bas);
-  const int haut = std::min((height() - cad1->height()) / 2, g1->y());
-  cad1->move(pxequipes(100), std::max(hautmenus(), haut));
+  lc_->setGeometry(6, 26, largeur - 12, std::max(hauteur, 40));
+  cad1_->resize(largeur, lc_->height() + pxequipes(1200));
+  cad1l_[0]->setGeometry(8, 4, largeur - 16, 20);
+  const int bas = cad1_->height() - pxequipes(650);
+  tota_[0]->move(8, bas);
+  tota_[1]->move(tota_[0]->x() + tota_[0]->width() + 8, bas);
+  cdm0_->move(largeur - cdm0_->width() - 8, bas);
+  const int haut = std::min((height() - cad1_->height()) / 2, g1_->y());
+  cad1_->move(pxequipes(100), std::max(hautmenus(), haut));
 }
 
 void jx::listeequipes() {
   Globales& g = G();
-  lc->clear();
+  lc_->clear();
   const int n = std::min<int>(g.nbequipes, fichier(numero::classem).nombreEnregistrements());
   for (int t = 1; t <= n; ++t) {
     ClassemRec e;
     lireenr(numero::classem, t, e);
-    lc->addItem(formatnompropre(enleverblancs(e.nomequipe)));
+    lc_->addItem(formatnompropre(enleverblancs(e.nomequipe)));
   }
-  if (lc->count() > 0) lc->setCurrentRow(0);
+  if (lc_->count() > 0) lc_->setCurrentRow(0);
 }
 
 void jx::selectionsuivante() {
-  if (lc->count() == 0) return;
-  lc->setCurrentRow((lc->currentRow() + 1) % lc->count());
+  if (lc_->count() == 0) return;
+  lc_->setCurrentRow((lc_->currentRow() + 1) % lc_->count());
 }
 
 bool jx::entrerequipe(int c, int r) {
   Globales& g = G();
   // A team name goes into a team cell only: in a goal cell it would be saved as a score.
-  if (vuemitemps || !lc->currentItem() || r < 1 || r > g1->MaxRows() || (c != 1 && c != 4)) return false;
-  QString equipe = lc->currentItem()->text();
+  if (vuemitemps_ || !lc_->currentItem() || r < 1 || r > g1_->MaxRows() || (c != 1 && c != 4)) return false;
+  QString equipe = lc_->currentItem()->text();
   if (enleverblancs(equipe).isEmpty()) return false;
   verifnoninscrit(equipe);
   if (g.codeappel == 7) {
@@ -169,30 +169,30 @@ bool jx::entrerequipe(int c, int r) {
   }
   if (g.codeappel == 6) g.codeappel = 0;
   // Written by the program, the cell raises no change of its own.
-  g1->SetText(c, r, nomaffiche(lc->currentItem()->text()));
-  journeemodifiee = -1;
+  g1_->SetText(c, r, nomaffiche(lc_->currentItem()->text()));
+  journeemodifiee_ = -1;
   return true;
 }
 
 void jx::lc_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
   if ((touches & (Qt::ShiftModifier | Qt::ControlModifier)) == (Qt::ShiftModifier | Qt::ControlModifier))
-    changertexture(177, 2, lc);
-  chargericone(2, lc->viewport(), QStringLiteral("main.ico"));
-  if (bouton != Qt::RightButton || !lc->currentItem() || lc->currentItem()->text().isEmpty()) return;
-  const int c = g1->ActiveCol(), r = g1->ActiveRow();
+    changertexture(177, 2, lc_);
+  chargericone(2, lc_->viewport(), QStringLiteral("main.ico"));
+  if (bouton != Qt::RightButton || !lc_->currentItem() || lc_->currentItem()->text().isEmpty()) return;
+  const int c = g1_->ActiveCol(), r = g1_->ActiveRow();
   if (c != 1 && c != 4) return;
   if (!entrerequipe(c, r)) return;
   // The next team cell: home, away, the next row's home, back to row 1.
-  if (c == 1) g1->SetActiveCell(4, r);
-  else g1->SetActiveCell(1, r >= g1->MaxRows() ? 1 : r + 1);
+  if (c == 1) g1_->SetActiveCell(4, r);
+  else g1_->SetActiveCell(1, r >= g1_->MaxRows() ? 1 : r + 1);
 }
 
 void jx::lc_KeyPress(int caractere) {
-  const int c = g1->ActiveCol();
-  if (caractere != 13 || !lc->currentItem() || vuemitemps || (c != 1 && c != 4)) return;
-  g1->SetText(c, g1->ActiveRow(), lc->currentItem()->text());
+  const int c = g1_->ActiveCol();
+  if (caractere != 13 || !lc_->currentItem() || vuemitemps_ || (c != 1 && c != 4)) return;
+  g1_->SetText(c, g1_->ActiveRow(), lc_->currentItem()->text());
   selectionsuivante();
-  journeemodifiee = -1;
+  journeemodifiee_ = -1;
 }
 
 void jx::tota_MouseUp(int index) {
@@ -200,28 +200,28 @@ void jx::tota_MouseUp(int index) {
   g.dblclic = 0;
   if (index == 1) {
     afficheraide(10);
-    g1->setFocus();
+    g1_->setFocus();
     return;
   }
   if (ui::msgbox(QStringLiteral("Inscrire toutes les équipes ?"),
                  ui::style::OuiNon | ui::style::Question | ui::style::BoutonAide, QStringLiteral("Inscrire"),
                  g.fichieraide, 18) != ui::reponse::Oui)
     return;
-  if (vuemitemps) return;
-  for (int r = 1; r <= g1->MaxRows(); ++r) {
+  if (vuemitemps_) return;
+  for (int r = 1; r <= g1_->MaxRows(); ++r) {
     for (int k : {0, 1}) {
       const int i = 2 * r - 2 + k;
-      if (i >= lc->count()) continue;
-      QString nom = enleverblancsdroite(lc->item(i)->text());
+      if (i >= lc_->count()) continue;
+      QString nom = enleverblancsdroite(lc_->item(i)->text());
       if (g.nompropre) nom = formatnompropre(nom);
-      g1->SetText(k == 0 ? 1 : 4, r, nom);
+      g1_->SetText(k == 0 ? 1 : 4, r, nom);
     }
   }
-  presser(bt1[3]);
+  presser(bt1_[3]);
   bt1_MouseUp(3);
-  journeemodifiee = -1;
-  g1->SetActiveCell(1, 1);
-  g1->setFocus();
+  journeemodifiee_ = -1;
+  g1_->SetActiveCell(1, 1);
+  g1_->setFocus();
 }
 
 void jx::nouvelleequipe() {
@@ -257,7 +257,7 @@ bool jx::renommercellule(int c, int r, const QString& tape) {
                                      QStringLiteral(" partout ?"),
                                  ui::style::OuiNon | ui::style::Question | ui::style::BoutonAide, g.soustitreimpr,
                                  g.fichieraide, 19);
-  g1->SetActiveCell(c, r);
+  g1_->SetActiveCell(c, r);
   if (reponse != ui::reponse::Oui) return false;
   chercherequipe();
   const int ancien = [&] {
@@ -286,7 +286,7 @@ void jx::modinom(QString& anc, const QString& nv) {
   g.journee = affichee;
   ouvrirjournee();
   listeequipes();
-  journeemodifiee = 0;
+  journeemodifiee_ = 0;
   inscr();
 }
 
@@ -333,19 +333,18 @@ void jx::forfaitgeneral() {
   calculer(-1);
   g.journee = affichee;
   ouvrirjournee();
-  journeemodifiee = 0;
+  journeemodifiee_ = 0;
   inscr();
 }
 
 bool jx::filtreequipes(QObject* objet, QEvent* e) {
-  if (!lc) return false;
-  const auto ctrlmaj = Qt::ShiftModifier | Qt::ControlModifier;
-  if (objet == lc->viewport()) {
+  if (!lc_) return false;
+  if (objet == lc_->viewport()) {
     static QPoint depart;
     switch (e->type()) {
       case QEvent::MouseButtonPress:
         depart = static_cast<QMouseEvent*>(e)->position().toPoint();
-        chargericone(2, lc->viewport(), QStringLiteral("move.ico"));
+        chargericone(2, lc_->viewport(), QStringLiteral("move.ico"));
         return false;
       case QEvent::MouseMove: {
         // The item under the pointer shows as hovered (the list tracks the mouse); the selection stays.
@@ -353,13 +352,13 @@ bool jx::filtreequipes(QObject* objet, QEvent* e) {
         static bool tenu = false;
         if (tenu != (m->buttons() != Qt::NoButton)) {
           tenu = m->buttons() != Qt::NoButton;
-          chargericone(2, lc->viewport(), tenu ? QStringLiteral("Move.ico") : QStringLiteral("Main.ico"));
+          chargericone(2, lc_->viewport(), tenu ? QStringLiteral("Move.ico") : QStringLiteral("Main.ico"));
         }
         QString t = QStringLiteral("Lisez l'aide fournie qui indique les manières d'inscrire les clubs");
         afficherchampionnat(t);
         if ((m->buttons() & Qt::LeftButton) && (m->position().toPoint() - depart).manhattanLength() > 6 &&
-            lc->currentItem()) {
-          glisser::demarrer(lc, lc->currentItem()->text(), QPixmap(G().dossierimages + QStringLiteral("Drag.ico")));
+            lc_->currentItem()) {
+          glisser::demarrer(lc_, lc_->currentItem()->text(), QPixmap(G().dossierimages + QStringLiteral("Drag.ico")));
           return true;
         }
         return false;
@@ -373,22 +372,17 @@ bool jx::filtreequipes(QObject* objet, QEvent* e) {
         return false;
     }
   }
-  if (objet == lc && e->type() == QEvent::KeyPress) {
+  if (objet == lc_ && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
     souspiege(libelleequipes, [&] { lc_KeyPress(13); });
     return true;
   }
-  if (e->type() == QEvent::MouseButtonPress && (objet == cad1l[0] || objet == cad1l[1])) {
-    deplacerfenetre(objet == cad1l[0] ? cad1 : cadt, static_cast<QWidget*>(objet));
+  if (e->type() == QEvent::MouseButtonPress && (objet == cad1l_[0] || objet == cad1l_[1])) {
+    deplacerfenetre(objet == cad1l_[0] ? cad1_ : cadt_, static_cast<QWidget*>(objet));
     return true;
   }
-  if (e->type() == QEvent::MouseButtonRelease && (objet == cad1 || objet == cadbt) &&
-      (static_cast<QMouseEvent*>(e)->modifiers() & ctrlmaj) == ctrlmaj) {
-    changertexture(objet == cad1 ? 85 : 84, 2, static_cast<QWidget*>(objet));
-    return true;
-  }
-  if (e->type() == QEvent::MouseMove && (objet == tota[0] || objet == tota[1])) {
+  if (e->type() == QEvent::MouseMove && (objet == tota_[0] || objet == tota_[1])) {
     QString vide;
     afficherchampionnat(vide);
   }

@@ -74,11 +74,11 @@ void jx::calculer(int16_t mode) {
 void jx::montrerjournee(int16_t d) {
   Globales& g = G();
   g.journee = int16_t(std::clamp<int>(d, 1, std::max<int>(1, g.nbjournees)));
-  journeemodifiee = 0;
+  journeemodifiee_ = 0;
   barjourn(g.journee);
   libellejour(g.journee);
   inscr();
-  kjo->SetActiveCell(g.journee, 1);
+  kjo_->SetActiveCell(g.journee, 1);
 }
 
 void jx::nouvellejournee() {
@@ -96,12 +96,12 @@ void jx::nouvellejournee() {
   if (ui::msgbox(QStringLiteral("Vous allez créer la ") + ordinal, ui::style::OKAnnuler | ui::style::Information,
                  QStringLiteral("Nouvelle Journée")) != ui::reponse::OK)
     return;
-  if (!vuemitemps) demandersauver();
-  journeemodifiee = 0;
+  if (!vuemitemps_) demandersauver();
+  journeemodifiee_ = 0;
   const int16_t d = int16_t(g.nbjournees + 1);
   g.nbjournees = d;
-  lcb->setMaximum(d);
-  g1->ClearRange(1, 1, 4, g1->MaxRows(), true);
+  lcb_->setMaximum(d);
+  g1_->ClearRange(1, 1, 4, g1_->MaxRows(), true);
   g.journee = d;
   ouvrirjournee();
   for (int k = 1; k <= g.nbequipes / 2; ++k) ecrireenr(numero::journee, k, JournRec());
@@ -123,8 +123,8 @@ void jx::nouvellejournee() {
   }
   fichier(numero::buts).fermer();
   lbd_MouseUp(Qt::RightButton, Qt::NoModifier);
-  g1->SetActiveCell(1, 1);
-  presser(bt1[3]);
+  g1_->SetActiveCell(1, 1);
+  presser(bt1_[3]);
   bt1_MouseUp(3);
 }
 
@@ -136,8 +136,8 @@ void jx::insererjournee() {
                  ui::style::OKAnnuler | ui::style::Question | ui::style::BoutonAide, QStringLiteral("INSERER"),
                  g.fichieraide, 15) != ui::reponse::OK)
     return;
-  if (!vuemitemps) demandersauver();
-  journeemodifiee = 0;
+  if (!vuemitemps_) demandersauver();
+  journeemodifiee_ = 0;
   // No open window may keep a day or a record number that moves.
   fermerfenetres();
   curseurattente();
@@ -156,7 +156,7 @@ void jx::insererjournee() {
     return;
   }
   viderhistorique();
-  g1->ClearRange(1, 1, 4, g1->MaxRows(), true);
+  g1_->ClearRange(1, 1, 4, g1_->MaxRows(), true);
   g.journee = m;
   ouvrirjournee();
   dernierejournee();
@@ -186,8 +186,8 @@ void jx::supprimerjournees(bool plusieurs) {
   }
   // The typing of a day that stays is offered for saving; a deleted day's is not.
   const int affichee = journeeaffichee_;
-  if ((affichee < premier || affichee > dernier) && !vuemitemps) demandersauver();
-  journeemodifiee = 0;
+  if ((affichee < premier || affichee > dernier) && !vuemitemps_) demandersauver();
+  journeemodifiee_ = 0;
   fermerfenetres();
   curseurattente();
   attente* w = plusieurs ? afficherattente() : nullptr;
@@ -231,8 +231,8 @@ void jx::matchsretours() {
         ui::reponse::OK)
       return;
   }
-  if (!vuemitemps) demandersauver();
-  journeemodifiee = 0;
+  if (!vuemitemps_) demandersauver();
+  journeemodifiee_ = 0;
   const int16_t affichee = journeeaffichee_;
   creerretours(QString());
   compterjournees();
@@ -251,6 +251,6 @@ void jx::majclassements() {
   calculer(20);
   g.journee = affichee;
   const int16_t d = g.derjournee < 1 ? g.nbjournees : g.derjournee;
-  if (lcb->value() != d) lcb->setValue(d);
+  if (lcb_->value() != d) lcb_->setValue(d);
   else g.journee = d;
 }

@@ -28,37 +28,37 @@ uint32_t couleurlabel(const QLabel* l) { return uint32_t(l->property("couleur").
 }  // namespace
 
 void jx::construiregrille() {
-  g1 = new Grille(this);
-  g1->setObjectName(QStringLiteral("g1"));
-  g1->setMaxCols(4);
-  g1->setMaxRows(0);
+  g1_ = new Grille(this);
+  g1_->setObjectName(QStringLiteral("g1"));
+  g1_->setMaxCols(4);
+  g1_->setMaxRows(0);
   // The design layout, kept until the window has a layout file of its own.
   const char* entetes[4] = {"Équipe qui reçoit", "Buts", "Buts", "Équipe visiteuse"};
   const double largeurs[4] = {3600, 750, 750, 3600};
   for (int c = 1; c <= 4; ++c) {
-    g1->SetText(c, 0, QString::fromUtf8(entetes[c - 1]));
-    g1->setColWidth(c, largeurs[c - 1]);
-    g1->setCol(c);
-    g1->setRow(-1);
-    QFont f = g1->font();
-    g1->setFontName(QStringLiteral("Arial"));
-    g1->setFontSize(c == 2 || c == 3 ? 12 : 11);
-    g1->setFontBold(true);
+    g1_->SetText(c, 0, QString::fromUtf8(entetes[c - 1]));
+    g1_->setColWidth(c, largeurs[c - 1]);
+    g1_->setCol(c);
+    g1_->setRow(-1);
+    QFont f = g1_->font();
+    g1_->setFontName(QStringLiteral("Arial"));
+    g1_->setFontSize(c == 2 || c == 3 ? 12 : 11);
+    g1_->setFontBold(true);
     if (c == 2 || c == 3) {
-      g1->setTypeHAlign(alignement::centre);
-      g1->setTypeMaxEditLen(3);
-      g1->setTypeEditCharCase(2);  // "f" and "p" typed become "F" and "P"
+      g1_->setTypeHAlign(alignement::centre);
+      g1_->setTypeMaxEditLen(3);
+      g1_->setTypeEditCharCase(2);  // "f" and "p" typed become "F" and "P"
       couleursnormales_[size_t(c)] = {couleurs::rgb(255, 255, 225), couleurs::rgb(0, 0, 160)};
     } else {
       couleursnormales_[size_t(c)] = {couleurs::blanc, couleurs::noir};
     }
-    g1->setBackColor(couleursnormales_[size_t(c)][0]);
-    g1->setForeColor(couleursnormales_[size_t(c)][1]);
+    g1_->setBackColor(couleursnormales_[size_t(c)][0]);
+    g1_->setForeColor(couleursnormales_[size_t(c)][1]);
   }
-  g1->setRowHeight(-1, 360);
-  g1->setEditEnterAction(0);
-  g1->setMouseTracking(true);
-  connect(g1, &Grille::MouseMove, this, &jx::g1_MouseMove);
+  g1_->setRowHeight(-1, 360);
+  g1_->setEditEnterAction(0);
+  g1_->setMouseTracking(true);
+  connect(g1_, &Grille::MouseMove, this, &jx::g1_MouseMove);
   brancherSaisie();
 }
 
@@ -67,10 +67,10 @@ void jx::couldom(int16_t fl) {
   // Every cell of the column takes the column's normal colours again.
   auto normales = [this](int c) {
     for (int r = 1; r <= matchs(); ++r) {
-      g1->setCol(c);
-      g1->setRow(r);
-      g1->setBackColor(couleursnormales_[size_t(c)][0]);
-      g1->setForeColor(couleursnormales_[size_t(c)][1]);
+      g1_->setCol(c);
+      g1_->setRow(r);
+      g1_->setBackColor(couleursnormales_[size_t(c)][0]);
+      g1_->setForeColor(couleursnormales_[size_t(c)][1]);
     }
   };
   if (fl == 5 || !g.nulsadmis)
@@ -96,23 +96,23 @@ void jx::inscrf() {
 
 void jx::surbri() {
   const QString equipe = G().nomequipe;
-  for (int r = 1; r <= g1->MaxRows(); ++r) {
+  for (int r = 1; r <= g1_->MaxRows(); ++r) {
     for (int c : {1, 4}) {
-      if (nomcompare(g1->GetText(c, r)) == equipe && !equipe.isEmpty()) {
-        g1->SetActiveCell(c, r);
-        g1->setTopRow(1);
+      if (nomcompare(g1_->GetText(c, r)) == equipe && !equipe.isEmpty()) {
+        g1_->SetActiveCell(c, r);
+        g1_->setTopRow(1);
         return;
       }
     }
   }
-  g1->SetActiveCell(1, 1);
-  g1->setTopRow(1);
+  g1_->SetActiveCell(1, 1);
+  g1_->setTopRow(1);
 }
 
 void jx::inscr() {
   Globales& g = G();
-  const bool dessin = g1->ReDraw();
-  g1->setReDraw(false);
+  const bool dessin = g1_->ReDraw();
+  g1_->setReDraw(false);
   const int n = matchs();
   // Each step runs even when an earlier one failed, silently.
   auto etape = [](auto&& f) {
@@ -126,54 +126,54 @@ void jx::inscr() {
   etape([&] {
     consulterjournee();
     journeeaffichee_ = g.journee;
-    exemp->hide();
+    exemp_->hide();
   });
   for (int k = 1; k <= n; ++k) {
     etape([&] {
       JournRec& m = jour[k - 1];
       lireenr(numero::journee, k, m);
-      g1->setCol(1);
-      g1->setRow(k);
-      g1->setCol2(4);
-      g1->setRow2(k);
-      g1->setBlockMode(true);
-      g1->setClip(enleverblancsdroite(m.equipedom) + QLatin1Char('\t') + textebuts(m.butsdom).toString() +
+      g1_->setCol(1);
+      g1_->setRow(k);
+      g1_->setCol2(4);
+      g1_->setRow2(k);
+      g1_->setBlockMode(true);
+      g1_->setClip(enleverblancsdroite(m.equipedom) + QLatin1Char('\t') + textebuts(m.butsdom).toString() +
                   QLatin1Char('\t') + textebuts(m.butsext).toString() + QLatin1Char('\t') +
                   enleverblancsdroite(m.equipeext));
-      g1->setBlockMode(false);
+      g1_->setBlockMode(false);
       if (m.tirsaubut == 1 && !g.nulsadmis) {
         for (int c : {2, 3}) {
-          g1->setCol(c);
-          g1->setRow(k);
-          g1->setBackColor(couleurlabel(lbt[3]));
-          g1->setForeColor(couleurlabel(lbt[4]));
+          g1_->setCol(c);
+          g1_->setRow(k);
+          g1_->setBackColor(couleurlabel(lbt_[3]));
+          g1_->setForeColor(couleurlabel(lbt_[4]));
         }
       }
     });
   }
   etape([&] {
     const QString date = n > 0 ? formatnompropre(jour[n - 1].datetexte) : QString();
-    lbd->setText(date.isEmpty() ? jxjournee::invitationdate : date);
-    lbd->adjustSize();
+    lbd_->setText(date.isEmpty() ? jxjournee::invitationdate : date);
+    lbd_->adjustSize();
   });
   etape([&] { inscrf(); });
   etape([&] {
     const QString exempte = jxjournee::exemptdujour();
     if (exempte.isEmpty()) return;
-    exemp->setText(jxjournee::texteexempt(exempte));
-    exemp->adjustSize();
-    exemp->show();
+    exemp_->setText(jxjournee::texteexempt(exempte));
+    exemp_->adjustSize();
+    exemp_->show();
   });
   etape([&] {
-    const QSignalBlocker bloque(lcb);
-    lcb->setMaximum(std::max<int>(1, g.nbjournees));
-    lcb->setValue(g.journee);
+    const QSignalBlocker bloque(lcb_);
+    lcb_->setMaximum(std::max<int>(1, g.nbjournees));
+    lcb_->setValue(g.journee);
   });
-  etape([&] { g.alexterieur = g1->ActiveCol() > 2 ? -1 : 0; });
+  etape([&] { g.alexterieur = g1_->ActiveCol() > 2 ? -1 : 0; });
   etape([&] { totalbuts(1); });
   etape([&] {
-    g1->setTopRow(1);
-    g1->setLeftCol(1);
+    g1_->setTopRow(1);
+    g1_->setLeftCol(1);
   });
   etape([&] {
     const QString suivie = equipesuivie();
@@ -182,31 +182,31 @@ void jx::inscr() {
       const JournRec& m = jour[k - 1];
       const bool dom = nomcompare(m.equipedom) == suivie;
       if (!dom && nomcompare(m.equipeext) != suivie) continue;
-      g1->setCol(dom ? 1 : 4);
-      g1->setRow(k);
-      g1->setBackColor(uint32_t(g.enrreglages.couleurfondsuivie()));
-      g1->setForeColor(uint32_t(g.enrreglages.couleurtextesuivie()));
+      g1_->setCol(dom ? 1 : 4);
+      g1_->setRow(k);
+      g1_->setBackColor(uint32_t(g.enrreglages.couleurfondsuivie()));
+      g1_->setForeColor(uint32_t(g.enrreglages.couleurtextesuivie()));
       break;
     }
   });
   // Every refill honours the half-time view: the grid never shows final scores under its picture.
-  if (vuemitemps) etape([&] { mitp(); });
-  g1->setReDraw(dessin);
+  if (vuemitemps_) etape([&] { mitp(); });
+  g1_->setReDraw(dessin);
 }
 
 void jx::totalbuts(int16_t curseur) {
   const Globales& g = G();
   int dom = 0, ext = 0;
   for (int r = 1; r <= matchs(); ++r) {
-    dom += valeurbuts(g1->GetText(2, r));
-    ext += valeurbuts(g1->GetText(3, r));
+    dom += valeurbuts(g1_->GetText(2, r));
+    ext += valeurbuts(g1_->GetText(3, r));
   }
   if (journeeaffichee_ <= g.derjournee) {
-    nbu[0]->setText(QString::number(dom));
-    nbu[1]->setText(QString::number(ext));
-    nbu[2]->setText(QString::number(dom + ext));
+    nbu_[0]->setText(QString::number(dom));
+    nbu_[1]->setText(QString::number(ext));
+    nbu_[2]->setText(QString::number(dom + ext));
   } else {
-    for (QLabel* l : nbu) l->clear();
+    for (QLabel* l : nbu_) l->clear();
   }
   if (curseur > 0) surbri();
 }
@@ -214,14 +214,14 @@ void jx::totalbuts(int16_t curseur) {
 void jx::g1_MouseMove(int bouton, int etat, double x, double y) {
   if (etat == clavier::maj || etat == clavier::alt) return;
   if (bouton & 2) {
-    cellulesouris(*g1, x, y, 0);
+    cellulesouris(*g1_, x, y, 0);
     return;
   }
-  cellulesouris(*g1, x, y, -1);
+  cellulesouris(*g1_, x, y, -1);
   QString t;
-  const int c = g1->Col();
+  const int c = g1_->Col();
   if (c == 1 || c == 4)
-    t = enleverblancs(g1->GetText(c, g1->Row())).isEmpty()
+    t = enleverblancs(g1_->GetText(c, g1_->Row())).isEmpty()
             ? QStringLiteral("Appuyez sur F3 ou cliquez sur MAJ pour inscrire le nom d'une équipe")
             : QStringLiteral("Modifiez ou déplacez (Bouton Droit) le nom de l'équipe,  Alt + Click = buteurs.");
   else if (c == 2 || c == 3)

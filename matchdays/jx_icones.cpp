@@ -60,7 +60,7 @@ const char* const motsbt1[10] = {"", "Ann", "Bil", "Eq", "Cl", "But", "CB", "Eff
 void jx::construireicones() {
   const QSize taille(34, 28);
   for (int i = 0; i < 8; ++i) {
-    auto* b = new BoutonImage(fr);
+    auto* b = new BoutonImage(fr_);
     b->setObjectName(QStringLiteral("bt%1").arg(i));
     b->setPixmap(ui::imagemot(QString::fromUtf8(motsbt[i]), taille));
     b->setToolTip(QString::fromUtf8(bullesbt[i]));
@@ -68,14 +68,14 @@ void jx::construireicones() {
     connect(b, &BoutonImage::relache, this, [this, i](Qt::MouseButton, Qt::KeyboardModifiers) {
       souspiege(QStringLiteral("\"bt_MouseUp\" de JX"), [&] { bt_MouseUp(i); });
     });
-    bt[size_t(i)] = b;
+    bt_[size_t(i)] = b;
   }
-  cadbt = new QFrame(this);
-  cadbt->setObjectName(QStringLiteral("cadbt"));
-  cadbt->setFrameShape(QFrame::StyledPanel);
-  cadbt->setAutoFillBackground(true);
+  cadbt_ = new QFrame(this);
+  cadbt_->setObjectName(QStringLiteral("cadbt"));
+  cadbt_->setFrameShape(QFrame::StyledPanel);
+  cadbt_->setAutoFillBackground(true);
   for (int i = 1; i <= 9; ++i) {
-    auto* b = new BoutonImage(cadbt);
+    auto* b = new BoutonImage(cadbt_);
     b->setObjectName(QStringLiteral("bt1%1").arg(i));
     b->setPixmap(ui::imagemot(QString::fromUtf8(motsbt1[i]), taille));
     b->setToolTip(QString::fromUtf8(bullesbt1[i]));
@@ -83,9 +83,9 @@ void jx::construireicones() {
     connect(b, &BoutonImage::relache, this, [this, i](Qt::MouseButton, Qt::KeyboardModifiers) {
       souspiege(QStringLiteral("\"bt1_MouseUp\" de JX"), [&] { bt1_MouseUp(i); });
     });
-    bt1[size_t(i)] = b;
+    bt1_[size_t(i)] = b;
   }
-  cadbt->setFixedSize(taille.width() + 8, 4 + 9 * (taille.height() + 6));
+  cadbt_->setFixedSize(taille.width() + 8, 4 + 9 * (taille.height() + 6));
 }
 
 void jx::presser(QWidget* bouton) {
@@ -94,84 +94,84 @@ void jx::presser(QWidget* bouton) {
 }
 
 void jx::lesbarre() {
-  if (!cadbt || !g1) return;
+  if (!cadbt_ || !g1_) return;
   const int w = width();
   const int haut = hautmenus() + pxicones(1700) + 4;
   int largeurbt = 0;
   // The check marks of "Barre des icônes" and "Barre numérique" mirror slots 21 and 22.
-  const bool icones = m6[4]->isChecked(), numerique = m6[5]->isChecked();
-  cadbt->setVisible(icones);
+  const bool icones = m6_[4]->isChecked(), numerique = m6_[5]->isChecked();
+  cadbt_->setVisible(icones);
   if (icones) {
-    cadbt->move(w - cadbt->width() - pxicones(100), haut);
-    largeurbt = cadbt->width();
+    cadbt_->move(w - cadbt_->width() - pxicones(100), haut);
+    largeurbt = cadbt_->width();
   }
-  cads->setVisible(numerique);
-  if (numerique) cads->move(w - (largeurbt + cads->width()) - pxicones(100), haut);
-  valid->move(cads->x(), cads->y() + cads->height() + 8);
-  mul[1]->setFixedWidth(std::max(100, w - mul[0]->width() - pxicones(200)));
+  cads_->setVisible(numerique);
+  if (numerique) cads_->move(w - (largeurbt + cads_->width()) - pxicones(100), haut);
+  valid_->move(cads_->x(), cads_->y() + cads_->height() + 8);
+  mul_[1]->setFixedWidth(std::max(100, w - mul_[0]->width() - pxicones(200)));
   const int ecart = pxicones(G().petitecran ? 150 : 400);
   // The view buttons follow the day scroll bar in the bottom frame.
-  int x = lcb->x() + lcb->width() + ecart;
-  for (BoutonImage* b : bt) {
-    b->move(x, lcb->y() - 6);
+  int x = lcb_->x() + lcb_->width() + ecart;
+  for (BoutonImage* b : bt_) {
+    b->move(x, lcb_->y() - 6);
     x += b->width() + ecart;
   }
 }
 
 void jx::centrer() {
   Globales& g = G();
-  const int a = m6[4]->isChecked() ? cadbt->width() : 0;
-  const int b = m6[5]->isChecked() ? cads->width() : 0;
+  const int a = m6_[4]->isChecked() ? cadbt_->width() : 0;
+  const int b = m6_[5]->isChecked() ? cads_->width() : 0;
   const int w = width(), haut = hautmenus();
-  g1->move((w - g1->width() - (a + b)) / 2, g1->y());
-  mlog->move((w - mlog->width() - (a + b)) / 2, mlog->y());
-  lbd->move((w - lbd->width() - (a + b)) / 2, lbd->y());
-  const int e = height() - haut - fr->height();
+  g1_->move((w - g1_->width() - (a + b)) / 2, g1_->y());
+  mlog_->move((w - mlog_->width() - (a + b)) / 2, mlog_->y());
+  lbd_->move((w - lbd_->width() - (a + b)) / 2, lbd_->y());
+  const int e = height() - haut - fr_->height();
   const int n = g.nbequipes;
   const int f = n < 2 ? 0 : n <= 8 ? 100 : n <= 12 ? 250 : n <= 16 ? 350 : n <= 20 ? 600 : 250;
-  g1->move(g1->x(), haut + (e - g1->height()) / 2 + pxicones(f));
-  const int t = g1->y() - haut - mlog->height() - lbd->height() - pxicones(500);
-  mlog->move(mlog->x(), haut + std::max(0, t));
-  lbd->move(lbd->x(), g1->y() - lbd->height() - pxicones(150));
-  for (QWidget* z : {static_cast<QWidget*>(g1), static_cast<QWidget*>(mlog), static_cast<QWidget*>(lbd)})
+  g1_->move(g1_->x(), haut + (e - g1_->height()) / 2 + pxicones(f));
+  const int t = g1_->y() - haut - mlog_->height() - lbd_->height() - pxicones(500);
+  mlog_->move(mlog_->x(), haut + std::max(0, t));
+  lbd_->move(lbd_->x(), g1_->y() - lbd_->height() - pxicones(150));
+  for (QWidget* z : {static_cast<QWidget*>(g1_), static_cast<QWidget*>(mlog_), static_cast<QWidget*>(lbd_)})
     z->setProperty("place", true);
-  ajusterlignes(*g1, twicones(height() - haut), twicones(fr->height()) + 200, 0);
-  positiongrille(*g1, *this, 0);
-  g.grillemodifiee[size_t(g.numecran)] = true;
+  ajusterlignes(*g1_, twicones(height() - haut), twicones(fr_->height()) + 200, 0);
+  positiongrille(*g1_, *this, 0);
+  ecran::marquer(g.numecran, true);
   lireparametres(1);
-  g.enrpara[0] = Valeur::simple(float(twicones(mlog->x())));
-  g.enrpara[1] = Valeur::simple(float(twicones(mlog->y() - haut)));
+  g.enrpara[0] = Valeur::simple(float(twicones(mlog_->x())));
+  g.enrpara[1] = Valeur::simple(float(twicones(mlog_->y() - haut)));
   ecrireparametres(1);
 }
 
 void jx::annulermodifications() {
   Globales& g = G();
   // Given up on purpose: no save question.
-  const QPoint place = g1->pos();
-  chargergrille(*g1, QStringLiteral("Journees.V07"));
-  g1->setMaxRows(g.nbequipes / 2);
-  g1->move(place);
-  journeemodifiee = 0;
+  const QPoint place = g1_->pos();
+  chargergrille(*g1_, QStringLiteral("Journees.V07"));
+  g1_->setMaxRows(g.nbequipes / 2);
+  g1_->move(place);
+  journeemodifiee_ = 0;
   inscr();
-  if (cad1->isVisibleTo(this)) g1->move(cad1->x() + cad1->width() + pxicones(150), g1->y());
-  g.grillemodifiee[size_t(g.numecran)] = false;
-  g1->setFocus();
+  if (cad1_->isVisibleTo(this)) g1_->move(cad1_->x() + cad1_->width() + pxicones(150), g1_->y());
+  ecran::marquer(g.numecran, false);
+  g1_->setFocus();
 }
 
 void jx::basculerpanneau() {
   Globales& g = G();
-  const bool montre = !cad1->isVisibleTo(this);
-  cad1->setVisible(montre);
+  const bool montre = !cad1_->isVisibleTo(this);
+  cad1_->setVisible(montre);
   if (!montre) {
-    g1->move(posgrille.left, posgrille.top);
+    g1_->move(posgrille_.left, posgrille_.top);
   } else {
     placerpanneau();
-    cad1->raise();
-    posgrille.top = g1->y();
-    posgrille.left = g1->x();
-    g1->move(cad1->x() + cad1->width() + pxicones(150), g1->y());
+    cad1_->raise();
+    posgrille_.top = g1_->y();
+    posgrille_.left = g1_->x();
+    g1_->move(cad1_->x() + cad1_->width() + pxicones(150), g1_->y());
   }
-  g1->setProperty("place", true);
+  g1_->setProperty("place", true);
   g.panneauequipes = montre ? -1 : 0;
 }
 
@@ -180,19 +180,19 @@ void jx::bt_MouseUp(int index) {
   g.dblclic = 0;
   switch (index) {
     case 0:
-      if (!vuemitemps) {
+      if (!vuemitemps_) {
         // The typing of the day is offered for saving before the view replaces it.
         demandersauver();
-        journeemodifiee = 0;
-        vuemitemps = -1;
-        chargericone(0, bt[0], QStringLiteral("MTB.ico"));
+        journeemodifiee_ = 0;
+        vuemitemps_ = -1;
+        chargericone(0, bt_[0], QStringLiteral("MTB.ico"));
         mitp();
       } else {
-        vuemitemps = 0;
-        chargericone(0, bt[0], QStringLiteral("MTH.ico"));
+        vuemitemps_ = 0;
+        chargericone(0, bt_[0], QStringLiteral("MTH.ico"));
         inscr();
       }
-      journeemodifiee = 0;
+      journeemodifiee_ = 0;
       break;
     case 1:
       mret();
@@ -207,9 +207,8 @@ void jx::bt_MouseUp(int index) {
       grilledefaut(*this, QStringLiteral("Journees.V07"));
       break;
     case 5:
-      g1->setFocus();
-      g.grilleactive = g1;
-      fenetres::afficher(QStringLiteral("config2"));
+      g1_->setFocus();
+      configurergrille(g1_);
       break;
     case 6:
       centrer();
@@ -269,8 +268,8 @@ void jx::bt1_MouseUp(int index) {
 
 void jx::fichierjoueurs(int index) {
   Globales& g = G();
-  const int c = g1->ActiveCol();
-  if (enleverblancs(g1->GetText(c, g1->ActiveRow())).isEmpty() || c == 2 || c == 3 || g.nomequipe.isEmpty())
+  const int c = g1_->ActiveCol();
+  if (enleverblancs(g1_->GetText(c, g1_->ActiveRow())).isEmpty() || c == 2 || c == 3 || g.nomequipe.isEmpty())
     return msgequipe(false);
   g.soustitreimpr = QStringLiteral("Joueurs-Equipes");
   // The files are named by number: a team missing from the teams file has none of its own.

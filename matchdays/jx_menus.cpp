@@ -45,39 +45,39 @@ const char* const titresmenus[10] = {"&Fichier", "&Edition", "&Mise à Jour", " 
 }  // namespace
 
 void jx::construiremenu() {
-  barremenus = new QMenuBar(this);
-  barremenus->setObjectName(QStringLiteral("barremenus"));
+  barremenus_ = new QMenuBar(this);
+  barremenus_->setObjectName(QStringLiteral("barremenus"));
   for (int i = 0; i < 10; ++i) {
-    a[size_t(i)] = barremenus->addMenu(QString::fromUtf8(titresmenus[i]));
-    a[size_t(i)]->setObjectName(QStringLiteral("a%1").arg(i));
-    connect(a[size_t(i)], &QMenu::aboutToShow, this,
+    a_[size_t(i)] = barremenus_->addMenu(QString::fromUtf8(titresmenus[i]));
+    a_[size_t(i)]->setObjectName(QStringLiteral("a%1").arg(i));
+    connect(a_[size_t(i)], &QMenu::aboutToShow, this,
             [this, i] { souspiege(QStringLiteral("\"a_Click\" de JX"), [&] { a_Click(i); }); });
   }
-  menufichier = a[0];
-  menufichier->setObjectName(QStringLiteral("m"));
-  remplirmenujx(menufichier, m,
+  menufichier_ = a_[0];
+  menufichier_->setObjectName(QStringLiteral("m"));
+  remplirmenujx(menufichier_, m_,
                 {{"&Gestion des championnats", Qt::CTRL | Qt::Key_G}, {"-"}, {"&Dossier commun"}, {"-"},
                  {"&Enregistrer", Qt::CTRL | Qt::Key_S}, {"-"}, {"&Imprimer"}, {"-"}, {"Calendrier"},
                  {"Calculatrice"}, {"-"}, {"&Quitter", Qt::CTRL | Qt::Key_Q}});
-  menugestion = m[0];
-  menuenregistrer = m[4];
-  menuimprimer = m[6];
-  menuquitter = m[11];
-  a[3]->setObjectName(QStringLiteral("md"));
-  remplirmenujx(a[3], md,
+  menugestion_ = m_[0];
+  menuenregistrer_ = m_[4];
+  menuimprimer_ = m_[6];
+  menuquitter_ = m_[11];
+  a_[3]->setObjectName(QStringLiteral("md"));
+  remplirmenujx(a_[3], md_,
                 {{"Coupes,  tournois,  matchs Amicaux... "}, {"-"}, {"&Rechercher un match ou un joueur"}, {"-"},
                  {"&Gestion des Dates, heures, matchs remis...", Qt::CTRL | Qt::Key_R}, {"-"},
                  {"C&omparer 2 équipes"}, {"-"}, {"&Editeur de texte"}, {"-"}, {"&Convocations"}, {"-"},
                  {"Coti&sations"}, {"-"}, {"Le Tableau d'&Honneur"}, {"-"},
                  {"Elaboration des équipes pour les prochains matchs"}, {"-"},
                  {"Liens internet, (Résultats, mail,...)", Qt::CTRL | Qt::Key_I}});
-  a[4]->setObjectName(QStringLiteral("mc"));
-  remplirmenujx(a[4], mc,
+  a_[4]->setObjectName(QStringLiteral("mc"));
+  remplirmenujx(a_[4], mc_,
                 {{"Le &Club, son Palmarès"}, {"-"}, {"Résultats des équipes du club"}, {"-"},
                  {"Stats et Buteurs/passeurs du club"}, {"-"}, {"Entraînements/Tests"}, {"-"},
                  {"Assiduité aux entraînements"}, {"-"}, {"Gestion des terrains"}});
-  a[5]->setObjectName(QStringLiteral("m3"));
-  remplirmenujx(a[5], m3,
+  a_[5]->setObjectName(QStringLiteral("m3"));
+  remplirmenujx(a_[5], m3_,
                 {{"&Classement Général", QKeyCombination(Qt::Key_F4)}, {"-"}, {"C&lassements Généraux"}, {"-"},
                  {"&Tris divers", QKeyCombination(Qt::Key_F5)}, {"-"}, {"&Bilan de l'équipe sélectionnée"}, {"-"},
                  {"&Parcours de l'équipe sélectionnée"}, {"-"}, {"&Graphiques  (Courbes)"}, {"-"},
@@ -85,50 +85,50 @@ void jx::construiremenu() {
                  {"Vue globale d'une journée"}, {"Vue d'ensemble par points acquis"}, {"-"},
                  {"Recor&ds des Equipes  (Séries...)"}, {"-"}, {"Calendrier du championnat, &résultats..."}, {"-"},
                  {"&Autres Stats  (Cartons, Sorties, Buts....)"}});
-  a[6]->setObjectName(QStringLiteral("m4"));
-  remplirmenujx(a[6], m4,
+  a_[6]->setObjectName(QStringLiteral("m4"));
+  remplirmenujx(a_[6], m4_,
                 {{"E&ffectif de l'équipe", Qt::CTRL | Qt::Key_J}, {"&Liste des joueurs    (Création)"},
                  {"&Images de l'équipe"}, {"-"}, {"&Equipe, événements, recherches...", Qt::CTRL | Qt::Key_E},
                  {"Feuille de &match", Qt::CTRL | Qt::Key_M}, {"-"}, {"&Composition de l'équipe sur le terrain"},
                  {"-"}, {"Fichier des absences &ponctuelles"}, {"&Gestion des absences de longues durées"}, {"-"},
                  {"Stats par thèmes sur les joueurs "}, {"Stats générales sur les joueurs "}, {"-"},
                  {"Carrières des joueurs"}});
-  a[7]->setObjectName(QStringLiteral("m5"));
-  remplirmenujx(a[7], m5,
+  a_[7]->setObjectName(QStringLiteral("m5"));
+  remplirmenujx(a_[7], m5_,
                 {{"&Buteurs, passeurs de la journée - Fautes, loupés, duels... "}, {"-"},
                  {"&Classement des buteurs"}, {"Classe&ment des passeurs"}, {"-"},
                  {"&Statistiques sur les buteurs et les passeurs"}, {"-"}, {"&Statistiques sur les loupés"}, {"-"},
                  {"Statistiques sur les buts &Encaissés"}});
-  a[9]->setObjectName(QStringLiteral("m7"));
-  remplirmenujx(a[9], m7,
+  a_[9]->setObjectName(QStringLiteral("m7"));
+  remplirmenujx(a_[9], m7_,
                 {{"&Aide contextuelle"}, {"-"}, {"Aide (&Sommaire)"}, {"-"}, {"Votre &logo", Qt::CTRL | Qt::Key_L},
                  {"-"}, {"Astuce du jour"}, {"-"}, {"A &Propos..."}});
 
-  QMenu* edition = a[1];
+  QMenu* edition = a_[1];
   edition->setObjectName(QStringLiteral("m1"));
   auto* permuter = new QMenu(QStringLiteral("&Permuter"), edition);
   permuter->setObjectName(QStringLiteral("m22"));
   auto* supprimer = new QMenu(QStringLiteral("&Supprimer"), edition);
   supprimer->setObjectName(QStringLiteral("m11"));
-  remplirmenujx(edition, m1,
+  remplirmenujx(edition, m1_,
                 {{"&Annuler", Qt::CTRL | Qt::Key_Z}, {"-"}, {"&Permuter"}, {"-"}, {"&Supprimer"}, {"-"},
                  {"&Effacer la zone sélectionnée"}, {"-"}, {"Copier la zone sélectionnée", Qt::CTRL | Qt::Key_C},
                  {"Coller la zone copiée", Qt::CTRL | Qt::Key_V}, {"-"}, {"I&nsérer une journée"}, {"-"},
                  {"Ajouter une é&quipe"}});
-  m1[2]->setMenu(permuter);
-  m1[4]->setMenu(supprimer);
-  remplirmenujx(permuter, m22, {{"Permuter les &clubs"}, {"-"}, {"Permuter les &scores"}, {"-"}, {"&Tout permuter"}});
-  remplirmenujx(supprimer, m11, {{"Supprimer la journée &affichée"}, {"-"}, {"Supprimer &plusieurs journées"}});
-  a[2]->setObjectName(QStringLiteral("m2"));
-  remplirmenujx(a[2], m2,
+  m1_[2]->setMenu(permuter);
+  m1_[4]->setMenu(supprimer);
+  remplirmenujx(permuter, m22_, {{"Permuter les &clubs"}, {"-"}, {"Permuter les &scores"}, {"-"}, {"&Tout permuter"}});
+  remplirmenujx(supprimer, m11_, {{"Supprimer la journée &affichée"}, {"-"}, {"Supprimer &plusieurs journées"}});
+  a_[2]->setObjectName(QStringLiteral("m2"));
+  remplirmenujx(a_[2], m2_,
                 {{"&Nouvelle journée de championnat      ", QKeyCombination(Qt::Key_F2)}, {"-"},
                  {"&Inscrire les équipes pour la journée", QKeyCombination(Qt::Key_F3)}, {"-"},
                  {"Inscrire les matchs &retour"}, {"-"}, {"&Match perdu sur \"tapis vert\""}, {"&Forfait Général"},
                  {"-"}, {"&Barème, ordre des tris, pénalités, bonus", QKeyCombination(Qt::Key_F11)}, {"-"},
                  {"Inscrire la &Date de la journée", Qt::CTRL | Qt::Key_D}, {"-"},
                  {"Mise à &jour des classements", QKeyCombination(Qt::Key_F6)}});
-  a[8]->setObjectName(QStringLiteral("m6"));
-  remplirmenujx(a[8], m6,
+  a_[8]->setObjectName(QStringLiteral("m6"));
+  remplirmenujx(a_[8], m6_,
                 {{"Police et couleur du titre"}, {"Police et couleur de la date"},
                  {"Police et couleur du tableau  (Aide)"}, {"-"}, {"Barre des icônes", QKeyCombination(Qt::Key_F7)},
                  {"Barre numérique", QKeyCombination(Qt::Key_F8)}, {"-"},
@@ -136,8 +136,8 @@ void jx::construiremenu() {
                  {"-"}, {"Sauver le tableau comme modèle"}, {"Charger le modèle de tableau"}, {"-"}, {"Click Droit"},
                  {"-"}, {"Paramètres généraux"}});
   for (int i : {4, 5, 7, 8}) {
-    m6[size_t(i)]->setCheckable(true);
-    m6[size_t(i)]->setChecked(i != 8);
+    m6_[size_t(i)]->setCheckable(true);
+    m6_[size_t(i)]->setChecked(i != 8);
   }
   // Each array has one handler that dispatches on the index.
   auto brancher = [this](auto& actions, const char* libelle, void (jx::*clic)(int)) {
@@ -148,28 +148,28 @@ void jx::construiremenu() {
       });
     }
   };
-  brancher(m1, "m1_Click", &jx::m1_Click);
-  brancher(m22, "m22_Click", &jx::m22_Click);
-  brancher(m11, "m11_Click", &jx::m11_Click);
-  brancher(m2, "m2_Click", &jx::m2_Click);
-  brancher(m6, "m6_Click", &jx::m6_Click);
-  brancher(m, "m_Click", &jx::m_Click);
-  brancher(md, "md_Click", &jx::md_Click);
-  brancher(mc, "mc_Click", &jx::mc_Click);
-  brancher(m3, "m3_Click", &jx::m3_Click);
-  brancher(m4, "m4_Click", &jx::m4_Click);
-  brancher(m5, "m5_Click", &jx::m5_Click);
-  brancher(m7, "m7_Click", &jx::m7_Click);
+  brancher(m1_, "m1_Click", &jx::m1_Click);
+  brancher(m22_, "m22_Click", &jx::m22_Click);
+  brancher(m11_, "m11_Click", &jx::m11_Click);
+  brancher(m2_, "m2_Click", &jx::m2_Click);
+  brancher(m6_, "m6_Click", &jx::m6_Click);
+  brancher(m_, "m_Click", &jx::m_Click);
+  brancher(md_, "md_Click", &jx::md_Click);
+  brancher(mc_, "mc_Click", &jx::mc_Click);
+  brancher(m3_, "m3_Click", &jx::m3_Click);
+  brancher(m4_, "m4_Click", &jx::m4_Click);
+  brancher(m5_, "m5_Click", &jx::m5_Click);
+  brancher(m7_, "m7_Click", &jx::m7_Click);
 }
 
 void jx::msgequipe(bool bip) {
   if (bip) ui::bip();
-  ui::msgbox(msgchoixequipe, ui::style::Information, QStringLiteral("BRALO-II"));
+  ui::msgbox(msgchoixequipe_, ui::style::Information, QStringLiteral("BRALO-II"));
 }
 
 void jx::m1_Click(int index) {
   // Later property settings address single cells.
-  g1->setBlockMode(false);
+  g1_->setBlockMode(false);
   switch (index) {
     case 0:
       bt1_MouseUp(1);
@@ -178,7 +178,7 @@ void jx::m1_Click(int index) {
       effacerzone();
       break;
     case 8:
-      g1->ClipboardCopy();
+      g1_->ClipboardCopy();
       break;
     case 9:
       collerzone();
@@ -233,15 +233,15 @@ void jx::a_Click(int index) {
   if (index == 6) return actualisereffectif();
   if (index != 8) return;
   Globales& g = G();
-  m6[11]->setEnabled(QFile::exists(g.dossierappli + QStringLiteral("/Journees.DEF")));
+  m6_[11]->setEnabled(QFile::exists(g.dossierappli + QStringLiteral("/Journees.DEF")));
   int16_t& n = g.enrreglages.menucontextuel();
   if (n > 9 || n < 0) n = 0;
-  m6[13]->setText(QStringLiteral("Click Droit sur l'écran = Menu n° ") + QString::number(n + 1) + QStringLiteral("  (") +
-                  a[size_t(n)]->title() + QLatin1Char(')'));
+  m6_[13]->setText(QStringLiteral("Click Droit sur l'écran = Menu n° ") + QString::number(n + 1) + QStringLiteral("  (") +
+                  a_[size_t(n)]->title() + QLatin1Char(')'));
 }
 
 void jx::menucontextuel(const QPoint& ou) {
   int n = G().enrreglages.menucontextuel();
   if (n < 0 || n > 9) n = 0;
-  a[size_t(n)]->popup(ou);
+  a_[size_t(n)]->popup(ou);
 }

@@ -260,14 +260,14 @@ void jx::actualisereffectif() {
   Globales& g = G();
   QString nom = formatnompropre(g.nomequipe);
   if (nom.isEmpty()) nom = QStringLiteral("?????");
-  m4[12]->setText(QStringLiteral("Stats par thèmes sur les joueurs ") + articlede(nom));
-  m4[13]->setText(QStringLiteral("Stats générales sur les joueurs ") + articlede(nom));
+  m4_[12]->setText(QStringLiteral("Stats par thèmes sur les joueurs ") + articlede(nom));
+  m4_[13]->setText(QStringLiteral("Stats générales sur les joueurs ") + articlede(nom));
   const bool trouvee = !g.nomequipe.isEmpty() && equipetrouvee();
   const bool feuilles = trouvee && fichierequipe("EQUIP");
-  m4[5]->setEnabled(feuilles);
-  m4[7]->setEnabled(feuilles);
+  m4_[5]->setEnabled(feuilles);
+  m4_[7]->setEnabled(feuilles);
   const bool joueurs = trouvee && fichierequipe("J");
-  for (int i : {12, 13, 15}) m4[size_t(i)]->setEnabled(joueurs);
+  for (int i : {12, 13, 15}) m4_[size_t(i)]->setEnabled(joueurs);
 }
 
 void jx::m4_Click(int index) {
@@ -277,7 +277,7 @@ void jx::m4_Click(int index) {
   switch (index) {
     case 0:
     case 4:
-      presser(bt1[size_t(index == 0 ? 7 : 8)]);
+      presser(bt1_[size_t(index == 0 ? 7 : 8)]);
       bt1_MouseUp(index == 0 ? 7 : 8);
       break;
     case 1:

@@ -35,103 +35,103 @@ void couleurjour(Grille* kjo, int col, uint32_t fond) {
 }  // namespace
 
 void jx::construirenavigation() {
-  fr = new QFrame(this);
-  fr->setObjectName(QStringLiteral("fr"));
-  fr->setFrameShape(QFrame::StyledPanel);
-  fr->setAutoFillBackground(true);
-  fr->setMouseTracking(true);
-  fr->installEventFilter(this);
-  kjo = new Grille(fr);
-  kjo->setObjectName(QStringLiteral("kjo"));
-  kjo->setMaxRows(1);
-  kjo->setMaxCols(1);
-  kjo->setColHeadersShow(false);
-  kjo->setRowHeadersShow(false);
-  kjo->setScrollBars(0);
-  kjo->setColWidth(-1, 420);
-  kjo->setRowHeight(1, 300);
-  kjo->setCol(-1);
-  kjo->setRow(-1);
-  kjo->setLock(true);
-  kjo->setTypeHAlign(alignement::centre);
-  kjo->setProtect(true);
-  kjo->setMouseTracking(true);
-  connect(kjo, &Grille::Click, this, [this](int c, int) { souspiege(libellenavigation, [&] { kjo_Click(c); }); });
-  connect(kjo, &Grille::LeaveCell, this, [this](int c, int, int nc, int, bool&) {
+  fr_ = new QFrame(this);
+  fr_->setObjectName(QStringLiteral("fr"));
+  fr_->setFrameShape(QFrame::StyledPanel);
+  fr_->setAutoFillBackground(true);
+  fr_->setMouseTracking(true);
+  fr_->installEventFilter(this);
+  kjo_ = new Grille(fr_);
+  kjo_->setObjectName(QStringLiteral("kjo"));
+  kjo_->setMaxRows(1);
+  kjo_->setMaxCols(1);
+  kjo_->setColHeadersShow(false);
+  kjo_->setRowHeadersShow(false);
+  kjo_->setScrollBars(0);
+  kjo_->setColWidth(-1, 420);
+  kjo_->setRowHeight(1, 300);
+  kjo_->setCol(-1);
+  kjo_->setRow(-1);
+  kjo_->setLock(true);
+  kjo_->setTypeHAlign(alignement::centre);
+  kjo_->setProtect(true);
+  kjo_->setMouseTracking(true);
+  connect(kjo_, &Grille::Click, this, [this](int c, int) { souspiege(libellenavigation, [&] { kjo_Click(c); }); });
+  connect(kjo_, &Grille::LeaveCell, this, [this](int c, int, int nc, int, bool&) {
     souspiege(libellenavigation, [&] { kjo_LeaveCell(c, nc); });
   });
-  connect(kjo, &Grille::MouseMove, this, [this](int, int, double x, double y) {
+  connect(kjo_, &Grille::MouseMove, this, [this](int, int, double x, double y) {
     int c = 0, r = 0;
-    kjo->GetCellFromScreenCoord(c, r, x, y);
-    if (c > 0) kjo->setToolTip(QStringLiteral("Cliquez pour afficher la ") + texteordinal(c, 0, QStringLiteral("journée ")));
+    kjo_->GetCellFromScreenCoord(c, r, x, y);
+    if (c > 0) kjo_->setToolTip(QStringLiteral("Cliquez pour afficher la ") + texteordinal(c, 0, QStringLiteral("journée ")));
   });
-  lcb = new QScrollBar(Qt::Horizontal, fr);
-  lcb->setObjectName(QStringLiteral("lcb"));
-  lcb->setRange(1, 1);
-  lcb->setTracking(false);
-  connect(lcb, &QScrollBar::valueChanged, this, [this](int v) { souspiege(libellenavigation, [&] { lcb_Change(v); }); });
-  connect(lcb, &QScrollBar::sliderMoved, this, [this](int v) { souspiege(libellenavigation, [&] { lcb_Scroll(v); }); });
+  lcb_ = new QScrollBar(Qt::Horizontal, fr_);
+  lcb_->setObjectName(QStringLiteral("lcb"));
+  lcb_->setRange(1, 1);
+  lcb_->setTracking(false);
+  connect(lcb_, &QScrollBar::valueChanged, this, [this](int v) { souspiege(libellenavigation, [&] { lcb_Change(v); }); });
+  connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { souspiege(libellenavigation, [&] { lcb_Scroll(v); }); });
   for (int i = 0; i < 2; ++i) {
-    mul[size_t(i)] = new QLabel(fr);
-    mul[size_t(i)]->setObjectName(QStringLiteral("mul%1").arg(i));
+    mul_[size_t(i)] = new QLabel(fr_);
+    mul_[size_t(i)]->setObjectName(QStringLiteral("mul%1").arg(i));
   }
-  QFont f = mul[0]->font();
+  QFont f = mul_[0]->font();
   f.setBold(true);
   f.setPointSize(11);
-  mul[0]->setFont(f);
-  mul[0]->setStyleSheet(QStringLiteral("color: #000080;"));
+  mul_[0]->setFont(f);
+  mul_[0]->setStyleSheet(QStringLiteral("color: #000080;"));
   const char* legendes[2] = {"Buts domicile", "Buts extérieur"};
   const char* bulles[2] = {"Buts marqués à domicile ", "Buts marqués à l'extérieur "};
   for (int i = 0; i < 3; ++i) {
-    nbu[size_t(i)] = new QLabel(fr);
-    nbu[size_t(i)]->setObjectName(QStringLiteral("nbu%1").arg(i));
-    nbu[size_t(i)]->setAlignment(Qt::AlignCenter);
-    nbu[size_t(i)]->setFrameShape(QFrame::Panel);
-    nbu[size_t(i)]->setFrameShadow(QFrame::Sunken);
-    nbu[size_t(i)]->setMinimumWidth(36);
-    nbu[size_t(i)]->setFont(f);
-    nbu[size_t(i)]->setMouseTracking(true);
-    nbu[size_t(i)]->installEventFilter(this);
+    nbu_[size_t(i)] = new QLabel(fr_);
+    nbu_[size_t(i)]->setObjectName(QStringLiteral("nbu%1").arg(i));
+    nbu_[size_t(i)]->setAlignment(Qt::AlignCenter);
+    nbu_[size_t(i)]->setFrameShape(QFrame::Panel);
+    nbu_[size_t(i)]->setFrameShadow(QFrame::Sunken);
+    nbu_[size_t(i)]->setMinimumWidth(36);
+    nbu_[size_t(i)]->setFont(f);
+    nbu_[size_t(i)]->setMouseTracking(true);
+    nbu_[size_t(i)]->installEventFilter(this);
     if (i < 2) {
-      nbu[size_t(i)]->setToolTip(QString::fromUtf8(bulles[i]));
-      eti[size_t(i)] = new QLabel(QString::fromUtf8(legendes[i]), fr);
+      nbu_[size_t(i)]->setToolTip(QString::fromUtf8(bulles[i]));
+      eti_[size_t(i)] = new QLabel(QString::fromUtf8(legendes[i]), fr_);
     }
   }
 }
 
 void jx::barjourn(int16_t journee) {
   const Globales& g = G();
-  const bool dessin = kjo->ReDraw();
-  kjo->setReDraw(false);
+  const bool dessin = kjo_->ReDraw();
+  kjo_->setReDraw(false);
   const int n = std::max<int>(1, g.nbjournees);
-  kjo->setMaxCols(n);
-  kjo->setVisibleCols(n);
+  kjo_->setMaxCols(n);
+  kjo_->setVisibleCols(n);
   for (int i = 1; i <= n; ++i) {
-    kjo->SetText(i, 1, QString::number(i));
-    couleurjour(kjo, i, i == journee ? cyan : jaunepale);
+    kjo_->SetText(i, 1, QString::number(i));
+    couleurjour(kjo_, i, i == journee ? cyan : jaunepale);
   }
-  kjo->SetActiveCell(journee, 1);
-  kjo->setLeftCol(1);
-  kjo->setReDraw(dessin);
+  kjo_->SetActiveCell(journee, 1);
+  kjo_->setLeftCol(1);
+  kjo_->setReDraw(dessin);
   disposer();
 }
 
 void jx::kjo_LeaveCell(int c, int nc) {
   if (nc == -1) return;
-  lcb->setMaximum(kjo->MaxCols());
-  couleurjour(kjo, c, jaunepale);
-  couleurjour(kjo, nc, cyan);
-  lcb->setValue(nc);
+  lcb_->setMaximum(kjo_->MaxCols());
+  couleurjour(kjo_, c, jaunepale);
+  couleurjour(kjo_, nc, cyan);
+  lcb_->setValue(nc);
 }
 
 void jx::kjo_Click(int col) {
   if (G().dblclic) return;
-  if (col >= 1) lcb->setValue(col);
+  if (col >= 1) lcb_->setValue(col);
 }
 
 void jx::libellejour(int jour) {
-  mul[0]->setText(jxjournee::libellejournee(jour));
-  mul[0]->adjustSize();
+  mul_[0]->setText(jxjournee::libellejournee(jour));
+  mul_[0]->adjustSize();
 }
 
 void jx::lcb_Change(int valeur) {
@@ -140,26 +140,26 @@ void jx::lcb_Change(int valeur) {
   // Asked while the grid still shows the day being left: Yes saves that day.
   // A value refused in the cell's editor keeps that day on screen.
   if (!demandersauver()) {
-    const QSignalBlocker bloque(lcb);
-    lcb->setValue(journeeaffichee_);
+    const QSignalBlocker bloque(lcb_);
+    lcb_->setValue(journeeaffichee_);
     libellejour(journeeaffichee_);
     return;
   }
   const int ancien = journeeaffichee_;
   g.journee = int16_t(valeur);
-  couleurjour(kjo, ancien, jaunepale);
-  couleurjour(kjo, g.journee, cyan);
+  couleurjour(kjo_, ancien, jaunepale);
+  couleurjour(kjo_, g.journee, cyan);
   libellejour(g.journee);
   // The half-time view when it is on (inscr hands over to mitp).
   inscr();
-  kjo->SetActiveCell(g.journee, 1);
+  kjo_->SetActiveCell(g.journee, 1);
 }
 
 void jx::lcb_Scroll(int valeur) {
   libellejour(valeur);
-  couleurjour(kjo, kjo->ActiveCol(), jaunepale);
-  couleurjour(kjo, valeur, cyan);
-  kjo->SetActiveCell(valeur, 1);
+  couleurjour(kjo_, kjo_->ActiveCol(), jaunepale);
+  couleurjour(kjo_, valeur, cyan);
+  kjo_->SetActiveCell(valeur, 1);
 }
 
 void jx::lbd_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
@@ -179,15 +179,15 @@ void jx::lbd_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
                  ui::style::Critique, QStringLiteral("Date de la journée"));
       return;
     }
-    lbd->setText(datelongue(chiffres, 0));
-    lbd->adjustSize();
-    journeemodifiee = -1;
+    lbd_->setText(datelongue(chiffres, 0));
+    lbd_->adjustSize();
+    journeemodifiee_ = -1;
     return;
   }
-  g.controleactif = lbd;
+  g.controleactif = lbd_;
   if (QWidget* cale = fenetres::afficher(QStringLiteral("Cale"))) {
     cale->setWindowTitle(QStringLiteral("Date de la journée n° ") + QString::number(journeeaffichee_));
-    cale->move(mapToGlobal(QPoint(lbd->x() + lbd->width() / 2, lbd->y() + int(enpixels(1200)))));
+    cale->move(mapToGlobal(QPoint(lbd_->x() + lbd_->width() / 2, lbd_->y() + int(enpixels(1200)))));
   }
 }
 
@@ -196,13 +196,13 @@ void jx::puterlb() {
   auto tw = [](int pixels) { return Valeur::simple(float(entwips(pixels))); };
   const int h = hautmenus();
   lireparametres(3);
-  g.enrpara[36] = tw(lbd->x());
-  g.enrpara[37] = tw(lbd->y() - h);
-  g.enrpara[41] = tw(exemp->x());
-  g.enrpara[42] = tw(exemp->y() - h);
+  g.enrpara[36] = tw(lbd_->x());
+  g.enrpara[37] = tw(lbd_->y() - h);
+  g.enrpara[41] = tw(exemp_->x());
+  g.enrpara[42] = tw(exemp_->y() - h);
   ecrireparametres(3);
   lireparametres(1);
-  g.enrpara[0] = tw(mlog->x());
-  g.enrpara[1] = tw(mlog->y() - h);
+  g.enrpara[0] = tw(mlog_->x());
+  g.enrpara[1] = tw(mlog_->y() - h);
   ecrireparametres(1);
 }

@@ -50,17 +50,17 @@ void jx::m6_Click(int index) {
     case 5:
     case 7:
       lireparametres(1);
-      g.enrpara[index == 4 ? 21 : index == 5 ? 22 : 58] = Valeur::booleen(m6[size_t(index)]->isChecked());
+      g.enrpara[index == 4 ? 21 : index == 5 ? 22 : 58] = Valeur::booleen(m6_[size_t(index)]->isChecked());
       ecrireparametres(1);
       if (index != 7) lesbarre();
       break;
     case 8:
       lireparametres(3);
-      g.enrpara[44] = Valeur::booleen(m6[8]->isChecked());
+      g.enrpara[44] = Valeur::booleen(m6_[8]->isChecked());
       ecrireparametres(3);
       lireparametres(1);
-      if (m6[8]->isChecked()) {
-        presser(bt[6]);
+      if (m6_[8]->isChecked()) {
+        presser(bt_[6]);
         bt_MouseUp(6);
       }
       break;
@@ -89,7 +89,7 @@ void jx::policeoption(int index) {
   // Slots: name, size, bold, italic, underline, colour.
   const int record = index == 1 ? 3 : 1;
   const std::array<int, 6> s = index == 1 ? std::array<int, 6>{30, 31, 32, 33, 34, 35} : std::array<int, 6>{6, 7, 8, 9, 12, 5};
-  QLabel* l = index == 1 ? lbd : mlog;
+  QLabel* l = index == 1 ? lbd_ : mlog_;
   lireparametres(record);
   ui::Police p;
   p.police = l->font();
@@ -120,12 +120,12 @@ void jx::policeoption(int index) {
 
 void jx::sauvermodele() {
   // Asked while the grid still shows the day: the model carries no data.
-  if (!vuemitemps) demandersauver();
-  journeemodifiee = 0;
-  g1->ClearRange(1, 1, 4, g1->MaxRows(), true);
+  if (!vuemitemps_) demandersauver();
+  journeemodifiee_ = 0;
+  g1_->ClearRange(1, 1, 4, g1_->MaxRows(), true);
   couldom(0);
   QString raison;
-  if (!fichiergrille::enregistrer(*g1, cheminmodele(), &raison))
+  if (!fichiergrille::enregistrer(*g1_, cheminmodele(), &raison))
     ui::msgbox(QStringLiteral("Le modèle de tableau n'a pas été enregistré.") + CRLF + CRLF + raison,
                ui::style::Exclamation, QStringLiteral("BRALO-II"));
   inscr();
@@ -134,11 +134,11 @@ void jx::sauvermodele() {
 void jx::chargermodele() {
   Globales& g = G();
   if (!QFile::exists(cheminmodele())) return;
-  if (!vuemitemps) demandersauver();
-  journeemodifiee = 0;
-  chargergrille(*g1, cheminmodele());
-  g1->setMaxRows(g.nbequipes / 2);
-  presser(bt[6]);
+  if (!vuemitemps_) demandersauver();
+  journeemodifiee_ = 0;
+  chargergrille(*g1_, cheminmodele());
+  g1_->setMaxRows(g.nbequipes / 2);
+  presser(bt_[6]);
   bt_MouseUp(6);
   inscr();
 }

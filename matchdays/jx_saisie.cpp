@@ -22,26 +22,26 @@ bool colonnenoms(int c) { return c == 1 || c == 4; }
 }  // namespace
 
 void jx::brancherSaisie() {
-  connect(g1, &Grille::KeyPress, this, [this](int& c) { souspiege(libellesaisie, [&] { g1_KeyPress(c); }); });
-  connect(g1, &Grille::KeyDown, this, [this](int& c, int etat) { souspiege(libellesaisie, [&] { g1_KeyDown(c, etat); }); });
-  connect(g1, &Grille::Change, this, [this](int c, int r) { souspiege(libellesaisie, [&] { g1_Change(c, r); }); });
-  connect(g1, &Grille::LeaveCell, this, [this](int c, int r, int nc, int nr, bool& annuler) {
+  connect(g1_, &Grille::KeyPress, this, [this](int& c) { souspiege(libellesaisie, [&] { g1_KeyPress(c); }); });
+  connect(g1_, &Grille::KeyDown, this, [this](int& c, int etat) { souspiege(libellesaisie, [&] { g1_KeyDown(c, etat); }); });
+  connect(g1_, &Grille::Change, this, [this](int c, int r) { souspiege(libellesaisie, [&] { g1_Change(c, r); }); });
+  connect(g1_, &Grille::LeaveCell, this, [this](int c, int r, int nc, int nr, bool& annuler) {
     souspiege(libellesaisie, [&] { g1_LeaveCell(c, r, nc, nr, annuler); });
   });
-  connect(g1, &Grille::MouseUp, this,
+  connect(g1_, &Grille::MouseUp, this,
           [this](int b, int etat, double x, double y) { souspiege(libellesaisie, [&] { g1_MouseUp(b, etat, x, y); }); });
-  connect(g1, &Grille::RightClick, this, [this](int genre, int c, int r, int x, int y) {
+  connect(g1_, &Grille::RightClick, this, [this](int genre, int c, int r, int x, int y) {
     souspiege(libellesaisie, [&] { g1_RightClick(genre, c, r, x, y); });
   });
 }
 
 void jx::g1_KeyPress(int& caractere) {
   // The half-time view is not the day's scores: nothing typed goes into it.
-  if (vuemitemps) {
+  if (vuemitemps_) {
     caractere = 0;
     return;
   }
-  if (!colonnebuts(g1->ActiveCol())) return;
+  if (!colonnebuts(g1_->ActiveCol())) return;
   if (caractere == 'f') caractere = 'F';
   if (caractere == 'p') caractere = 'P';
   const bool accepte = (caractere >= '0' && caractere <= '9') || caractere == 'F' || caractere == 'P' ||
@@ -55,72 +55,72 @@ void jx::g1_KeyPress(int& caractere) {
 }
 
 void jx::g1_KeyDown(int& code, int etat) {
-  dernieretouche = code;
+  dernieretouche_ = code;
   if (code == 46 && etat == 0) {
     // Delete while typing edits the text; otherwise it is the erase command.
-    if (g1->EditMode()) return;
+    if (g1_->EditMode()) return;
     code = 0;
     effacerzone();
     return;
   }
-  if (vuemitemps && etat == clavier::ctrl && (code == 'V' || code == 'X')) {
+  if (vuemitemps_ && etat == clavier::ctrl && (code == 'V' || code == 'X')) {
     code = 0;
     return;
   }
   if (code == 17 && etat == clavier::ctrl && G().panneauequipes) {
-    const int c = g1->ActiveCol(), r = g1->ActiveRow();
+    const int c = g1_->ActiveCol(), r = g1_->ActiveRow();
     if (entrerequipe(c, r)) selectionsuivante();
   }
 }
 
 void jx::g1_Change(int c, int r) {
   Globales& g = G();
-  journeemodifiee = -1;
+  journeemodifiee_ = -1;
   if (g.codeappel == 7464) return;
   if (colonnebuts(c)) {
-    const QString dom = enleverblancs(g1->GetText(2, r)), ext = enleverblancs(g1->GetText(3, r));
+    const QString dom = enleverblancs(g1_->GetText(2, r)), ext = enleverblancs(g1_->GetText(3, r));
     if (!dom.isEmpty() && dom == ext && !g.nulsadmis)
       ui::msgbox(QStringLiteral("Vous avez indiqué, dans le fichier des paramètres, que les matchs nuls n'étaient pas "
                                 "autorisés.\r\n\r\nTapez le score des tirs au buts puis cliquez sur le bouton \"T\" à "
                                 "droite ou modifiez les paramètres."),
                  ui::style::OK, QStringLiteral("BRALO-II"));
     totalbuts(0);
-    const QString texte = g1->GetText(c, r);
+    const QString texte = g1_->GetText(c, r);
     if (texte == QLatin1String("P")) {
       tapisvert(c, r);
     } else if (texte == QLatin1String("F")) {
       forfait(c, r);
-      if (dernieretouche == 13) g1->SetActiveCell(2, r + 1);
-    } else if (dernieretouche == 13) {
-      if (c == 2) g1->SetActiveCell(3, r);
-      else g1->SetActiveCell(2, r + 1);
+      if (dernieretouche_ == 13) g1_->SetActiveCell(2, r + 1);
+    } else if (dernieretouche_ == 13) {
+      if (c == 2) g1_->SetActiveCell(3, r);
+      else g1_->SetActiveCell(2, r + 1);
     }
     return;
   }
   if (!colonnenoms(c)) return;
-  if (g.nompropre) g1->SetText(c, r, formatnompropre(g1->GetText(c, r)));
-  QString tape = enleverblancs(g1->GetText(c, r));
+  if (g.nompropre) g1_->SetText(c, r, formatnompropre(g1_->GetText(c, r)));
+  QString tape = enleverblancs(g1_->GetText(c, r));
   // An emptied cell names no team: no other empty cell is a duplicate of it.
   if (tape.isEmpty()) return;
   verifnoninscrit(tape);
   if (g.codeappel == 7) {
-    g1->SetText(c, r, g.nomequipe);
+    g1_->SetText(c, r, g.nomequipe);
     g.codeappel = 0;
     return;
   }
   if (g.codeappel == 6) g.codeappel = 0;
   if (g.nomequipe.isEmpty() || tape == g.nomequipe) return;
   // A team already entered was given another name: renamed everywhere after two questions.
-  renommercellule(c, r, enleverblancs(g1->GetText(c, r)));
+  renommercellule(c, r, enleverblancs(g1_->GetText(c, r)));
 }
 
 void jx::verifnoninscrit(QString& mf) {
   mf = enleverblancs(mf).toUpper();
-  const int ac = g1->ActiveCol(), ar = g1->ActiveRow();
-  for (int r = 1; r <= g1->MaxRows(); ++r) {
+  const int ac = g1_->ActiveCol(), ar = g1_->ActiveRow();
+  for (int r = 1; r <= g1_->MaxRows(); ++r) {
     QString lieu;
-    if (nomcompare(g1->GetText(1, r)) == mf && !(ac == 1 && ar == r)) lieu = QStringLiteral(" (à domicile)");
-    else if (nomcompare(g1->GetText(4, r)) == mf && !(ac == 4 && ar == r)) lieu = QStringLiteral(" (à l'extérieur)");
+    if (nomcompare(g1_->GetText(1, r)) == mf && !(ac == 1 && ar == r)) lieu = QStringLiteral(" (à domicile)");
+    else if (nomcompare(g1_->GetText(4, r)) == mf && !(ac == 4 && ar == r)) lieu = QStringLiteral(" (à l'extérieur)");
     if (lieu.isEmpty()) continue;
     jouerson(1);
     G().codeappel = int16_t(ui::msgbox(mf + QStringLiteral(" est déjà inscrit à la ligne n° ") + QString::number(r) +
@@ -133,45 +133,45 @@ void jx::verifnoninscrit(QString& mf) {
 
 void jx::g1_LeaveCell(int c, int r, int nc, int nr, bool&) {
   Globales& g = G();
-  if (g1->IsBlockSelected()) return;
+  if (g1_->IsBlockSelected()) return;
   if (nc == -1 && nr == -1) {
     nc = c;
     nr = r;
   }
   if (!colonnenoms(nc)) return;
-  g.nomequipe = nomcompare(g1->GetText(nc, nr));
+  g.nomequipe = nomcompare(g1_->GetText(nc, nr));
   inscrf();
   g.alexterieur = nc == 4 ? -1 : 0;
 }
 
 void jx::g1_MouseUp(int bouton, int, double x, double y) {
-  g1->setBlockMode(false);
-  const int c = g1->ActiveCol();
-  if (colonnenoms(c)) G().nomequipe = nomcompare(g1->GetText(c, g1->ActiveRow()));
+  g1_->setBlockMode(false);
+  const int c = g1_->ActiveCol();
+  if (colonnenoms(c)) G().nomequipe = nomcompare(g1_->GetText(c, g1_->ActiveRow()));
   if (bouton == 2 && G().panneauequipes) {
-    cellulesouris(*g1, x, y, 0);
-    if (entrerequipe(g1->ActiveCol(), g1->ActiveRow())) selectionsuivante();
+    cellulesouris(*g1_, x, y, 0);
+    if (entrerequipe(g1_->ActiveCol(), g1_->ActiveRow())) selectionsuivante();
   }
 }
 
 void jx::g1_RightClick(int genre, int c, int r, int, int) {
   if (c < 1 || r < 1) {
-    modifierentete(*g1, c, r);
+    modifierentete(*g1_, c, r);
     return;
   }
-  if (G().enrpara[58].versentier() == 0 || G().panneauequipes || vuemitemps) return;
-  g1->SetActiveCell(c, r);
+  if (G().enrpara[58].versentier() == 0 || G().panneauequipes || vuemitemps_) return;
+  g1_->SetActiveCell(c, r);
   if (genre == 0) {
-    celluledroite.texte = g1->GetText(c, r);
-    celluledroite.row = r;
-    celluledroite.col = c;
+    celluledroite_.texte = g1_->GetText(c, r);
+    celluledroite_.row = r;
+    celluledroite_.col = c;
     return;
   }
-  if (celluledroite.row < 1) return;
-  const QString relachee = g1->GetText(c, r);
-  g1->SetText(c, r, celluledroite.texte);
-  g1->SetText(celluledroite.col, celluledroite.row, relachee);
-  celluledroite.row = 0;
-  journeemodifiee = -1;
+  if (celluledroite_.row < 1) return;
+  const QString relachee = g1_->GetText(c, r);
+  g1_->SetText(c, r, celluledroite_.texte);
+  g1_->SetText(celluledroite_.col, celluledroite_.row, relachee);
+  celluledroite_.row = 0;
+  journeemodifiee_ = -1;
   totalbuts(0);
 }

@@ -27,61 +27,61 @@ bool place(const QWidget* w) { return w->property("place").toBool(); }
 
 }  // namespace
 
-int jx::hautmenus() const { return barremenus ? barremenus->sizeHint().height() : 0; }
+int jx::hautmenus() const { return barremenus_ ? barremenus_->sizeHint().height() : 0; }
 
 void jx::disposer() {
-  if (!g1) return;
+  if (!g1_) return;
   const int l = width(), h = height();
   const int haut = hautmenus();
-  if (barremenus) barremenus->setGeometry(0, 0, l, haut);
+  if (barremenus_) barremenus_->setGeometry(0, 0, l, haut);
   // The bottom frame: day bar, scroll bar and day label on the left, totals on the right.
   const int hfr = 78;
-  fr->setGeometry(0, h - hfr, l, hfr);
-  const int largeurkjo = std::min(l - 260, pxtitre(420) * std::max(1, kjo->MaxCols()) + 2);
-  kjo->setGeometry(2, 3, std::max(40, largeurkjo), pxtitre(300) + 2);
-  lcb->setGeometry(2, kjo->y() + kjo->height() + 3, std::min(320, std::max(120, largeurkjo)), 17);
-  mul[0]->adjustSize();
-  mul[0]->move(4, lcb->y() + lcb->height() + 4);
-  mul[1]->setGeometry(mul[0]->x() + std::max(mul[0]->width(), 150) + 12, mul[0]->y(), std::max(100, l - 480), 20);
+  fr_->setGeometry(0, h - hfr, l, hfr);
+  const int largeurkjo = std::min(l - 260, pxtitre(420) * std::max(1, kjo_->MaxCols()) + 2);
+  kjo_->setGeometry(2, 3, std::max(40, largeurkjo), pxtitre(300) + 2);
+  lcb_->setGeometry(2, kjo_->y() + kjo_->height() + 3, std::min(320, std::max(120, largeurkjo)), 17);
+  mul_[0]->adjustSize();
+  mul_[0]->move(4, lcb_->y() + lcb_->height() + 4);
+  mul_[1]->setGeometry(mul_[0]->x() + std::max(mul_[0]->width(), 150) + 12, mul_[0]->y(), std::max(100, l - 480), 20);
   int x = l - 8;
   for (int i = 2; i >= 0; --i) {
-    nbu[size_t(i)]->setGeometry(x - 44, 8, 44, 24);
+    nbu_[size_t(i)]->setGeometry(x - 44, 8, 44, 24);
     x -= 48;
     if (i < 2) {
-      eti[size_t(i)]->adjustSize();
-      eti[size_t(i)]->move(x - eti[size_t(i)]->width(), 12);
-      x -= eti[size_t(i)]->width() + 10;
+      eti_[size_t(i)]->adjustSize();
+      eti_[size_t(i)]->move(x - eti_[size_t(i)]->width(), 12);
+      x -= eti_[size_t(i)]->width() + 10;
     }
   }
   // The title and the date above the grid, the grid centred at its design height.
-  mlog->adjustSize();
-  if (!place(mlog)) mlog->move((l - mlog->width()) / 2, haut + pxtitre(100));
+  mlog_->adjustSize();
+  if (!place(mlog_)) mlog_->move((l - mlog_->width()) / 2, haut + pxtitre(100));
   const int hautgrille = haut + pxtitre(1700) + 4;
-  lbd->adjustSize();
+  lbd_->adjustSize();
   double largeur = 540;
-  for (int c = 1; c <= g1->MaxCols(); ++c) largeur += g1->ColWidth(c);
-  const int lignes = std::max(1, g1->MaxRows());
-  const int disponible = std::max(80, fr->y() - hautgrille - 50);
-  const int voulue = pxtitre(g1->RowHeight(1)) * lignes + pxtitre(270) + 4;
+  for (int c = 1; c <= g1_->MaxCols(); ++c) largeur += g1_->ColWidth(c);
+  const int lignes = std::max(1, g1_->MaxRows());
+  const int disponible = std::max(80, fr_->y() - hautgrille - 50);
+  const int voulue = pxtitre(g1_->RowHeight(1)) * lignes + pxtitre(270) + 4;
   const int hg = std::min(disponible, voulue);
   // The vertical scroll bar only when the rows do not fit.
   const int lg = pxtitre(largeur) + 4 + (voulue > disponible ? 18 : 0);
   // The bars at the right edge take their width from the room left to the grid.
-  const int barres = (cadbt && cadbt->isVisibleTo(this) ? cadbt->width() : 0) + (cads->isVisibleTo(this) ? cads->width() : 0);
+  const int barres = (cadbt_ && cadbt_->isVisibleTo(this) ? cadbt_->width() : 0) + (cads_->isVisibleTo(this) ? cads_->width() : 0);
   int xg = std::max(4, (l - lg - barres - 16) / 2);
   int yg = hautgrille;
   // Placed by the centring, the team panel or the user: the grid keeps its place.
-  if (place(g1)) {
-    xg = g1->x();
-    yg = g1->y();
+  if (place(g1_)) {
+    xg = g1_->x();
+    yg = g1_->y();
   }
-  g1->setGeometry(xg, yg, lg, hg);
-  if (!place(lbd)) lbd->move(xg, hautgrille - lbd->height() - 6);
-  for (QWidget* w : {static_cast<QWidget*>(mlog), static_cast<QWidget*>(lbd), static_cast<QWidget*>(exemp)}) w->raise();
+  g1_->setGeometry(xg, yg, lg, hg);
+  if (!place(lbd_)) lbd_->move(xg, hautgrille - lbd_->height() - 6);
+  for (QWidget* w : {static_cast<QWidget*>(mlog_), static_cast<QWidget*>(lbd_), static_cast<QWidget*>(exemp_)}) w->raise();
   lesbarre();
-  exemp->adjustSize();
-  if (!place(exemp)) exemp->move(xg, hautgrille + hg + 8);
-  if (cadt->isVisible()) cadt->move(xg + (lg - cadt->width()) / 2, hautgrille + 20);
+  exemp_->adjustSize();
+  if (!place(exemp_)) exemp_->move(xg, hautgrille + hg + 8);
+  if (cadt_->isVisible()) cadt_->move(xg + (lg - cadt_->width()) / 2, hautgrille + 20);
 }
 
 void jx::nbu_MouseUp(int, Qt::MouseButton bouton) {

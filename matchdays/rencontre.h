@@ -3,9 +3,10 @@
 // team, and the players and officials whose surname begins with a text, in
 // the open championship or in every championship of the current folder. It
 // changes no data; the found day can be shown in the championship window.
-#include <QDialog>
 #include <array>
 #include <cstdint>
+
+#include "gridservices/fenetregrille.h"
 
 class BoutonImage;
 class Grille;
@@ -15,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
-class rencontre : public QDialog {
+class rencontre : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
  public:
   explicit rencontre(QWidget* parent = nullptr);
@@ -27,36 +28,42 @@ class rencontre : public QDialog {
   void cmd_Click(int index);
   void bt_Click(int index);
 
-  QFrame* cadt = nullptr;
-  std::array<BoutonImage*, 2> lbop{};
-  QLabel* im = nullptr;
-  std::array<QListWidget*, 2> l{};
-  QLabel* lb = nullptr;
-  std::array<BoutonImage*, 4> cmd{};
-  QFrame* cad = nullptr;
-  QLineEdit* tx = nullptr;
-  QLabel* lbl = nullptr;
-  std::array<QCheckBox*, 3> chk{};
-  std::array<BoutonImage*, 3> chlk{};
-  QFrame* cach = nullptr;
-  Grille* g1 = nullptr;
-  QLabel* lbt = nullptr;
-  std::array<BoutonImage*, 3> bt{};
+  // Controls, for the tests.
+  QListWidget* l(int i) const { return l_[size_t(i)]; }
+  QLabel* lb() const { return lb_; }
+  QLineEdit* tx() const { return tx_; }
+  QCheckBox* chk(int i) const { return chk_[size_t(i)]; }
+  QFrame* cach() const { return cach_; }
+  Grille* g1() const { return g1_; }
+  QLabel* lbt() const { return lbt_; }
+  BoutonImage* bt(int i) const { return bt_[size_t(i)]; }
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
+  // The results on show close first; the window stays on its search panels.
+  bool fermetureacceptee() override;
+  void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
-  void changeEvent(QEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void construire();
   void chercherjoueurs();
   void montrerjournee();
 
-  QString equipegardee_;
-  int16_t journeegardee_ = 0;
+  QFrame* cadt_ = nullptr;
+  std::array<BoutonImage*, 2> lbop_{};
+  QLabel* im_ = nullptr;
+  std::array<QListWidget*, 2> l_{};
+  QLabel* lb_ = nullptr;
+  std::array<BoutonImage*, 4> cmd_{};
+  QFrame* cad_ = nullptr;
+  QLineEdit* tx_ = nullptr;
+  QLabel* lbl_ = nullptr;
+  std::array<QCheckBox*, 3> chk_{};
+  std::array<BoutonImage*, 3> chlk_{};
+  QFrame* cach_ = nullptr;
+  Grille* g1_ = nullptr;
+  QLabel* lbt_ = nullptr;
+  std::array<BoutonImage*, 3> bt_{};
   int journeetrouvee_ = 0;
 };

@@ -153,7 +153,7 @@ TEST_F(FenetreCal, LeChampionnatDUneJourneeNOuvrePasLaListe) {
   jx* w = FenetreJx::charger();
   ASSERT_NE(w, nullptr);
   r.message("Il faut au moins 2 journées créées pour utiliser ce module.");
-  for (QAction* a : w->barremenus->findChildren<QAction*>())
+  for (QAction* a : w->barremenus()->findChildren<QAction*>())
     if (a->text() == "Calendrier du championnat, &résultats...") a->trigger();
   EXPECT_FALSE(r.reste());
   EXPECT_FALSE(fenetres::estchargee("cal"));

@@ -55,7 +55,7 @@ class FenetreCale : public FenetreJx {
   }
   // Opened from the date label as the user does, on day `jour`.
   Cale* depuislelibelle(jx* w, int jour) {
-    w->lcb->setValue(jour);
+    w->lcb()->setValue(jour);
     w->lbd_MouseUp(Qt::RightButton, Qt::NoModifier);
     Cale* c = cale();
     EXPECT_NE(c, nullptr);
@@ -64,9 +64,9 @@ class FenetreCale : public FenetreJx {
   void deposer(jx* w, const QString& etiquette, const QString& texte) {
     std::unique_ptr<QMimeData> m(glisser::donnees(etiquette, texte));
     QDragEnterEvent entre(QPoint(2, 2), Qt::CopyAction, m.get(), Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(w->lbd, &entre);
+    QApplication::sendEvent(w->lbd(), &entre);
     QDropEvent e(QPointF(2, 2), Qt::CopyAction, m.get(), Qt::RightButton, Qt::NoModifier);
-    QApplication::sendEvent(w->lbd, &e);
+    QApplication::sendEvent(w->lbd(), &e);
   }
   static QByteArray datesdujour(const QByteArray& fichier, int n) {
     QByteArray r;
@@ -149,8 +149,8 @@ TEST_F(FenetreCale, EntreeInscritLaDateEtLaJourneeLEnregistre) {
   const QPoint p = cellule(c, 14);
   c->g1()->SetActiveCell(p.x(), p.y());
   QTest::keyClick(c->g1()->vue(), Qt::Key_Return);
-  EXPECT_EQ(w->lbd->text(), "Dimanche 14 Juillet 2002");
-  EXPECT_EQ(w->journeemodifiee, -1);
+  EXPECT_EQ(w->lbd()->text(), "Dimanche 14 Juillet 2002");
+  EXPECT_EQ(w->journeemodifiee(), -1);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(cale(), nullptr);
   w->valider();
@@ -180,12 +180,12 @@ TEST_F(FenetreCale, LeDepotDuJourEtLaCaseCochee) {
   EXPECT_EQ(texte, "Dimanche 14 Juillet 2002");
   // The list of teams is not a date; our day is.
   deposer(w, "lc", "NICE");
-  EXPECT_EQ(w->lbd->text(), jxjournee::invitationdate);
-  EXPECT_EQ(w->journeemodifiee, 0);
+  EXPECT_EQ(w->lbd()->text(), jxjournee::invitationdate);
+  EXPECT_EQ(w->journeemodifiee(), 0);
   deposer(w, "g1", texte);
   EXPECT_EQ(glisser::iconecourante(), "dragcale.Ico");
-  EXPECT_EQ(w->lbd->text(), "Dimanche 14 Juillet 2002");
-  EXPECT_EQ(w->journeemodifiee, -1);
+  EXPECT_EQ(w->lbd()->text(), "Dimanche 14 Juillet 2002");
+  EXPECT_EQ(w->journeemodifiee(), -1);
   EXPECT_FALSE(fenetres::estchargee("Cale"));
   w->valider();
   EXPECT_EQ(datesdujour(octets("JOURN03.BRL"), 3), QByteArray("Dimanche 14 Juillet 2002  ").repeated(3));
@@ -199,9 +199,9 @@ TEST_F(FenetreCale, LeDepotDuJourEtLaCaseCochee) {
   QTest::keyClick(c->g1()->vue(), Qt::Key_Return);
   EXPECT_TRUE(fenetres::estchargee("Cale"));
   // "Annuler" puts back the stored date of the day shown, the window stays.
-  w->lbd->setText("Lundi 1 Janvier 2001");
+  w->lbd()->setText("Lundi 1 Janvier 2001");
   QTest::mouseClick(c->bt(0), Qt::LeftButton);
-  EXPECT_EQ(w->lbd->text(), "Dimanche 14 Juillet 2002");
+  EXPECT_EQ(w->lbd()->text(), "Dimanche 14 Juillet 2002");
   EXPECT_TRUE(fenetres::estchargee("Cale"));
 }
 
@@ -210,9 +210,9 @@ TEST_F(FenetreCale, EnModeSimpleSeuleLaToucheEntreeInscrit) {
   RepondeurScripte r;  // no box expected
   jx* w = charger();
   ASSERT_NE(w, nullptr);
-  w->lcb->setValue(3);
+  w->lcb()->setValue(3);
   QAction* calendrier = nullptr;
-  for (QAction* a : w->menufichier->actions())
+  for (QAction* a : w->menufichier()->actions())
     if (a->text() == "Calendrier") calendrier = a;
   ASSERT_NE(calendrier, nullptr);
   calendrier->trigger();
@@ -229,9 +229,9 @@ TEST_F(FenetreCale, EnModeSimpleSeuleLaToucheEntreeInscrit) {
   Q_EMIT c->g1()->RightClick(1, p.x(), p.y(), 0, 0);
   QTest::mouseClick(c->lbleg(), Qt::LeftButton);
   EXPECT_FALSE(glisse);
-  EXPECT_EQ(w->lbd->text(), jxjournee::invitationdate);
-  EXPECT_EQ(w->journeemodifiee, 0);
+  EXPECT_EQ(w->lbd()->text(), jxjournee::invitationdate);
+  EXPECT_EQ(w->journeemodifiee(), 0);
   QTest::keyClick(c->g1()->vue(), Qt::Key_Return);
-  EXPECT_EQ(w->lbd->text(), "Mardi 5 Mars 2002");
+  EXPECT_EQ(w->lbd()->text(), "Mardi 5 Mars 2002");
   EXPECT_FALSE(fenetres::estchargee("Cale"));
 }

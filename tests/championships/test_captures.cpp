@@ -31,7 +31,7 @@ class EssaiUtilisateur : public FenetreJournees {
     if (!captures.isEmpty()) image.save(QString::fromLocal8Bit(captures) + "/" + nom + ".png");
   }
   static QAction* entree(jx* w, const QString& texte) {
-    for (QAction* a : w->barremenus->findChildren<QAction*>())
+    for (QAction* a : w->barremenus()->findChildren<QAction*>())
       if (a->text() == texte) return a;
     return nullptr;
   }
@@ -96,6 +96,6 @@ TEST_F(EssaiUtilisateur, DatesCalendrierEtDateDeLaJournee) {
   k->g1()->SetActiveCell(7, 1);  // Saturday 7 September 2002
   capturer(k, "Cale");
   QTest::keyClick(k->g1()->vue(), Qt::Key_Return);
-  EXPECT_EQ(w->lbd->text(), "Samedi 7 Septembre 2002");
+  EXPECT_EQ(w->lbd()->text(), "Samedi 7 Septembre 2002");
   capturer(w, "jx_date");
 }

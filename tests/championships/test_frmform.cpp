@@ -41,7 +41,7 @@ class Choix : public Appli {
   void dossier(const QString& nom) const { QDir().mkpath(f.chemin(nom)); }
   QStringList liste(const frmForm& w) const {
     QStringList n;
-    for (int i = 0; i < w.fichier->topLevelItemCount(); ++i) n << w.fichier->topLevelItem(i)->text(0);
+    for (int i = 0; i < w.fichier()->topLevelItemCount(); ++i) n << w.fichier()->topLevelItem(i)->text(0);
     return n;
   }
   QStringList contenu(const QString& nom) const {
@@ -49,17 +49,17 @@ class Choix : public Appli {
                                          QDir::Name | QDir::IgnoreCase);
   }
   void cliquer(frmForm& w, int ligne) const {
-    QTreeWidgetItem* it = w.fichier->topLevelItem(ligne);
-    QTest::mouseClick(w.fichier->viewport(), Qt::LeftButton, {}, w.fichier->visualItemRect(it).center());
+    QTreeWidgetItem* it = w.fichier()->topLevelItem(ligne);
+    QTest::mouseClick(w.fichier()->viewport(), Qt::LeftButton, {}, w.fichier()->visualItemRect(it).center());
   }
   // A control of the window dropped on the folder list.
   void deposer(frmForm& w, const QByteArray& etiquette) const {
     std::unique_ptr<QMimeData> donnees(glisser::donnees(QString::fromUtf8(etiquette)));
     QMimeData& m = *donnees;
     QDragEnterEvent entre(QPoint(10, 10), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w.Dirdirs->viewport(), &entre);
+    QApplication::sendEvent(w.Dirdirs()->viewport(), &entre);
     QDropEvent e(QPointF(10, 10), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w.Dirdirs->viewport(), &e);
+    QApplication::sendEvent(w.Dirdirs()->viewport(), &e);
   }
   // Two teams in CLASSEM.BRL.
   void equipes(const QString& champ) const {
@@ -74,43 +74,43 @@ TEST_F(Choix, ListeLesChampionnatsDuDossier) {
   frmForm w;
   w.show();
   EXPECT_EQ(liste(w), QStringList({"Coupe", "cup"}));
-  EXPECT_EQ(w.nbchampionnats, 2);
-  EXPECT_TRUE(w.fichier->topLevelItem(0)->isSelected());
+  EXPECT_EQ(w.nbchampionnats(), 2);
+  EXPECT_TRUE(w.fichier()->topLevelItem(0)->isSelected());
   EXPECT_EQ(G().nomchamp, "");
   EXPECT_EQ(G().dossiercourant, f.racine());
-  for (int i : {0, 1, 2, 3}) EXPECT_TRUE(w.bt[size_t(i)]->isEnabled());
+  for (int i : {0, 1, 2, 3}) EXPECT_TRUE(w.bt(i)->isEnabled());
   cliquer(w, 1);
   EXPECT_EQ(G().nomchamp, "cup");
 
   // A folder without championships: the explanation instead of the list.
-  w.Dirdirs->fixerchemin(f.chemin("Notes"));
+  w.Dirdirs()->fixerchemin(f.chemin("Notes"));
   EXPECT_EQ(G().dossiercourant, f.chemin("Notes"));
   EXPECT_EQ(G().nomchamp, "");
-  EXPECT_FALSE(w.fichier->isVisible());
-  EXPECT_FALSE(w.lab[0]->isVisible());
-  EXPECT_TRUE(w.lbnon->isVisible());
-  EXPECT_TRUE(w.lbnon->text().startsWith("Aucun championnat ne se trouve dans ce répertoire. (ce dossier)"));
-  for (int i : {0, 2, 3}) EXPECT_FALSE(w.bt[size_t(i)]->isEnabled());
-  for (int k : {0, 1, 2}) EXPECT_TRUE(w.imgint[size_t(k)]->isVisible());
-  EXPECT_TRUE(w.bt[1]->isEnabled());
-  EXPECT_FALSE(w.imgint[3]->isVisible());
+  EXPECT_FALSE(w.fichier()->isVisible());
+  EXPECT_FALSE(w.lab(0)->isVisible());
+  EXPECT_TRUE(w.lbnon()->isVisible());
+  EXPECT_TRUE(w.lbnon()->text().startsWith("Aucun championnat ne se trouve dans ce répertoire. (ce dossier)"));
+  for (int i : {0, 2, 3}) EXPECT_FALSE(w.bt(i)->isEnabled());
+  for (int k : {0, 1, 2}) EXPECT_TRUE(w.imgint(k)->isVisible());
+  EXPECT_TRUE(w.bt(1)->isEnabled());
+  EXPECT_FALSE(w.imgint(3)->isVisible());
 
   // Entering a folder of the list: a left click on it.
-  w.Dirdirs->fixerchemin(f.racine());
-  w.Dirdirs->setCurrentRow(w.Dirdirs->count() - 1);
-  QTest::mouseClick(w.Dirdirs->viewport(), Qt::LeftButton, {},
-                    w.Dirdirs->visualItemRect(w.Dirdirs->currentItem()).center());
-  EXPECT_EQ(w.Dirdirs->chemin(), f.chemin("Notes"));
+  w.Dirdirs()->fixerchemin(f.racine());
+  w.Dirdirs()->setCurrentRow(w.Dirdirs()->count() - 1);
+  QTest::mouseClick(w.Dirdirs()->viewport(), Qt::LeftButton, {},
+                    w.Dirdirs()->visualItemRect(w.Dirdirs()->currentItem()).center());
+  EXPECT_EQ(w.Dirdirs()->chemin(), f.chemin("Notes"));
 }
 
 TEST_F(Choix, UnLecteurIndisponibleRameneLePrecedent) {
   frmForm w;
-  const QString avant = w.drvdrives->lecteur();
+  const QString avant = w.drvdrives()->lecteur();
   RepondeurScripte r;
   r.message("Le lecteur /NULLE/PART n'est pas disponible, veuillez insérer une disquette svp.");
-  Q_EMIT w.drvdrives->lecteurchange("/nulle/part");
-  EXPECT_EQ(w.drvdrives->lecteur(), avant);
-  EXPECT_EQ(w.Dirdirs->chemin(), f.racine());
+  Q_EMIT w.drvdrives()->lecteurchange("/nulle/part");
+  EXPECT_EQ(w.drvdrives()->lecteur(), avant);
+  EXPECT_EQ(w.Dirdirs()->chemin(), f.racine());
 }
 
 TEST_F(Choix, OuvrirUnChampionnatSansEquipes) {
@@ -119,7 +119,7 @@ TEST_F(Choix, OuvrirUnChampionnatSansEquipes) {
   w.show();
   RepondeurScripte r;
   r.message("Ce championnat n'est pas valable, veuillez vérifier le contenu du répertoire : Old.~6K");
-  QTest::keyClick(w.fichier, Qt::Key_O, Qt::AltModifier);
+  QTest::keyClick(w.fichier(), Qt::Key_O, Qt::AltModifier);
   ASSERT_EQ(r.vues.size(), 1u);
   EXPECT_EQ(r.vues[0].titre, "BRALO-II");
   EXPECT_EQ(r.vues[0].style & 0x70, ui::style::Critique);
@@ -137,7 +137,7 @@ TEST_F(Choix, OuvrirUnChampionnatValable) {
   frmForm w;
   w.show();
   cliquer(w, 1);
-  QTest::keyClick(w.fichier, Qt::Key_Return);
+  QTest::keyClick(w.fichier(), Qt::Key_Return);
   EXPECT_EQ(G().nomchamp, "cup");
   EXPECT_EQ(G().repertoirecourant, f.chemin("cup.~6k"));
   EXPECT_EQ(G().nbequipes, 2);
@@ -149,7 +149,7 @@ TEST_F(Choix, OuvrirUnChampionnatValable) {
   EXPECT_TRUE(fenetres::trouver("jx")->isVisible());
 
   // Nothing selected at all.
-  w.fichier->clearSelection();
+  w.fichier()->clearSelection();
   G().nomchamp.clear();
   RepondeurScripte r;
   r.message(pasdeselection);
@@ -174,8 +174,8 @@ TEST_F(Choix, LaFermetureRetientLeDossierEtLeChampionnat) {
 
   frmForm suivant;
   EXPECT_EQ(G().nomchamp, "cup");
-  EXPECT_TRUE(suivant.fichier->topLevelItem(1)->isSelected());
-  EXPECT_FALSE(suivant.fichier->topLevelItem(0)->isSelected());
+  EXPECT_TRUE(suivant.fichier()->topLevelItem(1)->isSelected());
+  EXPECT_FALSE(suivant.fichier()->topLevelItem(0)->isSelected());
 }
 
 TEST_F(Choix, Renommer) {
@@ -218,7 +218,7 @@ TEST_F(Choix, Renommer) {
   EXPECT_EQ(f.lire("Coupe 2.~6K/CLASSEM.BRL"), "e");
   // Nothing to rename.
   dossier("Notes");
-  w.Dirdirs->fixerchemin(f.chemin("Notes"));
+  w.Dirdirs()->fixerchemin(f.chemin("Notes"));
   RepondeurScripte r;
   r.message("Sélectionnez une équipe svp");
   w.appuyer(2);
@@ -244,7 +244,7 @@ TEST_F(Choix, Supprimer) {
   {
     RepondeurScripte r;
     r.message("Coupe ?", ui::reponse::Oui);
-    QTest::keyClick(w.fichier, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(w.fichier(), Qt::Key_S, Qt::AltModifier);
   }
   EXPECT_FALSE(QFileInfo::exists(f.chemin("Coupe.~6K")));
   EXPECT_EQ(liste(w), QStringList({"cup"}));
@@ -281,30 +281,30 @@ TEST_F(Choix, LePanneauDeCopieEtSesTouches) {
   dossier("Coupe.~6K");
   frmForm w;
   w.show();
-  QTest::keyClick(w.fichier, Qt::Key_E, Qt::AltModifier);
-  EXPECT_TRUE(!w.cachc->isHidden());
-  EXPECT_EQ(w.lab[1]->text(), "Destination");
-  EXPECT_TRUE(w.lab[1]->font().bold());
-  for (int i : {0, 1, 2, 3}) EXPECT_FALSE(w.bt[size_t(i)]->isEnabled()) << i;
-  EXPECT_TRUE(w.imgint[3]->isVisible());
-  EXPECT_TRUE(w.Label8->text().endsWith("sur la touche \"Echap\"."));
+  QTest::keyClick(w.fichier(), Qt::Key_E, Qt::AltModifier);
+  EXPECT_TRUE(!w.cachc()->isHidden());
+  EXPECT_EQ(w.lab(1)->text(), "Destination");
+  EXPECT_TRUE(w.lab(1)->font().bold());
+  for (int i : {0, 1, 2, 3}) EXPECT_FALSE(w.bt(i)->isEnabled()) << i;
+  EXPECT_TRUE(w.imgint(3)->isVisible());
+  EXPECT_TRUE(w.Label8()->text().endsWith("sur la touche \"Echap\"."));
 
-  w.repo->fixerchemin(f.chemin("Coupe.~6K"));
-  EXPECT_EQ(w.lbcop->text(), "Coupe.~6K");
-  w.repo->fixerchemin(f.racine());
-  EXPECT_EQ(w.lbcop->text(), "Sélectionnez un championnat");
+  w.repo()->fixerchemin(f.chemin("Coupe.~6K"));
+  EXPECT_EQ(w.lbcop()->text(), "Coupe.~6K");
+  w.repo()->fixerchemin(f.racine());
+  EXPECT_EQ(w.lbcop()->text(), "Sélectionnez un championnat");
 
-  QTest::keyClick(w.Dirdirs, Qt::Key_Escape);
-  EXPECT_FALSE(!w.cachc->isHidden());
-  EXPECT_EQ(w.lab[1]->text(), "Dossiers");
-  EXPECT_FALSE(w.lab[1]->font().bold());
-  for (int i : {0, 1, 2, 3}) EXPECT_TRUE(w.bt[size_t(i)]->isEnabled()) << i;
+  QTest::keyClick(w.Dirdirs(), Qt::Key_Escape);
+  EXPECT_FALSE(!w.cachc()->isHidden());
+  EXPECT_EQ(w.lab(1)->text(), "Dossiers");
+  EXPECT_FALSE(w.lab(1)->font().bold());
+  for (int i : {0, 1, 2, 3}) EXPECT_TRUE(w.bt(i)->isEnabled()) << i;
 
   // The button again; a drop of anything else closes the panel.
   w.appuyer(7);
-  EXPECT_TRUE(!w.cachc->isHidden());
+  EXPECT_TRUE(!w.cachc()->isHidden());
   deposer(w, "fichier");
-  EXPECT_FALSE(!w.cachc->isHidden());
+  EXPECT_FALSE(!w.cachc()->isHidden());
 }
 
 TEST_F(Choix, Copier) {
@@ -313,14 +313,14 @@ TEST_F(Choix, Copier) {
   f.ecrire("Coupe.~6K/CLASSEM.BRL", "e");
   frmForm w;
   w.appuyer(7);
-  w.repo->fixerchemin(f.chemin("Coupe.~6K"));
+  w.repo()->fixerchemin(f.chemin("Coupe.~6K"));
   {
     RepondeurScripte r;
     r.message("L'origine et la destination de la copie sont identiques, veuillez modifier svp.");
     deposer(w, "lbcop");
-    EXPECT_TRUE(!w.cachc->isHidden());
+    EXPECT_TRUE(!w.cachc()->isHidden());
   }
-  w.Dirdirs->fixerchemin(f.chemin("autre"));
+  w.Dirdirs()->fixerchemin(f.chemin("autre"));
   {
     RepondeurScripte r;
     r.message("Vous allez copier le championnat : ", ui::reponse::Non);
@@ -335,7 +335,7 @@ TEST_F(Choix, Copier) {
     deposer(w, "repo");
   }
   EXPECT_EQ(f.lire("autre/Coupe.~6K/CLASSEM.BRL"), "e");
-  EXPECT_FALSE(!w.cachc->isHidden());
+  EXPECT_FALSE(!w.cachc()->isHidden());
   EXPECT_EQ(liste(w), QStringList({"Coupe"}));
   EXPECT_TRUE(fichier(numero::reglages).estOuvert());
 
@@ -346,24 +346,24 @@ TEST_F(Choix, Copier) {
     RepondeurScripte r;
     r.message("Vous allez copier le championnat : ", ui::reponse::Oui);
     r.message("Ce championnat existe déjà, vous allez \"ecraser\" les fichiers", ui::reponse::Non);
-    QTest::mouseClick(w.imcop, Qt::LeftButton);
+    QTest::mouseClick(w.imcop(), Qt::LeftButton);
   }
   EXPECT_EQ(f.lire("autre/Coupe.~6K/CLASSEM.BRL"), "e");
   {
     RepondeurScripte r;
     r.message("Vous allez copier le championnat : ", ui::reponse::Oui);
     r.message("Ce championnat existe déjà", ui::reponse::Oui);
-    QTest::mouseClick(w.imcop, Qt::LeftButton);
+    QTest::mouseClick(w.imcop(), Qt::LeftButton);
   }
   EXPECT_EQ(f.lire("autre/Coupe.~6K/CLASSEM.BRL"), "neuf");
 
   // An origin that is no championship keeps the panel open.
   w.appuyer(7);
-  w.repo->fixerchemin(f.racine());
+  w.repo()->fixerchemin(f.racine());
   RepondeurScripte r;
   r.message("Le championnat d'origine n'est pas conforme. (Il doit avoir une extension de type  :  \".~6K\") ");
   deposer(w, "repo");
-  EXPECT_TRUE(!w.cachc->isHidden());
+  EXPECT_TRUE(!w.cachc()->isHidden());
 }
 
 TEST_F(Choix, Reinitialiser) {
@@ -373,14 +373,14 @@ TEST_F(Choix, Reinitialiser) {
   {
     RepondeurScripte r;
     r.message("Le programme va étre réinitialisé.", ui::reponse::Annuler);
-    QTest::keyClick(w.fichier, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w.fichier(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(r.vues[0].titre, "Initialisation");
   }
   {
     // No parameters file: nothing more.
     RepondeurScripte r;
     r.message("Le programme va étre réinitialisé.", ui::reponse::OK);
-    QTest::keyClick(w.fichier, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(w.fichier(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
   }
   f.ecrire("Coupe.~6K/PARA.BRL", "p");
   EXPECT_EXIT(
@@ -388,16 +388,16 @@ TEST_F(Choix, Reinitialiser) {
         RepondeurScripte r;
         r.message("Le programme va étre réinitialisé.", ui::reponse::OK);
         r.message("Le programme va à présent être arrété.");
-        QTest::keyClick(w.fichier, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(w.fichier(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(contenu("Coupe.~6K"), QStringList({"PARA.ANC"}));
 
-  w.Dirdirs->fixerchemin(f.chemin("vide"));
+  w.Dirdirs()->fixerchemin(f.chemin("vide"));
   RepondeurScripte r;
   r.message("Le programme va étre réinitialisé.", ui::reponse::OK);
   r.message(pasdeselection);
-  QTest::keyClick(w.fichier, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(w.fichier(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 TEST_F(Choix, MenuDesCouleursEtAnimation) {
@@ -407,24 +407,24 @@ TEST_F(Choix, MenuDesCouleursEtAnimation) {
   c.genre = ui::Boite::Couleur;
   c.reponse.couleur = QColor(10, 20, 30);
   r.attendre(c);
-  w.m[0]->trigger();
+  w.m(0)->trigger();
   EXPECT_EQ(G().enrreglages.couleurs[1], 0x1E140A);
-  EXPECT_EQ(w.fichier->palette().color(QPalette::Text), QColor(10, 20, 30));
-  EXPECT_TRUE(w.m[7]->isChecked());
-  w.m[7]->trigger();
+  EXPECT_EQ(w.fichier()->palette().color(QPalette::Text), QColor(10, 20, 30));
+  EXPECT_TRUE(w.m(7)->isChecked());
+  w.m(7)->trigger();
   EXPECT_EQ(G().enrreglages.animation(), 0);
-  EXPECT_FALSE(w.m[7]->isChecked());
-  w.m[7]->trigger();
+  EXPECT_FALSE(w.m(7)->isChecked());
+  w.m(7)->trigger();
   EXPECT_EQ(G().enrreglages.animation(), -1);
   r.message("Modification de texture impossible sur cette zone.");
-  QTest::mouseRelease(w.cadr[2], Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::mouseRelease(w.cadr(2), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 TEST_F(Choix, AideEtQuitter) {
   dossier("Coupe.~6K");
   auto* w = qobject_cast<frmForm*>(fenetres::charger("frmForm"));
   ASSERT_NE(w, nullptr);
-  QTest::keyClick(w->fichier, Qt::Key_A, Qt::AltModifier);
+  QTest::keyClick(w->fichier(), Qt::Key_A, Qt::AltModifier);
   ASSERT_NE(shell::fenetreAide(), nullptr);
   EXPECT_TRUE(shell::fenetreAide()->isVisible());
   shell::fenetreAide()->close();
@@ -432,7 +432,7 @@ TEST_F(Choix, AideEtQuitter) {
   // Quitter: every window unloaded, the chooser's closing included.
   fenetres::charger("jx");
   cliquer(*w, 0);
-  QTest::keyClick(w->fichier, Qt::Key_Q, Qt::AltModifier);
+  QTest::keyClick(w->fichier(), Qt::Key_Q, Qt::AltModifier);
   EXPECT_TRUE(fenetres::chargees().isEmpty());
   EXPECT_EQ(G().repertoirecourant, G().dossierappli);
   ouvrirreglages();

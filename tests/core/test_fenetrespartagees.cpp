@@ -98,20 +98,20 @@ TEST_F(Partagees, TexturesModeDegradeEtBarres) {
   w.resize(100, 256);
   texturesur(&w, 20, 1, [&](texture& t) {
     EXPECT_EQ(t.windowTitle(), "Textures et couleurs");
-    EXPECT_EQ(t.l->count(), 74);
-    EXPECT_EQ(t.l->item(0)->text(), "Fond-01");
-    EXPECT_EQ(t.l->item(73)->text(), "Fond-74");
-    QTest::mouseClick(t.lblCol[4], Qt::LeftButton);
+    EXPECT_EQ(t.l()->count(), 74);
+    EXPECT_EQ(t.l()->item(0)->text(), "Fond-01");
+    EXPECT_EQ(t.l()->item(73)->text(), "Fond-74");
+    QTest::mouseClick(t.lblCol(4), Qt::LeftButton);
     EXPECT_EQ(zone(20), "4~00000000");
-    EXPECT_TRUE(t.sch[1]->isHidden());
-    QTest::mouseClick(t.lblCol[2], Qt::LeftButton);
-    EXPECT_FALSE(t.sch[1]->isHidden());
-    t.sch[0]->setValue(255);
+    EXPECT_TRUE(t.sch(1)->isHidden());
+    QTest::mouseClick(t.lblCol(2), Qt::LeftButton);
+    EXPECT_FALSE(t.sch(1)->isHidden());
+    t.sch(0)->setValue(255);
     EXPECT_EQ(zone(20), "2~25500000");
     const QImage g = w.grab().toImage();
     EXPECT_EQ(g.pixelColor(50, 0), QColor(0, 255, 0)) << "green at the top";
     EXPECT_EQ(g.pixelColor(50, 255), QColor(255, 255, 0)) << "yellow at the bottom";
-    t.chkh->click();
+    t.chkh()->click();
     EXPECT_EQ(zone(20), "2~25500010");
   });
   EXPECT_EQ(G().controleactif, nullptr);
@@ -123,10 +123,10 @@ TEST_F(Partagees, TexturesOuvreSurLImageDeLaZone) {
   QFrame panneau;
   panneau.resize(120, 120);
   texturesur(&panneau, 66, 2, [&](texture& t) {
-    ASSERT_NE(t.l->currentItem(), nullptr);
-    EXPECT_EQ(t.l->currentItem()->text(), "Fond-34");
+    ASSERT_NE(t.l()->currentItem(), nullptr);
+    EXPECT_EQ(t.l()->currentItem()->text(), "Fond-34");
     EXPECT_FALSE(fond::image(&panneau).isNull()) << "the picture applied again";
-    EXPECT_TRUE(t.cad->isVisible());
+    EXPECT_TRUE(t.cad()->isVisible());
   });
   EXPECT_EQ(zone(66), "33.JPG");
 }
@@ -134,11 +134,11 @@ TEST_F(Partagees, TexturesOuvreSurLImageDeLaZone) {
 TEST_F(Partagees, TexturesSurUneListe) {
   QListWidget liste;
   texturesur(&liste, 61, 2, [&](texture& t) {
-    EXPECT_FALSE(t.cad->isVisible());
-    EXPECT_FALSE(t.cf[1]->isVisible());
-    EXPECT_FALSE(t.im->isVisible());
-    EXPECT_TRUE(t.l->isVisible());
-    EXPECT_TRUE(t.cf[0]->isVisible());
+    EXPECT_FALSE(t.cad()->isVisible());
+    EXPECT_FALSE(t.cf(1)->isVisible());
+    EXPECT_FALSE(t.im()->isVisible());
+    EXPECT_TRUE(t.l()->isVisible());
+    EXPECT_TRUE(t.cf(0)->isVisible());
   });
 }
 
@@ -150,18 +150,18 @@ TEST_F(Partagees, TexturesCouleurUnieEtCouleurSysteme) {
     ui::Reponse rouge;
     rouge.couleur = QColor(255, 0, 0);
     r.attendre({ui::Boite::Couleur, "", rouge, {}});
-    QTest::mouseClick(t.cf[0], Qt::LeftButton);
+    QTest::mouseClick(t.cf(0), Qt::LeftButton);
     EXPECT_EQ(zone(30), "255");
     EXPECT_EQ(fond::couleur(&panneau), QColor(255, 0, 0));
     // Cancelled: the zone keeps its entry.
     r.attendre({ui::Boite::Couleur, "", {}, {}});
-    QTest::mouseClick(t.cf[0], Qt::LeftButton);
+    QTest::mouseClick(t.cf(0), Qt::LeftButton);
     EXPECT_EQ(zone(30), "255");
-    QTest::mouseClick(t.im, Qt::LeftButton);
+    QTest::mouseClick(t.im(), Qt::LeftButton);
     EXPECT_EQ(zone(30), "");
-    EXPECT_EQ(fond::couleur(&panneau), t.im->palette().color(QPalette::Window));
+    EXPECT_EQ(fond::couleur(&panneau), t.im()->palette().color(QPalette::Window));
     r.saisie("dont le numéro de texture est le numéro 30.", "");
-    QTest::mouseClick(t.Label1, Qt::LeftButton);
+    QTest::mouseClick(t.Label1(), Qt::LeftButton);
     EXPECT_EQ(r.vues.back().titre, "BRALO-II");
   });
   // Later applications leave the zone as designed.

@@ -23,7 +23,7 @@ class FenetreJx : public Appli {
   QString dossier;
 
   void TearDown() override {
-    if (auto* w = qobject_cast<jx*>(fenetres::trouver("jx"))) w->journeemodifiee = 0;
+    if (auto* w = qobject_cast<jx*>(fenetres::trouver("jx"))) w->marquerjournee(0);
     G().grillemodifiee[6] = false;
     {
       RepondeurScripte muet;  // closing asks nothing more
@@ -59,8 +59,8 @@ class FenetreJx : public Appli {
 
   // Keys as the user types them into a cell of the grid, then Enter.
   static void taper(jx* w, int col, int row, const QString& texte, bool entree = true) {
-    w->g1->SetActiveCell(col, row);
-    w->g1->vue()->setFocus();
+    w->g1()->SetActiveCell(col, row);
+    w->g1()->vue()->setFocus();
     for (QChar c : texte) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     if (entree) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   }

@@ -51,18 +51,18 @@ TEST_F(Commentaire, EnregistrerCopieDansLaFeuilleDeMatch) {
   ouvrir(championnat());
   fcom* f = ouvrircommentaire("NICE", 2);
   EXPECT_EQ(f->windowTitle(), "Nice   Commentaires de la 2 ème Journée");
-  EXPECT_TRUE(f->tx->document()->isEmpty()) << "no file for the day";
+  EXPECT_TRUE(f->tx()->document()->isEmpty()) << "no file for the day";
   const QByteArray avant = octets("EQUIP01.BRL");
-  f->tx->setFocus();
-  QTest::keyClicks(f->tx, "Beau ");
+  f->tx()->setFocus();
+  QTest::keyClicks(f->tx(), "Beau ");
   QTextCharFormat gras;
   gras.setFontWeight(QFont::Bold);
   gras.setForeground(Qt::red);
-  f->tx->textCursor().insertText("match", gras);
-  f->tx->textCursor().insertText(QString(450, 'x'));
-  EXPECT_TRUE(f->modifie);
+  f->tx()->textCursor().insertText("match", gras);
+  f->tx()->textCursor().insertText(QString(450, 'x'));
+  EXPECT_TRUE(f->modifie());
   f->bar_Click(2);
-  EXPECT_EQ(f->modifie, 0);
+  EXPECT_EQ(f->modifie(), 0);
   const QString nom = "Nice - 2 ème journée.ComJ02";
   ASSERT_TRUE(QFile::exists(dossier + "/" + nom));
   QTextDocument relu;
@@ -77,11 +77,11 @@ TEST_F(Commentaire, EnregistrerCopieDansLaFeuilleDeMatch) {
   // The context moves on; the window keeps the team and day it loaded.
   G().nomequipe = "LENS";
   G().journee = 3;
-  f->tx->textCursor().insertText("!");
+  f->tx()->textCursor().insertText("!");
   f->bar_Click(2);
   EXPECT_FALSE(QFile::exists(dossier + "/Lens - 3 ème journée.ComJ03"));
   // Emptied and saved: the file goes, the match sheet stays.
-  f->tx->clear();
+  f->tx()->clear();
   f->bar_Click(2);
   EXPECT_FALSE(QFile::exists(dossier + "/" + nom));
   EXPECT_EQ(octets("EQUIP01.BRL").mid(4573 + 4173, 10), "Beau match");
@@ -102,16 +102,16 @@ TEST_F(Commentaire, UnFichierOuvertQuiNEstPasUnCommentaireSurvit) {
   RepondeurScripte r;
   r.fichier(ui::Boite::FichierOuvrir, dossier + "/notes.rtf");
   f->bar_Click(1);
-  EXPECT_EQ(f->tx->toPlainText(), "Mes notes");
-  EXPECT_EQ(f->modifie, 0);
-  f->tx->clear();
+  EXPECT_EQ(f->tx()->toPlainText(), "Mes notes");
+  EXPECT_EQ(f->modifie(), 0);
+  f->tx()->clear();
   f->bar_Click(2);
   EXPECT_TRUE(QFile::exists(dossier + "/notes.rtf"));
   // Esc brings back the editor as last saved: empty now.
-  f->tx->setPlainText("abc");
-  QTest::keyClick(f->tx, Qt::Key_Escape);
-  EXPECT_TRUE(f->tx->document()->isEmpty());
-  EXPECT_EQ(f->modifie, 0);
+  f->tx()->setPlainText("abc");
+  QTest::keyClick(f->tx(), Qt::Key_Escape);
+  EXPECT_TRUE(f->tx()->document()->isEmpty());
+  EXPECT_EQ(f->modifie(), 0);
 }
 
 TEST_F(Commentaire, F3ReprendLeCommentaireDeLaFeuille) {
@@ -120,22 +120,22 @@ TEST_F(Commentaire, F3ReprendLeCommentaireDeLaFeuille) {
   c.feuille("NICE", 1).commentaire = "Bonjour";
   ouvrir(c);
   fcom* f = ouvrircommentaire("NICE", 3);  // all blanks
-  f->tx->setPlainText("garde");
-  QTest::keyClick(f->tx, Qt::Key_F3);
-  EXPECT_EQ(f->tx->toPlainText(), "garde");
-  EXPECT_TRUE(f->modifie);
-  f->modifie = 0;
+  f->tx()->setPlainText("garde");
+  QTest::keyClick(f->tx(), Qt::Key_F3);
+  EXPECT_EQ(f->tx()->toPlainText(), "garde");
+  EXPECT_TRUE(f->modifie());
+  f->marquer(0);
   G().journee = 2;  // all nulls
   f->inscrf();
-  f->tx->setPlainText("garde");
-  QTest::keyClick(f->tx, Qt::Key_F3);
-  EXPECT_EQ(f->tx->toPlainText(), "garde");
-  f->modifie = 0;
+  f->tx()->setPlainText("garde");
+  QTest::keyClick(f->tx(), Qt::Key_F3);
+  EXPECT_EQ(f->tx()->toPlainText(), "garde");
+  f->marquer(0);
   G().journee = 1;
   f->inscrf();
-  QTest::keyClick(f->tx, Qt::Key_F3);
-  EXPECT_EQ(f->tx->toPlainText(), QString("Bonjour").leftJustified(400, ' '));
-  f->modifie = 0;
+  QTest::keyClick(f->tx(), Qt::Key_F3);
+  EXPECT_EQ(f->tx()->toPlainText(), QString("Bonjour").leftJustified(400, ' '));
+  f->marquer(0);
 }
 
 TEST_F(Commentaire, UnEnregistrementImpossibleLeDitEtGardeLaFenetre) {
@@ -143,17 +143,17 @@ TEST_F(Commentaire, UnEnregistrementImpossibleLeDitEtGardeLaFenetre) {
   // Where the file would go stands a folder: nothing can be written there.
   QDir().mkpath(dossier + "/Nice - 2 ème journée.ComJ02/x");
   fcom* f = ouvrircommentaire("NICE", 2);
-  f->tx->setPlainText("Texte");
-  f->modifie = -1;
+  f->tx()->setPlainText("Texte");
+  f->marquer(-1);
   RepondeurScripte r;
   r.message("Le commentaire n'a pas pu être enregistré");
   f->bar_Click(2);
-  EXPECT_TRUE(f->modifie);
+  EXPECT_TRUE(f->modifie());
   r.message(questionfcom, ui::reponse::Oui);
   r.message("Le commentaire n'a pas pu être enregistré");
   f->close();
   EXPECT_TRUE(fenetres::estchargee("fcom"));
-  EXPECT_EQ(f->tx->toPlainText(), "Texte");
+  EXPECT_EQ(f->tx()->toPlainText(), "Texte");
   r.message(questionfcom, ui::reponse::Non);
   f->close();
   EXPECT_FALSE(fenetres::estchargee("fcom"));
@@ -173,16 +173,16 @@ TEST_F(Commentaire, UnNomDEquipeQuiNePeutPasNommerLeFichier) {
     SCOPED_TRACE(equipe);
     fcom* f = ouvrircommentaire(equipe, 2);
     f->inscrf();  // the window stays open from one name to the next
-    f->tx->setPlainText("Texte");
+    f->tx()->setPlainText("Texte");
     RepondeurScripte r;
     r.message(QStringLiteral("Le commentaire n'a pas été enregistré : le nom de l'équipe « "));
     f->bar_Click(2);
     ASSERT_EQ(r.vues.size(), 1u);
     EXPECT_TRUE(r.vues[0].texte.contains(QString::fromUtf8(cause))) << r.vues[0].texte.toStdString();
     EXPECT_TRUE(r.vues[0].texte.endsWith("Veuillez renommer l'équipe svp."));
-    EXPECT_TRUE(f->modifie);
+    EXPECT_TRUE(f->modifie());
     EXPECT_TRUE(QDir(dossier).entryList({"*.ComJ*"}).isEmpty());
-    f->modifie = 0;
+    f->marquer(0);
   }
 }
 
@@ -194,28 +194,28 @@ namespace {
 TEST_F(Commentaire, RouvertTelQuEcrit) {
   ouvrir(championnat());
   fcom* f = ouvrircommentaire("NICE", 2);
-  f->tx->setFocus();
-  QTest::keyClicks(f->tx, "Tr");
-  f->tx->textCursor().insertText(QString::fromUtf8("è"));
-  QTest::keyClicks(f->tx, "s beau ");
+  f->tx()->setFocus();
+  QTest::keyClicks(f->tx(), "Tr");
+  f->tx()->textCursor().insertText(QString::fromUtf8("è"));
+  QTest::keyClicks(f->tx(), "s beau ");
   QTextCharFormat gras;
   gras.setFontWeight(QFont::Bold);
   gras.setForeground(QColor(200, 0, 0));
-  f->tx->textCursor().insertText("match", gras);
+  f->tx()->textCursor().insertText("match", gras);
   f->bar_Click(2);
   f->close();
   ASSERT_FALSE(fenetres::estchargee("fcom"));
   f = ouvrircommentaire("NICE", 2);
-  EXPECT_EQ(f->tx->toPlainText(), QString::fromUtf8("Très beau match"));
-  QTextCursor c(f->tx->document());
+  EXPECT_EQ(f->tx()->toPlainText(), QString::fromUtf8("Très beau match"));
+  QTextCursor c(f->tx()->document());
   c.setPosition(13);
   EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
   EXPECT_EQ(c.charFormat().foreground().color(), QColor(200, 0, 0));
   const QString captures = qEnvironmentVariable("BRALO_CAPTURES");
   if (!captures.isEmpty()) f->grab().save(captures + "/commentaire.png");
   // Another day asked while the text is unsaved: the question first, Yes saves where it was loaded.
-  f->tx->textCursor().insertText(" !");
-  f->modifie = -1;
+  f->tx()->textCursor().insertText(" !");
+  f->marquer(-1);
   RepondeurScripte r;
   r.message(questionfcom, ui::reponse::Oui);
   G().journee = 3;

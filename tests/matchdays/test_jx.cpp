@@ -39,10 +39,10 @@ TEST_F(FenetreJx, OuvertureBaremeNulsEtJourneeRetrouvee) {
   EXPECT_EQ(G().derjournee, 7);
   EXPECT_EQ(G().journee, 7);
   EXPECT_EQ(w->journeeaffichee(), 7);
-  EXPECT_EQ(w->lcb->value(), 7);
-  EXPECT_EQ(w->g1->GetText(2, 1), "2");
+  EXPECT_EQ(w->lcb()->value(), 7);
+  EXPECT_EQ(w->g1()->GetText(2, 1), "2");
   EXPECT_EQ(G().nomequipe, "METZ");
-  EXPECT_EQ(w->g1->ActiveRow(), 2) << "the cursor on the current team";
+  EXPECT_EQ(w->g1()->ActiveRow(), 2) << "the cursor on the current team";
 }
 
 TEST_F(FenetreJx, OuvertureSansJourneeJoueeEtBaremeOfficiel) {
@@ -53,8 +53,8 @@ TEST_F(FenetreJx, OuvertureSansJourneeJoueeEtBaremeOfficiel) {
   EXPECT_EQ(G().baremepoints, Championnat::baremeofficiel());
   EXPECT_EQ(G().nulsadmis, -1);
   EXPECT_FALSE(w->windowTitle().contains("matchs nuls"));
-  EXPECT_EQ(w->mlog->text(), "Essai");
-  EXPECT_EQ(w->mul[0]->text(), " 1ère  Journée ");
+  EXPECT_EQ(w->mlog()->text(), "Essai");
+  EXPECT_EQ(w->mul(0)->text(), " 1ère  Journée ");
 }
 
 TEST_F(FenetreJx, ExemptEtTotaux) {
@@ -65,16 +65,16 @@ TEST_F(FenetreJx, ExemptEtTotaux) {
   ouvrir(c, [&] { param(1, 20, Valeur::texte("1")); });
   RepondeurScripte r;
   jx* w = charger();
-  EXPECT_TRUE(w->exemp->isVisibleTo(w));
-  EXPECT_EQ(w->exemp->text(), "  Exempt : Paris Sg  ");
+  EXPECT_TRUE(w->exemp()->isVisibleTo(w));
+  EXPECT_EQ(w->exemp()->text(), "  Exempt : Paris Sg  ");
   // "F" counts 0: 0 + 2 + 0 + 1 at home, 3 + 1 + 0 + 4 away.
-  EXPECT_EQ(w->nbu[0]->text(), "3");
-  EXPECT_EQ(w->nbu[1]->text(), "8");
-  EXPECT_EQ(w->nbu[2]->text(), "11");
+  EXPECT_EQ(w->nbu(0)->text(), "3");
+  EXPECT_EQ(w->nbu(1)->text(), "8");
+  EXPECT_EQ(w->nbu(2)->text(), "11");
   // Day 2: a match still without its away team, and after the last played day.
-  w->lcb->setValue(2);
-  EXPECT_FALSE(w->exemp->isVisibleTo(w));
-  for (QLabel* l : w->nbu) EXPECT_TRUE(l->text().isEmpty());
+  w->lcb()->setValue(2);
+  EXPECT_FALSE(w->exemp()->isVisibleTo(w));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(w->nbu(i)->text().isEmpty());
 }
 
 TEST_F(FenetreJx, SaisieDesButsForfaitLettreRefuseeEtEquipeEnDouble) {
@@ -86,22 +86,22 @@ TEST_F(FenetreJx, SaisieDesButsForfaitLettreRefuseeEtEquipeEnDouble) {
   RepondeurScripte r;
   jx* w = charger();
   taper(w, 2, 1, "f");
-  EXPECT_EQ(w->g1->GetText(2, 1), "F");
-  EXPECT_EQ(w->g1->GetText(3, 1), "7");
-  EXPECT_EQ(w->g1->ActiveCol(), 2);
-  EXPECT_EQ(w->g1->ActiveRow(), 2) << "Enter after F: next row's home goals";
+  EXPECT_EQ(w->g1()->GetText(2, 1), "F");
+  EXPECT_EQ(w->g1()->GetText(3, 1), "7");
+  EXPECT_EQ(w->g1()->ActiveCol(), 2);
+  EXPECT_EQ(w->g1()->ActiveRow(), 2) << "Enter after F: next row's home goals";
   taper(w, 3, 2, "F");
-  EXPECT_EQ(w->g1->GetText(2, 2), "4");
-  EXPECT_EQ(w->journeemodifiee, -1);
+  EXPECT_EQ(w->g1()->GetText(2, 2), "4");
+  EXPECT_EQ(w->journeemodifiee(), -1);
   // Digits and Enter: home goals, away goals, next match.
   taper(w, 2, 3, "2");
-  EXPECT_EQ(w->g1->ActiveCol(), 3);
-  EXPECT_EQ(w->g1->ActiveRow(), 3);
+  EXPECT_EQ(w->g1()->ActiveCol(), 3);
+  EXPECT_EQ(w->g1()->ActiveRow(), 3);
   r.message("Tapez un chiffre de 0 à 9 ou la lettre \"F\" (forfait) ou la lettre \"P\" (perdu sur tapis vert) ou la "
             "touche \"Suppr\" pour effacer des scores.");
   taper(w, 3, 3, "x", false);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  EXPECT_EQ(w->g1->GetText(3, 3), "");
+  EXPECT_EQ(w->g1()->GetText(3, 3), "");
   EXPECT_EQ(r.vues.back().titre, "BRALO-II");
   EXPECT_EQ(r.vues.back().style & 0x70, ui::style::Critique);
   // A team already on row 3 at home, typed on row 1 away: No puts the old name back.
@@ -109,7 +109,7 @@ TEST_F(FenetreJx, SaisieDesButsForfaitLettreRefuseeEtEquipeEnDouble) {
   r.message("SAINT ETIENNE est déjà inscrit à la ligne n° 3 (à domicile)\r\n\r\nVoulez-vous l'inscrire quand même ?",
             ui::reponse::Non);
   taper(w, 4, 1, "saint etienne");
-  EXPECT_EQ(w->g1->GetText(4, 1), "LENS");
+  EXPECT_EQ(w->g1()->GetText(4, 1), "LENS");
   EXPECT_EQ(r.vues.back().titre, "Inscrire les équipes");
   EXPECT_EQ(r.vues.back().style, ui::style::OuiNon | ui::style::Question | ui::style::DefautBouton2);
   EXPECT_EQ(G().codeappel, 0);
@@ -122,9 +122,9 @@ TEST_F(FenetreJx, NulInterditAvertiALaSaisie) {
   taper(w, 2, 1, "2");
   r.message("Tapez le score des tirs au buts puis cliquez sur le bouton \"T\" à droite ou modifiez les paramètres.");
   taper(w, 3, 1, "2");
-  EXPECT_EQ(w->g1->GetText(3, 1), "2") << "the score stays as typed";
-  EXPECT_EQ(w->g1->ActiveCol(), 2);
-  EXPECT_EQ(w->g1->ActiveRow(), 2);
+  EXPECT_EQ(w->g1()->GetText(3, 1), "2") << "the score stays as typed";
+  EXPECT_EQ(w->g1()->ActiveCol(), 2);
+  EXPECT_EQ(w->g1()->ActiveRow(), 2);
 }
 
 TEST_F(FenetreJx, EnregistrerGardeLesChampsDesAutresEtAvertitDesNuls) {
@@ -144,14 +144,14 @@ TEST_F(FenetreJx, EnregistrerGardeLesChampsDesAutresEtAvertitDesNuls) {
   RepondeurScripte r;
   jx* w = charger();
   EXPECT_EQ(G().derjournee, 1);
-  EXPECT_EQ(w->lbd->text(), "Samedi 14 Septembre 2002");
+  EXPECT_EQ(w->lbd()->text(), "Samedi 14 Septembre 2002");
   const QStringList scores = {"1", "1", "2", "2", "", ""};
   for (int k = 1; k <= 3; ++k) {
-    w->g1->SetText(2, k, scores[2 * (k - 1)]);
-    w->g1->SetText(3, k, scores[2 * k - 1]);
+    w->g1()->SetText(2, k, scores[2 * (k - 1)]);
+    w->g1()->SetText(3, k, scores[2 * k - 1]);
   }
-  w->g1->SetText(4, 3, "Lyon Olympique Football Club");  // 28 characters
-  w->journeemodifiee = -1;
+  w->g1()->SetText(4, 3, "Lyon Olympique Football Club");  // 28 characters
+  w->marquerjournee(-1);
   G().histoclassement.redimensionner(6, 10);
   r.message("Il y a 2 matchs nuls pour cette journée.\r\n\r\nOr vous avez indiqué");
   w->valider();
@@ -168,7 +168,7 @@ TEST_F(FenetreJx, EnregistrerGardeLesChampsDesAutresEtAvertitDesNuls) {
   EXPECT_EQ(m3.equipeext, "Lyon Olympique Football C");
   EXPECT_EQ(G().derjournee, 2);
   EXPECT_EQ(G().histoclassement.borne1() + G().histoclassement.borne2(), 0) << "emptied";
-  EXPECT_EQ(w->journeemodifiee, 0);
+  EXPECT_EQ(w->journeemodifiee(), 0);
   lireparametres(1);
   EXPECT_EQ(G().enrpara[20].verstexte(), "2");
 }
@@ -183,55 +183,55 @@ TEST_F(FenetreJx, BoutonsDeScoreEtTirsAuBut) {
   RepondeurScripte r;
   jx* w = charger();
   // Two right-clicks type a two-digit number and move on.
-  w->g1->SetActiveCell(2, 2);
-  QTest::mouseClick(w->scor[3], Qt::RightButton);
-  EXPECT_EQ(w->g1->GetText(2, 2), "3");
-  QTest::mouseClick(w->scor[1], Qt::RightButton);
-  EXPECT_EQ(w->g1->GetText(2, 2), "31");
-  EXPECT_EQ(w->g1->ActiveCol(), 3);
+  w->g1()->SetActiveCell(2, 2);
+  QTest::mouseClick(w->scor(3), Qt::RightButton);
+  EXPECT_EQ(w->g1()->GetText(2, 2), "3");
+  QTest::mouseClick(w->scor(1), Qt::RightButton);
+  EXPECT_EQ(w->g1()->GetText(2, 2), "31");
+  EXPECT_EQ(w->g1()->ActiveCol(), 3);
   // A right-click then a left click: the first digit alone.
-  QTest::mouseClick(w->scor[3], Qt::RightButton);
-  QTest::mouseClick(w->scor[5], Qt::LeftButton);
-  EXPECT_EQ(w->g1->GetText(3, 2), "3");
-  EXPECT_EQ(w->g1->ActiveRow(), 3);
+  QTest::mouseClick(w->scor(3), Qt::RightButton);
+  QTest::mouseClick(w->scor(5), Qt::LeftButton);
+  EXPECT_EQ(w->g1()->GetText(3, 2), "3");
+  EXPECT_EQ(w->g1()->ActiveRow(), 3);
   // "T" reads the stored match of the active row.
-  w->g1->SetActiveCell(1, 1);
-  QTest::mouseClick(w->scor[10], Qt::LeftButton);
-  ASSERT_TRUE(w->cadt->isVisible());
-  EXPECT_EQ(w->lbt[0]->text(),
+  w->g1()->SetActiveCell(1, 1);
+  QTest::mouseClick(w->scor(10), Qt::LeftButton);
+  ASSERT_TRUE(w->cadt()->isVisible());
+  EXPECT_EQ(w->lbt(0)->text(),
             "Nice - Lens s'est terminé par l'épreuve des tirs au but et Nice l'a emporté 10 tirs au but à 9.");
-  EXPECT_TRUE(w->lbt[5]->text().endsWith("2 points pour Nice et 1 point pour Lens")) << w->lbt[5]->text().toStdString();
-  EXPECT_FALSE(w->g1->isEnabled());
+  EXPECT_TRUE(w->lbt(5)->text().endsWith("2 points pour Nice et 1 point pour Lens")) << w->lbt(5)->text().toStdString();
+  EXPECT_FALSE(w->g1()->isEnabled());
   // OK: the typed scores are offered for saving first, then byte 171 flips on disk.
   const QByteArray avant = octets("JOURN01.BRL");
   r.message(question, ui::reponse::Non);
-  QTest::mouseClick(w->lbt[1], Qt::LeftButton);
+  QTest::mouseClick(w->lbt(1), Qt::LeftButton);
   const QByteArray apres = octets("JOURN01.BRL");
   EXPECT_EQ(apres[171], '\x01');
   EXPECT_EQ(apres.left(171), avant.left(171));
   EXPECT_EQ(apres.mid(172), avant.mid(172));
-  EXPECT_FALSE(w->cadt->isVisible());
-  EXPECT_EQ(w->g1->GetText(2, 2), "") << "refilled from the file";
+  EXPECT_FALSE(w->cadt()->isVisible());
+  EXPECT_EQ(w->g1()->GetText(2, 2), "") << "refilled from the file";
   auto fond = [&](int col, int row) {
-    w->g1->setCol(col);
-    w->g1->setRow(row);
-    return w->g1->BackColor();
+    w->g1()->setCol(col);
+    w->g1()->setRow(row);
+    return w->g1()->BackColor();
   };
   const uint32_t normal = fond(3, 2);
   EXPECT_EQ(fond(2, 1), 192u) << "the penalty-kick colours of the panel's swatches";
   EXPECT_NE(normal, 192u);
   EXPECT_NE(normal, couleurs::aucune) << "a colour of its own, not the sheet's";
   // A second OK removes it; a stored draw is refused.
-  w->g1->SetActiveCell(2, 1);
-  QTest::mouseClick(w->scor[10], Qt::LeftButton);
-  EXPECT_TRUE(w->lbt[5]->text().contains("Pour annuler ce choix, cliquez sur \"OK\"."));
-  QTest::mouseClick(w->lbt[1], Qt::LeftButton);
+  w->g1()->SetActiveCell(2, 1);
+  QTest::mouseClick(w->scor(10), Qt::LeftButton);
+  EXPECT_TRUE(w->lbt(5)->text().contains("Pour annuler ce choix, cliquez sur \"OK\"."));
+  QTest::mouseClick(w->lbt(1), Qt::LeftButton);
   EXPECT_EQ(octets("JOURN01.BRL")[171], '\x00');
   EXPECT_EQ(fond(2, 1), normal) << "the column's own colours back";
-  w->g1->SetActiveCell(2, 3);
+  w->g1()->SetActiveCell(2, 3);
   r.message("Il ne peut donc pas s'agir d'un score nul");
-  QTest::mouseClick(w->scor[10], Qt::LeftButton);
-  EXPECT_FALSE(w->cadt->isVisible());
+  QTest::mouseClick(w->scor(10), Qt::LeftButton);
+  EXPECT_FALSE(w->cadt()->isVisible());
   EXPECT_EQ(r.vues.back().titre, "Tirs au but");
 }
 
@@ -240,20 +240,20 @@ TEST_F(FenetreJx, TapisVertEtTirsRefusesQuandLesNulsSontAdmis) {
   RepondeurScripte r;
   jx* w = charger();
   r.message("Ce bouton n'est actif que si vous interdisez les matchs nuls");
-  QTest::mouseClick(w->scor[10], Qt::LeftButton);
-  EXPECT_FALSE(w->cadt->isVisible());
+  QTest::mouseClick(w->scor(10), Qt::LeftButton);
+  EXPECT_FALSE(w->cadt()->isVisible());
   G().nomequipe.clear();
   r.message("Positionnez la sélection sur une équipe");
-  QTest::mouseClick(w->scor[12], Qt::LeftButton);
+  QTest::mouseClick(w->scor(12), Qt::LeftButton);
   G().nomequipe = "METZ";
-  w->g1->SetActiveCell(1, 2);
+  w->g1()->SetActiveCell(1, 2);
   r.saisie("Metz a perdu ce match sur \"tapis vert\" contre Brest", "1");
-  QTest::mouseClick(w->scor[12], Qt::LeftButton);
-  EXPECT_EQ(w->g1->GetText(2, 2), "P1");
+  QTest::mouseClick(w->scor(12), Qt::LeftButton);
+  EXPECT_EQ(w->g1()->GetText(2, 2), "P1");
   EXPECT_EQ(r.vues.back().titre, "Match Perdu");
   r.saisie("a perdu ce match", "");
-  QTest::mouseClick(w->scor[12], Qt::LeftButton);
-  EXPECT_EQ(w->g1->GetText(2, 2), "P1") << "an empty answer changes nothing";
+  QTest::mouseClick(w->scor(12), Qt::LeftButton);
+  EXPECT_EQ(w->g1()->GetText(2, 2), "P1") << "an empty answer changes nothing";
 }
 
 TEST_F(FenetreJx, ChangerDeJourneeDemandeDEnregistrerLaJourneeQuittee) {
@@ -263,25 +263,25 @@ TEST_F(FenetreJx, ChangerDeJourneeDemandeDEnregistrerLaJourneeQuittee) {
   ouvrir(c, [&] { param(1, 20, Valeur::texte("3")); });
   RepondeurScripte r;
   jx* w = charger();
-  EXPECT_EQ(w->mul[0]->text(), " 3 ème  Journée ");
+  EXPECT_EQ(w->mul(0)->text(), " 3 ème  Journée ");
   taper(w, 2, 1, "4");
   taper(w, 3, 1, "1");
   r.message(question, ui::reponse::Oui);
-  QTest::keyClick(w->g1->vue(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  QTest::keyClick(w->g1()->vue(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
   EXPECT_EQ(w->journeeaffichee(), 4);
   EXPECT_EQ(match(3, 1).butsdom.trimmed(), "4");
   EXPECT_EQ(match(3, 1).butsext.trimmed(), "1");
   EXPECT_EQ(match(4, 1).butsdom.trimmed(), "");
-  EXPECT_EQ(w->mul[0]->text(), " 4 ème  Journée ");
+  EXPECT_EQ(w->mul(0)->text(), " 4 ème  Journée ");
   // No change: no question. The day bar takes the user to day 12.
-  w->lcb->setValue(12);
-  EXPECT_EQ(w->mul[0]->text(), " 12 ème  Journée ");
-  QTest::keyClick(w->g1->vue(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  w->lcb()->setValue(12);
+  EXPECT_EQ(w->mul(0)->text(), " 12 ème  Journée ");
+  QTest::keyClick(w->g1()->vue(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
   EXPECT_EQ(w->journeeaffichee(), 12) << "the last day stays the last";
-  w->lcb->setValue(1);
-  QTest::keyClick(w->g1->vue(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+  w->lcb()->setValue(1);
+  QTest::keyClick(w->g1()->vue(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
   EXPECT_EQ(w->journeeaffichee(), 1);
-  EXPECT_EQ(w->mul[0]->text(), " 1ère  Journée ");
+  EXPECT_EQ(w->mul(0)->text(), " 1ère  Journée ");
   EXPECT_EQ(r.vues.size(), 1u);
 }
 
@@ -316,8 +316,8 @@ TEST_F(FenetreJx, UneJourneeQuiEstUnTubeEstSignaleeEtJamaisLue) {
   RepondeurScripte r;
   r.message("Le fichier de la journée \"JOURN03.BRL\" n'est pas un fichier ordinaire");
   jx* w = charger();
-  w->lcb->setValue(3);
-  EXPECT_EQ(w->g1->GetText(1, 1).remove(QChar(0)).trimmed(), "");  // a day without match
+  w->lcb()->setValue(3);
+  EXPECT_EQ(w->g1()->GetText(1, 1).remove(QChar(0)).trimmed(), "");  // a day without match
   r.message("N° de l'erreur : 75\r\n\r\nLe fichier « JOURN03.BRL » n'est pas un fichier ordinaire");
   QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(QFileInfo(tube).exists() && !QFileInfo(tube).isFile());
@@ -332,7 +332,7 @@ TEST_F(FenetreJx, EnregistrerEcritLaJourneeAfficheeQuoiQueDiseLeContexte) {
   taper(w, 3, 2, "0");
   G().journee = 10;  // a computation moved the shared day behind the window's back
   r.message(question, ui::reponse::Oui);
-  w->lcb->setValue(5);
+  w->lcb()->setValue(5);
   EXPECT_EQ(match(3, 2).butsdom.trimmed(), "3");
   EXPECT_EQ(match(3, 2).butsext.trimmed(), "0");
   EXPECT_EQ(octets("JOURN10.BRL"), dix);
@@ -381,7 +381,7 @@ TEST_F(FenetreJx, RetourAuChoixDesChampionnats) {
   jx* w = charger();
   taper(w, 2, 1, "2");
   r.message(question, ui::reponse::Oui);
-  w->menugestion->trigger();
+  w->menugestion()->trigger();
   EXPECT_FALSE(fenetres::estchargee("jx"));
   EXPECT_EQ(match(2, 1).butsdom.trimmed(), "2");
   EXPECT_FALSE(fichier(numero::classem).estOuvert());
@@ -402,7 +402,7 @@ TEST_F(FenetreJx, UnEnregistrementDeParametresIllisibleNeBloqueRien) {
   jx* w = charger();
   ASSERT_NE(w, nullptr);
   w->valider();
-  w->menugestion->trigger();
+  w->menugestion()->trigger();
   EXPECT_FALSE(fenetres::estchargee("jx"));
   EXPECT_TRUE(fenetres::estchargee("frmForm"));
   EXPECT_EQ(r.vues.size(), 1u);
@@ -418,7 +418,7 @@ TEST_F(FenetreJx, FichierDesEquipesTronque) {
   r.message("n'est pas un multiple de 85.\r\n\r\nSeules les 6 équipes entières");
   jx* w = charger();
   EXPECT_EQ(G().nbequipes, 6);
-  EXPECT_EQ(w->g1->MaxRows(), 3);
+  EXPECT_EQ(w->g1()->MaxRows(), 3);
   EXPECT_EQ(QFileInfo(dossier + "/CLASSEM.BRL").size(), 6 * 85 + 3) << "the tail is kept";
 }
 
@@ -437,7 +437,7 @@ TEST_F(FenetreJx, LaDispositionDeLaGrilleEstGardeeDansJourneesV07) {
   {
     RepondeurScripte r;
     jx* w = charger();
-    w->g1->setColWidth(1, 4321);
+    w->g1()->setColWidth(1, 4321);
     G().grillemodifiee[6] = true;
     r.message(question, ui::reponse::Oui);  // the layout question
     fenetres::decharger("jx");
@@ -448,6 +448,6 @@ TEST_F(FenetreJx, LaDispositionDeLaGrilleEstGardeeDansJourneesV07) {
   ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("1")); });
   RepondeurScripte r;
   jx* w = charger();
-  EXPECT_EQ(w->g1->ColWidth(1), 4321);
-  EXPECT_EQ(w->g1->MaxRows(), 3) << "the day is filled over the saved layout";
+  EXPECT_EQ(w->g1()->ColWidth(1), 4321);
+  EXPECT_EQ(w->g1()->MaxRows(), 3) << "the day is filled over the saved layout";
 }

@@ -37,8 +37,8 @@ TEST_F(FenetreJx, PremiereJourneeDUnNouveauChampionnat) {
     EXPECT_FALSE(m.equipedom.trimmed().isEmpty());
   }
   EXPECT_EQ(G().derjournee, 1);
-  EXPECT_EQ(w->nbu[2]->text(), "8");
-  EXPECT_EQ(w->mul[0]->text(), " 1ère  Journée ");
+  EXPECT_EQ(w->nbu(2)->text(), "8");
+  EXPECT_EQ(w->mul(0)->text(), " 1ère  Journée ");
   const QImage image = w->grab().toImage();
   ASSERT_FALSE(image.isNull());
   const QByteArray captures = qgetenv("BRALO_CAPTURES");
@@ -62,44 +62,44 @@ TEST_F(FenetreJx, PremiereSaisonPasAPas) {
   ASSERT_NE(w, nullptr);
   w->resize(1280, 900);  // a desktop screen, as the window fills it
   QTest::keyClick(w, Qt::Key_F3);
-  ASSERT_TRUE(w->cad1->isVisible());
+  ASSERT_TRUE(w->cad1()->isVisible());
   EXPECT_EQ(G().panneauequipes, -1);
-  EXPECT_GT(w->g1->x(), w->cad1->x() + w->cad1->width()) << "the grid moves right of the panel";
-  ASSERT_EQ(w->lc->count(), 9);
-  EXPECT_EQ(w->lc->item(0)->text(), "As Saint-pierre");
-  w->g1->SetActiveCell(1, 1);
+  EXPECT_GT(w->g1()->x(), w->cad1()->x() + w->cad1()->width()) << "the grid moves right of the panel";
+  ASSERT_EQ(w->lc()->count(), 9);
+  EXPECT_EQ(w->lc()->item(0)->text(), "As Saint-pierre");
+  w->g1()->SetActiveCell(1, 1);
   for (int i = 0; i < 9; ++i) {
-    const QRect zone = w->lc->visualItemRect(w->lc->item(i));
-    QTest::mouseClick(w->lc->viewport(), Qt::RightButton, {}, zone.center());
+    const QRect zone = w->lc()->visualItemRect(w->lc()->item(i));
+    QTest::mouseClick(w->lc()->viewport(), Qt::RightButton, {}, zone.center());
   }
   // Home, away, the next row's home ...; the ninth team wraps to row 1's home cell, already
   // filled: its text changes to the ninth team (no duplicate there).
   // The list and the cells show the names in proper case (the championship's option).
-  EXPECT_EQ(w->g1->GetText(4, 1), "Fc Les Ormes");
-  EXPECT_EQ(w->g1->GetText(1, 4), "Ac Brecey");
-  EXPECT_EQ(w->g1->GetText(4, 4), "Js Cherbourg");
-  EXPECT_EQ(w->g1->GetText(1, 1), "Us Granville");
-  EXPECT_EQ(w->journeemodifiee, -1);
+  EXPECT_EQ(w->g1()->GetText(4, 1), "Fc Les Ormes");
+  EXPECT_EQ(w->g1()->GetText(1, 4), "Ac Brecey");
+  EXPECT_EQ(w->g1()->GetText(4, 4), "Js Cherbourg");
+  EXPECT_EQ(w->g1()->GetText(1, 1), "Us Granville");
+  EXPECT_EQ(w->journeemodifiee(), -1);
   // Entering a team already in the day asks first; No leaves the cell.
-  w->lc->setCurrentRow(1);
-  w->g1->SetActiveCell(1, 2);
+  w->lc()->setCurrentRow(1);
+  w->g1()->SetActiveCell(1, 2);
   r.message("FC LES ORMES est déjà inscrit à la ligne n° 1 (à l'extérieur)", ui::reponse::Non);
-  QTest::mouseClick(w->lc->viewport(), Qt::RightButton, {}, w->lc->visualItemRect(w->lc->item(1)).center());
-  EXPECT_EQ(w->g1->GetText(1, 2), "Us Valmont");
+  QTest::mouseClick(w->lc()->viewport(), Qt::RightButton, {}, w->lc()->visualItemRect(w->lc()->item(1)).center());
+  EXPECT_EQ(w->g1()->GetText(1, 2), "Us Valmont");
   const QByteArray captures = qgetenv("BRALO_CAPTURES");
   if (!captures.isEmpty()) {
     w->grab().save(QString::fromLocal8Bit(captures) + "/jx_panneau.png");
-    w->cad1->grab().save(QString::fromLocal8Bit(captures) + "/cad1.png");
+    w->cad1()->grab().save(QString::fromLocal8Bit(captures) + "/cad1.png");
   }
   QTest::keyClick(w, Qt::Key_Escape);
-  EXPECT_FALSE(w->cad1->isVisible());
+  EXPECT_FALSE(w->cad1()->isVisible());
   const char* scores[4][2] = {{"2", "1"}, {"0", "3"}, {"1", "1"}, {"4", "0"}};
   for (int k = 1; k <= 4; ++k) {
     taper(w, 2, k, scores[k - 1][0]);
     taper(w, 3, k, scores[k - 1][1]);
   }
   QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(w->journeemodifiee, 0);
+  EXPECT_EQ(w->journeemodifiee(), 0);
   EXPECT_EQ(match(1, 1).equipedom.trimmed(), "Us Granville");
   EXPECT_EQ(match(1, 4).butsdom.trimmed(), "4");
   // A day added with F2, then deleted again.
@@ -107,16 +107,16 @@ TEST_F(FenetreJx, PremiereSaisonPasAPas) {
   QTest::keyClick(w, Qt::Key_F2);
   EXPECT_EQ(G().nbjournees, 2);
   EXPECT_EQ(w->journeeaffichee(), 2);
-  EXPECT_TRUE(w->cad1->isVisible());
+  EXPECT_TRUE(w->cad1()->isVisible());
   fenetres::decharger("Cale");
   r.message("Voulez-vous vraiment détruire la journée N° 2 ? ", ui::reponse::Oui);
-  w->m11[0]->trigger();
+  w->m11(0)->trigger();
   EXPECT_EQ(G().nbjournees, 1);
   EXPECT_FALSE(QFile::exists(dossier + "/JOURN02.BRL"));
   EXPECT_EQ(w->journeeaffichee(), 1);
-  EXPECT_EQ(w->g1->GetText(2, 4), "4");
+  EXPECT_EQ(w->g1()->GetText(2, 4), "4");
   // A team renamed by typing over its cell.
-  w->g1->SetActiveCell(4, 2);
+  w->g1()->SetActiveCell(4, 2);
   G().nomequipe = "STADE RENNAIS B";
   r.message("Veuillez lire l'aide sur l'action de renommer une équipe svp.", ui::reponse::OK);
   r.message("Modifier STADE RENNAIS B en \r\nStade Rennais Est partout ?", ui::reponse::Oui);
@@ -125,7 +125,7 @@ TEST_F(FenetreJx, PremiereSaisonPasAPas) {
   ASSERT_FALSE(r.reste());
   EXPECT_EQ(match(1, 2).equipeext.trimmed(), "Stade Rennais Est");
   EXPECT_EQ(fixtures::equipeLue("Stade Rennais Est").nomequipe.trimmed(), "Stade Rennais Est");
-  EXPECT_EQ(w->lc->item(3)->text(), "Stade Rennais Est");
+  EXPECT_EQ(w->lc()->item(3)->text(), "Stade Rennais Est");
   if (!captures.isEmpty()) w->grab().save(QString::fromLocal8Bit(captures) + "/jx_saison.png");
 }
 

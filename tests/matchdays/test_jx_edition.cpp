@@ -31,7 +31,7 @@ TEST_F(FenetreJx, CeQuiResteDansLEditeurEstEnregistre) {
       {"Ctrl+S", "1",
        [](jx*, RepondeurScripte&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }, 2,
        "2  1  "},
-      {"bouton Enregistrer", "1", [](jx* w, RepondeurScripte&) { QTest::mouseClick(w->valid, Qt::LeftButton); }, 2,
+      {"bouton Enregistrer", "1", [](jx* w, RepondeurScripte&) { QTest::mouseClick(w->valid(), Qt::LeftButton); }, 2,
        "2  1  "},
       {"\"F\" enregistré aussitôt", "F",
        [](jx*, RepondeurScripte&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); }, 2,
@@ -45,7 +45,7 @@ TEST_F(FenetreJx, CeQuiResteDansLEditeurEstEnregistre) {
       {"retour au choix des championnats, Oui", "1",
        [](jx* w, RepondeurScripte& r) {
          r.message(questionedition, ui::reponse::Oui);
-         w->menugestion->trigger();
+         w->menugestion()->trigger();
        },
        2, "2  1  "},
   };
@@ -56,11 +56,11 @@ TEST_F(FenetreJx, CeQuiResteDansLEditeurEstEnregistre) {
     jx* w = charger();
     taper(w, 2, 1, "2");
     taper(w, 3, 1, c.tape, false);
-    ASSERT_TRUE(w->g1->EditMode());
+    ASSERT_TRUE(w->g1()->EditMode());
     c.enregistrer(w, r);
     EXPECT_EQ(butsstockes(octets(QStringLiteral("JOURN0%1.BRL").arg(c.jour)), 1), c.attendu);
     if (fenetres::estchargee("jx") && w->journeeaffichee() == c.jour) {
-      EXPECT_EQ(w->g1->GetText(2, 1).trimmed() + w->g1->GetText(3, 1).trimmed(),
+      EXPECT_EQ(w->g1()->GetText(2, 1).trimmed() + w->g1()->GetText(3, 1).trimmed(),
                 QString::fromLatin1(c.attendu).remove(' '))
           << "the screen shows what was saved";
     }
@@ -81,15 +81,35 @@ TEST_F(FenetreJx, UneLettreRefuseeDansLEditeurNEnregistreRien) {
   r.message(refusedition);
   w->valider();
   EXPECT_EQ(octets("JOURN02.BRL"), avant);
-  EXPECT_FALSE(w->g1->EditMode());
-  EXPECT_EQ(w->g1->GetText(2, 1), "");
+  EXPECT_FALSE(w->g1()->EditMode());
+  EXPECT_EQ(w->g1()->GetText(2, 1), "");
   // Refused in the save question as well: the window stays on its day.
   taper(w, 2, 1, "1", false);
   qobject_cast<QLineEdit*>(QApplication::focusWidget())->setText("1?");
   r.message(refusedition);
-  w->lcb->setValue(3);
+  w->lcb()->setValue(3);
   EXPECT_EQ(w->journeeaffichee(), 2);
-  EXPECT_EQ(w->lcb->value(), 2);
+  EXPECT_EQ(w->lcb()->value(), 2);
+  EXPECT_EQ(octets("JOURN02.BRL"), avant);
+}
+
+// The closing asks the cell's editor first: its value refused, the window stays, nothing of the closing done.
+TEST_F(FenetreJx, UneValeurRefuseeALaFermetureGardeLaFenetre) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
+  const QByteArray avant = octets("JOURN02.BRL");
+  RepondeurScripte r;
+  jx* w = charger();
+  taper(w, 2, 1, "2", false);
+  auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editeur, nullptr);
+  editeur->setText("2x");
+  r.message(refusedition);
+  fenetres::decharger("jx");
+  EXPECT_FALSE(r.reste());
+  EXPECT_TRUE(fenetres::estchargee("jx"));
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->fermee());
+  EXPECT_TRUE(fichier(numero::classem).estOuvert()) << "the championship stays open";
   EXPECT_EQ(octets("JOURN02.BRL"), avant);
 }
 
@@ -97,8 +117,8 @@ TEST_F(FenetreJx, EnregistrerEcritLaDispositionJourneesV07) {
   ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
   RepondeurScripte r;
   jx* w = charger();
-  w->g1->setColWidth(1, 3456);
-  QTest::keyClick(w->g1->vue(), Qt::Key_S, Qt::ControlModifier);
+  w->g1()->setColWidth(1, 3456);
+  QTest::keyClick(w->g1()->vue(), Qt::Key_S, Qt::ControlModifier);
   ASSERT_TRUE(QFile::exists(dossier + "/Journees.V07"));
   auto g = std::make_unique<Grille>();
   EXPECT_EQ(fichiergrille::charger(*g, dossier + "/Journees.V07"), fichiergrille::Lecture::lue);

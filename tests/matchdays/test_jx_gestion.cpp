@@ -34,7 +34,7 @@ class GestionJx : public FenetreJx {
  protected:
   // Another championship in a fresh folder, after the window closed (which closes every file).
   void rouvrir(const Championnat& c) {
-    if (auto* w = qobject_cast<jx*>(fenetres::trouver("jx"))) w->journeemodifiee = 0;
+    if (auto* w = qobject_cast<jx*>(fenetres::trouver("jx"))) w->marquerjournee(0);
     G().grillemodifiee[6] = false;
     {
       RepondeurScripte muet;
@@ -83,7 +83,7 @@ TEST_F(GestionJx, NouvelleJourneeAuDelaDuNombreAttendu) {
     EXPECT_EQ(r.vues[0].style, ui::style::OuiNon | ui::style::DefautBouton2 | ui::style::Critique);
     EXPECT_EQ(G().nbjournees, 11);
     EXPECT_EQ(w->journeeaffichee(), 11);
-    EXPECT_TRUE(w->cad1->isVisibleTo(w)) << "the team panel opens on the new day";
+    EXPECT_TRUE(w->cad1()->isVisibleTo(w)) << "the team panel opens on the new day";
     // Int(N/2) records of 175 bytes: the dates, teams, goal texts, time, place and referees blank, numbers 0.
     QByteArray blanc(175, ' ');
     blanc.replace(92, 4, QByteArray(4, '\0'));
@@ -104,14 +104,14 @@ TEST_F(GestionJx, MatchsRetours) {
   RepondeurScripte r;
   jx* w = charger();
   r.message("Le programme va inscrire les matchs retours de la journée n° 10 à la journée n° 18", ui::reponse::Annuler);
-  w->m2[4]->trigger();
+  w->m2(4)->trigger();
   EXPECT_EQ(r.vues.back().titre, "Matchs retours");
   EXPECT_EQ(r.vues.back().style, ui::style::OKAnnuler | ui::style::DefautBouton2);
   rouvrir(equipes(10, 8));
   RepondeurScripte r2;
   w = charger();
   r2.message("Vous n'avez pas inscrit la totalité (9) des matchs \"Allers\" .");
-  w->m2[4]->trigger();
+  w->m2(4)->trigger();
   EXPECT_EQ(r2.vues.back().titre, "Matchs retours");
   EXPECT_EQ(G().nbjournees, 8);
 }
@@ -122,7 +122,7 @@ TEST_F(GestionJx, AjouterUneEquipe) {
     RepondeurScripte r;
     jx* w = charger();
     r.message(" Vous avez atteint le maximum (26 Clubs).");
-    w->m1[13]->trigger();
+    w->m1(13)->trigger();
     EXPECT_EQ(r.vues.back().titre, "Ajouter une équipe");
     EXPECT_EQ(fichier(numero::classem).nombreEnregistrements(), 26);
   }
@@ -132,12 +132,12 @@ TEST_F(GestionJx, AjouterUneEquipe) {
   // A name another team holds is refused, in any case and with blanks around it.
   r.saisie("Veuillez taper le nom de l'équipe à ajouter.", " eq03 ");
   r.message("L'équipe d' eq03 est déjà inscrite dans la liste.");
-  w->m1[13]->trigger();
+  w->m1(13)->trigger();
   EXPECT_EQ(r.vues[0].contexte, 11);
   EXPECT_EQ(r.vues.back().style, ui::style::Critique);
   EXPECT_EQ(fichier(numero::classem).nombreEnregistrements(), 6);
   r.saisie("Veuillez taper le nom de l'équipe à ajouter.", "Paris sg");
-  w->m1[13]->trigger();
+  w->m1(13)->trigger();
   EXPECT_EQ(G().nbequipes, 7);
   EXPECT_EQ(G().codeappel, 0) << "back to the chooser";
   EXPECT_FALSE(fenetres::estchargee("jx"));
@@ -181,9 +181,9 @@ TEST_F(GestionJx, RenommerPartoutDepuisLaGrille) {
   EXPECT_EQ(octets("CLASSEM.BRL").left(25), nv.toLatin1());
   EXPECT_EQ(octets("FichDivers.BRL").left(25), nv.toLatin1());
   EXPECT_EQ(G().nomequipe, "OGC NICE");
-  EXPECT_EQ(w->g1->GetText(4, 1), "Ogc Nice");
-  EXPECT_EQ(w->lc->item(0)->text(), "Ogc Nice");
-  EXPECT_EQ(w->journeemodifiee, 0);
+  EXPECT_EQ(w->g1()->GetText(4, 1), "Ogc Nice");
+  EXPECT_EQ(w->lc()->item(0)->text(), "Ogc Nice");
+  EXPECT_EQ(w->journeemodifiee(), 0);
 }
 
 TEST_F(GestionJx, ForfaitGeneral) {
@@ -198,11 +198,11 @@ TEST_F(GestionJx, ForfaitGeneral) {
   // Without a current team: the selection message and nothing else.
   G().nomequipe.clear();
   r.message("Positionnez la sélection sur une équipe");
-  w->m2[7]->trigger();
+  w->m2(7)->trigger();
   G().nomequipe = "NICE";
   r.message("Veuillez confirmer le forfait général pour:\r\nNICE. ", ui::reponse::OK);
   r.message("Voulez vous supprimer TOUS les fichiers qui concernent \r\nNICE. ", ui::reponse::Oui);
-  w->m2[7]->trigger();
+  w->m2(7)->trigger();
   ASSERT_FALSE(r.reste());
   EXPECT_EQ(r.vues[1].contexte, 14);
   EXPECT_EQ(r.vues[2].contexte, 57);
@@ -213,7 +213,7 @@ TEST_F(GestionJx, ForfaitGeneral) {
   for (const char* f : {"BUT01.BRL", "Compo01.BRL", "J01.BRL", "EQUIP01.BRL", "Abs01.EBR"})
     EXPECT_FALSE(QFile::exists(dossier + "/" + f)) << f;
   for (const char* f : {"BUT02.BRL", "J02.BRL"}) EXPECT_EQ(octets(f), QByteArray(100, 'z')) << f;
-  EXPECT_EQ(w->g1->GetText(2, 1), "FG");
+  EXPECT_EQ(w->g1()->GetText(2, 1), "FG");
 }
 
 TEST_F(GestionJx, MatchRetourEtVueMiTemps) {
@@ -226,60 +226,60 @@ TEST_F(GestionJx, MatchRetourEtVueMiTemps) {
   ouvrir(c, [&] { param(1, 20, Valeur::texte("3")); });
   RepondeurScripte r;
   jx* w = charger();
-  w->g1->SetActiveCell(1, 2);
+  w->g1()->SetActiveCell(1, 2);
   QTest::keyClick(w, Qt::Key_F12);
   EXPECT_EQ(w->journeeaffichee(), 12);
-  EXPECT_EQ(w->g1->ActiveCol(), 4);
-  EXPECT_EQ(w->g1->ActiveRow(), 2);
+  EXPECT_EQ(w->g1()->ActiveCol(), 4);
+  EXPECT_EQ(w->g1()->ActiveRow(), 2);
   // The half-time view of day 1: "?" for teams without a goals file; 45' counts, 46' and 0 do not.
-  w->lcb->setValue(1);
+  w->lcb()->setValue(1);
   w->bt_MouseUp(0);
-  EXPECT_EQ(w->vuemitemps, -1);
-  EXPECT_EQ(w->g1->GetText(2, 1), "2");
-  EXPECT_EQ(w->g1->GetText(3, 1), "1");
-  EXPECT_EQ(w->g1->GetText(2, 2), "?");
-  EXPECT_EQ(w->g1->GetText(3, 2), "?");
+  EXPECT_EQ(w->vuemitemps(), -1);
+  EXPECT_EQ(w->g1()->GetText(2, 1), "2");
+  EXPECT_EQ(w->g1()->GetText(3, 1), "1");
+  EXPECT_EQ(w->g1()->GetText(2, 2), "?");
+  EXPECT_EQ(w->g1()->GetText(3, 2), "?");
   // Read-only while shown: typing changes nothing, and saving writes nothing.
   taper(w, 2, 1, "7");
-  EXPECT_EQ(w->g1->GetText(2, 1), "2");
+  EXPECT_EQ(w->g1()->GetText(2, 1), "2");
   w->valider();
   EXPECT_EQ(match(1, 2).butsdom.trimmed(), "1") << "not the \"?\" shown";
-  EXPECT_EQ(w->g1->GetText(2, 2), "?") << "the view stays after the save command";
+  EXPECT_EQ(w->g1()->GetText(2, 2), "?") << "the view stays after the save command";
   w->bt_MouseUp(0);
-  EXPECT_EQ(w->vuemitemps, 0);
-  EXPECT_EQ(w->g1->GetText(2, 2), "1");
+  EXPECT_EQ(w->vuemitemps(), 0);
+  EXPECT_EQ(w->g1()->GetText(2, 2), "1");
 }
 
 TEST_F(GestionJx, PermuterEtCollerGardentLesControles) {
   ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("1")); });
   RepondeurScripte r;
   jx* w = charger();
-  w->g1->SetText(2, 1, "3");
+  w->g1()->SetText(2, 1, "3");
   auto grille = [w] {
     QStringList t;
     for (int r = 1; r <= 3; ++r)
-      for (int c = 1; c <= 4; ++c) t << w->g1->GetText(c, r);
+      for (int c = 1; c <= 4; ++c) t << w->g1()->GetText(c, r);
     return t;
   };
   const QStringList avant = grille();
-  w->journeemodifiee = 0;
-  w->m22[4]->trigger();
-  EXPECT_EQ(w->g1->GetText(1, 1), "LENS");
-  EXPECT_EQ(w->g1->GetText(3, 1), "3");
-  w->m22[4]->trigger();
+  w->marquerjournee(0);
+  w->m22(4)->trigger();
+  EXPECT_EQ(w->g1()->GetText(1, 1), "LENS");
+  EXPECT_EQ(w->g1()->GetText(3, 1), "3");
+  w->m22(4)->trigger();
   EXPECT_EQ(grille(), avant);
-  EXPECT_EQ(w->journeemodifiee, -1);
+  EXPECT_EQ(w->journeemodifiee(), -1);
   // Paste: the pasted cells are not checked, the cells typed after are.
-  w->g1->SetActiveCell(1, 2);
-  w->m1[8]->trigger();
-  w->g1->SetActiveCell(4, 3);
-  w->m1[9]->trigger();
-  EXPECT_EQ(w->g1->GetText(4, 3), "METZ");
+  w->g1()->SetActiveCell(1, 2);
+  w->m1(8)->trigger();
+  w->g1()->SetActiveCell(4, 3);
+  w->m1(9)->trigger();
+  EXPECT_EQ(w->g1()->GetText(4, 3), "METZ");
   EXPECT_EQ(G().codeappel, 0);
   G().nomequipe = "LENS";
   r.message("BREST est déjà inscrit à la ligne n° 2 (à l'extérieur)", ui::reponse::Non);
   taper(w, 4, 1, "brest");
-  EXPECT_EQ(w->g1->GetText(4, 1), "LENS");
+  EXPECT_EQ(w->g1()->GetText(4, 1), "LENS");
 }
 
 TEST_F(GestionJx, CentrageEtBarres) {
@@ -289,21 +289,21 @@ TEST_F(GestionJx, CentrageEtBarres) {
     RepondeurScripte r;
     jx* w = charger();
     w->bt_MouseUp(6);
-    const int haut = w->barremenus->sizeHint().height();
-    const int e = w->height() - haut - w->fr->height();
+    const int haut = w->barremenus()->sizeHint().height();
+    const int e = w->height() - haut - w->fr()->height();
     const int f = n == 20 ? 600 : 250;
-    EXPECT_EQ(w->g1->y(), haut + (e - w->g1->height()) / 2 + int(enpixels(f)));
-    EXPECT_GE(w->mlog->y(), haut) << "never above the window's top";
+    EXPECT_EQ(w->g1()->y(), haut + (e - w->g1()->height()) / 2 + int(enpixels(f)));
+    EXPECT_GE(w->mlog()->y(), haut) << "never above the window's top";
   }
   rouvrir(sixequipes());
   RepondeurScripte r;
   jx* w = charger();
   const int droite = w->width() - int(enpixels(100));
-  EXPECT_EQ(w->cadbt->x() + w->cadbt->width(), droite);
-  EXPECT_EQ(w->cads->x() + w->cads->width(), w->cadbt->x());
-  w->m6[4]->trigger();
-  EXPECT_FALSE(w->cadbt->isVisibleTo(w));
-  EXPECT_EQ(w->cads->x() + w->cads->width(), droite) << "the keypad at the right edge";
+  EXPECT_EQ(w->cadbt()->x() + w->cadbt()->width(), droite);
+  EXPECT_EQ(w->cads()->x() + w->cads()->width(), w->cadbt()->x());
+  w->m6(4)->trigger();
+  EXPECT_FALSE(w->cadbt()->isVisibleTo(w));
+  EXPECT_EQ(w->cads()->x() + w->cads()->width(), droite) << "the keypad at the right edge";
   lireparametres(1);
   EXPECT_FALSE(G().enrpara[21].versbooleen());
 }
@@ -314,9 +314,9 @@ TEST_F(GestionJx, NumeroDuMenuContextuel) {
   jx* w = charger();
   auto choisir = [&](const QString& reponse) {
     r.saisie("Veuillez taper le numéro du menu à afficher avec un clic Droit sur l'écran.", reponse);
-    w->m6[13]->trigger();
-    Q_EMIT w->a[8]->aboutToShow();
-    return w->m6[13]->text();
+    w->m6(13)->trigger();
+    Q_EMIT w->a(8)->aboutToShow();
+    return w->m6(13)->text();
   };
   EXPECT_EQ(choisir("6"), "Click Droit sur l'écran = Menu n° 6  (&Statistiques)");
   EXPECT_EQ(r.vues.back().titre, "Menu contextuel");
@@ -336,7 +336,7 @@ TEST_F(GestionJx, FichierDesJoueursCreeDepuisLaBarre) {
   ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("1")); });
   RepondeurScripte r;
   jx* w = charger();
-  w->g1->SetActiveCell(1, 1);
+  w->g1()->SetActiveCell(1, 1);
   G().nomequipe = "NICE";
   r.message("Le fichier des joueurs de NICE n'existe pas.\r\n\r\nEn effet, pour accéder au fichier \"Equipes\"",
             ui::reponse::Oui);
@@ -352,7 +352,7 @@ TEST_F(GestionJx, FichierDesJoueursCreeDepuisLaBarre) {
   EXPECT_EQ(j.size(), 92480);
   EXPECT_EQ(j, vierge.repeated(80));
   // A goal cell is no team.
-  w->g1->SetActiveCell(2, 1);
+  w->g1()->SetActiveCell(2, 1);
   r.message("Positionnez la sélection sur une équipe");
   w->bt1_MouseUp(7);
 }
@@ -365,31 +365,31 @@ TEST_F(GestionJx, InsererEtSupprimerDemandentPourLaJourneeQuiReste) {
   ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("3")); });
   RepondeurScripte r;
   jx* w = charger();
-  w->journeemodifiee = 0;
+  w->marquerjournee(0);
   taper(w, 2, 1, "5");
   // Inserting before day 3: the typing of day 3 is offered first and follows it to day 4.
   r.message("Une journée va être inscrite avant la journée n° 3. ", ui::reponse::OK);
   r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
-  w->m1[11]->trigger();
+  w->m1(11)->trigger();
   ASSERT_FALSE(r.reste());
   EXPECT_EQ(r.vues[0].contexte, 15);
   EXPECT_EQ(G().nbjournees, 11);
   EXPECT_EQ(w->journeeaffichee(), 3);
-  EXPECT_TRUE(w->g1->GetText(1, 1).isEmpty()) << "the inserted day is blank";
+  EXPECT_TRUE(w->g1()->GetText(1, 1).isEmpty()) << "the inserted day is blank";
   EXPECT_EQ(match(4, 1).butsdom.trimmed(), "5");
   // Deleting the displayed day asks nothing of its typing.
   taper(w, 2, 2, "7");
   r.message("Voulez-vous vraiment détruire la journée N° 3 ? ", ui::reponse::Oui);
-  w->m11[0]->trigger();
+  w->m11(0)->trigger();
   EXPECT_EQ(G().nbjournees, 10);
-  EXPECT_EQ(w->g1->GetText(2, 1), "5") << "the next day comes down in its place";
+  EXPECT_EQ(w->g1()->GetText(2, 1), "5") << "the next day comes down in its place";
   // A range that leaves the displayed day: its typing is offered, and the wait window counts down.
-  w->lcb->setValue(5);
+  w->lcb()->setValue(5);
   taper(w, 3, 1, "2");
   r.saisie("Tapez le n° de la 1ère journée à supprimer", "1");
   r.saisie("Tapez le n° de la dernière journée à supprimer", "2,4");
   r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
-  w->m11[2]->trigger();
+  w->m11(2)->trigger();
   ASSERT_FALSE(r.reste());
   EXPECT_EQ(r.vues[r.vues.size() - 3].contexte, 13);
   EXPECT_EQ(G().nbjournees, 8);
@@ -427,7 +427,7 @@ TEST_F(GestionJx, PoliceDuTitreEtModeleDeTableau) {
   a.genre = ui::Boite::ChoixPolice;
   a.reponse.police = p;
   r.attendre(a);
-  w->m6[0]->trigger();
+  w->m6(0)->trigger();
   lireparametres(1);
   EXPECT_EQ(G().enrpara[6].verstexte().trimmed(), "Liberation Serif");
   EXPECT_EQ(G().enrpara[7].verstexte().trimmed(), "20");
@@ -435,23 +435,23 @@ TEST_F(GestionJx, PoliceDuTitreEtModeleDeTableau) {
   EXPECT_TRUE(G().enrpara[9].versbooleen());
   EXPECT_TRUE(G().enrpara[12].versbooleen());
   EXPECT_EQ(G().enrpara[5].versentier(), 0x0000FF);
-  EXPECT_TRUE(w->mlog->font().underline());
+  EXPECT_TRUE(w->mlog()->font().underline());
   // The model: the look of this grid, without its data, for another championship.
-  w->g1->setColWidth(1, 4800);
-  Q_EMIT w->a[8]->aboutToShow();
-  EXPECT_FALSE(w->m6[11]->isEnabled());
-  w->m6[10]->trigger();
+  w->g1()->setColWidth(1, 4800);
+  Q_EMIT w->a(8)->aboutToShow();
+  EXPECT_FALSE(w->m6(11)->isEnabled());
+  w->m6(10)->trigger();
   EXPECT_TRUE(QFile::exists(G().dossierappli + "/Journees.DEF"));
-  EXPECT_EQ(w->g1->GetText(1, 1), "NICE") << "the day is shown again";
+  EXPECT_EQ(w->g1()->GetText(1, 1), "NICE") << "the day is shown again";
   rouvrir(equipes(10, 1));
   jx* w2 = charger();
-  EXPECT_NE(w2->g1->ColWidth(1), 4800);
-  Q_EMIT w2->a[8]->aboutToShow();
-  ASSERT_TRUE(w2->m6[11]->isEnabled());
-  w2->m6[11]->trigger();
-  EXPECT_EQ(w2->g1->ColWidth(1), 4800);
-  EXPECT_EQ(w2->g1->MaxRows(), 5);
-  EXPECT_EQ(w2->g1->GetText(1, 1), "EQ01");
+  EXPECT_NE(w2->g1()->ColWidth(1), 4800);
+  Q_EMIT w2->a(8)->aboutToShow();
+  ASSERT_TRUE(w2->m6(11)->isEnabled());
+  w2->m6(11)->trigger();
+  EXPECT_EQ(w2->g1()->ColWidth(1), 4800);
+  EXPECT_EQ(w2->g1()->MaxRows(), 5);
+  EXPECT_EQ(w2->g1()->GetText(1, 1), "EQ01");
 }
 
 TEST_F(GestionJx, ToutesLesEquipesEtLaToucheCtrl) {
@@ -460,32 +460,32 @@ TEST_F(GestionJx, ToutesLesEquipesEtLaToucheCtrl) {
   ouvrir(c, [&] { param(1, 20, Valeur::texte("1")); });
   RepondeurScripte r;
   jx* w = charger();
-  w->m2[2]->trigger();
-  ASSERT_TRUE(w->cad1->isVisible());
+  w->m2(2)->trigger();
+  ASSERT_TRUE(w->cad1()->isVisible());
   // The right button on a team while the active cell is a goal cell enters nothing.
-  w->g1->SetActiveCell(2, 1);
-  QTest::mouseClick(w->lc->viewport(), Qt::RightButton, {}, w->lc->visualItemRect(w->lc->item(2)).center());
-  EXPECT_TRUE(w->g1->GetText(2, 1).isEmpty());
-  EXPECT_EQ(w->journeemodifiee, 0);
+  w->g1()->SetActiveCell(2, 1);
+  QTest::mouseClick(w->lc()->viewport(), Qt::RightButton, {}, w->lc()->visualItemRect(w->lc()->item(2)).center());
+  EXPECT_TRUE(w->g1()->GetText(2, 1).isEmpty());
+  EXPECT_EQ(w->journeemodifiee(), 0);
   // Ctrl enters the list's team into the active cell and selects the next one.
-  w->lc->setCurrentRow(4);
-  w->g1->SetActiveCell(4, 2);
-  w->g1->vue()->setFocus();
+  w->lc()->setCurrentRow(4);
+  w->g1()->SetActiveCell(4, 2);
+  w->g1()->vue()->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
-  EXPECT_EQ(w->g1->GetText(4, 2), "Lyon");
-  EXPECT_EQ(w->lc->currentRow(), 0);
+  EXPECT_EQ(w->g1()->GetText(4, 2), "Lyon");
+  EXPECT_EQ(w->lc()->currentRow(), 0);
   r.message("Inscrire toutes les équipes ?", ui::reponse::Oui);
   w->tota_MouseUp(0);
   EXPECT_EQ(r.vues.back().contexte, 18);
   // Five teams: the fifth is exempt.
-  EXPECT_EQ(w->g1->GetText(1, 1), "Nice");
-  EXPECT_EQ(w->g1->GetText(4, 1), "Lens");
-  EXPECT_EQ(w->g1->GetText(1, 2), "Metz");
-  EXPECT_EQ(w->g1->GetText(4, 2), "Brest");
-  EXPECT_FALSE(w->cad1->isVisible());
+  EXPECT_EQ(w->g1()->GetText(1, 1), "Nice");
+  EXPECT_EQ(w->g1()->GetText(4, 1), "Lens");
+  EXPECT_EQ(w->g1()->GetText(1, 2), "Metz");
+  EXPECT_EQ(w->g1()->GetText(4, 2), "Brest");
+  EXPECT_FALSE(w->cad1()->isVisible());
   EXPECT_EQ(G().panneauequipes, 0);
-  EXPECT_EQ(w->g1->ActiveRow(), 1);
-  EXPECT_EQ(w->journeemodifiee, -1);
+  EXPECT_EQ(w->g1()->ActiveRow(), 1);
+  EXPECT_EQ(w->journeemodifiee(), -1);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(MenusJx, LesDixMenusEtLeursTouches) {
   jx* w = charger();
   const QStringList titres = {"&Fichier", "&Edition", "&Mise à Jour", " &Divers  ", "Le Club  ", "&Statistiques",
                               "Effe&ctif-Equipes", "&Buteurs/passeurs/Fautes/loupés...", "&Options", "&?"};
-  const auto barre = w->barremenus->actions();
+  const auto barre = w->barremenus()->actions();
   ASSERT_EQ(barre.size(), 10);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(barre[i]->text(), titres[i]) << i;
   struct Touche {
@@ -53,36 +53,36 @@ TEST_F(MenusJx, LesDixMenusEtLeursTouches) {
     QKeySequence touche;
   };
   const Touche touches[] = {
-      {w->m[0], "&Gestion des championnats", QKeySequence("Ctrl+G")},
-      {w->m[4], "&Enregistrer", QKeySequence("Ctrl+S")},
-      {w->m[11], "&Quitter", QKeySequence("Ctrl+Q")},
-      {w->md[4], "&Gestion des Dates, heures, matchs remis...", QKeySequence("Ctrl+R")},
-      {w->md[18], "Liens internet, (Résultats, mail,...)", QKeySequence("Ctrl+I")},
-      {w->m3[0], "&Classement Général", QKeySequence("F4")},
-      {w->m3[4], "&Tris divers", QKeySequence("F5")},
-      {w->m4[0], "E&ffectif de l'équipe", QKeySequence("Ctrl+J")},
-      {w->m4[4], "&Equipe, événements, recherches...", QKeySequence("Ctrl+E")},
-      {w->m4[5], "Feuille de &match", QKeySequence("Ctrl+M")},
-      {w->m7[4], "Votre &logo", QKeySequence("Ctrl+L")},
-      {w->md[0], "Coupes,  tournois,  matchs Amicaux... ", QKeySequence()},
-      {w->m3[10], "&Graphiques  (Courbes)", QKeySequence()},
-      {w->m3[14], "&Vue d'ensemble des résultats", QKeySequence()},
+      {w->m(0), "&Gestion des championnats", QKeySequence("Ctrl+G")},
+      {w->m(4), "&Enregistrer", QKeySequence("Ctrl+S")},
+      {w->m(11), "&Quitter", QKeySequence("Ctrl+Q")},
+      {w->md(4), "&Gestion des Dates, heures, matchs remis...", QKeySequence("Ctrl+R")},
+      {w->md(18), "Liens internet, (Résultats, mail,...)", QKeySequence("Ctrl+I")},
+      {w->m3(0), "&Classement Général", QKeySequence("F4")},
+      {w->m3(4), "&Tris divers", QKeySequence("F5")},
+      {w->m4(0), "E&ffectif de l'équipe", QKeySequence("Ctrl+J")},
+      {w->m4(4), "&Equipe, événements, recherches...", QKeySequence("Ctrl+E")},
+      {w->m4(5), "Feuille de &match", QKeySequence("Ctrl+M")},
+      {w->m7(4), "Votre &logo", QKeySequence("Ctrl+L")},
+      {w->md(0), "Coupes,  tournois,  matchs Amicaux... ", QKeySequence()},
+      {w->m3(10), "&Graphiques  (Courbes)", QKeySequence()},
+      {w->m3(14), "&Vue d'ensemble des résultats", QKeySequence()},
   };
   for (const Touche& t : touches) {
     EXPECT_EQ(t.action->text(), QString::fromUtf8(t.libelle));
     EXPECT_EQ(t.action->shortcut(), t.touche) << t.libelle;
   }
   // Index order with the separators; "&Statistiques" has no index 13.
-  EXPECT_EQ(w->m3[13], nullptr);
-  EXPECT_EQ(w->a[5]->actions().size(), 22);
-  EXPECT_EQ(w->a[5]->actions()[13], w->m3[14]);
-  for (auto* menu : {w->a[3], w->a[4], w->a[9]})
+  EXPECT_EQ(w->m3(13), nullptr);
+  EXPECT_EQ(w->a(5)->actions().size(), 22);
+  EXPECT_EQ(w->a(5)->actions()[13], w->m3(14));
+  for (auto* menu : {w->a(3), w->a(4), w->a(9)})
     for (int i = 1; i < menu->actions().size(); i += 2) EXPECT_TRUE(menu->actions()[i]->isSeparator()) << i;
-  EXPECT_EQ(w->a[0]->actions().size(), 12);
-  EXPECT_EQ(w->a[6]->actions().size(), 16);
-  EXPECT_EQ(w->a[7]->actions().size(), 10);
+  EXPECT_EQ(w->a(0)->actions().size(), 12);
+  EXPECT_EQ(w->a(6)->actions().size(), 16);
+  EXPECT_EQ(w->a(7)->actions().size(), 10);
   // The keys work from the grid, without opening a menu.
-  w->g1->vue()->setFocus();
+  w->g1()->vue()->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
   EXPECT_TRUE(fenetres::estchargee("FCLASS"));
 }
@@ -101,22 +101,22 @@ TEST_F(MenusJx, ChaqueElementOuvreSaFenetre) {
     bool modale;
   };
   const Cas cas[] = {
-      {w->m[2], "paraclub", true},     {w->m[6], "agenc", false},       {w->m[8], "Cale", false},
-      {w->md[0], "amical", false},     {w->md[2], "rencontre", true},   {w->md[6], "compar", true},
-      {w->md[8], "ftxt", true},        {w->md[10], "Convoca", false},   {w->md[12], "cotis", true},
-      {w->md[14], "honneur", false},   {w->md[16], "previ", false},     {w->md[18], "webb", true},
-      {w->mc[0], "leclub", false},     {w->mc[2], "Syntclub", false},   {w->mc[4], "resuclub", false},
-      {w->mc[6], "entrain", false},    {w->mc[8], "assid2", false},     {w->mc[10], "gesterrain", false},
-      {w->m3[0], "FCLASS", false},     {w->m3[2], "tt", true},          {w->m3[4], "tridi", true},
-      {w->m3[6], "remis", true},       {w->m3[8], "remis", true},       {w->m3[10], "graphi", false},
-      {w->m3[12], "chapmtotal", false}, {w->m3[14], "vutot", false},    {w->m3[15], "journtotal", false},
-      {w->m3[16], "points", false},    {w->m3[18], "stats", true},      {w->m3[22], "zizi", true},
-      {w->m4[1], "listejo", false},    {w->m4[2], "Phot", true},        {w->m4[5], "fmatch", false},
-      {w->m4[7], "terrain", false},    {w->m4[10], "absent", false},    {w->m4[12], "vracs", true},
-      {w->m4[13], "statequipe", false}, {w->m4[15], "carriere", true},  {w->m5[0], "butj", true},
-      {w->m5[2], "classbut", false},   {w->m5[3], "passclass", true},   {w->m5[5], "stabut", false},
-      {w->m5[7], "Loupes", true},      {w->m5[9], "bcontr", true},      {w->m7[4], "Entree", false},
-      {w->m7[6], "astuces", true},     {w->m7[8], "Apropos", false},
+      {w->m(2), "paraclub", true},     {w->m(6), "agenc", false},       {w->m(8), "Cale", false},
+      {w->md(0), "amical", false},     {w->md(2), "rencontre", true},   {w->md(6), "compar", true},
+      {w->md(8), "ftxt", true},        {w->md(10), "Convoca", false},   {w->md(12), "cotis", true},
+      {w->md(14), "honneur", false},   {w->md(16), "previ", false},     {w->md(18), "webb", true},
+      {w->mc(0), "leclub", false},     {w->mc(2), "Syntclub", false},   {w->mc(4), "resuclub", false},
+      {w->mc(6), "entrain", false},    {w->mc(8), "assid2", false},     {w->mc(10), "gesterrain", false},
+      {w->m3(0), "FCLASS", false},     {w->m3(2), "tt", true},          {w->m3(4), "tridi", true},
+      {w->m3(6), "remis", true},       {w->m3(8), "remis", true},       {w->m3(10), "graphi", false},
+      {w->m3(12), "chapmtotal", false}, {w->m3(14), "vutot", false},    {w->m3(15), "journtotal", false},
+      {w->m3(16), "points", false},    {w->m3(18), "stats", true},      {w->m3(22), "zizi", true},
+      {w->m4(1), "listejo", false},    {w->m4(2), "Phot", true},        {w->m4(5), "fmatch", false},
+      {w->m4(7), "terrain", false},    {w->m4(10), "absent", false},    {w->m4(12), "vracs", true},
+      {w->m4(13), "statequipe", false}, {w->m4(15), "carriere", true},  {w->m5(0), "butj", true},
+      {w->m5(2), "classbut", false},   {w->m5(3), "passclass", true},   {w->m5(5), "stabut", false},
+      {w->m5(7), "Loupes", true},      {w->m5(9), "bcontr", true},      {w->m7(4), "Entree", false},
+      {w->m7(6), "astuces", true},     {w->m7(8), "Apropos", false},
   };
   for (const Cas& c : cas) {
     const QString nom = QString::fromLatin1(c.fenetre);
@@ -137,10 +137,10 @@ TEST_F(MenusJx, ChaqueElementOuvreSaFenetre) {
   {
     RepondeurScripte r;
     G().fichieraide = ressourcesdessources() + "/BRALO.hlp";
-    w->m7[0]->trigger();
+    w->m7(0)->trigger();
     ASSERT_NE(shell::fenetreAide(), nullptr);
     EXPECT_TRUE(shell::fenetreAide()->source().toLocalFile().endsWith("/5.html"));
-    w->m7[2]->trigger();
+    w->m7(2)->trigger();
     EXPECT_TRUE(shell::fenetreAide()->source().toLocalFile().endsWith("/index.html"));
     shell::fenetreAide()->close();
   }
@@ -149,7 +149,7 @@ TEST_F(MenusJx, ChaqueElementOuvreSaFenetre) {
     const QByteArray chemin = qgetenv("PATH");
     qputenv("PATH", "");
     r.message("Aucune calculatrice n'est installée");
-    w->m[9]->trigger();
+    w->m(9)->trigger();
     qputenv("PATH", chemin);
   }
   {
@@ -157,7 +157,7 @@ TEST_F(MenusJx, ChaqueElementOuvreSaFenetre) {
     QDir(d.chemin("commun/TESTS")).removeRecursively();
     RepondeurScripte r;
     r.message("Aucun entraînement n'a encore été créé.\r\n\r\nVoir le module \"Entraînements/Tests\".\r\n");
-    w->mc[8]->trigger();
+    w->mc(8)->trigger();
     EXPECT_EQ(r.vues.back().titre, "Assiduité aux entraînements");
     EXPECT_FALSE(fenetres::estchargee("assid2"));
   }
@@ -169,28 +169,28 @@ TEST_F(MenusJx, ControlesEtMessages) {
   G().nomequipe.clear();
   RepondeurScripte r;
   r.message(choixequipe);
-  w->m3[4]->trigger();
+  w->m3(4)->trigger();
   EXPECT_EQ(r.vues.back().titre, "BRALO-II");
-  for (QAction* a : {w->md[0], w->md[6], w->md[14], w->m3[6], w->m4[2], w->m4[5], w->m4[12], w->m5[0], w->m5[9]}) {
+  for (QAction* a : {w->md(0), w->md(6), w->md(14), w->m3(6), w->m4(2), w->m4(5), w->m4(12), w->m5(0), w->m5(9)}) {
     r.message(choixequipe);
     a->trigger();
   }
   EXPECT_TRUE(fenetres::chargees().size() <= 3) << fenetres::chargees().join(',').toStdString();
   r.message("Il faut au moins 2 journées jouées pour utiliser ce module.");
-  w->m3[2]->trigger();
+  w->m3(2)->trigger();
   EXPECT_EQ(r.vues.back().titre, "Classements");
   EXPECT_EQ(r.vues.back().style & 0xF0, ui::style::Critique);
   G().derjournee = 2;
   r.attendre({ui::Boite::Modale, "tt", {}, {}});
-  w->m3[2]->trigger();
+  w->m3(2)->trigger();
   G().derjournee = 0;
   // The played-day check comes before the team check.
   r.message("Aucune journée n'a encore été jouée.");
-  w->m3[10]->trigger();
+  w->m3(10)->trigger();
   EXPECT_EQ(r.vues.back().titre, "Graphiques");
   G().nbjournees = 1;
   r.message("Il faut au moins 2 journées créées pour utiliser ce module.");
-  w->m3[20]->trigger();
+  w->m3(20)->trigger();
   EXPECT_FALSE(fenetres::estchargee("graphi"));
 }
 
@@ -198,31 +198,31 @@ TEST_F(MenusJx, EffectifSelonLesFichiersDeLEquipe) {
   ouvrir(sixequipes());
   jx* w = charger();
   G().nomequipe.clear();
-  Q_EMIT w->a[6]->aboutToShow();
-  EXPECT_EQ(w->m4[12]->text(), "Stats par thèmes sur les joueurs de ?????");
-  EXPECT_EQ(w->m4[13]->text(), "Stats générales sur les joueurs de ?????");
+  Q_EMIT w->a(6)->aboutToShow();
+  EXPECT_EQ(w->m4(12)->text(), "Stats par thèmes sur les joueurs de ?????");
+  EXPECT_EQ(w->m4(13)->text(), "Stats générales sur les joueurs de ?????");
   G().nomequipe = "LENS";  // number 2, no file of its own yet
-  Q_EMIT w->a[6]->aboutToShow();
-  for (int i : {5, 7, 12, 13, 15}) EXPECT_FALSE(w->m4[size_t(i)]->isEnabled()) << i;
+  Q_EMIT w->a(6)->aboutToShow();
+  for (int i : {5, 7, 12, 13, 15}) EXPECT_FALSE(w->m4(i)->isEnabled()) << i;
   fichiers({"EQUIP02.BRL"});
-  Q_EMIT w->a[6]->aboutToShow();
-  EXPECT_TRUE(w->m4[5]->isEnabled() && w->m4[7]->isEnabled());
-  EXPECT_FALSE(w->m4[12]->isEnabled());
+  Q_EMIT w->a(6)->aboutToShow();
+  EXPECT_TRUE(w->m4(5)->isEnabled() && w->m4(7)->isEnabled());
+  EXPECT_FALSE(w->m4(12)->isEnabled());
   fichiers({"J02.BRL"});
-  Q_EMIT w->a[6]->aboutToShow();
-  for (int i : {12, 13, 15}) EXPECT_TRUE(w->m4[size_t(i)]->isEnabled()) << i;
-  EXPECT_EQ(w->m4[12]->text(), "Stats par thèmes sur les joueurs de Lens");
+  Q_EMIT w->a(6)->aboutToShow();
+  for (int i : {12, 13, 15}) EXPECT_TRUE(w->m4(i)->isEnabled()) << i;
+  EXPECT_EQ(w->m4(12)->text(), "Stats par thèmes sur les joueurs de Lens");
   // A name the teams file does not hold names no file: all greyed.
   G().nomequipe = "PARIS";
-  Q_EMIT w->a[6]->aboutToShow();
-  for (int i : {5, 7, 12, 13, 15}) EXPECT_FALSE(w->m4[size_t(i)]->isEnabled()) << i;
+  Q_EMIT w->a(6)->aboutToShow();
+  for (int i : {5, 7, 12, 13, 15}) EXPECT_FALSE(w->m4(i)->isEnabled()) << i;
 }
 
 TEST_F(MenusJx, ClicDroitSansToucheSeulement) {
   ouvrir(sixequipes());
   jx* w = charger();
   const int n = G().enrreglages.menucontextuel();
-  QMenu* menu = w->a[size_t(n >= 0 && n <= 9 ? n : 0)];
+  QMenu* menu = w->a(n >= 0 && n <= 9 ? n : 0);
   const QPoint ou(w->width() / 2, w->height() - 5);
   for (auto touche : {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier}) {
     QTest::mouseClick(w, Qt::RightButton, touche, ou);
@@ -237,12 +237,12 @@ TEST_F(MenusJx, RetourAuChoixFermeLesAutresFenetres) {
   ouvrir(sixequipes());
   RepondeurScripte r;
   jx* w = charger();
-  w->m3[0]->trigger();
+  w->m3(0)->trigger();
   ASSERT_TRUE(fenetres::estchargee("FCLASS"));
   taper(w, 2, 1, "3");
   G().nomequipe = "METZ";
   r.message("Des modifications ont été effectuées.", ui::reponse::Non);
-  w->m[0]->trigger();
+  w->m(0)->trigger();
   EXPECT_EQ(r.vues.size(), 1u);
   EXPECT_FALSE(fenetres::estchargee("FCLASS"));
   EXPECT_FALSE(fenetres::estchargee("jx"));
@@ -272,15 +272,15 @@ TEST_F(MenusJx, CapturesDesMenus) {
   jx* w = charger();
   G().nomequipe = "NICE";
   for (int i = 0; i < 10; ++i) {
-    w->a[size_t(i)]->popup(w->mapToGlobal(QPoint(20, 20)));
+    w->a(i)->popup(w->mapToGlobal(QPoint(20, 20)));
     QApplication::processEvents();
-    const QPixmap menu = w->a[size_t(i)]->grab();
+    const QPixmap menu = w->a(i)->grab();
     EXPECT_FALSE(menu.isNull()) << i;
     menu.save(captures + QStringLiteral("/menu%1.png").arg(i));
-    w->a[size_t(i)]->hide();
+    w->a(i)->hide();
   }
-  w->barremenus->grab().save(captures + "/barre.png");
-  w->mc[10]->trigger();
+  w->barremenus()->grab().save(captures + "/barre.png");
+  w->mc(10)->trigger();
   if (QWidget* p = fenetres::trouver("gesterrain")) p->grab().save(captures + "/provisoire.png");
 }
 

@@ -37,7 +37,7 @@ TEST_F(FenetreJx, LesButeursDeLEquipeEtLaPageDeLaJournee) {
   fenetres::decharger("clbut");
 
   const QString nom = G().nomequipe;
-  w->menuimprimer->trigger();
+  w->menuimprimer()->trigger();
   QWidget* page = fenetres::trouver("agenc");
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->isVisible());

@@ -49,9 +49,9 @@ class Recherche : public FenetreJx {
     return r;
   }
   static void choisir(rencontre* r, int dom, int ext) {
-    r->l[0]->setCurrentRow(dom);
-    r->l[1]->setCurrentRow(ext);
-    Q_EMIT r->l[1]->itemClicked(r->l[1]->currentItem());
+    r->l(0)->setCurrentRow(dom);
+    r->l(1)->setCurrentRow(ext);
+    Q_EMIT r->l(1)->itemClicked(r->l(1)->currentItem());
   }
 };
 
@@ -68,7 +68,7 @@ TEST_F(Recherche, MatchsCherchesDansLOrdreDesJournees) {
     r->grab().save(qEnvironmentVariable("BRALO_CAPTURES") + "/recherche_matchs.png");
   }
   // NICE 0, LENS 1, METZ 2, BREST 3.
-  EXPECT_EQ(r->lb->text(), "1ère  journée" + CRLFr + CRLFr + "Samedi 7 Septembre 2002  (2-1)");
+  EXPECT_EQ(r->lb()->text(), "1ère  journée" + CRLFr + CRLFr + "Samedi 7 Septembre 2002  (2-1)");
   struct Cas {
     int dom, ext;
     QString attendu;
@@ -83,13 +83,13 @@ TEST_F(Recherche, MatchsCherchesDansLOrdreDesJournees) {
   };
   for (const Cas& c : cas) {
     choisir(r, c.dom, c.ext);
-    EXPECT_EQ(r->lb->text(), c.attendu) << c.dom << "-" << c.ext;
+    EXPECT_EQ(r->lb()->text(), c.attendu) << c.dom << "-" << c.ext;
   }
   // The return leg: the two teams change sides.
   choisir(r, 0, 1);
   r->cmd_Click(0);
-  EXPECT_EQ(r->l[0]->currentItem()->text(), "Lens");
-  EXPECT_TRUE(r->lb->text().startsWith("4 ème  journée"));
+  EXPECT_EQ(r->l(0)->currentItem()->text(), "Lens");
+  EXPECT_TRUE(r->lb()->text().startsWith("4 ème  journée"));
   EXPECT_EQ(G().journee, journee);
   EXPECT_EQ(fichier(numero::journee).chemin(), fichier3);
   r->close();
@@ -125,34 +125,34 @@ TEST_F(Recherche, JoueursParLeDebutDuNom) {
   ASSERT_NE(w, nullptr);
   rencontre* r = ouvrirrecherche();
   RepondeurScripte rep;
-  r->tx->setText("du");
+  r->tx()->setText("du");
   r->cmd_Click(3);
-  ASSERT_TRUE(r->cach->isVisible());
-  ASSERT_EQ(r->g1->MaxRows(), 3);
-  EXPECT_EQ(r->g1->GetText(1, 1), "Dupont");
-  EXPECT_EQ(r->g1->GetText(1, 2), "Dumas");
-  EXPECT_EQ(r->g1->GetText(1, 3), "Durand");
-  EXPECT_EQ(r->g1->GetText(4, 3), "Lens");
-  EXPECT_EQ(r->g1->GetText(3, 1), "Avant");
-  EXPECT_EQ(r->lbt->text(), "3 Occurences  (joueurs et dirigeants)");
-  EXPECT_FALSE(r->bt[0]->isHidden());
-  r->g1->setCol(5);
-  EXPECT_TRUE(r->g1->ColHidden());
+  ASSERT_TRUE(r->cach()->isVisible());
+  ASSERT_EQ(r->g1()->MaxRows(), 3);
+  EXPECT_EQ(r->g1()->GetText(1, 1), "Dupont");
+  EXPECT_EQ(r->g1()->GetText(1, 2), "Dumas");
+  EXPECT_EQ(r->g1()->GetText(1, 3), "Durand");
+  EXPECT_EQ(r->g1()->GetText(4, 3), "Lens");
+  EXPECT_EQ(r->g1()->GetText(3, 1), "Avant");
+  EXPECT_EQ(r->lbt()->text(), "3 Occurences  (joueurs et dirigeants)");
+  EXPECT_FALSE(r->bt(0)->isHidden());
+  r->g1()->setCol(5);
+  EXPECT_TRUE(r->g1()->ColHidden());
   // A close with the results shown goes back to the search.
   r->close();
   EXPECT_TRUE(fenetres::estchargee("rencontre"));
-  EXPECT_FALSE(r->cach->isVisible());
-  r->tx->setText("dup");
-  r->chk[1]->setChecked(false);
-  QTest::keyClick(r->tx, Qt::Key_Return);
-  EXPECT_EQ(r->g1->MaxRows(), 1);
-  EXPECT_TRUE(r->bt[0]->isHidden());
-  EXPECT_EQ(r->lbt->text(), "1 Occurences  (joueurs)");
+  EXPECT_FALSE(r->cach()->isVisible());
+  r->tx()->setText("dup");
+  r->chk(1)->setChecked(false);
+  QTest::keyClick(r->tx(), Qt::Key_Return);
+  EXPECT_EQ(r->g1()->MaxRows(), 1);
+  EXPECT_TRUE(r->bt(0)->isHidden());
+  EXPECT_EQ(r->lbt()->text(), "1 Occurences  (joueurs)");
   r->close();
-  r->chk[0]->setChecked(false);
+  r->chk(0)->setChecked(false);
   rep.message("Cochez au moins une case svp (Joueurs ou dirigeants)");
   r->cmd_Click(3);
-  EXPECT_FALSE(r->cach->isVisible());
+  EXPECT_FALSE(r->cach()->isVisible());
 }
 
 TEST_F(Recherche, JoueursDeTousLesChampionnats) {
@@ -170,16 +170,16 @@ TEST_F(Recherche, JoueursDeTousLesChampionnats) {
   const int equipes = G().nbequipes;
   const QString courant = G().repertoirecourant;
   rencontre* r = ouvrirrecherche();
-  r->tx->setText("DU");
-  r->chk[2]->setChecked(true);
+  r->tx()->setText("DU");
+  r->chk(2)->setChecked(true);
   r->cmd_Click(3);
-  ASSERT_EQ(r->g1->MaxRows(), 4);
+  ASSERT_EQ(r->g1()->MaxRows(), 4);
   QStringList lignes;
-  for (int i = 1; i <= 4; ++i) lignes << r->g1->GetText(1, i) + "/" + r->g1->GetText(5, i);
+  for (int i = 1; i <= 4; ++i) lignes << r->g1()->GetText(1, i) + "/" + r->g1()->GetText(5, i);
   lignes.sort();
   EXPECT_EQ(lignes, QStringList({"Dubois/Autre", "Dumas/Essai", "Dupont/Essai", "Durand/Essai"}));
-  r->g1->setCol(5);
-  EXPECT_FALSE(r->g1->ColHidden());
+  r->g1()->setCol(5);
+  EXPECT_FALSE(r->g1()->ColHidden());
   EXPECT_EQ(fichier(numero::classem).chemin(), classem);
   EXPECT_EQ(G().nbequipes, equipes);
   EXPECT_EQ(G().repertoirecourant, courant);

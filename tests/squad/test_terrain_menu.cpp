@@ -25,7 +25,7 @@ TEST_F(MenuTerrain, OuiALaQuestionCreeLeFichierDeLEquipe) {
   {
     RepondeurScripte r;
     r.message("Le fichier \"Composition de l'équipe sur le terrain\" n'existe pas.", ui::reponse::Oui);
-    w->m4[7]->trigger();
+    w->m4(7)->trigger();
   }
   auto* t = qobject_cast<terrain*>(fenetres::trouver("terrain"));
   ASSERT_TRUE(t && t->isVisible());
@@ -39,7 +39,7 @@ TEST_F(MenuTerrain, OuiALaQuestionCreeLeFichierDeLEquipe) {
   {
     RepondeurScripte r;
     r.message("n'existe pas.", ui::reponse::Non);
-    w->m4[7]->trigger();
+    w->m4(7)->trigger();
   }
   EXPECT_FALSE(QFileInfo(dossier + "/Compo07.BRL").exists());
 }
