@@ -86,7 +86,7 @@ TEST_F(EcritureEnregistrement, UneEcritureTueeLaisseChaqueEnregistrementEntier) 
     fichier(s.numero).fermer();
     std::mt19937 hasard(17);
     std::uniform_int_distribution<int> delai(0, micro / 3);
-    int melanges = 0, nouveaux = 0;
+    int melanges = 0, nouveaux = 0, coupees = 0;
     for (int essai = 0; essai < tuees; ++essai) {
       const pid_t enfant = fork();
       ASSERT_GE(enfant, 0);
@@ -105,6 +105,10 @@ TEST_F(EcritureEnregistrement, UneEcritureTueeLaisseChaqueEnregistrementEntier) 
       ASSERT_TRUE(WIFSIGNALED(etat)) << "the writing child stopped by itself";
       const QByteArray lu = d.lire(s.fichier);
       ASSERT_EQ(lu.size(), depart.size());
+      // A scratch file left: killed inside a save; the next opening removes it.
+      if (brouillons(d) > 0) ++coupees;
+      ecrituresure::enleverbrouillons(d.racine());
+      EXPECT_EQ(brouillons(d), 0);
       for (int r = 1; r <= s.nombre; ++r) {
         const QByteArray e = lu.mid(qsizetype(r - 1) * s.longueur, s.longueur);
         const bool ancien = e == enregistrement(s.longueur, r, 'a');
@@ -114,9 +118,9 @@ TEST_F(EcritureEnregistrement, UneEcritureTueeLaisseChaqueEnregistrementEntier) 
       }
     }
     EXPECT_EQ(melanges, 0);
-    if (tuees > 40) std::printf("%s : %d tuées, %d enregistrements mélangés, %d nouveaux\n", s.nom, tuees, melanges, nouveaux);
-    ecrituresure::enleverbrouillons(d.racine());
-    EXPECT_EQ(brouillons(d), 0);
+    if (tuees > 40)
+      std::printf("%s : %d tuées, %d au milieu d'une écriture, %d enregistrements mélangés, %d nouveaux\n", s.nom,
+                  tuees, coupees, melanges, nouveaux);
   }
 }
 

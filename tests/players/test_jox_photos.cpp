@@ -127,7 +127,7 @@ TEST_F(PhotosJox, UnDisquePleinLaisseLeFichierDesPhotosIntact) {
   {
     RepondeurScripte r;
     r.message("Le fichier « Photo01.BRL » n'a pas été enregistré. Le disque est plein.");
-    LimiteTaille limite(50);  // halfway through the first photo record
+    LimiteTaille limite(97);  // inside the frame's top (96-97): the record cut where it changes
     QTest::mousePress(w->imgj(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 12));
   }
   EXPECT_EQ(octets("Photo01.BRL"), avant);
