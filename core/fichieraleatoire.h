@@ -50,9 +50,9 @@ class FichierAleatoire {
   void ecrire(int n, int nombre, const char* tampon);
 
   // In place: one write at the record's offset, cheaper but a kill halfway
-  // leaves a mixed record. A record past the end still grows the file only
-  // when it is written whole. Kept across fermer/ouvrir (a property of the
-  // fixed number). A device handed by ouvrirSur is always written in place.
+  // leaves a mixed record; a short write past the end is cut back to the old
+  // end. Kept across fermer/ouvrir (a property of the fixed number). A device
+  // handed by ouvrirSur is always written in place.
   void ecrireenplace(bool enplace) { enplace_ = enplace; }
   bool enplace() const { return enplace_; }
 
