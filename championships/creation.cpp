@@ -160,6 +160,8 @@ bool creerchampionnat(const Creation& c, bool generer) {
   } retour{destination};
   championnat::creer(destination, nomdossier, [&](const QString& travail) {
     g.repertoirecourant = travail;
+    // The day files are written match by match into the scratch folder: in place.
+    const EnPlacePendant jours(numero::journee);
     remplirchampionnat(c, generer, dossier);
     championnat::fermerfichiers();
   });

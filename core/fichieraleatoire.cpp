@@ -1,10 +1,13 @@
 #include "core/fichieraleatoire.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "socle/chemins.h"
@@ -36,11 +39,42 @@ std::unique_ptr<QFile> ouvrirfichieraleatoire(const QString& chemin, int drapeau
   const int fd = chemins::ouvrirordinaire(chemin, drapeaux);
   if (fd < 0) throw ErreurExecution(numeroErreurOuverture(errno, chemin), chemin);
   auto f = std::make_unique<QFile>();
-  if (!f->open(fd, mode, QFileDevice::AutoCloseHandle)) {
+  // Unbuffered: a write reaches the system at once, so that a failed one leaves
+  // nothing pending to land later, and a read never answers from a buffer
+  // that another descriptor's write has made stale.
+  if (!f->open(fd, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
     throw ErreurExecution(erreurs::accesChemin, chemin);
   }
   return f;
+}
+
+// The head of the list of every FichierAleatoire open on a file. A plain
+// pointer: no destructor of its own runs before those of the fixed numbers.
+FichierAleatoire* premierouvert = nullptr;
+
+QString nomabsolu(const QString& chemin) { return QDir::cleanPath(QFileInfo(chemin).absoluteFilePath()); }
+
+// The whole content of the regular file, read once from a descriptor of its
+// own: the file as it is now on the medium, whatever another descriptor holds.
+QByteArray lireentier(const QString& chemin, struct stat& etat) {
+  const int fd = chemins::ouvrirordinaire(chemin, O_RDONLY);
+  if (fd < 0) throw ErreurExecution(numeroErreurOuverture(errno, chemin), chemin);
+  QByteArray octets;
+  bool lu = ::fstat(fd, &etat) == 0;
+  if (lu) {
+    octets.resize(qsizetype(etat.st_size));
+    qint64 fait = 0;
+    while (lu && fait < octets.size()) {
+      const ssize_t k = ::pread(fd, octets.data() + fait, size_t(octets.size() - fait), off_t(fait));
+      if (k < 0 && errno == EINTR) continue;
+      lu = k > 0;
+      if (lu) fait += k;
+    }
+  }
+  ::close(fd);
+  if (!lu) throw ErreurExecution(erreurs::accesChemin, chemin);
+  return octets;
 }
 
 }  // namespace
@@ -51,7 +85,9 @@ void FichierAleatoire::ouvrir(const QString& chemin, int longueurEnregistrement)
   if (chemins::sansdossier(chemin)) throw ErreurExecution(erreurs::cheminIntrouvable, chemin);
   appareil_ = ouvrirfichieraleatoire(chemin, O_RDWR | O_CREAT, QIODevice::ReadWrite);
   chemin_ = chemin;
+  drapeaux_ = O_RDWR;
   longueur_ = longueurEnregistrement;
+  inscrire();
 }
 
 void FichierAleatoire::ouvrirLecture(const QString& chemin, int longueurEnregistrement) {
@@ -62,7 +98,9 @@ void FichierAleatoire::ouvrirLecture(const QString& chemin, int longueurEnregist
     throw ErreurExecution(erreurs::fichierIntrouvable, chemin);
   appareil_ = ouvrirfichieraleatoire(chemin, O_RDONLY, QIODevice::ReadOnly);
   chemin_ = chemin;
+  drapeaux_ = O_RDONLY;
   longueur_ = longueurEnregistrement;
+  inscrire();
 }
 
 void FichierAleatoire::ouvrirSur(std::unique_ptr<QIODevice> appareil, int longueurEnregistrement,
@@ -77,10 +115,35 @@ void FichierAleatoire::ouvrirSur(std::unique_ptr<QIODevice> appareil, int longue
 }
 
 void FichierAleatoire::fermer() {
+  desinscrire();
   if (appareil_) appareil_->close();
   appareil_.reset();
   chemin_.clear();
+  cible_.clear();
+  drapeaux_ = 0;
   longueur_ = 0;
+}
+
+void FichierAleatoire::inscrire() {
+  const QString cible = chemins::fichierordinaire(chemin_);
+  cible_ = nomabsolu(cible.isEmpty() ? chemin_ : cible);
+  suivant_ = premierouvert;
+  if (suivant_) suivant_->precedent_ = this;
+  premierouvert = this;
+}
+
+void FichierAleatoire::desinscrire() {
+  if (cible_.isEmpty()) return;  // never listed: closed, or a device of ouvrirSur
+  if (precedent_) precedent_->suivant_ = suivant_;
+  else premierouvert = suivant_;
+  if (suivant_) suivant_->precedent_ = precedent_;
+  precedent_ = suivant_ = nullptr;
+}
+
+// The same path, the same flags, on the file that the rename put there.
+void FichierAleatoire::rouvrir() {
+  appareil_ = ouvrirfichieraleatoire(chemin_, drapeaux_,
+                                     drapeaux_ == O_RDONLY ? QIODevice::ReadOnly : QIODevice::ReadWrite);
 }
 
 void FichierAleatoire::synchroniser() {
@@ -119,17 +182,59 @@ void FichierAleatoire::ecrire(int n, int nombre, const char* tampon) {
   const qint64 total = qint64(nombre) * longueur_;
   if (!appareil_->isWritable()) throw ErreurExecution(erreurs::permissionRefusee, chemin_);
   const qint64 pos = qint64(n - 1) * longueur_;
+  if (enplace_ || cible_.isEmpty()) ecrireendirect(pos, tampon, total);
+  else remplacerenregistrements(pos, tampon, total);
+}
+
+void FichierAleatoire::ecrireendirect(qint64 pos, const char* tampon, qint64 total) {
   const qint64 fin = appareil_->size();
+  // Past the end the gap goes with the record, in one write: zeros, as a record never written reads back.
+  QByteArray avecvide;
   if (pos > fin) {
-    // Fill the gap with zeros, as a record never written reads back.
-    if (!appareil_->seek(fin)) throw ErreurExecution(erreurs::accesChemin, chemin_);
-    const QByteArray zeros(pos - fin, '\0');
-    if (appareil_->write(zeros) != zeros.size()) throw ErreurExecution(erreurs::disquePlein, chemin_);
+    avecvide = QByteArray(qsizetype(pos - fin), '\0') + QByteArray(tampon, qsizetype(total));
+    tampon = avecvide.constData();
+    total = avecvide.size();
+    pos = fin;
   }
   if (!appareil_->seek(pos)) throw ErreurExecution(erreurs::accesChemin, chemin_);
-  if (appareil_->write(tampon, total) != total) throw ErreurExecution(erreurs::disquePlein, chemin_);
-  if (auto* f = qobject_cast<QFileDevice*>(appareil_.get())) {
-    if (!f->flush()) throw ErreurExecution(erreurs::disquePlein, chemin_);
+  if (appareil_->write(tampon, total) != total) {
+    // What a failed write added past the old end goes: no partial record stays.
+    if (pos + total > fin) {
+      if (auto* f = qobject_cast<QFileDevice*>(appareil_.get())) f->resize(fin);
+      else if (auto* b = qobject_cast<QBuffer*>(appareil_.get()); b && b->size() > fin) b->buffer().truncate(fin);
+    }
+    throw ErreurExecution(erreurs::disquePlein, chemin_);
   }
   if (!chemin_.isEmpty()) ecritures::notifierecriture(chemin_, n);
+}
+
+void FichierAleatoire::remplacerenregistrements(qint64 pos, const char* tampon, qint64 total) {
+  struct stat avant {};
+  QByteArray octets = lireentier(cible_, avant);
+  // Past the end: zeros up to the record, as a record never written reads back.
+  if (pos + total > octets.size()) octets.resize(qsizetype(pos + total), '\0');
+  std::memcpy(octets.data() + pos, tampon, size_t(total));
+  try {
+    ecrituresure::remplacer(cible_, octets);
+  } catch (const ErreurExecution& e) {
+    throw ErreurExecution(e.numero(), chemin_);
+  }
+  // Every descriptor on the old file, this one included, moves to the new one.
+  bool rouvert = true;
+  const QString cible = cible_, chemin = chemin_;
+  for (FichierAleatoire *f = premierouvert, *suivant = nullptr; f; f = suivant) {
+    suivant = f->suivant_;
+    auto* d = qobject_cast<QFileDevice*>(f->appareil_.get());
+    struct stat s {};
+    const bool meme = f->cible_ == cible || (d && ::fstat(d->handle(), &s) == 0 && s.st_dev == avant.st_dev &&
+                                              s.st_ino == avant.st_ino);
+    if (!meme) continue;
+    try {
+      f->rouvrir();
+    } catch (const ErreurExecution&) {
+      rouvert = false;
+      f->fermer();  // closed rather than left reading the old file
+    }
+  }
+  if (!rouvert) throw ErreurExecution(erreurs::accesChemin, chemin);
 }

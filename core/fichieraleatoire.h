@@ -2,6 +2,14 @@
 // A random-access file of fixed-length records, numbered from 1: the program's
 // files on their fixed numbers. A record beyond the end reads as zero bytes;
 // writing beyond the end extends the file. Every failure is an ErreurExecution.
+//
+// A record write cannot tear: the file is rewritten whole through the safe
+// writer with the records replaced, so a kill or a full disk leaves it as it
+// was or as it is after the write, never a mix. The rename leaves every other
+// descriptor on the old file: each FichierAleatoire open on that file (a fixed
+// number or a reader's own) is opened again on the new one. Files that are
+// rebuilt when damaged, or that are themselves a scratch, may be written in
+// place instead (ecrireenplace).
 #include <QIODevice>
 #include <QString>
 #include <memory>
@@ -39,15 +47,34 @@ class FichierAleatoire {
 
   // Reads record n (from 1) into tampon, longueurEnregistrement() bytes.
   void lire(int n, char* tampon) { lire(n, 1, tampon); }
-  // Writes record n whole; a short write is error 61 (disk full).
+  // Writes record n whole; a full medium is error 61 and leaves the file as it was.
   void ecrire(int n, const char* tampon) { ecrire(n, 1, tampon); }
-  // The same for `nombre` records from n, in one read or one write.
+  // The same for `nombre` records from n, in one read or one write. Every
+  // record write of the program passes here.
   void lire(int n, int nombre, char* tampon);
   void ecrire(int n, int nombre, const char* tampon);
 
+  // In place: one write at the record's offset, cheaper but a kill halfway
+  // leaves a mixed record; a short write past the end is cut back to the old
+  // end. Kept across fermer/ouvrir (a property of the fixed number). A device
+  // handed by ouvrirSur is always written in place.
+  void ecrireenplace(bool enplace) { enplace_ = enplace; }
+  bool enplace() const { return enplace_; }
+
  private:
   void verifier(int n) const;
+  void inscrire();
+  void desinscrire();
+  void ecrireendirect(qint64 pos, const char* tampon, qint64 total);
+  void remplacerenregistrements(qint64 pos, const char* tampon, qint64 total);
+  void rouvrir();
   std::unique_ptr<QIODevice> appareil_;
   QString chemin_;
+  QString cible_;  // the regular file the path names (a link's target): what a rewrite replaces
+  int drapeaux_ = 0;
   int longueur_ = 0;
+  bool enplace_ = false;
+  // Every FichierAleatoire open on a file, so that a rewrite reopens those on it.
+  FichierAleatoire* precedent_ = nullptr;
+  FichierAleatoire* suivant_ = nullptr;
 };

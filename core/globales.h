@@ -225,3 +225,20 @@ Globales& G();
 void reinitialiserGlobales();
 // The file on a fixed number.
 inline FichierAleatoire& fichier(int n) { return G().fichiers.at(size_t(n)); }
+
+// While it lives, the file on `numero` is written in place: for the files of a
+// folder that is itself a scratch, renamed whole once complete, where a record
+// rewrite per write would only cost time.
+class EnPlacePendant {
+ public:
+  explicit EnPlacePendant(int numero) : numero_(numero), avant_(fichier(numero).enplace()) {
+    fichier(numero_).ecrireenplace(true);
+  }
+  ~EnPlacePendant() { fichier(numero_).ecrireenplace(avant_); }
+  EnPlacePendant(const EnPlacePendant&) = delete;
+  EnPlacePendant& operator=(const EnPlacePendant&) = delete;
+
+ private:
+  int numero_;
+  bool avant_;
+};

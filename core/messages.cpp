@@ -50,7 +50,7 @@ QString causemessages(int numero, const QString& chemin) {
                            ? QStringLiteral("Les données n'ont pas été enregistrées")
                            : QStringLiteral("Le fichier « ") + QFileInfo(chemin).fileName() +
                                  QStringLiteral(" » n'a pas été enregistré");
-  return quoi + QStringLiteral(" : le disque est plein.") + CRLF + CRLF;
+  return quoi + QStringLiteral(". Le disque est plein.") + CRLF + CRLF;
 }
 
 void rapportmessages(const QString& libelle, int numero, const QString& chemin) {

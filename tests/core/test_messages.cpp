@@ -52,9 +52,9 @@ TEST_F(Messages, RapportDErreur) {
 TEST_F(Messages, UnDisquePleinDitCeQuiNAPasEteEnregistre) {
   RepondeurScripte r;
   const QString suite = CRLF + CRLF + "Si cette erreur persiste";
-  r.message("N° de l'erreur : 61" + CRLF + CRLF + "Le fichier « JOURN03.BRL » n'a pas été enregistré : le disque est plein." +
+  r.message("N° de l'erreur : 61" + CRLF + CRLF + "Le fichier « JOURN03.BRL » n'a pas été enregistré. Le disque est plein." +
             suite);
-  r.message("N° de l'erreur : 61" + CRLF + CRLF + "Les données n'ont pas été enregistrées : le disque est plein." + suite);
+  r.message("N° de l'erreur : 61" + CRLF + CRLF + "Les données n'ont pas été enregistrées. Le disque est plein." + suite);
   erreurprocedure("\"m_Click\" de JX", ErreurExecution(61, "/champ/Ligue.~6K/JOURN03.BRL"));
   erreurprocedure("\"m_Click\" de JX", 61);
 }

@@ -363,4 +363,22 @@ TEST_F(Equi, UneEcritureQuiEchoueEstSignaleeNeCopieRienEtGardeLaMarque) {
   w->close();
 }
 
+// A full disk: the file byte for byte as it was, the report says why, the sheet stays marked.
+TEST_F(Equi, UnDisquePleinLaisseLeFichierDesFeuillesIntact) {
+  equi* w = ouvrirfenetre();
+  taper(w->ge(donnees), 2, 3, "PLEIN");
+  const QByteArray avant = fichierequipe(2);
+  {
+    RepondeurScripte r;
+    r.message("Le fichier « EQUIP02.BRL » n'a pas été enregistré. Le disque est plein.");
+    LimiteTaille limite(4573 / 2);  // halfway through the first day's record
+    enregistrer(w);
+  }
+  EXPECT_EQ(fichierequipe(2), avant);
+  EXPECT_TRUE(w->feuillemodifiee());
+  enregistrer(w);  // with room, the typing goes in
+  EXPECT_NE(fichierequipe(2), avant);
+  EXPECT_FALSE(w->feuillemodifiee());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // file, the list written when its line is left, the sections and the closing.
 #include <QComboBox>
 
+#include "support/panne.h"
 #include "core/boutonimage.h"
 #include "jox_fixture.h"
 
@@ -69,6 +70,27 @@ TEST_F(FenetreJox, UnNombreHorsLimitesEstSignaleEtLeResteEstEcrit) {
   EXPECT_EQ(r.vues.at(0).titre, "Erreur décelée");
   EXPECT_EQ(entier(champ(1, 1119, 2)), 9);
   EXPECT_EQ(champ(1, 25, 25), texte("Paul", 25));
+}
+
+// A full disk as the card is written: the players file as it was, the report says why.
+TEST_F(FenetreJox, UnDisquePleinLaisseLeFichierDesJoueursIntact) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  ouvrir(c);
+  jox* w = charger();
+  w->g3()->SetActiveCell(1, 1);
+  w->ouvr();
+  const QByteArray avant = octets("J01.BRL");
+  {
+    RepondeurScripte r;
+    r.message("Le fichier « PARA.BRL » n'a pas été enregistré. Le disque est plein.");  // the free line's caption
+    r.message("Le fichier « J01.BRL » n'a pas été enregistré. Le disque est plein.");
+    LimiteTaille limite(1156 / 2);  // halfway through the first card
+    taper(w->g2(0), 2, 1, "Paul");
+  }
+  EXPECT_EQ(octets("J01.BRL"), avant);
+  taper(w->g2(0), 2, 1, "Pierre");  // with room, written
+  EXPECT_EQ(champ(1, 25, 25), texte("Pierre", 25));
 }
 
 TEST_F(FenetreJox, LaLegendeDeLaLigneLibreVautPourToutLeChampionnat) {

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <sys/stat.h>
 
+#include "support/panne.h"
 #include "core/boutonimage.h"
 #include "socle/horloge.h"
 #include "platform/glisser/glisser.h"
@@ -116,6 +117,22 @@ TEST_F(PhotosJox, DeplacerEtRedimensionnerEnregistrentLeCadreAussitot) {
   EXPECT_EQ(cadre(), (Cadre{1500, 1800, 168 * 15, 310 * 15}));
   EXPECT_EQ(photo(1, 94), 0);
   EXPECT_EQ(fiche("Photo01.BRL", 1, 100).left(90).trimmed(), d.chemin("dupont.png").toLatin1());
+}
+
+// A full disk as a moved frame is saved: the photos file as it was, the report says why.
+TEST_F(PhotosJox, UnDisquePleinLaisseLeFichierDesPhotosIntact) {
+  jox* w = photos(fichephoto(image("dupont.png"), 2000, 2200, 0, 2500, 5500));
+  const QByteArray avant = octets("Photo01.BRL");
+  glisser::fixerlanceur([w](QDrag* drag) { deposerjox(w->cach(), drag, QPoint(300, 150)); });
+  {
+    RepondeurScripte r;
+    r.message("Le fichier « Photo01.BRL » n'a pas été enregistré. Le disque est plein.");
+    LimiteTaille limite(97);  // inside the frame's top (96-97): the record cut where it changes
+    QTest::mousePress(w->imgj(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 12));
+  }
+  EXPECT_EQ(octets("Photo01.BRL"), avant);
+  QTest::mousePress(w->imgj(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 12));
+  EXPECT_EQ(cadre(), (Cadre{2000, 2200, (150 - 12) * 15, (300 - 10) * 15}));
 }
 
 TEST_F(PhotosJox, AfficherUneImageCreeLeFichierDesPhotosSurOui) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QScrollBar>
 
+#include "support/panne.h"
 #include "butj_fixture.h"
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
@@ -60,6 +61,30 @@ TEST_F(FenetreButj, LesButsTapesVontDansLeFichierCreeOctetPourOctet) {
   EXPECT_EQ(g->GetText(2, 2), "");  // a stored 0
   EXPECT_EQ(g->GetText(2, 3), "88");
   EXPECT_TRUE(QFileInfo::exists(dossier + "/But_jour.V07"));
+}
+
+// A full disk as the goals are saved: the scorers file as it was, the message says why.
+TEST_F(FenetreButj, UnDisquePleinLaisseLeFichierDesButeursIntact) {
+  ouvrir(quatreequipes());
+  butj* w = charger();
+  taper(w->g1(), 1, 1, "Roux A.");
+  {
+    RepondeurScripte r;
+    r.message("Le fichier des buteurs de cette équipe n'existe pas.", ui::reponse::Oui);
+    w->commande(1);
+  }
+  const QByteArray avant = octets("BUT02.BRL");
+  taper(w->g1(), 1, 2, "Petit J.");
+  {
+    RepondeurScripte r;
+    r.message("Les buteurs de la journée n'ont pas été enregistrés.\r\n\r\nLe disque est plein.");
+    LimiteTaille limite(2431 + 2431 / 2);  // halfway through the second day's record
+    w->commande(1);
+  }
+  EXPECT_EQ(octets("BUT02.BRL"), avant);
+  EXPECT_TRUE(w->modifie());
+  w->commande(1);
+  EXPECT_EQ(octets("BUT02.BRL").mid(2431 + 1 + 25, 25), texte("Petit J.", 25));
 }
 
 TEST_F(FenetreButj, UneNatureLaisseeANeantEstEnregistreeZero) {

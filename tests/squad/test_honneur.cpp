@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "support/panne.h"
 #include "core/appli.h"
 #include "core/boutonimage.h"
 #include "core/fenetres.h"
@@ -267,6 +268,27 @@ TEST_F(FenetreHonneur, ClassementTotalSonPodiumEtSonGraphique) {
   EXPECT_TRUE(w->cach(1)->isVisible() && w->cach(2)->isVisible());
   EXPECT_TRUE(w->bouton(13)->isEnabled());
   apercu(w, "honneur_classement");
+}
+
+// A full disk as a board is saved: the boards file as it was, the message says why, the board stays marked.
+TEST_F(FenetreHonneur, UnDisquePleinLaisseLeFichierDesTableauxIntact) {
+  ouvrir();
+  ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "FAURE L.", "BLANC J."}, {"18", "15", " 9"}) +
+                                   plancheoctets({"FAURE L.", "roux p.", ""}, {"20", "12", ""}));
+  const QByteArray avant = octets("tablho04.BRL");
+  honneur* w = afficher();
+  QTest::mouseClick(w->cmd(0), Qt::LeftButton);
+  deposer(w->lb(2), "ljo", "PETIT M.");
+  {
+    RepondeurScripte r;
+    r.message("Le tableau d'honneur n° 1 n'a pas été enregistré.\r\n\r\nLe disque est plein.");
+    LimiteTaille limite(242 / 2);  // halfway through the first board
+    QTest::mouseClick(w->bti(0), Qt::LeftButton);
+  }
+  EXPECT_EQ(octets("tablho04.BRL"), avant);
+  EXPECT_NE(w->tabmodifie(), 0);
+  QTest::mouseClick(w->bti(0), Qt::LeftButton);
+  EXPECT_EQ(octets("tablho04.BRL").mid(60, 30), QByteArray("PETIT M.").leftJustified(30, ' '));
 }
 
 TEST_F(FenetreHonneur, EnregistrerAjouterEtRefuser) {

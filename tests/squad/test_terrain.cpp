@@ -23,6 +23,7 @@
 #include "squad/composition.h"
 #include "squad/initial.h"
 #include "squad/pelouse.h"
+#include "support/panne.h"
 
 namespace {
 
@@ -115,6 +116,24 @@ TEST_F(FenetreTerrain, CreationPuisAgrandissementEtFichierEndommage) {
   }
   EXPECT_EQ(octets("Compo05.BRL.ANC"), cree + "x");
   EXPECT_EQ(octets("Compo05.BRL"), cree);
+}
+
+// A full disk as a moved label is saved: the line-up file as it was, the message says why.
+TEST_F(FenetreTerrain, UnDisquePleinLaisseLeFichierDesCompositionsIntact) {
+  ouvrir();
+  ecrirecompo("Compo02.BRL", 3, [](CompoRec&) {});
+  terrain* w = afficher("LENS", 3);
+  ASSERT_NE(w, nullptr);
+  const QByteArray avant = octets("Compo02.BRL");
+  {
+    RepondeurScripte r;
+    r.message("La composition de l'équipe n'a pas été enregistrée.\r\n\r\nLe disque est plein.");
+    LimiteTaille limite(2 * 800 + 570);  // day 3, between the moved label's top and left: cut where it changes
+    glisser(w, 0, QPoint(300, 40));
+  }
+  EXPECT_EQ(octets("Compo02.BRL"), avant);
+  glisser(w, 0, QPoint(300, 40));
+  EXPECT_NE(octets("Compo02.BRL"), avant);
 }
 
 TEST_F(FenetreTerrain, EchangerAlignerPolicesCouleursEtSens) {
