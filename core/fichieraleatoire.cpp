@@ -184,6 +184,8 @@ void FichierAleatoire::ecrire(int n, int nombre, const char* tampon) {
   const qint64 pos = qint64(n - 1) * longueur_;
   if (enplace_ || cible_.isEmpty()) ecrireendirect(pos, tampon, total);
   else remplacerenregistrements(pos, tampon, total);
+  // The one place every record write passes: the season in memory hears of it here.
+  if (!chemin_.isEmpty()) ecritures::notifierecriture(chemin_, n);
 }
 
 void FichierAleatoire::ecrireendirect(qint64 pos, const char* tampon, qint64 total) {
@@ -205,7 +207,6 @@ void FichierAleatoire::ecrireendirect(qint64 pos, const char* tampon, qint64 tot
     }
     throw ErreurExecution(erreurs::disquePlein, chemin_);
   }
-  if (!chemin_.isEmpty()) ecritures::notifierecriture(chemin_, n);
 }
 
 void FichierAleatoire::remplacerenregistrements(qint64 pos, const char* tampon, qint64 total) {
