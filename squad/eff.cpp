@@ -154,9 +154,11 @@ void eff::dessinergrille() {
     g.setColWidth(c, largeurseff[c - 1]);
     g.setCol(c);
     g.setRow(-1);
-    // The fee shows as it is written ("80", "80,5"), as the other columns do.
     if (c == 13 || c == 19) {
       g.setCellType(typecellule::date);
+    } else if (c == 21) {
+      g.setCellType(typecellule::nombre);
+      g.setTypeNumberDecPlaces(2);
     } else {
       g.setCellType(typecellule::texte);
     }

@@ -159,8 +159,14 @@ std::vector<int> MiseEnPage::colonnes(int page) const {
 void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
   if (page < 0 || page >= nombrePages()) return;
   const double u = dpi / 1440.0;  // device units per twip
-  const double gauche = bordpapier + (r_.centre ? 0.0 : std::max(0.0, r_.margegauche));
-  const double droite = bordpapier + (r_.centre ? 0.0 : std::max(0.0, r_.margedroite));
+  const std::vector<int> ls = lignes(page), cs = colonnes(page);
+  double gauche = bordpapier + std::max(0.0, r_.margegauche), droite = bordpapier + std::max(0.0, r_.margedroite);
+  if (r_.centre) {
+    // Centred: the page's table, as reduced, as far from either edge; the header and footer keep its margins.
+    double largeurtable = 0;
+    for (int j : cs) largeurtable += s_.largeur(j);
+    gauche = droite = std::max(double(bordpapier), (papier_.width() - largeurtable * reduction_) / 2);
+  }
   const double haut = bordpapier + std::max(0.0, r_.margehaut), bas = bordpapier + std::max(0.0, r_.margebas);
   const QRectF largeurutile(gauche * u, 0, (papier_.width() - gauche - droite) * u, 0);
   const int n = numero(page);
@@ -172,13 +178,10 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
         p, pied_, QRectF(largeurutile.left(), (papier_.height() - bas - hauteurpied_ + ecart) * u, largeurutile.width(), 0),
         n);
 
-  const std::vector<int> ls = lignes(page), cs = colonnes(page);
   std::vector<double> ys(ls.size() + 1, 0), xs(cs.size() + 1, 0);
   for (size_t a = 0; a < ls.size(); ++a) ys[a + 1] = ys[a] + s_.hauteur(ls[a]) * u;
   for (size_t b = 0; b < cs.size(); ++b) xs[b + 1] = xs[b] + s_.largeur(cs[b]) * u;
-  // Centred: the page's table, as reduced, stands in the middle of the printable width.
-  const double decalage = r_.centre ? std::max(0.0, (largeurutile.width() - xs.back() * reduction_) / 2) : 0.0;
-  p.translate(gauche * u + decalage, (haut + hauteurentete_) * u);
+  p.translate(gauche * u, (haut + hauteurentete_) * u);
   p.scale(reduction_, reduction_);
   const Feuille& fe = s_.feuille();
   const QColor trait = r_.couleurs ? peintre_->couleur(fe.couleurgrille) : QColor(Qt::gray);

@@ -15,8 +15,8 @@ struct ReglagesImpression {
   QString entete, pied;
   // Twips; a negative margin counts as 0.
   double margehaut = 0, margebas = 0, margegauche = 0, margedroite = 0;
-  // Centred across the paper: the left and right margins are then left aside, the table standing
-  // as far from either edge of the printable width (the headers and footers span that width).
+  // Centred across the paper: the left and right margins are then left aside, each page's table
+  // standing as far from either edge, its header and footer within the same margins.
   bool centre = false;
   int orientation = 1;          // 1 portrait, 2 landscape
   // 0 whole sheet, 1 the cells col..col2 by row..row2, 3 the pages premiere..derniere.

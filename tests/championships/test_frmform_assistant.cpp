@@ -331,30 +331,30 @@ TEST_F(Assistant, LesNomsSontComparesTelsQuIlsSerontEnregistres) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
-    w.g1->SetText(1, 1, QStringLiteral("Nice"));
-    w.g1->SetText(1, 2, QStringLiteral("Lens"));
-    w.g1->SetText(1, 3, c.nom3);
-    w.g1->SetText(1, 4, c.nom4);
+    w.g1()->SetText(1, 1, QStringLiteral("Nice"));
+    w.g1()->SetText(1, 2, QStringLiteral("Lens"));
+    w.g1()->SetText(1, 3, c.nom3);
+    w.g1()->SetText(1, 4, c.nom4);
     RepondeurScripte r;
     r.message(c.message);
     altT(w);
-    EXPECT_EQ(w.etapecourante, 2);
-    EXPECT_TRUE(w.g1->isVisible());
-    EXPECT_FALSE(w.cach->isVisible());
+    EXPECT_EQ(w.etapecourante(), 2);
+    EXPECT_TRUE(w.g1()->isVisible());
+    EXPECT_FALSE(w.cach()->isVisible());
   }
   {
     // Typed, the character is refused at once and the cell emptied.
     RepondeurScripte r;
     r.message(QStringLiteral("Le nom d'équipe « Δmega » contient le caractère « Δ »"));
-    w.g1->saisir(1, 3, QStringLiteral("Δmega"));
-    EXPECT_EQ(w.g1->GetText(1, 3), QString());
+    w.g1()->saisir(1, 3, QStringLiteral("Δmega"));
+    EXPECT_EQ(w.g1()->GetText(1, 3), QString());
   }
   // Once they differ as stored, the wizard goes on.
-  w.g1->SetText(1, 3, QStringLiteral("Association Sportive Mon"));
-  w.g1->SetText(1, 4, longB);
+  w.g1()->SetText(1, 3, QStringLiteral("Association Sportive Mon"));
+  w.g1()->SetText(1, 4, longB);
   altT(w);
-  EXPECT_EQ(w.etapecourante, 3);
-  EXPECT_TRUE(w.cach->isVisible());
+  EXPECT_EQ(w.etapecourante(), 3);
+  EXPECT_TRUE(w.cach()->isVisible());
 }
 
 TEST_F(Assistant, DixEquipesOuiEtOuiAuxRetours) {

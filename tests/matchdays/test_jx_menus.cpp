@@ -293,7 +293,7 @@ TEST_F(MenusJx, LesCourbesRendentLaJourneeAfficheeEtSonFichier) {
   G().nomequipe = "NICE";
   const int16_t jour = G().journee;
   const QString fichierjour = fichier(numero::journee).chemin();
-  w->m3[10]->trigger();
+  w->m3(10)->trigger();
   EXPECT_EQ(G().journee, jour);
   EXPECT_EQ(fichier(numero::journee).chemin(), fichierjour);
   fenetres::decharger(QStringLiteral("graphi"));

@@ -49,10 +49,10 @@ Championnat deuxjournees() {
 
 void scores(jx* w, const QStringList& s) {
   for (int k = 1; k <= 3; ++k) {
-    w->g1->SetText(2, k, s[2 * (k - 1)]);
-    w->g1->SetText(3, k, s[2 * k - 1]);
+    w->g1()->SetText(2, k, s[2 * (k - 1)]);
+    w->g1()->SetText(3, k, s[2 * k - 1]);
   }
-  w->journeemodifiee = -1;
+  w->marquerjournee(-1);
 }
 
 }  // namespace

@@ -715,32 +715,26 @@ TEST(PresentationNombre, UnEntierSeMontreCommeIlEstEnregistreLesDemisVersLePair)
 }
 
 // Every commit of an editor once went to each frozen pane, which all but one refused aloud.
-TEST(GrilleEdition, UneSaisieValideeNeFaitProtesterAucunVolet) {
+TEST_F(GrilleTest, UneSaisieValideeNeFaitProtesterAucunVolet) {
   static QStringList plaintes;
   plaintes.clear();
   const QtMessageHandler avant = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
     if (m.contains(QStringLiteral("closeEditor"))) plaintes << m;
   });
-  Grille g;
-  g.setMaxCols(4);
-  g.setMaxRows(6);
   g.setColsFrozen(1);
   g.setRowsFrozen(1);
-  g.resize(400, 300);
-  g.show();
   for (int c : {2, 3}) {
     g.SetActiveCell(c, 3);
-    g.vue()->setFocus();
-    QTest::keyClick(g.vue(), Qt::Key_7);
+    g.setFocus();
+    taper("7");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    g.SetActiveCell(c, 4);
-    g.setEditMode(true);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
-    g.setEditMode(false);
+    g.SetActiveCell(c, 5);
+    g.setFocus();
+    taper("8");
     EXPECT_TRUE(g.validerEdition());
   }
   qInstallMessageHandler(avant);
   EXPECT_EQ(g.GetText(2, 3), "7");
-  EXPECT_EQ(g.GetText(3, 4), "8");
+  EXPECT_EQ(g.GetText(3, 5), "8");
   EXPECT_TRUE(plaintes.isEmpty()) << plaintes.join('\n').toStdString();
 }
