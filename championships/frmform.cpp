@@ -343,12 +343,7 @@ void frmForm::commande(const std::function<void()>& f) {
 
 void frmForm::quitter() {
   G().repertoirecourant = G().dossierappli;
-  for (const QString& nom : fenetres::chargees()) {
-    if (QWidget* w = fenetres::trouver(nom)) {
-      G().feuilleactive = w;
-      fenetres::decharger(nom);
-    }
-  }
+  fenetres::dechargertout();
   if (fenetres::chargees().isEmpty()) QCoreApplication::quit();
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "core/globales.h"
 #include "core/provisoire.h"
 #include "platform/ui/dialogues.h"
 
@@ -164,6 +165,15 @@ QStringList chargees() {
   for (const QString& n : cles)
     if (trouver(n)) noms << n;
   return noms;
+}
+
+void dechargertout() {
+  for (const QString& nom : chargees()) {
+    if (QWidget* w = trouver(nom)) {
+      G().feuilleactive = w;
+      decharger(nom);
+    }
+  }
 }
 
 }  // namespace fenetres

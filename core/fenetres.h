@@ -54,6 +54,9 @@ int affichermodal(const QString& nom);
 void decharger(const QString& nom);
 // Names of the loaded windows.
 QStringList chargees();
+// Unloads every loaded window, each made the active sheet while it closes (its closing may
+// read what is in front); the program's end.
+void dechargertout();
 
 }  // namespace fenetres
 
