@@ -194,6 +194,8 @@ void abst::construirepanneau() {
   pct_[0] = new QLabel(cache_);
   pct_[0]->setObjectName(QStringLiteral("pct0"));
   pct_[0]->setGeometry(10, 28, 540, 24);
+  // Its text ends with three line breaks: the first line stays at the top.
+  pct_[0]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   pct_[0]->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
   pct_[1] = new QLabel(cache_);
   pct_[1]->setObjectName(QStringLiteral("pct1"));
@@ -343,7 +345,7 @@ void abst::selection(int c, int r) {
   if (c >= 2 && c <= 14 && chkpc_->isChecked()) {
     cache_->show();
     cache_->raise();
-    pct_[0]->setText(t.pct0.trimmed());
+    pct_[0]->setText(t.pct0);
     pct_[1]->setText(t.pct1);
     pct_[3]->setText(t.pct3);
   }

@@ -119,7 +119,7 @@ TEST_F(Abst, LePanneauDesPourcentages) {
   QTest::mouseClick(w->chkpc(), Qt::LeftButton);
   ASSERT_TRUE(w->chkpc()->isChecked());
   EXPECT_TRUE(w->cache()->isVisible());
-  EXPECT_EQ(w->pct(0)->text(), "Malade  :  1 absence(s)");
+  EXPECT_EQ(w->pct(0)->text(), "Malade  :  1 absence(s)\r\n\r\n\r\n");
   EXPECT_EQ(w->pct(1)->text(),
             "Soit 100,00% du total des absences (1) de l'équipe pour cette raison." + crlf +
                 "Soit 16,67% du total des absences (6) de l'équipe." + crlf +
