@@ -76,6 +76,11 @@ void jx::disposer() {
     yg = g1_->y();
   }
   g1_->setGeometry(xg, yg, lg, hg);
+  // A stored place of the title or the date that is not above the grid (kept from a centring whose
+  // grid place was not kept), or off the window, is not applied: the design place stands.
+  for (QLabel* z : {mlog_, lbd_})
+    if (place(z) && (z->geometry().bottom() >= g1_->y() || !rect().contains(z->geometry()))) z->setProperty("place", false);
+  if (!place(mlog_)) mlog_->move((l - mlog_->width()) / 2, haut + pxtitre(100));
   if (!place(lbd_)) lbd_->move(xg, hautgrille - lbd_->height() - 6);
   for (QWidget* w : {static_cast<QWidget*>(mlog_), static_cast<QWidget*>(lbd_), static_cast<QWidget*>(exemp_)}) w->raise();
   lesbarre();

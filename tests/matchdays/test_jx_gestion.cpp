@@ -503,3 +503,17 @@ TEST_F(GestionJx, ReduireToutNeRameneAucuneFenetreFermeeOuCachee) {
   fenetres::decharger(QStringLiteral("points"));
   fenetres::decharger(QStringLiteral("vutot"));
 }
+
+TEST_F(GestionJx, UnTitreGardeSousLaGrilleNEstPasRepris) {
+  RepondeurScripte r;
+  jx* w = charger();
+  // The title and the date kept from a centring whose grid place was not kept: below the grid.
+  for (QLabel* z : {w->mlog(), w->lbd()}) {
+    z->setProperty("place", true);
+    z->move(z->x(), w->g1()->y() + w->g1()->height() + 10);
+  }
+  w->resize(w->width() + 1, w->height());
+  QCoreApplication::processEvents();
+  EXPECT_LT(w->mlog()->geometry().bottom(), w->g1()->y());
+  EXPECT_LT(w->lbd()->geometry().bottom(), w->g1()->y());
+}
