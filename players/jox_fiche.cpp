@@ -84,7 +84,11 @@ void jox::remplirliste(int& compte) {
   }
 }
 
-void jox::entete(int compte) {
+void jox::entete(int) {
+  // The count follows the names listed, a name typed and not yet written included.
+  int compte = 0;
+  for (int r = 1; r <= g3_->MaxRows(); ++r)
+    if (!g3_->GetText(1, r).trimmed().isEmpty()) ++compte;
   g3_->SetText(1, 0, (section_ == 1 ? QStringLiteral("Dirigeants") : QStringLiteral("Joueurs")) +
                          QStringLiteral("  (") + QString::number(compte) + QLatin1Char(')'));
 }
@@ -240,6 +244,7 @@ void jox::g3_Change(int col, int row) {
   const QString t = g3_->GetText(col, row);
   if (!t.isEmpty() && t[0] != t[0].toUpper()) g3_->SetText(col, row, t[0].toUpper() + t.mid(1));
   modifie_ = true;
+  if (col == 1) entete(0);
 }
 
 bool jox::refuserhorspage(int& caractere) {

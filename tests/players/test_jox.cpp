@@ -114,6 +114,7 @@ TEST_F(FenetreJox, UnNomTapeVaAuFichierQuandOnQuitteLaLigne) {
   jox* w = charger();
   taper(w->g3(), 1, 3, "martin");
   EXPECT_EQ(w->g3()->GetText(1, 3), "Martin");
+  EXPECT_EQ(w->g3()->GetText(1, 0), "Joueurs  (1)") << "the heading counts the names listed";
   EXPECT_TRUE(w->modifie());
   EXPECT_EQ(champ(3, 0, 25), QByteArray(25, '\0'));  // not written yet
   touche(Qt::Key_Down);
