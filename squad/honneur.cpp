@@ -213,6 +213,13 @@ bool honneur::eventFilter(QObject* o, QEvent* e) {
   for (int i = 0; i < 3; ++i)
     if (t == QEvent::Show && o == cbn_[size_t(i)]->view()) notetapee_[size_t(i)] = false;
   for (int i = 0; i < 3; ++i)
+    if (o == lb_[size_t(i)] && t == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+      // A laureate is dropped from the player picker, which a click on its field opens.
+      souspiege(QStringLiteral("\"lb_Click\" de honneur"), [this] { bti_Click(1); });
+      return false;
+    }
+  for (int i = 0; i < 3; ++i)
     if (o == lb_[size_t(i)] || o == lbs_[size_t(i)]) {
       bool traite = false;
       souspiege(QStringLiteral("\"lb_DragDrop\" de honneur"), [&] { traite = glisserlaureat(o, e); });

@@ -366,6 +366,8 @@ void honneur::construireedition(QFrame* p) {
     l->setBackgroundRole(QPalette::Base);
     l->setGeometry(rectthonneur(660, y, 2790, 360));
     l->setAcceptDrops(true);
+    // Laureates come from the player picker: a click takes the keys away from the notes.
+    l->setFocusPolicy(Qt::ClickFocus);
     l->installEventFilter(this);
     lb_[size_t(i)] = l;
     auto* c = new QComboBox(p);

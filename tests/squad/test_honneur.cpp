@@ -392,6 +392,20 @@ TEST_F(FenetreHonneur, EnregistrerAjouterEtRefuser) {
   EXPECT_EQ(w->nbtableaux(), 4);
 }
 
+TEST_F(FenetreHonneur, UnClicSurUnLaureatOuvreLaListeEtLesTouchesNeVontPasAuxNotes) {
+  ouvrir();
+  honneur* w = afficher();
+  QTest::mouseClick(w->cmd(0), Qt::LeftButton);
+  w->cbn(0)->setFocus();
+  QTest::mouseClick(w->lb(0), Qt::LeftButton);
+  EXPECT_TRUE(fenetres::estchargee(QStringLiteral("listj")));
+  w->activateWindow();
+  w->lb(0)->setFocus();
+  if (QWidget* f = QApplication::focusWidget()) QTest::keyClicks(f, QStringLiteral("Garcia"));
+  EXPECT_EQ(w->cbn(0)->currentText(), QString());
+  fenetres::decharger(QStringLiteral("listj"));
+}
+
 TEST_F(FenetreHonneur, GlisserDesNomsEtChoisirLesPolices) {
   ouvrir();
   ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}));
