@@ -64,9 +64,11 @@ void prendre(QWidget* fenetre, int16_t ecran) {
   g.feuilleactive = fenetre;
 }
 
-void activer(QWidget* fenetre, int16_t ecran, const std::vector<Zone>& zones) {
-  prendre(fenetre, ecran);
-  curseurnormal();
+void activer(QWidget* fenetre, int16_t ecran, const std::vector<Zone>& zones, bool outil) {
+  if (!outil) {
+    prendre(fenetre, ecran);
+    curseurnormal();
+  }
   for (const Zone& z : zones) appliquertexture(z.controle, z.numero);
 }
 
@@ -125,10 +127,7 @@ bool FenetreBase<Forme>::event(QEvent* e) {
     case QEvent::Show: fermee_ = false; break;
     case QEvent::WindowActivate:
       if (!fermee_) {
-        if (outil_)
-          for (const cyclefenetre::Zone& z : zones_) appliquertexture(z.controle, z.numero);
-        else
-          cyclefenetre::activer(this, ecran_, zones_);
+        cyclefenetre::activer(this, ecran_, zones_, outil_);
         activation();
       }
       break;

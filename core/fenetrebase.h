@@ -60,8 +60,8 @@ struct Zone {
 };
 // numecran (when the window has a screen) and feuilleactive.
 void prendre(QWidget* fenetre, int16_t ecran);
-// prendre, the normal pointer, the zones painted.
-void activer(QWidget* fenetre, int16_t ecran, const std::vector<Zone>& zones);
+// prendre and the normal pointer (not for a tool window), then the zones painted.
+void activer(QWidget* fenetre, int16_t ecran, const std::vector<Zone>& zones, bool outil);
 // The zone under a Ctrl+Shift release on `objet`, or nullptr.
 const Zone* zonetouchee(QObject* objet, QEvent* e, const std::vector<Zone>& zones);
 void changer(const Zone& z);

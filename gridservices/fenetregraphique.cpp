@@ -3,12 +3,9 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include "core/fonds.h"
 #include "core/globales.h"
-#include "core/textures.h"
 #include "gridservices/configraph.h"
 #include "platform/graphique/graphique.h"
 #include "platform/ui/dialogues.h"
