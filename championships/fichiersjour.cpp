@@ -6,6 +6,7 @@
 #include "core/fichieraleatoire.h"
 #include "core/journees.h"
 #include "core/lectureprivee.h"
+#include "core/lecturesprivees.h"
 #include "core/rencontres.h"
 
 namespace {
@@ -40,20 +41,7 @@ bool ecrireenrjour(const QString& chemin, int n, const Rec& r) {
 
 namespace fichiersjour {
 
-std::vector<JournRec> lirejour(int jour, int nbmatchs) {
-  std::vector<JournRec> r;
-  const QString chemin = cheminjour("JOURN", jour);
-  if (chemin.isEmpty() || nbmatchs < 1) return r;
-  FichierAleatoire f;
-  f.ouvrirLecture(chemin, JournRec::longueur);
-  const int n = std::min(nbmatchs, f.nombreEnregistrements());
-  if (n < 1) return r;
-  QByteArray b(qsizetype(n) * JournRec::longueur, '\0');
-  f.lire(1, n, b.data());
-  r.resize(size_t(n));
-  for (int k = 0; k < n; ++k) r[size_t(k)].lire(b.constData() + qsizetype(k) * JournRec::longueur);
-  return r;
-}
+std::vector<JournRec> lirejour(int jour, int nbmatchs) { return lecturesprivees::journee(jour, std::max(nbmatchs, 0)); }
 
 bool ecrirematch(int jour, int m, const JournRec& r) { return ecrireenrjour(cheminjour("JOURN", jour), m, r); }
 

@@ -1,0 +1,79 @@
+#include "core/lecturesprivees.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/lectureprivee.h"
+#include "socle/chemins.h"
+
+namespace lecturesprivees {
+
+namespace {
+
+template <class Rec>
+std::optional<QVector<Rec>> lireplage(const QString& chemin, int premier, int dernier) {
+  if (chemin.isEmpty() || premier < 1 || dernier < premier) return std::nullopt;
+  return lireprive<Rec>(chemin, premier, dernier);
+}
+
+template <class Rec>
+std::optional<Rec> lireun(const QString& chemin, int n) {
+  const auto r = lireplage<Rec>(chemin, n, n);
+  if (!r || r->isEmpty()) return std::nullopt;
+  return r->front();
+}
+
+}  // namespace
+
+QString fichier(const QString& nom, const QString& dossier) {
+  const QString c = chemins::resoudre(dossier.isEmpty() ? G().repertoirecourant : dossier, nom);
+  const QFileInfo f(c);
+  return f.isFile() && !f.isSymLink() ? c : QString();
+}
+
+std::vector<JournRec> journee(int jour, int nbmatchs, const QString& dossier) {
+  if (nbmatchs < 0) nbmatchs = G().nbequipes / 2;
+  const QString chemin = fichier(nomFichierNumerote("JOURN", jour), dossier);
+  if (chemin.isEmpty() || nbmatchs < 1) return {};
+  const qint64 taille = QFileInfo(chemin).size();
+  const int n = int(std::min<qint64>(nbmatchs, taille / JournRec::longueur));
+  const auto r = lireplage<JournRec>(chemin, 1, n);
+  if (!r) return {};
+  return std::vector<JournRec>(r->begin(), r->end());
+}
+
+QVector<ClassemRec> equipes(const QString& dossier) {
+  const QString chemin = fichier(QStringLiteral("CLASSEM.BRL"), dossier);
+  if (chemin.isEmpty()) return {};
+  const int n = int(QFileInfo(chemin).size() / ClassemRec::longueur);
+  return lireplage<ClassemRec>(chemin, 1, n).value_or(QVector<ClassemRec>());
+}
+
+std::optional<ButRec> buts(int equipe, int jour, const QString& dossier) {
+  if (equipe < 1) return std::nullopt;
+  return lireun<ButRec>(fichier(nomFichierNumerote("BUT", equipe), dossier), jour);
+}
+
+std::optional<QVector<ButRec>> buts(int equipe, int premier, int dernier, const QString& dossier) {
+  if (equipe < 1) return std::nullopt;
+  return lireplage<ButRec>(fichier(nomFichierNumerote("BUT", equipe), dossier), premier, dernier);
+}
+
+std::optional<EquipRec> feuille(int equipe, int jour, const QString& dossier) {
+  if (equipe < 1) return std::nullopt;
+  return lireun<EquipRec>(fichier(nomFichierNumerote("EQUIP", equipe), dossier), jour);
+}
+
+std::optional<QVector<EquipRec>> feuilles(int equipe, int premier, int dernier, const QString& dossier) {
+  if (equipe < 1) return std::nullopt;
+  return lireplage<EquipRec>(fichier(nomFichierNumerote("EQUIP", equipe), dossier), premier, dernier);
+}
+
+std::optional<QVector<JoueursRec>> joueurs(int equipe, const QString& dossier) {
+  if (equipe < 1) return std::nullopt;
+  return lireplage<JoueursRec>(fichier(nomFichierNumerote("J", equipe), dossier), 1, JoueursRec::nbjoueurs);
+}
+
+}  // namespace lecturesprivees
