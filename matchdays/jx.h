@@ -162,6 +162,7 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   void g1_KeyPress(int& caractere);
   void g1_KeyDown(int& code, int etat);
   void g1_Change(int col, int row);
+  void avancerapresbut(int col, int row);
   void g1_LeaveCell(int col, int row, int newcol, int newrow, bool& annuler);
   void g1_MouseUp(int bouton, int etat, double x, double y);
   void g1_RightClick(int genre, int col, int row, int x, int y);
@@ -299,6 +300,7 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   int16_t vuemitemps_ = 0;
   QString msgchoixequipe_;
   int dernieretouche_ = 0;
+  bool changevu_ = false;  // a goal cell's change seen while Enter commits it
   struct {
     QString texte;
     int row = 0, col = 0;

@@ -67,6 +67,16 @@ void jx::g1_KeyDown(int& code, int etat) {
     code = 0;
     return;
   }
+  if (code == 13 && etat == 0 && !vuemitemps_ && colonnebuts(g1_->ActiveCol())) {
+    // Enter moves on in a goal cell even when the value typed is the one it
+    // held: the change handler moves only after a change.
+    const int c = g1_->ActiveCol(), r = g1_->ActiveRow();
+    changevu_ = false;
+    if (g1_->EditMode()) g1_->setEditMode(false);
+    if (!changevu_ && g1_->ActiveCol() == c && g1_->ActiveRow() == r) avancerapresbut(c, r);
+    code = 0;
+    return;
+  }
   if (code == 17 && etat == clavier::ctrl && G().panneauequipes) {
     const int c = g1_->ActiveCol(), r = g1_->ActiveRow();
     if (entrerequipe(c, r)) selectionsuivante();
@@ -78,6 +88,7 @@ void jx::g1_Change(int c, int r) {
   journeemodifiee_ = -1;
   if (g.codeappel == 7464) return;
   if (colonnebuts(c)) {
+    changevu_ = true;
     const QString dom = enleverblancs(g1_->GetText(2, r)), ext = enleverblancs(g1_->GetText(3, r));
     if (!dom.isEmpty() && dom == ext && !g.nulsadmis)
       ui::msgbox(QStringLiteral("Vous avez indiqué, dans le fichier des paramètres, que les matchs nuls n'étaient pas "
@@ -92,8 +103,7 @@ void jx::g1_Change(int c, int r) {
       forfait(c, r);
       if (dernieretouche_ == 13) g1_->SetActiveCell(2, r + 1);
     } else if (dernieretouche_ == 13) {
-      if (c == 2) g1_->SetActiveCell(3, r);
-      else g1_->SetActiveCell(2, r + 1);
+      avancerapresbut(c, r);
     }
     return;
   }
@@ -112,6 +122,11 @@ void jx::g1_Change(int c, int r) {
   if (g.nomequipe.isEmpty() || tape == g.nomequipe) return;
   // A team already entered was given another name: renamed everywhere after two questions.
   renommercellule(c, r, enleverblancs(g1_->GetText(c, r)));
+}
+
+void jx::avancerapresbut(int c, int r) {
+  if (c == 2) g1_->SetActiveCell(3, r);
+  else g1_->SetActiveCell(2, r + 1);
 }
 
 void jx::verifnoninscrit(QString& mf) {

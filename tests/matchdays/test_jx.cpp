@@ -115,6 +115,32 @@ TEST_F(FenetreJx, SaisieDesButsForfaitLettreRefuseeEtEquipeEnDouble) {
   EXPECT_EQ(G().codeappel, 0);
 }
 
+TEST_F(FenetreJx, EntreeAvanceMemeQuandLaValeurRetapeeEstLaMeme) {
+  ouvrir(sixequipes());
+  RepondeurScripte r;
+  jx* w = charger();
+  auto touches = [](const QString& t) {
+    for (QChar c : t) QTest::keyClick(QApplication::focusWidget(), c == QLatin1Char('\n') ? Qt::Key_Return : Qt::Key(c.toLatin1()));
+  };
+  w->g1()->SetActiveCell(2, 1);
+  w->g1()->vue()->setFocus();
+  touches("3\n1\n1\n2\n");
+  w->g1()->SetActiveCell(2, 1);
+  w->g1()->vue()->setFocus();
+  // 1-1 then 0-2: the away 1 is retyped as it was.
+  touches("1\n1\n0\n2\n");
+  EXPECT_EQ(w->g1()->GetText(2, 1), "1");
+  EXPECT_EQ(w->g1()->GetText(3, 1), "1");
+  EXPECT_EQ(w->g1()->GetText(2, 2), "0");
+  EXPECT_EQ(w->g1()->GetText(3, 2), "2");
+  EXPECT_EQ(w->g1()->ActiveCol(), 2);
+  EXPECT_EQ(w->g1()->ActiveRow(), 3);
+  // Enter on a goal cell left alone moves on too.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(w->g1()->ActiveCol(), 3);
+  EXPECT_EQ(w->g1()->ActiveRow(), 3);
+}
+
 TEST_F(FenetreJx, NulInterditAvertiALaSaisie) {
   ouvrir(sixequipes(), [&] { param(7, 69, Valeur::entier(1)); });
   RepondeurScripte r;
