@@ -148,6 +148,9 @@ void jx::annulermodifications() {
   Globales& g = G();
   // Given up on purpose: no save question.
   const QPoint place = g1_->pos();
+  // The cursor stays where the user left it, so that a following erase
+  // acts on that cell and not on the team the reload points at.
+  const int col = g1_->ActiveCol(), row = g1_->ActiveRow();
   chargergrille(*g1_, QStringLiteral("Journees.V07"));
   g1_->setMaxRows(g.nbequipes / 2);
   g1_->move(place);
@@ -155,6 +158,7 @@ void jx::annulermodifications() {
   inscr();
   if (cad1_->isVisibleTo(this)) g1_->move(cad1_->x() + cad1_->width() + pxicones(150), g1_->y());
   ecran::marquer(g.numecran, false);
+  if (col >= 1 && row >= 1 && col <= g1_->MaxCols() && row <= g1_->MaxRows()) g1_->SetActiveCell(col, row);
   g1_->setFocus();
 }
 

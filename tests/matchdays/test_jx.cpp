@@ -5,6 +5,8 @@
 #include <QScrollBar>
 
 #include "core/boutonimage.h"
+#include "gridservices/grilles.h"
+#include "platform/grille/fichiergrille.h"
 #include "core/reglages.h"
 #include "jx_fixture.h"
 #include "support/panne.h"
@@ -139,6 +141,31 @@ TEST_F(FenetreJx, EntreeAvanceMemeQuandLaValeurRetapeeEstLaMeme) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(w->g1()->ActiveCol(), 3);
   EXPECT_EQ(w->g1()->ActiveRow(), 3);
+}
+
+TEST_F(FenetreJx, AnnulerRendLaGrilleCommeElleAEteChargee) {
+  ouvrir(sixequipes());
+  RepondeurScripte r;
+  jx* w = charger();
+  Grille* g = w->g1();
+  auto police = [g](int c, int l) {
+    g->setCol(c);
+    g->setRow(l);
+    return QStringLiteral("%1 %2 %3").arg(g->FontName()).arg(g->FontSize()).arg(g->FontBold());
+  };
+  const QStringList avant = {police(1, 1), police(2, 1), police(3, 2), police(4, 3)};
+  // With the layout kept in its file, as "Déf" leaves it.
+  g->setMaxRows(0);
+  ASSERT_TRUE(fichiergrille::enregistrer(*g, chemingrille("Journees.V07")));
+  g->setMaxRows(3);
+  taper(w, 2, 2, "4");
+  g->SetActiveCell(3, 2);
+  g->vue()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(g->GetText(2, 2), "");
+  EXPECT_EQ(QStringList({police(1, 1), police(2, 1), police(3, 2), police(4, 3)}), avant);
+  EXPECT_EQ(g->ActiveCol(), 3);
+  EXPECT_EQ(g->ActiveRow(), 2);
 }
 
 TEST_F(FenetreJx, NulInterditAvertiALaSaisie) {
