@@ -159,22 +159,9 @@ QVector<fichierliste::Ligne> listejo::lignes() const {
   return l;
 }
 
-// By name without regard to case, equal names kept in their order; rows
-// with an empty player cell after the filled ones.
-void listejo::trier() {
-  QVector<fichierliste::Ligne> l = lignes();
-  std::stable_sort(l.begin(), l.end(), [](const fichierliste::Ligne& a, const fichierliste::Ligne& b) {
-    if (a.joueur.isEmpty() || b.joueur.isEmpty()) return !a.joueur.isEmpty() && b.joueur.isEmpty();
-    return a.joueur.compare(b.joueur, Qt::CaseInsensitive) < 0;
-  });
-  for (int r = 1; r <= l.size(); ++r) {
-    const fichierliste::Ligne& x = l[r - 1];
-    g1_->SetText(1, r, x.joueur);
-    g1_->SetText(2, r, x.championnat);
-    g1_->SetText(3, r, x.dossier);
-    g1_->SetText(4, r, x.equipe);
-  }
-}
+// By name, equal names kept in their order; rows with an empty player cell
+// after the filled ones.
+void listejo::trier() { g1_->Sort(1, 1, 4, g1_->MaxRows(), 0, 1, 1, true); }
 
 void listejo::inscrj() {
   if (l4_->count() > 0 && l4_->item(0)->text() == nontrouvelistejo) return;

@@ -398,9 +398,11 @@ class Grille : public QWidget {
   void ActionDeleteCol() { DeleteCols(col_, 1); }
   // Rows row..row2 (-1: all) reordered by up to several keys (column numbers,
   // 0 skipped), each order 1 ascending or 2 descending. Numbers compare as
-  // numbers, other texts without case; an empty cell is the lowest value.
-  void Sort(int col, int row, int col2, int row2, int sortBy, const QVector<int>& cles, const QVector<int>& ordres);
-  void Sort(int col, int row, int col2, int row2, int sortBy, int cle, int ordre);
+  // numbers, other texts without case; an empty cell is the lowest value,
+  // or, with videsenfin, comes after every filled one in either order.
+  void Sort(int col, int row, int col2, int row2, int sortBy, const QVector<int>& cles, const QVector<int>& ordres,
+            bool videsenfin = false);
+  void Sort(int col, int row, int col2, int row2, int sortBy, int cle, int ordre, bool videsenfin = false);
   void ClipboardCopy();
   void ClipboardCut();
   void ClipboardPaste();
@@ -503,7 +505,7 @@ class Grille : public QWidget {
   void appliquerCurseur();
   void collerTexte(const QString& t, int col, int row);
   void deplacer(bool lignes, bool inserer, int debut, int n);
-  void trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cles, const QVector<int>& ordres);
+  void trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cles, const QVector<int>& ordres, bool videsenfin);
   void toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee);
   void toucheRelachee(QKeyEvent* e);
   void finAnnulation();

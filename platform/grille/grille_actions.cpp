@@ -42,19 +42,21 @@ void Grille::DeleteRows(int row, int n) { deplacer(true, false, row, n); }
 void Grille::InsertCols(int col, int n) { deplacer(false, true, col, n); }
 void Grille::DeleteCols(int col, int n) { deplacer(false, false, col, n); }
 
-void Grille::Sort(int col, int row, int col2, int row2, int, const QVector<int>& cles, const QVector<int>& ordres) {
+void Grille::Sort(int col, int row, int col2, int row2, int, const QVector<int>& cles, const QVector<int>& ordres,
+                  bool videsenfin) {
   const Portee p = porteeDe(col, row, col2, row2);
   if (!p.valide) return;
   const int i0 = std::max(p.i0, stock_->nbEntetesLignes()), j0 = std::max(p.j0, stock_->nbEntetesColonnes());
   if (p.i1 <= i0 || p.j1 < j0) return;
-  trierLignes(i0, p.i1, j0, p.j1, cles, ordres);
+  trierLignes(i0, p.i1, j0, p.j1, cles, ordres, videsenfin);
 }
 
-void Grille::Sort(int col, int row, int col2, int row2, int sortBy, int cle, int ordre) {
-  Sort(col, row, col2, row2, sortBy, QVector<int>{cle}, QVector<int>{ordre});
+void Grille::Sort(int col, int row, int col2, int row2, int sortBy, int cle, int ordre, bool videsenfin) {
+  Sort(col, row, col2, row2, sortBy, QVector<int>{cle}, QVector<int>{ordre}, videsenfin);
 }
 
-void Grille::trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cles, const QVector<int>& ordres) {
+void Grille::trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cles, const QVector<int>& ordres,
+                         bool videsenfin) {
   recalculerSiBesoin();
   struct Cle {
     int genre = 0;  // 0 empty, 1 number, 2 text
@@ -92,6 +94,7 @@ void Grille::trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cle
       const Cle& x = cle[size_t(a) * nk + c];
       const Cle& y = cle[size_t(b) * nk + c];
       int d = 0;
+      if (videsenfin && (x.genre == 0) != (y.genre == 0)) return y.genre == 0;
       if (x.genre != y.genre) d = x.genre < y.genre ? -1 : 1;  // empty, then numbers, then texts
       else if (x.genre == 1) d = x.nombre < y.nombre ? -1 : (x.nombre > y.nombre ? 1 : 0);
       else if (x.genre == 2) d = collator.compare(x.texte, y.texte);

@@ -392,6 +392,12 @@ TEST_F(GrilleTest, TriSurPlusieursCles) {
   EXPECT_EQ(g.GetText(1, 2), "Abel");
   EXPECT_EQ(g.GetText(1, 4), "9");
   EXPECT_EQ(g.GetText(1, 1), "");
+  // Empty rows last, ascending and descending alike.
+  for (int ordre : {1, 2}) {
+    g.Sort(-1, -1, -1, -1, 0, 1, ordre, true);
+    EXPECT_EQ(g.GetText(1, 8), "") << ordre;
+    EXPECT_EQ(g.GetText(1, 1), ordre == 1 ? "9" : "martin") << ordre;
+  }
 }
 
 TEST_F(GrilleTest, ReDrawDiffereLaVue) {
