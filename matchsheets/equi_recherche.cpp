@@ -153,11 +153,17 @@ void equi::construirerecherches() {
   g3_->setColHeadersShow(false);
   g3_->setRowHeadersShow(false);
   g3_->setScrollBars(0);
-  g3_->setColWidth(1, 3600);
-  g3_->setColWidth(2, 900);
-  g3_->setColWidth(3, 1050);
   g3_->setTextTip(1);
   for (int r = 1; r <= 13; ++r) g3_->SetText(1, r, QString::fromUtf8(libellesg3[r - 1]));
+  // Wide enough for the widest value each column takes ("07,00 sur 10" on
+  // the notes' row), so that none is cut at the window's opening size.
+  g3_->SetText(2, 13, QStringLiteral("00,00 sur 10"));
+  g3_->SetText(3, 13, QStringLiteral("100,00 %"));
+  g3_->setColWidth(1, std::max(3600.0, g3_->MaxTextColWidth(1) + 150));
+  g3_->setColWidth(2, std::max(900.0, g3_->MaxTextColWidth(2) + 150));
+  g3_->setColWidth(3, std::max(1050.0, g3_->MaxTextColWidth(3) + 150));
+  g3_->SetText(2, 13, QString());
+  g3_->SetText(3, 13, QString());
   g3_->SetText(1, 15, conseilg3);
   g3_->AddCellSpan(1, 14, 3, 1);
   g3_->AddCellSpan(1, 15, 3, 1);
@@ -179,11 +185,13 @@ void equi::construirerecherches() {
   g3_->setLock(true);
   g3_->setProtect(true);
   g3_->setCursorIcon(G().dossierimages + QStringLiteral("h_arrow.cur"));
-  g3_->setGeometry(500, 7, pxrecherche(3600 + 900 + 1050) + 4, pxrecherche(14 * 260 + 700) + 4);
+  g3_->setGeometry(500, 7, pxrecherche(g3_->ColWidth(1) + g3_->ColWidth(2) + g3_->ColWidth(3)) + 4,
+                   pxrecherche(14 * 260 + 700) + 4);
 
   c2_ = new QFrame(cad_);
   c2_->setObjectName(QStringLiteral("c2"));
-  c2_->setGeometry(500, 290, 372, 250);
+  // As wide as the counters above it.
+  c2_->setGeometry(500, 290, std::max(372, g3_->width()), 250);
   l2_ = new QListWidget(c2_);
   l2_->setObjectName(QStringLiteral("l2"));
   l2_->setGeometry(6, 6, 170, 112);
@@ -611,6 +619,7 @@ void equi::rechd(int& code) {
       });
   for (int d = 1; d < r.parjour.size() && d < g.valeursgraph.size(); ++d) g.valeursgraph[d][0] = r.parjour[d];
   ecrirelignes(r.lignes);
+  lbt_->setGeometry(232, 26, 138, 98);
   lbt_->setText(CRLF + QStringLiteral("Trouvés :") + CRLF + QStringLiteral("  ") + QString::number(r.total) +
                 QStringLiteral(" Occurrences  ") + CRLF);
   lbt_->show();
@@ -653,6 +662,10 @@ void equi::recharb(QString& nom, int16_t mode) {
   setWindowTitle(arbitres::titre(nom));
   nom = nom.toUpper();
   ecrirelignes(r.lignes);
+  // The referee's balance takes the room of the hidden chart button and
+  // check box, so that "Moyenne des notes: ..." holds on one line.
+  const int gauche = l2_->x() + l2_->width() + 8;
+  lbt_->setGeometry(gauche, 26, std::max(138, c2_->width() - gauche - 4), 98);
   lbt_->setText(r.bilan());
   lbt_->show();
   fermerattente();

@@ -144,6 +144,10 @@ TEST_F(EquiRecherches, LesCompteursConvertissentLesMinutesEtFiltrentLeParcours) 
   ASSERT_TRUE(w->cad()->isVisible() && w->g3()->isVisible());
   EXPECT_EQ(w->windowTitle(), "Parcours de Martin P.");
   EXPECT_EQ(w->g3()->GetText(1, 14), QString::fromUtf8("Stats sur 3 matchs joués."));
+  // Every counter whole in its column, the notes' "07,00 sur 10" included.
+  w->g3()->SetText(2, 13, "07,00 sur 10");
+  for (int c = 2; c <= 3; ++c) EXPECT_LT(w->g3()->MaxTextColWidth(c), w->g3()->ColWidth(c)) << c;
+  EXPECT_LE(w->g3()->x() + w->g3()->width(), w->cad()->width());
   Grille* g2 = w->g2();
   const int lignes = g2->MaxRows();
   g2->setCol(1);
@@ -208,6 +212,9 @@ TEST_F(EquiRecherches, LesArbitresEtLesCategoriesDuPanneau) {
   const QLabel* bilan = w->lbt();
   EXPECT_TRUE(bilan->wordWrap() ? bilan->heightForWidth(bilan->width()) <= bilan->height()
                                 : bilan->sizeHint().width() <= bilan->width());
+  // Each line of it on one line.
+  for (const QString& ligne : bilan->text().split("\r\n"))
+    EXPECT_LE(QFontMetrics(bilan->font()).horizontalAdvance(ligne), bilan->contentsRect().width()) << ligne.toStdString();
 
   // The chart of a category search: one point a day, each of its own colour.
   Q_EMIT static_cast<BoutonImage*>(w->opt(1))->relache(Qt::LeftButton, {});
