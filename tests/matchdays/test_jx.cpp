@@ -148,24 +148,20 @@ TEST_F(FenetreJx, AnnulerRendLaGrilleCommeElleAEteChargee) {
   RepondeurScripte r;
   jx* w = charger();
   Grille* g = w->g1();
-  auto police = [g](int c, int l) {
-    g->setCol(c);
-    g->setRow(l);
-    return QStringLiteral("%1 %2 %3").arg(g->FontName()).arg(g->FontSize()).arg(g->FontBold());
-  };
-  const QStringList avant = {police(1, 1), police(2, 1), police(3, 2), police(4, 3)};
-  // With the layout kept in its file, as "Déf" leaves it.
-  g->setMaxRows(0);
+  // With a layout file, which Annuler loads again into the grid on screen.
   ASSERT_TRUE(fichiergrille::enregistrer(*g, chemingrille("Journees.V07")));
-  g->setMaxRows(3);
+  g->SetActiveCell(3, 2);
+  g->vue()->setFocus();
+  const QImage avant = g->grab().toImage();
   taper(w, 2, 2, "4");
   g->SetActiveCell(3, 2);
   g->vue()->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(g->GetText(2, 2), "");
-  EXPECT_EQ(QStringList({police(1, 1), police(2, 1), police(3, 2), police(4, 3)}), avant);
   EXPECT_EQ(g->ActiveCol(), 3);
   EXPECT_EQ(g->ActiveRow(), 2);
+  // Drawn as loaded: the same fonts, the same cursor.
+  EXPECT_EQ(g->grab().toImage(), avant);
 }
 
 TEST_F(FenetreJx, NulInterditAvertiALaSaisie) {

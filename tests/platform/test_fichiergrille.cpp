@@ -208,3 +208,25 @@ TEST(FichierGrille, UnEnregistrementImpossibleLeDit) {
 }
 
 }  // namespace
+
+TEST(FichierGrille, UneGrilleAfficheeRechargeeSeDessineAvecSesPolices) {
+  DossierTemp d;
+  Grille g;
+  g.setMaxCols(2);
+  g.setMaxRows(2);
+  g.resize(300, 120);
+  for (int c = 1; c <= 2; ++c) {
+    g.setCol(c);
+    g.setRow(-1);
+    g.setFontSize(14);
+    g.setFontBold(true);
+    g.SetText(c, 1, "Metz 3");
+  }
+  const QString chemin = d.chemin("G.V07");
+  ASSERT_TRUE(fichiergrille::enregistrer(g, chemin));
+  g.show();
+  const QImage avant = g.grab().toImage();
+  // Loaded again while shown and drawn: the fonts drawn are the file's, not defaults.
+  ASSERT_EQ(fichiergrille::charger(g, chemin), fichiergrille::Lecture::lue);
+  EXPECT_EQ(g.grab().toImage(), avant);
+}
