@@ -66,7 +66,7 @@ QLabel* etiquettebutj(QWidget* parent, const char* nom, const char* texte) {
 }  // namespace
 
 butj::butj(QWidget* parent) : FenetreGrille<FenetreDialogue>(QStringLiteral("butj"), parent) {
-  garderafermeture();
+  // Unloaded at closing: each opening loads the team and day it is opened on.
   // Esc only ends an own-goal entry.
   echapferme(false);
   setModal(true);

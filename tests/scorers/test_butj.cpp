@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "support/panne.h"
+#include "support/temps.h"
 #include "butj_fixture.h"
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
@@ -105,6 +107,22 @@ TEST_F(FenetreButj, UneNatureLaisseeANeantEstEnregistreeZero) {
   const QByteArray e = octets("BUT02.BRL").mid(2431, 2431);
   EXPECT_EQ(e.mid(811, 4), entier(0) + entier(0));
   EXPECT_EQ(e.mid(753, 2), entier(5));
+}
+
+TEST_F(FenetreButj, ChaqueOuvertureRelitLesEquipesEtLaJournee) {
+  ouvrir(quatreequipes());
+  QPointer<butj> w = charger();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->lcl()->count(), 3);
+  w->close();
+  ASSERT_TRUE(attendre([&] { return w.isNull(); }));
+  // Union's players file made meanwhile, and another day.
+  ASSERT_TRUE(QFile::copy(dossier + "/J03.BRL", dossier + "/J04.BRL"));
+  G().journee = 1;
+  w = charger();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->lcl()->count(), 4);
+  EXPECT_TRUE(w->lbj()->text().startsWith("1ère")) << w->lbj()->text().toStdString();
 }
 
 TEST_F(FenetreButj, LesLegendesDuMatchEtDuMatchInverse) {
