@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 
 #include "app/catalogue.h"
 #include "core/demarrage.h"
@@ -6,6 +7,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // French whatever the session's language: dates, numbers and Qt's own dialogs.
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   chargertraductions();
   QApplication::setApplicationName(QStringLiteral("bralo"));
   // No display name: Qt on X11 would append it to every caption the windows set themselves.
