@@ -308,6 +308,8 @@ void datrenc::inscr(int mode) {
   remplissage_ = false;
   centrer();
   g1_->setTopRow(std::max(1, active - g.nbequipes / 2 - 2));
+  // The cursor on an away team scrolled the grid while it was still narrow.
+  g1_->setLeftCol(1);
 }
 
 void datrenc::majrow(int row) {

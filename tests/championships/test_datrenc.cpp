@@ -118,6 +118,18 @@ TEST_F(FenetreDatrenc, BlocsCouleursEtEtats) {
   EXPECT_EQ(octets("JOURN05.BRL"), avant);
 }
 
+TEST_F(FenetreDatrenc, OuverteSurUneEquipeVisiteuseLaColonneDesReceveursSeVoit) {
+  fixtures::Championnat c = sixequipes();
+  ouvrir(c);
+  G().journee = 1;
+  G().nomequipe = c.match(1, 1).equipeext.trimmed();
+  RepondeurScripte r;
+  datrenc* w = charger();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->g1()->ActiveCol(), 6);
+  EXPECT_EQ(w->g1()->LeftCol(), 1);
+}
+
 TEST_F(FenetreDatrenc, LesSaisiesEcriventLeurSeulChamp) {
   horloge::fixerAujourdhui(QDate(2002, 8, 1));
   fixtures::Championnat c = sixequipes();
