@@ -1,6 +1,8 @@
 #include "platform/shell/aide.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -10,6 +12,33 @@
 namespace shell {
 namespace {
 QPointer<QTextBrowser> g_aide;
+
+// A window in front of a modal one is blocked and goes behind it: the help
+// window belongs to the modal window on screen, stacked above it and usable,
+// and goes back to being a window of its own when that one hides.
+void placerAide(QWidget* exclu = nullptr);
+
+class SuiviModal : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Hide && g_aide && g_aide->parentWidget() == o) placerAide(static_cast<QWidget*>(o));
+    return false;
+  }
+};
+
+void placerAide(QWidget* exclu) {
+  static SuiviModal suivi;
+  QWidget* m = QApplication::activeModalWidget();
+  if (m == exclu || m == g_aide) m = nullptr;
+  if (g_aide->parentWidget() == m) return;
+  const bool visible = g_aide->isVisible();
+  const QRect place = g_aide->geometry();
+  if (QWidget* ancien = g_aide->parentWidget()) ancien->removeEventFilter(&suivi);
+  g_aide->setParent(m, Qt::Window);
+  g_aide->setGeometry(place);
+  if (m) m->installEventFilter(&suivi);
+  if (visible) g_aide->show();
+}
 
 QString dossierAide(const QString& fichierAide) {
   // The help "file" stands for the folder of pages next to it.
@@ -39,8 +68,10 @@ QString afficherRubrique(const QString& fichierAide, int contexte) {
     g_aide->setSource(QUrl::fromLocalFile(page));
   else
     g_aide->setHtml(QStringLiteral("<h2>Aide de BRALO-II</h2><p>Cette rubrique n'est pas disponible.</p>"));
+  placerAide();
   g_aide->show();
   g_aide->raise();
+  g_aide->activateWindow();
   return page;
 }
 
