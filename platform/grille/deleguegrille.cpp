@@ -35,11 +35,6 @@ class EditeurTexte : public QLineEdit {
   int casse_;
 };
 
-bool texteDebordable(const FormatCellule& f) {
-  return !f.multiligne && f.orientation == 0 &&
-         (f.type == typecellule::texte || f.type == typecellule::statique);
-}
-
 }  // namespace
 
 DelegueGrille::DelegueGrille(Grille& grille, const StockCellules& stock, const PeintreCellules& peintre, QObject* parent)
@@ -69,7 +64,7 @@ void DelegueGrille::paint(QPainter* p, const QStyleOptionViewItem& option, const
     e.ligneenbas = !(apres >= 0 && s_.cellule(apres, j).texte == c.texte);
   }
   // Text running over empty neighbours on the right.
-  if (s_.feuille().debordement && vue && texteDebordable(f)) {
+  if (s_.feuille().debordement && vue && PeintreCellules::debordable(f)) {
     if (!c.texte.isEmpty()) {
       const int besoin = peintre_.largeurTexte(i, j);
       if (besoin > option.rect.width() && f.alignh == alignement::gauche) {
@@ -93,7 +88,7 @@ void DelegueGrille::paint(QPainter* p, const QStyleOptionViewItem& option, const
         if (s_.cellule(i, x).texte.isEmpty()) continue;
         const FormatCellule& fs = s_.formatCellule(i, x);
         const int besoin = peintre_.largeurTexte(i, x);
-        if (!texteDebordable(fs) || fs.alignh != alignement::gauche || gauche + besoin <= option.rect.left()) break;
+        if (!PeintreCellules::debordable(fs) || fs.alignh != alignement::gauche || gauche + besoin <= option.rect.left()) break;
         peintre_.peindreCellule(*p, option.rect, i, j, e);
         EtatCellule source;
         source.zonetexte = QRect(gauche, option.rect.top(), besoin, option.rect.height());

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <set>
 
 #include "platform/grille/grille.h"
 #include "platform/grille/peintrecellules.h"
@@ -191,10 +192,23 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
   etat.ligneenbas = false;
   const int h = s_.nbEntetesLignes(), k = s_.nbEntetesColonnes();
   std::vector<const Fusion*> faites;
-  const bool lignesparcellule = !s_.fusions().empty();
+  const bool lignesparcellule = !s_.fusions().empty() || fe.debordement;
   auto rect = [&](size_t a0, size_t a1, size_t b0, size_t b1) {
     return QRectF(QPointF(xs[b0], ys[a0]), QPointF(xs[b1], ys[a1])).toAlignedRect();
   };
+  // Drawn once every cell is filled, so that no neighbour's background covers them.
+  struct Trace {
+    QRect r;
+    bool haut, gauche;
+    int i, j;
+  };
+  std::set<std::pair<int, int>> sousletexte;  // cells whose right line a running text crosses
+  std::vector<Trace> traits;
+  struct Debord {
+    QRect zone;
+    int i, j;
+  };
+  std::vector<Debord> debords;
   for (size_t a = 0; a < ls.size(); ++a) {
     for (size_t b = 0; b < cs.size(); ++b) {
       const int i = ls[a], j = cs[b];
@@ -210,15 +224,46 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
       }
       const QRect r = rect(a, a1, b, b1);
       if (r.isEmpty()) continue;
-      if (ci < h || cj < k) peintre_->peindreEntete(p, r, ci, cj, etat);
-      else peintre_->peindreCellule(p, r, ci, cj, etat);
-      if (r_.quadrillage && lignesparcellule) {
-        p.setPen(QPen(trait, 0));
-        p.drawLine(r.topRight(), r.bottomRight());
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        if (a == 0) p.drawLine(r.topLeft(), r.topRight());
-        if (b == 0) p.drawLine(r.topLeft(), r.bottomLeft());
+      // A left-aligned text wider than its cell runs over the empty cells on its right, as on screen:
+      // drawn once every cell is filled, and not in its own cell.
+      EtatCellule e = etat;
+      if (fe.debordement && ci == i && cj == j && i >= h && j >= k && !s_.cellule(i, j).texte.isEmpty()) {
+        const FormatCellule& f = s_.formatCellule(i, j);
+        if (PeintreCellules::debordable(f) && f.alignh == alignement::gauche) {
+          const QFontMetricsF m(peintre_->police(s_.formatDe(i, j)), p.device());
+          const double besoin = m.horizontalAdvance(s_.cellule(i, j).texte) + 2 * PeintreCellules::marge;
+          size_t fin = b1;
+          while (fin < cs.size() && xs[fin] - xs[b] < besoin && s_.cellule(i, cs[fin]).texte.isEmpty() &&
+                 !(!s_.fusions().empty() && s_.fusionA(i, cs[fin])))
+            ++fin;
+          if (fin > b1) {
+            debords.push_back({rect(a, a1, b, fin), i, j});
+            for (size_t x = b; x + 1 < fin; ++x) sousletexte.insert({i, cs[x]});
+            e.textemasque = true;
+          }
+        }
       }
+      if (ci < h || cj < k) peintre_->peindreEntete(p, r, ci, cj, e);
+      else peintre_->peindreCellule(p, r, ci, cj, e);
+      if (r_.quadrillage && lignesparcellule) traits.push_back({r, a == 0, b == 0, i, j});
+    }
+  }
+  for (const Debord& d : debords) {
+    const FormatCellule& f = s_.formatCellule(d.i, d.j);
+    p.save();
+    p.setFont(peintre_->police(s_.formatDe(d.i, d.j)));
+    p.setPen(r_.couleurs ? peintre_->couleurTexte(d.i, d.j) : QColor(Qt::black));
+    p.drawText(d.zone.adjusted(PeintreCellules::marge, 1, -PeintreCellules::marge, -1), drapeauxAlignement(f),
+               s_.cellule(d.i, d.j).texte);
+    p.restore();
+  }
+  if (!traits.empty()) {
+    p.setPen(QPen(trait, 0));
+    for (const Trace& t : traits) {
+      if (!sousletexte.count({t.i, t.j})) p.drawLine(t.r.topRight(), t.r.bottomRight());
+      p.drawLine(t.r.bottomLeft(), t.r.bottomRight());
+      if (t.haut) p.drawLine(t.r.topLeft(), t.r.topRight());
+      if (t.gauche) p.drawLine(t.r.topLeft(), t.r.bottomLeft());
     }
   }
   // Without merged cells the grid lines run across the whole page: far fewer strokes.

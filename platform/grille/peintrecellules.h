@@ -51,6 +51,10 @@ class PeintreCellules {
   int hauteurTexte(int i, int j) const;
 
   static constexpr int marge = 3;
+  // A text that may run over empty neighbours on the right when the sheet allows it.
+  static bool debordable(const FormatCellule& f) {
+    return !f.multiligne && f.orientation == 0 && (f.type == typecellule::texte || f.type == typecellule::statique);
+  }
 
  private:
   void peindreContenu(QPainter& p, const QRect& r, int i, int j, const FormatCellule& f, const QColor& texte,

@@ -166,3 +166,37 @@ TEST_F(Pages, UnTableauCentreLEstEntreLesDeuxBords) {
   ASSERT_GE(droite, gauche);
   EXPECT_NEAR(gauche, page.width() - 1 - droite, 2);
 }
+
+namespace {
+
+QImage premierepage(const Grille& g, const ReglagesImpression& r) {
+  MiseEnPage m(g.stock(), r, a4);
+  QImage page(int(a4.width() / 20), int(a4.height() / 20), QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter p(&page);
+  m.peindre(p, 0, 72);
+  return page;
+}
+
+}  // namespace
+
+TEST_F(Pages, UnTexteQuiDebordeSImprimeSurSesVoisinesVides) {
+  g.setMaxRows(2);
+  g.setColWidth(-1, 1000);
+  g.SetText(1, 1, "Un texte plus long");
+  g.SetText(1, 2, "");
+  r.quadrillage = false;
+  r.entetescolonnes = r.enteteslignes = false;
+  auto encre = [&] {
+    const QImage page = premierepage(g, r);
+    int n = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x)
+        if (qGray(page.pixel(x, y)) < 128) ++n;
+    return n;
+  };
+  // Cut at its cell's edge, then whole: "plus long" adds its ink.
+  const int coupe = encre();
+  g.setAllowCellOverflow(true);
+  EXPECT_GT(encre(), coupe + 20);
+}
