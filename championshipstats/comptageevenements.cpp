@@ -9,7 +9,8 @@ namespace comptageevenements {
 
 namespace {
 
-bool blancevenements(const QString& t) { return t.trimmed().isEmpty(); }
+// A record never written reads as zero bytes: a name ends at its first NUL.
+bool blancevenements(const QString& t) { return nettoyerchaine(t).trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -30,7 +31,7 @@ std::array<int, 7> compterfeuille(const EquipRec& f, const Options& o, bool parj
     } else if (!parjour) {
       continue;
     }
-    const QString code = f.codessortie[i].trimmed();
+    const QString code = nettoyerchaine(f.codessortie[i]).trimmed();
     if (sortant) {
       if (code == QLatin1String("C") && o.typestat != rouges && !o.rougesinclus) continue;
       ++n[sorties - 1];

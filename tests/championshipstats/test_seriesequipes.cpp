@@ -5,7 +5,8 @@
 #include "championshipstats/seriesequipes.h"
 #include "support/impression.h"
 
-using namespace seriesequipes;
+// Inside the namespace: the files of a folder are compiled together.
+namespace seriesequipes {
 
 namespace {
 
@@ -170,3 +171,5 @@ TEST(SeriesEquipes, ConditionEcrite) {
   EXPECT_EQ(tr(marques, QChar(), 0), marques);
   EXPECT_EQ(tr("Victoires consécutives", '>', 4), "Victoires consécutives");
 }
+
+}  // namespace seriesequipes
