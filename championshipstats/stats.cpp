@@ -35,7 +35,7 @@ namespace {
 const QString libellestats = QStringLiteral("\"Records\" de stats.");
 constexpr uint32_t blancstats = 0xFFFFFF, noirstats = 0, bleustats = 0xFF0000, jaunestats = 0x00FFFF;
 constexpr int hautbarrestats = 40;  // toolbar, pixels
-constexpr int largeurl1stats = 300;
+constexpr int largeurl1stats = 350;
 
 const BoutonBarre boutonsstats[] = {{1, QStyle::SP_FileIcon, "Imprimer"},
                                     {3, QStyle::SP_FileDialogDetailedView, "Configuration de la grille"},
@@ -65,7 +65,7 @@ void couleurstats(Grille& g, int c, int r, uint32_t fond, uint32_t texte) {
 stats::stats() : FenetreGrille<FenetreDialogue>(QStringLiteral("stats")) {
   setWindowTitle(QStringLiteral("Records (séries) des Equipes"));
   setModal(true);
-  resize(860, 600);
+  resize(900, 620);
   construire();
   construirepanneau();
   grille(g1_, QString());
@@ -90,7 +90,10 @@ void stats::construire() {
   l1_ = new QListWidget(this);
   l1_->setObjectName(QStringLiteral("l1"));
   l1_->resize(largeurl1stats, 400);
-  connect(l1_, &QListWidget::currentRowChanged, this, [this](int r) {
+  // The user's choice, by mouse or keys; the current row the list takes with the focus is none.
+  connect(l1_, &QListWidget::itemSelectionChanged, this, [this] {
+    const int r = l1_->currentRow();
+    if (r < 0 || l1_->selectedItems().isEmpty()) return;
     souspiege(QStringLiteral("\"l1_ItemClick\" de stats."), [this, r] { choisir(r + 1); });
   });
 
@@ -462,7 +465,7 @@ void stats::graphique() {
 }
 
 bool stats::fermetureacceptee() {
-  if (!mh_->isVisible()) return true;
+  if (mh_->isHidden()) return true;
   mh_->hide();
   clubchoisi_.clear();
   return false;

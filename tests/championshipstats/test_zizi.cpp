@@ -104,7 +104,8 @@ class Evenements : public FenetreClassement {
   // Four teams over 4 days; sheets for NICE and LENS only. NICE at home on
   // days 1 and 3, away on 2 and 4; LENS away on 1 and 3, home on 2; BREST
   // idle on day 4 (METZ plays NICE, LENS and BREST do not meet).
-  void saison(int duree = 90) {
+  // quatre: METZ and BREST keep sheets too, one booking each at home.
+  void saison(bool quatre = false) {
     fixtures::Championnat c({"NICE", "LENS", "METZ", "BREST"});
     c.journee(1, {{"NICE", "LENS", "2", "1"}, {"METZ", "BREST", "0", "0"}});
     c.journee(2, {{"LENS", "NICE", "1", "1"}, {"BREST", "METZ", "3", "F"}});
@@ -122,10 +123,13 @@ class Evenements : public FenetreClassement {
     c.buts("NICE", 1, {10, 45, 80, 0});
     c.buts("LENS", 1, {30});
     c.buts("NICE", 2, {70});
+    if (quatre) {
+      c.feuille("METZ", 1).avertis[0] = "J";
+      c.feuille("BREST", 2).avertis[0] = "K";
+    }
     c.ouvrir(d.racine());
     Globales& g = G();
     g.derjournee = 4;
-    g.dureemitemps = int16_t(duree / 2);
     g.enrreglages.couleurfondsuivie() = 65535;
     g.enrreglages.couleurtextesuivie() = 255;
   }
@@ -139,7 +143,11 @@ class Evenements : public FenetreClassement {
     fenetre_ = w;
     return w;
   }
-  static void relacher(BoutonImage* b) { Q_EMIT b->relache(Qt::LeftButton, {}); }
+  // A click: pressed, then released.
+  static void relacher(BoutonImage* b) {
+    Q_EMIT b->appuye(Qt::LeftButton, {});
+    Q_EMIT b->relache(Qt::LeftButton, {});
+  }
   static void jour(zizi* w, int i, int j) {
     w->cb(i)->setCurrentIndex(j - 1);
     Q_EMIT w->cb(i)->activated(j - 1);
@@ -184,7 +192,6 @@ TEST_F(Evenements, FenetreTotauxPourcentagesTriEtCouleurs) {
   EXPECT_EQ(w->cb(0)->currentText(), "1");
   EXPECT_EQ(w->cb(1)->currentText(), "4");
   EXPECT_FALSE(w->bouton(1)->isEnabled());
-  Q_EMIT w->cmd()->appuye(Qt::LeftButton, {});
   relacher(w->cmd());
   Grille* g = w->g1();
   EXPECT_FALSE(w->cmd()->isVisibleTo(w));
@@ -283,6 +290,29 @@ TEST_F(Evenements, OptionsVisiblesCamembertEtRienACompter) {
   EXPECT_EQ(colonne(w->g1(), 6), QStringList({"0", "0"}));
   EXPECT_EQ(w->g1()->GetText(3, -999), "");
   EXPECT_EQ(w->g1()->GetText(7, -999), "");
+}
+
+TEST_F(Evenements, CamembertDeLEquipeActive) {
+  saison(true);
+  G().journee = 4;
+  zizi* w = ouvrir();
+  relacher(w->cmd());
+  EXPECT_EQ(colonne(w->g1(), 1), QStringList({"Nice", "Lens", "Metz", "Brest"}));
+  w->g1()->SetActiveCell(1, 2);
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "graphi2", {}, [&](const ui::Boite&, QDialog*) {
+                const Globales& g = G();
+                EXPECT_EQ(g.paramgraph, QVector<int16_t>({2, 4, 2, 1, 0, 1}));
+                EXPECT_EQ(g.textesgraph.mid(1, 2), QStringList({"4 Carton Jaunes\npour Lens", "7 pour le reste\ndes équipes"}));
+                EXPECT_EQ(g.textesgraph2.mid(1, 2), QStringList({"4", "7"}));
+                EXPECT_EQ(g.valeursgraph[1][1], 14);
+                EXPECT_EQ(g.valeursgraph[2][1], 11);
+                const ModeleGraphique& m = graphi2::existante()->graph1()->modele();
+                EXPECT_EQ(m.titre(), "Carton Jaunes  (Lens)");
+                EXPECT_EQ(m.titreBas(), "11 Carton Jaunes au total\n\n(Journées 1 à 4)");
+                EXPECT_TRUE(m.attribut(1, 1));
+              }});
+  w->bouton(6)->trigger();
 }
 
 TEST_F(Evenements, FenetreSansJourneeJouee) {
