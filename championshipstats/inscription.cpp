@@ -1,15 +1,17 @@
 #include "championshipstats/inscription.h"
 
+#include "championshipstats/stats.h"
+#include "championshipstats/zizi.h"
 #include "core/fenetres.h"
 
 void inscrirestatistiqueschampionnat() {
+  fenetres::inscrire(QStringLiteral("stats"), [] { return new stats; });
+  fenetres::inscrire(QStringLiteral("zizi"), [] { return new zizi; });
   fenetres::inscrireprovisoires({{"points", "Statistiques par Points"},
                                  {"tt", "Classements"},
                                  {"vutot", "Vue d'ensemble des résultats"},
                                  {"journtotal", "Vue globale d'une journée"},
-                                 {"stats", "Records (séries) des Equipes"},
                                  {"compar", "Comparaison de 2 équipes"},
-                                 {"zizi", "Tris divers"},
                                  {"listeq2", "Statistiques diverses"},
                                  {"chapmtotal", "Totalité du championnat"}});
 }

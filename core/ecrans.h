@@ -91,6 +91,9 @@ inline constexpr std::array table = {
   Ecran{"sysjeu", -1, "", zones(138)},
   Ecran{"terrain", -1, "", zones(139, 140, 141)},
   Ecran{"honneur", -1, "", zones(72, 73, 180, 181, 182, 192)},
+  // championshipstats
+  Ecran{"stats", -1, "", zones(133, 134, 164, 194)},
+  Ecran{"zizi", -1, "", zones(156, 157)},
 };
 // clang-format on
 
