@@ -121,6 +121,9 @@ TEST_F(FenetreJox, UnNomTapeVaAuFichierQuandOnQuitteLaLigne) {
   EXPECT_EQ(champ(3, 0, 25), texte("Martin", 25));
   w->ouvr();  // the heading counts again when the list is read again
   EXPECT_EQ(w->g3()->GetText(1, 0), "Joueurs  (1)");
+  // Typing over a name replaces it.
+  taper(w->g3(), 1, 3, "lef");
+  EXPECT_EQ(w->g3()->GetText(1, 3), "Lef");
 
   // Refused in a surname, with the message; accepted: ç ù ê, and anything in the card.
   {
