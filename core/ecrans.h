@@ -91,6 +91,8 @@ inline constexpr std::array table = {
   Ecran{"sysjeu", -1, "", zones(138)},
   Ecran{"terrain", -1, "", zones(139, 140, 141)},
   Ecran{"honneur", -1, "", zones(72, 73, 180, 181, 182, 192)},
+  // club
+  Ecran{"amical", 21, "*", zones(5, 6, 7)},
 };
 // clang-format on
 
