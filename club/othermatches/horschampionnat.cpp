@@ -143,7 +143,7 @@ QVector<Ligne> liste(const QVector<ButCoupesRec>& lignes, const QVector<CoupesRe
   QVector<Ligne> r;
   for (const ButCoupesRec& l : lignes) {
     if (!retenue(l, lettre)) continue;
-    Ligne x{l.buteur, l.type, {}, {}, {}, {}};
+    Ligne x{enleverblancsdroite(l.buteur), l.type, {}, {}, {}, {}};
     const auto m = std::find_if(matchs.begin(), matchs.end(),
                                 [&](const CoupesRec& c) { return c.numeromatch == l.numeromatch; });
     if (l.numeromatch != 0 && m != matchs.end()) {

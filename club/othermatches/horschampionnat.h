@@ -65,7 +65,7 @@ struct Rang {
 // of first appearance. A blank name is one row with an empty name.
 QVector<Rang> classement(const QVector<ButCoupesRec>& lignes, const QString& lettre);
 
-// One line of the scorer list: the name as stored, its letter, and the match's
+// One line of the scorer list: the name as stored less its trailing blanks, its letter, and the match's
 // date, nature, result and "3 - 1"; a line of no match has empty match cells.
 struct Ligne {
   QString buteur, type, date, nature, resultat, score;

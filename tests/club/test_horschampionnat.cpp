@@ -114,7 +114,7 @@ TEST(HorsChampionnat, ListeAvecLeMatchDeChaqueLigne) {
   const QVector<ButCoupesRec> l{lignehc("Roux ", "C", 4), lignehc("Orphelin", "C", 9), lignehc("Autre", "A", 4)};
   const QVector<hc::Ligne> liste = hc::liste(l, {CoupesRec(), m}, hc::lettre(1));
   ASSERT_EQ(liste.size(), 2);
-  EXPECT_EQ(liste[0].buteur, "Roux ");
+  EXPECT_EQ(liste[0].buteur, "Roux");
   EXPECT_EQ(liste[0].nature, "Coupe de France");
   EXPECT_EQ(liste[0].score, "3 - 1");
   EXPECT_EQ(liste[1].date, "");  // no match of that number: the match cells stay empty
