@@ -53,7 +53,7 @@ const std::array<const char*, 8> bullesamical{
 amical::amical() : FenetreGrille<FenetreDialogue>(QStringLiteral("amical")) {
   setModal(false);
   setMouseTracking(true);
-  resize(900, 600);
+  resize(1120, 620);
   construire();
   zonetexture(this, 5, 1);
   zonetexture(cach_[0], 6);

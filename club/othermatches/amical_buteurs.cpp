@@ -47,7 +47,7 @@ void amical::construirepanneau0() {
   p->setObjectName(QStringLiteral("cach0"));
   p->setFrameShape(QFrame::Box);
   p->setAutoFillBackground(true);
-  p->setGeometry(500, 90, 330, 420);
+  p->setGeometry(770, 90, 330, 420);
   p->installEventFilter(this);
   boug_[0] = new QLabel(QStringLiteral("Buteurs du match sélectionné"), p);
   boug_[0]->setObjectName(QStringLiteral("boug0"));

@@ -43,8 +43,9 @@ void amical::construirepanneau1() {
           [this] { souspiege(libelleclassementamical, [this] { fermerpanneau(1); }); });
   shape1_ = new QFrame(p);
   shape1_->setObjectName(QStringLiteral("Shape1"));
-  shape1_->setFrameShape(QFrame::HLine);
+  shape1_->setFrameShape(QFrame::NoFrame);
   shape1_->setGeometry(0, 22, 2000, 34);
+  shape1_->lower();
   cb_ = new QComboBox(p);
   cb_->setObjectName(QStringLiteral("cb"));
   for (const char* e : hc::genres) cb_->addItem(QString::fromUtf8(e));
@@ -67,7 +68,7 @@ void amical::construirepanneau1() {
   g.setMaxCols(6);
   g.setMaxRows(0);
   const std::array<const char*, 6> entetes{"Buteurs", "Nb", "Dates", "Nature", "R", "Scores"};
-  const std::array<int, 6> largeurs{2300, 600, 1200, 2600, 400, 900};
+  const std::array<int, 6> largeurs{1900, 550, 1200, 2600, 400, 900};
   for (int c = 1; c <= 6; ++c) {
     g.SetText(c, 0, QString::fromUtf8(entetes[size_t(c - 1)]));
     g.setColWidth(c, largeurs[size_t(c - 1)]);
