@@ -1,10 +1,11 @@
 #include "club/inscription.h"
 
+#include "club/othermatches/amical.h"
 #include "core/fenetres.h"
 
 void inscrireclub() {
-  fenetres::inscrireprovisoires({{"amical", "Matchs hors championnat"},
-                                 {"Syntclub", "Résultats du club"},
+  fenetres::inscrire(QStringLiteral("amical"), [] { return new amical; });
+  fenetres::inscrireprovisoires({{"Syntclub", "Résultats du club"},
                                  {"resuclub", "Statistiques du club"},
                                  {"leclub", "Le Club"}});
 }

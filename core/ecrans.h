@@ -94,6 +94,8 @@ inline constexpr std::array table = {
   // championshipstats
   Ecran{"stats", -1, "", zones(133, 134, 164, 194)},
   Ecran{"zizi", -1, "", zones(156, 157)},
+  // club
+  Ecran{"amical", 21, "*", zones(5, 6, 7)},
 };
 // clang-format on
 

@@ -76,4 +76,14 @@ std::optional<QVector<JoueursRec>> joueurs(int equipe, const QString& dossier) {
   return lireplage<JoueursRec>(fichier(nomFichierNumerote("J", equipe), dossier), 1, JoueursRec::nbjoueurs);
 }
 
+std::optional<QVector<ButCoupesRec>> butscoupes(int equipe, const QString& dossier) {
+  if (equipe < 1) return std::nullopt;
+  const QString chemin = fichier(nomFichierNumerote("ButCoupes", equipe), dossier);
+  if (chemin.isEmpty()) return std::nullopt;
+  const qint64 n = QFileInfo(chemin).size() / ButCoupesRec::longueur;
+  if (n < 1) return QVector<ButCoupesRec>();
+  // A Long count of records could pass any table: bounded before anything is allocated.
+  return lireplage<ButCoupesRec>(chemin, 1, int(std::min<qint64>(n, 1 << 20)));
+}
+
 }  // namespace lecturesprivees

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/butcoupesrec.h"
 #include "core/butrec.h"
 #include "core/classemrec.h"
 #include "core/equiprec.h"
@@ -39,5 +40,9 @@ std::optional<QVector<EquipRec>> feuilles(int equipe, int premier, int dernier, 
 
 // Team e's players file, its 65 records; nullopt when missing.
 std::optional<QVector<JoueursRec>> joueurs(int equipe, const QString& dossier = {});
+
+// Team e's scorer lines of the matches outside the championship ("ButCoupes"),
+// its whole records; nullopt when the team has no such file.
+std::optional<QVector<ButCoupesRec>> butscoupes(int equipe, const QString& dossier = {});
 
 }  // namespace lecturesprivees

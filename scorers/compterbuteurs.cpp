@@ -1,6 +1,5 @@
 #include "scorers/compterbuteurs.h"
 
-#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 
@@ -9,7 +8,7 @@
 #include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/journees.h"
-#include "core/lectureprivee.h"
+#include "core/lecturesprivees.h"
 #include "core/textes.h"
 #include "scorers/buts.h"
 
@@ -66,12 +65,7 @@ void ajouterequipe(QVector<Ligne>& lignes, const QString& equipe, const QVector<
   }
 }
 
-std::optional<QVector<ButCoupesRec>> lirecoupes(int equipe) {
-  const QString chemin = cheminCourant(nomFichierNumerote("ButCoupes", equipe));
-  const QFileInfo i(chemin);
-  if (!i.isFile()) return std::nullopt;
-  return lireprive<ButCoupesRec>(chemin, 1, int(i.size() / ButCoupesRec::longueur));
-}
+std::optional<QVector<ButCoupesRec>> lirecoupes(int equipe) { return lecturesprivees::butscoupes(equipe); }
 
 QString nomequipe(int equipe) {
   ClassemRec r;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <random>
 
+#include "club/othermatches/horschampionnat.h"
 #include "core/absentsrec.h"
 #include "core/butcoupesrec.h"
 #include "core/buteurs.h"
@@ -35,6 +36,7 @@
 #include "core/journees.h"
 #include "core/journrec.h"
 #include "core/lectureprivee.h"
+#include "core/lecturesprivees.h"
 #include "core/ljxrec.h"
 #include "core/loupesrec.h"
 #include "core/parametres.h"
@@ -613,6 +615,29 @@ int main(int argc, char** argv) {
                        buts::lignesloupes(r);
                        buts::rienenregistre(r);
                      }
+                   }});
+
+  // The other matches CoupesNN with their scorers ButCoupesNN: the ranking and
+  // the list of every kind, the rows a window shows.
+  QVector<CoupesRec> autresmatchs(3);
+  for (int i = 0; i < autresmatchs.size(); ++i) {
+    autresmatchs[i].date = QStringLiteral("0%1/09/2004").arg(i + 1);
+    autresmatchs[i].nature = QStringLiteral("Coupe de France");
+    autresmatchs[i].butspour = QStringLiteral("3");
+    autresmatchs[i].numeromatch = int16_t(i + 1);
+  }
+  const QByteArray matchsautres = octetsde(autresmatchs);
+  table.push_back({"autresmatchs", "matchs hors championnat et leurs buteurs (Coupes, ButCoupes)", 1, [&] {
+                     const QString cm = chemin(QStringLiteral("Coupes01.BRL"));
+                     ecrirefichier(cm, muterenregistrements(matchsautres));
+                     ecrirefichier(chemin(QStringLiteral("ButCoupes01.BRL")), muterenregistrements(butscoupes));
+                     const QVector<CoupesRec> m = horschampionnat::lirematchs(cm);
+                     const QVector<ButCoupesRec> b = lecturesprivees::butscoupes(1).value_or(QVector<ButCoupesRec>());
+                     for (int k = 0; k < 5; ++k) {
+                       horschampionnat::classement(b, horschampionnat::lettre(k));
+                       horschampionnat::liste(b, m, horschampionnat::lettre(k));
+                     }
+                     for (const CoupesRec& r : m) horschampionnat::match(horschampionnat::cellules(r));
                    }});
 
   // Careers: a player's file in the common folder's Joueurs, shown on the

@@ -1,0 +1,388 @@
+// The other matches window driven as the user does: the editing rules of the
+// matches grid, saving and closing (with both files on disk, a full disk,
+// a sorted grid), deleting a match with its scorers, the scorers panel with
+// drops from the player picker, and the ranking panel.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMimeData>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "club/othermatches/amical.h"
+#include "core/boutonimage.h"
+#include "core/ecrans.h"
+#include "core/fenetres.h"
+#include "core/fichiersdonnees.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/sources.h"
+#include "core/tables.h"
+#include "fixtures/championnat.h"
+#include "platform/glisser/glisser.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+#include "scorers/compterbuteurs.h"
+#include "support/panne.h"
+#include "support/repondeur.h"
+
+namespace hc = horschampionnat;
+
+namespace {
+
+QByteArray recam(const char* date, const char* nature, const char* type, const char* r, const char* bp,
+                 const char* bc, const char* adv, int16_t numero) {
+  QByteArray b = QByteArray(date).leftJustified(10, ' ') + QByteArray(nature).leftJustified(25, ' ') +
+                 QByteArray(type).leftJustified(1, ' ') + QByteArray(r).leftJustified(1, ' ') +
+                 QByteArray(bp).leftJustified(3, ' ') + QByteArray(bc).leftJustified(3, ' ') +
+                 QByteArray(adv).leftJustified(25, ' ');
+  b.append(char(numero & 0xff)).append(char(numero >> 8)).append(2, '\0');
+  return b;
+}
+
+QByteArray butam(const char* nom, const char* type, int16_t numero) {
+  QByteArray b = QByteArray(nom).leftJustified(25, ' ') + QByteArray(type).leftJustified(1, ' ');
+  return b.append(char(numero & 0xff)).append(char(numero >> 8));
+}
+
+class Amical : public fixtures::TestChampionnat {
+ protected:
+  void SetUp() override {
+    fixtures::TestChampionnat::SetUp();
+    fixtures::Championnat c({"NICE", "LENS", "METZ", "BREST"});
+    c.journee(1, {{"NICE", "LENS", "", ""}, {"METZ", "BREST", "", ""}});
+    c.ouvrir(d.racine());
+    remplirtables();
+    Globales& g = G();
+    g.dossierimages = ressourcesdessources() + "/images/";
+    g.nomequipe = "NICE";
+    g.numequipe = 1;
+  }
+  void TearDown() override {
+    ecran::marquer(ecran::numero("amical"), false);
+    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    fixtures::TestChampionnat::TearDown();
+  }
+  amical* ouvrirfenetre() {
+    if (!ouvrircoupes()) return nullptr;
+    auto* w = qobject_cast<amical*>(fenetres::afficher("amical"));
+    EXPECT_NE(w, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    return w;
+  }
+  // Keys typed into a cell, as the user types them.
+  static void taper(Grille* g, int col, int row, const QString& texte) {
+    g->window()->activateWindow();
+    g->SetActiveCell(col, row);
+    g->vue()->setFocus();
+    for (QChar c : texte) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  // The user's move into a cell with the keyboard (LeaveCell runs), from the cell on its left.
+  static void entrer(Grille* g, int col, int row) {
+    g->window()->activateWindow();
+    g->SetActiveCell(col - 1, row);
+    g->vue()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  }
+  static void deposer(Grille* g, int col, int row, const QString& etiquette, const QString& nom) {
+    QTableView* v = g->vue();
+    const QPoint p = v->visualRect(v->model()->index(row - 1, col - 1)).center();
+    std::unique_ptr<QMimeData> m(glisser::donnees(etiquette, nom));
+    QDragEnterEvent entre(p, Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v->viewport(), &entre);
+    QDragMoveEvent survol(p, Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v->viewport(), &survol);
+    QDropEvent depot(p, Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v->viewport(), &depot);
+  }
+  static void remplir(Grille* g, int row, const QStringList& cellules) {
+    for (int c = 0; c < cellules.size(); ++c) g->SetText(c + 1, row, cellules[c]);
+  }
+  bool modifiee() const { return ecran::modifiee(ecran::numero("amical")); }
+  QStringList buteurs() const {
+    QStringList r;
+    const QByteArray b = d.lire("ButCoupes01.BRL");
+    for (int i = 0; i + 28 <= b.size(); i += 28)
+      r << QString::fromLatin1(b.mid(i, 25)).trimmed() + "/" + QChar(b[i + 25]) + "/" +
+               QString::number(uint8_t(b[i + 26]) | (uint8_t(b[i + 27]) << 8));
+    return r;
+  }
+  RepondeurScripte aucun;  // a box no test expects fails it
+};
+
+TEST_F(Amical, SansFichierOnLeCreeEtLaGrilleAUneLigneVide) {
+  {
+    RepondeurScripte r;
+    r.message("n'existe pas.", ui::reponse::Non);
+    EXPECT_FALSE(ouvrircoupes());
+  }
+  EXPECT_FALSE(QFileInfo::exists(d.chemin("Coupes01.BRL")));
+  RepondeurScripte r;
+  r.message(QString::fromUtf8("Le fichier \"Coupes, matchs amicaux, etc...\" n'existe pas."), ui::reponse::Oui);
+  amical* w = ouvrirfenetre();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Matchs hors championnat de Nice");
+  EXPECT_EQ(w->g1()->MaxRows(), 1);
+  EXPECT_EQ(G().numecran, 21);
+  EXPECT_FALSE(modifiee());
+  w->close();  // nothing typed: no question
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(fenetres::estchargee("amical"));
+}
+
+TEST_F(Amical, TrameDeLaNatureDesNumerosEtDesButs) {
+  d.ecrire("Coupes01.BRL", recam("01/09/2004", "Amical", "A", "G", "2", "0", "Metz", 1) +
+                               recam("08/09/2004", "Amical", "A", "P", "0", "1", "Lens", 2) +
+                               recam("15/09/2004", "Amical", "A", "N", "1", "1", "Brest", 4) + recam("", "", "", "", "", "", "", 0));
+  amical* w = ouvrirfenetre();
+  Grille* g = w->g1();
+  ASSERT_EQ(g->MaxRows(), 4);
+  EXPECT_EQ(g->GetText(8, 3), "4");
+  g->saisir(2, 4, "Coupe de France");
+  EXPECT_EQ(g->GetText(3, 4), "C");
+  EXPECT_EQ(g->GetText(8, 4), "3");  // 1, 2 and 4 in use
+  EXPECT_EQ(g->ActiveCol(), 3);
+  EXPECT_EQ(g->ActiveRow(), 4);
+  EXPECT_TRUE(modifiee());
+  g->SetText(4, 4, "N");
+  g->saisir(5, 4, "3");  // a draw: BC follows, and no reminder for an empty BP
+  EXPECT_EQ(g->GetText(6, 4), "3");
+  // BP 2 changed to 3 on the first row: the reminder.
+  entrer(g, 5, 1);
+  RepondeurScripte r;
+  r.message(QString::fromUtf8("Vous avez modifié le nombre de buts marqués.\r\n"
+                              "N'oubliez pas, le cas échéant, de modifier le fichier des buteurs."));
+  g->saisir(5, 1, "3");
+  ASSERT_EQ(r.vues.size(), 1u);
+  EXPECT_EQ(r.vues[0].titre, "BRALO-II");
+  EXPECT_EQ(g->GetText(6, 1), "0");  // not a draw
+}
+
+TEST_F(Amical, EnregistrerTroisLignesDontUneVideEtRouvrir) {
+  d.ecrire("Coupes01.BRL", {});
+  amical* w = ouvrirfenetre();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  g->saisir(7, 1, "AS SAINT-JEAN-DE-LA-RUELLE-XX");  // 30 characters
+  g->setMaxRows(3);
+  g->saisir(2, 3, "Tournois Pupilles");
+  EXPECT_EQ(g->GetText(8, 3), "2");
+  w->bouton(1)->trigger();
+  EXPECT_FALSE(modifiee());
+  const QByteArray b = d.lire("Coupes01.BRL");
+  ASSERT_EQ(b.size(), 216);
+  EXPECT_EQ(b.mid(43, 25), "AS SAINT-JEAN-DE-LA-RUELL");
+  EXPECT_EQ(b.mid(68, 2), QByteArray("\x01\x00", 2));
+  EXPECT_EQ(b.mid(72, 72), QByteArray(68, ' ') + QByteArray(4, '\0'));
+  EXPECT_EQ(b.mid(144 + 35, 1), "T");
+  EXPECT_TRUE(QFileInfo::exists(d.chemin("Amic1.V07")));
+  w->close();
+  QCoreApplication::processEvents();
+  w = ouvrirfenetre();
+  g = w->g1();
+  ASSERT_EQ(g->MaxRows(), 3);
+  EXPECT_EQ(g->GetText(7, 2), "");
+  EXPECT_EQ(g->GetText(8, 2), "");
+  EXPECT_EQ(g->GetText(2, 3), "Tournois Pupilles");
+  g->setCol(8);
+  g->setRow(1);
+  EXPECT_TRUE(g->ColHidden());
+}
+
+TEST_F(Amical, FermerApresUnChangementOuiReecritLesDeuxFichiers) {
+  d.ecrire("Coupes01.BRL", recam("01/09/2004", "Amical", "A", "G", "2", "0", "Metz", 1));
+  amical* w = ouvrirfenetre();
+  w->g1()->saisir(7, 1, "Lens");
+  RepondeurScripte r;
+  r.message(QString::fromUtf8("Des changements n'ont pas été validés.\r\nVoulez-vous les enregistrer ?"),
+            ui::reponse::Oui);
+  w->close();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(r.vues.size(), 1u);
+  EXPECT_EQ(r.vues[0].titre, "Quitter");
+  EXPECT_FALSE(fenetres::estchargee("amical"));
+  EXPECT_EQ(d.lire("Coupes01.BRL").mid(43, 4), "Lens");
+  EXPECT_TRUE(QFileInfo::exists(d.chemin("Amic1.V07")));
+}
+
+TEST_F(Amical, UnDisquePleinLaisseLesDeuxFichiersEtLeDit) {
+  d.ecrire("Coupes01.BRL", recam("01/09/2004", "Amical", "A", "G", "2", "0", "Metz", 1));
+  amical* w = ouvrirfenetre();
+  w->bouton(1)->trigger();
+  const QByteArray coupes = d.lire("Coupes01.BRL"), grille = d.lire("Amic1.V07");
+  ASSERT_FALSE(grille.isEmpty());
+  Grille* g = w->g1();
+  g->setMaxRows(40);
+  for (int r = 2; r <= 40; ++r) remplir(g, r, {"02/09/2004", QString(25, 'n'), "D", "G", "9", "9", QString(25, 'a')});
+  g->saisir(7, 1, "Lens");
+  RepondeurScripte r;
+  r.message(QString::fromUtf8("Le disque est plein."));
+  {
+    LimiteTaille limite(rlim_t(grille.size() + 200));
+    w->bouton(1)->trigger();
+  }
+  ASSERT_EQ(r.vues.size(), 1u);
+  EXPECT_TRUE(modifiee());
+  EXPECT_EQ(d.lire("Coupes01.BRL"), coupes);
+  EXPECT_EQ(d.lire("Amic1.V07"), grille);
+  EXPECT_EQ(QDir(d.racine()).entryList({"*nouveau*", ".brouillon*"}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
+TEST_F(Amical, UneGrilleFiltreeDemandeAvantDEtreEnregistreeEnFermant) {
+  d.ecrire("Coupes01.BRL", recam("01/09/2004", "Amical", "A", "G", "2", "0", "Metz", 1) +
+                               recam("08/09/2004", "Coupe", "C", "P", "0", "1", "Lens", 2));
+  amical* w = ouvrirfenetre();
+  Grille* g = w->g1();
+  g->saisir(7, 2, "Brest");
+  g->SetActiveCell(3, 1);
+  w->bouton(21)->trigger();  // filter on "A": row 2 hidden
+  EXPECT_EQ(w->grilletriee(), -1);
+  EXPECT_EQ(w->nbl()->text(), "1");
+  RepondeurScripte r;
+  r.message(QString::fromUtf8("Attention !!  Cette grille a été triée ou filtrée."), ui::reponse::Oui);
+  w->close();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(r.vues.size(), 1u);
+  EXPECT_EQ(r.vues[0].titre, QString::fromUtf8("Palmarès"));
+  EXPECT_EQ(r.vues[0].style & ui::style::DefautBouton2, ui::style::DefautBouton2);
+  const QByteArray b = d.lire("Coupes01.BRL");
+  ASSERT_EQ(b.size(), 144);  // the hidden row is written too
+  EXPECT_EQ(b.mid(72 + 43, 5), "Brest");
+}
+
+TEST_F(Amical, SupprimerUnMatchEnleveSesButeurs) {
+  d.ecrire("Coupes01.BRL", recam("01/09/2004", "Amical", "A", "G", "2", "0", "Metz", 1) +
+                               recam("08/09/2004", "Coupe", "C", "G", "1", "0", "Lens", 2));
+  d.ecrire("ButCoupes01.BRL", butam("ROUX", "A", 1) + butam("PETIT", "C", 2) + butam("ROUX", "A", 1));
+  amical* w = ouvrirfenetre();
+  Grille* g = w->g1();
+  g->SetActiveCell(2, 1);
+  {
+    RepondeurScripte r;
+    r.message(QString::fromUtf8("Attention, les buteurs éventuels de ce match seront définitivement supprimés."),
+              ui::reponse::Annuler);
+    w->bouton(12)->trigger();
+  }
+  EXPECT_EQ(g->MaxRows(), 2);
+  EXPECT_EQ(buteurs().size(), 3);
+  RepondeurScripte r;
+  r.message(QString::fromUtf8("Attention, les buteurs éventuels"), ui::reponse::OK);
+  w->bouton(12)->trigger();
+  ASSERT_EQ(r.vues[0].titre, "Supprimer");
+  EXPECT_EQ(g->MaxRows(), 1);
+  EXPECT_EQ(buteurs(), QStringList({"PETIT/C/2"}));
+  EXPECT_TRUE(modifiee());  // the match leaves the file at the next save, which closing offers
+}
+
+TEST_F(Amical, LesButeursDuMatchRemplacesALaFinDuFichier) {
+  d.ecrire("Coupes01.BRL", recam("01/09/2004", "Coupe de France", "C", "G", "3", "1", "Metz", 4) +
+                               recam("08/09/2004", "Amical", "A", "G", "", "", "Lens", 2));
+  d.ecrire("ButCoupes01.BRL",
+           butam("A2", "A", 2) + butam("ANCIEN", "C", 4) + butam("A7", "D", 7) + butam("AUTRE", "C", 4));
+  amical* w = ouvrirfenetre();
+  Grille* g = w->g1();
+  g->SetActiveCell(1, 2);
+  {
+    RepondeurScripte r;
+    r.message(QString::fromUtf8("La colonne \"BP\" (But Pour) est vide sur la ligne sélectionnée."));
+    QTest::mouseClick(w->bt(0), Qt::LeftButton);
+    ASSERT_EQ(r.vues.size(), 1u);
+    EXPECT_EQ(r.vues[0].titre, "Buteurs");
+  }
+  EXPECT_FALSE(w->cach(0)->isVisible());
+  g->SetActiveCell(1, 1);
+  QTest::mouseClick(w->bt(0), Qt::LeftButton);
+  ASSERT_TRUE(w->cach(0)->isVisible());
+  EXPECT_EQ(G().codeappel, 1);
+  EXPECT_EQ(w->lbb()->text(), QString::fromUtf8("  Match du 01/09/2004 - Gagné 3 à 1"));
+  Grille* g2 = w->g2();
+  ASSERT_EQ(g2->MaxRows(), 3);  // three goals, two lines recorded
+  EXPECT_EQ(g2->GetText(1, 1), "ANCIEN");
+  EXPECT_EQ(g2->GetText(1, 2), "AUTRE");
+  EXPECT_EQ(g2->GetText(1, 3), "");
+  EXPECT_EQ(w->grillechoisie(), 2);
+  EXPECT_FALSE(w->bouton(1)->isEnabled());
+  EXPECT_TRUE(w->bouton(10)->isEnabled());
+  EXPECT_TRUE(w->bouton(16)->isEnabled());
+  EXPECT_TRUE(w->bouton(29)->isEnabled());
+  deposer(g2, 1, 3, "ljo", "MARTIN P.");
+  deposer(g2, 1, 2, "gri", "PETIT");  // another source: nothing
+  EXPECT_EQ(g2->GetText(1, 3), "MARTIN P.");
+  EXPECT_EQ(g2->GetText(1, 2), "AUTRE");
+  EXPECT_EQ(w->buteursmodifies(), -1);
+  g2->SetText(1, 1, "");  // an empty row is not written
+  QTest::mouseClick(w->bte(), Qt::LeftButton);
+  EXPECT_EQ(buteurs(), QStringList({"A2/A/2", "A7/D/7", "AUTRE/C/4", "MARTIN P./C/4"}));
+  EXPECT_EQ(w->buteursmodifies(), 0);
+  EXPECT_FALSE(w->minu()->isActive());
+  // A change left for another row asks; No keeps the file.
+  deposer(g2, 1, 1, "ljo", "DURAND L.");
+  RepondeurScripte r;
+  r.message(QString::fromUtf8("Le fichier des buteurs a été modifié."), ui::reponse::Non);
+  entrer(g, 2, 2);
+  ASSERT_EQ(r.vues.size(), 1u);
+  EXPECT_EQ(buteurs().size(), 4);
+  EXPECT_EQ(w->matchchoisi(), 0);  // the row without goals: nothing pre-filled
+  EXPECT_EQ(g2->MaxRows(), 0);
+}
+
+TEST_F(Amical, ClassementEtListeDesButeurs) {
+  d.ecrire("Coupes01.BRL", recam("01/09/2004", "Coupe de France", "C", "G", "3", "1", "Metz", 4) +
+                               recam("08/09/2004", "Amical", "A", "G", "1", "0", "Lens", 2));
+  d.ecrire("ButCoupes01.BRL", butam("DUPONT", "C", 4) + butam("Dupont", "C", 4) + butam("ROUX", "A", 2) +
+                                  butam("dupont", "C", 4) + butam(" DUPONT", "A", 2));
+  amical* w = ouvrirfenetre();
+  QTest::mouseClick(w->bt(2), Qt::LeftButton);
+  ASSERT_TRUE(w->cach(1)->isVisible());
+  Grille* g3 = w->g3();
+  ASSERT_EQ(g3->MaxRows(), 3);
+  EXPECT_EQ(g3->GetText(1, 1), "Dupont");
+  EXPECT_EQ(g3->GetText(2, 1), "3");
+  EXPECT_EQ(w->grillechoisie(), 3);
+  EXPECT_FALSE(w->bouton(2)->isEnabled());  // ranking: no reload nor filter
+  EXPECT_FALSE(w->bouton(21)->isEnabled());
+  w->cb()->setCurrentIndex(2);
+  Q_EMIT w->cb()->activated(2);  // "Matchs Amicaux"
+  ASSERT_EQ(g3->MaxRows(), 2);
+  QTest::mouseClick(w->chlt(), Qt::LeftButton);  // the list
+  EXPECT_EQ(w->boug(1)->text(), "Liste des Buteurs pour les matchs hors Championnats");
+  EXPECT_TRUE(w->bouton(21)->isEnabled());
+  ASSERT_EQ(g3->MaxRows(), 2);
+  EXPECT_EQ(g3->GetText(6, 1), "1 - 0");
+  EXPECT_EQ(g3->GetText(1, 2), " DUPONT");
+  QTest::mouseClick(w->chlt(), Qt::LeftButton);  // back to the ranking, same kind
+  EXPECT_EQ(g3->MaxRows(), 2);
+  EXPECT_EQ(g3->GetText(2, 0), "Nb");
+}
+
+TEST_F(Amical, LeClassementDesButeursCompteLesButsEnregistresIci) {
+  d.ecrire("Coupes01.BRL", recam("01/09/2004", "Coupe de France", "C", "G", "2", "1", "Metz", 1));
+  amical* w = ouvrirfenetre();
+  w->g1()->SetActiveCell(1, 1);
+  QTest::mouseClick(w->bt(0), Qt::LeftButton);
+  deposer(w->g2(), 1, 1, "ljo", "ROUX");
+  deposer(w->g2(), 1, 2, "ljo", "roux ");
+  QTest::mouseClick(w->bte(), Qt::LeftButton);
+  compterbuteurs::Options o;
+  o.coupes = true;
+  o.dernier = 0;
+  o.genre = "C";
+  QVector<compterbuteurs::Ligne> l;
+  compterbuteurs::ajouterequipe(l, "NICE", {}, compterbuteurs::lirecoupes(1), o);
+  ASSERT_EQ(l.size(), 1);
+  EXPECT_EQ(l[0].nom, "ROUX");
+  EXPECT_EQ(l[0].total, 2);
+}
+
+}  // namespace
