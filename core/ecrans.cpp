@@ -9,6 +9,14 @@ const Ecran* trouver(const QString& fenetre) {
   return trouver(std::string_view(nom.constData(), size_t(nom.size())));
 }
 
+int nombremarques() { return nombre(); }
+
+QString dispositionde(const QString& fenetre) {
+  const Ecran* e = trouver(fenetre);
+  return e && e->disposition != "*" ? QString::fromUtf8(e->disposition.data(), qsizetype(e->disposition.size()))
+                                    : QString();
+}
+
 bool modifiee(int n) {
   const auto& marques = G().grillemodifiee;
   return n >= 0 && n < marques.size() && marques[n];

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/marquesecran.h"
+
 namespace ecran {
 
 struct Zones {
@@ -119,8 +121,5 @@ constexpr int nombre() {
   return n;
 }
 
-// The layout-changed mark of a screen; a number outside the table reads false and is never written.
-bool modifiee(int n);
-void marquer(int n, bool modifiee);
 
 }  // namespace ecran

@@ -13,7 +13,6 @@
 #include <functional>
 
 #include "core/absentsrec.h"
-#include "core/ecrans.h"
 #include "core/butrec.h"
 #include "core/classemrec.h"
 #include "core/comporec.h"
@@ -25,6 +24,7 @@
 #include "core/ljxrec.h"
 #include "core/logorec.h"
 #include "core/loupesrec.h"
+#include "core/marquesecran.h"
 #include "core/optlistrec.h"
 #include "core/pararec.h"
 #include "core/photorec.h"
@@ -124,7 +124,7 @@ struct Globales {
   // Guarded: a window closed and deleted is never reached through them.
   QPointer<QWidget> feuilleactive;
   int16_t numecran = 0;
-  QVector<bool> grillemodifiee = QVector<bool>(ecran::nombre(), false);  // through ecran::modifiee/marquer
+  QVector<bool> grillemodifiee = QVector<bool>(ecran::nombremarques(), false);  // through ecran::modifiee/marquer
   int16_t codeappel = 0;
   // The list kind that the per-team statistics window opens on.
   int16_t typeliste = 0;

@@ -9,11 +9,10 @@
 // changed mark is reached through grillemodifiee()/marquergrille().
 #include <QString>
 #include <functional>
-#include <string_view>
 #include <vector>
 
-#include "core/ecrans.h"
 #include "core/fenetrebase.h"
+#include "core/marquesecran.h"
 
 class Grille;
 
@@ -41,7 +40,7 @@ class FenetreGrille : public Base {
   using Disposition = cyclegrilles::Disposition;
 
   // The layout file is the window's line in the table of screens when none is given.
-  void grille(Grille* g) { grille(g, QString::fromUtf8(dispositiontable())); }
+  void grille(Grille* g) { grille(g, ecran::dispositionde(this->objectName())); }
   void grille(Grille* g, const QString& fichier, int16_t gauche = -1, int16_t haut = -1) {
     Disposition d{g, {}, gauche, haut};
     if (!fichier.isEmpty()) d.fichier = [fichier] { return fichier; };
@@ -63,9 +62,5 @@ class FenetreGrille : public Base {
   void fermeturegrilles() override { cyclegrilles::fermer(this->ecran(), grilles_); }
 
  private:
-  std::string_view dispositiontable() const {
-    const ecran::Ecran* e = ecran::trouver(this->objectName());
-    return e && e->disposition != "*" ? e->disposition : std::string_view();
-  }
   std::vector<Disposition> grilles_;
 };

@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "core/boutons.h"
+#include "core/ecrans.h"
 #include "socle/chemins.h"
 #include "core/fenetrage.h"
 #include "core/fenetres.h"
