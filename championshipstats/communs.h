@@ -39,6 +39,11 @@ std::optional<QString> cellulehistorique(int rang, int jour);
 std::optional<CelluleHistorique> trouverdanshistorique(const QString& nom, int jour, int nbequipes,
                                                        const LecteurCellule& lire = cellulehistorique);
 
+// historiqueclassement, with journee and the day file on number 3 given back
+// when the rebuild moved them, so that a window that only reads leaves the
+// championship window on its day.
+void historiquesansdeplacer();
+
 // --- Numbers and goal texts
 
 // The number a text begins with, leading blanks skipped, an optional sign

@@ -1,10 +1,12 @@
 #include "championshipstats/inscription.h"
 
+#include "championshipstats/points.h"
 #include "core/fenetres.h"
 
 void inscrirestatistiqueschampionnat() {
-  fenetres::inscrireprovisoires({{"points", "Statistiques par Points"},
-                                 {"tt", "Classements"},
+  using fenetres::inscrire;
+  inscrire(QStringLiteral("points"), [] { return new points; });
+  fenetres::inscrireprovisoires({{"tt", "Classements"},
                                  {"vutot", "Vue d'ensemble des résultats"},
                                  {"journtotal", "Vue globale d'une journée"},
                                  {"stats", "Records (séries) des Equipes"},
