@@ -1,14 +1,16 @@
 #include "championshipstats/inscription.h"
 
 #include "championshipstats/points.h"
+#include "championshipstats/tt.h"
+#include "championshipstats/vutot.h"
 #include "core/fenetres.h"
 
 void inscrirestatistiqueschampionnat() {
   using fenetres::inscrire;
   inscrire(QStringLiteral("points"), [] { return new points; });
-  fenetres::inscrireprovisoires({{"tt", "Classements"},
-                                 {"vutot", "Vue d'ensemble des résultats"},
-                                 {"journtotal", "Vue globale d'une journée"},
+  inscrire(QStringLiteral("tt"), [] { return new tt; });
+  inscrire(QStringLiteral("vutot"), [] { return new vutot; });
+  fenetres::inscrireprovisoires({{"journtotal", "Vue globale d'une journée"},
                                  {"stats", "Records (séries) des Equipes"},
                                  {"compar", "Comparaison de 2 équipes"},
                                  {"zizi", "Tris divers"},

@@ -93,6 +93,9 @@ inline constexpr std::array table = {
   Ecran{"honneur", -1, "", zones(72, 73, 180, 181, 182, 192)},
   // championshipstats
   Ecran{"points", -1, "", zones(33)},
+  Ecran{"tt", -1, "", zones(150, 184)},
+  Ecran{"vutot", -1, "", zones(155, 183)},
+  Ecran{"chapmtotal", -1, "Chtotal.V07", zones(202)},
 };
 // clang-format on
 
