@@ -50,16 +50,17 @@ class FenetreStats : public fixtures::TestChampionnat {
     return l;
   }
 
-  // The shared context and what number 3 holds.
+  // The shared context and what numbers 3 and 4 hold.
   struct Contexte {
     QString nomequipe;
     int16_t numequipe, journee, derjournee;
-    QString fichier3;
+    QString fichier3, fichier4;
     bool operator==(const Contexte&) const = default;
   };
   static Contexte contexte() {
     const Globales& g = G();
-    return {g.nomequipe, g.numequipe, g.journee, g.derjournee, fichier(numero::journee).chemin()};
+    return {g.nomequipe, g.numequipe, g.journee, g.derjournee, fichier(numero::journee).chemin(),
+            fichier(numero::buts).chemin()};
   }
   // Every file of the folder, name -> bytes.
   QMap<QString, QByteArray> fichiers() const {
