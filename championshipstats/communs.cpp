@@ -142,6 +142,12 @@ QString format00000(double v, const QLocale& l) {
   return negatifcommuns(v, 2) ? QStringLiteral("-") + t : t;
 }
 
+QString equipesuivie() {
+  for (const ClassemRec& e : lecturesprivees::equipes())
+    if (e.equipesuivie == 1) return nomcompare(e.nomequipe);
+  return {};
+}
+
 QVariant butsmitemps(const QString& equipe, int jour, int dureemitemps) {
   const QString cherche = nomcompare(equipe);
   const QVector<ClassemRec> equipes = lecturesprivees::equipes();

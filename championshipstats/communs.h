@@ -80,6 +80,12 @@ QString formatmilliers(double v, int decimales, const QLocale& l = QLocale());
 // "000.00": at least three digits before the separator, two after.
 QString format00000(double v, const QLocale& l = QLocale());
 
+// --- Teams file
+
+// The first team marked as followed, upper-cased and trimmed, read privately
+// (the teams buffer stays as it was); empty when none is followed.
+QString equipesuivie();
+
 // --- Goals files
 
 // The first-half goals (minute 1..dureemitemps) of the club of that name on

@@ -1,5 +1,6 @@
 #include "championshipstats/inscription.h"
 
+#include "championshipstats/chapmtotal.h"
 #include "championshipstats/points.h"
 #include "championshipstats/tt.h"
 #include "championshipstats/vutot.h"
@@ -10,10 +11,10 @@ void inscrirestatistiqueschampionnat() {
   inscrire(QStringLiteral("points"), [] { return new points; });
   inscrire(QStringLiteral("tt"), [] { return new tt; });
   inscrire(QStringLiteral("vutot"), [] { return new vutot; });
+  inscrire(QStringLiteral("chapmtotal"), [] { return new chapmtotal; });
   fenetres::inscrireprovisoires({{"journtotal", "Vue globale d'une journée"},
                                  {"stats", "Records (séries) des Equipes"},
                                  {"compar", "Comparaison de 2 équipes"},
                                  {"zizi", "Tris divers"},
-                                 {"listeq2", "Statistiques diverses"},
-                                 {"chapmtotal", "Totalité du championnat"}});
+                                 {"listeq2", "Statistiques diverses"}});
 }

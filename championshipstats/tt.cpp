@@ -209,12 +209,7 @@ void tt::charger() {
   trigrille(*g3_, 1);
   const int n = std::max<int>(g.nbequipes, 0);
   const QVector<ClassemRec> equipes = lecturesprivees::equipes();
-  suivie_.clear();
-  for (const ClassemRec& e : equipes)
-    if (e.equipesuivie == 1) {
-      suivie_ = statscommuns::nomcompare(e.nomequipe);
-      break;
-    }
+  suivie_ = statscommuns::equipesuivie();
   g3_->setMaxRows(n);
   for (int r = 1; r <= n; ++r) {
     l_->addItem(QString::number(r));
