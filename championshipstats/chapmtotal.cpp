@@ -42,11 +42,11 @@ const BoutonBarre boutonschapmtotal[] = {{1, QStyle::SP_DialogSaveButton, "Enreg
                                          {15, QStyle::SP_FileDialogDetailedView, "Configuration de la grille"},
                                          {17, QStyle::SP_MessageBoxQuestion, "Aide"}};
 
-const std::array<const char*, colonneschapmtotal> entetessapmtotal{
+const std::array<const char*, colonneschapmtotal> entetechapmtotal{
     "J",    "Date de la journée", "Equipes à domicile", "BP", "BC", "Equipes à l'extérieur", "Date du match",
     "Heure du match", "Etat du match", "Lieu du match", "Arbitres"};
-const std::array<double, colonneschapmtotal> largeurschapmtotal{400, 1300, 2400, 450, 450, 2400,
-                                                                1300, 1000, 1100, 2000, 2200};
+const std::array<double, colonneschapmtotal> largeurschapmtotal{400, 1850, 2400, 450, 450, 2400,
+                                                                1400, 1550, 1450, 2000, 2200};
 
 double twipschapmtotal(int pixels) { return pixels * 15.0; }
 
@@ -106,7 +106,7 @@ void chapmtotal::construiregrille() {
   g1_->setMaxCols(colonneschapmtotal);
   g1_->setMaxRows(1);
   for (int c = 1; c <= colonneschapmtotal; ++c) {
-    g1_->SetText(c, 0, QString::fromUtf8(entetessapmtotal[size_t(c - 1)]));
+    g1_->SetText(c, 0, QString::fromUtf8(entetechapmtotal[size_t(c - 1)]));
     g1_->setColWidth(c, largeurschapmtotal[size_t(c - 1)]);
   }
   g1_->setCol(-1);

@@ -34,6 +34,8 @@ namespace {
 const QString libellepoints = QStringLiteral("\"Statistiques par Points\" de points.");
 constexpr uint32_t bleuvifpoints = 0xFF0000, rougevifpoints = 0x0000FF;  // 0x00BBGGRR
 constexpr int hautbandeaupoints = 34;  // toolbar strip, in pixels
+// The day columns: 400 twips in the design cut "Clas" with the fonts here.
+constexpr int largeurjourpoints = 460;
 
 const BoutonBarre boutonspoints[] = {{1, QStyle::SP_FileIcon, "Imprimer"},
                                      {3, QStyle::SP_ArrowDown, "Tris sur les en-tête de colonne"},
@@ -93,6 +95,8 @@ void points::construire() {
   leg_ = new QLabel(this);
   leg_->setObjectName(QStringLiteral("leg"));
   leg_->setStyleSheet(QStringLiteral("background: #FFFFE1; color: #000000;"));
+  // The hover text never takes the clicks meant for the toolbar under it.
+  leg_->setAttribute(Qt::WA_TransparentForMouseEvents);
   leg_->hide();
 
   g1_ = new Grille(this);
@@ -131,7 +135,10 @@ void points::configr() {
   g1_->setMaxRows(n);
   g1_->setMaxCols(2 * dj + 2);
   g1_->SetText(1, -1000, QStringLiteral("Equipes"));
-  g1_->AddCellSpan(1, -1000, 2, 2);
+  g1_->AddCellSpan(1, -1000, 2, 1);
+  // Blank, not the column letters a header without text shows.
+  g1_->SetText(1, -999, QStringLiteral(" "));
+  g1_->SetText(2, -999, QStringLiteral(" "));
   g1_->setCol(1);
   g1_->setRow(-1);
   g1_->setCellType(typecellule::caseacocher);
@@ -149,7 +156,7 @@ void points::configr() {
     g1_->SetText(i, -999, QStringLiteral("Pts"));
     g1_->SetText(i + 1, -999, QStringLiteral("Clas"));
     for (int c : {i, i + 1}) {
-      g1_->setColWidth(c, 400);
+      g1_->setColWidth(c, largeurjourpoints);
       g1_->setCol(c);
       g1_->setRow(-1);
       g1_->setCellType(typecellule::entier);

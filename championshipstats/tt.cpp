@@ -161,7 +161,7 @@ void tt::construire() {
   g3_ = nouvellegrille("g3", 4,
                        {QStringLiteral("Equipes"), QStringLiteral("Meilleur classement"),
                         QStringLiteral("Moins bon classement"), QStringLiteral("Ecart")},
-                       {2200, 1300, 1300, 700});
+                       {2200, 1900, 2000, 800});
   g3_->setLeft(150);
   g3_->setCol(1);
   g3_->setRow(-1);
@@ -222,6 +222,7 @@ void tt::charger() {
     g3_->setCol(4);
     g3_->setRow(r);
     g3_->setCellType(typecellule::entier);
+    g3_->setTypeHAlign(alignement::centre);
     g3_->setFormula(QStringLiteral("C%1-B%1").arg(r));
   }
   const QString courante = statscommuns::nomcompare(g.nomequipe);

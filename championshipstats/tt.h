@@ -86,7 +86,7 @@ class tt : public FenetreGrille<FenetreDialogue> {
   QToolBar* barre_ = nullptr;
   std::array<QAction*, 10> bar_{};
 
-  int grilleutilisee_ = 1;  // 0 g1, 1 g3
+  int grilleutilisee_ = 0;  // 0 g1, 1 g3: 1 once the team list was used
   bool chargement_ = false;
   QString suivie_;  // the followed team, upper-cased
 };

@@ -17,6 +17,7 @@
 #include "core/boutons.h"
 #include "core/fenetrage.h"
 #include "core/fonds.h"
+#include "core/fichieraleatoire.h"
 #include "core/globales.h"
 #include "core/images.h"
 #include "core/lecturesprivees.h"
@@ -58,6 +59,8 @@ struct OptionsVutot {
   int portee = 0;
 };
 OptionsVutot lireoptionsvutot() {
+  // Without a parameters file open (no championship), the options it is created with.
+  if (!fichier(numero::para).estOuvert()) return {{0xC0FFFF, 0xFFFFC0, 0xC0FFC0}, {true, true, true}, 1};
   lireparametres(2);
   const ParaRec& p = G().enrpara;
   OptionsVutot o;
@@ -157,6 +160,7 @@ void vutot::construire() {
   lbg_ = new QLabel(this);
   lbg_->setObjectName(QStringLiteral("lbg"));
   lbg_->setStyleSheet(QStringLiteral("background: #FFFFE1; color: #000000; border: 1px solid #808080;"));
+  lbg_->setAttribute(Qt::WA_TransparentForMouseEvents);
   lbg_->hide();
 
   g1_ = new Grille(this);
