@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include "championshipstats/vutot.h"
 #include "fenetres_stats.h"
@@ -110,9 +111,20 @@ TEST_F(Vutot, MiTempsSansDeplacerLeContexte) {
 }
 
 TEST_F(Vutot, UneCouleurChoisieEstGardeeUneAnnulationNEcritRien) {
+  const QByteArray creation = [&] {
+    cinqjours().ouvrir(d.racine());
+    return d.lire("PARA.BRL");
+  }();
   vutot* w = ouvrir(cinqjours());
   ASSERT_TRUE(w);
+  // The table top of a new parameters file (780) shows at 850, in the buffer only.
+  w->activateWindow();
+  // (to the pixel: 850 twips are 56.7 pixels)
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_NEAR(w->g1()->Top(), 850, 15);
+  EXPECT_EQ(G().enrpara[2].versreel(), 850);
   const QByteArray avant = d.lire("PARA.BRL");
+  EXPECT_EQ(avant, creation);
   {
     RepondeurScripte r;
     RepondeurScripte::Attendu annule;
