@@ -5,10 +5,13 @@
 #include <cmath>
 
 #include "core/buteurs.h"
+#include "core/fichieraleatoire.h"
 #include "core/globales.h"
+#include "core/journees.h"
 #include "core/lecturesprivees.h"
 #include "core/textes.h"
 #include "socle/ansi.h"
+#include "standings/historique.h"
 
 namespace statscommuns {
 
@@ -37,6 +40,21 @@ std::optional<CelluleHistorique> trouverdanshistorique(const QString& nom, int j
     if (t.size() > 7 && nomcompare(t.mid(7)) == cherche) return champscellule(enleverblancs(*cellule));
   }
   return std::nullopt;
+}
+
+void historiquesansdeplacer() {
+  Globales& g = G();
+  if (g.histoclassement.existe(1, g.derjournee)) return;
+  const int16_t jour = g.journee;
+  const bool ouvert = fichier(numero::journee).estOuvert();
+  historiqueclassement();
+  g.journee = jour;
+  if (ouvert) {
+    consulterjournee();
+    g.journee = jour;  // consulterjournee brings 0 to 1
+  } else {
+    fichier(numero::journee).fermer();
+  }
 }
 
 int valeurnumerique(const QString& texte) {
@@ -122,6 +140,12 @@ QString format00000(double v, const QLocale& l) {
   auto [entier, fraction] = partiescommuns(v, 2);
   const QString t = entier.rightJustified(3, QLatin1Char('0')) + l.decimalPoint() + fraction;
   return negatifcommuns(v, 2) ? QStringLiteral("-") + t : t;
+}
+
+QString equipesuivie() {
+  for (const ClassemRec& e : lecturesprivees::equipes())
+    if (e.equipesuivie == 1) return nomcompare(e.nomequipe);
+  return {};
 }
 
 QVariant butsmitemps(const QString& equipe, int jour, int dureemitemps) {

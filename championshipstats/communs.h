@@ -39,6 +39,11 @@ std::optional<QString> cellulehistorique(int rang, int jour);
 std::optional<CelluleHistorique> trouverdanshistorique(const QString& nom, int jour, int nbequipes,
                                                        const LecteurCellule& lire = cellulehistorique);
 
+// historiqueclassement, with journee and the day file on number 3 given back
+// when the rebuild moved them, so that a window that only reads leaves the
+// championship window on its day.
+void historiquesansdeplacer();
+
 // --- Numbers and goal texts
 
 // The number a text begins with, leading blanks skipped, an optional sign
@@ -74,6 +79,12 @@ void trierparcodes(QStringList& noms);
 QString formatmilliers(double v, int decimales, const QLocale& l = QLocale());
 // "000.00": at least three digits before the separator, two after.
 QString format00000(double v, const QLocale& l = QLocale());
+
+// --- Teams file
+
+// The first team marked as followed, upper-cased and trimmed, read privately
+// (the teams buffer stays as it was); empty when none is followed.
+QString equipesuivie();
 
 // --- Goals files
 

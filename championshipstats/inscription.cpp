@@ -1,17 +1,22 @@
 #include "championshipstats/inscription.h"
 
+#include "championshipstats/chapmtotal.h"
+#include "championshipstats/points.h"
 #include "championshipstats/stats.h"
+#include "championshipstats/tt.h"
+#include "championshipstats/vutot.h"
 #include "championshipstats/zizi.h"
 #include "core/fenetres.h"
 
 void inscrirestatistiqueschampionnat() {
-  fenetres::inscrire(QStringLiteral("stats"), [] { return new stats; });
-  fenetres::inscrire(QStringLiteral("zizi"), [] { return new zizi; });
-  fenetres::inscrireprovisoires({{"points", "Statistiques par Points"},
-                                 {"tt", "Classements"},
-                                 {"vutot", "Vue d'ensemble des résultats"},
-                                 {"journtotal", "Vue globale d'une journée"},
+  using fenetres::inscrire;
+  inscrire(QStringLiteral("points"), [] { return new points; });
+  inscrire(QStringLiteral("tt"), [] { return new tt; });
+  inscrire(QStringLiteral("vutot"), [] { return new vutot; });
+  inscrire(QStringLiteral("chapmtotal"), [] { return new chapmtotal; });
+  inscrire(QStringLiteral("stats"), [] { return new stats; });
+  inscrire(QStringLiteral("zizi"), [] { return new zizi; });
+  fenetres::inscrireprovisoires({{"journtotal", "Vue globale d'une journée"},
                                  {"compar", "Comparaison de 2 équipes"},
-                                 {"listeq2", "Statistiques diverses"},
-                                 {"chapmtotal", "Totalité du championnat"}});
+                                 {"listeq2", "Statistiques diverses"}});
 }

@@ -1,4 +1,4 @@
 #pragma once
-// The championship statistics windows in the window registry: placeholders
-// until they are built.
+// The championship statistics windows in the window registry, and French
+// placeholders for those not built yet.
 void inscrirestatistiqueschampionnat();

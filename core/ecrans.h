@@ -96,6 +96,10 @@ inline constexpr std::array table = {
   // championshipstats
   Ecran{"stats", -1, "", zones(133, 134, 164, 194)},
   Ecran{"zizi", -1, "", zones(156, 157)},
+  Ecran{"points", -1, "", zones(33)},
+  Ecran{"tt", -1, "", zones(150, 184)},
+  Ecran{"vutot", -1, "", zones(155, 183)},
+  Ecran{"chapmtotal", -1, "Chtotal.V07", zones(202)},
   // club
   Ecran{"amical", 21, "*", zones(5, 6, 7)},
 };

@@ -1,10 +1,13 @@
 #include "gridservices/agenc_donnees.h"
 
+#include <algorithm>
+
 #include "core/buteurs.h"
 #include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/lectureprivee.h"
+#include "core/lecturesprivees.h"
 #include "core/lignestraits.h"
 #include "core/moteurclassement.h"
 #include "core/parametres.h"
@@ -112,7 +115,8 @@ agencpage::Entree lire(const agencreglages::Reglages& r, int jour, const QString
   lireparametres(1);
   const int matchs = g.nbequipes / 2;
   e.matchs = [matchs](int d) {
-    return lireprive<JournRec>(cheminCourant(nomFichierNumerote("JOURN", d)), 1, matchs).value_or(QVector<JournRec>());
+    const std::vector<JournRec> jour = lecturesprivees::journee(d, std::max(matchs, 0));
+    return QVector<JournRec>(jour.begin(), jour.end());
   };
   if (r.options[0]) e.classement = classementagenc(jour);
   const int n = numeroequipe(equipe);

@@ -200,7 +200,13 @@ void jx::statistiques(int index) {
       if (g.derjournee < 2)
         return refusmenus(QStringLiteral("Il faut au moins 2 journées jouées pour utiliser ce module."),
                           QStringLiteral("Classements"));
-      historiqueclassement();
+      {
+        // The history only is needed: the day shown stays the one the rebuild moved off.
+        const int16_t jour = g.journee;
+        historiqueclassement();
+        g.journee = jour;
+        ouvrirjournee();
+      }
       modal("tt");
       break;
     case 4:

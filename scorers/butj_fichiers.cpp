@@ -2,7 +2,7 @@
 
 #include "core/globales.h"
 #include "core/journees.h"
-#include "core/lectureprivee.h"
+#include "core/lecturesprivees.h"
 #include "core/rencontres.h"
 
 namespace butsjour {
@@ -17,9 +17,8 @@ bool exterieur(const QVector<JournRec>& matchs, const QString& equipe) {
 }
 
 bool exterieur(int journee, const QString& equipe) {
-  const auto matchs =
-      lireprive<JournRec>(cheminCourant(nomFichierNumerote("JOURN", journee)), 1, G().nbequipes / 2);
-  return matchs && exterieur(*matchs, equipe);
+  const std::vector<JournRec> matchs = lecturesprivees::journee(journee);
+  return exterieur(QVector<JournRec>(matchs.begin(), matchs.end()), equipe);
 }
 
 }  // namespace butsjour

@@ -24,7 +24,7 @@
 #include "core/fonds.h"
 #include "core/globales.h"
 #include "core/journees.h"
-#include "core/lectureprivee.h"
+#include "core/lecturesprivees.h"
 #include "core/piege.h"
 #include "core/pointeur.h"
 #include "core/rencontres.h"
@@ -495,8 +495,8 @@ void Loupes::celluleactive(int index, int col, int row) {
   if (col != 2 || row < 1 || enleverblancs(g->GetText(2, row)).isEmpty()) return;
   const int jour = g->GetText(1, row).toInt();
   // The day's first match, read for this label alone: journee and number 3 stay.
-  const auto matchs = lireprive<JournRec>(cheminCourant(nomFichierNumerote("JOURN", jour)), 1, 1);
-  if (matchs && !matchs->isEmpty()) lb_->setText(QStringLiteral("Journée du ") + matchs->front().datetexte.trimmed());
+  const std::vector<JournRec> matchs = lecturesprivees::journee(jour, 1);
+  if (!matchs.empty()) lb_->setText(QStringLiteral("Journée du ") + matchs.front().datetexte.trimmed());
 }
 
 void Loupes::commande(int bouton) {

@@ -1,5 +1,7 @@
 #include "scorers/statsbuts.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "core/journees.h"
 #include "core/journrec.h"
 #include "core/lectureprivee.h"
+#include "core/lecturesprivees.h"
 #include "core/rencontres.h"
 #include "core/textes.h"
 #include "scorers/buts.h"
@@ -28,10 +31,8 @@ QVector<ClassemRec> equipesde(const QString& dossier, int nbequipes) {
 
 // The opponent of the named side on day d; unchanged when it has no match.
 void adversairedujour(const QString& dossier, int d, int nbequipes, const QString& nom, QString& adversaire) {
-  const auto matchs =
-      lireprive<JournRec>(fichierstatsbuts(dossier, nomFichierNumerote("JOURN", d)), 1, nbequipes / 2);
-  if (!matchs) return;
-  for (const JournRec& m : *matchs) {
+  const std::vector<JournRec> matchs = lecturesprivees::journee(d, std::max(nbequipes / 2, 0), dossier);
+  for (const JournRec& m : matchs) {
     if (nomcompare(m.equipeext) == nom) {
       adversaire = buts::texte(m.equipedom);
       return;

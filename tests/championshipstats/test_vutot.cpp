@@ -1,0 +1,176 @@
+// The all-results cross table through its controls: cells and notes, the
+// half-time view, the colours and counters, the colours kept in PARA.BRL,
+// the order of names and the range.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "championshipstats/vutot.h"
+#include "fenetres_stats.h"
+#include "platform/grille/couleurs.h"
+#include "support/repondeur.h"
+#include "championshipstats/vuetotale.h"
+
+namespace {
+
+class Vutot : public FenetreStats {
+ protected:
+  vutot* ouvrir(const fixtures::Championnat& c, const QString& equipe = "NICE", int jour = 5) {
+    c.ouvrir(d.racine());
+    G().derjournee = 5;
+    G().journee = int16_t(jour);
+    G().nomequipe = equipe;
+    return qobject_cast<vutot*>(fenetres::afficher(QStringLiteral("vutot")));
+  }
+  static int rang(const Grille* g, const QString& nom) {
+    for (int j = 1; j <= g->MaxRows(); ++j)
+      if (g->GetText(0, j) == nom) return j;
+    return 0;
+  }
+  static uint32_t fond(Grille* g, int col, int row) {
+    g->setCol(col);
+    g->setRow(row);
+    return g->BackColor();
+  }
+};
+
+}  // namespace
+
+TEST_F(Vutot, CellulesNotesEtCompteursSurToutLeTableau) {
+  fixtures::Championnat c = cinqjours();
+  c.match(3, 1).datematch = "08/09/2026";
+  c.match(3, 1).heure = 1530;
+  vutot* w = ouvrir(c);
+  ASSERT_TRUE(w);
+  Grille* g = w->g1();
+  const int nice = rang(g, "Nice"), metz = rang(g, "Metz"), lens = rang(g, "Lens"), niceb = rang(g, "Nice b");
+  EXPECT_EQ(g->GetText(nice, 0), "Nice");  // the same order across
+  EXPECT_TRUE(g->GetText(niceb, nice).isEmpty());  // nothing before the first fill
+  // The whole season: lcb(1) starts at the current day (5); day 6 is a fixture without a score.
+  w->lcb(1)->setValue(6);
+  w->bt()->click();
+  EXPECT_EQ(g->GetText(niceb, nice), "2-0");   // NICE at home to NICE B, day 1
+  EXPECT_EQ(g->GetText(nice, metz), "0-3");    // METZ at home to NICE, day 3
+  EXPECT_EQ(g->GetText(metz, nice), ".....");  // day 6, not played
+  EXPECT_EQ(g->GetText(nice, lens), "2-2");
+  EXPECT_EQ(w->note(niceb, nice).toStdString(), "Journée n° 1 du Samedi 5 Septembre 2026");
+  EXPECT_EQ(w->note(nice, metz).toStdString(),
+            "(Match joué le 08/09/2026 à 15h30)   Journée n° 3 du Samedi 7 Septembre 2026");
+  // Scope 0 (set below): home results of the row team over the ten played matches.
+  w->op(0)->click();
+  EXPECT_EQ(w->lbcl()->text(), "(Totalité)");
+  EXPECT_EQ(w->lb(0)->text(), "Gagnés: 3");
+  EXPECT_EQ(w->lb(1)->text(), "Nuls: 4");
+  EXPECT_EQ(w->lb(2)->text(), "Perdus: 3");
+  // Default colours: victories (255,255,192), draws (192,255,255), defeats (192,255,192).
+  EXPECT_EQ(fond(g, niceb, nice), couleurs::rgb(255, 255, 192));
+  EXPECT_EQ(fond(g, metz, lens), couleurs::rgb(192, 255, 255));
+  EXPECT_EQ(fond(g, nice, metz), couleurs::rgb(192, 255, 192));
+  EXPECT_EQ(fond(g, metz, nice), 0xFFFFFFu);
+  EXPECT_EQ(fond(g, nice, nice), 0u);
+  // Scope 1: from NICE's side, home and away: four wins, one draw.
+  w->op(1)->click();
+  EXPECT_EQ(w->lbcl()->text(), "Nice");
+  EXPECT_EQ(w->lb(0)->text(), "Gagnés: 4");
+  EXPECT_EQ(w->lb(1)->text(), "Nuls: 1");
+  EXPECT_EQ(w->lb(2)->text(), "Perdus: 0");
+  EXPECT_EQ(fond(g, nice, metz), couleurs::rgb(255, 255, 192));  // NICE's away win
+  EXPECT_EQ(fond(g, metz, lens), 0xFFFFFFu);
+  apercu(w, "vutot.png");
+  // The range: first day after the last is refused and goes back to 1.
+  RepondeurScripte r;
+  r.message("Le chiffre de la 1ère journée est supérieur à celui de la dernière journée.");
+  w->lcb(0)->setValue(6);
+  w->lcb(1)->setValue(2);
+  EXPECT_EQ(w->lcb(0)->value(), 1);
+}
+
+TEST_F(Vutot, MiTempsSansDeplacerLeContexte) {
+  fixtures::Championnat c = cinqjours();
+  c.buts("NICE", 1, {10, 50});
+  vutot* w = ouvrir(c, "LENS", 2);
+  ASSERT_TRUE(w);
+  G().numequipe = 3;
+  const Contexte avant = contexte();
+  const auto fichiersavant = fichiers();
+  w->lcb(1)->setValue(1);
+  w->bouton(10)->setChecked(true);
+  w->commande(10);
+  Grille* g = w->g1();
+  EXPECT_EQ(g->GetText(rang(g, "Nice b"), rang(g, "Nice")), "1-?");
+  EXPECT_EQ(g->GetText(rang(g, "Metz"), rang(g, "Lens")), "?-?");
+  EXPECT_TRUE(g->GetText(rang(g, "Lens"), rang(g, "Nice")).isEmpty());  // outside the range
+  EXPECT_EQ(contexte(), avant);
+  EXPECT_EQ(fichiers(), fichiersavant);
+}
+
+TEST_F(Vutot, UneCouleurChoisieEstGardeeUneAnnulationNEcritRien) {
+  const QByteArray creation = [&] {
+    cinqjours().ouvrir(d.racine());
+    return d.lire("PARA.BRL");
+  }();
+  vutot* w = ouvrir(cinqjours());
+  ASSERT_TRUE(w);
+  // The table top of a new parameters file (780) shows at 850, in the buffer only.
+  w->activateWindow();
+  // (to the pixel: 850 twips are 56.7 pixels)
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_NEAR(w->g1()->Top(), 850, 15);
+  EXPECT_EQ(G().enrpara[2].versreel(), 850);
+  const QByteArray avant = d.lire("PARA.BRL");
+  EXPECT_EQ(avant, creation);
+  {
+    RepondeurScripte r;
+    RepondeurScripte::Attendu annule;
+    annule.genre = ui::Boite::Couleur;
+    r.attendre(annule);
+    w->cf_Click(0);
+    RepondeurScripte::Attendu meme;
+    meme.genre = ui::Boite::Couleur;
+    meme.reponse.couleur = QColor(192, 255, 255);
+    r.attendre(meme);
+    w->cf_Click(1);
+  }
+  EXPECT_EQ(d.lire("PARA.BRL"), avant);
+  {
+    RepondeurScripte r;
+    RepondeurScripte::Attendu rouge;
+    rouge.genre = ui::Boite::Couleur;
+    rouge.reponse.couleur = QColor(255, 0, 0);
+    r.attendre(rouge);
+    w->cf_Click(2);
+  }
+  EXPECT_NE(d.lire("PARA.BRL"), avant);
+  QPointer<vutot> ancienne(w);
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(ancienne.isNull());
+  auto* w2 = qobject_cast<vutot*>(fenetres::afficher(QStringLiteral("vutot")));
+  ASSERT_TRUE(w2);
+  EXPECT_NE(w2->cf(2)->styleSheet().indexOf("#ff0000"), -1) << w2->cf(2)->styleSheet().toStdString();
+  w2->op(0)->click();
+  w2->bt()->click();
+  Grille* g = w2->g1();
+  EXPECT_EQ(fond(g, rang(g, "Nice"), rang(g, "Metz")), couleurs::rgb(255, 0, 0));
+}
+
+TEST(VueTotale, NomsParOrdreDesCodesEtGenres) {
+  EXPECT_EQ(vuetotale::nomstries({"ZURICH", "ÉVIAN", "AJACCIO", "NICE B", "NICE"}),
+            QStringList({"Ajaccio", "Nice", "Nice b", "Zurich", "Évian"}));
+  struct Cas {
+    const char* texte;
+    bool inverse;
+    int genre;
+  } cas[] = {{"2-1", false, 0}, {"2-1", true, 2}, {"1-1", false, 1}, {"F-3", false, 2}, {"FG-", false, 1},
+             {"?-1", false, 2}, {"10-9", false, 0}, {".....", false, -1}, {"", false, -1}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    EXPECT_EQ(vuetotale::genre(QString::fromUtf8(c.texte), c.inverse), c.genre);
+  }
+}
