@@ -1,12 +1,13 @@
 #include "championshipstats/inscription.h"
 
+#include "championshipstats/journtotal.h"
 #include "core/fenetres.h"
 
 void inscrirestatistiqueschampionnat() {
+  fenetres::inscrire(QStringLiteral("journtotal"), [] { return new journtotal; });
   fenetres::inscrireprovisoires({{"points", "Statistiques par Points"},
                                  {"tt", "Classements"},
                                  {"vutot", "Vue d'ensemble des résultats"},
-                                 {"journtotal", "Vue globale d'une journée"},
                                  {"stats", "Records (séries) des Equipes"},
                                  {"compar", "Comparaison de 2 équipes"},
                                  {"zizi", "Tris divers"},

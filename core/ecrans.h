@@ -91,6 +91,9 @@ inline constexpr std::array table = {
   Ecran{"sysjeu", -1, "", zones(138)},
   Ecran{"terrain", -1, "", zones(139, 140, 141)},
   Ecran{"honneur", -1, "", zones(72, 73, 180, 181, 182, 192)},
+  // championshipstats: the match-day overview and the per-team figures
+  Ecran{"journtotal", -1, "", zones(77, 78, 79)},
+  Ecran{"listeq2", -1, "", zones(99, 172)},
 };
 // clang-format on
 

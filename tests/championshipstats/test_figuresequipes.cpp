@@ -4,7 +4,11 @@
 
 #include "championshipstats/figuresequipes.h"
 
+namespace essaisfigures {
 using namespace figuresequipes;
+using figuresequipes::Equipe;
+using figuresequipes::Journee;
+using figuresequipes::Resultat;
 
 namespace {
 
@@ -118,3 +122,5 @@ TEST(FiguresEquipes, LigneDesTotaux) {
     EXPECT_EQ(lignetotaux(c.sujet, c.somme, c.nombre), QString::fromUtf8(c.ligne));
   }
 }
+
+}  // namespace essaisfigures

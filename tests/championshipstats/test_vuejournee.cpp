@@ -6,7 +6,14 @@
 #include "core/globales.h"
 #include "core/tables.h"
 
+namespace essaisvuejournee {
 using namespace vuejournee;
+using vuejournee::Camp;
+using vuejournee::Cellule;
+using vuejournee::Ligne;
+using vuejournee::Match;
+using vuejournee::Options;
+using vuejournee::Vue;
 
 namespace {
 
@@ -138,7 +145,7 @@ TEST(VueJournee, RemarqueDUnMatchDeplace) {
     EXPECT_EQ(remarque(m), QString::fromUtf8(c.remarque));
     if (!*c.remarque) continue;
     const Vue v = inscr({Match{m, {}, {}}}, QStringLiteral("Totalité"), defaut(), typesessai());
-    const Cellule* r = v.cellule(2, 2);
+    const vuejournee::Cellule* r = v.cellule(2, 2);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->couleur, 12);
     EXPECT_TRUE(r->souligne);
@@ -198,3 +205,5 @@ TEST(VueJournee, LesDonneesDuMatchAuMilieuEtCellesDeChaqueClubDeSonCote) {
     EXPECT_EQ(v.lignes, 17);
   }
 }
+
+}  // namespace essaisvuejournee
