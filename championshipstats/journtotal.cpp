@@ -187,8 +187,8 @@ void journtotal::construirepanneaux() {
   };
   auto [cad, quit1] = panneau("cad", " Afficher avec les....", boug_, 1);
   cad_ = cad;
-  cad_->setGeometry(560, 70, 330, 290);
-  quit1->setGeometry(300, 4, 24, 20);
+  cad_->setGeometry(540, 70, 390, 290);
+  quit1->setGeometry(360, 4, 24, 20);
   for (int k = 0; k < vuejournee::nbgroupes; ++k) {
     im_[size_t(k)] = new BoutonImage(cad_);
     im_[size_t(k)]->setObjectName(QStringLiteral("im%1").arg(k));
@@ -206,10 +206,10 @@ void journtotal::construirepanneaux() {
   }
   chkj_ = new QCheckBox(QStringLiteral("Si coché, affiche également les notes des joueurs "), cad_);
   chkj_->setObjectName(QStringLiteral("chkj"));
-  chkj_->setGeometry(12, 228, 310, 22);
+  chkj_->setGeometry(12, 228, 370, 22);
   chka_ = new QCheckBox(QStringLiteral("Si coché, affiche également la note de l'arbitre "), cad_);
   chka_->setObjectName(QStringLiteral("chka"));
-  chka_->setGeometry(12, 254, 310, 22);
+  chka_->setGeometry(12, 254, 370, 22);
   for (QCheckBox* c : {chkj_, chka_})
     connect(c, &QCheckBox::clicked, this, [this] { souspiege(libellejourntotal("chkj_Click"), [this] { inscr(); }); });
 
@@ -453,6 +453,8 @@ void journtotal::bar_ButtonClick(int bouton) {
         if (auto* e = imprit->findChild<QLineEdit*>(QStringLiteral("EspT"))) e->setText(QStringLiteral("1"));
         if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) m->setText(QStringLiteral("300"));
       });
+      // The print set-up gives the grid back without its cell fonts: the view is built again.
+      inscr();
       break;
     case 5:
       g1_->setFocus();

@@ -163,15 +163,15 @@ void listeq2::construire() {
 void listeq2::resizeEvent(QResizeEvent* e) {
   FenetreGrille::resizeEvent(e);
   souspiege(libellelisteq2("Form_Resize"), [this] {
-    const int droite = width() - 200;
-    Label1_->setGeometry(droite + 10, 10, 180, 20);
-    l1_->setGeometry(droite + 10, 32, 180, 230);
+    const int droite = width() - 230;
+    Label1_->setGeometry(droite + 10, 10, 210, 20);
+    l1_->setGeometry(droite + 10, 32, 210, 230);
     cho_->setGeometry(droite + 10, 275, 20, 20);
-    lbcho_->setGeometry(droite + 32, 275, 160, 20);
+    lbcho_->setGeometry(droite + 32, 275, 190, 20);
     chkdom_->setGeometry(droite + 10, 300, 20, 20);
-    lbdom_->setGeometry(droite + 32, 300, 160, 20);
-    slid_->setGeometry(droite + 10, 330, 130, 18);
-    nj_->setGeometry(droite + 145, 330, 50, 18);
+    lbdom_->setGeometry(droite + 32, 300, 190, 20);
+    slid_->setGeometry(droite + 10, 330, 150, 18);
+    nj_->setGeometry(droite + 165, 330, 55, 18);
     eti_->setGeometry(10, 56, droite - 20, 22);
     lbmoy_->setGeometry(10, height() - 22 - int(enpixels(300)), droite - 20, 22);
     appliquertexture(this, zonelisteq2);
@@ -203,6 +203,10 @@ void listeq2::preparercolonnes() {
   for (int c = 1; c <= nbcolonnes_; ++c) {
     const figuresequipes::Colonne& k = colonnes_[c - 1];
     g.SetText(c, 0, k.entete);
+    // Headings wider than their column ("Moyenne par joueur") go on two lines.
+    g.setCol(c);
+    g.setRow(0);
+    g.setTypeEditMultiLine(true);
     g.setColWidth(c, k.largeur);
     g.setCol(c);
     g.setRow(-1);
@@ -221,6 +225,7 @@ void listeq2::preparercolonnes() {
     largeur += k.largeur;
   }
   g.setVisibleCols(nbcolonnes_);
+  g.setRowHeight(0, 480);
   g.setLeft(std::max(0.0, (double(entwips(width())) - 3000 - largeur) / 2));
   if (typeliste_ == figuresequipes::notationindividuelle) curseurattente();
 }

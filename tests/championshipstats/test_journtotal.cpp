@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTableView>
 
 #include "championshipstats/journtotal.h"
@@ -182,4 +183,24 @@ TEST_F(Journtotal, UnNomDeClubQuiSortiraitDuDossierEstRefuse) {
     presser(w->g1(), 5, 1);
   }
   EXPECT_FALSE(fenetres::estchargee("fcom"));
+}
+
+TEST_F(Journtotal, LImpressionGardeLaPresentationDeLaVue) {
+  ouvrir(equipes());
+  journtotal* w = charger<journtotal>("journtotal");
+  {
+    RepondeurScripte r;
+    r.attendre({ui::Boite::Modale, "imprit", {}, [](const ui::Boite&, QDialog* imprit) {
+                  EXPECT_EQ(imprit->findChild<QLineEdit*>(QStringLiteral("EspT"))->text(), "1");
+                  EXPECT_EQ(imprit->findChild<QLineEdit*>(QStringLiteral("margh"))->text(), "300");
+                  EXPECT_EQ(G().titreimpr, QString::fromUtf8("4 ème  journée du Samedi 5 Octobre 2002"));
+                }});
+    w->bar_ButtonClick(3);
+  }
+  Grille* g = w->g1();
+  g->setCol(2);
+  g->setRow(1);
+  EXPECT_TRUE(g->FontBold());
+  EXPECT_EQ(g->FontSize(), 14);
+  EXPECT_EQ(g->GetText(2, 1), "LENS");
 }
