@@ -453,8 +453,6 @@ void journtotal::bar_ButtonClick(int bouton) {
         if (auto* e = imprit->findChild<QLineEdit*>(QStringLiteral("EspT"))) e->setText(QStringLiteral("1"));
         if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) m->setText(QStringLiteral("300"));
       });
-      // The print set-up gives the grid back without its cell fonts: the view is built again.
-      inscr();
       break;
     case 5:
       g1_->setFocus();

@@ -32,7 +32,10 @@ class PeintreCellules {
   // Black on white whatever the cells' colours (a print without colours).
   void setSansCouleurs(bool b) { sanscouleurs_ = b; }
   const QFont& police(uint32_t format) const;
-  void oublierPolices() { polices_.clear(); }
+  void oublierPolices() {
+    polices_.clear();
+    policesfaites_.clear();
+  }
 
   QColor couleurFond(int i, int j) const { return couleurResolue(i, j, true); }
   QColor couleurTexte(int i, int j) const { return couleurResolue(i, j, false); }

@@ -185,7 +185,7 @@ TEST_F(Journtotal, UnNomDeClubQuiSortiraitDuDossierEstRefuse) {
   EXPECT_FALSE(fenetres::estchargee("fcom"));
 }
 
-TEST_F(Journtotal, LImpressionGardeLaPresentationDeLaVue) {
+TEST_F(Journtotal, LImpressionPartDuTitreDeLaJourneeSansToucherALaVue) {
   ouvrir(equipes());
   journtotal* w = charger<journtotal>("journtotal");
   {
