@@ -1,6 +1,8 @@
 #include "championshipstats/inscription.h"
 
 #include "championshipstats/chapmtotal.h"
+#include "championshipstats/journtotal.h"
+#include "championshipstats/listeq2.h"
 #include "championshipstats/points.h"
 #include "championshipstats/stats.h"
 #include "championshipstats/tt.h"
@@ -14,9 +16,9 @@ void inscrirestatistiqueschampionnat() {
   inscrire(QStringLiteral("tt"), [] { return new tt; });
   inscrire(QStringLiteral("vutot"), [] { return new vutot; });
   inscrire(QStringLiteral("chapmtotal"), [] { return new chapmtotal; });
+  inscrire(QStringLiteral("journtotal"), [] { return new journtotal; });
+  inscrire(QStringLiteral("listeq2"), [] { return new listeq2; });
   inscrire(QStringLiteral("stats"), [] { return new stats; });
   inscrire(QStringLiteral("zizi"), [] { return new zizi; });
-  fenetres::inscrireprovisoires({{"journtotal", "Vue globale d'une journée"},
-                                 {"compar", "Comparaison de 2 équipes"},
-                                 {"listeq2", "Statistiques diverses"}});
+  fenetres::inscrireprovisoires({{"compar", "Comparaison de 2 équipes"}});
 }

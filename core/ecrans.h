@@ -100,6 +100,8 @@ inline constexpr std::array table = {
   Ecran{"tt", -1, "", zones(150, 184)},
   Ecran{"vutot", -1, "", zones(155, 183)},
   Ecran{"chapmtotal", -1, "Chtotal.V07", zones(202)},
+  Ecran{"journtotal", -1, "", zones(77, 78, 79)},
+  Ecran{"listeq2", -1, "", zones(99, 172)},
   // club
   Ecran{"amical", 21, "*", zones(5, 6, 7)},
 };

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/grille/grille.h"
+#include "platform/grille/peintrecellules.h"
 #include "platform/grille/presentation.h"
 
 namespace {
@@ -743,4 +744,22 @@ TEST_F(GrilleTest, UneSaisieValideeNeFaitProtesterAucunVolet) {
   EXPECT_EQ(g.GetText(2, 3), "7");
   EXPECT_EQ(g.GetText(3, 5), "8");
   EXPECT_TRUE(plaintes.isEmpty()) << plaintes.join('\n').toStdString();
+}
+
+// A store replaced whole (a print set-up closing) keeps no font of the store before.
+TEST(PeintreCellules, UnMagasinRemplaceNeGardeAucunePoliceDuPrecedent) {
+  StockCellules s;
+  FormatCellule gras;
+  gras.gras = true;
+  const uint32_t k = s.formats().interner(gras);
+  PeintreCellules p(s);
+  EXPECT_TRUE(p.police(k).bold());
+  StockCellules autre;
+  FormatCellule grand;
+  grand.taille = 14;
+  ASSERT_EQ(autre.formats().interner(grand), k);
+  s = autre;
+  p.oublierPolices();
+  EXPECT_FALSE(p.police(k).bold());
+  EXPECT_EQ(p.police(k).pointSizeF(), 14);
 }

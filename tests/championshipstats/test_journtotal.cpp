@@ -1,0 +1,206 @@
+// The match-day overview window driven offscreen: its defaults and the
+// options kept in the parameters, the title rows' look, the day and match
+// choosers, the comments of a pressed club, and a context left as it was.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "championshipstats/journtotal.h"
+#include "core/boutonimage.h"
+#include "matchsheets/contenufeuille.h"
+#include "matchsheets/equi.h"
+#include "platform/grille/grille.h"
+#include "tests/championshipstats/feuilles_fixture.h"
+#include "tests/matchsheets/disposition.h"
+
+namespace {
+
+class Journtotal : public FeuillesStats {
+ protected:
+  static uint32_t couleurtexte(Grille* g, int col, int row) {
+    g->setCol(col);
+    g->setRow(row);
+    return g->ForeColor();
+  }
+  static void presser(Grille* g, int col, int row) {
+    QTableView* v = g->vue();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(row - 1, col - 1)).center());
+  }
+  static void choisirjour(journtotal* w, int jour) {
+    w->cb()->setCurrentIndex(jour - 1);
+    w->cb_Click();
+  }
+};
+
+}  // namespace
+
+TEST_F(Journtotal, UnChampionnatNeufMontreSesGroupesParDefautEtGardeLesChoix) {
+  ouvrir(equipes());
+  journtotal* w = charger<journtotal>("journtotal");
+  ASSERT_NE(w, nullptr);
+  using namespace vuejournee;
+  for (int k = 0; k < nbgroupes; ++k) {
+    SCOPED_TRACE(k);
+    const bool montre = k == titulaires || k == buteurs || k == jaunes || k == rouges || k == divers;
+    EXPECT_EQ(w->groupeaffiche(k), montre);
+    EXPECT_EQ(w->lbc(k)->font().bold(), montre);
+  }
+  EXPECT_EQ(w->lbc(jaunes)->text(), "Cartons jaunes");
+  EXPECT_TRUE(w->chk()->isChecked());
+  EXPECT_EQ(w->cb()->currentText(), QString::fromUtf8("4 ème  journée du Samedi 5 Octobre 2002"));
+  Grille* g = w->g1();
+  EXPECT_EQ(g->GetText(2, 1), "LENS");
+  EXPECT_EQ(g->GetText(3, 1), "2");
+  EXPECT_EQ(couleurtexte(g, 2, 1), couleurs::rgb(0, 0, 255));
+  g->setCol(5);
+  g->setRow(1);
+  EXPECT_EQ(g->BackColor(), couleurs::rgb(235, 235, 235));
+  EXPECT_EQ(g->FontSize(), 14);
+  EXPECT_TRUE(g->FontBold());
+  EXPECT_EQ(g->RowHeight(1), 600);
+  // Both sides' starters, the captain blue and bold, then Lens's scorer.
+  EXPECT_EQ(g->GetText(1, 3), "Titulaires");
+  EXPECT_EQ(g->GetText(2, 3), "9  -  Martin (cap.)");
+  EXPECT_EQ(couleurtexte(g, 2, 3), couleurs::rgb(0, 0, 255));
+  EXPECT_EQ(g->GetText(5, 3), "1  -  Nicois");
+  EXPECT_EQ(g->GetText(1, 5), "Buteurs");
+
+  w->lbc_MouseUp(titulaires);
+  EXPECT_FALSE(slot4(63).versbooleen());
+  EXPECT_FALSE(w->chkj()->isVisibleTo(w->cad()));
+  EXPECT_NE(g->GetText(1, 3), "Titulaires");
+  w->lbc_MouseUp(sorties);
+  EXPECT_TRUE(slot4(27).versbooleen());
+  fenetres::decharger("journtotal");
+  w = charger<journtotal>("journtotal");
+  EXPECT_FALSE(w->groupeaffiche(titulaires));
+  EXPECT_TRUE(w->groupeaffiche(sorties));
+  EXPECT_FALSE(w->chkj()->isVisibleTo(w->cad()));
+  EXPECT_TRUE(w->chka()->isVisibleTo(w->cad()));
+}
+
+TEST_F(Journtotal, RemarqueTailleDesTitresEtChangementDeJour) {
+  ouvrir(equipes());
+  journtotal* w = charger<journtotal>("journtotal");
+  choisirjour(w, 6);
+  Grille* g = w->g1();
+  EXPECT_EQ(g->GetText(2, 2), QString::fromUtf8("Match remis et joué le 12/10/2002"));
+  EXPECT_EQ(couleurtexte(g, 2, 2), couleurs::rgb(255, 0, 0));
+  EXPECT_TRUE(g->FontUnderline());
+
+  struct Cas {
+    const char* tape;
+    bool accepte;
+  } cas[] = {{"5", false}, {"31", false}, {"", false}, {"6", true}, {"30", true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.tape);
+    const QByteArray avant = disposition::fichier(d.chemin("PARA.BRL"));
+    {
+      RepondeurScripte r;
+      r.saisie(QString::fromUtf8("Tapez la taille souhaitée SVP"), QString::fromUtf8(c.tape));
+      w->cl_MouseUp(2);
+      EXPECT_EQ(r.vues.front().titre, "Taille de la Police");
+    }
+    if (c.accepte) {
+      EXPECT_EQ(slot4(35).versreel(), QString::fromUtf8(c.tape).toDouble());
+      EXPECT_EQ(w->cl(2)->text(), QString::fromUtf8(c.tape));
+      g->setCol(2);
+      g->setRow(1);
+      EXPECT_EQ(g->FontSize(), QString::fromUtf8(c.tape).toDouble());
+    } else {
+      EXPECT_EQ(disposition::fichier(d.chemin("PARA.BRL")), avant);
+    }
+  }
+
+  // A match chosen, then another day: the comments close and the filter starts again.
+  w->cbl()->setCurrentIndex(2);
+  w->inscr();
+  EXPECT_EQ(g->GetText(2, 1), "BREST");
+  presser(g, 2, 1);
+  ASSERT_TRUE(fenetres::estchargee("fcom"));
+  choisirjour(w, 5);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(fenetres::estchargee("fcom"));
+  EXPECT_EQ(w->cbl()->currentText(), QString::fromUtf8("Totalité"));
+  EXPECT_EQ(w->cbl()->count(), 3);
+}
+
+TEST_F(Journtotal, LaFeuilleDeMatchOuverteGardeSonContexteEtSonFichier) {
+  ouvrir(equipes());
+  auto* e = qobject_cast<equi*>(fenetres::charger("equi"));
+  ASSERT_NE(e, nullptr);
+  e->activer();
+  e->show();
+  QApplication::processEvents();
+  const Contexte avant = contexte();
+  const auto fichiersavant = fichiers();
+
+  journtotal* w = charger<journtotal>("journtotal");
+  EXPECT_EQ(w->jour(), 4);
+  choisirjour(w, 6);
+  Grille* g = w->g1();
+  ASSERT_EQ(g->GetText(5, 1), "METZ");
+  presser(g, 5, 1);
+  QWidget* f = fenetres::trouver("fcom");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->windowTitle(), QString::fromUtf8("Metz   Commentaires de la 6 ème Journée"));
+  EXPECT_EQ(contexte(), avant);
+  fenetres::decharger("journtotal");
+  EXPECT_EQ(contexte(), avant);
+  EXPECT_EQ(fichiers(), fichiersavant);
+
+  // The sheet of Lens, day 4, is saved where it was loaded, and nothing else changes.
+  e->activer();
+  Grille* donnees = e->ge(contenufeuille::donnees);
+  donnees->SetText(2, 3, QStringLiteral("ARBITRE"));
+  donnees->SetActiveCell(2, 3);
+  e->m_Click(0);
+  auto apres = fichiers();
+  const QByteArray lens = disposition::enregistrement(apres["EQUIP02.BRL"], 4);
+  EXPECT_EQ(disposition::texte(lens, disposition::infosmatch, 1), disposition::rempli("ARBITRE"));
+  apres.erase("EQUIP02.BRL");
+  apres.erase("EQUIP01.BRL");  // the opponent's copy of the shared match data
+  auto attendus = fichiersavant;
+  attendus.erase("EQUIP02.BRL");
+  attendus.erase("EQUIP01.BRL");
+  EXPECT_EQ(apres, attendus);
+  for (int j : {1, 2, 3, 5, 6})
+    EXPECT_EQ(disposition::enregistrement(fichiers()["EQUIP02.BRL"], j),
+              disposition::enregistrement(fichiersavant.at("EQUIP02.BRL"), j));
+}
+
+TEST_F(Journtotal, UnNomDeClubQuiSortiraitDuDossierEstRefuse) {
+  fixtures::Championnat c({"NICE", "A/B", "METZ", "BREST"});
+  for (int j = 1; j <= 2; ++j) c.journee(j, {{"NICE", "A/B", "", ""}, {"METZ", "BREST", "", ""}});
+  ouvrir(c, QStringLiteral("NICE"), 1);
+  journtotal* w = charger<journtotal>("journtotal");
+  {
+    RepondeurScripte r;
+    r.message(QString::fromUtf8("ne peut pas servir à nommer son fichier"));
+    presser(w->g1(), 5, 1);
+  }
+  EXPECT_FALSE(fenetres::estchargee("fcom"));
+}
+
+TEST_F(Journtotal, LImpressionPartDuTitreDeLaJourneeSansToucherALaVue) {
+  ouvrir(equipes());
+  journtotal* w = charger<journtotal>("journtotal");
+  {
+    RepondeurScripte r;
+    r.attendre({ui::Boite::Modale, "imprit", {}, [](const ui::Boite&, QDialog* imprit) {
+                  EXPECT_EQ(imprit->findChild<QLineEdit*>(QStringLiteral("EspT"))->text(), "1");
+                  EXPECT_EQ(imprit->findChild<QLineEdit*>(QStringLiteral("margh"))->text(), "300");
+                  EXPECT_EQ(G().titreimpr, QString::fromUtf8("4 ème  journée du Samedi 5 Octobre 2002"));
+                }});
+    w->bar_ButtonClick(3);
+  }
+  Grille* g = w->g1();
+  g->setCol(2);
+  g->setRow(1);
+  EXPECT_TRUE(g->FontBold());
+  EXPECT_EQ(g->FontSize(), 14);
+  EXPECT_EQ(g->GetText(2, 1), "LENS");
+}
