@@ -94,6 +94,7 @@ inline constexpr std::array table = {
   // championshipstats
   Ecran{"stats", -1, "", zones(133, 134, 164, 194)},
   Ecran{"zizi", -1, "", zones(156, 157)},
+  Ecran{"compar", -1, "", zones(36, 37, 38, 39, 162)},
 };
 // clang-format on
 
