@@ -504,7 +504,7 @@ void compar::remplirg1(const comparaison::Resultat& r) {
   const int gagnant = compteurscompar_[0] == compteurscompar_[1] ? 2 : compteurscompar_[0] > compteurscompar_[1] ? 0 : 1;
   QLabel* n = nb_[size_t(gagnant)];
   n->setStyleSheet(QStringLiteral("color: rgb(255,0,0);"));
-  im_->move(n->x() + n->width() + 6, n->y() + int(50 / 15.0));
+  im_->move(n->x() + n->fontMetrics().horizontalAdvance(n->text()) + 8, n->y() + int(50 / 15.0) - 4);
   im_->show();
 }
 
@@ -818,7 +818,8 @@ void compar::disposer() {
   cadr_->setGeometry(0, std::max(0, h - hautcadrcompar), w, hautcadrcompar);
   lblg_->move(std::max(0, (w - lblg_->width()) / 2), 8);
   graph1_->setGeometry(0, 80, w, std::max(60, h - 80));
-  cachg_->move(std::max(0, cadbt_->x() + 20 - cachg_->width() / 2), 40);
+  // Beside the tool panel, kept inside the window.
+  cachg_->move(std::max(0, std::min(cadbt_->x() + 20, w - cachg_->width() - 10)), 40);
   const int gauchebarre = 300;
   const int largeur = std::max(40, w - gauchebarre - cadbt_->width() - 20);
   const int hautbarres = std::max(300, h - 110);
@@ -827,9 +828,9 @@ void compar::disposer() {
   pc_[1]->setGeometry(gauchebarre, hautbarres + 22, largeur, 16);
   lbeq_[1]->setGeometry(gauchebarre, hautbarres + 42, largeur, 18);
   label1_->move(20, hautbarres + 8);
-  for (int i = 0; i < 3; ++i) nb_[size_t(i)]->setGeometry(20 + 180 * i, hautbarres - 60, 170, 20);
+  for (int i = 0; i < 3; ++i) nb_[size_t(i)]->setGeometry(20 + 220 * i, hautbarres - 60, 170, 20);
   largeurbarre_ = twipscompar(largeur);
-  if (g1_->isVisible()) barres();
+  if (!g1_->isHidden()) barres();
   appliquertexture(cadr_, 36);
   appliquertexture(pic1_, 36);
   appliquertexture(vresu_, 38);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -17,6 +18,8 @@
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/parametres.h"
+#include "platform/graphique/graphique.h"
+#include "platform/graphique/modelegraphique.h"
 #include "platform/grille/grille.h"
 #include "standings/calculclassement.h"
 #include "standings/historique.h"
@@ -181,7 +184,36 @@ TEST_F(Comparer, RefusEtResultats) {
   EXPECT_EQ(g->GetText(2, 4), "Egalité");
   EXPECT_EQ(g->GetText(4, 4), " et ");
   EXPECT_EQ(w->nb(2)->text(), "3 égalités");
+  // Row 1, 10 victories against 6: the second bar is six tenths of the first.
+  w->g1()->SetActiveCell(1, 1);
+  w->barres();
+  EXPECT_NEAR(w->pc(1)->width(), w->pc(0)->width() * 0.6, 1);
+  EXPECT_NEAR(w->pc(0)->width(), w->largeurbarre() / 15, 1);
   apercu(w, "compar_resultats.png");
+}
+
+TEST_F(Comparer, CourbesDuGraphique) {
+  saison();
+  compar* w = ouvrir();
+  choisir(w, "Lens");
+  relacher(w->findChild<BoutonImage*>("bt6"));
+  EXPECT_TRUE(w->graph1()->isVisibleTo(w));
+  EXPECT_FALSE(w->cadbt()->isVisibleTo(w));
+  const ModeleGraphique& m = w->graph1()->modele();
+  // NICE first all season, LENS fourth after day 1: each curve named where it starts.
+  EXPECT_EQ(m.niveauY(4), "Nice  1");
+  EXPECT_EQ(m.niveauY(1), "Lens  4");
+  EXPECT_EQ(m.nombreEnsembles(), 2);
+  w->op(1)->click();
+  EXPECT_DOUBLE_EQ(m.maxY(), 32);  // NICE's 30 points
+  EXPECT_EQ(m.intervallesY(), 8);
+  EXPECT_EQ(m.legende(1), "Nice");
+  relacher(w->findChild<BoutonImage*>("btl"));
+  EXPECT_EQ(m.type(), graphique::type::lignesrelief);
+  apercu(w, "compar_courbes.png");
+  relacher(w->findChild<BoutonImage*>("bt7"));
+  EXPECT_FALSE(w->graph1()->isVisibleTo(w));
+  EXPECT_TRUE(w->cadbt()->isVisibleTo(w));
 }
 
 TEST_F(Comparer, DiversSansFeuilleBasculeSurTotalite) {
