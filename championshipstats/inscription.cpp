@@ -1,6 +1,7 @@
 #include "championshipstats/inscription.h"
 
 #include "championshipstats/chapmtotal.h"
+#include "championshipstats/compar.h"
 #include "championshipstats/journtotal.h"
 #include "championshipstats/listeq2.h"
 #include "championshipstats/points.h"
@@ -20,5 +21,5 @@ void inscrirestatistiqueschampionnat() {
   inscrire(QStringLiteral("listeq2"), [] { return new listeq2; });
   inscrire(QStringLiteral("stats"), [] { return new stats; });
   inscrire(QStringLiteral("zizi"), [] { return new zizi; });
-  fenetres::inscrireprovisoires({{"compar", "Comparaison de 2 équipes"}});
+  inscrire(QStringLiteral("compar"), [] { return new compar; });
 }

@@ -102,6 +102,7 @@ inline constexpr std::array table = {
   Ecran{"chapmtotal", -1, "Chtotal.V07", zones(202)},
   Ecran{"journtotal", -1, "", zones(77, 78, 79)},
   Ecran{"listeq2", -1, "", zones(99, 172)},
+  Ecran{"compar", -1, "", zones(36, 37, 38, 39, 162)},
   // club
   Ecran{"amical", 21, "*", zones(5, 6, 7)},
 };
