@@ -91,6 +91,9 @@ inline constexpr std::array table = {
   Ecran{"sysjeu", -1, "", zones(138)},
   Ecran{"terrain", -1, "", zones(139, 140, 141)},
   Ecran{"honneur", -1, "", zones(72, 73, 180, 181, 182, 192)},
+  // teamstats
+  Ecran{"vracs", -1, "", zones(152, 153, 154)},
+  Ecran{"cjaune", -1, "", zones(29)},
 };
 // clang-format on
 
