@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/absentsrec.h"
 #include "core/butrec.h"
 #include "core/classemrec.h"
 #include "core/equiprec.h"
@@ -39,5 +40,9 @@ std::optional<QVector<EquipRec>> feuilles(int equipe, int premier, int dernier, 
 
 // Team e's players file, its 65 records; nullopt when missing.
 std::optional<QVector<JoueursRec>> joueurs(int equipe, const QString& dossier = {});
+
+// Team e's absences of day d, a file of the older layout (29 entries a day)
+// read as it would be converted; nullopt when the team keeps no absences file.
+std::optional<AbsentsRec> absents(int equipe, int jour, const QString& dossier = {});
 
 }  // namespace lecturesprivees
