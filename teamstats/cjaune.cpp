@@ -26,6 +26,7 @@
 #include "gridservices/grilles.h"
 #include "matchsheets/lignesrecherche.h"
 #include "platform/grille/grille.h"
+#include "teamstats/equipelue.h"
 #include "teamstats/evenements.h"
 
 namespace {
@@ -164,19 +165,15 @@ void cjaune::presence(int genre) {
   a->ecrire(QString(), 14);
   g1_->setReDraw(false);
   for (int c = 3; c <= g1_->MaxCols(); ++c) g1_->setColWidth(c, 280);
-  const QVector<JoueursRec> fiches = lecturesprivees::joueurs(g.numequipe).value_or(QVector<JoueursRec>());
+  const equipelue::Equipe e = equipelue::lire(g.numequipe, g.nomequipe, jours_);
+  const QVector<equipelue::Joueur> joueurs = e.joueurs();
   QVector<EquipRec> feuilles;
-  if (jours_ > 0)
-    feuilles = lecturesprivees::feuilles(g.numequipe, 1, jours_).value_or(QVector<EquipRec>(jours_));
-  const evenements::Presence p = evenements::presence(genre, fiches, feuilles);
+  for (int d = 1; d <= jours_; ++d) feuilles << e.feuille(d);
+  const evenements::Presence p = evenements::presence(genre, joueurs, feuilles);
   // The rows a fill needs, beyond the 65 made at load when more players are listed.
-  g1_->setMaxRows(std::max<int>(g1_->MaxRows(), 2 + int(p.noms.size())));
-  int i = 0;
-  for (const JoueursRec& j : fiches) {
-    if (i >= p.noms.size()) break;
-    const QString nom = nettoyerchaine(j.nom);
-    if (nom.isEmpty()) continue;
-    a->ecrire(nom);
+  g1_->setMaxRows(std::max<int>(g1_->MaxRows(), 2 + int(joueurs.size())));
+  for (int i = 0; i < joueurs.size(); ++i) {
+    a->ecrire(joueurs[i].nom);
     const int row = 3 + i;
     g1_->SetText(1, row, p.noms[i]);
     int n = 0;
@@ -187,7 +184,6 @@ void cjaune::presence(int genre) {
       ++n;
     }
     g1_->SetText(2, row, nombreouvide(n));
-    ++i;
   }
   g1_->SetText(2, 2, QString::number(p.total()));
   fermerattente();

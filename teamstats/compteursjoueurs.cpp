@@ -5,6 +5,7 @@
 #include "core/buteurs.h"
 #include "core/dates.h"
 #include "core/textes.h"
+#include "teamstats/equipelue.h"
 
 namespace compteursjoueurs {
 
@@ -36,7 +37,7 @@ void compterjour(const Feuille& jf, const QString& texte, bool aveccr, SommesJou
   int minute = 0;
   double note = 0;
   for (size_t i = 0; i < f.titulaires.size(); ++i) {
-    if (!designe(f.titulaires[i], texte)) continue;
+    if (!equipelue::commencepar(f.titulaires[i], texte)) continue;
     ++s.titulaire;
     minute = f.compteursmatch[0];
     if (estcapitaine(f.titulaires[i])) ++s.capitaine;
@@ -46,11 +47,11 @@ void compterjour(const Feuille& jf, const QString& texte, bool aveccr, SommesJou
     }
     break;
   }
-  if (std::any_of(f.remplacants.begin(), f.remplacants.end(), [&](const QString& n) { return designe(n, texte); }))
+  if (std::any_of(f.remplacants.begin(), f.remplacants.end(), [&](const QString& n) { return equipelue::commencepar(n, texte); }))
     ++s.banc;
   int sorties = 0, rouges = 0;
   for (size_t k = 0; k < f.sortants.size(); ++k) {
-    if (!designe(f.sortants[k], texte)) continue;
+    if (!equipelue::commencepar(f.sortants[k], texte)) continue;
     ++sorties;
     minute = f.minutessortie[k];
     extremes(minute, jf.jour, s.sortietot, s.sortietotjour, s.sortietard, s.sortietardjour);
@@ -61,7 +62,7 @@ void compterjour(const Feuille& jf, const QString& texte, bool aveccr, SommesJou
   s.sorties += aveccr ? sorties : sorties - rouges;
   s.rouges += rouges;
   for (size_t k = 0; k < f.entrants.size(); ++k) {
-    if (!designe(f.entrants[k], texte)) continue;
+    if (!equipelue::commencepar(f.entrants[k], texte)) continue;
     ++s.entrees;
     minute = f.minutessortie[k];
     extremes(minute, jf.jour, s.entreetot, s.entreetotjour, s.entreetard, s.entreetardjour);
@@ -71,7 +72,7 @@ void compterjour(const Feuille& jf, const QString& texte, bool aveccr, SommesJou
     }
   }
   for (const QString& n : f.avertis)
-    if (designe(n, texte)) ++s.avertissements;
+    if (equipelue::commencepar(n, texte)) ++s.avertissements;
   s.notes += note;
   s.participation += minute;
 }
@@ -136,23 +137,11 @@ bool colonne3visible(int compteur) { return compteur < 2 || compteur > 4; }
 
 bool avecgraphique(int compteur) { return compteur <= 6 || compteur == 12 || compteur == 13; }
 
-QStringList textesjoueurs(const QVector<JoueursRec>& fiches) {
-  QStringList t;
-  for (int k = 0; k < std::min<int>(fiches.size(), JoueursRec::nbjoueurs); ++k)
-    if (!nettoyerchaine(fiches[k].nom).isEmpty()) t << nomjoueur(fiches[k]).toUpper();
-  return t;
-}
-
-bool designe(const QString& nomfeuille, const QString& texte) {
-  const QString s = sanscapitaine(nettoyerchaine(nomfeuille));
-  return !s.isEmpty() && texte.startsWith(s);
-}
-
 Resultat tempst(const QStringList& joueurs, const QVector<Feuille>& jours) {
   Resultat r;
   // The team's minutes do not depend on the player: a length of 0 or less counts 90.
   int possibles = 0;
-  for (const Feuille& jf : jours) possibles += jf.f.compteursmatch[0] > 0 ? jf.f.compteursmatch[0] : 90;
+  for (const Feuille& jf : jours) possibles += equipelue::duree(jf.f);
   for (const QString& texte : joueurs) {
     CompteursJoueur c;
     for (const Feuille& jf : jours) compterfeuille(jf.f, texte, false, c);

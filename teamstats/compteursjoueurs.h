@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "core/equiprec.h"
-#include "core/joueursrec.h"
 
 namespace compteursjoueurs {
 
@@ -21,14 +20,6 @@ QString entete3(int compteur);
 bool colonne3visible(int compteur);
 // The counters whose rows the two-slice chart shows: 0 to 6, 12 and 13.
 bool avecgraphique(int compteur);
-
-// The texts of the named players: records 1 to 65 whose surname is not blank,
-// in record order, each the upper-cased short name (surname, first initial and ".").
-QStringList textesjoueurs(const QVector<JoueursRec>& fiches);
-
-// A sheet name designates the player when, trimmed, upper-cased and without
-// its captain mark, it is not empty and the player's text begins with it.
-bool designe(const QString& nomfeuille, const QString& texte);
 
 // A sheet and its match day.
 struct Feuille {
@@ -55,7 +46,9 @@ struct Resultat {
 // totalequipe is the team's minutes.
 Resultat tempst(const QStringList& joueurs, const QVector<Feuille>& jours);
 
-// Counters 1 to 13. A player with no participation in the range (a bench
+// The players are their keys (equipelue::Joueur::cle), in record order.
+// Counters 1 to 13 find them on the sheets by the prefix rule
+// (equipelue::commencepar). A player with no participation in the range (a bench
 // only) gets no row; neither does a value of 0. aveccr: the exits for a red
 // card count among the exits (counter 4).
 Resultat calculcompteurs(int compteur, const QStringList& joueurs, const QVector<Feuille>& jours, bool aveccr);

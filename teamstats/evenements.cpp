@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/buteurs.h"
 #include "core/textes.h"
-#include "teamstats/compteursjoueurs.h"
 
 namespace evenements {
 
@@ -13,14 +11,14 @@ namespace {
 
 template <size_t N>
 bool parmi(const std::array<QString, N>& noms, const QString& texte) {
-  return std::any_of(noms.begin(), noms.end(), [&](const QString& n) { return compteursjoueurs::designe(n, texte); });
+  return std::any_of(noms.begin(), noms.end(), [&](const QString& n) { return equipelue::commencepar(n, texte); });
 }
 
 // A player going off on a line whose reason letter passes the test.
 template <class Test>
 bool sortie(const EquipRec& f, const QString& texte, Test motifvoulu) {
   for (size_t k = 0; k < f.sortants.size(); ++k)
-    if (compteursjoueurs::designe(f.sortants[k], texte) && motifvoulu(enleverblancs(f.codessortie[k]))) return true;
+    if (equipelue::commencepar(f.sortants[k], texte) && motifvoulu(enleverblancs(f.codessortie[k]))) return true;
   return false;
 }
 
@@ -61,15 +59,12 @@ int Presence::total() const {
   return n;
 }
 
-Presence presence(int genre, const QVector<JoueursRec>& fiches, const QVector<EquipRec>& jours) {
+Presence presence(int genre, const QVector<equipelue::Joueur>& joueurs, const QVector<EquipRec>& jours) {
   Presence p;
-  for (int k = 0; k < std::min<int>(fiches.size(), JoueursRec::nbjoueurs); ++k) {
-    if (nettoyerchaine(fiches[k].nom).isEmpty()) continue;
-    const QString court = nomjoueur(fiches[k]);
-    const QString texte = court.toUpper();
-    p.noms << formatnompropre(court);
+  for (const equipelue::Joueur& j : joueurs) {
+    p.noms << j.libelle();
     QVector<bool> l;
-    for (const EquipRec& f : jours) l << marque(genre, f, texte);
+    for (const EquipRec& f : jours) l << marque(genre, f, j.cle);
     p.marques << l;
   }
   return p;

@@ -7,26 +7,26 @@
 #include <QVector>
 
 #include "core/equiprec.h"
-#include "core/joueursrec.h"
+#include "teamstats/equipelue.h"
 
 namespace evenements {
 
 // The 12 kinds, kind n at index n.
 const QStringList& genres();
 
-// Whether the sheet marks the player (his upper-cased short name) for the
-// kind; a kind outside 0 to 11 marks nobody. A sheet name matches when,
-// without its captain mark, it is not empty and begins the player's text.
+// Whether the sheet marks the player (his key) for the kind, the names of the
+// sheet matched by the prefix rule (equipelue::commencepar); a kind outside
+// 0 to 11 marks nobody.
 bool marque(int genre, const EquipRec& f, const QString& texte);
 
-// The listed players (records 1 to 65 with a surname) and their marks:
-// marques[i][d - 1] for player i on day d.
+// The marks of the listed players (equipelue::Equipe::joueurs()) on the sheets
+// of days 1, 2 ...: marques[i][d - 1] for player i on day d.
 struct Presence {
   QStringList noms;  // in proper case, as column 1 shows them
   QVector<QVector<bool>> marques;
   int total() const;
 };
-Presence presence(int genre, const QVector<JoueursRec>& fiches, const QVector<EquipRec>& jours);
+Presence presence(int genre, const QVector<equipelue::Joueur>& joueurs, const QVector<EquipRec>& jours);
 
 // A coloured series: cells debut..fin (columns, debut <= fin) of a row.
 struct Serie {

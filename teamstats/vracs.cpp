@@ -34,6 +34,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
+#include "teamstats/equipelue.h"
 
 namespace {
 
@@ -291,27 +292,20 @@ void vracs::appliquer() {
   placergrille(0);
 }
 
-bool vracs::lirejours(QVector<compteursjoueurs::Feuille>& jours) {
+bool vracs::lirejours(QVector<compteursjoueurs::Feuille>& jours, QStringList& joueurs) {
   Globales& g = G();
   const int d1 = cb_[0]->currentText().toInt(), d2 = cb_[1]->currentText().toInt();
-  const auto feuilles = lecturesprivees::feuilles(g.numequipe, d1, d2);
-  if (!feuilles) return false;
   // The days are read on number 3: it goes back to the current day, its buffer as it was.
   const JournRec tampon = g.enrjourn;
   journeesnonjouees();
   consulterjournee();
   g.enrjourn = tampon;
-  for (int d = d1; d <= d2; ++d) {
-    const bool sansscore = d < g.joursnonjoues.size() && g.joursnonjoues[d] > 0;
-    if (sansscore && !chknj_->isChecked()) continue;
-    jours.push_back({d, (*feuilles)[d - d1]});
-  }
+  const equipelue::Equipe e = equipelue::lire(g.numequipe, g.nomequipe, d2);
+  if (!e.avecfeuilles) return false;
+  for (int d = d1; d <= d2; ++d)
+    if (!e.ignoree(d, chknj_->isChecked())) jours.push_back({d, e.feuille(d)});
+  for (const equipelue::Joueur& j : e.joueurs()) joueurs << j.cle;
   return true;
-}
-
-QStringList vracs::lirejoueurs() const {
-  const auto fiches = lecturesprivees::joueurs(G().numequipe);
-  return fiches ? compteursjoueurs::textesjoueurs(*fiches) : QStringList();
 }
 
 void vracs::remplir(const compteursjoueurs::Resultat& r) {
@@ -336,14 +330,15 @@ void vracs::remplir(const compteursjoueurs::Resultat& r) {
 void vracs::tempst() {
   curseurattente();
   QVector<compteursjoueurs::Feuille> jours;
-  if (!lirejours(jours)) {
+  QStringList joueurs;
+  if (!lirejours(jours, joueurs)) {
     curseurnormal();
     return;
   }
   g1_->setReDraw(false);
   pgbar_->show();
   pgbar_->setValue(JoueursRec::nbjoueurs);
-  const compteursjoueurs::Resultat r = compteursjoueurs::tempst(lirejoueurs(), jours);
+  const compteursjoueurs::Resultat r = compteursjoueurs::tempst(joueurs, jours);
   remplir(r);
   nbj_->setText(QString::number(r.lignes.size()) + QStringLiteral(" Joueur(s) trouvé(s)"));
   nbj_->show();
@@ -359,7 +354,8 @@ void vracs::calculcompteurs() {
   lb_->hide();
   curseurattente();
   QVector<compteursjoueurs::Feuille> jours;
-  if (!lirejours(jours)) {
+  QStringList joueurs;
+  if (!lirejours(jours, joueurs)) {
     curseurnormal();
     return;
   }
@@ -367,7 +363,7 @@ void vracs::calculcompteurs() {
   pgbar_->show();
   pgbar_->setValue(JoueursRec::nbjoueurs);
   const compteursjoueurs::Resultat r =
-      compteursjoueurs::calculcompteurs(compteurchoisi_, lirejoueurs(), jours, chkcr_->isChecked());
+      compteursjoueurs::calculcompteurs(compteurchoisi_, joueurs, jours, chkcr_->isChecked());
   remplir(r);
   nbj_->setText(compteursjoueurs::statut(compteurchoisi_, r, G().enrpara[29].verstexte()));
   nbj_->setVisible(!nbj_->text().isEmpty());

@@ -80,9 +80,9 @@ class vracs : public FenetreGrille<FenetreDialogue> {
   void charger();
   // Counters 1 to 13 into the grid.
   void calculcompteurs();
-  // The sheets of the days taken into account, in order; false when the team keeps no sheet file.
-  bool lirejours(QVector<compteursjoueurs::Feuille>& jours);
-  QStringList lirejoueurs() const;
+  // The sheets of the days taken into account, in order, and the players' keys;
+  // false when the team keeps no sheet file.
+  bool lirejours(QVector<compteursjoueurs::Feuille>& jours, QStringList& joueurs);
   void remplir(const compteursjoueurs::Resultat& r);
   void phrase(int row);
   void placergrille(int hauteursegales);

@@ -6,13 +6,6 @@
 
 namespace {
 
-JoueursRec fiche(const QString& nom, const QString& prenom) {
-  JoueursRec j;
-  j.nom = nom;
-  j.prenom = prenom;
-  return j;
-}
-
 // LEROY starts and goes off for a red card; ROUX starts and goes off with no
 // reason; PETIT (captain, surname alone on the sheet) starts and stays on;
 // VIDAL sits on the bench and comes on; BLANC sits on the bench; MOREAU is
@@ -61,7 +54,7 @@ TEST(Evenements, ChaqueGenreMarqueSesJoueurs) {
 TEST(Evenements, PresenceUneMarqueParJourEtAbsencesSurUneFeuilleVide) {
   EquipRec vide;
   vide.vider();
-  const QVector<JoueursRec> fiches{fiche("MOREAU", "Eric"), fiche("", "Sans nom"), fiche("LEROY", "")};
+  const QVector<equipelue::Joueur> fiches{{1, "MOREAU E.", "MOREAU"}, {3, "LEROY", "LEROY"}};
   const auto cartons = evenements::presence(0, fiches, {feuilledujour(), vide});
   EXPECT_EQ(cartons.noms, QStringList({"Moreau E.", "Leroy"}));
   EXPECT_EQ(cartons.marques[0], QVector<bool>({true, false}));
