@@ -79,9 +79,13 @@ void vracs::construire() {
   cbb_->setGeometry(barre_->width() + 16, 6, 220, 24);
   connect(cbb_, &QComboBox::activated, this, [this] { souspiege(QStringLiteral("\"cbb_Click\" de vracs."), [this] { cbb_Click(); }); });
   const int x0 = cbb_->geometry().right() + 16;
+  // Labels over the window's background keep their own, so that they read on any texture.
   Label1_[0] = etiquette(QStringLiteral("Label10"), QStringLiteral("De la journée n°"), this);
+  Label1_[0]->setAutoFillBackground(true);
   Label1_[0]->setGeometry(x0, 8, 110, 20);
   Label1_[1] = etiquette(QStringLiteral("Label11"), QStringLiteral("à"), this);
+  Label1_[1]->setAutoFillBackground(true);
+  Label1_[1]->setAlignment(Qt::AlignCenter);
   for (int i = 0; i < 2; ++i) {
     cb_[size_t(i)] = new QComboBox(this);
     cb_[size_t(i)]->setObjectName(QStringLiteral("cb%1").arg(i));
@@ -160,6 +164,7 @@ void vracs::construire() {
   pgbar_->hide();
 
   lb_ = etiquette(QStringLiteral("lb"), QString(), this);
+  lb_->setAutoFillBackground(true);
   QFont gras = lb_->font();
   gras.setBold(true);
   lb_->setFont(gras);
@@ -181,6 +186,8 @@ void vracs::construiregrille() {
   g1_->setMaxCols(3);
   g1_->setMaxRows(0);
   g1_->SetText(1, 0, QStringLiteral("Noms"));
+  g1_->SetText(2, 0, compteursjoueurs::entete2(0));
+  g1_->SetText(3, 0, compteursjoueurs::entete3(0));
   g1_->setColWidth(1, 2800);
   g1_->setColWidth(2, 1100);
   g1_->setColWidth(3, 1100);

@@ -8,9 +8,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QRadioButton>
 
 #include "core/boutonimage.h"
 #include "equipe_fixture.h"
+#include "gridservices/imprit.h"
 #include "platform/grille/grille.h"
 #include "teamstats/cjaune.h"
 
@@ -207,6 +210,33 @@ TEST_F(FenetreCjaune, LeSurvolNommeLaJourneeSansDeplacerLeContexte) {
   EXPECT_EQ(contexte(), avant);
   w->close();
   EXPECT_EQ(contexte(), avant);
+}
+
+TEST_F(FenetreCjaune, ImprimeEnPaysage) {
+  cjaune* w = charger<cjaune>("cjaune");
+  ASSERT_NE(w, nullptr);
+  const QString pdf = d.chemin("cjaune.pdf");
+  bool paysage = false;
+  {
+    RepondeurScripte r;
+    r.attendre({ui::Boite::Modale, QStringLiteral("imprit"), {}, [&](const ui::Boite&, QDialog* fenetre) {
+                  auto* i = qobject_cast<imprit*>(fenetre);
+                  ASSERT_TRUE(i);
+                  paysage = i->findChild<QRadioButton*>(QStringLiteral("ori1"))->isChecked();
+                  QPrinter p(QPrinter::ScreenResolution);
+                  p.setOutputFormat(QPrinter::PdfFormat);
+                  p.setOutputFileName(pdf);
+                  i->fixerImprimante(&p);
+                  i->imprimer(1);
+                  i->lancer();
+                  i->fixerImprimante(nullptr);
+                }});
+    QTest::mouseClick(w->bt(0), Qt::LeftButton);
+  }
+  EXPECT_TRUE(paysage);
+  EXPECT_EQ(G().champimpr, "Cartons jaunes");
+  EXPECT_EQ(G().titreimpr, w->windowTitle());
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 }  // namespace
