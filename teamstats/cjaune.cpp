@@ -91,6 +91,8 @@ void cjaune::construire() {
   g1_->setRow(-1);
   g1_->setLock(true);
   g1_->setTypeHAlign(alignement::centre);
+  g1_->setCol(1);
+  g1_->setTypeHAlign(alignement::gauche);
   activersautsdepage(*g1_);
   connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
     if (etat & 2) deplacerfenetre(g1_, g1_);
@@ -287,6 +289,9 @@ void cjaune::imprimer() {
   g.titreimpr = windowTitle();
   imprimergrille(g1_, [](QWidget* imprit) {
     if (auto* paysage = imprit->findChild<QRadioButton*>(QStringLiteral("ori1"))) paysage->setChecked(true);
+    // The grid shows no heading letters or numbers: its own first rows and columns head it.
+    for (const char* nom : {"teteH", "teteG"})
+      if (auto* c = imprit->findChild<QCheckBox*>(QString::fromLatin1(nom))) c->setChecked(false);
   });
 }
 
