@@ -103,6 +103,9 @@ inline constexpr std::array table = {
   Ecran{"journtotal", -1, "", zones(77, 78, 79)},
   Ecran{"listeq2", -1, "", zones(99, 172)},
   Ecran{"compar", -1, "", zones(36, 37, 38, 39, 162)},
+  // teamstats
+  Ecran{"vracs", -1, "", zones(152, 153, 154)},
+  Ecran{"cjaune", -1, "", zones(29)},
   // club
   Ecran{"amical", 21, "*", zones(5, 6, 7)},
 };

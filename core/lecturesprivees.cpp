@@ -86,4 +86,22 @@ std::optional<QVector<ButCoupesRec>> butscoupes(int equipe, const QString& dossi
   return lireplage<ButCoupesRec>(chemin, 1, int(std::min<qint64>(n, 1 << 20)));
 }
 
+std::optional<AbsentsRec> absents(int equipe, int jour, const QString& dossier) {
+  if (equipe < 1) return std::nullopt;
+  const QString chemin = fichier(nomFichierNumerote("Absents", equipe), dossier);
+  if (chemin.isEmpty()) return std::nullopt;
+  const qint64 taille = QFileInfo(chemin).size();
+  if (taille % AbsentsRec::longueur != 0 && taille % AbsentsAncRec::longueur == 0) {
+    const auto ancien = lireun<AbsentsAncRec>(chemin, jour);
+    if (!ancien) return std::nullopt;
+    AbsentsRec r;
+    for (int k = 0; k < AbsentsAncRec::nbentrees; ++k) {
+      r.absents[size_t(k)] = ancien->absents[size_t(k)];
+      r.motifs[size_t(k)] = ancien->motifs[size_t(k)];
+    }
+    return r;
+  }
+  return lireun<AbsentsRec>(chemin, jour);
+}
+
 }  // namespace lecturesprivees

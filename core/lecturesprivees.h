@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/absentsrec.h"
 #include "core/butcoupesrec.h"
 #include "core/butrec.h"
 #include "core/classemrec.h"
@@ -44,5 +45,9 @@ std::optional<QVector<JoueursRec>> joueurs(int equipe, const QString& dossier = 
 // Team e's scorer lines of the matches outside the championship ("ButCoupes"),
 // its whole records; nullopt when the team has no such file.
 std::optional<QVector<ButCoupesRec>> butscoupes(int equipe, const QString& dossier = {});
+
+// Team e's absences of day d, a file of the older layout (29 entries a day)
+// read as it would be converted; nullopt when the team keeps no absences file.
+std::optional<AbsentsRec> absents(int equipe, int jour, const QString& dossier = {});
 
 }  // namespace lecturesprivees

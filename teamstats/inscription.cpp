@@ -1,12 +1,15 @@
 #include "teamstats/inscription.h"
 
 #include "core/fenetres.h"
+#include "teamstats/cjaune.h"
+#include "teamstats/vracs.h"
 
 void inscrirestatistiquesequipe() {
+  using fenetres::inscrire;
+  inscrire(QStringLiteral("vracs"), [] { return new vracs; });
+  inscrire(QStringLiteral("cjaune"), [] { return new cjaune; });
   fenetres::inscrireprovisoires({{"statequipe", "Statistiques diverses sur les joueurs"},
-                                 {"vracs", "Statistiques diverses concernant les joueurs"},
                                  {"moyage", "Statistiques sur les âges des joueurs"},
-                                 {"cjaune", "Vue d'ensemble, par événement, pour l'équipe"},
                                  {"listdiv", "Statistiques cumulées par joueur"},
                                  {"assocj", "Association de Joueurs"},
                                  {"atmo", "Etat du terrain et conditions atmosphériques"}});

@@ -40,6 +40,7 @@
 #include "core/ljxrec.h"
 #include "core/loupesrec.h"
 #include "core/parametres.h"
+#include "core/lecturesprivees.h"
 #include "core/photorec.h"
 #include "core/photos.h"
 #include "core/reglagesrec.h"
@@ -860,6 +861,7 @@ int main(int argc, char** argv) {
                      } else {
                        jours = lireprive<AbsentsRec>(ca, 1, entiers(ma, AbsentsRec::longueur) + 1).value_or(jours);
                      }
+                     for (int j = 1; j <= 3; ++j) lecturesprivees::absents(1, j, dossier.path());
                      for (const absencesponctuelles::Ligne& l : absencesponctuelles::compter(jours))
                        absencesponctuelles::joursdujoueur(jours, l.nom);
                      const QString ce = chemin(absenceslongues::fichierabs(1));
