@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <optional>
 
+#include "championships/balayage.h"
 #include "core/butrec.h"
 #include "socle/chemins.h"
 #include "core/classemrec.h"
@@ -138,12 +139,6 @@ QString dossierchampionnat(const QString& dossierclub, const QString& championna
   return fichierstatsbuts(dossierclub, championnat + QStringLiteral(".~6K"));
 }
 
-int nombrejournees(const QString& dossier) {
-  int n = 0;
-  for (const QString& f : QDir(dossier).entryList(QDir::Files))
-    if (f.startsWith(QLatin1String("JOURN"), Qt::CaseInsensitive) && f.endsWith(QLatin1String(".BRL"), Qt::CaseInsensitive))
-      ++n;
-  return n;
-}
+int nombrejournees(const QString& dossier) { return balayage::nombrejournees(dossier); }
 
 }  // namespace statsbuts
