@@ -302,4 +302,29 @@ TEST_F(Comparer, ParcoursCouleursEtOptionsGardees) {
   EXPECT_EQ(v->ll()->currentRow(), 1);
 }
 
+TEST_F(Comparer, CouleurAnnuleeOuInchangeeNEcritRien) {
+  saison();
+  compar* w = ouvrir();
+  choisir(w, "Lens");
+  const QByteArray avant = d.lire("PARA.BRL");
+  RepondeurScripte r;
+  RepondeurScripte::Attendu annule;
+  annule.genre = ui::Boite::Couleur;
+  r.attendre(annule);
+  relacher(w->cl(1));
+  RepondeurScripte::Attendu meme = annule;
+  meme.reponse.couleur = QColor(192, 255, 255);  // the drawn results' colour already
+  r.attendre(meme);
+  relacher(w->cl(1));
+  EXPECT_EQ(d.lire("PARA.BRL"), avant);
+  RepondeurScripte::Attendu autre = annule;
+  autre.reponse.couleur = QColor(10, 20, 30);
+  r.attendre(autre);
+  relacher(w->cl(1));
+  lireparametres(3);
+  EXPECT_EQ(G().enrpara[52].versentier(), 0x1E140A);
+  lireparametres(1);
+  EXPECT_EQ(w->cl(1)->palette().color(QPalette::Window), QColor(10, 20, 30));
+}
+
 }  // namespace comparaison
