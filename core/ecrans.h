@@ -13,7 +13,7 @@
 namespace ecran {
 
 struct Zones {
-  std::array<int16_t, 8> n{};
+  std::array<int16_t, 12> n{};
   int taille = 0;
   constexpr const int16_t* begin() const { return n.data(); }
   constexpr const int16_t* end() const { return n.data() + taille; }
@@ -91,6 +91,8 @@ inline constexpr std::array table = {
   Ecran{"sysjeu", -1, "", zones(138)},
   Ecran{"terrain", -1, "", zones(139, 140, 141)},
   Ecran{"honneur", -1, "", zones(72, 73, 180, 181, 182, 192)},
+  // teamstats
+  Ecran{"statequipe", -1, "", zones(124, 125, 126, 127, 128, 129, 130, 131, 160)},
 };
 // clang-format on
 
