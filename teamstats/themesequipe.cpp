@@ -345,7 +345,7 @@ Presence presence(const equipelue::Equipe& e, const Plage& p) {
       if (premierprefixe(f.titulaires, j.cle) >= 0) lettre = QStringLiteral("T");
       if (premierprefixe(f.remplacants, j.cle) >= 0) lettre = QStringLiteral("R");
       const auto averti = [&](const char* quoi) {
-        r.avertissements.push_back(j.libelle() + QLatin1String(quoi) + texteordinal(d, 0, QStringLiteral("journée")));
+        r.avertissements.push_back(j.libelle() + QString::fromUtf8(quoi) + texteordinal(d, 0, QStringLiteral("journée")));
       };
       if (premierprefixe(f.sortants, j.cle) >= 0) {
         if (lettre.isEmpty()) averti(" sorti à la ");
