@@ -679,7 +679,7 @@ void statequipe::cmd_Click() {
   etatchoix_ = 0;
   cb_->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,255,192); }"));
   if (cb_->count() == 0) {
-    QString nom = G().nomequipe;
+    QString nom = equipe_.nom;
     // Without a players file the chooser stays empty and nothing was read.
     joueursabsents(nom, equipe_.avecjoueurs ? 1 : 0);
     return;
@@ -690,7 +690,10 @@ void statequipe::cmd_Click() {
   if (theme < 0 || theme > 5) theme = 0;
   themecourant_ = theme;
   effahide();
-  equipe_ = equipelue::active();
+  // The team of opening, read again: another window may have changed the active team since.
+  const QVector<int16_t> nonjoues = equipe_.joursnonjoues;
+  equipe_ = equipelue::lire(equipe_.numero, equipe_.nom, G().nbjournees);
+  equipe_.joursnonjoues = nonjoues;
   switch (theme) {
     case 0: divstats2(chkm_->isChecked() ? 1 : 0); break;
     case 1: rechvict(); break;
@@ -771,7 +774,7 @@ void statequipe::imprimer() {
   Globales& g = G();
   const int t = std::max(0, cb2_->currentRow());
   g.champimpr = cb2_->item(t)->text();
-  g.titreimpr = formatnompropre(g.nomequipe);
+  g.titreimpr = formatnompropre(equipe_.nom);
   if (themecourant_ == 2 || themecourant_ == 3)
     g.titreimpr = QStringLiteral(" Statistiques sur ") + formatnompropre(cb_->currentText());
   if (themecourant_ == 0 || themecourant_ == 4 || themecourant_ == 5)

@@ -41,7 +41,7 @@ void nombrestatequipe(Grille* g, int c, int r, double v) { g->SetText(c, r, v); 
 
 }  // namespace
 
-themesequipe::Resultats statequipe::resultats() const { return themesequipe::resultatsprives(G().nomequipe); }
+themesequipe::Resultats statequipe::resultats() const { return themesequipe::resultatsprives(equipe_.nom); }
 
 // --- Theme 0
 
@@ -50,7 +50,7 @@ void statequipe::divstats2(int exclureentres) {
   curseurattente();
   Grille* g = g1_[0];
   g->setReDraw(false);
-  attentestatequipe(formatnompropre(gl.nomequipe), 14);
+  attentestatequipe(formatnompropre(equipe_.nom), 14);
   const auto lignes = themesequipe::divstats2(equipe_, plage(), exclureentres != 0, chkrien_->isChecked());
   g->setMaxRows(int(lignes.size()));
   g->ClearRange(-1, -1, -1, -1, true);
@@ -62,7 +62,9 @@ void statequipe::divstats2(int exclureentres) {
     nombrestatequipe(g, 11, r, l.notes);
   }
   curseurnormal();
-  lbm_->setText(themesequipe::textechampionnat(gl.nbjournees, gl.derjournee, gl.nbjoursnonjoues, gl.nomequipe));
+  const int nonjoues = int(std::count_if(equipe_.joursnonjoues.begin(), equipe_.joursnonjoues.end(),
+                                         [](int16_t j) { return j > 0; }));
+  lbm_->setText(themesequipe::textechampionnat(gl.nbjournees, gl.derjournee, nonjoues, equipe_.nom));
   fermerattente();
   effazero(1);
   centrer(0, 100);
@@ -72,20 +74,19 @@ void statequipe::divstats2(int exclureentres) {
 // --- Theme 1
 
 void statequipe::rechvict() {
-  Globales& gl = G();
   Grille* g = g1_[1];
   g->ClearRange(1, 1, 15, -1, true);
   const themesequipe::Plage p = plage();
   int16_t premier = int16_t(p.premier);
   // The same engine call as every standings computation: its stamp names the range.
   calculclassement(premier, int16_t(p.dernier), 2);
-  ouvrirequip(gl.numequipe, 0);
+  ouvrirequip(int16_t(equipe_.numero), 0);
   ClassemRec equipe;
-  lireenr(numero::classem, gl.numequipe, equipe);
+  lireenr(numero::classem, equipe_.numero, equipe);
   remettrecontexte();
-  attentestatequipe(formatnompropre(gl.nomequipe), 14);
+  attentestatequipe(formatnompropre(equipe_.nom), 14);
   g->setReDraw(false);
-  const QString nom = gl.nomequipe;
+  const QString nom = equipe_.nom;
   const themesequipe::Ossature o = themesequipe::rechvict(
       equipe_, p, chkm_->isChecked(),
       [&nom](int d) { return themesequipe::issuejour(lecturesprivees::journee(d), nom); }, equipe);
@@ -285,7 +286,7 @@ void statequipe::legend(int colonne) {
 
 void statequipe::presence() {
   curseurattente();
-  attentestatequipe(formatnompropre(G().nomequipe), 14);
+  attentestatequipe(formatnompropre(equipe_.nom), 14);
   Grille* g = g1_[4];
   const themesequipe::Plage p = plage();
   g->setReDraw(false);
@@ -354,7 +355,7 @@ void statequipe::detailpresence(int colonne, int ligne) {
   // A day left out (empty head) reads no sheet.
   if (jour > 0) {
     const std::optional<AbsentsRec> absences =
-        lettre == QLatin1String("x") ? lecturesprivees::absents(G().numequipe, jour) : std::nullopt;
+        lettre == QLatin1String("x") ? lecturesprivees::absents(equipe_.numero, jour) : std::nullopt;
     detail = themesequipe::detailpresence(equipe_.feuille(jour), lettre, joueur, absences);
   }
   QStringList lettres;
@@ -389,6 +390,8 @@ void statequipe::graph4() {
   g.paramgraph = {2, 4, 4, 1, 0, 0};
   graphi2* f = graphi2::fenetre();
   ModeleGraphique& m = f->graph1()->modele();
+  // A window still loaded from an earlier chart draws the hand-over again.
+  chargertablesgraph(m, f->typecourant());
   // The first slice, set apart.
   if (!m.attribut(1, 1)) m.basculerAttribut(1, 1);
   m.fixerTitre(QStringLiteral("Présences aux matchs de ") + nom);
@@ -399,7 +402,7 @@ void statequipe::graph4() {
 // --- Theme 5
 
 void statequipe::tpj2() {
-  attentestatequipe(formatnompropre(G().nomequipe), 14);
+  attentestatequipe(formatnompropre(equipe_.nom), 14);
   Grille* g = g1_[5];
   g->setReDraw(false);
   const themesequipe::Temps t = themesequipe::tpj2(equipe_, plage(), chk_->isChecked());

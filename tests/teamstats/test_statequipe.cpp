@@ -20,6 +20,9 @@
 #include "core/journees.h"
 #include "core/tables.h"
 #include "fixtures/championnat.h"
+#include "gridservices/graphi2.h"
+#include "platform/graphique/graphique.h"
+#include "platform/graphique/modelegraphique.h"
 #include "platform/grille/grille.h"
 #include "support/repondeur.h"
 #include "teamstats/statequipe.h"
@@ -207,6 +210,14 @@ TEST_F(FenetreStatequipe, ThemesDansLeursGrillesEtMasqueDesZeros) {
   EXPECT_EQ(g2->GetText(1, 1), "9");
   EXPECT_EQ(g2->GetText(1, 17), "Tot.");
   EXPECT_EQ(g2->GetText(2, 17), "7");
+  r.attendre({ui::Boite::Modale, "graphi2", {}, [](const ui::Boite&, QDialog* f) {
+                const ModeleGraphique& m = qobject_cast<graphi2*>(f)->graph1()->modele();
+                EXPECT_EQ(m.titre(), "Etude par n° de dossard - (Martin P.)");
+                EXPECT_EQ(m.nombreEnsembles(), 3);
+                EXPECT_EQ(m.nombrePoints(), 3);  // one number, three points all the same
+                EXPECT_EQ(m.legende(3), "Défaites");
+              }});
+  w->graph2();
 
   // Theme 4: the detail of a cell and the summary of its row.
   appliquer(w, 4, 1, 2);
@@ -216,6 +227,14 @@ TEST_F(FenetreStatequipe, ThemesDansLeursGrillesEtMasqueDesZeros) {
   w->detailpresence(2, 3);
   EXPECT_EQ(w->l7(1)->text(), "Entré à la 70ème minute, porteur du dossard n° 14");
   EXPECT_EQ(w->l7(2)->text(), "Petit J. a été 2 fois présent et 0 fois absent.");
+  g4->SetActiveCell(2, 1);
+  r.attendre({ui::Boite::Modale, "graphi2", {}, [](const ui::Boite&, QDialog* f) {
+                const ModeleGraphique& m = qobject_cast<graphi2*>(f)->graph1()->modele();
+                EXPECT_EQ(m.titre(), "Présences aux matchs de Martin P.");
+                EXPECT_TRUE(m.attribut(1, 1));  // the first slice set apart
+                EXPECT_EQ(m.valeur(1, 1), 2);
+              }});
+  w->graph4();
 }
 
 TEST_F(FenetreStatequipe, NiLesThemesNiLesLegendesNiLaFermetureNeDeplacentLeContexte) {
