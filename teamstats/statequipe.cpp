@@ -116,14 +116,14 @@ void statequipe::construire() {
   gras.setBold(true);
   cb_->setFont(gras);
   cb_->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,255,192); }"));
-  barre_->addWidget(cb_);
+  cbaction_ = barre_->addWidget(cb_);
   connect(cb_, &QComboBox::activated, this, [this](int i) {
     souspiege(QStringLiteral("\"cb_Click\"") + libellestatequipe, [this, i] { cb_choix(i); });
   });
   chknj_ = new QCheckBox(barre_);
   chknj_->setObjectName(QStringLiteral("chknj"));
   chknj_->setToolTip(QStringLiteral("Inclure ou exclure les matchs sans score (Voir aide) "));
-  barre_->addWidget(chknj_);
+  chknjaction_ = barre_->addWidget(chknj_);
   connect(chknj_, &QCheckBox::clicked, this, [this] {
     vider(2);
     minut(true);
@@ -224,6 +224,7 @@ void statequipe::construirepanneaux() {
     leg_[size_t(i)]->setStyleSheet(QStringLiteral("QLabel { background: rgb(255,255,225); color: rgb(0,0,128); }"));
     leg_[size_t(i)]->resize(460, 20);
     leg_[size_t(i)]->setGeometry(10, 2, 460, 20);
+    leg_[size_t(i)]->hide();
   }
   const int bandeaux[] = {0, 2, 3, 4, 5};
   for (int k = 0; k < 5; ++k) {
@@ -421,13 +422,12 @@ void statequipe::construiregrilles() {
   g->AddCellSpan(16, 0, 2, 1);
   nombres(g, 2, 14, 0);
   for (int c : {5, 9, 13}) nombres(g, c, c, 2);
-  nombres(g, 17, 17, 0);
   g->setColWidth(1, 2200);
   for (int c = 2; c <= 14; ++c) g->setColWidth(c, c == 5 || c == 9 || c == 13 ? 750 : 520);
   g->setColWidth(15, 2400);
-  g->setColWidth(16, 600);
-  g->setColWidth(17, 600);
-  g->setRowHeight(-1000, 300);
+  g->setColWidth(16, 900);
+  g->setColWidth(17, 800);
+  g->setRowHeight(-1000, 480);
   g->setRowHeight(-999, 260);
 
   g = g1_[2];
@@ -436,7 +436,7 @@ void statequipe::construiregrilles() {
   for (int c = 1; c <= 15; ++c) g->setColWidth(c, 620);
 
   g = g1_[3];
-  entetes(g, {"J", "", "Dates", "lieu", "Rés.", "Sc", "Tot.", "Dos", "Joué", "Rpl", "Entr", "Sort", "Bles", "Note",
+  entetes(g, {"J", " ", "Dates", "lieu", "Rés.", "Sc", "Tot.", "Dos", "Joué", "Rpl", "Entr", "Sort", "Bles", "Note",
               "CJ", "CR", "Cap.", "Buts", "PD"});
   nombres(g, 7, 13, 0);
   nombres(g, 14, 14, 2);
@@ -456,7 +456,7 @@ void statequipe::construiregrilles() {
   nombres(g, 3, 3, 2);
   nombres(g, 4, 7, 0);
   g->setColWidth(1, 2400);
-  for (int c = 2; c <= 7; ++c) g->setColWidth(c, 1300);
+  for (int c = 2; c <= 7; ++c) g->setColWidth(c, c >= 6 ? 2500 : 1300);
   g->setRowHeight(0, 500);
 }
 
@@ -515,7 +515,8 @@ void statequipe::charger() {
   for (const char* t : themesstatequipe) cb2_->addItem(QString::fromUtf8(t));
   chkl_->setChecked(true);
   afficherliste(true);
-  cb_->setVisible(false);
+  cbaction_->setVisible(false);
+  for (int i = 0; i < 6; ++i) cad_[size_t(i)]->setVisible(i == 0);
   placer();
   curseurnormal();
 }
@@ -642,12 +643,12 @@ void statequipe::cb2_choix() {
     if (cb_->currentText().isEmpty()) etatchoix_ = 4;
   }
   bar_[10]->setEnabled(theme != 2);
-  cb_->setVisible(theme == 2 || theme == 3);
+  cbaction_->setVisible(theme == 2 || theme == 3);
   chkm_->setEnabled(theme <= 2);
   lbl_[2]->setEnabled(theme <= 2);
-  chknj_->setVisible(theme != 1);
+  chknjaction_->setVisible(theme != 1);
   minut(!themesajour_[size_t(theme)]);
-  cad_[size_t(theme)]->show();
+  for (int i = 0; i < 6; ++i) cad_[size_t(i)]->setVisible(i == theme);
   cad_[size_t(theme)]->raise();
   setWindowTitle(cb2_->item(theme)->text());
   masquerliste();
@@ -824,6 +825,7 @@ void statequipe::keyPressEvent(QKeyEvent* e) {
 
 void statequipe::mouseMoveEvent(QMouseEvent* e) {
   leg_[size_t(themecourant_)]->clear();
+  leg_[size_t(themecourant_)]->hide();
   FenetreGrille<FenetreDialogue>::mouseMoveEvent(e);
 }
 

@@ -60,6 +60,7 @@ void statequipe::g1_MouseMove(int i, double x, double y) {
     default: texte = themesequipe::legendegrille(i, c); break;
   }
   infobulle(leg_[size_t(i)], texte, x / 15.0, g);
+  leg_[size_t(i)]->setVisible(!texte.isEmpty());
 }
 
 void statequipe::g1_RightClick(int i, int col, int row) {
@@ -196,7 +197,10 @@ bool statequipe::eventFilter(QObject* o, QEvent* e) {
   if (o == impriml_ && e->type() == QEvent::MouseButtonPress) deplacerfenetre(impri_, impriml_);
   for (int i = 0; i < 6; ++i) {
     if (o != cad_[size_t(i)] || !souris) continue;
-    if (e->type() == QEvent::MouseMove) leg_[size_t(i)]->clear();
+    if (e->type() == QEvent::MouseMove) {
+      leg_[size_t(i)]->clear();
+      leg_[size_t(i)]->hide();
+    }
     if (e->type() == QEvent::MouseButtonRelease && !majctrl && impri_->isVisible()) {
       chkl_->setChecked(false);
       chkl_Click();

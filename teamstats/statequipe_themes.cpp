@@ -106,6 +106,16 @@ void statequipe::rechvict() {
   bilan_ = b;
   const int totaux[] = {b[themesequipe::VD] + b[themesequipe::VE], b[themesequipe::ND] + b[themesequipe::NE],
                         b[themesequipe::DD] + b[themesequipe::DE]};
+  for (int r = 1; r <= g->MaxRows(); ++r)
+    for (int c : {5, 9, 13, 17}) {
+      // A share of nothing, and the team block's blank rows, are no numbers: the zero pass leaves them empty.
+      const bool nombre = c == 17 ? (r <= 11 && r != 4 && r != 8) : totaux[(c - 5) / 4] != 0;
+      g->setCol(c);
+      g->setRow(r);
+      g->setCellType(nombre ? typecellule::nombre : typecellule::texte);
+      if (nombre) g->setTypeNumberDecPlaces(c == 17 ? 0 : 2);
+      g->setTypeHAlign(alignement::centre);
+    }
   for (int r = 1; r <= j; ++r) {
     const themesequipe::LigneOssature& l = o.joueurs[r - 1];
     g->SetText(5, r, themesequipe::part(l.victoires(), totaux[0]));
