@@ -816,10 +816,6 @@ void statequipe::keyPressEvent(QKeyEvent* e) {
     }
     return;
   }
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && cb2_->hasFocus()) {
-    souspiege(QStringLiteral("\"cb2_KeyPress\"") + libellestatequipe, [this] { cb2_choix(); });
-    return;
-  }
   FenetreGrille<FenetreDialogue>::keyPressEvent(e);
 }
 

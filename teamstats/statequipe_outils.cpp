@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -191,6 +192,13 @@ bool statequipe::eventFilter(QObject* o, QEvent* e) {
       QListWidgetItem* it = cb2_->itemAt(souris->position().toPoint());
       if (it) cb2_->setCurrentItem(it);
       souspiege(QStringLiteral("\"cb2_MouseUp\" de \"Statequipe\""), [this] { cb2_choix(); });
+      return true;
+    }
+  }
+  if (o == cb2_ && e->type() == QEvent::KeyPress) {
+    const int touche = static_cast<QKeyEvent*>(e)->key();
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+      souspiege(QStringLiteral("\"cb2_KeyPress\" de \"Statequipe\""), [this] { cb2_choix(); });
       return true;
     }
   }

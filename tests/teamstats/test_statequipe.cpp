@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 
 #include "core/appli.h"
 #include "core/enregistrements.h"
@@ -133,6 +134,13 @@ TEST_F(FenetreStatequipe, AppliquerRefuseSansThemeEtJourneesInversees) {
   EXPECT_EQ(w->g1(0)->MaxRows(), 0);
   EXPECT_FALSE(w->themesajour(0));
 
+  // Enter in the list chooses as the mouse does.
+  w->cb2()->setCurrentRow(5);
+  QTest::keyClick(w->cb2(), Qt::Key_Return);
+  EXPECT_EQ(w->themecourant(), 5);
+  EXPECT_FALSE(w->impri()->isVisible());
+  w->chkl()->setChecked(true);
+  w->chkl_Click();
   choisir(w, 0);
   EXPECT_FALSE(w->impri()->isVisible());
   w->lcb(1)->setValue(8);
