@@ -15,7 +15,7 @@
 namespace ecran {
 
 struct Zones {
-  std::array<int16_t, 8> n{};
+  std::array<int16_t, 12> n{};
   int taille = 0;
   constexpr const int16_t* begin() const { return n.data(); }
   constexpr const int16_t* end() const { return n.data() + taille; }
@@ -106,6 +106,7 @@ inline constexpr std::array table = {
   // teamstats
   Ecran{"vracs", -1, "", zones(152, 153, 154)},
   Ecran{"cjaune", -1, "", zones(29)},
+  Ecran{"statequipe", -1, "", zones(124, 125, 126, 127, 128, 129, 130, 131, 160)},
   // club
   Ecran{"amical", 21, "*", zones(5, 6, 7)},
 };

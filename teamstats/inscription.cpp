@@ -2,14 +2,15 @@
 
 #include "core/fenetres.h"
 #include "teamstats/cjaune.h"
+#include "teamstats/statequipe.h"
 #include "teamstats/vracs.h"
 
 void inscrirestatistiquesequipe() {
   using fenetres::inscrire;
+  inscrire(QStringLiteral("statequipe"), [] { return new statequipe; });
   inscrire(QStringLiteral("vracs"), [] { return new vracs; });
   inscrire(QStringLiteral("cjaune"), [] { return new cjaune; });
-  fenetres::inscrireprovisoires({{"statequipe", "Statistiques diverses sur les joueurs"},
-                                 {"moyage", "Statistiques sur les âges des joueurs"},
+  fenetres::inscrireprovisoires({{"moyage", "Statistiques sur les âges des joueurs"},
                                  {"listdiv", "Statistiques cumulées par joueur"},
                                  {"assocj", "Association de Joueurs"},
                                  {"atmo", "Etat du terrain et conditions atmosphériques"}});

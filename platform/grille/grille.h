@@ -453,6 +453,8 @@ class Grille : public QWidget {
   void MouseMove(int bouton, int etat, double x, double y);
   // Before the active cell moves; newcol/newrow -1 when the focus leaves the grid.
   void LeaveCell(int col, int row, int newcol, int newrow, bool& annuler);
+  // A click on a column head is about to sort by it; annuler leaves the rows to the window.
+  void BeforeUserSort(int col, bool& annuler);
   void AfterUserSort(int col);
   void ButtonClicked(int col, int row, int enfonce);
   void ColWidthChange(int col1, int col2);

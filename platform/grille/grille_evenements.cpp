@@ -255,6 +255,9 @@ bool Grille::clicEntete(Qt::Orientation o, int section, int bande, QMouseEvent* 
     const int pos = int(e->position().x());
     const int debut = h->sectionViewportPosition(section), fin = debut + h->sectionSize(section);
     if (pos > debut + 3 && pos < fin - 3) {
+      bool annuler = false;
+      Q_EMIT BeforeUserSort(col, annuler);
+      if (annuler) return true;
       dernierTriOrdre_ = (dernierTriCol_ == col && dernierTriOrdre_ == 1) ? 2 : 1;
       dernierTriCol_ = col;
       Sort(-1, -1, -1, -1, 0, col, dernierTriOrdre_);
