@@ -1,8 +1,9 @@
 #include "clubadmin/inscription.h"
 
+#include "clubadmin/fees/cotis.h"
 #include "core/fenetres.h"
 
 void inscrireadministrationclub() {
-  fenetres::inscrireprovisoires(
-      {{"cotis", "Cotisations"}, {"gesterrain", "Gestion des terrains"}, {"Convoca", "Convocation"}});
+  fenetres::inscrire(QStringLiteral("cotis"), [] { return new cotis; });
+  fenetres::inscrireprovisoires({{"gesterrain", "Gestion des terrains"}, {"Convoca", "Convocation"}});
 }

@@ -91,6 +91,8 @@ inline constexpr std::array table = {
   Ecran{"sysjeu", -1, "", zones(138)},
   Ecran{"terrain", -1, "", zones(139, 140, 141)},
   Ecran{"honneur", -1, "", zones(72, 73, 180, 181, 182, 192)},
+  // clubadmin
+  Ecran{"cotis", -1, "", zones(40, 41, 31, 32)},
 };
 // clang-format on
 
