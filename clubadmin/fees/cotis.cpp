@@ -32,9 +32,6 @@
 namespace {
 
 constexpr uint32_t vertcotis = 0xE0FBDB;     // RGB(219, 251, 224)
-constexpr uint32_t bleucotis = 0xFF0000;     // RGB(0, 0, 255)
-constexpr uint32_t cielcotis = 0xEEE6D5;     // RGB(213, 230, 238)
-constexpr uint32_t cremecotis = 0xE8FFFF;    // RGB(255, 255, 232)
 constexpr uint32_t rougecotis = 0x0000FF;    // RGB(255, 0, 0)
 constexpr uint32_t marinecotis = 0xC00000;   // RGB(0, 0, 192)
 constexpr int hautbarrecotis = 34;           // pixels
@@ -609,4 +606,15 @@ void cotis::keyPressEvent(QKeyEvent* e) {
     return;
   }
   FenetreGrille::keyPressEvent(e);
+}
+
+bool cotis::eventFilter(QObject* o, QEvent* e) {
+  // The label button under the pointer in red, the others dark blue.
+  if (e->type() == QEvent::Enter || e->type() == QEvent::Leave)
+    for (BoutonImage* b : btg_)
+      if (b == o) {
+        for (BoutonImage* autre : btg_) couleurtextecotis(autre, marinecotis);
+        if (e->type() == QEvent::Enter) couleurtextecotis(b, rougecotis);
+      }
+  return FenetreGrille::eventFilter(o, e);
 }

@@ -96,6 +96,7 @@ class cotis : public FenetreGrille<FenetreDialogue> {
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   // cotis.cpp

@@ -28,6 +28,8 @@
 #include "core/reglages.h"
 #include "fixtures/championnat.h"
 #include "platform/grille/grille.h"
+#include "players/fichejoueurs.h"
+#include "support/panne.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
 
@@ -230,6 +232,36 @@ TEST_F(FenetreCotis, LeCompteSuitLaSaisieEtSEnregistre) {
   EXPECT_EQ(lire("Dupont Jean"), b);
   // The filter lists learnt the new object.
   EXPECT_GE(w->cbt()->findText("Stage"), 1);
+  // The players window reads the same licence account.
+  float du = 0;
+  EXPECT_EQ(fichejoueurs::etatcotisation(fichiercotis::lire(cotisations + "/Dupont Jean"), du),
+            "Réglée partiellement. (Solde débiteur : 20,00)");
+  EXPECT_EQ(du, 100.0f);
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "imprit", {}, [&](const ui::Boite&, QDialog*) {
+                EXPECT_EQ(G().grilleactive, s);
+                EXPECT_EQ(G().titreimpr, "Cotisations de Dupont Jean");
+                EXPECT_EQ(G().soustitreimpr, "Licences :  Somme versée : 80,00  -   Reste à verser : 20,00");
+              }});
+  w->commande(5);
+}
+
+TEST_F(FenetreCotis, UnEnregistrementCoupeGardeLAncienFichierEtLeDit) {
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
+  cotis* w = charger();
+  choisir(w->l(), "Dupont Jean");
+  taper(w->g1(0), 2, 1, "50");
+  RepondeurScripte r;
+  r.message("Les cotisations de Dupont Jean n'ont pas été enregistrées.\r\n\r\nLe disque est plein.");
+  {
+    LimiteTaille limite(1024);
+    w->puter();
+  }
+  EXPECT_EQ(lire("Dupont Jean"), fichecotis("Seniors", "Lens", 120));
+  EXPECT_EQ(w->cotismodifiee(), -1);
+  // The closing still offers what was not saved.
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+  EXPECT_TRUE(w->close());
 }
 
 TEST_F(FenetreCotis, LeJoueurNommeParLesReglagesEstMontreEtGardeALaFermeture) {
