@@ -196,9 +196,11 @@ void cotis::construiregrilles() {
   s->AddCellSpan(1, -1000, 2, 1);
   s->SetText(4, -1000, QStringLiteral("Autres cotisations"));
   s->AddCellSpan(4, -1000, 5, 1);
-  const char* const tetes[] = {"Dates des versements", "Sommes    versées", "", "Objets", "Dates des versements",
+  const char* const tetes[] = {"Dates des versements", "Sommes    versées", " ", "Objets", "Dates des versements",
                                "Sommes dues", "Sommes versées", "Reste à verser"};
-  const int largeurs[] = {1400, 1300, 150, 4000, 1400, 1300, 1300, 1300};
+  const int largeurs[] = {2000, 1700, 150, 4000, 2000, 1500, 1700, 1600};
+  s->SetText(3, -1000, QStringLiteral(" "));
+  s->SetText(3, -998, QStringLiteral(" "));
   for (int c = 1; c <= 8; ++c) {
     s->SetText(c, -999, QString::fromUtf8(tetes[c - 1]));
     s->setColWidth(c, largeurs[c - 1]);
@@ -459,6 +461,9 @@ void cotis::voir(int fl) {
   for (QWidget* w : {static_cast<QWidget*>(barre_), static_cast<QWidget*>(g1_[0]), static_cast<QWidget*>(g1_[1]),
                      static_cast<QWidget*>(cach_), static_cast<QWidget*>(l_), static_cast<QWidget*>(lb_)})
     w->setVisible(saisie);
+  // The filters and the list switch belong to the entry and list views, not to the panel.
+  for (QWidget* w : {static_cast<QWidget*>(lbb_), static_cast<QWidget*>(cbe_), static_cast<QWidget*>(cbc_)})
+    w->setVisible(saisie && (w == lbb_ || static_cast<QComboBox*>(w)->count() > 2));
   cadc_->setVisible(!saisie);
   if (!saisie) cadc_->raise();
   setWindowTitle(saisie ? QStringLiteral("Cotisations") : QStringLiteral("Ajouter un nouveau joueur"));

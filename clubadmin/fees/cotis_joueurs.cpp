@@ -105,8 +105,11 @@ void cotis::remplj() {
   const auto joueurs = lecturesprivees::joueurs(numero, dossierpanneau_);
   if (!joueurs) return;
   joueurspanneau_ = *joueurs;
+  // Records never written hold zero bytes: empty places, as blank ones.
   for (const JoueursRec& j : joueurspanneau_)
-    if (!j.nom.trimmed().isEmpty()) lc_->addItem(formatnompropre(j.nom, 0) + QLatin1Char(' ') + formatnompropre(j.prenom, 0));
+    if (!nettoyerchaine(j.nom).trimmed().isEmpty())
+      lc_->addItem(formatnompropre(nettoyerchaine(j.nom).trimmed(), 0) + QLatin1Char(' ') +
+                   formatnompropre(nettoyerchaine(j.prenom).trimmed(), 0));
 }
 
 void cotis::choisirjoueur(const QString& nom) {
@@ -237,7 +240,7 @@ void cotis::lchp_Click() {
   joueurspanneau_.clear();
   const QString commun = chemins::sansSeparateurFinal(G().dossiercommun.trimmed());
   dossierpanneau_ = chemins::resoudre(commun, lchp_->currentItem()->text().trimmed() + QStringLiteral(".~6K"));
-  for (const ClassemRec& e : lecturesprivees::equipes(dossierpanneau_)) le_->addItem(formatnompropre(e.nomequipe.trimmed(), 0));
+  for (const ClassemRec& e : lecturesprivees::equipes(dossierpanneau_)) le_->addItem(formatnompropre(nettoyerchaine(e.nomequipe).trimmed(), 0));
   const QString courante = G().nomequipe.trimmed().toUpper();
   for (int i = 0; i < le_->count(); ++i)
     if (le_->item(i)->text().trimmed().toUpper() == courante) {
@@ -275,9 +278,11 @@ void cotis::lc_Click() {
   const QString choisi = lc_->currentItem()->text();
   g2_->SetText(1, 2, choisi);
   for (const JoueursRec& j : joueurspanneau_) {
-    if ((j.nom.trimmed() + QLatin1Char(' ') + j.prenom.trimmed()).toUpper() != choisi.toUpper()) continue;
-    g2_->SetText(1, 4, j.categorie.trimmed());
-    g2_->SetText(1, 6, montantcategorie(j.categorie));
+    const QString nom = nettoyerchaine(j.nom).trimmed() + QLatin1Char(' ') + nettoyerchaine(j.prenom).trimmed();
+    if (nom.toUpper() != choisi.toUpper()) continue;
+    const QString categorie = nettoyerchaine(j.categorie).trimmed();
+    g2_->SetText(1, 4, categorie);
+    g2_->SetText(1, 6, montantcategorie(categorie));
     break;
   }
   if (le_->currentItem()) g2_->SetText(1, 8, le_->currentItem()->text().trimmed());

@@ -136,6 +136,12 @@ class FenetreCotis : public Appli {
 };
 
 TEST_F(FenetreCotis, LePanneauCreeLeFichierDuJoueurChoisi) {
+  {
+    // A record never written reads as zero bytes: an empty place, not a player.
+    QFile j(d.chemin("commun/Essai.~6K/J02.BRL"));
+    ASSERT_TRUE(j.open(QIODevice::Append));
+    j.write(QByteArray(1156, '\0'));
+  }
   cotis* w = charger();
   EXPECT_EQ(w->l()->count(), 0);
   EXPECT_EQ(w->lb()->text(), "Créez votre 1er joueur svp.  (bouton \"Ajouter\")  svp");
@@ -145,6 +151,7 @@ TEST_F(FenetreCotis, LePanneauCreeLeFichierDuJoueurChoisi) {
   EXPECT_EQ(w->lchp()->currentItem()->text(), "Essai");
   EXPECT_EQ(w->le()->currentItem()->text(), "Nice");
   choisir(w->le(), "Lens");
+  EXPECT_EQ(w->lc()->count(), 1);
   choisir(w->lc(), "Dupont Jean");
   EXPECT_EQ(w->g2()->GetText(1, 2), "Dupont Jean");
   EXPECT_EQ(w->g2()->GetText(1, 4), "Seniors");
