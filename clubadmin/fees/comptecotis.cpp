@@ -90,11 +90,20 @@ void reporter(const Lignes& lignes, CotisationsRec& c) {
   }
 }
 
+double restelicence(const CotisationsRec& c) {
+  return licence(double(c.cotisation[0]), double(c.avoir[0]), sommecotis(c.versementslicence)).reste;
+}
+
+double resteautres(const CotisationsRec& c) {
+  Lignes lignes = lignesde(c);
+  return suivi(lignes).totalreste;
+}
+
 QVector<LigneGenerale> generale(const QVector<Joueur>& joueurs) {
   QVector<LigneGenerale> lignes;
   for (const Joueur& j : joueurs)
-    lignes.push_back({j.nom, sommecotis(j.rec.versementslicence), double(j.rec.restes[0]),
-                      sommecotis(j.rec.sommesversees), double(j.rec.restes[1])});
+    lignes.push_back({j.nom, sommecotis(j.rec.versementslicence), restelicence(j.rec), sommecotis(j.rec.sommesversees),
+                      resteautres(j.rec)});
   return lignes;
 }
 
@@ -168,7 +177,7 @@ Detail licences(const QVector<Joueur>& joueurs) {
     }
     d.totaldu += du;
     d.totalverse += verse;
-    d.totalreste += double(j.rec.restes[0]);
+    d.totalreste += du - verse;
     d.lignes += siennes;
   }
   triercotis(d.lignes);

@@ -58,6 +58,12 @@ struct Joueur {
   CotisationsRec rec;
 };
 
+// What remains on the licence and on the other fees, from the stored lines by
+// the rules of the entry view (the saved `restes` are only what a save left:
+// 0 in a file never saved).
+double restelicence(const CotisationsRec& c);
+double resteautres(const CotisationsRec& c);
+
 // The general list: one row per player (or, for an object, per player who has
 // a line of it: the licence columns then empty, the sum paid on it and the
 // remainder of its last line in the other-fees columns).

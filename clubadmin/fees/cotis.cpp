@@ -272,7 +272,7 @@ void cotis::construiregrilles() {
                                  "Total des sommes versées", "Total des restes à verser"};
   for (int c = 1; c <= 7; ++c) {
     gl->SetText(c, -999, QString::fromUtf8(tetesgl[c - 1]));
-    gl->setColWidth(c, c == 1 ? 3200 : 1700);
+    gl->setColWidth(c, c == 1 ? 3200 : c >= 6 ? 2500 : 1700);
     if (c > 1) nombres(gl, c);
   }
   // The detailed and licence lists.

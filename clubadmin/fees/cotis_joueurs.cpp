@@ -40,7 +40,10 @@ bool cotis::filtreactif(const QComboBox* c) const { return c->currentIndex() > 0
 
 void cotis::rempl() {
   enremplissage_ = true;
+  // No account is shown until a player is chosen again: the panel's texts go as well.
   g1_[1]->ClearRange(2, -1, 2, -1, true);
+  g1_[1]->SetText(4, 2, QString());
+  g1_[1]->SetText(4, 5, QString());
   Grille* g = g1_[0];
   g->setBlockMode(true);
   g->setCol(4);

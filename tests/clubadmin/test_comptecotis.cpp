@@ -102,8 +102,7 @@ TEST(ListesCotis, LaListeDesLicences) {
   QVector<comptecotis::Joueur> j = {{"Zidane", fiche(80, 0, {{3, 30}, {7, 20}})},
                                     {"Abidal", fiche(80, 0, {})},
                                     {"Rien Du", fiche(50, 50, {{0, 10}})}};
-  j[0].rec.restes[0] = 30;
-  j[1].rec.restes[0] = 80;
+  j[0].rec.restes[0] = 999;  // a snapshot the files were never saved with: not read
   const comptecotis::Detail d = comptecotis::licences(j);
   ASSERT_EQ(d.lignes.size(), 4);
   EXPECT_EQ(d.lignes[0].nom, "Abidal");  // sorted by name
@@ -155,5 +154,21 @@ TEST(ListesCotis, ParObjetEtDetail) {
   EXPECT_FALSE(d.lignes[3].derniere);
   EXPECT_TRUE(d.lignes[4].derniere);
   EXPECT_EQ(d.totalreste, 0 + 20 - 20 + 0);
-  EXPECT_EQ(comptecotis::generale(j)[0].autreverse, 105);
+  const QVector<comptecotis::LigneGenerale> g = comptecotis::generale(j);
+  EXPECT_EQ(g[0].autreverse, 105);
+  EXPECT_EQ(g[0].autrereste, 0);
+  EXPECT_EQ(g[1].autrereste, -20 + 20);
+}
+
+TEST(ListesCotis, LaListeGeneraleCompteCeQuiResteSansLeDernierEnregistrement) {
+  CotisationsRec c = fiche(85, 5, {{0, 30}});
+  c.objets[0] = c.objets[1] = "Stage";
+  c.sommesdues[0] = 100;
+  c.sommesversees[0] = 40;
+  c.sommesversees[1] = 30;
+  const comptecotis::LigneGenerale l = comptecotis::generale({{"Neuf", c}})[0];
+  EXPECT_EQ(l.licenceverse, 30);
+  EXPECT_EQ(l.licencereste, 50);
+  EXPECT_EQ(l.autreverse, 70);
+  EXPECT_EQ(l.autrereste, 30);
 }
