@@ -16,11 +16,13 @@ double sommecotis(const std::array<float, nblignes>& v) {
   return s;
 }
 
-void triercotis(QVector<LigneDetail>& lignes) {
-  std::stable_sort(lignes.begin(), lignes.end(), [](const LigneDetail& a, const LigneDetail& b) {
+// By player, object, then date; with pardate false the lines of one object keep
+// their entry order, the order the balance is carried in, whatever their dates.
+void triercotis(QVector<LigneDetail>& lignes, bool pardate) {
+  std::stable_sort(lignes.begin(), lignes.end(), [pardate](const LigneDetail& a, const LigneDetail& b) {
     if (const int c = a.nom.compare(b.nom, Qt::CaseInsensitive)) return c < 0;
-    if (const int c = a.objet.compare(b.objet, Qt::CaseInsensitive)) return c < 0;
-    return a.date < b.date;
+    if (const int c = cleobjet(a.objet).compare(cleobjet(b.objet))) return c < 0;
+    return pardate && a.date < b.date;
   });
 }
 
@@ -146,7 +148,7 @@ Detail detaillee(const QVector<Joueur>& joueurs, const QString& objet) {
     d.totalverse += verse;
     d.lignes += siennes;
   }
-  triercotis(d.lignes);
+  triercotis(d.lignes, false);
   for (int i = 0; i < d.lignes.size(); ++i) {
     LigneDetail& l = d.lignes[i];
     const bool fin = i + 1 == d.lignes.size() || d.lignes[i + 1].nom != l.nom ||
@@ -180,7 +182,7 @@ Detail licences(const QVector<Joueur>& joueurs) {
     d.totalreste += du - verse;
     d.lignes += siennes;
   }
-  triercotis(d.lignes);
+  triercotis(d.lignes, true);
   return d;
 }
 

@@ -74,8 +74,10 @@ struct LigneGenerale {
 QVector<LigneGenerale> generale(const QVector<Joueur>& joueurs);
 QVector<LigneGenerale> parobjet(const QVector<Joueur>& joueurs, const QString& objet);
 
-// The detailed list (one object, or every object not empty for "Totalité")
-// and the licence list, sorted by player, object, date.
+// The detailed list (one object, or every object not empty for "Totalité"),
+// sorted by player and object, each object's lines in their entry order so that
+// its last row is the line whose remainder stands; the licence list, sorted by
+// player and date.
 struct LigneDetail {
   QString nom, objet;
   double date = 0;

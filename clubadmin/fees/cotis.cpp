@@ -281,7 +281,7 @@ void cotis::construiregrilles() {
   d->setColHeaderRows(2);
   const char* const tetesd[] = {"Noms", "Objets", "Dates des versements", "Sommes dues", "Sommes versées",
                                 "Total versé", "Reste à verser"};
-  const int largeursd[] = {2500, 4000, 1500, 1300, 1300, 1300, 1300};
+  const int largeursd[] = {2500, 4000, 2000, 1500, 1600, 1500, 1600};
   for (int c = 1; c <= 7; ++c) {
     d->SetText(c, -1000, QString::fromUtf8(tetesd[c - 1]));
     d->setColWidth(c, largeursd[c - 1]);

@@ -160,6 +160,22 @@ TEST(ListesCotis, ParObjetEtDetail) {
   EXPECT_EQ(g[1].autrereste, -20 + 20);
 }
 
+TEST(ListesCotis, UneLigneSansDateResteALaPlaceDeSonVersement) {
+  CotisationsRec c;
+  c.objets[0] = c.objets[1] = "Stage";
+  c.datesversements[0] = 46279;  // the first instalment dated, the second not
+  c.sommesdues[0] = 100;
+  c.sommesversees[0] = 40;
+  c.sommesdues[1] = 60;
+  c.sommesversees[1] = 30;
+  const comptecotis::Detail d = comptecotis::detaillee({{"Dupont", c}}, "Stage");
+  ASSERT_EQ(d.lignes.size(), 2);
+  EXPECT_EQ(d.lignes[0].du, 100);
+  EXPECT_TRUE(d.lignes[1].derniere);
+  EXPECT_EQ(d.lignes[1].reste, 30);
+  EXPECT_EQ(d.totalreste, 30);
+}
+
 TEST(ListesCotis, LaListeGeneraleCompteCeQuiResteSansLeDernierEnregistrement) {
   CotisationsRec c = fiche(85, 5, {{0, 30}});
   c.objets[0] = c.objets[1] = "Stage";
