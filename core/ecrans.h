@@ -93,6 +93,7 @@ inline constexpr std::array table = {
   Ecran{"honneur", -1, "", zones(72, 73, 180, 181, 182, 192)},
   // clubadmin
   Ecran{"cotis", -1, "", zones(40, 41, 31, 32)},
+  Ecran{"gesterrain", 3, "", zones(66, 67, 68)},
 };
 // clang-format on
 

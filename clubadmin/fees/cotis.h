@@ -123,6 +123,7 @@ class cotis : public FenetreGrille<FenetreDialogue> {
   QString montantcategorie(const QString& categorie) const;
   // cotis_listes.cpp
   QVector<comptecotis::Joueur> joueurs() const;
+  void listegenerale();
   void listes(bool montrer);
   void centrerliste(Grille* g);
 

@@ -142,15 +142,8 @@ void cotis::filtre_Click() {
   cotismodifiee_ = 0;
   rempl();
   if (cad_->isHidden()) return;
-  if (op_[0]->isChecked()) {
-    if (cbt_->currentIndex() > 0) thema();
-    else {
-      inscr2();
-      cbt_->setCurrentIndex(0);
-    }
-  } else {
-    thema2();
-  }
+  if (op_[0]->isChecked()) listegenerale();
+  else thema2();
 }
 
 void cotis::btg_Click(int index) {

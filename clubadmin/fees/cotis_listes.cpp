@@ -166,6 +166,16 @@ void cotis::fusio() {
   }
 }
 
+void cotis::listegenerale() {
+  // An object chosen restricts it; otherwise every player, "Totalité" shown.
+  if (cbt_->currentIndex() > 0) {
+    thema();
+    return;
+  }
+  inscr2();
+  cbt_->setCurrentIndex(0);
+}
+
 void cotis::listes(bool montrer) {
   cad_->setVisible(montrer);
   if (montrer) cad_->raise();
@@ -184,11 +194,7 @@ void cotis::lbb_Click() {
   }
   g1_[2]->setVisible(op_[0]->isChecked());
   g1_[3]->setVisible(!op_[0]->isChecked());
-  if (cbt_->currentIndex() > 0) thema();
-  else {
-    inscr2();
-    cbt_->setCurrentIndex(0);
-  }
+  listegenerale();
   cbt_->setVisible(!op_[2]->isChecked() && cbt_->count() > 2);
   g1_[2]->setFocus();
 }
@@ -198,11 +204,7 @@ void cotis::op_Click(int index) {
   g1_[2]->setVisible(index == 0);
   g1_[3]->setVisible(index > 0);
   if (index == 0) {
-    if (cbt_->currentIndex() > 0) thema();
-    else {
-      inscr2();
-      cbt_->setCurrentIndex(0);
-    }
+    listegenerale();
   } else {
     thema2();
   }
