@@ -22,6 +22,7 @@
 #include "core/reglages.h"
 #include "core/tables.h"
 #include "fixtures/championnat.h"
+#include "journeesterrain_fixture.h"
 #include "platform/glisser/glisser.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
@@ -67,18 +68,9 @@ class FenetreTerrains : public Appli {
     w->lab_Click(decoupage);
     w->bt_Click();
   }
-  // A day file of 12 slots with its bookings (column, row, text).
-  void jour(const QString& entree, const std::vector<std::tuple<int, int, QString>>& cases) const {
-    Grille g;
-    g.setMaxCols(3);
-    g.setMaxRows(12);
-    g.SetText(1, 0, "Heures");
-    g.SetText(2, 0, "Terrain 1");
-    g.SetText(3, 0, "Terrain 2");
-    for (int r = 1; r <= 12; ++r) g.SetText(1, r, QStringLiteral("%1h00").arg(7 + r, 2, 10, QLatin1Char('0')));
-    for (const auto& [c, r, t] : cases) g.SetText(c, r, t);
+  void jour(const QString& entree, const CasesTerrain& cases) const {
     QDir().mkpath(divers);
-    ASSERT_TRUE(fichiergrille::enregistrer(g, divers + "/" + entree + ".TER"));
+    ecrirejourterrain(divers + "/" + entree + ".TER", cases);
   }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "support/dossiertemp.h"
+#include "journeesterrain_fixture.h"
 #include "support/impression.h"
 
 TEST(JourneesTerrain, LesCreneauxDUneNouvelleJournee) {
@@ -67,18 +68,8 @@ TEST(JourneesTerrain, UnNomDeJourneeVientDUneVraieDate) {
 TEST(JourneesTerrain, LaRechercheLitChaqueJourneeDansLOrdreDeLaListe) {
   remplirtables();
   DossierTemp d;
-  // Three days of 12 slots: DUP bookings on two pitches of one slot, and in the others.
-  auto jour = [&](const QString& nom, const std::vector<std::tuple<int, int, QString>>& cases) {
-    Grille g;
-    g.setMaxCols(3);
-    g.setMaxRows(12);
-    g.SetText(1, 0, "Heures");
-    g.SetText(2, 0, "Terrain A");
-    g.SetText(3, 0, "Terrain B");
-    for (int r = 1; r <= 12; ++r) g.SetText(1, r, QStringLiteral("%1h00").arg(7 + r, 2, 10, QLatin1Char('0')));
-    for (const auto& [c, r, t] : cases) g.SetText(c, r, t);
-    ASSERT_TRUE(fichiergrille::enregistrer(g, d.chemin(nom)));
-  };
+  // Three days: DUP bookings on two pitches of one slot, and in the others.
+  auto jour = [&](const QString& nom, const CasesTerrain& cases) { ecrirejourterrain(d.chemin(nom), cases, "Terrain A", "Terrain B"); };
   jour("01-05-2026.TER", {{2, 3, "  dupont J."}, {3, 3, "DUPUIS"}, {3, 12, "Durand"}});
   jour("02-04-2026.TER", {{3, 1, "Dupont"}, {2, 5, "Match Dupont"}});
   jour("03-04-2026.TER", {{2, 12, "dup"}});
