@@ -1,8 +1,11 @@
 #include "clubadmin/inscription.h"
 
+#include "clubadmin/fees/cotis.h"
+#include "clubadmin/pitches/gesterrain.h"
 #include "core/fenetres.h"
 
 void inscrireadministrationclub() {
-  fenetres::inscrireprovisoires(
-      {{"cotis", "Cotisations"}, {"gesterrain", "Gestion des terrains"}, {"Convoca", "Convocation"}});
+  fenetres::inscrire(QStringLiteral("cotis"), [] { return new cotis; });
+  fenetres::inscrire(QStringLiteral("gesterrain"), [] { return new gesterrain; });
+  fenetres::inscrireprovisoires({{"Convoca", "Convocation"}});
 }

@@ -21,6 +21,8 @@
 #include <random>
 
 #include "club/othermatches/horschampionnat.h"
+#include "clubadmin/fees/comptecotis.h"
+#include "clubadmin/fees/fichiercotis.h"
 #include "core/absentsrec.h"
 #include "core/butcoupesrec.h"
 #include "core/buteurs.h"
@@ -690,6 +692,29 @@ int main(int argc, char** argv) {
                      poserequipes(octetsequipes);
                      fichierliste::lire(cliste);
                      remplissageeffectif::inscrlistesauvee(cliste, commun);
+                   }});
+
+  // A player's fee file, then his account and the lists as the fees window builds them.
+  QDir().mkpath(commun + QStringLiteral("/Divers/cotisations"));
+  CotisationsRec fiche = fichiercotis::nouveau(QStringLiteral("Seniors"), QStringLiteral("Nice"), QStringLiteral("85"));
+  fiche.objets[0] = fiche.objets[2] = QStringLiteral("Stage");
+  fiche.sommesdues[0] = 100;
+  fiche.sommesversees[0] = 40;
+  fiche.sommesversees[2] = 30;
+  fiche.versementslicence[3] = 20;
+  fiche.dateslicence[3] = 45292;
+  QByteArray octetsfiche(CotisationsRec::longueur, '\0');
+  fiche.ecrire(octetsfiche.data());
+  const QString cfiche = commun + QStringLiteral("/Divers/cotisations/Dupont Jean");
+  table.push_back({"cotisations", "cotisations (fichier d'un joueur)", 1, [&] {
+                     ecrirefichier(cfiche, muter(octetsfiche));
+                     const CotisationsRec c = fichiercotis::lire(cfiche);
+                     comptecotis::Lignes lignes = comptecotis::lignesde(c);
+                     comptecotis::suivi(lignes);
+                     const QVector<comptecotis::Joueur> j{{QStringLiteral("Dupont Jean"), c}};
+                     comptecotis::licences(j);
+                     comptecotis::detaillee(j, QStringLiteral("Totalité"));
+                     comptecotis::generale(j);
                    }});
 
   // Notes and comments (RTF): ours and other word processors'; what was read

@@ -1,0 +1,307 @@
+// The player list and its filters, the label buttons, and the panel that
+// creates a player's fee file from a championship's team and players.
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QTimer>
+
+#include "clubadmin/fees/cotis.h"
+#include "clubadmin/fees/fichiercotis.h"
+#include "core/boutonimage.h"
+#include "core/enregistrements.h"
+#include "core/globales.h"
+#include "core/lecturesprivees.h"
+#include "core/listescombinees.h"
+#include "core/messages.h"
+#include "core/textes.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+#include "socle/chemins.h"
+
+namespace {
+
+const QString totalitecotis = QStringLiteral("Totalité");
+
+void remettrecombo(QComboBox* c, const QString& texte) {
+  const int i = c->findText(texte);
+  c->setCurrentIndex(i >= 0 ? i : 0);
+  c->setVisible(c->count() > 2);
+}
+
+void signaler(const QString& texte, const QString& titre = QStringLiteral("Cotisations")) {
+  ui::msgbox(texte, ui::style::Critique, titre);
+}
+
+}  // namespace
+
+bool cotis::filtreactif(const QComboBox* c) const { return c->currentIndex() > 0; }
+
+void cotis::rempl() {
+  enremplissage_ = true;
+  // No account is shown until a player is chosen again: the panel's texts go as well.
+  g1_[1]->ClearRange(2, -1, 2, -1, true);
+  g1_[1]->SetText(4, 2, QString());
+  g1_[1]->SetText(4, 5, QString());
+  Grille* g = g1_[0];
+  g->setBlockMode(true);
+  g->setCol(4);
+  g->setRow(1);
+  g->setCol2(8);
+  g->setRow2(comptecotis::nblignes);
+  g->setFontBold(false);
+  g->setForeColor(0x000000);
+  g->setBackColor(0xFFFFFF);
+  g->setBlockMode(false);
+  g->ClearRange(-1, -1, -1, -1, true);
+  for (int c = 6; c <= 8; ++c) g->SetText(c, -998, QString());
+  l_->clear();
+  affiche_ = false;
+  const bool parequipe = filtreactif(cbe_), parcategorie = filtreactif(cbc_);
+  const QString equipe = cbe_->currentText().trimmed().toUpper(), categorie = cbc_->currentText().trimmed().toUpper();
+  for (const QString& nom : fichiercotis::noms(dossiercotis_)) {
+    if (parequipe || parcategorie) {
+      const CotisationsRec c = fichiercotis::lire(fichiercotis::chemin(dossiercotis_, nom));
+      if (parequipe && c.equipe.trimmed().toUpper() != equipe) continue;
+      if (parcategorie && c.categorie.trimmed().toUpper() != categorie) continue;
+    }
+    l_->addItem(nom);
+  }
+  if (l_->count() == 0) minu_->start();
+  else minu_->stop();
+  timer1_->start();
+  lb_->setText(l_->count() == 0 ? QStringLiteral("Créez votre 1er joueur svp.  (bouton \"Ajouter\")  svp")
+                                : QStringLiteral("Cliquez sur un joueur svp."));
+  enremplissage_ = false;
+}
+
+void cotis::rempliste() {
+  const QString equipe = cbe_->currentText(), categorie = cbc_->currentText(), objet = cbt_->currentText();
+  QStringList objets, equipes, categories;
+  auto ajouter = [](QStringList& liste, const QString& texte) {
+    const QString t = enleverblancsdroite(texte);
+    if (!t.isEmpty() && !liste.contains(t)) liste.push_back(t);
+  };
+  for (const QString& nom : fichiercotis::noms(dossiercotis_)) {
+    const CotisationsRec c = fichiercotis::lire(fichiercotis::chemin(dossiercotis_, nom));
+    for (const QString& o : c.objets) ajouter(objets, o);
+    ajouter(equipes, c.equipe);
+    ajouter(categories, c.categorie);
+  }
+  const std::pair<QComboBox*, const QStringList*> listes[] = {{cbe_, &equipes}, {cbc_, &categories}, {cbt_, &objets}};
+  for (const auto& [c, elements] : listes) {
+    c->clear();
+    c->addItem(totalitecotis);
+    c->addItems(*elements);
+  }
+  remettrecombo(cbe_, equipe);
+  remettrecombo(cbc_, categorie);
+  remettrecombo(cbt_, objet);
+}
+
+void cotis::remplj() {
+  lc_->clear();
+  joueurspanneau_.clear();
+  const int numero = le_->currentRow() + 1;
+  if (numero <= 0 || dossierpanneau_.isEmpty()) return;
+  const auto joueurs = lecturesprivees::joueurs(numero, dossierpanneau_);
+  if (!joueurs) return;
+  joueurspanneau_ = *joueurs;
+  // Records never written hold zero bytes: empty places, as blank ones.
+  for (const JoueursRec& j : joueurspanneau_)
+    if (!nettoyerchaine(j.nom).trimmed().isEmpty())
+      lc_->addItem(formatnompropre(nettoyerchaine(j.nom).trimmed(), 0) + QLatin1Char(' ') +
+                   formatnompropre(nettoyerchaine(j.prenom).trimmed(), 0));
+}
+
+void cotis::choisirjoueur(const QString& nom) {
+  for (int i = 0; i < l_->count(); ++i)
+    if (l_->item(i)->text() == nom) {
+      l_->setCurrentRow(i);
+      l_Click();
+      return;
+    }
+}
+
+void cotis::l_Click() {
+  if (!l_->currentItem()) return;
+  if (demanderenregistrer(cotismodifiee_)) puter();
+  fichiercotis_ = l_->currentItem()->text().trimmed();
+  if (fichiercotis_.isEmpty()) return;
+  timer1_->stop();
+  QFont f = lb_->font();
+  f.setBold(true);
+  lb_->setFont(f);
+  inscr();
+}
+
+void cotis::filtre_Click() {
+  // The rebuild empties the grids: what was typed is offered for saving first.
+  if (demanderenregistrer(cotismodifiee_)) puter();
+  cotismodifiee_ = 0;
+  rempl();
+  if (cad_->isHidden()) return;
+  if (op_[0]->isChecked()) listegenerale();
+  else thema2();
+}
+
+void cotis::btg_Click(int index) {
+  switch (index) {
+    case 0: ajouter(); break;
+    case 1: puter(); break;
+    case 2: supprimer(); break;
+    case 3: renommer(); break;
+    case 4: appliquer(); break;
+    case 5: voir(-1); break;
+    case 6: afficheraide(87); break;
+    default: break;
+  }
+}
+
+void cotis::supprimer() {
+  if (!l_->currentItem() || fichiercotis_.isEmpty()) return;
+  jouerson(0);
+  const QString question = QStringLiteral("Voulez-vous vraiment supprimer le fichier ") + CRLF +
+                           QStringLiteral("des cotisations de ") + l_->currentItem()->text() + QStringLiteral(" ?") +
+                           CRLF + CRLF;
+  if (ui::msgbox(question, ui::style::OuiNon + ui::style::Question + ui::style::DefautBouton2,
+                 QStringLiteral("SUPPRIMER")) != ui::reponse::Oui)
+    return;
+  const fichiercotis::Issue i = fichiercotis::supprimer(dossiercotis_, fichiercotis_);
+  if (i.resultat != fichiercotis::Resultat::fait) {
+    signaler(QStringLiteral("Le fichier des cotisations de ") + fichiercotis_ +
+             QStringLiteral(" n'a pas été supprimé.") + CRLF + CRLF + i.raison);
+    return;
+  }
+  fichiercotis_.clear();
+  affiche_ = false;
+  cotismodifiee_ = 0;
+  g1_[0]->ClearRange(-1, -1, -1, -1, true);
+  g1_[1]->ClearRange(2, -1, 2, -1, true);
+  rempliste();
+  rempl();
+}
+
+void cotis::renommer() {
+  if (!l_->currentItem() || fichiercotis_.isEmpty()) return;
+  // The rebuild empties the grids: what was typed is offered for saving first.
+  if (demanderenregistrer(cotismodifiee_)) puter();
+  const QString reponse = enleverblancsdroite(
+      ui::inputbox(QStringLiteral("Tapez le nouveau nom svp."), QStringLiteral("Renommer"), l_->currentItem()->text().trimmed()));
+  if (reponse.trimmed().isEmpty()) return;
+  const fichiercotis::Issue i = fichiercotis::renommer(dossiercotis_, fichiercotis_, reponse);
+  switch (i.resultat) {
+    case fichiercotis::Resultat::fait: break;
+    case fichiercotis::Resultat::existedeja:
+      signaler(QStringLiteral("Un autre joueur a déjà un fichier de ce nom : ") + reponse + CRLF + CRLF +
+                   QStringLiteral("Le fichier n'a pas été renommé."),
+               QStringLiteral("Renommer"));
+      return;
+    case fichiercotis::Resultat::echec:
+      signaler(QStringLiteral("Le fichier n'a pas été renommé.") + CRLF + CRLF + i.raison, QStringLiteral("Renommer"));
+      return;
+    default: return;  // refused names have been told by the check
+  }
+  fichiercotis_ = reponse.trimmed();
+  cotismodifiee_ = 0;
+  rempl();
+  choisirjoueur(fichiercotis_);
+}
+
+void cotis::ajouter() {
+  if (demanderenregistrer(cotismodifiee_)) puter();
+  Globales& g = G();
+  lchp_->clear();
+  const QString commun = chemins::sansSeparateurFinal(g.dossiercommun.trimmed());
+  if (!chemins::sansdossier(commun)) {
+    const QStringList dossiers = QDir(commun).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& d : dossiers)
+      if (d.endsWith(QLatin1String(".~6K"), Qt::CaseInsensitive) && d.size() > 4) lchp_->addItem(sansextension(d));
+  }
+  for (int i = 0; i < lchp_->count(); ++i)
+    if (lchp_->item(i)->text() == g.nomchamp) {
+      lchp_->setCurrentRow(i);
+      lchp_Click();
+      break;
+    }
+  g2_->SetText(1, 8, le_->currentItem() ? le_->currentItem()->text() : QString());
+  voir(0);
+}
+
+void cotis::lchp_Click() {
+  if (!lchp_->currentItem()) return;
+  le_->clear();
+  lc_->clear();
+  joueurspanneau_.clear();
+  const QString commun = chemins::sansSeparateurFinal(G().dossiercommun.trimmed());
+  dossierpanneau_ = chemins::resoudre(commun, lchp_->currentItem()->text().trimmed() + QStringLiteral(".~6K"));
+  for (const ClassemRec& e : lecturesprivees::equipes(dossierpanneau_)) le_->addItem(formatnompropre(nettoyerchaine(e.nomequipe).trimmed(), 0));
+  const QString courante = G().nomequipe.trimmed().toUpper();
+  for (int i = 0; i < le_->count(); ++i)
+    if (le_->item(i)->text().trimmed().toUpper() == courante) {
+      le_->setCurrentRow(i);
+      le_Click();
+      break;
+    }
+  for (int r : {2, 4, 6, 8}) g2_->SetText(1, r, QString());
+}
+
+void cotis::le_Click() {
+  if (!le_->currentItem()) return;
+  lc_->clear();
+  for (int r : {2, 4, 6}) g2_->SetText(1, r, QString());
+  g2_->SetText(1, 8, le_->currentItem()->text());
+  remplj();
+}
+
+QString cotis::montantcategorie(const QString& categorie) const {
+  if (!fichier(numero::optlist).estOuvert()) return QString();
+  OptlistRec l;
+  lireenr(numero::optlist, 2, l);
+  const QString cle = categorie.trimmed().toUpper();
+  for (int k = 0; k < OptlistRec::nombre; ++k)
+    if (!cle.isEmpty() && l.elements[size_t(k)].trimmed().toUpper() == cle) {
+      QLocale loc;
+      loc.setNumberOptions(QLocale::OmitGroupSeparator);
+      return loc.toString(double(l.valeurs[size_t(k)]), 'g', 10);
+    }
+  return QString();
+}
+
+void cotis::lc_Click() {
+  if (!lc_->currentItem()) return;
+  const QString choisi = lc_->currentItem()->text();
+  g2_->SetText(1, 2, choisi);
+  for (const JoueursRec& j : joueurspanneau_) {
+    const QString nom = nettoyerchaine(j.nom).trimmed() + QLatin1Char(' ') + nettoyerchaine(j.prenom).trimmed();
+    if (nom.toUpper() != choisi.toUpper()) continue;
+    const QString categorie = nettoyerchaine(j.categorie).trimmed();
+    g2_->SetText(1, 4, categorie);
+    g2_->SetText(1, 6, montantcategorie(categorie));
+    break;
+  }
+  if (le_->currentItem()) g2_->SetText(1, 8, le_->currentItem()->text().trimmed());
+}
+
+void cotis::appliquer() {
+  g2_->validerEdition();
+  const QString nom = g2_->GetText(1, 2).trimmed();
+  const CotisationsRec c = fichiercotis::nouveau(g2_->GetText(1, 4), g2_->GetText(1, 8), g2_->GetText(1, 6));
+  const fichiercotis::Issue i = fichiercotis::creer(dossiercotis_, nom, c);
+  switch (i.resultat) {
+    case fichiercotis::Resultat::fait: break;
+    case fichiercotis::Resultat::nomvide:
+      signaler(QStringLiteral("Aucun joueur n'est inscrit dans la zone prévue."));
+      return;
+    case fichiercotis::Resultat::existedeja: signaler(QStringLiteral("Ce fichier a déjà été créé.")); return;
+    case fichiercotis::Resultat::echec:
+      signaler(QStringLiteral("Le fichier de ") + nom + QStringLiteral(" n'a pas été créé.") + CRLF + CRLF + i.raison);
+      return;
+    default: return;
+  }
+  rempl();
+  rempliste();
+  choisirjoueur(nom);
+  voir(-1);
+}

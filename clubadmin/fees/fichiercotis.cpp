@@ -1,0 +1,150 @@
+#include "clubadmin/fees/fichiercotis.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+
+#include "core/textes.h"
+#include "socle/chemins.h"
+#include "socle/ecritures.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
+
+namespace fichiercotis {
+
+namespace {
+
+const QDate originecotis(1899, 12, 30);
+
+QString pourquoicotis(int code) {
+  return code == ENOENT ? QStringLiteral("Le fichier est introuvable.")
+                        : ecrituresure::raison(ecrituresure::numerosysteme(code));
+}
+
+}  // namespace
+
+QString dossier(const QString& dossiercommun) {
+  const QString commun = chemins::sansSeparateurFinal(dossiercommun.trimmed());
+  if (chemins::sansdossier(commun)) return QString();
+  const QString divers = chemins::resoudre(commun, QStringLiteral("Divers"));
+  if (!QFileInfo(divers).isDir()) return QString();
+  const QString cotis = chemins::resoudre(divers, QStringLiteral("cotisations"));
+  if (!QFileInfo(cotis).isDir() && !QDir().mkdir(cotis)) return QString();
+  return cotis;
+}
+
+QStringList noms(const QString& dossier) {
+  if (dossier.isEmpty()) return {};
+  QStringList liste = QDir(dossier).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  liste.removeIf([](const QString& n) { return n.startsWith(QLatin1String(".brouillon-")); });
+  return liste;
+}
+
+QString chemin(const QString& dossier, const QString& nom) { return chemins::dansDossier(dossier, nom); }
+
+bool existe(const QString& dossier, const QString& nom) {
+  const QString c = chemin(dossier, nom);
+  return !c.isEmpty() && QFileInfo::exists(c);
+}
+
+CotisationsRec lire(const QString& chemin) {
+  std::array<char, CotisationsRec::longueur> octets{};
+  const QString ordinaire = chemin.isEmpty() ? QString() : chemins::fichierordinaire(chemin);
+  QFile f(ordinaire);
+  // Only the one record is read, whatever the file's length.
+  if (!ordinaire.isEmpty() && f.open(QIODevice::ReadOnly)) {
+    const qint64 n = f.read(octets.data(), CotisationsRec::longueur);
+    if (n < 0) octets.fill(0);
+  }
+  CotisationsRec c;
+  c.lire(octets.data());
+  // A file cut short (or written elsewhere) may hold zero bytes where the texts are shown.
+  c.categorie = nettoyerchaine(c.categorie);
+  c.equipe = nettoyerchaine(c.equipe);
+  for (QString& o : c.objets) o = nettoyerchaine(o);
+  return c;
+}
+
+void ecrire(const QString& chemin, const CotisationsRec& c) {
+  if (chemin.isEmpty() || chemins::fichierordinaire(chemin).isEmpty())
+    throw ErreurExecution(erreurs::accesChemin, chemin);
+  QByteArray octets(CotisationsRec::longueur, '\0');
+  c.ecrire(octets.data());
+  ecrituresure::remplacer(chemin, octets);
+  ecritures::notifierecriture(chemin);
+}
+
+CotisationsRec nouveau(const QString& categorie, const QString& equipe, const QString& montant) {
+  CotisationsRec c;
+  c.categorie = categorie.trimmed();
+  c.equipe = equipe.trimmed();
+  const QString m = montant.trimmed();
+  if (!m.isEmpty()) {
+    bool ok = false;
+    double v = QLocale().toDouble(QString(m).remove(QLocale().groupSeparator()), &ok);
+    if (!ok) v = m.toDouble(&ok);
+    if (ok && std::isfinite(v)) c.cotisation[0] = float(v);
+  }
+  return c;
+}
+
+Issue creer(const QString& dossier, QString nom, const CotisationsRec& c) {
+  nom = nom.trimmed();
+  if (nom.isEmpty()) return {Resultat::nomvide, {}};
+  if (dossier.isEmpty()) return {Resultat::echec, QStringLiteral("Le dossier \"Divers\" du dossier commun est introuvable.")};
+  if (!verifnomfichier(nom) || chemin(dossier, nom).isEmpty()) return {Resultat::nomrefuse, {}};
+  if (existe(dossier, nom)) return {Resultat::existedeja, {}};
+  try {
+    ecrire(chemin(dossier, nom), c);
+  } catch (const ErreurExecution& e) {
+    return {Resultat::echec, ecrituresure::raison(e)};
+  }
+  return {};
+}
+
+Issue renommer(const QString& dossier, const QString& ancien, QString nouveau) {
+  nouveau = enleverblancsdroite(nouveau);
+  if (nouveau.trimmed().isEmpty()) return {Resultat::nomvide, {}};
+  if (!verifnomfichier(nouveau) || chemin(dossier, nouveau).isEmpty()) return {Resultat::nomrefuse, {}};
+  const QString source = chemin(dossier, ancien);
+  if (source.isEmpty() || !QFileInfo::exists(source)) return {Resultat::echec, pourquoicotis(ENOENT)};
+  const QString cible = chemin(dossier, nouveau);
+  // The lookup spells an existing name as on disk: the same path is the file itself.
+  const bool lui = QFileInfo(cible).absoluteFilePath() == QFileInfo(source).absoluteFilePath();
+  if (!lui && QFileInfo::exists(cible)) return {Resultat::existedeja, {}};
+  const QString vers = QDir(dossier).absoluteFilePath(nouveau);
+  if (vers == source) return {};
+  // rename(2) would replace a file made in between; the check above is what refuses it.
+  if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(vers).constData()) != 0)
+    return {Resultat::echec, pourquoicotis(errno)};
+  ecrituresure::synchroniserdossier(dossier);
+  ecritures::notifierecriture(source);
+  ecritures::notifierecriture(vers);
+  return {};
+}
+
+Issue supprimer(const QString& dossier, const QString& nom) {
+  const QString c = chemin(dossier, nom);
+  if (c.isEmpty() || !QFileInfo::exists(c)) return {Resultat::echec, pourquoicotis(ENOENT)};
+  if (std::remove(QFile::encodeName(c).constData()) != 0) return {Resultat::echec, pourquoicotis(errno)};
+  ecritures::notifierecriture(c);
+  return {};
+}
+
+QString textedate(double jours) {
+  if (!std::isfinite(jours) || jours == 0 || std::fabs(jours) > 3.0e6) return QString();
+  return originecotis.addDays(qint64(std::floor(jours))).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+double valeurdate(const QString& texte) {
+  const QDate d = QDate::fromString(texte.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  return d.isValid() ? double(originecotis.daysTo(d)) : 0.0;
+}
+
+}  // namespace fichiercotis

@@ -1,0 +1,375 @@
+// The fees window driven through its controls: the new-player panel, the
+// account typed and saved, the opening named by the players window, the
+// list view, delete, rename and the closing.
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+
+#include "../core/appli.h"
+#include "clubadmin/fees/cotis.h"
+#include "clubadmin/fees/fichiercotis.h"
+#include "core/boutonimage.h"
+#include "core/enregistrements.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/octets.h"
+#include "core/parametres.h"
+#include "core/reglages.h"
+#include "fixtures/championnat.h"
+#include "platform/grille/grille.h"
+#include "players/fichejoueurs.h"
+#include "support/panne.h"
+#include "support/impression.h"
+#include "support/repondeur.h"
+
+namespace {
+
+QByteArray fichecotis(const QString& categorie, const QString& equipe, float cotisation) {
+  QByteArray b(2454, '\0');
+  b.replace(0, 40, categorie.toLatin1().leftJustified(40, ' '));
+  b.replace(40, 10, QByteArray(10, ' '));
+  b.replace(50, 30, equipe.toLatin1().leftJustified(30, ' '));
+  octets::ecrireSingle(b.data() + 440, cotisation);
+  b.replace(464, 1500, QByteArray(1500, ' '));
+  return b;
+}
+
+float single(const QByteArray& b, int offset) { return octets::lireSingle(b.constData() + offset); }
+
+}  // namespace
+
+class FenetreCotis : public Appli {
+ protected:
+  QString cotisations;
+
+  void SetUp() override {
+    Appli::SetUp();
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    G().dossiercommun = d.chemin("commun");
+    cotisations = d.chemin("commun/Divers/cotisations");
+    QDir().mkpath(cotisations);
+    fixtures::Championnat c({"NICE", "LENS"});
+    c.journee(1, {{"NICE", "LENS", "", ""}});
+    c.joueur("LENS", 3);
+    c.joueur("LENS", 1).nom = "DUPONT";
+    c.joueur("LENS", 1).prenom = "jean";
+    c.joueur("LENS", 1).categorie = "Seniors";
+    const QString dossier = d.chemin("commun/Essai.~6K");
+    QDir().mkpath(dossier);
+    c.ouvrir(dossier);
+    G().nomchamp = "Essai";
+    G().nomequipe = "NICE";
+    chercherequipe();
+    fichier(numero::optlist).ouvrir(d.chemin("Optlist.BRL"), OptlistRec::longueur);
+    OptlistRec l;
+    l.elements[0] = "Poussins";
+    l.elements[1] = "Seniors";
+    l.valeurs[0] = 40;
+    l.valeurs[1] = 85;
+    for (int n = 1; n <= 11; ++n) ecrireenr(numero::optlist, n, n == 2 ? l : OptlistRec());
+  }
+  void TearDown() override {
+    {
+      RepondeurScripte muet;
+      toutdecharger();
+    }
+    Appli::TearDown();
+  }
+
+  void poser(const QString& nom, const QByteArray& b) const {
+    QFile f(cotisations + "/" + nom);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+  }
+  QByteArray lire(const QString& nom) const {
+    QFile f(cotisations + "/" + nom);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  cotis* charger() {
+    auto* w = qobject_cast<cotis*>(fenetres::afficher("cotis"));
+    EXPECT_NE(w, nullptr);
+    if (w) {
+      w->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    return w;
+  }
+  static void choisir(QListWidget* l, const QString& texte) {
+    const auto trouves = l->findItems(texte, Qt::MatchExactly);
+    ASSERT_FALSE(trouves.isEmpty()) << texte.toStdString();
+    l->setCurrentItem(trouves.first());
+    Q_EMIT l->itemClicked(trouves.first());
+  }
+  static void cliquer(BoutonImage* b) { Q_EMIT b->clic(); }
+  // Typed into a cell, then Enter.
+  static void taper(Grille* g, int col, int row, const QString& texte) {
+    g->SetActiveCell(col, row);
+    g->vue()->setFocus();
+    for (QChar c : texte) {
+      QWidget* cible = QApplication::focusWidget();
+      ASSERT_NE(cible, nullptr);
+      QKeyEvent appui(QEvent::KeyPress, c.isLetter() ? int(c.toUpper().unicode()) : int(c.unicode()), Qt::NoModifier,
+                      QString(c));
+      QApplication::sendEvent(cible, &appui);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  // The close box of the window system.
+  static bool fermerparlacase(QWidget* w) {
+    QCloseEvent e;
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    static_cast<QObject*>(w)->event(&e);
+    return e.isAccepted();
+  }
+};
+
+TEST_F(FenetreCotis, LePanneauCreeLeFichierDuJoueurChoisi) {
+  {
+    // A record never written reads as zero bytes: an empty place, not a player.
+    QFile j(d.chemin("commun/Essai.~6K/J02.BRL"));
+    ASSERT_TRUE(j.open(QIODevice::Append));
+    j.write(QByteArray(1156, '\0'));
+  }
+  cotis* w = charger();
+  EXPECT_EQ(w->l()->count(), 0);
+  EXPECT_EQ(w->lb()->text(), "Créez votre 1er joueur svp.  (bouton \"Ajouter\")  svp");
+  cliquer(w->btg(0));
+  EXPECT_FALSE(w->cadc()->isHidden());
+  EXPECT_EQ(w->windowTitle(), "Ajouter un nouveau joueur");
+  EXPECT_EQ(w->lchp()->currentItem()->text(), "Essai");
+  EXPECT_EQ(w->le()->currentItem()->text(), "Nice");
+  choisir(w->le(), "Lens");
+  EXPECT_EQ(w->lc()->count(), 1);
+  choisir(w->lc(), "Dupont Jean");
+  EXPECT_EQ(w->g2()->GetText(1, 2), "Dupont Jean");
+  EXPECT_EQ(w->g2()->GetText(1, 4), "Seniors");
+  EXPECT_EQ(w->g2()->GetText(1, 6), "85");
+  EXPECT_EQ(w->g2()->GetText(1, 8), "Lens");
+  cliquer(w->btg(4));
+  EXPECT_EQ(lire("Dupont Jean"), fichecotis("Seniors", "Lens", 85));
+  EXPECT_TRUE(w->cadc()->isHidden());
+  EXPECT_EQ(w->windowTitle(), "Cotisations");
+  ASSERT_NE(w->l()->currentItem(), nullptr);
+  EXPECT_EQ(w->l()->currentItem()->text(), "Dupont Jean");
+  EXPECT_EQ(w->g1(1)->GetText(2, 3), "85,00");
+  // The open championship's context did not move.
+  EXPECT_EQ(G().nomequipe, "NICE");
+  EXPECT_EQ(G().numequipe, 1);
+
+  cliquer(w->btg(0));
+  choisir(w->le(), "Lens");
+  choisir(w->lc(), "Dupont Jean");
+  {
+    RepondeurScripte r;
+    r.message("Ce fichier a déjà été créé.");
+    cliquer(w->btg(4));
+    EXPECT_EQ(r.vues.back().titre, "Cotisations");
+    EXPECT_EQ(r.vues.back().style, ui::style::Critique);
+    w->g2()->SetText(1, 2, "  ");
+    r.message("Aucun joueur n'est inscrit dans la zone prévue.");
+    cliquer(w->btg(4));
+  }
+  EXPECT_FALSE(w->cadc()->isHidden());
+  // The close box returns to the entry view first.
+  EXPECT_FALSE(fermerparlacase(w));
+  EXPECT_TRUE(w->cadc()->isHidden());
+  EXPECT_EQ(QDir(cotisations).entryList(QDir::Files | QDir::Hidden), QStringList{"Dupont Jean"});
+}
+
+TEST_F(FenetreCotis, LeCompteSuitLaSaisieEtSEnregistre) {
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
+  cotis* w = charger();
+  choisir(w->l(), "Dupont Jean");
+  EXPECT_EQ(w->lb()->text(), "Dupont Jean   -  Lens   -   Seniors");
+  Grille* s = w->g1(0);
+  taper(s, 4, 1, "Stage");
+  taper(s, 6, 1, "100");
+  taper(s, 7, 1, "40");
+  taper(s, 4, 2, "Stage");
+  taper(s, 7, 2, "30");
+  EXPECT_EQ(s->GetText(6, 2), "60,00");
+  EXPECT_EQ(s->GetText(8, 1), "60,00");
+  EXPECT_EQ(s->GetText(8, 2), "30,00");
+  s->setCol(8);
+  s->setRow(2);
+  EXPECT_TRUE(s->FontBold());
+  s->setRow(1);
+  EXPECT_FALSE(s->FontBold());
+  EXPECT_EQ(s->GetText(6, -998), "100,00");
+  EXPECT_EQ(s->GetText(7, -998), "70,00");
+  EXPECT_EQ(s->GetText(8, -998), "30,00");
+  taper(s, 2, 1, "50");
+  taper(s, 2, 2, "30");
+  Grille* p = w->g1(1);
+  taper(p, 2, 4, "20");
+  EXPECT_EQ(p->GetText(2, 5), "100,00");
+  EXPECT_EQ(p->GetText(2, 1), "80,00");
+  EXPECT_EQ(p->GetText(2, 7), "20,00");
+  {
+    RepondeurScripte r;
+    r.message("Une somme ne peut pas être négative.");
+    taper(s, 7, 3, "-5");
+  }
+  EXPECT_EQ(s->GetText(7, 3), "");
+  EXPECT_EQ(w->cotismodifiee(), -1);
+  cliquer(w->btg(1));
+  EXPECT_EQ(w->cotismodifiee(), 0);
+  const QByteArray b = lire("Dupont Jean");
+  ASSERT_EQ(b.size(), 2454);
+  EXPECT_EQ(single(b, 2444), 20.0f);
+  EXPECT_EQ(single(b, 2448), 30.0f);
+  EXPECT_EQ(single(b, 320), 50.0f);
+  EXPECT_EQ(single(b, 452), 20.0f);
+  EXPECT_EQ(single(b, 2204 + 4), 60.0f);
+  EXPECT_EQ(b.mid(464 + 50, 50), QByteArray("Stage").leftJustified(50, ' '));
+  // Saved again without change: the same bytes.
+  w->puter();
+  EXPECT_EQ(lire("Dupont Jean"), b);
+  // The filter lists learnt the new object.
+  EXPECT_GE(w->cbt()->findText("Stage"), 1);
+  // The players window reads the same licence account.
+  float du = 0;
+  EXPECT_EQ(fichejoueurs::etatcotisation(fichiercotis::lire(cotisations + "/Dupont Jean"), du),
+            "Réglée partiellement. (Solde débiteur : 20,00)");
+  EXPECT_EQ(du, 100.0f);
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "imprit", {}, [&](const ui::Boite&, QDialog*) {
+                EXPECT_EQ(G().grilleactive, s);
+                EXPECT_EQ(G().titreimpr, "Cotisations de Dupont Jean");
+                EXPECT_EQ(G().soustitreimpr, "Licences :  Somme versée : 80,00  -   Reste à verser : 20,00");
+              }});
+  w->commande(5);
+}
+
+TEST_F(FenetreCotis, UnEnregistrementCoupeGardeLAncienFichierEtLeDit) {
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
+  cotis* w = charger();
+  choisir(w->l(), "Dupont Jean");
+  taper(w->g1(0), 2, 1, "50");
+  RepondeurScripte r;
+  r.message("Les cotisations de Dupont Jean n'ont pas été enregistrées.\r\n\r\nLe disque est plein.");
+  {
+    LimiteTaille limite(1024);
+    w->puter();
+  }
+  EXPECT_EQ(lire("Dupont Jean"), fichecotis("Seniors", "Lens", 120));
+  EXPECT_EQ(w->cotismodifiee(), -1);
+  // The closing still offers what was not saved.
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+  EXPECT_TRUE(w->close());
+}
+
+TEST_F(FenetreCotis, LeJoueurNommeParLesReglagesEstMontreEtGardeALaFermeture) {
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 85));
+  poser("Martin Paul", fichecotis("Poussins", "Nice", 40));
+  ASSERT_TRUE(ecrirereglage(champs::personnecotisations, "dupont jean"));
+  cotis* w = charger();
+  ASSERT_NE(w->l()->currentItem(), nullptr);
+  EXPECT_EQ(w->l()->currentItem()->text(), "Dupont Jean");
+  EXPECT_EQ(w->g1(1)->GetText(2, 3), "85,00");
+  choisir(w->l(), "Martin Paul");
+  // A save with no account shown (a filter emptied the grids) writes nothing.
+  w->cbe()->setCurrentIndex(w->cbe()->findText("Lens"));
+  w->filtre_Click();
+  EXPECT_EQ(w->l()->count(), 1);
+  w->puter();
+  EXPECT_EQ(lire("Martin Paul"), fichecotis("Poussins", "Nice", 40));
+  EXPECT_TRUE(w->close());
+  EXPECT_EQ(lirereglage(champs::personnecotisations), "Martin Paul");
+}
+
+TEST_F(FenetreCotis, LaVueDesListesEtSaFermeture) {
+  QByteArray b = fichecotis("Seniors", "Lens", 80);
+  octets::ecrireSingle(b.data() + 320 + 12, 30);
+  octets::ecrireSingle(b.data() + 320 + 28, 20);
+  octets::ecrireSingle(b.data() + 2444, 30);
+  poser("Dupont Jean", b);
+  poser("Martin Paul", fichecotis("Poussins", "Nice", 0));
+  cotis* w = charger();
+  w->lbb()->setChecked(true);
+  w->lbb_Click();
+  EXPECT_FALSE(w->cad()->isHidden());
+  EXPECT_EQ(w->lbb()->text(), "Par Joueur");
+  EXPECT_EQ(w->vueactive(), 2);
+  Grille* gl = w->g1(2);
+  ASSERT_EQ(gl->MaxRows(), 2);
+  EXPECT_EQ(gl->GetText(2, 1), "50,00");
+  EXPECT_EQ(gl->GetText(6, -998), "50,00");
+  w->op(2)->setChecked(true);
+  w->op_Click(2);
+  EXPECT_EQ(w->vueactive(), 3);
+  Grille* d = w->g1(3);
+  ASSERT_EQ(d->MaxRows(), 3);
+  for (int r = 1; r <= 3; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(d->GetText(1, r), "Dupont Jean");
+    EXPECT_EQ(d->GetText(4, r), "80,00");
+    EXPECT_EQ(d->GetText(6, r), "50,00");
+    EXPECT_EQ(d->GetText(7, r), "30,00");
+  }
+  EXPECT_EQ(d->GetText(5, 2), "30,00");
+  // Printing the list hands it to the print set-up with the list's settings.
+  {
+    RepondeurScripte r;
+    r.attendre({ui::Boite::Modale, "imprit", {}, [&](const ui::Boite&, QDialog* imprit) {
+                  EXPECT_EQ(G().grilleactive, d);
+                  EXPECT_EQ(G().titreimpr, "Cotisations licences");
+                  EXPECT_FALSE(imprit->findChild<QCheckBox*>("lv")->isChecked());
+                  EXPECT_FALSE(imprit->findChild<QCheckBox*>("teteG")->isChecked());
+                }});
+    w->commande(5);
+  }
+  EXPECT_FALSE(fermerparlacase(w));
+  EXPECT_TRUE(w->cad()->isHidden());
+  EXPECT_EQ(w->vueactive(), 0);
+  EXPECT_TRUE(fermerparlacase(w));
+}
+
+TEST_F(FenetreCotis, SupprimerDemandeEtRenommerNEcrasePersonne) {
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 85));
+  poser("Martin Paul", fichecotis("Poussins", "Nice", 40));
+  poser("martin paul", fichecotis("Poussins", "Metz", 40));
+  cotis* w = charger();
+  choisir(w->l(), "Martin Paul");
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nouveau nom svp.", "martin paul");
+    r.message("Un autre joueur a déjà un fichier de ce nom");
+    cliquer(w->btg(3));
+  }
+  EXPECT_EQ(lire("Martin Paul"), fichecotis("Poussins", "Nice", 40));
+  EXPECT_EQ(lire("martin paul"), fichecotis("Poussins", "Metz", 40));
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nouveau nom svp.", "Martin Pierre  ");
+    cliquer(w->btg(3));
+  }
+  EXPECT_EQ(w->fichiercotis(), "Martin Pierre");
+  EXPECT_EQ(w->l()->currentItem()->text(), "Martin Pierre");
+  EXPECT_EQ(lire("Martin Pierre"), fichecotis("Poussins", "Nice", 40));
+  {
+    RepondeurScripte r;
+    r.message("des cotisations de Martin Pierre ?", ui::reponse::Non);
+    cliquer(w->btg(2));
+    EXPECT_EQ(r.vues.back().style, ui::style::OuiNon + ui::style::Question + ui::style::DefautBouton2);
+    EXPECT_EQ(r.vues.back().titre, "SUPPRIMER");
+    r.message("des cotisations de Martin Pierre ?", ui::reponse::Oui);
+    cliquer(w->btg(2));
+  }
+  EXPECT_FALSE(QFile::exists(cotisations + "/Martin Pierre"));
+  EXPECT_EQ(w->fichiercotis(), "");
+  EXPECT_EQ(w->l()->count(), 2);
+  EXPECT_EQ(w->cbe()->findText("Nice"), -1);
+}

@@ -1,0 +1,228 @@
+// The pitch occupancy window through its controls: a new day and its refusals,
+// names dropped from the picker, the search that leaves the day shown alone,
+// rename, and what the closing keeps for the next opening.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <memory>
+
+#include "../core/appli.h"
+#include "clubadmin/pitches/gesterrain.h"
+#include "clubadmin/pitches/journeesterrain.h"
+#include "core/ecrans.h"
+#include "core/globales.h"
+#include "core/journees.h"
+#include "core/parametres.h"
+#include "core/reglages.h"
+#include "core/tables.h"
+#include "fixtures/championnat.h"
+#include "journeesterrain_fixture.h"
+#include "platform/glisser/glisser.h"
+#include "platform/grille/fichiergrille.h"
+#include "platform/grille/grille.h"
+#include "socle/horloge.h"
+#include "support/impression.h"
+#include "support/repondeur.h"
+
+class FenetreTerrains : public Appli {
+ protected:
+  QString divers;
+
+  void SetUp() override {
+    Appli::SetUp();
+    remplirtables();
+    horloge::fixerAujourdhui(QDate(2026, 4, 2));
+    G().dossiercommun = d.chemin("commun");
+    divers = d.chemin("commun/Divers");
+    fixtures::Championnat c({"NICE", "LENS"});
+    c.journee(1, {{"NICE", "LENS", "", ""}});
+    QDir().mkpath(d.chemin("commun/Essai.~6K"));
+    c.ouvrir(d.chemin("commun/Essai.~6K"));
+  }
+  void TearDown() override {
+    {
+      RepondeurScripte muet;
+      toutdecharger();
+    }
+    horloge::fixerAujourdhui(std::nullopt);
+    Appli::TearDown();
+  }
+  gesterrain* charger() {
+    auto* w = qobject_cast<gesterrain*>(fenetres::afficher("gesterrain"));
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+  static void nouvellejournee(gesterrain* w, const char* j, const char* m, const char* a,
+                              std::array<const char*, 4> heures = {"08", "00", "22", "00"}, int decoupage = 0) {
+    w->commande(1);
+    w->cbd(0)->setCurrentText(j);
+    w->cbd(1)->setCurrentText(m);
+    w->cbd(2)->setCurrentText(a);
+    for (int i = 0; i < 4; ++i) w->tx(i)->setText(heures[size_t(i)]);
+    w->lab_Click(decoupage);
+    w->bt_Click();
+  }
+  void jour(const QString& entree, const CasesTerrain& cases) const {
+    QDir().mkpath(divers);
+    ecrirejourterrain(divers + "/" + entree + ".TER", cases);
+  }
+};
+
+TEST_F(FenetreTerrains, UneNouvelleJourneeEtSesRefus) {
+  gesterrain* w = charger();
+  EXPECT_TRUE(QFileInfo(divers).isDir());
+  EXPECT_EQ(w->lb()->text(), "Ouvrez (liste déroulante) ou créez un nouveau fichier");
+  EXPECT_EQ(w->cbd(0)->currentText(), "02");
+  nouvellejournee(w, "26", "04", "1997");
+  ASSERT_TRUE(QFile::exists(divers + "/26-04-1997.TER"));
+  EXPECT_EQ(w->cb()->currentText(), "26-04-1997");
+  EXPECT_EQ(w->lb()->text(), "Samedi 26 Avril 1997");
+  EXPECT_EQ(w->g1()->MaxRows(), 15);
+  EXPECT_EQ(w->g1()->GetText(1, 15), "22h00");
+  EXPECT_EQ(w->g1()->GetText(2, 0), "Terrain 1");
+  EXPECT_TRUE(w->cad()->isHidden());
+  // The file holds the prepared day.
+  Grille relue;
+  ASSERT_EQ(fichiergrille::charger(relue, divers + "/26-04-1997.TER"), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.MaxRows(), 15);
+  EXPECT_EQ(relue.GetText(1, 1), "08h00");
+  {
+    RepondeurScripte r;
+    r.message("Ce fichier a déjà été créé.");
+    nouvellejournee(w, "26", "04", "1997");
+    EXPECT_EQ(r.vues.back().titre, "Occupation des terrains");
+    r.message("La date de la journée n'existe pas.");
+    nouvellejournee(w, "31", "02", "2024");
+    r.message("La date de la journée n'existe pas.");
+    nouvellejournee(w, "1/1", "24", "../x");
+    r.message("L'heure de fin est avant l'heure de début.");
+    nouvellejournee(w, "27", "04", "1997", {"10", "00", "09", "00"});
+  }
+  EXPECT_EQ(QDir(divers).entryList(QDir::Files), QStringList{"26-04-1997.TER"});
+  EXPECT_FALSE(QFile::exists(d.chemin("commun/x")));
+  nouvellejournee(w, "27", "04", "1997", {"08", "00", "22", "15"}, 1);
+  EXPECT_EQ(w->g1()->MaxRows(), 30);
+  EXPECT_EQ(w->g1()->GetText(1, 30), "22h15");
+}
+
+TEST_F(FenetreTerrains, UnNomDeposeEstEcritEtElargitLaColonne) {
+  gesterrain* w = charger();
+  nouvellejournee(w, "26", "04", "1997");
+  G().nompropre = true;
+  Grille* g = w->g1();
+  g->SetActiveCell(2, 3);
+  const double avant = g->ColWidth(2);
+  std::unique_ptr<QMimeData> m(glisser::donnees("ljo", "DE LA FONTAINE-MARTIN J."));
+  Q_EMIT g->DragDrop(0, 0, m.get());
+  EXPECT_EQ(g->GetText(2, 3), "De La Fontaine-martin J.");
+  EXPECT_GT(g->ColWidth(2), avant);
+  EXPECT_EQ(g->ColWidth(2), g->MaxTextColWidth(2) + 200);
+  EXPECT_TRUE(ecran::modifiee(3));
+  // Another source is ignored.
+  std::unique_ptr<QMimeData> autre(glisser::donnees("gri", "X"));
+  Q_EMIT g->DragDrop(0, 0, autre.get());
+  EXPECT_EQ(g->GetText(2, 3), "De La Fontaine-martin J.");
+  // The closing offers the dropped name for saving, into that day's file.
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+  EXPECT_TRUE(w->close());
+  Grille relue;
+  ASSERT_EQ(fichiergrille::charger(relue, divers + "/26-04-1997.TER"), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.GetText(2, 3), "De La Fontaine-martin J.");
+}
+
+TEST_F(FenetreTerrains, LaRechercheLaisseLaJourneeAfficheeEtSesModifications) {
+  jour("01-05-2026", {{2, 3, "dupont J."}, {3, 3, "Dupuis"}});
+  jour("02-04-2026", {{3, 1, "DUPONT"}, {2, 12, "Martin"}});
+  jour("03-04-2026", {{2, 12, "Dup"}});
+  G().enrreglages.choixterrain() = 1;
+  gesterrain* w = charger();
+  ASSERT_EQ(w->cb()->currentText(), "02-04-2026");
+  EXPECT_TRUE(w->fichierjournee().endsWith("/02-04-2026.TER"));
+  w->g1()->SetText(2, 5, "Entraînement");
+  w->g1()->SetActiveCell(3, 1);
+  w->commande(9);
+  EXPECT_FALSE(w->cach()->isHidden());
+  EXPECT_EQ(w->txn()->text(), "Dupont");
+  EXPECT_EQ(w->bougc()->text(), "Réservations effectuées par Dupont");
+  Grille* r = w->g2();
+  EXPECT_EQ(r->MaxRows(), 12);
+  EXPECT_EQ(r->GetText(1, 1), "01-05-2026");
+  EXPECT_EQ(r->GetText(4, 1), "Terrain 1");
+  EXPECT_EQ(r->GetText(1, 2), "02-04-2026");
+  EXPECT_EQ(r->GetText(2, 2), "Jeudi");
+  EXPECT_EQ(r->GetText(3, 2), "08h00");
+  EXPECT_EQ(r->GetText(1, 3), "");
+  w->rech("DUP");
+  EXPECT_EQ(r->GetText(1, 4), "03-04-2026");
+  EXPECT_EQ(r->GetText(3, 4), "19h00");
+  EXPECT_EQ(w->g1()->GetText(2, 5), "Entraînement");
+  EXPECT_EQ(w->cb()->currentText(), "02-04-2026");
+  EXPECT_FALSE(w->bouton(2)->isEnabled());
+  EXPECT_TRUE(w->bouton(7)->isEnabled());
+  EXPECT_FALSE(w->cb()->isEnabled());
+  w->confibar(true);
+  EXPECT_TRUE(w->bouton(2)->isEnabled());
+  EXPECT_FALSE(w->bouton(8)->isEnabled());
+}
+
+TEST_F(FenetreTerrains, SansJourneeLesCommandesLeDisent) {
+  gesterrain* w = charger();
+  RepondeurScripte r;
+  for (int k = 0; k < 4; ++k) r.message("Sélectionnez un fichier dans la liste (ou créez un nouveau fichier)");
+  for (int b : {2, 5, 9, 15}) w->commande(b);
+  r.message("Sélectionnez un fichier dans la liste");
+  w->lbch_Click(2);
+}
+
+TEST_F(FenetreTerrains, RenommerRefuseUneDateQuiNExistePasOuSaPropreDate) {
+  jour("26-04-1997", {});
+  G().enrreglages.choixterrain() = 0;
+  gesterrain* w = charger();
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez la date de la journée", "26041997");
+    r.message("Ce fichier a déjà été créé.");
+    r.saisie("Tapez la date de la journée", "1/1/24/../x");
+    r.message("Cette date n'est pas valide.");
+    r.saisie("Tapez la date de la journée", "31/02/2024");
+    r.message("Cette date n'est pas valide.");
+    for (int k = 0; k < 3; ++k) w->commande(4);
+    EXPECT_EQ(r.vues.front().defaut, "26041997");
+    r.saisie("Tapez la date de la journée", "270497");
+    w->commande(4);
+  }
+  EXPECT_EQ(QDir(divers).entryList(QDir::Files), QStringList{"27-04-1997.TER"});
+  EXPECT_EQ(w->cb()->currentText(), "27-04-1997");
+  EXPECT_EQ(w->lb()->text(), "Dimanche 27 Avril 1997");
+  EXPECT_TRUE(w->fichierjournee().endsWith("/27-04-1997.TER"));
+}
+
+TEST_F(FenetreTerrains, LaFermetureGardeLaJourneeEtLesHeuresParDefaut) {
+  jour("01-05-2026", {});
+  jour("02-04-2026", {});
+  gesterrain* w = charger();
+  w->cb()->setCurrentIndex(1);
+  w->cb_Click();
+  w->tx(0)->setText("8");
+  w->tx(2)->setText("21");
+  w->lab_Click(1);
+  EXPECT_TRUE(w->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(G().enrreglages.choixterrain(), 1);
+  lireparametres(4);
+  EXPECT_EQ(G().enrpara[64].verstexte().trimmed(), "08");
+  EXPECT_EQ(G().enrpara[66].verstexte().trimmed(), "21");
+  EXPECT_EQ(G().enrpara[68].versentier(), 1);
+  lireparametres(1);
+  gesterrain* x = charger();
+  EXPECT_EQ(x->cb()->currentText(), "02-04-2026");
+  EXPECT_EQ(x->tx(0)->text(), "08");
+  EXPECT_EQ(x->decoupage(), 1);
+}
