@@ -94,6 +94,7 @@ inline constexpr std::array table = {
   // teamstats
   Ecran{"vracs", -1, "", zones(152, 153, 154)},
   Ecran{"cjaune", -1, "", zones(29)},
+  Ecran{"assocj", -1, "", zones(11)},
 };
 // clang-format on
 
