@@ -120,8 +120,9 @@ void assocj::construiregrilles() {
   g1_->setObjectName(QStringLiteral("g1"));
   g1_->setMaxCols(7);
   g1_->setMaxRows(0);
-  const std::array<const char*, 7> entetes{"J", "", "Dates", "Scores", "R", "Adversaires", "T"};
-  const std::array<int, 7> largeurs{400, 500, 1200, 900, 400, 2600, 400};
+  // Column 2 has no heading: a blank, since an empty head shows its letter.
+  const std::array<const char*, 7> entetes{"J", " ", "Dates", "Scores", "R", "Adversaires", "T"};
+  const std::array<int, 7> largeurs{400, 800, 1200, 900, 400, 2600, 400};
   for (int c = 1; c <= 7; ++c) {
     g1_->SetText(c, 0, QString::fromUtf8(entetes[size_t(c - 1)]));
     g1_->setColWidth(c, largeurs[size_t(c - 1)]);
@@ -169,6 +170,7 @@ void assocj::construiregrilles() {
   for (int r = 0; r < 4; ++r) g2_->SetText(1, r + 2, QString::fromUtf8(lignes[size_t(r)]));
   g2_->setColWidth(1, 900);
   for (int c = 2; c <= 4; ++c) g2_->setColWidth(c, 700);
+  g2_->setScrollBars(0);
   g2_->setWidth(3100);
   g2_->setHeight(5 * 285 + 60);
   g2_->setLeft(gaucheemplacementsassocj * 15.0);
