@@ -1,6 +1,7 @@
 #include "teamstats/inscription.h"
 
 #include "core/fenetres.h"
+#include "teamstats/assocj.h"
 #include "teamstats/cjaune.h"
 #include "teamstats/statequipe.h"
 #include "teamstats/vracs.h"
@@ -10,8 +11,8 @@ void inscrirestatistiquesequipe() {
   inscrire(QStringLiteral("statequipe"), [] { return new statequipe; });
   inscrire(QStringLiteral("vracs"), [] { return new vracs; });
   inscrire(QStringLiteral("cjaune"), [] { return new cjaune; });
+  inscrire(QStringLiteral("assocj"), [] { return new assocj; });
   fenetres::inscrireprovisoires({{"moyage", "Statistiques sur les âges des joueurs"},
                                  {"listdiv", "Statistiques cumulées par joueur"},
-                                 {"assocj", "Association de Joueurs"},
                                  {"atmo", "Etat du terrain et conditions atmosphériques"}});
 }
