@@ -91,6 +91,8 @@ inline constexpr std::array table = {
   Ecran{"sysjeu", -1, "", zones(138)},
   Ecran{"terrain", -1, "", zones(139, 140, 141)},
   Ecran{"honneur", -1, "", zones(72, 73, 180, 181, 182, 192)},
+  // training
+  Ecran{"entrain", 9, "", zones(156, 157, 158, 159)},
 };
 // clang-format on
 

@@ -1,7 +1,9 @@
 #include "training/inscription.h"
 
 #include "core/fenetres.h"
+#include "training/entrain.h"
 
 void inscrireentrainements() {
-  fenetres::inscrireprovisoires({{"entrain", "Gestion des tests"}, {"assid2", "Assiduité aux entraînements"}});
+  fenetres::inscrire(QStringLiteral("entrain"), [] { return new entrain; });
+  fenetres::inscrireprovisoires({{"assid2", "Assiduité aux entraînements"}});
 }

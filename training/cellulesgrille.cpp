@@ -1,0 +1,21 @@
+#include "training/cellulesgrille.h"
+
+#include "platform/grille/formatcellule.h"
+
+void CellulesGrille::fixer(int c, int r, const QString& t) {
+  if (r > 0 && !t.isEmpty()) {
+    g_.setCol(c);
+    g_.setRow(r);
+    if (typecellule::numerique(g_.CellType())) {
+      QString n = t.trimmed();
+      n.replace(QLatin1Char(','), QLatin1Char('.'));
+      bool ok = false;
+      const double v = n.toDouble(&ok);
+      if (ok) {
+        g_.SetText(c, r, v);
+        return;
+      }
+    }
+  }
+  g_.SetText(c, r, t);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The texts of a window's grid as seance::Cellules: the rules of the session
+// grid and of the tests list read and change the grid through it. A number
+// written into a number cell is given as a number.
+#include "platform/grille/grille.h"
+#include "training/seance.h"
+
+class CellulesGrille : public seance::Cellules {
+ public:
+  explicit CellulesGrille(Grille& g) : g_(g) {}
+  int colonnes() const override { return g_.MaxCols(); }
+  int lignes() const override { return g_.MaxRows(); }
+  QString texte(int c, int r) const override { return g_.GetText(c, r); }
+  void fixer(int c, int r, const QString& t) override;
+
+ private:
+  Grille& g_;
+};
