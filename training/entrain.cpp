@@ -591,8 +591,7 @@ void entrain::bar_ButtonClick(int bouton) {
       g1_->setTopRow(std::max(1, g1_->MaxRows() - 12));
       QWidget* p = fenetres::afficher(QStringLiteral("listj"));
       if (auto* picker = qobject_cast<listj*>(p))
-        connect(picker, &listj::fermetureannoncee, this, [this] { command1_->setVisible(false); },
-                Qt::UniqueConnection);
+        connect(picker, &listj::fermetureannoncee, this, &entrain::cacherCommand1, Qt::UniqueConnection);
       command1_->setVisible(true);
       command1_->raise();
       break;
@@ -601,6 +600,8 @@ void entrain::bar_ButtonClick(int bouton) {
     default: break;
   }
 }
+
+void entrain::cacherCommand1() { command1_->setVisible(false); }
 
 void entrain::Command1_Click() {
   auto* picker = qobject_cast<listj*>(fenetres::trouver(QStringLiteral("listj")));

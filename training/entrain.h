@@ -66,6 +66,8 @@ class entrain : public FenetreGrille<FenetreWidget> {
   void m1_Click(int index);
   void bar_ButtonClick(int bouton);
   void Command1_Click();
+  // The picker closed: its button goes.
+  void cacherCommand1();
   void chko_Click(int i);
 
   // --- entrain_grille.cpp (the session grid)

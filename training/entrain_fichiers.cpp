@@ -241,8 +241,11 @@ void entrain::ajouter() {
     if (!seance::creerdossier(parent + QLatin1Char('/') + dossier)) return;  // refused by the system: skipped
     l_[1]->clear();
     cb_->clear();
-    l_[size_t(liste)]->addItem(nom);
-    selectionner(liste, l_[size_t(liste)]->count() - 1);
+    // Refilled, so that the positions remembered are those of the next opening.
+    if (liste == 0) remplcat();
+    else remplclub();
+    const QList<QListWidgetItem*> trouves = l_[size_t(liste)]->findItems(nom, Qt::MatchExactly);
+    if (!trouves.isEmpty()) selectionner(liste, l_[size_t(liste)]->row(trouves.first()));
     return;
   }
   const QString tape = ui::inputbox(
@@ -271,13 +274,11 @@ void entrain::ajouter() {
                ui::style::Critique, titretests);
     return;
   }
+  rempl();
+  const QList<QListWidgetItem*> trouves = l_[1]->findItems(nom, Qt::MatchExactly);
+  if (!trouves.isEmpty()) l_[1]->setCurrentItem(trouves.first());
   ouvrirfichier(chemin);
   fichierseance_ = chemin;
-  parprogramme_ = true;
-  cb_->addItem(nom);
-  parprogramme_ = false;
-  l_[1]->addItem(nom);
-  l_[1]->setCurrentRow(l_[1]->count() - 1);
 }
 
 void entrain::renommerselection() {
@@ -391,7 +392,6 @@ bool entrain::glisserseance(QObject* o, QEvent* e) {
       copi(false);
       return true;
     }
-    return false;
   }
   if (e->type() == QEvent::MouseButtonPress) {
     auto* m = static_cast<QMouseEvent*>(e);

@@ -142,7 +142,12 @@ Suite apreschangement(seance::Cellules& g, const seance::Cellules& liste, int c,
     if (r >= 1 && g.texte(2, r).trimmed().isEmpty() && !vide) g.fixer(2, r, QStringLiteral("P"));
     s.couleurspresence = true;
   }
-  if (c == 2) s.couleurspresence = true;
+  if (c == 2) {
+    // A code typed in lower case is the upper-case one.
+    const QString code = g.texte(2, r).trimmed().toUpper();
+    if (r >= 1 && code != g.texte(2, r)) g.fixer(2, r, code);
+    s.couleurspresence = true;
+  }
   if (test && r >= 1 && !vide && g.texte(2, r).trimmed() != QLatin1String("P")) {
     g.fixer(c, r, QString());
     s.refus = {QStringLiteral("Ce joueur n'est pas inscrit comme présent (P) dans la 2ème colonne."),
