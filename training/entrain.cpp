@@ -228,7 +228,7 @@ void entrain::construireseance() {
     g1_->setTypeHAlign(alignement::centre);
     g1_->setLock(true);
   }
-  g1_->SetText(2, 0, QString());
+  g1_->SetText(2, 0, QStringLiteral(" "));  // blank, not the column's letter
   cb_ = new QComboBox(this);
   cb_->setObjectName(QStringLiteral("cb"));
   connect(cb_, &QComboBox::activated, this, [this](int position) {

@@ -39,6 +39,16 @@ const QString CRLF = QStringLiteral("\r\n");
 
 const char* const titreslistes[3] = {"Catégories", "Séances", "Clubs"};
 
+// The name of a session asked, for a new one or a rename.
+QString nomtape(const QString& defaut) {
+  return ui::inputbox(
+      QStringLiteral("Tapez le nom de la séance d'entraînement") + CRLF + CRLF +
+          QStringLiteral("S'il s'agit d'une date, tapez cette date sous la forme JJMMAAAA   (Ex : 26041997 = Samedi 26 "
+                         "Avril 1997)") +
+          CRLF + CRLF + QStringLiteral("Veuillez consulter l'aide fournie svp.") + CRLF,
+      QStringLiteral("Gestion des fichiers"), defaut, G().fichieraide, 180);
+}
+
 }  // namespace
 
 void entrain::construirefichiers() {
@@ -248,12 +258,7 @@ void entrain::ajouter() {
     if (!trouves.isEmpty()) selectionner(liste, l_[size_t(liste)]->row(trouves.first()));
     return;
   }
-  const QString tape = ui::inputbox(
-      QStringLiteral("Tapez le nom de la séance d'entraînement") + CRLF + CRLF +
-          QStringLiteral("S'il s'agit d'une date, tapez cette date sous la forme JJMMAAAA   (Ex : 26041997 = Samedi 26 "
-                         "Avril 1997)") +
-          CRLF + CRLF + QStringLiteral("Veuillez consulter l'aide fournie svp.") + CRLF,
-      QStringLiteral("Gestion des fichiers"), QString(), G().fichieraide, 180);
+  const QString tape = nomtape(QString());
   if (tape.trimmed().isEmpty()) return;
   const QString numero =
       ui::inputbox(QStringLiteral("Tapez le numéro de la séance de tests. (Facultatif)") + CRLF + CRLF +
@@ -307,12 +312,7 @@ void entrain::renommerselection() {
     selectionner(liste, position);
     return;
   }
-  const QString tape = ui::inputbox(
-      QStringLiteral("Tapez le nom de la séance d'entraînement") + CRLF + CRLF +
-          QStringLiteral("S'il s'agit d'une date, tapez cette date sous la forme JJMMAAAA   (Ex : 26041997 = Samedi 26 "
-                         "Avril 1997)") +
-          CRLF + CRLF + QStringLiteral("Veuillez consulter l'aide fournie svp.") + CRLF,
-      QStringLiteral("Gestion des fichiers"), ancien, G().fichieraide, 180);
+  const QString tape = nomtape(ancien);
   if (tape.trimmed().isEmpty()) return;
   const QString nom = seance::nomseance(tape, QString(), horloge::aujourdhui());
   if (!nomvalide(nom)) return;

@@ -397,6 +397,8 @@ void entrain::appliquertableau(const seance::Tableau& t) {
   CellulesGrille cellules(g);
   for (int r = 0; r <= t.lignes(); ++r)
     for (int c = 1; c <= 2 * n + 2; ++c) cellules.fixer(c, r, t.texte(c, r));
+  // A blank heading, not the column's letter.
+  if (g.GetText(2, 0).trimmed().isEmpty()) g.SetText(2, 0, QStringLiteral(" "));
   for (int r = 1; r <= g.MaxRows(); ++r) g.setRowHeight(r, 300);
   calcul();
   for (int k = 0; k < 4; ++k) masquer(k);

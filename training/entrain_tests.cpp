@@ -32,7 +32,7 @@ const BoutonBarre boutonstests[] = {
     {10, QStyle::SP_MessageBoxQuestion, "Aide"},
 };
 
-const char* const entetestests[5] = {"", "Tests", "Base de la notation", "Moyenne définie", "T"};
+const char* const entetestests[5] = {" ", "Tests", "Base de la notation", "Moyenne définie", "T"};
 
 void montrertests(const rs::Message& m) {
   if (!m.vide()) ui::msgbox(m.texte, m.style, m.titre, m.contexte ? G().fichieraide : QString(), m.contexte);
