@@ -262,6 +262,7 @@ void entrain::construireoptions() {
   bougo_->setObjectName(QStringLiteral("bougo"));
   bougo_->setGeometry(0, 0, 340, 22);
   bougo_->setStyleSheet(QStringLiteral("background: #000080; color: white; font-weight: bold;"));
+  bougo_->installEventFilter(this);
   for (int i = 0; i < 7; ++i) {
     chko_[size_t(i)] = new QCheckBox(QString::fromUtf8(optionsentrain[i]), cado_);
     chko_[size_t(i)]->setObjectName(QStringLiteral("chko%1").arg(i));

@@ -17,6 +17,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/fenetrage.h"
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/piege.h"
@@ -467,9 +468,13 @@ void entrain::deposerseance(int cible) {
 }
 
 bool entrain::eventFilter(QObject* o, QEvent* e) {
+  if ((o == bougo_ || o == bougt_) && e->type() == QEvent::MouseButtonPress) {
+    deplacerfenetre(o == bougo_ ? cado_ : cadt_, static_cast<QWidget*>(o));
+    return true;
+  }
   bool traite = false;
   for (int i = 0; i < 3; ++i)
-    if (o == l_[size_t(i)] || o == l_[size_t(i)]->viewport() || o == lbl_[size_t(i)]) {
+    if (l_[size_t(i)] && (o == l_[size_t(i)] || o == l_[size_t(i)]->viewport() || o == lbl_[size_t(i)])) {
       if (e->type() == QEvent::MouseButtonRelease) copi(false);
       souspiege(QStringLiteral("\"l_MouseDown\" de entrain"), [&] { traite = glisserseance(o, e); });
       if (traite) return true;

@@ -50,6 +50,7 @@ void entrain::construiretests() {
   bougt_->setObjectName(QStringLiteral("bougt"));
   bougt_->setGeometry(0, 0, 760, 22);
   bougt_->setStyleSheet(QStringLiteral("background: #000080; color: white; font-weight: bold;"));
+  bougt_->installEventFilter(this);
   cmd_ = new BoutonImage(QStringLiteral("X"), cadt_);
   cmd_->setObjectName(QStringLiteral("cmd"));
   cmd_->setGeometry(734, 0, 24, 22);
@@ -110,6 +111,11 @@ void entrain::connectertests() {
   activersautsdepage(*g2_);
   connect(g2_, &Grille::Advance, this, [this](bool) {
     souspiege(QStringLiteral("\"g2_Advance\" de entrain"), [this] { ajoutertest(); });
+  });
+  // A right click on the chooser ticks the first fourteen tests.
+  connect(g2_, &Grille::RightClick, this, [this](int, int, int, int, int) {
+    if (!choixtests_) return;
+    for (int r = 1; r <= std::min(14, g2_->MaxRows()); ++r) g2_->SetText(1, r, QStringLiteral("1"));
   });
   connect(g2_, &Grille::KeyPress, this, [this](int& k) {
     if (k == 0 || g2_->ActiveCol() != 5 || k == '+' || k == '-') return;

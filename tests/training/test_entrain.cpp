@@ -32,6 +32,7 @@
 #include "platform/grille/grille.h"
 #include "players/listj.h"
 #include "socle/horloge.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 #include "training/entrain.h"
 
@@ -339,4 +340,57 @@ TEST_F(FenetreEntrain, UneSeanceCopieeParGlisserSurUneAutreCategorie) {
   const QPoint propre = w->l(0)->visualItemRect(w->l(0)->item(0)).center();
   QDropEvent soi(propre, Qt::CopyAction, donnees, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(cible, &soi);
+}
+
+TEST_F(FenetreEntrain, FichiersCourtsOuCoupesEtEnregistrementManque) {
+  entrain* w = afficher();
+  arbre(w);
+  w->btg0_Click();
+  deuxtests(w);
+  Grille* g = w->g1();
+  {
+    RepondeurScripte r;
+    taper(g, 1, 1, "DUPONT");
+  }
+  ASSERT_TRUE(w->puter());
+  const QByteArray enregistre = d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST");
+
+  // A save cut short says so; the file stays as it was and the grid keeps what was typed.
+  {
+    RepondeurScripte r;
+    taper(g, 1, 2, "MARTIN");
+    LimiteTaille limite(1000);
+    r.message("La séance n'a pas été enregistrée.");
+    EXPECT_FALSE(w->puter());
+  }
+  EXPECT_EQ(d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST"), enregistre);
+  EXPECT_EQ(g->GetText(1, 2), "MARTIN");
+
+  {
+    RepondeurScripte r;
+    w->m1_Click(3);  // back to what the file holds
+  }
+  EXPECT_EQ(g->GetText(1, 2), "");
+
+  // A session of one record shows one blank row, not the rows of the one before.
+  QByteArray un = enregistre.left(793);
+  d.ecrire("commun/tests/FC&~/U15~/Un.TST", un);
+  d.ecrire("commun/tests/FC&~/U15~/Coupe.TST", enregistre + "xyz");
+  w->rempl();
+  ASSERT_EQ(w->cb()->count(), 3);
+  {
+    RepondeurScripte r;
+    w->cb_Click(w->cb()->findText("Un"));
+  }
+  EXPECT_EQ(g->MaxRows(), 1);
+  EXPECT_EQ(g->GetText(1, 1), "");
+  EXPECT_EQ(g->MaxCols(), 8);
+  // A cut file: its whole records read, the user told.
+  {
+    RepondeurScripte r;
+    r.message("Le fichier de cette séance est incomplet : ses 3 enregistrements entiers ont été lus");
+    w->cb_Click(w->cb()->findText("Coupe"));
+  }
+  EXPECT_EQ(g->GetText(1, 1), "DUPONT");
+  EXPECT_EQ(QFileInfo(commun + "/tests/FC&~/U15~/Coupe.TST").size(), 3 * 793 + 3);  // never cut back
 }
