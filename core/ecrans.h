@@ -93,6 +93,7 @@ inline constexpr std::array table = {
   Ecran{"honneur", -1, "", zones(72, 73, 180, 181, 182, 192)},
   // training
   Ecran{"entrain", 9, "", zones(156, 157, 158, 159)},
+  Ecran{"assid2", -1, "", zones(10)},
 };
 // clang-format on
 

@@ -182,8 +182,23 @@ void entrain::construiremenus() {
           });
           break;
         case 3:
-          // The statistics of the sessions come with their own windows.
-          action->setEnabled(false);
+          if (index == 5) {
+            // The attendance opens on this window's club: the two lists hold the same folders in one order.
+            connect(action, &QAction::triggered, this, [this] {
+              souspiege(QStringLiteral("\"m4_Click\" de entrain"), [this] {
+                if (fichier(numero::para).estOuvert()) {
+                  lireparametres(4);
+                  G().enrpara[41] = Valeur::entier(int16_t(l_[2]->currentRow()));
+                  ecrireparametres(4);
+                  lireparametres(1);
+                }
+                fenetres::afficher(QStringLiteral("assid2"));
+              });
+            });
+          } else {
+            // The statistics panel comes with its own work.
+            action->setEnabled(false);
+          }
           break;
         default:
           connect(action, &QAction::triggered, this, [index] {
