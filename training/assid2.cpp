@@ -28,6 +28,7 @@
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
 #include "training/assiduite.h"
+#include "training/cellulesgrille.h"
 #include "training/seance.h"
 
 namespace {
@@ -118,6 +119,7 @@ assid2::assid2(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("a
     for (int i = 0; i < 3; ++i) g1_[size_t(i)]->setVisible(i == vuecourante_);
     chargement_ = false;
     construirevue();
+    voir();
   });
 }
 
@@ -222,6 +224,9 @@ void assid2::construiregrilles() {
       if (c >= 3) g->SetText(c + d, -999, c % 2 == 1 ? QStringLiteral("Nb") : QStringLiteral("%"));
     }
     g->SetText(1, totaux0, QStringLiteral("Totaux   >>>"));
+    // Blank headings, not the columns' letters.
+    for (int c = 1; c <= g->MaxCols(); ++c)
+      if (g->GetText(c, -1000).isEmpty()) g->SetText(c, -1000, QStringLiteral(" "));
     colonnesnombres(*g, 2 + d, 10 + d, 0);
     for (int c = 4 + d; c <= 10 + d; c += 2) colonnesnombres(*g, c, c, 2);
     g->setColWidth(1, 2600);
@@ -555,13 +560,7 @@ void assid2::bar_ButtonClick(int bouton) {
 void assid2::centrag(int i) {
   Grille& g = *g1_[size_t(i)];
   const double largeur = double(entwips(width()));
-  double total = 0;
-  for (int c = 0; c <= g.MaxCols(); ++c) {
-    g.setCol(c);
-    g.setRow(-1);
-    if (c > 0 && g.ColHidden()) continue;
-    total += g.ColWidth(c) + 10;
-  }
+  double total = largeurvisible(g);
   total = std::min(total + 300, largeur - 300);
   const int haut = 64;
   g.setTop(double(entwips(haut)));

@@ -19,3 +19,14 @@ void CellulesGrille::fixer(int c, int r, const QString& t) {
   }
   g_.SetText(c, r, t);
 }
+
+double largeurvisible(Grille& g) {
+  double total = 0;
+  for (int c = 0; c <= g.MaxCols(); ++c) {
+    g.setCol(c);
+    g.setRow(-1);
+    if (c > 0 && g.ColHidden()) continue;
+    total += g.ColWidth(c) + 10;
+  }
+  return total;
+}

@@ -5,6 +5,10 @@
 #include "platform/grille/grille.h"
 #include "training/seance.h"
 
+// The width of the grid's shown columns, header column included, each with
+// its 10-twip line: what centring a grid measures.
+double largeurvisible(Grille& g);
+
 class CellulesGrille : public seance::Cellules {
  public:
   explicit CellulesGrille(Grille& g) : g_(g) {}

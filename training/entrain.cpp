@@ -34,6 +34,7 @@
 #include "platform/ui/dialogues.h"
 #include "players/listj.h"
 #include "socle/ecrituresure.h"
+#include "training/cellulesgrille.h"
 #include "training/reglesseance.h"
 
 namespace {
@@ -472,13 +473,7 @@ void entrain::centra() {
   g.setHeight(double(entwips(std::max(120, height() - haut - 40))));
   ajusterlignes(g, int(double(entwips(height()))), 800, 0);
   const double largeur = double(entwips(width()));
-  double total = 0;
-  for (int c = 0; c <= g.MaxCols(); ++c) {
-    g.setCol(c);
-    g.setRow(-1);
-    if (c > 0 && g.ColHidden()) continue;
-    total += g.ColWidth(c) + 10;
-  }
+  double total = largeurvisible(g);
   total = std::min(total + 400, largeur - 300);
   g.setWidth(total);
   g.setLeft(std::max(0.0, (largeur - total) / 2));
