@@ -113,6 +113,9 @@ inline constexpr std::array table = {
   Ecran{"cotis", -1, "", zones(40, 41, 31, 32)},
   Ecran{"gesterrain", 3, "", zones(66, 67, 68)},
   Ecran{"assocj", -1, "", zones(11)},
+  // training
+  Ecran{"entrain", 9, "", zones(156, 157, 158, 159)},
+  Ecran{"assid2", -1, "", zones(10)},
 };
 // clang-format on
 

@@ -1,4 +1,4 @@
 #pragma once
-// The training windows in the window registry: placeholders until they are
-// built.
+// The training windows in the window registry, and placeholders for those
+// not built yet.
 void inscrireentrainements();

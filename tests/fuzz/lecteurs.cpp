@@ -79,6 +79,7 @@
 #include "squad/remplissageeffectif.h"
 #include "squad/systemes.h"
 #include "squad/tableauhonneur.h"
+#include "training/seance.h"
 #include "standings/equipes.h"
 #include "standings/journeeslues.h"
 // The workbook builder of the tests, compiled into this program (the tests'
@@ -811,6 +812,22 @@ int main(int argc, char** argv) {
                      tableauhonneur::classement(lus);
                      const QByteArray mp = muterenregistrements(photos);
                      tableauhonneur::cadre(decoder<PhotoRec>(mp).value(PhotoRec::nbfiches - 1));
+                   }});
+
+  // Training sessions: the records read, shown as the session grid, every
+  // performance read as a number, and written back.
+  seance::Tableau exempleseance(8, 3);
+  for (int r = 0; r <= 3; ++r)
+    for (int c = 1; c <= 8; ++c) exempleseance.fixer(c, r, QStringLiteral("%1m%2").arg(r).arg(c));
+  const QByteArray octetsseance = seance::ecrire(seance::enregistrements(exempleseance));
+  table.push_back({"seances", "séances d'entraînement (TST)", 1, [&] {
+                     const seance::Tableau t = seance::tableau(seance::lire(muterenregistrements(octetsseance)));
+                     for (int r = 1; r <= t.lignes(); ++r)
+                       for (int c = 3; c <= t.colonnes(); c += 2) {
+                         QString p = t.texte(c, r);
+                         seance::transn(p);
+                       }
+                     seance::ecrire(seance::enregistrements(t));
                    }});
 
   // Squads: every team of the championship with its players file, as the

@@ -1,0 +1,111 @@
+// The attendance window on a small club: per player with the totals row,
+// the month filter, per session, and one player's sessions with the summary.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+
+#include "core/appli.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/parametres.h"
+#include "fixtures/championnat.h"
+#include "platform/grille/grille.h"
+#include "support/repondeur.h"
+#include "training/assid2.h"
+#include "training/seance.h"
+
+namespace {
+
+QByteArray seanceassid2(const QStringList& joueurs) {
+  seance::Tableau t(6, int(joueurs.size()));
+  t.fixer(1, 0, "Noms");
+  t.fixer(4, 0, "1");
+  for (int i = 0; i < joueurs.size(); ++i) {
+    const QStringList p = joueurs[i].split(':');
+    t.fixer(1, i + 1, p.value(0));
+    t.fixer(2, i + 1, p.value(1));
+    t.fixer(4, i + 1, p.value(2));
+  }
+  return seance::ecrire(seance::enregistrements(t));
+}
+
+class FenetreAssid2 : public Appli {
+ protected:
+  fixtures::Championnat c{{"NICE", "LENS", "METZ", "BREST"}};
+  void SetUp() override {
+    Appli::SetUp();
+    const QString dossier = d.chemin("Essai.~6K");
+    QDir().mkpath(dossier);
+    c.ouvrir(dossier);
+    lireparametres(1);
+    G().dossiercommun = d.chemin("commun");
+    QDir().mkpath(d.chemin("commun/tests/FC&~/U15~"));
+    d.ecrire("commun/tests/FC&~/U15~/12-01-2026.TST", seanceassid2({"DUPONT:P:12", "MARTIN:A:"}));
+    d.ecrire("commun/tests/FC&~/U15~/09-02-2026.TST", seanceassid2({"dupont :E:", "MARTIN:P:8"}));
+    d.ecrire("commun/tests/FC&~/U15~/Libre.TST", seanceassid2({"ROUX::"}));
+    // The club, its first category, all years and months, the view per player.
+    lireparametres(4);
+    for (int e : {41, 47, 49, 48}) G().enrpara[e] = Valeur::entier(0);
+    for (int e : {37, 38}) G().enrpara[e] = Valeur::entier(1);
+    ecrireparametres(4);
+    lireparametres(1);
+  }
+  void TearDown() override {
+    {
+      RepondeurScripte muet;
+      toutdecharger();
+    }
+    Appli::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(FenetreAssid2, JoueursTotauxFiltreSeancesEtUnJoueur) {
+  auto* w = qobject_cast<assid2*>(fenetres::afficher("assid2"));
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1(0);
+  EXPECT_EQ(w->nbseances(), 3);
+  ASSERT_EQ(g->MaxRows(), 3);
+  EXPECT_EQ(g->GetText(1, 1), "dupont");  // as first met, the folder's order: 09-02 first
+  EXPECT_EQ(g->GetText(1, 2), "MARTIN");
+  EXPECT_EQ(g->GetText(1, 3), "ROUX");
+  EXPECT_EQ(g->GetText(3, 1), "1");
+  EXPECT_EQ(g->GetText(7, 1), "1");
+  EXPECT_EQ(g->GetText(2, 3), "0");
+  EXPECT_EQ(g->GetText(1, -998), "Totaux   >>>");
+  EXPECT_EQ(g->GetText(2, -998), "4");
+  EXPECT_EQ(g->GetText(4, -998), "50,00");
+  EXPECT_EQ(w->lbne()->text(), "Sur 3 séance(s) d'entraînement(s)");
+
+  // January only: the sessions whose name has 01 at characters 4-5.
+  w->chkt(1)->click();
+  w->cbd(1)->setCurrentIndex(0);
+  Q_EMIT w->cbd(1)->activated(0);
+  EXPECT_EQ(w->nbseances(), 1);
+  EXPECT_EQ(g->MaxRows(), 2);
+
+  w->m_Click(2);
+  EXPECT_EQ(w->g1(1)->MaxRows(), 1);
+  EXPECT_EQ(w->g1(1)->GetText(1, 1), "12-01-2026");
+
+  w->chkt(1)->click();
+  w->m_Click(4);
+  EXPECT_EQ(w->g1(2)->MaxRows(), 3);  // no player chosen: three empty rows
+  w->cbj()->setCurrentIndex(w->cbj()->findText("dupont"));
+  Q_EMIT w->cbj()->activated(w->cbj()->currentIndex());
+  Grille* j = w->g1(2);
+  ASSERT_EQ(j->MaxRows(), 2);
+  EXPECT_EQ(j->GetText(5, 1), "X");
+  EXPECT_EQ(j->GetText(3, 2), "X");
+  EXPECT_EQ(j->GetText(3, -999), "1");
+  EXPECT_EQ(j->GetText(5, -999), "1");
+  EXPECT_EQ(w->gr()->GetText(1, -1000), "% sur 3 séances");
+  EXPECT_EQ(w->gr()->GetText(1, 4).toDouble(), 2);
+
+  // Nothing was written in the tests tree.
+  EXPECT_EQ(QDir(d.chemin("commun/tests/FC&~/U15~")).entryList(QDir::Files).size(), 3);
+}

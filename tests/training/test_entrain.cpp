@@ -1,0 +1,396 @@
+// The training window driven as a user does: the tree made through the
+// lists' pop-up, a session opened, tests chosen, players and marks typed,
+// saved and reloaded; names refused; a category that is a link; the choices
+// remembered; the whole picker list inscribed; a session copied by drag.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "core/appli.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/parametres.h"
+#include "fixtures/championnat.h"
+#include "platform/glisser/glisser.h"
+#include "platform/grille/grille.h"
+#include "players/listj.h"
+#include "socle/horloge.h"
+#include "support/panne.h"
+#include "support/repondeur.h"
+#include "training/entrain.h"
+
+namespace {
+
+class FenetreEntrain : public Appli {
+ protected:
+  fixtures::Championnat c{{"NICE", "LENS", "METZ", "BREST"}};
+  QString commun;
+
+  void SetUp() override {
+    Appli::SetUp();
+    const QString dossier = d.chemin("Essai.~6K");
+    QDir().mkpath(dossier);
+    c.ouvrir(dossier);
+    lireparametres(1);
+    commun = d.chemin("commun");
+    QDir().mkpath(commun);
+    G().dossiercommun = commun;
+    horloge::fixerAujourdhui(QDate(1997, 4, 26));
+  }
+  void TearDown() override {
+    glisser::fixerlanceur(nullptr);
+    horloge::fixerAujourdhui(std::nullopt);
+    {
+      RepondeurScripte muet;
+      toutdecharger();
+    }
+    Appli::TearDown();
+  }
+  entrain* afficher() {
+    auto* w = qobject_cast<entrain*>(fenetres::afficher("entrain"));
+    EXPECT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    return w;
+  }
+  void fermer(entrain* w) {
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // A right click on a list, then its pop-up's item (0 add, 2 rename, 4 delete).
+  static void commande(entrain* w, int liste, int index) {
+    QWidget* v = w->l(liste)->viewport();
+    const QPoint p(4, 4);
+    QMouseEvent e(QEvent::MouseButtonPress, p, v->mapToGlobal(p), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &e);
+    QMenu* menu = w->a(0);
+    ASSERT_TRUE(menu->isVisible());
+    menu->findChild<QAction*>(QStringLiteral("m%1").arg(index))->trigger();
+    menu->hide();
+  }
+  // FC, U15 and the session 26-04-1997  (3), made through the pop-ups.
+  void arbre(entrain* w) {
+    RepondeurScripte r;
+    r.saisie("Tapez le club à créer svp", "FC");
+    commande(w, 2, 0);
+    r.saisie("Tapez la catégorie à créer svp", "U15");
+    commande(w, 0, 0);
+    r.saisie("Tapez le nom de la séance d'entraînement", "260497");
+    r.saisie("Tapez le numéro de la séance de tests. (Facultatif)", "3");
+    commande(w, 1, 0);
+  }
+  QString session() const { return commun + "/tests/FC&~/U15~/26-04-1997  (3).TST"; }
+  static void taper(Grille* g, int col, int row, const QString& texte) {
+    g->SetActiveCell(col, row);
+    g->vue()->setFocus();
+    for (QChar ch : texte) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  // Two tests in the list, chosen for the open session.
+  static void deuxtests(entrain* w) {
+    Grille* g2 = w->g2();
+    g2->setMaxRows(2);
+    g2->SetText(2, 1, "Sprint");
+    g2->SetText(3, 1, 20.0);
+    g2->SetText(2, 2, "Saut");
+    g2->SetText(3, 2, 20.0);
+    w->m2_Click(0);
+    ASSERT_TRUE(w->cadt()->isVisible());
+    g2->SetText(1, 2, "1");
+    g2->SetText(1, 1, "1");
+    w->btst_Click();
+  }
+  // A number cell as shown ("20,00" in French).
+  static double nombre(Grille* g, int c, int r) { return g->GetText(c, r).replace(',', '.').toDouble(); }
+  int16_t para4(int slot) const {
+    lireparametres(4);
+    const int16_t v = int16_t(G().enrpara[slot].versentier());
+    lireparametres(1);
+    return v;
+  }
+};
+
+}  // namespace
+
+TEST_F(FenetreEntrain, UneNouvelleSeanceSesOctetsEtSonOuverture) {
+  entrain* w = afficher();
+  EXPECT_TRUE(QFileInfo(commun + "/tests").isDir());
+  EXPECT_EQ(w->l(2)->count(), 0);
+  arbre(w);
+  QFile f(session());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray b = f.readAll();
+  ASSERT_EQ(b.size(), 1586);
+  EXPECT_EQ(b.left(30), QByteArray("Noms").leftJustified(30, ' '));
+  QByteArray notes;
+  for (int k = 0; k < 15; ++k) notes += QByteArray::fromHex("000080bf");
+  EXPECT_EQ(b.mid(30, 60), notes);
+  EXPECT_EQ(b.mid(90, 30), QByteArray(30, char(0xFF)));
+  EXPECT_EQ(w->l(1)->currentItem()->text(), "26-04-1997  (3)");
+
+  w->btg0_Click();
+  EXPECT_TRUE(w->vueseance());
+  EXPECT_EQ(w->g1()->GetText(1, 0), "Noms   (0)");
+  EXPECT_EQ(w->g1()->MaxRows(), 1);
+  EXPECT_EQ(w->g1()->MaxCols(), 4);
+  EXPECT_TRUE(w->Label3()->isVisible());
+  EXPECT_EQ(w->Label3()->text(), "Nouvelle séance, utilisez le bouton T+ pour ajouter des tests (Voir aide)");
+  EXPECT_EQ(w->windowTitle(), "Gestion des tests  (Catégorie : U15)");
+}
+
+TEST_F(FenetreEntrain, TroisJoueursDeuxTestsEnregistresEtRelus) {
+  entrain* w = afficher();
+  arbre(w);
+  w->btg0_Click();
+  deuxtests(w);
+  Grille* g = w->g1();
+  ASSERT_EQ(g->MaxCols(), 8);
+  EXPECT_EQ(g->GetText(3, 0), "Sprint");
+  EXPECT_EQ(g->GetText(4, 0), "1");
+  EXPECT_EQ(g->GetText(6, 0), "2");
+  EXPECT_FALSE(w->Label3()->isVisible());
+  {
+    RepondeurScripte r;
+    taper(g, 1, 1, "DUPONT");
+    EXPECT_EQ(g->GetText(2, 1), "P");
+    taper(g, 1, 2, "MARTIN");
+    taper(g, 1, 3, "ROUX");
+    taper(g, 2, 2, "a");
+    EXPECT_EQ(g->GetText(2, 2), "A");
+    taper(g, 4, 1, "20");
+    r.message("la note tapée excéde la base de la notation pour ce test.");
+    taper(g, 4, 3, "21");
+    EXPECT_EQ(g->GetText(4, 3), "");
+    r.message("Ce joueur n'est pas inscrit comme présent (P)");
+    taper(g, 6, 2, "5");
+    EXPECT_EQ(g->GetText(6, 2), "");
+    taper(g, 4, 3, "0");
+    taper(g, 6, 3, "0");
+  }
+  EXPECT_EQ(g->GetText(7, 3), "");
+  EXPECT_EQ(nombre(g, 8, 3), 0);
+  EXPECT_EQ(g->GetText(1, 0), "Noms   (3)");
+  ASSERT_EQ(g->MaxRows(), 4);
+  EXPECT_TRUE(w->puter());
+
+  QFile f(session());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray b = f.readAll();
+  ASSERT_EQ(b.size(), 3965);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(b.mid(i * 793 + 421, 2), QByteArray::fromHex("0200"));
+    EXPECT_EQ(b.mid(i * 793 + 90, 4), QByteArray::fromHex("01000200"));
+    EXPECT_EQ(b.mid(i * 793 + 94, 26), QByteArray(26, char(0xFF)));
+  }
+  EXPECT_EQ(b.mid(793 + 34, 4), QByteArray::fromHex("000080bf"));  // DUPONT's empty second mark
+
+  // Reloaded: the same rows, the empty mark empty.
+  {
+    RepondeurScripte r;
+    w->m1_Click(3);
+  }
+  EXPECT_EQ(g->GetText(1, 0), "Noms   (3)");
+  EXPECT_EQ(g->GetText(1, 3), "ROUX");
+  EXPECT_EQ(nombre(g, 4, 1), 20);
+  EXPECT_EQ(g->GetText(6, 1), "");
+  EXPECT_EQ(nombre(g, 4, 3), 0);
+  EXPECT_NE(g->GetText(4, 3), "");
+}
+
+TEST_F(FenetreEntrain, LesNomsQuiSortiraientDuDossierSontRefuses) {
+  entrain* w = afficher();
+  arbre(w);
+  const QStringList avant = QDir(d.racine()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  for (const char* nom : {"../x", "a/b", "c:d"}) {
+    SCOPED_TRACE(nom);
+    RepondeurScripte r;
+    r.saisie("Tapez le club à créer svp", nom).message("que vous avez inclu dans le nom");
+    commande(w, 2, 0);
+    r.saisie("Tapez la catégorie à créer svp", nom).message("que vous avez inclu dans le nom");
+    commande(w, 0, 0);
+    r.saisie("Tapez le nom de la séance", nom).saisie("Tapez le numéro", "").message("que vous avez inclu dans le nom");
+    commande(w, 1, 0);
+  }
+  EXPECT_EQ(QDir(d.racine()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), avant);
+  EXPECT_EQ(QDir(commun + "/tests").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"FC&~"});
+  EXPECT_EQ(QDir(commun + "/tests/FC&~").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"U15~"});
+
+  // A category that is a link to another folder goes as a link; that folder keeps its files.
+  QDir().mkpath(d.chemin("ailleurs"));
+  d.ecrire("ailleurs/garde.TST", "garde");
+  ASSERT_TRUE(QFile::link(d.chemin("ailleurs"), commun + "/tests/FC&~/Lien~"));
+  w->l_Click(2);
+  w->remplcat();
+  const QList<QListWidgetItem*> lien = w->l(0)->findItems("Lien", Qt::MatchExactly);
+  ASSERT_EQ(lien.size(), 1);
+  w->l(0)->setCurrentItem(lien.first());
+  {
+    RepondeurScripte r;
+    r.message("Voulez vous vraiment supprimer Lien", ui::reponse::Oui);
+    commande(w, 0, 4);
+  }
+  EXPECT_FALSE(QFileInfo(commun + "/tests/FC&~/Lien~").isSymLink());
+  EXPECT_EQ(d.lire("ailleurs/garde.TST"), "garde");
+}
+
+TEST_F(FenetreEntrain, LaFenetreRetrouveSonClubSaCategorieEtSaSeance) {
+  entrain* w = afficher();
+  arbre(w);
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez la catégorie à créer svp", "U17");
+    commande(w, 0, 0);
+    r.saisie("Tapez le nom de la séance", "Séance 4").saisie("Tapez le numéro", "");
+    commande(w, 1, 0);
+    r.saisie("Tapez le nom de la séance", "j").saisie("Tapez le numéro", "");
+    commande(w, 1, 0);
+  }
+  EXPECT_TRUE(QFileInfo::exists(commun + "/tests/FC&~/U17~/26-04-1997.TST"));
+  w->l(1)->setCurrentRow(1);
+  fermer(w);
+  EXPECT_EQ(para4(41), 0);
+  EXPECT_EQ(para4(42), 1);
+  EXPECT_EQ(para4(43), 1);
+
+  w = afficher();
+  EXPECT_EQ(w->l(2)->currentRow(), 0);
+  EXPECT_EQ(w->l(0)->currentItem()->text(), "U17");
+  EXPECT_EQ(w->l(1)->currentItem()->text(), "Séance 4");
+}
+
+TEST_F(FenetreEntrain, ToutLaListeDuSelecteurPuisLaQuestionEnFermant) {
+  entrain* w = afficher();
+  arbre(w);
+  w->btg0_Click();
+  w->bar_ButtonClick(22);
+  ASSERT_TRUE(w->Command1()->isVisible());
+  auto* picker = qobject_cast<listj*>(fenetres::trouver("listj"));
+  ASSERT_NE(picker, nullptr);
+  picker->l()->clear();
+  for (int i = 1; i <= 20; ++i) picker->l()->addItem(QStringLiteral("JOUEUR %1").arg(i));
+  w->Command1_Click();
+  Grille* g = w->g1();
+  ASSERT_EQ(g->MaxRows(), 22);
+  for (int i = 1; i <= 20; ++i) {
+    EXPECT_EQ(g->GetText(1, i), QStringLiteral("JOUEUR %1").arg(i));
+    EXPECT_EQ(g->GetText(2, i), "P");
+  }
+  EXPECT_EQ(g->GetText(1, 21), "");
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+  fermer(w);
+  EXPECT_FALSE(fenetres::estchargee("entrain"));
+}
+
+TEST_F(FenetreEntrain, UneSeanceCopieeParGlisserSurUneAutreCategorie) {
+  entrain* w = afficher();
+  arbre(w);
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez la catégorie à créer svp", "U17");
+    commande(w, 0, 0);
+  }
+  w->l(0)->setCurrentRow(0);
+  w->l_Click(0);
+  ASSERT_EQ(w->l(1)->count(), 1);
+  w->l(1)->setCurrentRow(0);
+  // Ctrl and a press on the session starts the drag; the drop lands on U17.
+  std::unique_ptr<QMimeData> copie;
+  glisser::fixerlanceur([&](QDrag* drag) {
+    const glisser::Contenu c = glisser::lire(drag->mimeData());
+    copie.reset(glisser::donnees(c.etiquette, c.texte));
+  });
+  QWidget* source = w->l(1)->viewport();
+  const QPoint p = w->l(1)->visualItemRect(w->l(1)->item(0)).center();
+  QMouseEvent presse(QEvent::MouseButtonPress, p, source->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                     Qt::ControlModifier);
+  QApplication::sendEvent(source, &presse);
+  ASSERT_NE(copie, nullptr);
+  QMimeData* donnees = copie.get();
+  QWidget* cible = w->l(0)->viewport();
+  const QPoint sur = w->l(0)->visualItemRect(w->l(0)->item(1)).center();
+  RepondeurScripte r;
+  r.message("Copier cette séance dans U17");
+  QDragEnterEvent entre(sur, Qt::CopyAction, donnees, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cible, &entre);
+  EXPECT_EQ(w->lbl(0)->text(), "Copier dans U17");
+  QDropEvent depot(sur, Qt::CopyAction, donnees, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cible, &depot);
+  QFile f(commun + "/tests/FC&~/U17~/26-04-1997  (3).TST");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.size(), 1586);
+  // Onto its own category: nothing asked, nothing copied.
+  const QPoint propre = w->l(0)->visualItemRect(w->l(0)->item(0)).center();
+  QDropEvent soi(propre, Qt::CopyAction, donnees, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cible, &soi);
+}
+
+TEST_F(FenetreEntrain, FichiersCourtsOuCoupesEtEnregistrementManque) {
+  entrain* w = afficher();
+  arbre(w);
+  w->btg0_Click();
+  deuxtests(w);
+  Grille* g = w->g1();
+  {
+    RepondeurScripte r;
+    taper(g, 1, 1, "DUPONT");
+  }
+  ASSERT_TRUE(w->puter());
+  const QByteArray enregistre = d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST");
+
+  // A save cut short says so; the file stays as it was and the grid keeps what was typed.
+  {
+    RepondeurScripte r;
+    taper(g, 1, 2, "MARTIN");
+    LimiteTaille limite(1000);
+    r.message("La séance n'a pas été enregistrée.");
+    EXPECT_FALSE(w->puter());
+  }
+  EXPECT_EQ(d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST"), enregistre);
+  EXPECT_EQ(g->GetText(1, 2), "MARTIN");
+
+  {
+    RepondeurScripte r;
+    w->m1_Click(3);  // back to what the file holds
+  }
+  EXPECT_EQ(g->GetText(1, 2), "");
+
+  // A session of one record shows one blank row, not the rows of the one before.
+  QByteArray un = enregistre.left(793);
+  d.ecrire("commun/tests/FC&~/U15~/Un.TST", un);
+  d.ecrire("commun/tests/FC&~/U15~/Coupe.TST", enregistre + "xyz");
+  w->rempl();
+  ASSERT_EQ(w->cb()->count(), 3);
+  {
+    RepondeurScripte r;
+    w->cb_Click(w->cb()->findText("Un"));
+  }
+  EXPECT_EQ(g->MaxRows(), 1);
+  EXPECT_EQ(g->GetText(1, 1), "");
+  EXPECT_EQ(g->MaxCols(), 8);
+  // A cut file: its whole records read, the user told.
+  {
+    RepondeurScripte r;
+    r.message("Le fichier de cette séance est incomplet : ses 3 enregistrements entiers ont été lus");
+    w->cb_Click(w->cb()->findText("Coupe"));
+  }
+  EXPECT_EQ(g->GetText(1, 1), "DUPONT");
+  EXPECT_EQ(QFileInfo(commun + "/tests/FC&~/U15~/Coupe.TST").size(), 3 * 793 + 3);  // never cut back
+}
