@@ -94,6 +94,9 @@ inline constexpr std::array table = {
   // championshipstats
   Ecran{"stats", -1, "", zones(133, 134, 164, 194)},
   Ecran{"zizi", -1, "", zones(156, 157)},
+  // welcome
+  Ecran{"Entree", -1, "", zones(48, 49, 50)},
+  Ecran{"Apropos", -1, "", zones(8, 9)},
 };
 // clang-format on
 
