@@ -218,10 +218,11 @@ void Entree::construirepanneau() {
   chk = new QCheckBox(QStringLiteral("Bordure"), cofi);
   geo(chk, 6, 62, 130, 20);
   lbt = new QLabel(QStringLiteral("Texte, modifiez si besoin"), cofi);
-  geo(lbt, 6, 86, 135, 18);
+  lbt->setWordWrap(true);
+  geo(lbt, 6, 84, 134, 32);
   tx = new QPlainTextEdit(cofi);
   tx->setToolTip(QStringLiteral("Modifiez si besoin "));
-  geo(tx, 6, 104, 130, 110);
+  geo(tx, 6, 116, 130, 100);
   const auto groupe = [&] {
     auto* g = new QFrame(cofi);
     g->setAutoFillBackground(true);
@@ -407,6 +408,7 @@ void Entree::inscr() {
     poserbordure(logo3, entier(53) != 0);
     logo3->setAlignment(entier(54) == 2 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
     placer(logo3, arrondi(nombre(55)), cadre(logo3).gauche);
+    logo3->lower();
   });
   pas([this] {
     placer(AniGIF1, arrondi(nombre(21)), arrondi(nombre(22)));
@@ -421,6 +423,14 @@ void Entree::inscr() {
     ui::msgbox(QStringLiteral("Un ou plusieurs éléments de la page n'ont pas pu être chargé."),
                ui::style::OK | ui::style::Information, titre);
   logot[0]->raise();
+  mentionsdevant();
+}
+
+void Entree::mentionsdevant() {
+  // The mentions stay clickable whatever zone is brought to the front.
+  lb->raise();
+  lbl->raise();
+  cofi->raise();
 }
 
 void Entree::arrang(int i) {
@@ -762,6 +772,7 @@ void Entree::tout(QWidget* source, int64_t x, int64_t y, bool moved) {
   const Cadre c = cadre(source);
   placer(source, c.haut + (y - G().sourisy), c.gauche + (x - G().sourisx));
   source->raise();
+  mentionsdevant();
 }
 
 void Entree::remettrezones() {
@@ -1010,6 +1021,7 @@ bool Entree::eventFilter(QObject* objet, QEvent* e) {
       deplacerfenetre(logot[size_t(texte12)], w);
       // The frame's twips follow its new place.
       retenir(logot[size_t(texte12)], cadre(logot[size_t(texte12)]));
+      mentionsdevant();
       return true;
     }
     if (relache) chargericone(2, w, QStringLiteral("Main.ico"));

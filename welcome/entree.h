@@ -112,6 +112,7 @@ class Entree : public FenetreWidget {
   void toucheF(int touche, Qt::KeyboardModifiers m);
   void suiterelache(Qt::MouseButton b);
   void mentions();
+  void mentionsdevant();
 
   std::array<QPixmap, 2> images_{};
   std::array<bool, 2> etire_{};
