@@ -116,6 +116,9 @@ inline constexpr std::array table = {
   // training
   Ecran{"entrain", 9, "", zones(156, 157, 158, 159)},
   Ecran{"assid2", -1, "", zones(10)},
+  // welcome
+  Ecran{"Entree", -1, "", zones(48, 49, 50)},
+  Ecran{"Apropos", -1, "", zones(8, 9)},
 };
 // clang-format on
 

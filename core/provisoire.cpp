@@ -6,9 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/codeacces.h"
-#include "core/fenetres.h"
 #include "core/fin.h"
-#include "core/logo.h"
 
 FenetreProvisoire::FenetreProvisoire(const QString& nom, const QString& intitule, QWidget* parent)
     : FenetreDialogue(nom, parent) {
@@ -31,18 +29,6 @@ void FenetreProvisoire::ajouterligne(const QString& texte) {
   ligne2_ = new QLabel(texte);
   ligne2_->setWordWrap(true);
   v->insertWidget(1, ligne2_);
-}
-
-EntreeProvisoire::EntreeProvisoire() : FenetreProvisoire(QStringLiteral("Entree"), QStringLiteral("Écran d'accueil")) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  // As the welcome screen itself will: its loading reads the welcome-screen record.
-  Ouvrlog(1);
-}
-
-void EntreeProvisoire::fermeture() {
-  // The chooser shows before this window goes, so the program never loses its last window;
-  // unloaded without being on show, it hands nothing on.
-  if (isVisible() && !fenetres::estchargee(QStringLiteral("jx"))) fenetres::afficher(QStringLiteral("frmForm"));
 }
 
 SesamProvisoire::SesamProvisoire() : FenetreProvisoire(QStringLiteral("sesam"), QStringLiteral("Code d'accès à BRALO-II")) {}

@@ -17,17 +17,6 @@ class FenetreProvisoire : public FenetreDialogue {
   QLabel* ligne2_ = nullptr;
 };
 
-// The welcome screen: loading it reads the welcome-screen record; closing it,
-// by "Fermer", Esc or its close box, shows the chooser unless the championship
-// window is loaded.
-class EntreeProvisoire : public FenetreProvisoire {
- public:
-  EntreeProvisoire();
-
- protected:
-  void fermeture() override;
-};
-
 // The access-code window cannot check or choose a code yet. Opened by the
 // start-up's gate (verrouiller), the data stays locked and the program ends
 // when the window closes; opened to choose a code, it closes like any window.

@@ -2,14 +2,16 @@
 
 #include "core/fenetres.h"
 #include "core/provisoire.h"
+#include "welcome/apropos.h"
+#include "welcome/entree.h"
 
 void inscrireaccueil() {
   using fenetres::inscrireprovisoire;
-  // Start-up already shows these two: their stand-ins do what start-up needs of them.
-  inscrireprovisoire(QStringLiteral("Entree"), [] { return new EntreeProvisoire; });
+  fenetres::inscrire(QStringLiteral("Entree"), [] { return new Entree; });
+  fenetres::inscrire(QStringLiteral("Apropos"), [] { return new Apropos; });
+  // Start-up already shows this one: its stand-in does what start-up needs of it.
   inscrireprovisoire(QStringLiteral("sesam"), [] { return new SesamProvisoire; });
-  fenetres::inscrireprovisoires({{"Apropos", "A Propos..."},
-                                 {"paraclub", "Paramètres"},
+  fenetres::inscrireprovisoires({{"paraclub", "Paramètres"},
                                  {"webb", "Internet"},
                                  {"infosys", "Vérification du système"}});
 }

@@ -81,7 +81,7 @@ TEST_F(Fenetres, FermerFenetresGardeLeChoixLeChampionnatEtLesTextures) {
 }
 
 TEST_F(Fenetres, LesFenetresAVenirSontDesRemplacantsEnFrancais) {
-  for (const char* n : {"webb", "infosys", "sesam", "paraclub", "Entree", "Apropos"}) {
+  for (const char* n : {"webb", "infosys", "sesam", "paraclub"}) {
     QWidget* w = fenetres::charger(n);
     ASSERT_NE(w, nullptr) << n;
     const auto textes = w->findChildren<QLabel*>();
@@ -105,17 +105,19 @@ TEST_F(Fenetres, FermerLAccueilMontreLeChoixSaufSiLeChampionnatEstOuvert) {
   EXPECT_FALSE(fenetres::estchargee("frmForm"));
 }
 
-// The welcome screen closed by its button, by Esc or by its close box: the
-// chooser shows and the program keeps a window.
+// The welcome screen closed by its "Suite" mention, by Esc or by its close
+// box: the chooser shows and the program keeps a window.
 TEST_F(Fenetres, LAccueilFermeDeToutesLesFaconsMontreLeChoix) {
   struct Cas {
     const char* quoi;
     std::function<void(QWidget*)> fermer;
   };
   const Cas cas[] = {
-      {"Fermer", [](QWidget* e) {
-         for (auto* b : e->findChildren<QPushButton*>())
-           if (b->text() == "Fermer") QTest::mouseClick(b, Qt::LeftButton);
+      {"Suite", [](QWidget* e) {
+         auto* suite = e->findChild<QLabel*>("lbl");
+         ASSERT_NE(suite, nullptr);
+         ASSERT_EQ(suite->text(), "Suite");
+         QTest::mouseClick(suite, Qt::LeftButton);
        }},
       {"Échap", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Escape); }},
       {"case de fermeture", [](QWidget* e) { e->close(); }},

@@ -1,0 +1,299 @@
+// The welcome screen: built from its record, its panel, keys and mouse, and
+// what its closing writes and shows.
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "core/appli.h"
+#include "core/logo.h"
+#include "core/logorec.h"
+#include "core/twips.h"
+#include "support/repondeur.h"
+#include "welcome/entree.h"
+
+namespace {
+
+const QString elementsmanquants = QStringLiteral("Un ou plusieurs éléments de la page n'ont pas pu être chargé.");
+
+class Accueil : public Appli {
+ protected:
+  void SetUp() override {
+    Appli::SetUp();
+    QDir().mkpath(G().dossierappli);
+  }
+  QString fichier() const { return G().dossierappli + "/LOGO_.BRL"; }
+  QByteArray octets() const {
+    QFile f(fichier());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  LogoRec disque() const {
+    const QByteArray b = octets();
+    LogoRec r;
+    if (b.size() == LogoRec::longueur) r.lire(b.constData());
+    return r;
+  }
+  // The default record with some elements changed, on disk.
+  void preparer(const std::function<void(LogoRec&)>& changer) {
+    Ouvrlog(0);
+    changer(G().enrlogo);
+    ecrirelogo();
+  }
+  Entree* ouvrir() {
+    auto* e = dynamic_cast<Entree*>(fenetres::afficher("Entree"));
+    EXPECT_NE(e, nullptr);
+    return e;
+  }
+  static void touche(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyRelease(w, k, m);
+  }
+};
+
+TEST_F(Accueil, UnFichierAbsentDevientLaPageParDefaut) {
+  ASSERT_FALSE(QFile::exists(fichier()));
+  Entree* e = ouvrir();
+  ASSERT_EQ(octets().size(), 1120);
+  EXPECT_EQ(disque()[12], Valeur::texte("Football Club de ???"));
+  QLabel* titre = e->mlog[0];
+  EXPECT_EQ(titre->text(), "Football Club de ???");
+  const QFont f = titre->font();
+  EXPECT_EQ(f.family(), "Times New Roman");
+  EXPECT_EQ(f.pointSize(), 36);
+  EXPECT_TRUE(f.bold() && f.italic() && f.underline());
+  EXPECT_EQ(titre->palette().color(QPalette::WindowText), QColor(0, 128, 128));
+  // The frame fits its label with 150 twips all round.
+  EXPECT_EQ(e->logot[0]->width(), titre->width() + 20);
+  EXPECT_EQ(titre->pos(), QPoint(10, 10));
+  EXPECT_EQ(e->size(), QSize(int(enpixels(9450)), int(enpixels(7080))));
+  EXPECT_EQ(e->fichierimage[0], G().dossierimages + "coupe de foot.gif");
+  EXPECT_EQ(e->fichiergif, G().dossierimages + "foot002.gif");
+  EXPECT_TRUE(e->animation());
+  EXPECT_EQ(e->lb->text(), "Aide");
+  EXPECT_EQ(e->lbl->text(), "Suite");
+}
+
+// Missing files and a pipe: the zones stay empty where the record puts them,
+// and one message says so.
+TEST_F(Accueil, DesElementsIllisiblesDonnentUnSeulMessage) {
+  const QString tube = d.chemin("tube.gif");
+  ASSERT_EQ(mkfifo(tube.toLocal8Bit().constData(), 0600), 0);
+  preparer([&](LogoRec& r) {
+    r[6] = Valeur::texte(d.chemin("absente.jpg"));
+    r[20] = Valeur::texte(d.chemin("absente.gif"));
+    r[63] = Valeur::texte(tube);
+  });
+  RepondeurScripte rep;
+  rep.message(elementsmanquants);
+  Entree* e = ouvrir();
+  ASSERT_EQ(rep.vues.size(), 1u);
+  EXPECT_EQ(rep.vues[0].titre, "BRALO-II");
+  EXPECT_EQ(rep.vues[0].style, ui::style::OK | ui::style::Information);
+  EXPECT_TRUE(e->ima[0]->pixmap().isNull());
+  EXPECT_TRUE(e->ima[1]->pixmap().isNull());
+  EXPECT_FALSE(e->animation());
+  EXPECT_EQ(e->ima[0]->pos(), QPoint(int(enpixels(400)), int(enpixels(2000))));
+}
+
+// F8: minimum sizes, zones outside the window back at their places, then the
+// record written.
+TEST_F(Accueil, F8RemetLesZonesDansLaFenetre) {
+  Entree* e = ouvrir();
+  const double H = double(entwips(e->frameGeometry().height()) + 100);
+  struct Cas {
+    const char* quoi;
+    std::function<void(LogoRec&)> changer;
+    std::vector<std::pair<int, double>> attendu;  // elements on disk after F8
+  };
+  const Cas cas[] = {
+      {"image étroite", [](LogoRec& r) { r[9] = Valeur::simple(1200), r[10] = Valeur::simple(800); },
+       {{9, 1200}, {10, 1000}}},
+      {"image au-dessus", [](LogoRec& r) { r[7] = Valeur::simple(-1), r[8] = Valeur::simple(3000); },
+       {{7, 20}, {8, 20}}},
+      {"image tout en haut", [](LogoRec& r) { r[7] = Valeur::simple(0), r[8] = Valeur::simple(3000); },
+       {{7, 0}, {8, 3000}}},
+      {"bas au bord", [H](LogoRec& r) { r[9] = Valeur::simple(1600), r[7] = Valeur::simple(float(H - 1600)); },
+       {{7, H - 1600}}},
+      {"bas un twip dehors",
+       [H](LogoRec& r) { r[9] = Valeur::simple(1600), r[7] = Valeur::simple(float(H - 1599)); },
+       {{7, 20}, {8, 20}}},
+      {"texte libre à gauche", [](LogoRec& r) { r[56] = Valeur::simple(-5); }, {{55, 400}, {56, 20}}},
+      {"animation minuscule en haut",
+       [](LogoRec& r) { r[21] = Valeur::simple(-1), r[27] = Valeur::simple(30), r[28] = Valeur::simple(30); },
+       {{21, 500}, {22, 20}, {27, 30}, {28, 30}}},
+      {"titre au-dessus", [](LogoRec& r) { r[25] = Valeur::simple(-300); }, {{25, 20}, {26, 20}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Ouvrlog(0);
+    c.changer(G().enrlogo);
+    e->inscr();
+    touche(e, Qt::Key_F8);
+    const LogoRec r = disque();
+    for (const auto& [k, v] : c.attendu) EXPECT_DOUBLE_EQ(r[k].versreel(), v) << "element " << k;
+  }
+}
+
+TEST_F(Accueil, LesTouches) {
+  preparer([](LogoRec& r) { r[39] = Valeur::entier(2); });
+  Entree* e = ouvrir();
+  const LogoRec avant = G().enrlogo;
+  touche(e, Qt::Key_F4);
+  EXPECT_FALSE(G().enrlogo[62].versbooleen());
+  EXPECT_EQ(e->lb->text(), "");
+  touche(e, Qt::Key_F4);
+  EXPECT_TRUE(G().enrlogo[62].versbooleen());
+  EXPECT_EQ(e->lb->text(), "Aide");
+  touche(e, Qt::Key_F5);
+  EXPECT_EQ(G().enrlogo[39].versentier(), 1);
+  EXPECT_EQ(e->lbl->text(), "Suite");
+  {
+    // F9, and F12 without exactly Shift+Ctrl: nothing (no box may appear).
+    RepondeurScripte rien;
+    const QByteArray disqueavant = octets();
+    touche(e, Qt::Key_F9);
+    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                    Qt::KeyboardModifiers(Qt::ControlModifier),
+                                    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier})
+      touche(e, Qt::Key_F12, m);
+    EXPECT_EQ(octets(), disqueavant);
+  }
+  {
+    RepondeurScripte rep;
+    rep.message("Tous les paramètres vont être réinitialisés", ui::reponse::Annuler);
+    touche(e, Qt::Key_F12, Qt::ShiftModifier | Qt::ControlModifier);
+  }
+  {
+    // F6: Cancel is the default button; Enter answers it, and nothing changes.
+    RepondeurScripte rep;
+    rep.message("Vous allez revenir à l'écran d'origine.", ui::reponse::Annuler);
+    touche(e, Qt::Key_F6);
+    ASSERT_EQ(rep.vues.size(), 1u);
+    EXPECT_TRUE(rep.vues[0].style & ui::style::DefautBouton2);
+    EXPECT_TRUE(e->isVisible());
+  }
+  // F2 and F10 toggle the panel; Esc closes only the panel, then the window.
+  touche(e, Qt::Key_F2);
+  EXPECT_TRUE(e->cofi->isVisible());
+  EXPECT_EQ(e->lbc->text(), "Aucune");
+  {
+    RepondeurScripte rep;
+    rep.message("Sélectionnez une zone en cliquant dessus svp.");
+    QTest::mouseClick(e->chk, Qt::LeftButton);
+    EXPECT_EQ(rep.vues.at(0).titre, "Logo");
+  }
+  touche(e, Qt::Key_F10);
+  EXPECT_FALSE(e->cofi->isVisible());
+  touche(e, Qt::Key_F10);
+  QTest::keyClick(e, Qt::Key_Escape);
+  EXPECT_FALSE(e->cofi->isVisible());
+  EXPECT_TRUE(e->isVisible());
+  QPointer<Entree> garde(e);
+  QTest::keyClick(e, Qt::Key_Escape);
+  EXPECT_FALSE(garde && garde->isVisible());
+  EXPECT_EQ(disque()[39].versentier(), 1) << "the closing writes what F5 changed";
+  (void)avant;
+}
+
+// Closing shows the chooser when no championship window is open, nothing when one is.
+TEST_F(Accueil, LaFermetureMontreLeChoixSansChampionnat) {
+  ouvrir()->close();
+  ASSERT_TRUE(fenetres::estchargee("frmForm"));
+  EXPECT_TRUE(fenetres::trouver("frmForm")->isVisible());
+  fenetres::decharger("frmForm");
+  fenetres::charger("jx");
+  ouvrir()->close();
+  EXPECT_FALSE(fenetres::estchargee("frmForm"));
+}
+
+TEST_F(Accueil, LesOptionsEcriventAussitot) {
+  Entree* e = ouvrir();
+  e->choisir(1);
+  e->basculerpanneau();
+  ASSERT_TRUE(e->chk->isVisible());
+  ASSERT_FALSE(e->chk->isChecked()) << "the title's frame has no border by default";
+  QTest::mouseClick(e->chk, Qt::LeftButton);
+  EXPECT_EQ(disque()[23].versentier(), 1);
+  EXPECT_EQ(e->logot[0]->frameShape(), QFrame::Box);
+  // The window itself takes no border and writes nothing.
+  const QByteArray avant = octets();
+  e->choisir(4);
+  e->chk->setVisible(true);
+  QTest::mouseClick(e->chk, Qt::LeftButton);
+  EXPECT_EQ(octets(), avant);
+  // Effacer on the animated picture.
+  e->choisir(15);
+  QTest::mouseClick(e->cmd[2], Qt::LeftButton);
+  const LogoRec r = disque();
+  EXPECT_EQ(r[20], Valeur::texte(""));
+  EXPECT_EQ(r[37], Valeur::booleen(false));
+  EXPECT_FALSE(e->animation());
+  // Centrer waits for the next save.
+  e->choisir(3);
+  QTest::mouseClick(e->centr, Qt::LeftButton);
+  EXPECT_EQ(disque()[54].versentier(), 0);
+  e->close();
+  EXPECT_EQ(disque()[54].versentier(), 2);
+}
+
+// The record never grows past its 1120 bytes: a title one character too long is
+// refused and the file stays as it was; one that just fits is taken.
+TEST_F(Accueil, UnTitreTropLongEstRefuse) {
+  Entree* e = ouvrir();
+  e->choisir(1);
+  const int place = e->placetexte(12);
+  ASSERT_GT(place, 0);
+  const QByteArray avant = octets();
+  {
+    RepondeurScripte rep;
+    rep.message("limité à 1120 octets");
+    e->tx->setPlainText(QString(place + 1, QLatin1Char('x')));
+  }
+  EXPECT_EQ(octets(), avant);
+  EXPECT_EQ(e->mlog[0]->text(), "Football Club de ???");
+  EXPECT_EQ(e->tx->toPlainText(), "Football Club de ???");
+  e->tx->setPlainText(QString(place, QLatin1Char('y')));
+  EXPECT_EQ(e->mlog[0]->text(), QString(place, QLatin1Char('y')));
+  e->close();
+  const QByteArray apres = octets();
+  ASSERT_EQ(apres.size(), 1120);
+  EXPECT_EQ(disque()[12], Valeur::texte(QString(place, QLatin1Char('y'))));
+}
+
+// A picture dragged lands at the drop point less its grab point, in front; the
+// right button sizes it from its corner.
+TEST_F(Accueil, LaSourisDeplaceEtDimensionneUneImage) {
+  Entree* e = ouvrir();
+  QLabel* im = e->ima[0];
+  const QPoint avant = im->pos();
+  QTest::mousePress(im, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(e->zonechoisie, 5);
+  EXPECT_EQ(e->lbc->text(), "zone d'image 1");
+  QMouseEvent glisse(QEvent::MouseMove, QPointF(25, 15), im->mapToGlobal(QPointF(25, 15)), Qt::NoButton,
+                     Qt::LeftButton, {});
+  QApplication::sendEvent(im, &glisse);
+  QTest::mouseRelease(im, Qt::LeftButton, {}, QPoint(25, 15));
+  EXPECT_EQ(im->pos(), avant + QPoint(20, 10));
+  EXPECT_TRUE(im->isEnabled());
+
+  QTest::mousePress(im, Qt::RightButton, {}, QPoint(5, 5));
+  QMouseEvent taille(QEvent::MouseMove, QPointF(60, 40), im->mapToGlobal(QPointF(60, 40)), Qt::NoButton,
+                     Qt::RightButton, {});
+  QApplication::sendEvent(im, &taille);
+  EXPECT_EQ(im->size(), QSize(60, 40));
+  QMouseEvent dehors(QEvent::MouseMove, QPointF(-3, 40), im->mapToGlobal(QPointF(-3, 40)), Qt::NoButton,
+                     Qt::RightButton, {});
+  QApplication::sendEvent(im, &dehors);
+  EXPECT_EQ(im->size(), QSize(60, 40)) << "left of the picture: no change";
+  QTest::mouseRelease(im, Qt::RightButton, {}, QPoint(60, 40));
+  touche(e, Qt::Key_F8);
+  const LogoRec r = disque();
+  EXPECT_DOUBLE_EQ(r[8].versreel(), 400 + 300) << "moved by 300 twips from the default";
+  EXPECT_DOUBLE_EQ(r[10].versreel(), 1000) << "F8's minimum";
+}
+
+}  // namespace
