@@ -49,7 +49,7 @@ Apropos::Apropos() : FenetreDialogue(QStringLiteral("Apropos")) {
   mh3 = new QFrame(this);
   static_cast<QFrame*>(mh3)->setFrameShape(QFrame::Panel);
   mh3->setAutoFillBackground(true);
-  mh3->setGeometry(10, 10, 500, 110);
+  mh3->setGeometry(10, 10, 500, 122);
   lbb = etiquette(mh3, QStringLiteral("BRALO-II"), 10, 6, 300, 44);
   QFont f = lbb->font();
   f.setPointSize(26);
@@ -57,15 +57,15 @@ Apropos::Apropos() : FenetreDialogue(QStringLiteral("Apropos")) {
   lbb->setFont(f);
   Label2 = etiquette(mh3, QStringLiteral("Version 7.01"), 12, 52, 200, 20);
   lbv = etiquette(mh3, QString(), 12, 74, 250, 20);
-  lbl = etiquette(mh3, QStringLiteral("Programme de gestion des championnats de Football"), 12, 90, 480, 18);
+  lbl = etiquette(mh3, QStringLiteral("Programme de gestion des championnats de Football"), 12, 98, 480, 18);
   QFont g = lbl->font();
   g.setBold(true);
   lbl->setFont(g);
   AniGIF1 = etiquette(mh3, QString(), 420, 12, 64, 64);
   AniGIF1->setScaledContents(true);
-  Label1 = etiquette(this, QStringLiteral("Conçu et développé par l'équipe BRALO-II"), 20, 128, 480, 20);
-  lb[0] = etiquette(this, QStringLiteral("Ce programme est gratuit."), 20, 156, 480, 20);
-  lb[1] = etiquette(this, QString(), 20, 178, 480, 40);
+  Label1 = etiquette(this, QStringLiteral("Conçu et développé par l'équipe BRALO-II"), 20, 138, 480, 20);
+  lb[0] = etiquette(this, QStringLiteral("Ce programme est gratuit."), 20, 162, 480, 20);
+  lb[1] = etiquette(this, QString(), 20, 184, 480, 40);
   const char* const liens[] = {"L'Auteur", "Remerciements", "Conditions", "Retour"};
   for (int i = 0; i < 4; ++i) {
     lbo[size_t(i)] = etiquette(this, QString::fromUtf8(liens[i]), 52, 232 + 28 * (i % 3), 150, 22);
@@ -82,10 +82,10 @@ Apropos::Apropos() : FenetreDialogue(QStringLiteral("Apropos")) {
   thank = new QTextEdit(this);
   for (QTextEdit* t : {auteur, thank}) {
     t->setReadOnly(true);
-    t->setGeometry(210, 128, 300, 220);
+    t->setGeometry(210, 162, 300, 190);
     t->hide();
   }
-  ima = etiquette(this, QString(), 20, 128, 180, 90);
+  ima = etiquette(this, QString(), 20, 162, 150, 64);
   ima->setScaledContents(true);
   ima->hide();
   nouv = etiquette(this, QStringLiteral("Nouveautés"), 22, 340, 150, 22);

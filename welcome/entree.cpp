@@ -114,6 +114,8 @@ const QString messagetroplong =
     QStringLiteral("Ce texte ne tient pas dans la page d'accueil : l'enregistrement du fichier LOGO_.BRL est limité "
                    "à 1120 octets. Il n'a pas été enregistré.");
 
+void diretroplong() { ui::msgbox(messagetroplong, ui::style::OK | ui::style::Exclamation, titre); }
+
 bool estfonction(int k) { return k >= Qt::Key_F2 && k <= Qt::Key_F12; }
 
 }  // namespace
@@ -556,7 +558,7 @@ LogoRec Entree::etatecran() const {
 
 bool Entree::ecrire() {
   if (R().tailletypee() > LogoRec::longueur) {
-    ui::msgbox(messagetroplong, ui::style::OK | ui::style::Exclamation, titre);
+    diretroplong();
     return false;
   }
   return souspiege(QStringLiteral("\"Entree\" de Bralo"), [] { ecrirelogo(); });
@@ -565,7 +567,7 @@ bool Entree::ecrire() {
 bool Entree::puter() {
   const LogoRec r = etatecran();
   if (r.tailletypee() > LogoRec::longueur) {
-    ui::msgbox(messagetroplong, ui::style::OK | ui::style::Exclamation, titre);
+    diretroplong();
     return false;
   }
   R() = r;
@@ -599,7 +601,7 @@ void Entree::textechange() {
   const QString nouveau = stocke(tx->toPlainText());
   if (nouveau.size() > placetexte(element)) {
     remettre();
-    ui::msgbox(messagetroplong, ui::style::OK | ui::style::Exclamation, titre);
+    diretroplong();
     return;
   }
   txprecedent_ = tx->toPlainText();
@@ -637,7 +639,7 @@ void Entree::imlog() {
   LogoRec essai = etatecran();
   essai[element] = T(choix);
   if (essai.tailletypee() > LogoRec::longueur) {
-    ui::msgbox(messagetroplong, ui::style::OK | ui::style::Exclamation, titre);
+    diretroplong();
     return fin();
   }
   if (!choix.isEmpty()) {
@@ -665,7 +667,7 @@ void Entree::gifani() {
   LogoRec essai = etatecran();
   essai[20] = T(choix);
   if (essai.tailletypee() > LogoRec::longueur) {
-    ui::msgbox(messagetroplong, ui::style::OK | ui::style::Exclamation, titre);
+    diretroplong();
   } else {
     R()[20] = T(choix);
     ecrire();
@@ -687,7 +689,7 @@ void Entree::police(int k) {
   LogoRec essai = etatecran();
   essai[k - 1] = T(r.police.family());
   if (essai.tailletypee() > LogoRec::longueur) {
-    ui::msgbox(messagetroplong, ui::style::OK | ui::style::Exclamation, titre);
+    diretroplong();
     return;
   }
   R()[k - 1] = T(r.police.family());
