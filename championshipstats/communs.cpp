@@ -84,8 +84,6 @@ bool matchjoue(const QString& butsdom, const QString& butsext) {
   return deuxscores(butsdom, butsext) && nomcompare(butsdom) != fg && nomcompare(butsext) != fg;
 }
 
-QString nomcompare(const QString& nom) { return enleverblancs(nom).toUpper(); }
-
 int comparercodes(const QString& a, const QString& b) {
   const qsizetype n = std::min(a.size(), b.size());
   for (qsizetype i = 0; i < n; ++i) {

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/rencontres.h"
+
 namespace statscommuns {
 
 // --- Standings history cells: rank on three digits, points on four
@@ -61,8 +63,8 @@ bool deuxscores(const QString& butsdom, const QString& butsext);
 // Played as the standings count it: both texts non-empty and neither "FG".
 bool matchjoue(const QString& butsdom, const QString& butsext);
 
-// Upper-cased and trimmed of blanks: how names are compared.
-QString nomcompare(const QString& nom);
+// How names are compared: the program's one rule.
+using ::nomcompare;
 
 // --- Order of names
 
