@@ -1,3 +1,4 @@
+#include "core/lecturesprivees.h"
 #include "core/recherches.h"
 
 #include <algorithm>
@@ -139,9 +140,7 @@ void resultatequipe(int jour) {
 
 ResultatEquipe resultatequipe(const QString& equipe, int jour) {
   const QString nom = nomcompare(equipe);
-  const auto matchs = lireprive<JournRec>(cheminCourant(nomFichierNumerote("JOURN", jour)), 1, matchsDuJour());
-  if (!matchs) return {};
-  for (const JournRec& m : *matchs)
+  for (const JournRec& m : lecturesprivees::journee(jour, matchsDuJour()))
     if (joue(m, nom)) return resultatdumatch(m, nom);
   return {};
 }

@@ -10,6 +10,7 @@
 #include "core/journees.h"
 #include "core/journrec.h"
 #include "core/lectureprivee.h"
+#include "core/lecturesprivees.h"
 #include "core/textes.h"
 
 namespace recherchesrencontre {
@@ -37,10 +38,7 @@ Match cherchermatch(const QString& dossier, int nbjournees, int nbequipes, const
   if (ca == cb) return {QStringLiteral("C'est la même équipe !!!") + CRLF, 0, false};
   Match r{QStringLiteral("Non trouvé"), nbjournees, false};
   for (int jour = 1; jour <= nbjournees; ++jour) {
-    const auto matchs =
-        lireprive<JournRec>(chemins::resoudre(dossier, nomFichierNumerote("JOURN", jour)), 1, nbequipes / 2);
-    if (!matchs) continue;
-    for (const JournRec& m : *matchs)
+    for (const JournRec& m : lecturesprivees::journee(jour, nbequipes / 2, dossier))
       if (clerencontre(m.equipedom) == ca && clerencontre(m.equipeext) == cb)
         return {textematchrencontre(jour, m), jour, true};
   }

@@ -8,6 +8,7 @@
 #include "core/journees.h"
 #include "core/journrec.h"
 #include "core/lectureprivee.h"
+#include "core/lecturesprivees.h"
 #include "core/textes.h"
 
 namespace absenceslongues {
@@ -44,9 +45,9 @@ int16_t journeetapee(const QString& texte, int16_t nbjournees) {
 }
 
 QString datejournee(int16_t journee) {
-  const auto r = lireprive<JournRec>(cheminCourant(nomFichierNumerote("JOURN", journee)), 1, 1);
-  if (!r || r->isEmpty()) return QString();
-  QString texte = r->front().datetexte;
+  const std::vector<JournRec> r = lecturesprivees::journee(journee, 1);
+  if (r.empty()) return QString();
+  QString texte = r.front().datetexte;
   return datecourte(0, texte);
 }
 

@@ -1,6 +1,7 @@
 #include "matchsheets/operationsfeuille.h"
 
 #include <QFileInfo>
+#include <limits>
 
 #include "core/buteurs.h"
 #include "core/classemrec.h"
@@ -10,6 +11,7 @@
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/lectureprivee.h"
+#include "core/lecturesprivees.h"
 #include "core/listesoptions.h"
 #include "core/parametres.h"
 #include "core/recherches.h"
@@ -89,12 +91,10 @@ bool ouvrirfeuilles() {
 }
 
 QString adversairedujour(const QString& equipe, int jour) {
-  const QString chemin = cheminCourant(nomFichierNumerote("JOURN", jour));
-  const qint64 n = QFileInfo(chemin).size() / JournRec::longueur;
-  const auto matchs = lireprive<JournRec>(chemin, 1, int(n));
-  if (!matchs) return QString();
+  // Every match the day file holds.
+  const std::vector<JournRec> matchs = lecturesprivees::journee(jour, std::numeric_limits<int>::max());
   const QString cherche = enleverblancs(equipe).toUpper();
-  for (const JournRec& m : *matchs) {
+  for (const JournRec& m : matchs) {
     const QString dom = enleverblancs(nettoyerchaine(m.equipedom)).toUpper();
     const QString ext = enleverblancs(nettoyerchaine(m.equipeext)).toUpper();
     if (cherche.isEmpty() || dom.isEmpty() || ext.isEmpty()) continue;

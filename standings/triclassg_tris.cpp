@@ -7,6 +7,7 @@
 #include "core/journees.h"
 #include "core/journrec.h"
 #include "core/lectureprivee.h"
+#include "core/lecturesprivees.h"
 #include "platform/grille/grille.h"
 #include "standings/reglestriclassg.h"
 #include "standings/triclassg.h"
@@ -141,9 +142,9 @@ void triclassg::chargerdates() {
   QString d = datesaison_;
   if (d.isEmpty()) {
     // The first match of day 1, read apart: journee and number 3 stay as they are.
-    const auto jour = lireprive<JournRec>(cheminCourant(nomFichierNumerote("JOURN", 1)), 1, 1);
-    if (jour && !jour->isEmpty()) {
-      QString texte = jour->front().datetexte.trimmed();
+    const std::vector<JournRec> jour = lecturesprivees::journee(1, 1);
+    if (!jour.empty()) {
+      QString texte = jour.front().datetexte.trimmed();
       if (!texte.isEmpty()) d = datecourte(0, texte);
     }
   }
