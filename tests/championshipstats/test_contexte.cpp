@@ -10,7 +10,10 @@
 #include <QPushButton>
 
 #include "championshipstats/points.h"
+#include "championshipstats/stats.h"
 #include "championshipstats/vutot.h"
+#include "championshipstats/zizi.h"
+#include "core/boutonimage.h"
 #include "fenetres_stats.h"
 #include "matchdays/jx_fixture.h"
 
@@ -124,4 +127,50 @@ TEST_F(ContexteStats, LHistoriqueEstRefuseSousDeuxJourneesJouees) {
   ASSERT_FALSE(r.vues.empty());
   EXPECT_EQ(r.vues.back().titre, "Classements");
   EXPECT_FALSE(fenetres::estchargee("tt"));
+}
+
+TEST_F(ContexteStats, LesRecordsEtLesTrisDiversLaissentLaJourneeCinqAuChampionnat) {
+  ouvrir(cinqjours(), [&] { param(1, 20, Valeur::texte("5")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  ASSERT_TRUE(w);
+  ASSERT_EQ(w->journeeaffichee(), 5);
+  ASSERT_TRUE(fichier(numero::journee).chemin().endsWith("JOURN05.BRL"));
+  const QStringList nomsavant = noms();
+  {
+    auto* s = qobject_cast<stats*>(fenetres::charger(QStringLiteral("stats")));
+    ASSERT_TRUE(s);
+    // Every kind (the list's separators skipped), those with a goal count answered.
+    for (int i = 1; i <= s->l1()->count(); ++i) {
+      if (i % 4 == 0) continue;
+      if (i > 28) r.saisie("Tapez le nombre de buts", ">0");
+      s->l1()->setCurrentRow(i - 1);
+    }
+    QPointer<stats> garde(s);
+    s->close();
+    if (garde && !garde->fermee()) garde->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  {
+    auto* z = qobject_cast<zizi*>(fenetres::charger(QStringLiteral("zizi")));
+    ASSERT_TRUE(z);
+    for (int i : {0, 1}) {
+      z->cb(i)->setCurrentIndex(i == 0 ? 0 : 3);
+      Q_EMIT z->cb(i)->activated(z->cb(i)->currentIndex());
+    }
+    Q_EMIT z->cmd()->appuye(Qt::LeftButton, {});
+    Q_EMIT z->cmd()->relache(Qt::LeftButton, {});
+    z->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(G().journee, 5);
+  EXPECT_TRUE(fichier(numero::journee).chemin().endsWith("JOURN05.BRL"));
+  EXPECT_EQ(noms(), nomsavant) << "no file created on a championship without match sheets";
+  const auto joursavant = jours();
+  saisir(w, "4");
+  QStringList changes;
+  const auto apres = jours();
+  for (auto i = apres.cbegin(); i != apres.cend(); ++i)
+    if (joursavant.value(i.key()) != i.value()) changes << i.key();
+  EXPECT_EQ(changes, QStringList({"JOURN05.BRL"}));
 }
