@@ -11,7 +11,6 @@
 #include "core/lecturesprivees.h"
 #include "core/textes.h"
 #include "socle/ansi.h"
-#include "standings/historique.h"
 
 namespace statscommuns {
 
@@ -40,21 +39,6 @@ std::optional<CelluleHistorique> trouverdanshistorique(const QString& nom, int j
     if (t.size() > 7 && nomcompare(t.mid(7)) == cherche) return champscellule(enleverblancs(*cellule));
   }
   return std::nullopt;
-}
-
-void historiquesansdeplacer() {
-  Globales& g = G();
-  if (g.histoclassement.existe(1, g.derjournee)) return;
-  const int16_t jour = g.journee;
-  const bool ouvert = fichier(numero::journee).estOuvert();
-  historiqueclassement();
-  g.journee = jour;
-  if (ouvert) {
-    consulterjournee();
-    g.journee = jour;  // consulterjournee brings 0 to 1
-  } else {
-    fichier(numero::journee).fermer();
-  }
 }
 
 int valeurnumerique(const QString& texte) {

@@ -41,10 +41,6 @@ std::optional<QString> cellulehistorique(int rang, int jour);
 std::optional<CelluleHistorique> trouverdanshistorique(const QString& nom, int jour, int nbequipes,
                                                        const LecteurCellule& lire = cellulehistorique);
 
-// historiqueclassement, with journee and the day file on number 3 given back
-// when the rebuild moved them, so that a window that only reads leaves the
-// championship window on its day.
-void historiquesansdeplacer();
 
 // --- Numbers and goal texts
 

@@ -20,6 +20,7 @@
 #include "core/lecturesprivees.h"
 #include "core/piege.h"
 #include "core/textes.h"
+#include "standings/historique.h"
 #include "gridservices/configraph.h"
 #include "gridservices/courbes.h"
 #include "gridservices/grilles.h"
@@ -126,7 +127,7 @@ void points::construire() {
 
 void points::configr() {
   Globales& g = G();
-  statscommuns::historiquesansdeplacer();
+  historiquesansdeplacer();
   const int n = std::max<int>(g.nbequipes, 0);
   const int dj = std::max<int>(g.derjournee, 0);
   g1_->setReDraw(false);

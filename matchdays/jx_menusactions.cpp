@@ -200,13 +200,8 @@ void jx::statistiques(int index) {
       if (g.derjournee < 2)
         return refusmenus(QStringLiteral("Il faut au moins 2 journées jouées pour utiliser ce module."),
                           QStringLiteral("Classements"));
-      {
-        // The history only is needed: the day shown stays the one the rebuild moved off.
-        const int16_t jour = g.journee;
-        historiqueclassement();
-        g.journee = jour;
-        ouvrirjournee();
-      }
+      // The history only is needed: the day shown stays the one the rebuild moved off.
+      historiquesansdeplacer();
       modal("tt");
       break;
     case 4:
@@ -223,14 +218,9 @@ void jx::statistiques(int index) {
       if (g.derjournee < 1)
         return refusmenus(QStringLiteral("Aucune journée n'a encore été jouée."), QStringLiteral("Graphiques"));
       if (!equiperequise()) return;
-      {
-        // The history leaves the day on the range's last and its file open there: the chart only
-        // reads the history, so the day shown is given back at once.
-        const int16_t jour = g.journee;
-        historiqueclassement();
-        g.journee = jour;
-        ouvrirjournee();
-      }
+      // The history leaves the day on the range's last and its file open there: the chart only
+      // reads the history, so the day shown is given back at once.
+      historiquesansdeplacer();
       fenetres::afficher(QStringLiteral("graphi"));
       break;
     case 12:

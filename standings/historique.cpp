@@ -1,6 +1,7 @@
 #include "standings/historique.h"
 
 #include "core/globales.h"
+#include "core/journees.h"
 #include "core/textes.h"
 #include "standings/calculclassement.h"
 
@@ -30,6 +31,21 @@ void historiqueclassement() {
   g.histoclassement.redimensionner(g.nbequipes, g.nbjournees);
   int16_t premier = 1;
   calculclassement(premier, g.derjournee, 20);
+}
+
+void historiquesansdeplacer() {
+  Globales& g = G();
+  if (g.histoclassement.existe(1, g.derjournee)) return;
+  const int16_t jour = g.journee;
+  const bool ouvert = fichier(numero::journee).estOuvert();
+  historiqueclassement();
+  g.journee = jour;
+  if (ouvert) {
+    consulterjournee();
+    g.journee = jour;  // consulterjournee brings 0 to 1
+  } else {
+    fichier(numero::journee).fermer();
+  }
 }
 
 void viderhistorique() {

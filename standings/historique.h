@@ -12,6 +12,10 @@ QString cellulehistorique(int rang, int points, const QString& nom);
 void noterhistorique(const std::vector<ClassemRec>& equipes, int jour);
 // Makes the history available: rebuilt over days 1..derjournee only when emptied.
 void historiqueclassement();
+// historiqueclassement, with journee and the day file on number 3 given back
+// when the rebuild moved them, for a caller that only reads the history and
+// leaves the championship window on its day.
+void historiquesansdeplacer();
 // Empties the history. Every change of results or rules calls it: a saved,
 // deleted or inserted day, the scale or its values, the criteria, the
 // head-to-head or cards option, a team's adjustments, a withdrawal.
