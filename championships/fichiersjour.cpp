@@ -5,26 +5,13 @@
 #include "core/classemrec.h"
 #include "core/fichieraleatoire.h"
 #include "core/journees.h"
-#include "core/lectureprivee.h"
 #include "core/lecturesprivees.h"
 #include "core/rencontres.h"
 
 namespace {
 
 // A regular file of the championship folder, or empty.
-QString cheminjour(const char* souche, int n) {
-  const QString c = cheminCourant(nomFichierNumerote(souche, n));
-  const QFileInfo f(c);
-  return f.exists() && f.isFile() && !f.isSymLink() ? c : QString();
-}
-
-// Record n of the file; beyond its end its zero bytes, as every record file reads.
-template <class Rec>
-std::optional<Rec> lireenrjour(const QString& chemin, int n) {
-  const std::optional<QVector<Rec>> r = lireprive<Rec>(chemin, n, n);
-  if (!r || r->isEmpty()) return std::nullopt;
-  return r->front();
-}
+QString cheminjour(const char* souche, int n) { return lecturesprivees::fichier(nomFichierNumerote(souche, n)); }
 
 template <class Rec>
 bool ecrireenrjour(const QString& chemin, int n, const Rec& r) {
@@ -79,7 +66,7 @@ QString nomsuivie(const std::vector<Equipe>& equipes) {
 
 std::optional<EquipRec> lirefeuille(int equipe, int jour) {
   if (equipe < 1 || jour < 1) return std::nullopt;
-  return lireenrjour<EquipRec>(cheminjour("EQUIP", equipe), jour);
+  return lecturesprivees::feuille(equipe, jour);
 }
 
 bool ecrirefeuille(int equipe, int jour, const EquipRec& r) {
