@@ -142,5 +142,4 @@ constexpr int nombre() {
   return n;
 }
 
-
 }  // namespace ecran

@@ -1,4 +1,3 @@
-#include "core/lecturesprivees.h"
 #include "core/recherches.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/lectureprivee.h"
+#include "core/lecturesprivees.h"
 #include "core/rencontres.h"
 #include "core/textes.h"
 #include "platform/ui/dialogues.h"
