@@ -101,7 +101,9 @@ void listdiv::construireresultats() {
   g.setRow(lignetotauxlistdiv);
   for (int k : {2, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16}) {
     g.setCol(k);
-    g.setFormula(QStringLiteral("SUM(%11:%1%2)").arg(lettrelistdiv(k)).arg(pairesmaxlistdiv));
+    const QString l = lettrelistdiv(k);
+    g.setFormula(QStringLiteral("SUM(") + l + QStringLiteral("1:") + l + QString::number(pairesmaxlistdiv) +
+                 QLatin1Char(')'));
   }
   g.setRowHeight(-1, 285);
   g.setRowHeight(16, 60);
