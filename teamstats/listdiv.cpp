@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,11 +13,11 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/buteurs.h"
 #include "core/globales.h"
 #include "core/images.h"
 #include "core/lecturesprivees.h"
 #include "core/listescombinees.h"
-#include "core/buteurs.h"
 #include "core/piege.h"
 #include "core/textes.h"
 #include "platform/glisser/glisser.h"
@@ -101,6 +100,7 @@ listdiv::listdiv(QWidget* parent) : FenetreGrille<FenetreDialogue>(QStringLitera
     chargericone(2, cmdj_, QStringLiteral("H_Arrow.cur"));
     remplirequipes();
     listercombinees(cb_, 0);
+    cb_->setCurrentIndex(-1);  // the team's players are on show, no list chosen
     inscrl();
     montrerpanneau(0);
   });
@@ -130,6 +130,7 @@ void listdiv::construirejoueur() {
     l->setObjectName(nom);
     l->setGeometry(r);
     l->setWordWrap(true);
+    l->setAutoFillBackground(true);  // readable over the panel's background
     return l;
   };
   lbcach_[0] = etiquette(QStringLiteral("Nom du Joueur "), QStringLiteral("lbcach0"), QRect(16, 14, 260, 20));
@@ -222,7 +223,7 @@ void listdiv::confi() {
   lb_[4]->adjustSize();
   lbjo_->setText(enleverblancs(texte));
   setWindowTitle(QStringLiteral("Recherches sur ") + joueurrecherche_);
-  resizeEvent(nullptr);
+  placer();
   montrerpanneau(2);
 }
 
@@ -258,7 +259,7 @@ void listdiv::tx_DragDrop(const QMimeData* m) {
   if (c.etiquette != QLatin1String("l1")) return;
   QListWidgetItem* choisi = l1_->currentItem();
   if (!choisi || !choisi->isSelected()) return;
-  tx_->setText(choisi->text());
+  tx_->setText(enleverblancsdroite(choisi->text()));  // a combined list keeps its names padded
   confi();
 }
 
@@ -268,7 +269,11 @@ void listdiv::activation() {
 }
 
 void listdiv::resizeEvent(QResizeEvent* e) {
-  if (e) FenetreGrille::resizeEvent(e);
+  FenetreGrille::resizeEvent(e);
+  placer();
+}
+
+void listdiv::placer() {
   for (QFrame* c : cach_)
     c->move(std::max(0, (width() - c->width()) / 2), std::max(0, (height() - c->height()) / 2));
   if (g1_) g1_->move(std::max(0, (cach_[1]->width() - g1_->width()) / 2), g1_->y());

@@ -86,6 +86,8 @@ class listdiv : public FenetreGrille<FenetreDialogue> {
  private:
   BoutonImage* bouton(QWidget* parent, const QString& texte, const QString& nom, const QString& bulle);
   void construirejoueur();
+  // The panels centred, the results grid centred in its panel, the sentence of the teams panel laid out.
+  void placer();
   // listdiv_resultats.cpp
   void construireresultats();
   void viderresultats();

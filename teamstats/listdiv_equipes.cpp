@@ -49,6 +49,7 @@ void listdiv::construireequipes() {
     auto* l = new QLabel(texte, c);
     l->setObjectName(QStringLiteral("lb%1").arg(i));
     l->setGeometry(r);
+    l->setAutoFillBackground(true);
     return l;
   };
   lb_[0] = etiquette(0, QStringLiteral("Cliquez sur un championnat ci-dessous pour afficher les équipes dans la liste n° 2"),
@@ -101,7 +102,7 @@ void listdiv::construireequipes() {
   g.setLeft(450 * 15.0);
   g.setTop(56 * 15.0);
   g.setWidth(2200 * 2 + 520);
-  g.setHeight(16 * 285 + 120);
+  g.setHeight(16 * 285 + 45);
   connect(g2_, &Grille::DragOver, this, [this](double x, double y, const QMimeData* m, bool& accepter) {
     souspiege(QStringLiteral("\"g2_DragOver\" de listdiv."), [&] { accepter = g2_DragOver(x, y, m); });
   });
@@ -115,7 +116,7 @@ void listdiv::construireequipes() {
   });
 
   cmd_ = bouton(c, QStringLiteral("Calculer"), QStringLiteral("cmd"), QStringLiteral("Lancer les recherches "));
-  cmd_->setGeometry(450, 370, 150, 30);
+  cmd_->setGeometry(450, 372, 150, 30);
   QFont fcmd = cmd_->font();
   fcmd.setBold(true);
   cmd_->setFont(fcmd);

@@ -117,7 +117,7 @@ void listdiv::construireresultats() {
   g.setMouseTracking(true);
   g.setTop(64 * 15.0);
   g.setWidth(3000 + 12 * 450 + 3 * 660 + 520);
-  g.setHeight(17 * 285 + 60 + 400);
+  g.setHeight(16 * 285 + 60 + 330);
   activersautsdepage(g);
   connect(g1_, &Grille::MouseMove, this, [this](int, int, double x, double y) {
     souspiege(QStringLiteral("\"g1_MouseMove\" de listdiv."), [=, this] { g1_MouseMove(x, y); });
