@@ -112,7 +112,9 @@ TEST_F(DeuxChampionnats, SeulsLesDossiersListesSontAtteints) {
     SCOPED_TRACE(c.nom);
     const auto t = joueurchampionnats::basculerchampionnat(QString::fromLatin1(c.nom), liste);
     ASSERT_EQ(t.has_value(), *c.dossier != 0);
-    if (t) EXPECT_EQ(QFileInfo(t->dossier).fileName(), c.dossier);
+    if (t) {
+      EXPECT_EQ(QFileInfo(t->dossier).fileName(), c.dossier);
+    }
   }
 }
 
