@@ -1,7 +1,6 @@
 #include "teamstats/listdiv.h"
 
 #include <QComboBox>
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -15,7 +14,6 @@
 #include "core/boutons.h"
 #include "core/buteurs.h"
 #include "core/globales.h"
-#include "core/images.h"
 #include "core/lecturesprivees.h"
 #include "core/listescombinees.h"
 #include "core/piege.h"
@@ -24,49 +22,11 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "teamstats/joueurchampionnats.h"
+#include "teamstats/listdiv_listes.h"
 
 namespace {
 
 constexpr int largeurpanneaulistdiv = 780, hauteurpanneaulistdiv = 500;  // pixels
-
-// The player list: a drag of the selected name begins as soon as the pointer
-// moves with the left button alone held; a release deselects.
-class Listejoueurslistdiv : public QListWidget {
- public:
-  using QListWidget::QListWidget;
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override {
-    chargericone(2, this, QStringLiteral("move.ico"));
-    QListWidget::mousePressEvent(e);
-  }
-  void mouseMoveEvent(QMouseEvent* e) override {
-    if (e->buttons() != Qt::LeftButton) {
-      chargericone(2, this, QStringLiteral("Main.ico"));
-      return QListWidget::mouseMoveEvent(e);
-    }
-    QListWidgetItem* choisi = currentItem() && currentItem()->isSelected() ? currentItem() : nullptr;
-    if (!choisi) return;
-    chargericone(1, this, QStringLiteral("drag.ico"));
-    glisser::demarrer(this, choisi->text(), iconeglisser(this));
-  }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    QListWidget::mouseReleaseEvent(e);
-    clearSelection();
-    chargericone(2, this, QStringLiteral("main.ico"));
-  }
-  // Only its own names come back onto the list (and are deselected).
-  void prendre(QDragMoveEvent* e) {
-    if (glisser::lire(e->mimeData()).etiquette == objectName()) e->acceptProposedAction();
-    else e->ignore();
-  }
-  void dragEnterEvent(QDragEnterEvent* e) override { prendre(e); }
-  void dragMoveEvent(QDragMoveEvent* e) override { prendre(e); }
-  void dropEvent(QDropEvent* e) override {
-    e->acceptProposedAction();
-    clearSelection();
-  }
-};
 
 }  // namespace
 
@@ -159,7 +119,7 @@ void listdiv::construirejoueur() {
   cmdj_->hide();
   connect(cmdj_, &BoutonImage::clic, this,
           [this] { souspiege(QStringLiteral("\"cmdj_MouseUp\" de listdiv."), [this] { cmdj_Click(); }); });
-  l1_ = new Listejoueurslistdiv(c);
+  l1_ = new Listelistdiv(true, c);
   l1_->setObjectName(QStringLiteral("l1"));
   l1_->setSelectionMode(QAbstractItemView::SingleSelection);
   l1_->setMouseTracking(true);

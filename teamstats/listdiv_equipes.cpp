@@ -5,12 +5,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
-#include <QMouseEvent>
 
 #include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "core/globales.h"
-#include "core/images.h"
 #include "core/piege.h"
 #include "core/recherches.h"
 #include "core/textes.h"
@@ -20,25 +18,11 @@
 #include "platform/ui/dialogues.h"
 #include "teamstats/joueurchampionnats.h"
 #include "teamstats/listdiv.h"
+#include "teamstats/listdiv_listes.h"
 
 namespace {
 
 constexpr int pairesequipeslistdiv = 15, toucheeffacerlistdiv = 46;  // the Delete key's number
-
-// List 2: a drag of the selected team begins as the pointer moves with the left button held.
-class Listeequipeslistdiv : public QListWidget {
- public:
-  using QListWidget::QListWidget;
-
- protected:
-  void mouseMoveEvent(QMouseEvent* e) override {
-    if (e->buttons() != Qt::LeftButton) return QListWidget::mouseMoveEvent(e);
-    QListWidgetItem* choisi = currentItem() && currentItem()->isSelected() ? currentItem() : nullptr;
-    if (!choisi) return;
-    chargericone(1, this, QStringLiteral("drag.ico"));
-    glisser::demarrer(this, choisi->text(), iconeglisser(this));
-  }
-};
 
 }  // namespace
 
@@ -80,7 +64,7 @@ void listdiv::construireequipes() {
   connect(l2_, &QListWidget::currentRowChanged, this, [this] {
     if (!remplissage_) souspiege(QStringLiteral("\"l2_Click\" de listdiv."), [this] { l2_Click(); });
   });
-  l3_ = new Listeequipeslistdiv(c);
+  l3_ = new Listelistdiv(false, c);
   l3_->setObjectName(QStringLiteral("l3"));
   l3_->setSelectionMode(QAbstractItemView::SingleSelection);
   l3_->setGeometry(230, 56, 200, 340);

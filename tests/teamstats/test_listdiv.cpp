@@ -65,23 +65,7 @@ class FenetreListdiv : public StatsEquipe {
     x.feuille("LENS", 1).titulaires[0] = "MARTIN P.";
     QDir().mkpath(d.chemin("X.~6K"));
     x.ecrire(d.chemin("X.~6K"));
-    ouvrirdans(a, parent + "/Essai.~6K", 4);
-  }
-
-  void ouvrirdans(const fixtures::Championnat& c, const QString& chemin, int derjournee) {
-    remplirtables();
-    dossier = chemin;
-    QDir().mkpath(dossier);
-    c.ouvrir(dossier);
-    Globales& g = G();
-    g.nomchamp = "Essai";
-    g.nomequipe = "LENS";
-    g.numequipe = 1;
-    g.derjournee = int16_t(derjournee);
-    g.journee = 2;
-    ouvrirjournee();
-    ouvrirequip(1, 0);
-    ouvrirjoueurs(1);
+    ouvrir(a, 4, parent + "/Essai.~6K");
   }
 
   struct Etat {
