@@ -107,6 +107,7 @@ inline constexpr std::array table = {
   Ecran{"vracs", -1, "", zones(152, 153, 154)},
   Ecran{"cjaune", -1, "", zones(29)},
   Ecran{"statequipe", -1, "", zones(124, 125, 126, 127, 128, 129, 130, 131, 160)},
+  Ecran{"listdiv", -1, "", zones(92, 93, 94, 95, 159)},
   // club
   Ecran{"amical", 21, "*", zones(5, 6, 7)},
   // clubadmin
