@@ -8,6 +8,7 @@
 #include "club/statistics/resuclub.h"
 #include "core/attente.h"
 #include "core/fenetres.h"
+#include "core/globales.h"
 #include "core/textes.h"
 #include "core/twips.h"
 #include "gridservices/grilles.h"
@@ -52,13 +53,6 @@ std::optional<double> valeur(const Grille& g, int col, int row) {
   return v;
 }
 
-// The standings of a championship up to a day, in rank order.
-QVector<statsclub::Classe> classementchampionnat(const balayage::Championnat& c, int) {
-  QVector<statsclub::Classe> r;
-  for (int n = 1; n <= c.equipes.size(); ++n) r.push_back({n, c.equipes[n - 1]});
-  return r;
-}
-
 }  // namespace
 
 void resuclub::initf() {
@@ -66,7 +60,8 @@ void resuclub::initf() {
   attente* a = dynamic_cast<attente*>(fenetres::trouver(QStringLiteral("attente")));
   g.setReDraw(false);
   const QVector<statsclub::Resultat> lignes = statsclub::resultats(
-      balayage::championnats(dossierchampionnats_), classementchampionnat, [a](const QString& nom) {
+      balayage::championnats(dossierchampionnats_),
+      statsclub::classementmoteur(moteurpur::reglesenvigueur(), G().dureemitemps), [a](const QString& nom) {
         if (a && a->isVisible()) a->ecrire(QStringLiteral("Traitement de ") + nom + QStringLiteral(".~6K"), 10);
       });
   g.setMaxRows(int(lignes.size()));

@@ -84,6 +84,17 @@ Cartes cartes(const QVector<EquipRec>& feuilles) {
   return c;
 }
 
+Classement classementmoteur(const moteurpur::Regles& regles, int dureemitemps) {
+  return [regles, dureemitemps](const balayage::Championnat& c, int derjournee) {
+    const moteurpur::Classement k =
+        moteurpur::calculer(moteurpur::lire(c.nbjournees, c.dossier, dureemitemps), regles, 1, derjournee);
+    QVector<Classe> r;
+    for (int n : k.ordre)
+      if (n >= 1 && n <= int(k.equipes.size())) r.push_back({n, k.equipes[size_t(n - 1)]});
+    return r;
+  };
+}
+
 QVector<Resultat> resultats(const QVector<balayage::Championnat>& championnats, const Classement& classer,
                             const std::function<void(const QString&)>& avant) {
   QVector<Resultat> r;

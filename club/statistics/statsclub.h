@@ -14,6 +14,7 @@
 #include "championships/balayage.h"
 #include "core/classemrec.h"
 #include "core/equiprec.h"
+#include "standings/moteurpur.h"
 
 namespace statsclub {
 
@@ -48,6 +49,8 @@ struct Classe {
   ClassemRec equipe;
 };
 using Classement = std::function<QVector<Classe>(const balayage::Championnat&, int derjournee)>;
+// The standings engine's, in memory, over days 1 to derjournee under those rules.
+Classement classementmoteur(const moteurpur::Regles& regles, int dureemitemps);
 
 // The club teams of every championship, in folder order, each championship's
 // in rank order. avant(nom) runs before each championship is read.

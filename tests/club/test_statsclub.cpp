@@ -20,13 +20,6 @@ class StatsClub : public fixtures::TestChampionnat {
   QVector<balayage::Championnat> championnats() const { return balayage::championnats(d.racine()); }
 };
 
-// The teams in record order, with their stored counters.
-QVector<statsclub::Classe> parenregistrement(const balayage::Championnat& c, int) {
-  QVector<statsclub::Classe> r;
-  for (int n = 1; n <= c.equipes.size(); ++n) r.push_back({n, c.equipes[n - 1]});
-  return r;
-}
-
 fixtures::LigneBut but(const char* buteur, const char* passeur = "", int16_t nature = 1) {
   return {buteur, 10, nature, "", passeur};
 }
@@ -65,32 +58,39 @@ TEST_F(StatsClub, DeuxEquipesDuClubDansDeuxChampionnats) {
   seniors.journee(1, {{"NICE", "LENS", "2", "1"}, {"METZ", "BREST", "0", "0"}});
   seniors.journee(2, {{"LENS", "METZ", "", ""}, {"BREST", "NICE", "", ""}});
   seniors.equipe("NICE").equipeclub = 1;
-  seniors.equipe("NICE").points = 3;
-  seniors.equipe("NICE").butspour = 2;
+  seniors.equipe("NICE").points = 40;  // stale counters: computed again
   seniors.feuille("NICE", 1).avertis[0] = "ROUX";
   seniors.feuille("NICE", 1).codessortie[0] = "C";
   seniors.feuille("NICE", 1).valeursmatch[2] = 7;
   seniors.feuille("NICE", 2).avertis[0] = "DUPONT";  // day 2 not played: not read
   fixtures::Championnat jeunes({"NICE B", "LENS B", "METZ B"});
+  jeunes.journee(1, {{"METZ B", "NICE B", "1", "0"}});
   jeunes.equipe("NICE B").equipeclub = 1;
   jeunes.equipe("METZ B").equipeclub = 1;
-  seniors.ecrire(d.chemin("Seniors.~6K"));
   jeunes.ecrire(d.chemin("Jeunes.~6K"));
+  seniors.ouvrir(d.chemin("Seniors.~6K"));  // its rules apply to every championship
   QStringList lus;
   const QVector<statsclub::Resultat> r =
-      statsclub::resultats(championnats(), parenregistrement, [&](const QString& n) { lus << n; });
+      statsclub::resultats(championnats(), statsclub::classementmoteur(moteurpur::reglesenvigueur(), 45),
+                           [&](const QString& n) { lus << n; });
   EXPECT_EQ(lus, QStringList({"Jeunes", "Seniors"}));
   ASSERT_EQ(r.size(), 3);
-  EXPECT_EQ(r[0].equipe, "Nice b");  // the house name case
+  EXPECT_EQ(r[0].equipe, "Metz b");  // the house name case
   EXPECT_EQ(r[0].championnat, "Jeunes");
   EXPECT_EQ(r[0].classement, 1);
-  EXPECT_EQ(r[1].equipe, "Metz b");
+  EXPECT_EQ(r[0].points, 3);
+  EXPECT_EQ(r[1].equipe, "Nice b");
   EXPECT_EQ(r[1].classement, 3);
+  EXPECT_EQ(r[1].perdus, 1);
   EXPECT_EQ(r[1].cartes.jaunes, 0);  // no match-sheet file
   EXPECT_FALSE(r[1].cartes.moyenne());
   EXPECT_EQ(r[2].equipe, "Nice");
+  EXPECT_EQ(r[2].classement, 1);
   EXPECT_EQ(r[2].points, 3);
+  EXPECT_EQ(r[2].joues, 1);
+  EXPECT_EQ(r[2].gagnes, 1);
   EXPECT_EQ(r[2].butspour, 2);
+  EXPECT_EQ(r[2].butscontre, 1);
   EXPECT_EQ(r[2].cartes.jaunes, 1);
   EXPECT_EQ(r[2].cartes.rouges, 1);
   EXPECT_DOUBLE_EQ(r[2].cartes.moyenne().value_or(0), 7.0);
