@@ -75,7 +75,7 @@ Cartes cartes(const QVector<EquipRec>& feuilles) {
       if (code == QLatin1String("C")) ++c.rouges;
       else if (code == QLatin1String("B")) ++c.blesses;
     }
-    const float note = f.valeursmatch[2];
+    const float note = f.valeursmatch[1];  // the match rating
     if (note > 0) {
       c.sommenotes += note;
       ++c.notees;

@@ -68,8 +68,9 @@ class Resuclub : public fixtures::TestChampionnat {
     f1.codessortie[0] = "C";
     f1.codessortie[1] = "c";
     f1.codessortie[2] = "B";
-    f1.valeursmatch[2] = 6;
-    s.feuille("NICE", 2).valeursmatch[2] = 0;
+    f1.valeursmatch[1] = 6;
+    f1.valeursmatch[2] = 450;  // spectators
+    s.feuille("NICE", 2).valeursmatch[2] = 800;  // spectators, and no rating
     s.feuille("NICE", 2).avertis[3] = "BLANC";
     s.feuillebuts("NICE", 1).lieu = "D";
     s.ligne("NICE", 1, 1, butclub("ROUX", "MARTIN"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <cstring>
 
 #include "championships/balayage.h"
 #include "club/statistics/statsclub.h"
@@ -36,11 +37,19 @@ TEST(CartesClub, CartonsBlessuresEtNotes) {
   a.codessortie[1] = "c";  // lower case: no red card
   a.codessortie[2] = "B";
   a.codessortie[29] = "B";
-  a.valeursmatch[2] = 6.5f;
-  a.valeursmatch[1] = 9.0f;  // another value, not the rating
+  a.valeursmatch[2] = 900.0f;  // the spectators, not the rating
+  {
+    // The match rating is the Single at byte 4129.
+    QByteArray octets(EquipRec::longueur, '\0');
+    a.ecrire(octets.data());
+    const float note = 6.5f;
+    std::memcpy(octets.data() + 4129, &note, sizeof note);
+    a.lire(octets.constData());
+  }
   EquipRec b;
   b.vider();
-  b.valeursmatch[2] = 0;  // not rated
+  b.valeursmatch[1] = 0;  // not rated
+  b.valeursmatch[2] = 300.0f;
   EquipRec jamais;        // a record never written reads as zero bytes
   jamais.lire(QByteArray(EquipRec::longueur, '\0').constData());
   const statsclub::Cartes c = statsclub::cartes({a, b, jamais});
@@ -61,7 +70,7 @@ TEST_F(StatsClub, DeuxEquipesDuClubDansDeuxChampionnats) {
   seniors.equipe("NICE").points = 40;  // stale counters: computed again
   seniors.feuille("NICE", 1).avertis[0] = "ROUX";
   seniors.feuille("NICE", 1).codessortie[0] = "C";
-  seniors.feuille("NICE", 1).valeursmatch[2] = 7;
+  seniors.feuille("NICE", 1).valeursmatch[1] = 7;
   seniors.feuille("NICE", 2).avertis[0] = "DUPONT";  // day 2 not played: not read
   fixtures::Championnat jeunes({"NICE B", "LENS B", "METZ B"});
   jeunes.journee(1, {{"METZ B", "NICE B", "1", "0"}});
