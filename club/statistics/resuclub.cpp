@@ -197,6 +197,10 @@ void resuclub::construirepanneau() {
   cad_->setObjectName(QStringLiteral("cad"));
   cad_->setFrameShape(QFrame::Box);
   cad_->setAutoFillBackground(true);
+  // The narrow panel (3600 twips) holds its longest caption only in a small face.
+  QFont petite = cad_->font();
+  petite.setPointSizeF(7.5);
+  cad_->setFont(petite);
   boug_ = new QLabel(QStringLiteral("  Options"), cad_);
   boug_->setObjectName(QStringLiteral("boug"));
   boug_->setStyleSheet(QStringLiteral("background: #000080; color: white; font-weight: bold;"));
@@ -217,7 +221,7 @@ void resuclub::construirepanneau() {
   const char* classements[2] = {" Classement général des buteurs", " Classement général des passeurs"};
   for (int i = 0; i < 2; ++i) {
     chkcl_[size_t(i)] = caseacocher(QString::fromUtf8(classements[i]), QStringLiteral("chkcl%1").arg(i), cad_, 8, 96 + 20 * i, 228);
-    QFont f = chkcl_[size_t(i)]->font();
+    QFont f = petite;
     f.setBold(true);
     chkcl_[size_t(i)]->setFont(f);
     connect(chkcl_[size_t(i)], &QCheckBox::clicked, this,
@@ -375,8 +379,11 @@ void resuclub::bar_ButtonClick(int bouton) {
         QString texte = g.GetText(g.ActiveCol(), g.ActiveRow());
         filtrerlignes(g, texte, 0);
       } else {
-        g.setAutoSize(true);
+        // Every row shown first: the grid then sizes itself to all of them, not to the filter's.
         montrerlignes(g);
+        g.setAutoSize(true);
+        ajusterlignesfenetre(indexgrille_);
+        centra(indexgrille_);
       }
       if (indexgrille_ == 1) lbl_->setVisible(!boutons_[7]->isChecked());
       else calcul();

@@ -188,6 +188,7 @@ void resuclub::classer() {
   }
   confi(QStringLiteral("T"), 3);
   centra(1);
+  ajusterlignesfenetre(1);  // fewer rows than the list: no empty band under them
   lbl_->setText(statsclub::messagebuteurs(c, autres, chkcsc_->isChecked()));
 }
 
@@ -205,6 +206,7 @@ void resuclub::classerp() {
   }
   confi(QStringLiteral("T"), 3);
   centra(1);
+  ajusterlignesfenetre(1);
   g.setCol(7);
   g.setRow(-1);
   g.setFontBold(true);

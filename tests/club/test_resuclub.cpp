@@ -149,6 +149,7 @@ TEST_F(Resuclub, ResultatsCartesNotesEtTotaux) {
   EXPECT_EQ(g->GetText(4, totaux), "4,50");
 
   // The filter on the championship of row 2 keeps it alone and the totals follow.
+  const int hauteur = g->height();
   w->activateWindow();
   g->SetActiveCell(2, 2);
   w->bouton(7)->trigger();
@@ -158,6 +159,7 @@ TEST_F(Resuclub, ResultatsCartesNotesEtTotaux) {
   w->bouton(7)->trigger();
   EXPECT_FALSE(cachee(g, 1));
   EXPECT_EQ(ligne(g, totaux, 3, 6), QStringList({"1,00", "4,50", "3", "3"}));
+  EXPECT_EQ(g->height(), hauteur);  // every row shown again
 }
 
 TEST_F(Resuclub, LePremierCocheDeButeursRassembleLesButsSansAutresMatchs) {
