@@ -93,6 +93,8 @@ resuclub::resuclub(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLitera
     const QString titre = fichier(numero::logo).estOuvert() ? enleverblancsdroite(intituleclub()) : QString();
     lab_->setText(titre.isEmpty() ? QStringLiteral("Résultats du Club") : titre);
     initf();
+    // Gathered: the wait window the menu showed goes now, whether or not an activation follows.
+    fermerattente();
   });
 }
 
