@@ -176,6 +176,22 @@ TEST_F(StatsClub, ListeDesButsEtSonMessage) {
   EXPECT_EQ(l.lignes[4].journee, 0);
 }
 
+TEST_F(StatsClub, DeuxButsAvecLesOptionsDeDepart) {
+  fixtures::Championnat c({"NICE", "LENS"});
+  c.journee(1, {{"NICE", "LENS", "1", "0"}});
+  c.journee(2, {{"LENS", "NICE", "0", "1"}});
+  c.equipe("NICE").equipeclub = 1;
+  c.feuillebuts("NICE", 1).lieu = "D";
+  c.ligne("NICE", 1, 1, but("ROUX"));
+  c.feuillebuts("NICE", 2).lieu = "E";
+  c.ligne("NICE", 2, 1, but("BLANC"));
+  c.butscoupes("NICE", {{"ROUX", "C"}});  // not read: the other matches are not ticked
+  c.ecrire(d.chemin("Seniors.~6K"));
+  const statsclub::ListeButs l = statsclub::buts(championnats(), statsclub::OptionsButs{});
+  EXPECT_EQ(statsclub::messagebuts(l, false, true),
+            "2 Buts marqués.   1 à domicile, 1 à l'extérieur.      Contre son camp : 0 buteur(s)  ");
+}
+
 TEST_F(StatsClub, UneEquipeSansFichierDesButsGardeSesAutresMatchs) {
   fixtures::Championnat c({"NICE", "LENS"});
   c.journee(1, {{"NICE", "LENS", "1", "0"}});
