@@ -126,6 +126,7 @@ void resuclub::construire() {
   chko_->setFrameShape(QFrame::Panel);
   chko_->setAlignment(Qt::AlignCenter);
   chko_->setToolTip(QStringLiteral("Options"));
+  chko_->setFocusPolicy(Qt::TabFocus);
   connect(chko_, &BoutonImage::clic, this,
           [this] { souspiege(QStringLiteral("\"chko_MouseUp\" de resuclub"), [this] { chko_MouseUp(); }); });
 
@@ -210,6 +211,7 @@ void resuclub::construirepanneau() {
   btcad_ = new BoutonImage(QStringLiteral("X"), cad_);
   btcad_->setObjectName(QStringLiteral("btcad"));
   btcad_->setAlignment(Qt::AlignCenter);
+  btcad_->setFocusPolicy(Qt::TabFocus);
   btcad_->setStyleSheet(QStringLiteral("background: #000080; color: white; font-weight: bold;"));
   connect(btcad_, &BoutonImage::clic, this, [this] { cad_->hide(); });
 
@@ -249,6 +251,7 @@ void resuclub::construirepanneau() {
     l->setObjectName(QStringLiteral("lbop%1").arg(i));
     l->setProperty("Tag", QString::fromLatin1(tags[i]));
     l->setGeometry(268, 40 + 28 * i, 115, 20);
+    l->setFocusPolicy(Qt::TabFocus);  // Space or Enter choose it as a click does
     connect(l, &BoutonImage::clic, this,
             [this, i] { souspiege(QStringLiteral("\"lbop_MouseUp\" de resuclub"), [&] { lbop_MouseUp(i); }); });
     lbop_[size_t(i)] = l;
@@ -296,8 +299,6 @@ void resuclub::resizeEvent(QResizeEvent* e) {
 void resuclub::ajusterlignesfenetre(int index) {
   ajusterlignes(*g1_[size_t(index)], int(entwips(height())), 600, 0);
 }
-
-void resuclub::keyPressEvent(QKeyEvent* e) { FenetreGrille<FenetreWidget>::keyPressEvent(e); }
 
 void resuclub::legende(int index, double x, double y) {
   const Valeur& v = G().enrpara[4];

@@ -70,7 +70,6 @@ class resuclub : public FenetreGrille<FenetreWidget> {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
   void activation() override;
   bool eventFilter(QObject* o, QEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;

@@ -262,6 +262,24 @@ TEST_F(Resuclub, ClassementDesPasseurs) {
   EXPECT_EQ(g->ForeColor(), couleurs::rgb(0, 0, 255));
   EXPECT_EQ(w->lbl()->text(),
             "  2 passeurs  pour 4 buts marqués donc 66,67 % des buts marqués (6)  le sont sur passes décisives.");
+  // The refresh command gathers again what the options show, the ranking included.
+  g->SetText(4, 1, "0");
+  w->bar_ButtonClick(1);
+  ASSERT_EQ(g->MaxRows(), 2);
+  EXPECT_EQ(ligne(g, 1, 4, 7), QStringList({"3", "Plusieurs équipes", "Plusieurs championnats", "Martin"}));
+}
+
+TEST_F(Resuclub, LesLibellesDesNaturesAuClavier) {
+  resuclub* w = ouvrir();
+  ASSERT_NE(w, nullptr);
+  cocher(w->chkb());
+  cocher(w->chkt());
+  w->activateWindow();
+  w->lbop(2)->setFocus();
+  QTest::keyClick(w->lbop(2), Qt::Key_Space);
+  EXPECT_EQ(w->indexnature(), 2);
+  EXPECT_EQ(w->g1(1)->MaxRows(), 7);  // the six goals and the one friendly
+  EXPECT_EQ(w->g1(1)->GetText(8, 7), "A");
 }
 
 TEST_F(Resuclub, LIntituleDuClubSurUnClicDroit) {
