@@ -22,6 +22,7 @@
 #include "platform/graphique/modelegraphique.h"
 #include "platform/grille/grille.h"
 #include "standings/calculclassement.h"
+#include "standings/fclass.h"
 #include "standings/historique.h"
 #include "standings/fenetres_classement.h"
 #include "support/impression.h"
@@ -259,6 +260,44 @@ TEST_F(Comparer, PlageDeJourneesRecalculeLesCompteurs) {
   w->close();
   EXPECT_EQ(G().nomequipe, "NICE");
   EXPECT_EQ(G().journee, 10);
+}
+
+// The general standings over days 1-5, then a comparison over days 2-6 (the
+// same number of matches per team, so only the stamp tells the counters are
+// those of another range): reopened, the standings show the first table again.
+TEST_F(Comparer, LesClassementsGenerauxSontRecalculesApresUnePlage) {
+  saison();
+  G().journee = 5;
+  ouvrirjournee();
+  const auto tableau = [](const Grille* g) {
+    QStringList t;
+    for (int r = 1; r <= g->MaxRows(); ++r)
+      for (int c = 1; c <= g->MaxCols(); ++c) t << g->GetText(c, r);
+    return t;
+  };
+  auto* f = qobject_cast<FCLASS*>(fenetres::afficher(QStringLiteral("FCLASS")));
+  ASSERT_TRUE(f);
+  const QStringList premier = tableau(f->g1());
+  ASSERT_FALSE(premier.isEmpty());
+  EXPECT_EQ(fixtures::equipeLue("NICE").butspour, 19);  // 5-3 on days 1, 3, 5; 2 away on days 2, 4
+  fenetres::decharger(QStringLiteral("FCLASS"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  compar* w = ouvrir();
+  choisir(w, "Lens");
+  w->lcb(0)->setValue(2);
+  w->lcb(1)->setValue(6);
+  const ClassemRec nice = fixtures::equipeLue("NICE");
+  EXPECT_EQ(nice.joues, 5);
+  EXPECT_EQ(nice.butspour, 16);  // days 2-6: 5-3 on days 3, 5; 2 away on days 2, 4, 6
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(G().journee, 5);
+
+  f = qobject_cast<FCLASS*>(fenetres::afficher(QStringLiteral("FCLASS")));
+  ASSERT_TRUE(f);
+  EXPECT_EQ(tableau(f->g1()), premier);
+  EXPECT_EQ(fixtures::equipeLue("NICE").butspour, 19);
 }
 
 TEST_F(Comparer, ParcoursCouleursEtOptionsGardees) {
