@@ -39,6 +39,8 @@ namespace {
 
 const QString libellecompar = QStringLiteral("\"Comparer\" de compar.");
 constexpr int largeurcadbtcompar = 250, hautcadrcompar = 150;  // pixels
+constexpr uint32_t rougebarrecompar = 0x0000C0;  // (192, 0, 0)
+constexpr int hautbarrecompar = 7;              // 105 twips
 constexpr uint32_t noircompar = 0, blanccompar = 0xFFFFFF, rougecompar = 0x0000FF, bleucompar = 0xFF0000;
 
 double twipscompar(int pixels) { return pixels * 15.0; }
@@ -93,7 +95,7 @@ void compar::construire() {
     lbeq_[size_t(i)] = e;
     auto* b = new QFrame(this);
     b->setObjectName(QStringLiteral("pc%1").arg(i));
-    fondcompar(b, i == 0 ? rougecompar : bleucompar);
+    fondcompar(b, rougebarrecompar);
     pc_[size_t(i)] = b;
   }
   label1_ = new QLabel(this);
@@ -264,6 +266,7 @@ void compar::construirepanneau() {
   g2_->setColWidth(1, 4800);
   g2_->setColWidth(2, 500);
   g2_->setColWidth(3, 4800);
+  g2_->SetText(2, 0, QStringLiteral(" "));  // no letter over the day numbers
   g2_->setCol(-1);
   g2_->setRow(-1);
   g2_->setLock(true);
@@ -398,7 +401,8 @@ void compar::charger() {
   for (int i = 0; i < 2; ++i) {
     chargericone(2, btz_[size_t(i)], QStringLiteral("h_arrow.cur"));
     chargericone(2, ime_[size_t(i)], QStringLiteral("h_arrow.cur"));
-    chargericone(0, ime_[size_t(i)], QStringLiteral("fleche.ico"));
+    ime_[size_t(i)]->setScaledContents(true);
+    chargericone(0, ime_[size_t(i)], QStringLiteral("balle.gif"));
   }
   chargericone(2, btl_, QStringLiteral("h_arrow.cur"));
   lireparametres(3);
@@ -884,8 +888,8 @@ void compar::disposer() {
   const int largeur = std::max(40, w - gauchebarre - cadbt_->width() - 20);
   const int hautbarres = std::max(300, h - 110);
   lbeq_[0]->setGeometry(gauchebarre, hautbarres - 22, largeur, 18);
-  pc_[0]->setGeometry(gauchebarre, hautbarres, largeur, 16);
-  pc_[1]->setGeometry(gauchebarre, hautbarres + 22, largeur, 16);
+  pc_[0]->setGeometry(gauchebarre, hautbarres + 4, largeur, hautbarrecompar);
+  pc_[1]->setGeometry(gauchebarre, hautbarres + 26, largeur, hautbarrecompar);
   lbeq_[1]->setGeometry(gauchebarre, hautbarres + 42, largeur, 18);
   label1_->move(20, hautbarres + 8);
   for (int i = 0; i < 3; ++i) nb_[size_t(i)]->setGeometry(20 + 220 * i, hautbarres - 60, 170, 20);
