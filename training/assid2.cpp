@@ -130,8 +130,6 @@ void assid2::construire() {
     souspiege(QStringLiteral("\"bar_ButtonClick\" de assid2"), [this, n] { bar_ButtonClick(n); });
   });
   bar_->setGeometry(0, 0, 330, 30);
-  // The charts of attendance come with their own work.
-  boutons_[13]->setEnabled(false);
   for (int i = 0; i < 2; ++i) {
     cb_[size_t(i)] = new QComboBox(this);
     cb_[size_t(i)]->setObjectName(QStringLiteral("cb%1").arg(i));
@@ -551,6 +549,18 @@ void assid2::bar_ButtonClick(int bouton) {
     case 11:
       g.setFocus();
       configurergrille(&g, false);
+      break;
+    case 13:
+      if (vuecourante_ != 2) {
+        graphiq1();
+        break;
+      }
+      if (!g.IsBlockSelected() && g.MaxRows() > 40)
+        ui::msgbox(QStringLiteral("Vous avez beaucoup de données dans ce tableau.\r\n\r\nVous devriez plutot sélectionner "
+                                  "avec la souris une portion du tableau (40 lignes maximum)\r\n\r\nVoir l'aide fournie"),
+                   ui::style::OK | ui::style::Exclamation | ui::style::BoutonAide, QStringLiteral("Tests"),
+                   G().fichieraide, 108);
+      graphiq2();
       break;
     case 15: afficheraide(138); break;
     default: break;
