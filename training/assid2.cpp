@@ -226,6 +226,8 @@ void assid2::construiregrilles() {
     for (int c = 1; c <= g->MaxCols(); ++c)
       if (g->GetText(c, -1000).isEmpty()) g->SetText(c, -1000, QStringLiteral(" "));
     colonnesnombres(*g, 2 + d, 10 + d, 0);
+    // Wide enough for the long headings over the counts.
+    for (int c : {7, 9}) g->setColWidth(c + d, 1700);
     for (int c = 4 + d; c <= 10 + d; c += 2) colonnesnombres(*g, c, c, 2);
     g->setColWidth(1, 2600);
     g1_[size_t(i)] = g;
@@ -289,6 +291,10 @@ void assid2::construiregrilles() {
   gr_->setMaxRows(4);
   gr_->SetText(1, -999, QStringLiteral("Nb"));
   gr_->SetText(2, -999, QStringLiteral("%"));
+  // One heading over both columns, blank until a player is chosen.
+  gr_->SetText(1, -1000, QStringLiteral(" "));
+  gr_->SetText(2, -1000, QStringLiteral(" "));
+  gr_->AddCellSpan(1, -1000, 2, 1);
   const char* lignes[4] = {"Présences", "Absences", "Excusés", "Total"};
   for (int r = 1; r <= 4; ++r) gr_->SetText(0, r, QString::fromUtf8(lignes[r - 1]));
   gr_->setColWidth(0, 1300);

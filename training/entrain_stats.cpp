@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -171,7 +172,12 @@ void entrain::construirestats() {
                                QStringLiteral("Cumul des notes"), QStringLiteral("Moyenne des notes"),
                                QStringLiteral("Meilleure Performance"), QStringLiteral("Moins bonne performance")});
   colonnesnombresstats(*g3_[0], {4, 5});
-  const std::array<int, 7> largeurs0{500, 2600, 1300, 1400, 1500, 2400, 2400};
+  for (int c : {1, 3}) {
+    g3_[0]->setCol(c);
+    g3_[0]->setRow(-1);
+    g3_[0]->setTypeHAlign(alignement::centre);
+  }
+  const std::array<int, 7> largeurs0{500, 2600, 1700, 1700, 1900, 2600, 2600};
   for (int c = 1; c <= 7; ++c) g3_[0]->setColWidth(c, largeurs0[size_t(c - 1)]);
   for (int c : {6, 7}) {
     g3_[0]->setCol(c);
@@ -188,6 +194,12 @@ void entrain::construirestats() {
                                QStringLiteral("Nombre"), QStringLiteral("Notes"), QStringLiteral("Moyenne"),
                                QStringLiteral("Perfs")});
   colonnesnombresstats(*g3_[2], {5, 6});
+  g3_[1]->setCol(3);
+  g3_[1]->setRow(-1);
+  g3_[1]->setTypeHAlign(alignement::centre);
+  g3_[2]->setCol(4);
+  g3_[2]->setRow(-1);
+  g3_[2]->setTypeHAlign(alignement::centre);
   const std::array<int, 7> largeurs2{2800, 2400, 1600, 1000, 1200, 1200, 2000};
   for (int c = 1; c <= 7; ++c) g3_[2]->setColWidth(c, largeurs2[size_t(c - 1)]);
 
@@ -233,6 +245,17 @@ void entrain::construirestats() {
       else listeparj(1);
     });
   });
+  // A right click pops up the menu whose number the options give (1 to 5).
+  const auto menu = [this] {
+    bool ok = false;
+    const int n = tx_->text().trimmed().toInt(&ok);
+    if (QMenu* m = a_[size_t(ok && n >= 1 && n <= 5 ? n : 1)]) m->popup(QCursor::pos());
+  };
+  cad_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(cad_, &QWidget::customContextMenuRequested, this, menu);
+  for (Grille* g : g3_) connect(g, &Grille::RightClick, this, [menu](int, int, int row, int, int) {
+    if (row > 0) menu();
+  });
   zonetexture(cad_, zonestatsentrainstats);
   cad_->setVisible(false);
 }
@@ -271,7 +294,6 @@ void entrain::m4_Click(int index) {
   QString c = dossiercategorie_;
   if (c.endsWith(QLatin1Char('~'))) c.chop(1);
   lbop_[1]->setText(QStringLiteral("Catégorie ") + c);
-  lbop_[1]->adjustSize();
   for (int i = 0; i < 2; ++i) {
     opchks_[size_t(i)]->setEnabled(true);
     lbop_[size_t(i)]->setEnabled(true);
