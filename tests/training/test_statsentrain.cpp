@@ -246,6 +246,19 @@ TEST_F(StatsEntrain, UnTestSaSyntheseEtSesGraphiques) {
   // Shown again, the synthesis counts every mark once.
   w->bar2_ButtonClick(3);
   EXPECT_EQ(chiffres(1), QStringList({"2", "26,00", "13,00"}));
+
+  // No base and only marks of 0: a scale of 0 to 1, never 0 to 0.
+  d.ecrire("commun/tests/FC&~/U17~/S3.TST", seancestats(3, "Course", {"ZERO:P::0"}));
+  d.ecrire("commun/tests/FC&~/U17~/S4.TST", seancestats(3, "Course", {"ZERO:P::0"}));
+  w->g2()->SetText(3, 3, 0.0);
+  w->Chkch()->click();
+  ASSERT_EQ(g->MaxRows(), 5);
+  ASSERT_EQ(g->GetText(1, 5).trimmed(), "ZERO");
+  g->SetActiveCell(1, 5);
+  w->bar2_ButtonClick(14);
+  EXPECT_EQ(m.nombrePoints(), 2);
+  EXPECT_DOUBLE_EQ(m.maxY(), 1);
+  EXPECT_EQ(m.intervallesY(), 1);
 }
 
 TEST_F(StatsEntrain, TouteLaStatistiqueLaisseLaSeanceEtLesFichiers) {
