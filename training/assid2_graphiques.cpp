@@ -5,31 +5,14 @@
 #include <QLocale>
 
 #include "core/globales.h"
-#include "gridservices/graphi2.h"
-#include "gridservices/remisegraphique.h"
-#include "platform/graphique/graphique.h"
 #include "platform/graphique/modelegraphique.h"
 #include "platform/grille/grille.h"
 #include "training/assid2.h"
+#include "training/graphiquesentrainement.h"
 
 namespace {
 
 constexpr int totauxgraphiquesassid2 = -998;  // the totals row of views 0 and 1
-
-ModeleGraphique& graphiqueassid2(int n) {
-  dimensionnergraph(n, 2);
-  G().paramgraph = {0, 0, 0, 0, 0, 0};
-  ModeleGraphique& m = graphi2::fenetre()->graph1()->modele();
-  m.reinitialiser(graphique::Donnees::tout);
-  return m;
-}
-
-void montrergraphiqueassid2() {
-  graphi2* f = graphi2::fenetre();
-  f->graph1()->dessiner();
-  f->show();
-  f->raise();
-}
 
 // A count as the cell shows it ("12", "12,00" in French).
 double nombreassid2(const QString& t) {
@@ -53,7 +36,7 @@ void assid2::graphiq1() {
   const std::array<QString, 3> legendes{QStringLiteral("Présences  (") + l.toString(v[0]) + QLatin1Char(')'),
                                         QStringLiteral("Absences  (") + l.toString(v[1]) + QLatin1Char(')'),
                                         QStringLiteral("Absences\nexcusées  (") + l.toString(v[2]) + QLatin1Char(')')};
-  ModeleGraphique& m = graphiqueassid2(5);
+  ModeleGraphique& m = graphiquesentrainement::preparer(5);
   Globales& gl = G();
   m.fixerType(graphique::type::camembertrelief);
   m.fixerStyle(4);
@@ -78,7 +61,7 @@ void assid2::graphiq1() {
   if (vuecourante_ == 1) pied += QStringLiteral(" joueurs");
   else pied += totaux ? QStringLiteral(" (Présences + Absences + Absences excusées)") : QStringLiteral(" séance(s) d'entraînement(s)");
   m.fixerTitreBas(pied);
-  montrergraphiqueassid2();
+  graphiquesentrainement::montrer();
 }
 
 void assid2::graphiq2() {
@@ -90,7 +73,7 @@ void assid2::graphiq2() {
     derniere = g.SelBlockRow2();
   }
   const int n = std::max(0, derniere - premiere + 1);
-  ModeleGraphique& m = graphiqueassid2(g.MaxRows());
+  ModeleGraphique& m = graphiquesentrainement::preparer(g.MaxRows());
   Globales& gl = G();
   int absences = 0;
   m.fixerType(graphique::type::lignes);
@@ -117,5 +100,5 @@ void assid2::graphiq2() {
   if (absences > 0) pied += QStringLiteral(" dont ") + QString::number(n - absences) + QStringLiteral(" réalisés.");
   pied += QStringLiteral("  (A = Absent, E = Absent excusé)");
   m.fixerTitreBas(pied);
-  montrergraphiqueassid2();
+  graphiquesentrainement::montrer();
 }

@@ -24,10 +24,7 @@
 #include "core/piege.h"
 #include "core/textes.h"
 #include "core/twips.h"
-#include "gridservices/graphi2.h"
 #include "gridservices/grilles.h"
-#include "gridservices/remisegraphique.h"
-#include "platform/graphique/graphique.h"
 #include "platform/graphique/modelegraphique.h"
 #include "platform/grille/couleurs.h"
 #include "platform/grille/formatcellule.h"
@@ -36,6 +33,7 @@
 #include "platform/ui/dialogues.h"
 #include "training/cellulesgrille.h"
 #include "training/entrain.h"
+#include "training/graphiquesentrainement.h"
 #include "training/reglesseance.h"
 #include "training/statsseances.h"
 
@@ -120,24 +118,6 @@ void signalercoupes(const QVector<parcoursseances::Seance>& seances) {
                      QStringLiteral(" enregistrements entiers ont été lus, la fin du fichier (") +
                      QString::number(s.reste) + QStringLiteral(" octets) n'a pas été lue."),
                  ui::style::Exclamation, titrestatsentrain);
-}
-
-// The generic chart window's chart, its tables dimensioned for n points and
-// left at 0 so that its own loader draws nothing.
-ModeleGraphique& graphiquestats(int n, int colonnes) {
-  dimensionnergraph(n, colonnes);
-  G().paramgraph = {0, 0, 0, 0, 0, 0};
-  graphi2* f = graphi2::fenetre();
-  ModeleGraphique& m = f->graph1()->modele();
-  m.reinitialiser(graphique::Donnees::tout);
-  return m;
-}
-
-void montrergraphiquestats() {
-  graphi2* f = graphi2::fenetre();
-  f->graph1()->dessiner();
-  f->show();
-  f->raise();
 }
 
 }  // namespace
@@ -698,7 +678,7 @@ void entrain::graph2() {
     return;
   }
   const double plushaute = *std::max_element(notes.begin(), notes.end());
-  ModeleGraphique& m = graphiquestats(n, 2);
+  ModeleGraphique& m = graphiquesentrainement::preparer(n);
   Globales& gl = G();
   m.fixerTitre(QStringLiteral("Test n° ") + QString::number(t) + QStringLiteral("  (") + formatnompropre(joueur) +
                QLatin1Char(')'));
@@ -732,7 +712,7 @@ void entrain::graph2() {
   m.fixerBornesY(0, haut, haut < 20 ? haut : 20);
   m.fixerFond(15);
   m.fixerTitreBas(nom);
-  montrergraphiquestats();
+  graphiquesentrainement::montrer();
 }
 
 void entrain::graph3() {
@@ -748,7 +728,7 @@ void entrain::graph3() {
   }
   const int k = int(moyennes.size());
   if (k == 0) return;
-  ModeleGraphique& m = graphiquestats(k, 2);
+  ModeleGraphique& m = graphiquesentrainement::preparer(k);
   Globales& gl = G();
   m.fixerTitre(QStringLiteral("Test n° ") + QString::number(cbnum_->currentIndex() + 1) +
                QStringLiteral("  (Moyenne des notes)"));
@@ -769,7 +749,7 @@ void entrain::graph3() {
   m.fixerBornesY(0, plushaute > 0 ? plushaute : 1, 10);
   m.fixerFond(15);
   m.fixerTitreBas(QStringLiteral("Nombre de tests effectués"));
-  montrergraphiquestats();
+  graphiquesentrainement::montrer();
 }
 
 void entrain::graph4() {
@@ -780,7 +760,7 @@ void entrain::graph4() {
     if (!lignecachee(g, r)) nombres.push_back(g.GetText(3, r).trimmed().isEmpty() ? 0 : valeurstats(g, 3, r));
   const int n = int(nombres.size());
   if (n == 0) return;
-  ModeleGraphique& m = graphiquestats(n, 2);
+  ModeleGraphique& m = graphiquesentrainement::preparer(n);
   Globales& gl = G();
   m.fixerTitre(QStringLiteral("Tests effectués"));
   m.fixerType(graphique::type::barresrelief);
@@ -797,5 +777,5 @@ void entrain::graph4() {
   m.bornesYAutomatiques();
   m.fixerFond(15);
   m.fixerTitreBas(QStringLiteral("Numéro des tests effectués"));
-  montrergraphiquestats();
+  graphiquesentrainement::montrer();
 }

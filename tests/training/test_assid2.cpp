@@ -16,24 +16,13 @@
 #include "platform/graphique/graphique.h"
 #include "platform/graphique/modelegraphique.h"
 #include "platform/grille/grille.h"
+#include "seances_fixture.h"
 #include "support/repondeur.h"
 #include "training/assid2.h"
 #include "training/seance.h"
 
 namespace {
 
-QByteArray seanceassid2(const QStringList& joueurs) {
-  seance::Tableau t(6, int(joueurs.size()));
-  t.fixer(1, 0, "Noms");
-  t.fixer(4, 0, "1");
-  for (int i = 0; i < joueurs.size(); ++i) {
-    const QStringList p = joueurs[i].split(':');
-    t.fixer(1, i + 1, p.value(0));
-    t.fixer(2, i + 1, p.value(1));
-    t.fixer(4, i + 1, p.value(2));
-  }
-  return seance::ecrire(seance::enregistrements(t));
-}
 
 class FenetreAssid2 : public Appli {
  protected:
@@ -46,9 +35,9 @@ class FenetreAssid2 : public Appli {
     lireparametres(1);
     G().dossiercommun = d.chemin("commun");
     QDir().mkpath(d.chemin("commun/tests/FC&~/U15~"));
-    d.ecrire("commun/tests/FC&~/U15~/12-01-2026.TST", seanceassid2({"DUPONT:P:12", "MARTIN:A:"}));
-    d.ecrire("commun/tests/FC&~/U15~/09-02-2026.TST", seanceassid2({"dupont :E:", "MARTIN:P:8"}));
-    d.ecrire("commun/tests/FC&~/U15~/Libre.TST", seanceassid2({"ROUX::"}));
+    d.ecrire("commun/tests/FC&~/U15~/12-01-2026.TST", seanceuntest(1, "", {"DUPONT:P::12", "MARTIN:A::"}));
+    d.ecrire("commun/tests/FC&~/U15~/09-02-2026.TST", seanceuntest(1, "", {"dupont :E::", "MARTIN:P::8"}));
+    d.ecrire("commun/tests/FC&~/U15~/Libre.TST", seanceuntest(1, "", {"ROUX:::"}));
     // The club, its first category, all years and months, the view per player.
     lireparametres(4);
     for (int e : {41, 47, 49, 48}) G().enrpara[e] = Valeur::entier(0);
@@ -154,7 +143,7 @@ TEST_F(FenetreAssid2, CamembertsEtParcoursDesPresences) {
 
   // Over 40 sessions: the warning, then every point; rows 10 to 20 chosen: 11 points, no warning.
   for (int k = 1; k <= 40; ++k)
-    d.ecrire(QStringLiteral("commun/tests/FC&~/U15~/S%1.TST").arg(k, 2, 10, QChar('0')), seanceassid2({"DUPONT:P:10"}));
+    d.ecrire(QStringLiteral("commun/tests/FC&~/U15~/S%1.TST").arg(k, 2, 10, QChar('0')), seanceuntest(1, "", {"DUPONT:P::10"}));
   w->bar_ButtonClick(1);
   Grille* j = w->g1(2);
   ASSERT_EQ(j->MaxRows(), 42);

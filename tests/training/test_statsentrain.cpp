@@ -25,24 +25,13 @@
 #include "platform/graphique/graphique.h"
 #include "platform/graphique/modelegraphique.h"
 #include "platform/grille/grille.h"
+#include "seances_fixture.h"
 #include "support/repondeur.h"
 #include "training/entrain.h"
 #include "training/seance.h"
 
 namespace {
 
-// A session of one test: rows "NAME:presence:performance:mark".
-QByteArray seancestats(int test, const QString& nature, const QStringList& lignes) {
-  seance::Tableau t(6, int(lignes.size()));
-  t.fixer(1, 0, "Noms");
-  t.fixer(3, 0, nature);
-  t.fixer(4, 0, QString::number(test));
-  for (int i = 0; i < lignes.size(); ++i) {
-    const QStringList p = lignes[i].split(':');
-    for (int c = 0; c < 4; ++c) t.fixer(c == 0 ? 1 : c + 1, i + 1, p.value(c));
-  }
-  return seance::ecrire(seance::enregistrements(t));
-}
 
 class StatsEntrain : public Appli {
  protected:
@@ -58,13 +47,13 @@ class StatsEntrain : public Appli {
     for (const char* cat : {"U15~", "U17~"}) QDir().mkpath(d.chemin(QStringLiteral("commun/tests/FC&~/") + cat));
     // Test 2 for DUPONT: 12, 13, 14 (performances 12m50, 13m00, 13); MARTIN 11 then 14; ROUX once.
     d.ecrire("commun/tests/FC&~/U15~/01-09-2026.TST",
-             seancestats(2, "Saut", {"DUPONT:P:12m50:12", "MARTIN:P:11:11"}));
+             seanceuntest(2, "Saut", {"DUPONT:P:12m50:12", "MARTIN:P:11:11"}));
     d.ecrire("commun/tests/FC&~/U15~/08-09-2026.TST",
-             seancestats(2, "Saut", {"DUPONT:P:13m00:13", "MARTIN:P:14:14"}));
-    d.ecrire("commun/tests/FC&~/U15~/15-09-2026.TST", seancestats(2, "Saut", {"DUPONT:P:13:14", "ROUX:P:9:9"}));
+             seanceuntest(2, "Saut", {"DUPONT:P:13m00:13", "MARTIN:P:14:14"}));
+    d.ecrire("commun/tests/FC&~/U15~/15-09-2026.TST", seanceuntest(2, "Saut", {"DUPONT:P:13:14", "ROUX:P:9:9"}));
     // Test 3 in the other category, one name written three ways.
-    d.ecrire("commun/tests/FC&~/U17~/S1.TST", seancestats(3, "Course", {"DUPONT:P::12"}));
-    d.ecrire("commun/tests/FC&~/U17~/S2.TST", seancestats(3, "Course", {"dupont :P::14", "MARTIN:P::9"}));
+    d.ecrire("commun/tests/FC&~/U17~/S1.TST", seanceuntest(3, "Course", {"DUPONT:P::12"}));
+    d.ecrire("commun/tests/FC&~/U17~/S2.TST", seanceuntest(3, "Course", {"dupont :P::14", "MARTIN:P::9"}));
     // The club, U15, its first session, the current category as scope.
     lireparametres(4);
     for (int e : {41, 42, 43}) G().enrpara[e] = Valeur::entier(0);
@@ -248,8 +237,8 @@ TEST_F(StatsEntrain, UnTestSaSyntheseEtSesGraphiques) {
   EXPECT_EQ(chiffres(1), QStringList({"2", "26,00", "13,00"}));
 
   // No base and only marks of 0: a scale of 0 to 1, never 0 to 0.
-  d.ecrire("commun/tests/FC&~/U17~/S3.TST", seancestats(3, "Course", {"ZERO:P::0"}));
-  d.ecrire("commun/tests/FC&~/U17~/S4.TST", seancestats(3, "Course", {"ZERO:P::0"}));
+  d.ecrire("commun/tests/FC&~/U17~/S3.TST", seanceuntest(3, "Course", {"ZERO:P::0"}));
+  d.ecrire("commun/tests/FC&~/U17~/S4.TST", seanceuntest(3, "Course", {"ZERO:P::0"}));
   w->g2()->SetText(3, 3, 0.0);
   w->Chkch()->click();
   ASSERT_EQ(g->MaxRows(), 5);
@@ -296,7 +285,7 @@ TEST_F(StatsEntrain, TouteLaStatistiqueLaisseLaSeanceEtLesFichiers) {
   EXPECT_EQ(arbre(), avant);
 
   // A session cut in the middle of a record: its whole records, and the user told.
-  const QByteArray coupe = seancestats(2, "Saut", {"MARTIN:P:20:20", "LEROY:P:1:1"}).left(2 * 793 + 100);
+  const QByteArray coupe = seanceuntest(2, "Saut", {"MARTIN:P:20:20", "LEROY:P:1:1"}).left(2 * 793 + 100);
   d.ecrire("commun/tests/FC&~/U15~/Coupe.TST", coupe);
   {
     RepondeurScripte r;
