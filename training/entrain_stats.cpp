@@ -120,6 +120,17 @@ void signalercoupes(const QVector<parcoursseances::Seance>& seances) {
                  ui::style::Exclamation, titrestatsentrain);
 }
 
+// What the three training charts share: a light-blue title; the bars with
+// their plot area light grey in a dark grey surround, seen square on.
+void presentationstats(ModeleGraphique& m, bool barres) {
+  m.fixerSelecteur(graphique::element::titrehaut);
+  m.fixerCouleurSelection(9);
+  if (!barres) return;
+  m.fixerRotation(0);
+  m.fixerCage(7);
+  m.fixerPourtour(8);
+}
+
 }  // namespace
 
 void entrain::construirestats() {
@@ -712,6 +723,7 @@ void entrain::graph2() {
   m.fixerBornesY(0, haut, haut < 20 ? haut : 20);
   m.fixerFond(15);
   m.fixerTitreBas(nom);
+  presentationstats(m, false);
   graphiquesentrainement::montrer();
 }
 
@@ -749,6 +761,7 @@ void entrain::graph3() {
   m.fixerBornesY(0, plushaute > 0 ? plushaute : 1, 10);
   m.fixerFond(15);
   m.fixerTitreBas(QStringLiteral("Nombre de tests effectués"));
+  presentationstats(m, true);
   graphiquesentrainement::montrer();
 }
 
@@ -777,5 +790,6 @@ void entrain::graph4() {
   m.bornesYAutomatiques();
   m.fixerFond(15);
   m.fixerTitreBas(QStringLiteral("Numéro des tests effectués"));
+  presentationstats(m, true);
   graphiquesentrainement::montrer();
 }
