@@ -101,6 +101,8 @@ class Syntclub : public FenetreGrille<FenetreDialogue> {
   // syntclub_feuille.cpp
   void construirefeuille();
   void couleur(int genre, int col, int row);
+  // Columns 7-8 and 9-10 shown as "Classements" and "Buteurs" are ticked.
+  void masquerblocs();
   void entete();
   void bordureR();
   void clignoter();

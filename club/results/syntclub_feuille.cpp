@@ -92,6 +92,8 @@ void Syntclub::couleur(int genre, int col, int row) {
 void Syntclub::affich(int mode) {
   Grille& g = *g1_;
   g.setReDraw(false);
+  // After a size change the pass works on the sheet as built, then is resized again.
+  if (compteurtaille_ > 0 && QFile::exists(fichiertaille())) importergrillefichier(g, fichiertaille());
   if (mode < 2) {
     for (int r = 3; r <= g.MaxRows(); ++r) {
       g.setRowHeight(r, 350);
@@ -139,20 +141,25 @@ void Syntclub::affich(int mode) {
   }
   if (!feuille_.interrompue) {
     g.setMaxRows(feuille_.lignes);
-    for (int c : {7, 8}) {
-      g.setCol(c);
-      g.setColHidden(!chk_[0]->isChecked());
-    }
-    for (int c : {9, 10}) {
-      g.setCol(c);
-      g.setColHidden(!chk_[1]->isChecked());
-    }
+    masquerblocs();
   }
   bordureR();
   entete();
   g.setReDraw(true);
   setWindowTitle(QStringLiteral("Résultats des équipes du club"));
-  if (mode < 2) rafraichirsauvegarde();
+  rafraichirsauvegarde();
+}
+
+void Syntclub::masquerblocs() {
+  Grille& g = *g1_;
+  for (int c : {7, 8}) {
+    g.setCol(c);
+    g.setColHidden(!chk_[0]->isChecked());
+  }
+  for (int c : {9, 10}) {
+    g.setCol(c);
+    g.setColHidden(!chk_[1]->isChecked());
+  }
 }
 
 void Syntclub::entete() {

@@ -110,6 +110,10 @@ void Syntclub::reinitialiser() {
 }
 
 void Syntclub::changertaille(int gauche) {
+  {
+    const QSignalBlocker bloque(fr_);
+    fr_->setValue(gauche);
+  }
   if (compteurtaille_ == 0) exportergrillefichier(*g1_, fichiertaille());
   ++compteurtaille_;
   pol(gauche - 30);
@@ -120,6 +124,7 @@ void Syntclub::pol(int pourcent) {
   g.hide();
   g.setReDraw(false);
   importergrillefichier(g, fichiertaille());
+  masquerblocs();  // the boxes may have changed since the backup
   for (int c = 2; c <= g.MaxCols(); ++c) {
     const double l = g.ColWidth(c);
     g.setColWidth(c, l + pourcent * l / 100);
@@ -141,6 +146,7 @@ void Syntclub::pol(int pourcent) {
 void Syntclub::affichagedorigine() {
   if (QFile::exists(fichiertaille())) {
     importergrillefichier(*g1_, fichiertaille());
+    masquerblocs();
     QFile::remove(fichiertaille());
   }
   compteurtaille_ = 0;
