@@ -22,6 +22,12 @@ QString nomcasse(const QString& nom) { return formatnompropre(nom.trimmed().toUp
 
 QString datecasse(const QString& date) { return formatnompropre(date.trimmed()).trimmed(); }
 
+// A day made without dates still gets an item of its own, so that it can be shown.
+QString itemjour(const QString& date, int jour) {
+  const QString t = datecasse(date);
+  return t.isEmpty() ? texteordinal(jour, 0, QStringLiteral("journée")) : t;
+}
+
 }  // namespace
 
 QVector<LigneEquipe> equipesduclub(const QString& dossierdeschampionnats) {
@@ -33,7 +39,7 @@ QVector<LigneEquipe> equipesduclub(const QString& dossierdeschampionnats) {
     QStringList dates;
     for (int d = 1; d <= dernier; ++d) {
       const std::vector<JournRec> jour = lecturesprivees::journee(d, c.nbmatchs(), c.dossier);
-      dates << (jour.empty() ? QString() : datecasse(jour.front().datetexte));
+      dates << itemjour(jour.empty() ? QString() : jour.front().datetexte, d);
     }
     const std::vector<JournRec> derniere =
         dernier > 0 ? lecturesprivees::journee(dernier, c.nbmatchs(), c.dossier) : std::vector<JournRec>();
@@ -48,7 +54,7 @@ QVector<LigneEquipe> equipesduclub(const QString& dossierdeschampionnats) {
       for (const JournRec& m : derniere) {
         if (nomcompare(m.equipedom) != equipe && nomcompare(m.equipeext) != equipe) continue;
         // The list cell holds only one of its items.
-        const QString date = datecasse(m.datetexte);
+        const QString date = itemjour(m.datetexte, dernier);
         if (dates.contains(date)) l.date = date;
         break;
       }

@@ -23,7 +23,7 @@ struct LigneEquipe {
   QString championnat;  // the folder name without ".~6K"
   QString dossier;      // the championship folder
   int jour = 0;         // the day to show: the last played day, 0 when none
-  QStringList dates;    // item k - 1: the long date of day k's first match, in name case
+  QStringList dates;    // item k - 1: the long date of day k's first match, in name case ("3 ème journée" when blank)
   QString date;         // the item shown: the club team's match date on that day, when it is an item
 };
 

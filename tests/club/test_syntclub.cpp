@@ -108,21 +108,25 @@ TEST_F(SyntheseClub, LesEquipesDuClubDeChaqueChampionnatSansRienCreer) {
   EXPECT_EQ(G().numequipe, 2);
 }
 
+// Days made without dates: each day is listed by its number.
 TEST_F(SyntheseClub, UneEquipeExempteGardeSonEquipeEtSonChampionnatSansDate) {
   Championnat impair({"LYON", "NANTES", "SEDAN"});
   impair.journee(1, {{"NANTES", "SEDAN", "1", "0"}});
   impair.equipe("LYON").equipeclub = 1;
+  impair.equipe("NANTES").equipeclub = 1;
   QDir().mkpath(d.chemin("Impair.~6K"));
   impair.ecrire(d.chemin("Impair.~6K"));
-  for (const sc::LigneEquipe& l : sc::equipesduclub(d.racine())) {
-    if (l.championnat != "Impair") continue;
-    EXPECT_EQ(l.equipe, "Lyon");
-    EXPECT_EQ(l.jour, 1);
-    EXPECT_TRUE(l.date.isEmpty());
-    EXPECT_FALSE(l.coche);
-    return;
-  }
-  FAIL() << "no row for Impair";
+  QVector<sc::LigneEquipe> lignes;
+  for (const sc::LigneEquipe& l : sc::equipesduclub(d.racine()))
+    if (l.championnat == "Impair") lignes << l;
+  ASSERT_EQ(lignes.size(), 2);
+  EXPECT_EQ(lignes[0].equipe, "Lyon");
+  EXPECT_EQ(lignes[0].jour, 1);
+  EXPECT_TRUE(lignes[0].date.isEmpty());
+  EXPECT_FALSE(lignes[0].coche);
+  EXPECT_EQ(lignes[1].dates, QStringList{"1ère journée"});
+  EXPECT_EQ(lignes[1].date, "1ère journée");
+  EXPECT_TRUE(lignes[1].coche);
 }
 
 TEST_F(SyntheseClub, TitresEtButeurs) {
