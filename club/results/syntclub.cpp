@@ -99,13 +99,12 @@ void Syntclub::construire() {
   plm_[2]->setMinimumWidth(70);
   bar_->addWidget(plm_[2]);
   bar_->addSeparator();
-  bar_->addWidget(plm_[0]);
-  plm_[0]->hide();
+  actualiser_ = bar_->addWidget(plm_[0]);
+  actualiser_->setVisible(false);
   pgbar_ = new QProgressBar(bar_);
   pgbar_->setObjectName(QStringLiteral("pgbar"));
   pgbar_->setMaximumWidth(160);
-  pgbar_->hide();
-  bar_->addWidget(pgbar_);
+  bar_->addWidget(pgbar_)->setVisible(false);
   minu_ = new QTimer(this);
   minu_->setObjectName(QStringLiteral("minu"));
   minu_->setInterval(500);

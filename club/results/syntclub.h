@@ -123,6 +123,7 @@ class Syntclub : public FenetreGrille<FenetreDialogue> {
   std::array<BoutonImage*, 2> lbchk_{};
   std::array<BoutonImage*, 3> plm_{};
   QProgressBar* pgbar_ = nullptr;
+  QAction* actualiser_ = nullptr;  // plm(0) on the toolbar
   Grille* g1_ = nullptr;
 
   QFrame* cado_ = nullptr;
@@ -136,6 +137,7 @@ class Syntclub : public FenetreGrille<FenetreDialogue> {
   syntheseclub::Reglages reglages_;
   QVector<syntheseclub::LigneEquipe> equipes_;  // as gathered: each championship's folder
   syntheseclub::Feuille feuille_;
+  QVector<int> titres_;     // the rows of the merged titles
   int compteurtaille_ = 0;  // size changes since the opening or "Affichage d'origine"
   int lignedeplacee_ = 0;   // the row moved with the right button, 0 none
   bool echap_ = false;      // Esc closes as the close box does

@@ -116,12 +116,14 @@ void Syntclub::affich(int mode) {
   }
   reglages_.options = {chk_[0]->isChecked(), chk_[1]->isChecked(), chk_[2]->isChecked(), chk_[3]->isChecked()};
   feuille_ = sc::composer(lignes, equipes_, reglages_.options, rangs);
+  titres_.clear();
   g.setMaxRows(std::max(lignesdepart, feuille_.lignes));
   for (const sc::Titre& t : feuille_.titres) {
     couleur(0, 3, t.ligne);
     g.SetText(3, t.ligne, t.texte);
     int ac = 0, ar = 0, nc = 0, nr = 0;
     if (!g.GetCellSpan(3, t.ligne, ac, ar, nc, nr)) titrefusionne(g, 3, t.ligne, 4);
+    titres_.push_back(t.ligne);
     g.setRowHeight(t.ligne, g.MaxTextRowHeight(t.ligne) + 20);
   }
   for (const sc::Rencontre& m : feuille_.rencontres) {
@@ -202,10 +204,12 @@ void Syntclub::bordureR() {
     g.SetCellBorder(b[0], 2, b[1], 2, bordure::bas, c, bordure::pleine);
   }
   g.SetCellBorder(7, 2, 7, fin, bordure::gauche, c, bordure::pleine);
+  // A merged title draws the sides of its first cell: the block's right side goes on it too.
+  for (int ligne : titres_) g.SetCellBorder(3, ligne, 3, ligne, bordure::droite, c, bordure::pleine);
 }
 
 void Syntclub::demanderclassement(bool montrer) {
-  plm_[0]->setVisible(montrer);
+  actualiser_->setVisible(montrer);  // a toolbar shows its widgets through their actions
   if (montrer) {
     minu_->start();
   } else {

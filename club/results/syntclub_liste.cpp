@@ -54,7 +54,7 @@ void Syntclub::construireliste() {
   g.setScrollBars(2);
   g.setRowHeight(0, 570);
   const std::array<int, 5> largeurs{420, 2700, 2745, 600, 2370};
-  const std::array<const char*, 5> entetes{"", "Equipes", "Championnats", "Nb Journ",
+  const std::array<const char*, 5> entetes{" ", "Equipes", "Championnats", "Nb Journ",
                                            "Dernière journée jouée\n(Journée à afficher)"};
   double total = 0;
   for (int c = 1; c <= 5; ++c) {
@@ -63,7 +63,7 @@ void Syntclub::construireliste() {
     total += largeurs[size_t(c - 1)];
   }
   g.setRow(0);
-  g.setCol(5);
+  g.setCol(-1);
   g.setTypeEditMultiLine(true);
   g.setWidth(total + 300);
   g.setRow(-1);

@@ -302,17 +302,18 @@ TEST_F(FenetreSyntclub, AppliquerActualiserPuisFermerEnDeuxTemps) {
   EXPECT_EQ(g1->GetText(6, 11), "Cannes b");
   EXPECT_EQ(g1->MaxRows(), 13);
   EXPECT_TRUE(g1->GetText(8, 6).isEmpty());
+  EXPECT_FALSE(w->plm(0)->isVisibleTo(w));  // no ranks asked for
 
   // Ranks wanted: the request blinks until it is used.
   cocher(w->chk(0));
   EXPECT_EQ(element(1), 1);
-  ASSERT_TRUE(w->plm(0)->isVisibleTo(w));
+  QTRY_VERIFY(w->plm(0)->isVisibleTo(w));  // the toolbar lays it out
   QTRY_COMPARE(w->plm(0)->property("fond").toUInt(), 0x80FFFFu);
   QTRY_COMPARE(w->plm(0)->property("fond").toUInt(), 0xFFFF00u);
   QTest::mouseClick(w->plm(0), Qt::LeftButton);
   EXPECT_EQ(g1->GetText(8, 6), "1er ");
   EXPECT_EQ(g1->GetText(8, 10), "4 ème ");
-  EXPECT_FALSE(w->plm(0)->isVisibleTo(w));
+  QTRY_VERIFY(!w->plm(0)->isVisibleTo(w));
   EXPECT_FALSE(w->minu()->isActive());
   EXPECT_EQ(championnats(), avant);
 
