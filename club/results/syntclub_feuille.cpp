@@ -243,7 +243,9 @@ void Syntclub::bar_ButtonClick(int bouton) {
       g.champimpr = QStringLiteral("Résultats de la dernière journée");
       g.soustitreimpr.clear();
       imprimergrille(g1_, [](QWidget* imprit) {
-        if (auto* c = imprit->findChild<QCheckBox*>(QStringLiteral("bord"))) c->setChecked(false);
+        // The sheet shows neither heads nor grid lines: the print neither.
+        for (const char* nom : {"bord", "grille", "teteH", "teteG"})
+          if (auto* c = imprit->findChild<QCheckBox*>(QString::fromLatin1(nom))) c->setChecked(false);
         if (auto* c = imprit->findChild<QCheckBox*>(QStringLiteral("lv"))) c->setChecked(true);
       });
       break;

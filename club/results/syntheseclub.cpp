@@ -69,7 +69,8 @@ QString ordinaljournee(int jour) { return texteordinal(jour, 0, QString()).trimm
 
 QString titre(const QString& championnat, const QString& datetexte, int jour, const Options& o) {
   QString t = formatnompropre(championnat.trimmed());
-  if (o.date) t += QLatin1Char('\n') + datecasse(datetexte);
+  const QString date = datecasse(datetexte);
+  if (o.date && !date.isEmpty()) t += QLatin1Char('\n') + date;
   if (o.numero) t += QStringLiteral("  (") + ordinaljournee(jour) + QLatin1Char(')');
   return t.trimmed();
 }

@@ -150,6 +150,9 @@ TEST_F(SyntheseClub, TitresEtButeurs) {
     o.numero = c.numero;
     EXPECT_EQ(sc::titre("LIGUE", "SAMEDI 7 SEPTEMBRE 2002 ", c.jour, o), c.attendu);
   }
+  sc::Options deux;
+  deux.numero = true;
+  EXPECT_EQ(sc::titre("LIGUE", "", 2, deux), "Ligue  (2 ème)");  // a day without date keeps one line
   EXPECT_EQ(sc::textebuteurs({"MARTIN", "DURAND", "", ""}, {12, 80, 0, 0}), "Martin (12°) Durand (80°)");
   // A scorer at minute 0 adds nothing but its blank.
   EXPECT_EQ(sc::textebuteurs({"MARTIN", "DUPONT", "DURAND"}, {12, 0, 80}), "Martin (12°)  Durand (80°)");
