@@ -182,17 +182,7 @@ void Syntclub::entete() {
     g.setBackColor(reglages_.styles[7].couleur);
   }
   g.setBlockMode(false);
-  const sc::Style& s = reglages_.styles[1];
-  for (int c = 1; c <= g.MaxCols(); ++c) {
-    g.setCol(c);
-    g.setRow(2);
-    g.setForeColor(s.couleur);
-    g.setFontName(s.police);
-    g.setFontSize(s.taille);
-    g.setFontBold(s.gras);
-    g.setFontItalic(s.italique);
-    g.setFontUnderline(s.souligne);
-  }
+  couleur(1, -1, 2);
 }
 
 void Syntclub::bordureR() {
