@@ -306,6 +306,13 @@ TEST_F(FenetreSyntclub, AppliquerActualiserPuisFermerEnDeuxTemps) {
   EXPECT_EQ(g1->MaxRows(), 13);
   EXPECT_TRUE(g1->GetText(8, 6).isEmpty());
   EXPECT_FALSE(w->plm(0)->isVisibleTo(w));  // no ranks asked for
+  // The heads in the style of kind 1 (Times 14 bold, RGB(128, 0, 0)) over the background of kind 7.
+  g1->setCol(10);
+  g1->setRow(2);
+  EXPECT_EQ(g1->FontName(), "Times");
+  EXPECT_EQ(g1->FontSize(), 14);
+  EXPECT_EQ(g1->ForeColor(), 0x000080u);
+  EXPECT_EQ(g1->BackColor(), 0xE2F1F1u);
 
   // Ranks wanted: the request blinks until it is used.
   cocher(w->chk(0));
