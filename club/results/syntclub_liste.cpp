@@ -109,11 +109,12 @@ void Syntclub::initf() {
   attente* a = afficherattente();
   Grille& g = *g2_;
   g.setReDraw(false);
-  equipes_ = syntheseclub::equipesduclub(balayage::dossierdeschampionnats());
+  equipes_ = syntheseclub::equipesduclub(balayage::dossierdeschampionnats(), [a](const QString& nom) {
+    if (a) a->ecrire(QStringLiteral("Traitement de ") + nom, 10);
+  });
   g.setMaxRows(int(equipes_.size()));
   for (int r = 1; r <= int(equipes_.size()); ++r) {
     const syntheseclub::LigneEquipe& l = equipes_[r - 1];
-    if (a) a->setWindowTitle(QStringLiteral("Traitement de ") + l.championnat);
     g.setCol(5);
     g.setRow(r);
     g.setTypeComboBoxList(l.dates.join(QLatin1Char('\t')));

@@ -30,9 +30,11 @@ QString itemjour(const QString& date, int jour) {
 
 }  // namespace
 
-QVector<LigneEquipe> equipesduclub(const QString& dossierdeschampionnats) {
+QVector<LigneEquipe> equipesduclub(const QString& dossierdeschampionnats,
+                                   const std::function<void(const QString&)>& avancement) {
   QVector<LigneEquipe> r;
   for (const balayage::Championnat& c : balayage::championnats(dossierdeschampionnats)) {
+    if (avancement) avancement(c.nom);
     const QVector<int> club = balayage::equipesclub(c);
     if (club.isEmpty()) continue;
     const int dernier = balayage::dernierejournee(c);

@@ -11,6 +11,7 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "core/pararec.h"
 
@@ -29,7 +30,9 @@ struct LigneEquipe {
 
 // One row per club team (equipeclub = 1), folders in name order, then records.
 // A team exempt on its last played day keeps its team and championship, and no date.
-QVector<LigneEquipe> equipesduclub(const QString& dossierdeschampionnats);
+// `avancement` is told the name of each championship before it is read.
+QVector<LigneEquipe> equipesduclub(const QString& dossierdeschampionnats,
+                                   const std::function<void(const QString&)>& avancement = {});
 
 // --- The results sheet.
 struct Demande {

@@ -63,9 +63,9 @@ class SyntheseClub : public fixtures::TestChampionnat {
         .date(2, "SAMEDI 14 SEPTEMBRE 2002")
         .date(3, "samedi 21 septembre 2002");
     district.equipe("NICE").equipeclub = 1;
-    district.ligne("NICE", 2, 1, {"MARTIN", 12})
-        .ligne("NICE", 2, 2, {"DUPONT", 0})
-        .ligne("NICE", 2, 3, {"DURAND", 80});
+    district.ligne("NICE", 2, 1, {"MARTIN", 12, 0, "", ""})
+        .ligne("NICE", 2, 2, {"DUPONT", 0, 0, "", ""})
+        .ligne("NICE", 2, 3, {"DURAND", 80, 0, "", ""});
     Championnat ligue({"CANNES", "GRASSE", "CANNES B", "ANTIBES"});
     ligue.journee(1, {{"CANNES", "GRASSE", "0", "1"}, {"CANNES B", "ANTIBES", "0", "2"}})
         .journee(2, {{"ANTIBES", "CANNES", "3", "0"}, {"GRASSE", "CANNES B", "1", "0"}})
