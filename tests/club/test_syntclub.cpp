@@ -288,6 +288,7 @@ class FenetreSyntclub : public SyntheseClub {
 
 TEST_F(FenetreSyntclub, AppliquerActualiserPuisFermerEnDeuxTemps) {
   const QByteArray avant = championnats();
+  const QString classem = fichier(numero::classem).chemin(), journee = fichier(numero::journee).chemin();
   Syntclub* w = ouvrir();
   Grille* g2 = w->g2();
   ASSERT_EQ(g2->MaxRows(), 3);
@@ -363,8 +364,8 @@ TEST_F(FenetreSyntclub, AppliquerActualiserPuisFermerEnDeuxTemps) {
   EXPECT_EQ(g.journee, 3);
   EXPECT_EQ(g.nomequipe, "LENS");
   EXPECT_EQ(g.numequipe, 2);
-  EXPECT_TRUE(fichier(numero::classem).chemin().contains("District.~6K"));
-  EXPECT_TRUE(fichier(numero::journee).chemin().isEmpty() || fichier(numero::journee).chemin().contains("District.~6K"));
+  EXPECT_EQ(fichier(numero::classem).chemin(), classem);
+  EXPECT_EQ(fichier(numero::journee).chemin(), journee);
 }
 
 TEST_F(FenetreSyntclub, ListeCochesJoursEtLignesDeplacees) {
