@@ -288,7 +288,8 @@ class FenetreSyntclub : public SyntheseClub {
 
 TEST_F(FenetreSyntclub, AppliquerActualiserPuisFermerEnDeuxTemps) {
   const QByteArray avant = championnats();
-  const QString classem = fichier(numero::classem).chemin(), journee = fichier(numero::journee).chemin();
+  const QString classem = fichier(numero::classem).chemin(), journee = fichier(numero::journee).chemin(),
+                buts = fichier(numero::buts).chemin();
   Syntclub* w = ouvrir();
   Grille* g2 = w->g2();
   ASSERT_EQ(g2->MaxRows(), 3);
@@ -366,6 +367,7 @@ TEST_F(FenetreSyntclub, AppliquerActualiserPuisFermerEnDeuxTemps) {
   EXPECT_EQ(g.numequipe, 2);
   EXPECT_EQ(fichier(numero::classem).chemin(), classem);
   EXPECT_EQ(fichier(numero::journee).chemin(), journee);
+  EXPECT_EQ(fichier(numero::buts).chemin(), buts);
 }
 
 TEST_F(FenetreSyntclub, ListeCochesJoursEtLignesDeplacees) {
