@@ -1,12 +1,13 @@
 #include "club/inscription.h"
 
 #include "club/othermatches/amical.h"
+#include "club/results/syntclub.h"
 #include "club/statistics/resuclub.h"
 #include "core/fenetres.h"
 
 void inscrireclub() {
   fenetres::inscrire(QStringLiteral("amical"), [] { return new amical; });
+  fenetres::inscrire(QStringLiteral("Syntclub"), [] { return new Syntclub; });
   fenetres::inscrire(QStringLiteral("resuclub"), [] { return new resuclub; });
-  fenetres::inscrireprovisoires({{"Syntclub", "Résultats du club"},
-                                 {"leclub", "Le Club"}});
+  fenetres::inscrireprovisoires({{"leclub", "Le Club"}});
 }

@@ -110,6 +110,7 @@ inline constexpr std::array table = {
   Ecran{"listdiv", -1, "", zones(92, 93, 94, 95, 159)},
   // club
   Ecran{"amical", 21, "*", zones(5, 6, 7)},
+  Ecran{"Syntclub", -1, "", zones(136, 137)},
   Ecran{"resuclub", -1, "", zones(119)},
   // clubadmin
   Ecran{"cotis", -1, "", zones(40, 41, 31, 32)},
