@@ -119,6 +119,7 @@ inline constexpr std::array table = {
   // welcome
   Ecran{"Entree", -1, "", zones(48, 49, 50)},
   Ecran{"Apropos", -1, "", zones(8, 9)},
+  Ecran{"sesam", -1, "", zones(120)},
 };
 // clang-format on
 
