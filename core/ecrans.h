@@ -120,6 +120,7 @@ inline constexpr std::array table = {
   Ecran{"Entree", -1, "", zones(48, 49, 50)},
   Ecran{"Apropos", -1, "", zones(8, 9)},
   Ecran{"sesam", -1, "", zones(120)},
+  Ecran{"infosys", -1, "", zones(76)},
 };
 // clang-format on
 

@@ -3,13 +3,14 @@
 #include "core/fenetres.h"
 #include "welcome/apropos.h"
 #include "welcome/entree.h"
+#include "welcome/infosys.h"
 #include "welcome/sesam.h"
 
 void inscrireaccueil() {
   fenetres::inscrire(QStringLiteral("Entree"), [] { return new Entree; });
   fenetres::inscrire(QStringLiteral("Apropos"), [] { return new Apropos; });
   fenetres::inscrire(QStringLiteral("sesam"), [] { return new sesam; });
+  fenetres::inscrire(QStringLiteral("infosys"), [] { return new infosys; });
   fenetres::inscrireprovisoires({{"paraclub", "Paramètres"},
-                                 {"webb", "Internet"},
-                                 {"infosys", "Vérification du système"}});
+                                 {"webb", "Internet"}});
 }
