@@ -121,6 +121,7 @@ inline constexpr std::array table = {
   Ecran{"Apropos", -1, "", zones(8, 9)},
   Ecran{"sesam", -1, "", zones(120)},
   Ecran{"infosys", -1, "", zones(76)},
+  Ecran{"webb", -1, "", zones(74, 135)},
 };
 // clang-format on
 

@@ -5,12 +5,13 @@
 #include "welcome/entree.h"
 #include "welcome/infosys.h"
 #include "welcome/sesam.h"
+#include "welcome/webb.h"
 
 void inscrireaccueil() {
   fenetres::inscrire(QStringLiteral("Entree"), [] { return new Entree; });
   fenetres::inscrire(QStringLiteral("Apropos"), [] { return new Apropos; });
   fenetres::inscrire(QStringLiteral("sesam"), [] { return new sesam; });
   fenetres::inscrire(QStringLiteral("infosys"), [] { return new infosys; });
-  fenetres::inscrireprovisoires({{"paraclub", "Paramètres"},
-                                 {"webb", "Internet"}});
+  fenetres::inscrire(QStringLiteral("webb"), [] { return new webb; });
+  fenetres::inscrireprovisoires({{"paraclub", "Paramètres"}});
 }

@@ -81,7 +81,7 @@ TEST_F(Fenetres, FermerFenetresGardeLeChoixLeChampionnatEtLesTextures) {
 }
 
 TEST_F(Fenetres, LesFenetresAVenirSontDesRemplacantsEnFrancais) {
-  for (const char* n : {"webb", "paraclub"}) {
+  for (const char* n : {"paraclub"}) {
     QWidget* w = fenetres::charger(n);
     ASSERT_NE(w, nullptr) << n;
     const auto textes = w->findChildren<QLabel*>();
