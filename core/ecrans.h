@@ -122,6 +122,7 @@ inline constexpr std::array table = {
   Ecran{"sesam", -1, "", zones(120)},
   Ecran{"infosys", -1, "", zones(76)},
   Ecran{"webb", -1, "", zones(74, 135)},
+  Ecran{"paraclub", -1, "", zones(106, 107, 108, 109)},
 };
 // clang-format on
 

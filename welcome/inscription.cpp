@@ -4,6 +4,7 @@
 #include "welcome/apropos.h"
 #include "welcome/entree.h"
 #include "welcome/infosys.h"
+#include "welcome/paraclub.h"
 #include "welcome/sesam.h"
 #include "welcome/webb.h"
 
@@ -13,5 +14,5 @@ void inscrireaccueil() {
   fenetres::inscrire(QStringLiteral("sesam"), [] { return new sesam; });
   fenetres::inscrire(QStringLiteral("infosys"), [] { return new infosys; });
   fenetres::inscrire(QStringLiteral("webb"), [] { return new webb; });
-  fenetres::inscrireprovisoires({{"paraclub", "Paramètres"}});
+  fenetres::inscrire(QStringLiteral("paraclub"), [] { return new paraclub; });
 }
