@@ -26,9 +26,9 @@ QLabel* etiquetteinfosys(QWidget* parent, const QString& texte, const QRect& pla
 
 infosys::infosys() : FenetreDialogue(QStringLiteral("infosys")) {
   setWindowTitle(QStringLiteral("BRALO-II"));
-  setFixedSize(560, 380);
+  setFixedSize(640, 420);
   zonetexture(this, 76, 1);
-  auto* titre = etiquetteinfosys(this, QStringLiteral("Vérification de la configuration actuelle."), QRect(20, 12, 520, 24));
+  auto* titre = etiquetteinfosys(this, QStringLiteral("Vérification de la configuration actuelle."), QRect(20, 12, 600, 24));
   QFont gras = titre->font();
   gras.setBold(true);
   gras.setPointSize(gras.pointSize() + 2);
@@ -48,7 +48,7 @@ infosys::infosys() : FenetreDialogue(QStringLiteral("infosys")) {
   for (const Ligne& l : lignes) {
     auto* legende = etiquetteinfosys(this, QString::fromUtf8(l.legende), QRect(50, y, 200, 22));
     legende->setObjectName(l.resultat == 5 ? QStringLiteral("lbdeci") : QStringLiteral("lb"));
-    lbr_[size_t(l.resultat)] = etiquetteinfosys(this, QString(), QRect(255, y, 290, 22));
+    lbr_[size_t(l.resultat)] = etiquetteinfosys(this, QString(), QRect(255, y, 375, 22));
     lbr_[size_t(l.resultat)]->setObjectName(QStringLiteral("lbr%1").arg(l.resultat));
     if (l.lampe >= 0) {
       auto* lampe = etiquetteinfosys(this, QString(), QRect(20, y + 3, 16, 16));
@@ -57,18 +57,18 @@ infosys::infosys() : FenetreDialogue(QStringLiteral("infosys")) {
     }
     y += 30;
   }
-  message_ = etiquetteinfosys(this, QString(), QRect(20, y + 6, 520, 56));
+  message_ = etiquetteinfosys(this, QString(), QRect(20, y + 6, 600, 90));
   message_->setObjectName(QStringLiteral("message"));
   message_->setWordWrap(true);
   message_->setFont(gras);
 
   const char* const legendes[] = {"&Actualiser", "&Propriétés d'affichage de Windows", "&Fermer", "&Informations"};
   const int largeurs[] = {110, 230, 80, 110};
-  int x = 10;
+  int x = 40;
   for (int i = 0; i < 4; ++i) {
     bt_[size_t(i)] = new QPushButton(QString::fromUtf8(legendes[i]), this);
     bt_[size_t(i)]->setObjectName(QStringLiteral("bt%1").arg(i));
-    bt_[size_t(i)]->setGeometry(x, 336, largeurs[i], 30);
+    bt_[size_t(i)]->setGeometry(x, 376, largeurs[i], 30);
     bt_[size_t(i)]->setAutoDefault(false);
     x += largeurs[i] + 6;
     connect(bt_[size_t(i)], &QPushButton::clicked, this,

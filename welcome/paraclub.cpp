@@ -55,7 +55,7 @@ void synchroniserouverts() {
 
 paraclub::paraclub() : FenetreDialogue(QStringLiteral("paraclub")) {
   setWindowTitle(QStringLiteral("Paramètres"));
-  setFixedSize(720, 500);
+  setFixedSize(944, 400);
   construire();
   zonetexture(this, 106, 1);
   zonetexture(cad_, 107);
@@ -147,7 +147,7 @@ void paraclub::construire() {
   cad_->setFrameShape(QFrame::Panel);
   cad_->setFrameShadow(QFrame::Raised);
   cad_->setAutoFillBackground(true);
-  cad_->setGeometry(490, 34, 218, 280);
+  cad_->setGeometry(716, 34, 218, 280);
   boug_ = etiquetteparaclub(cad_, QStringLiteral("  Dossier commun de travail"), QRect(2, 2, 214, 20));
   boug_->setObjectName(QStringLiteral("boug"));
   boug_->setAutoFillBackground(true);
@@ -261,7 +261,7 @@ void paraclub::bt_Click(int index) {
         lbtx_->hide();
         Image1_->hide();
         cach_->hide();
-        cad_->move(cad_->x(), repc_->y());
+        cad_->move(repc_->x() + repc_->width() + 8, repc_->y());
         cad_->show();
         cad_->raise();
         lbleg_->setText(CRLF + QStringLiteral("Utilisez le sélecteur de dossiers pour créer ou modifier le répertoire de travail.") +
@@ -418,7 +418,7 @@ void paraclub::ouvrirtransfert() {
   }
   cach_->show();
   cach_->raise();
-  cad_->move(490, 34);
+  cad_->move(cach_->x() + cach_->width() + 8, cach_->y());
   cad_->show();
   cad_->raise();
   cach2_->hide();
