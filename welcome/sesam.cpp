@@ -122,7 +122,10 @@ void sesam::valider() {
   const codesesam::Option option = chks_->isChecked()   ? codesesam::Option::supprimer
                                    : chkm_->isChecked() ? codesesam::Option::modifier
                                                         : codesesam::Option::aucune;
+  // The digest takes a moment to compute.
+  curseurattente();
   const codesesam::Suite s = verrou_->valider(tx_->text(), option);
+  curseurnormal();
   if (s.bip) ui::bip();
   if (!s.invite.isEmpty()) lb_->setText(s.invite);
   if (s.fermer) {
