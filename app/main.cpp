@@ -13,6 +13,6 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("bralo"));
   // No display name: Qt on X11 would append it to every caption the windows set themselves.
   inscrirecatalogue();
-  Main();
+  if (!Main()) return 1;
   return app.exec();
 }

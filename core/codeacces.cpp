@@ -1,5 +1,6 @@
 #include "core/codeacces.h"
 
+#include <QCoreApplication>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -125,3 +126,10 @@ bool definircodeacces(const QString& code) {
 }
 
 void supprimercodeacces() { enregistrer(QString()); }
+
+void refuseracces() {
+  Globales& g = G();
+  g.accesrefuse = true;
+  for (auto& f : g.fichiers) f.fermer();
+  if (!g.portailacces) QCoreApplication::exit(1);
+}

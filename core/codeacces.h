@@ -31,3 +31,9 @@ bool definircodeacces(const QString& code);
 
 // Blanks the field and writes the settings record.
 void supprimercodeacces();
+
+// A refused access code ends the program: the files on fixed numbers are
+// closed; at the start's gate (portailacces) Main then returns before anything
+// else is shown, as no event loop runs yet; later every event loop is told to
+// quit. accesrefuse stays true for the rest of the run.
+void refuseracces();

@@ -22,7 +22,6 @@
 #include "core/logorec.h"
 #include "core/messages.h"
 #include "core/pointeur.h"
-#include "core/provisoire.h"
 #include "core/reglages.h"
 #include "core/tables.h"
 #include "core/textures.h"
@@ -84,7 +83,7 @@ void dernierdossierabsent(const QString& S) {
 
 }  // namespace
 
-void Main() {
+bool Main() {
   Globales& g = G();
   Demarrage d;
   d.S = g.repertoirecourant;
@@ -133,14 +132,18 @@ void Main() {
     supprimermarqueur(QStringLiteral("BR_Inst.BRL"));
     ecrirereglages();
   });
-  // A code field that cannot be read counts as a code: the data stays locked.
-  // The access-code window returns only once the right code is typed; the
-  // stand-in, which cannot check it, ends the program when it closes.
-  d.pas([] {
+  // A code field that cannot be read counts as a code that no typed code
+  // matches. A refusal stops the start here: no event loop runs yet to quit.
+  d.pas([&] {
     if (!codeaccesdefini()) return;
-    if (auto* p = dynamic_cast<SesamProvisoire*>(fenetres::charger(QStringLiteral("sesam")))) p->verrouiller();
+    g.portailacces = true;
     fenetres::affichermodal(QStringLiteral("sesam"));
   });
+  g.portailacces = false;
+  if (g.accesrefuse) {
+    curseurnormal();
+    return false;
+  }
   d.pas([] {
     if (G().enrreglages.astucesdemarrage() != 1) return;
     curseurnormal();
@@ -185,6 +188,7 @@ void Main() {
   });
   d.pas([] { verifierecran(); });
   curseurnormal();
+  return true;
 }
 
 void verifierecran() {

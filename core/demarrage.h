@@ -6,7 +6,9 @@
 #include <QString>
 #include <cstdint>
 
-void Main();
+// False when the access code was refused at the gate: nothing after it was
+// shown or done, and the program is to end with a non-zero status.
+bool Main();
 
 // petitecran := 1 on a 640 by 480 screen; never set back to 0.
 void verifierecran();

@@ -122,6 +122,10 @@ inline constexpr std::array table = {
   // welcome
   Ecran{"Entree", -1, "", zones(48, 49, 50)},
   Ecran{"Apropos", -1, "", zones(8, 9)},
+  Ecran{"sesam", -1, "", zones(120)},
+  Ecran{"infosys", -1, "", zones(76)},
+  Ecran{"webb", -1, "", zones(74, 135)},
+  Ecran{"paraclub", -1, "", zones(106, 107, 108, 109)},
 };
 // clang-format on
 

@@ -134,6 +134,11 @@ struct Globales {
   int16_t petitecran = 0;
   int16_t panneauequipes = 0;  // -1 while the championship window's team panel is shown
   int16_t reponseimage = 0;
+  // The access code's gate: wrong codes typed in this run (at start and from the
+  // chooser alike), Main's gate open, and the verdict that ends the program.
+  int16_t codesfaux = 0;
+  bool portailacces = false;
+  bool accesrefuse = false;
   // The grab point inside a dragged picture, twips.
   int16_t sourisx = 0;
   int16_t sourisy = 0;

@@ -121,6 +121,8 @@ void ouvrirreglages() {
     appliquerDefauts(g.enrreglages);
     g.enrreglages.ecrire(tampon.data());
     ecrituresure::remplacer(chemin, QByteArray(tampon.data(), qsizetype(tampon.size())));
+    // It holds the access code's digest: the user's alone.
+    QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
   f.ouvrir(chemin, ReglagesRec::longueur);
   f.lire(1, tampon.data());

@@ -20,11 +20,10 @@
 #include "platform/texteriche/rtf.h"
 #include "platform/ui/dialogues.h"
 #include "socle/chemins.h"
+#include "welcome/accesweb.h"
 
 namespace {
 
-// The program's home page.
-const QString siteinternet = QStringLiteral("https://www.example.org/bralo-ii");
 const QColor rougelien(192, 0, 0);
 
 void couleur(QWidget* w, const QColor& c) {
@@ -91,7 +90,7 @@ Apropos::Apropos() : FenetreDialogue(QStringLiteral("Apropos")) {
   nouv = etiquette(this, QStringLiteral("Nouveautés"), 22, 340, 150, 22);
   nouv->setFont(g);
   couleur(nouv, Qt::blue);
-  Label3 = etiquette(this, siteinternet, 22, 368, 400, 22);
+  Label3 = etiquette(this, accesweb::siteinternet, 22, 368, 400, 22);
   Label3->setToolTip(QStringLiteral("Cliquez pour accéder au site internet"));
   couleur(Label3, Qt::blue);
   for (QWidget* w : findChildren<QWidget*>()) {

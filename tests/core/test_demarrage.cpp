@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QtTest/QTest>
 #include <QTextBrowser>
 #include <filesystem>
 #include <random>
@@ -219,27 +221,52 @@ TEST_F(Demarrage, MarqueursDInstallation) {
   EXPECT_EQ(G().codeactivation, 0);
 }
 
-TEST_F(Demarrage, CodeDAccesLisibleOuNon) {
-  reglagesprecedents([] { definircodeacces("secret"); });
+// The gate: three wrong codes (an empty box counts none) stop the start before the
+// tip, the welcome screen or the chooser; the right code, blanks around it, lets it go on.
+TEST_F(Demarrage, LeCodeDAccesArreteOuLaissePasserLeDemarrage) {
+  const auto saisir = [](QDialog* d, const QString& code) {
+    auto* tx = d->findChild<QLineEdit*>("tx");
+    ASSERT_NE(tx, nullptr);
+    tx->setText(code);
+    QTest::keyClick(tx, Qt::Key_Return);
+  };
+  reglagesprecedents([] { definircodeacces("Zé 9!"); });
   {
     RepondeurScripte r;
-    r.attendre({ui::Boite::Modale, "sesam", {}, [](const ui::Boite&, QDialog* d) {
-                  // Only here, at the gate, does the stand-in end the program when it closes.
-                  bool arret = false;
-                  for (auto* l : d->findChildren<QLabel*>()) arret = arret || l->text().contains("BRALO-II va s'arrêter.");
-                  EXPECT_TRUE(arret);
+    r.attendre({ui::Boite::Modale, "sesam", {}, [&](const ui::Boite&, QDialog* d) {
+                  for (const char* code : {"zé 9!", "", "Zé 9", "Zé9!"}) saisir(d, QString::fromUtf8(code));
                 }});
-    repondreastuces(r);
-    Main();
+    EXPECT_FALSE(Main());
   }
+  EXPECT_EQ(G().codesfaux, 3);
+  for (const char* n : {"astuces", "Entree", "frmForm"}) EXPECT_FALSE(fenetres::estchargee(n)) << n;
   TearDown();
   SetUp();
-  // A field that cannot be unscrambled locks too.
-  reglagesprecedents([] { G().enrreglages.textes51[4] = QString(51, QChar(0)); });
-  RepondeurScripte r;
-  r.attendre({ui::Boite::Modale, "sesam", {}, {}});
-  repondreastuces(r);
-  Main();
+  reglagesprecedents([] {});
+  {
+    RepondeurScripte r;
+    r.attendre({ui::Boite::Modale, "sesam", {}, [&](const ui::Boite&, QDialog* d) {
+                  saisir(d, "faux");
+                  saisir(d, "  Zé 9!  ");
+                }});
+    repondreastuces(r);
+    EXPECT_TRUE(Main());
+  }
+  EXPECT_EQ(G().codesfaux, 1) << "kept for the rest of the run";
+  EXPECT_TRUE(fenetres::estchargee("frmForm"));
+  TearDown();
+  SetUp();
+  // The window closed at once, or a field that cannot be unscrambled: the start stops.
+  for (bool illisible : {false, true}) {
+    reglagesprecedents([&] {
+      if (illisible) G().enrreglages.textes51[4] = QString(51, QChar(0));
+    });
+    RepondeurScripte r;
+    r.attendre({ui::Boite::Modale, "sesam", {}, [](const ui::Boite&, QDialog* d) { d->reject(); }});
+    EXPECT_FALSE(Main()) << illisible;
+    TearDown();
+    SetUp();
+  }
 }
 
 // Garbage of the right length is a damaged file: kept aside, said, and no code nobody set asked for.

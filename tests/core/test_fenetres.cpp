@@ -81,12 +81,13 @@ TEST_F(Fenetres, FermerFenetresGardeLeChoixLeChampionnatEtLesTextures) {
 }
 
 TEST_F(Fenetres, LesFenetresAVenirSontDesRemplacantsEnFrancais) {
-  for (const char* n : {"webb", "infosys", "sesam", "paraclub"}) {
+  for (const QString& n : fenetres::inscrites()) {
+    if (!fenetres::estprovisoire(n)) continue;
     QWidget* w = fenetres::charger(n);
-    ASSERT_NE(w, nullptr) << n;
+    ASSERT_NE(w, nullptr) << n.toStdString();
     const auto textes = w->findChildren<QLabel*>();
     ASSERT_FALSE(textes.isEmpty());
-    EXPECT_TRUE(textes.first()->text().contains("n'est pas encore disponible dans cette version de BRALO-II")) << n;
+    EXPECT_TRUE(textes.first()->text().contains("n'est pas encore disponible dans cette version de BRALO-II")) << n.toStdString();
     EXPECT_TRUE(w->windowTitle().startsWith("BRALO-II - "));
   }
   auto* choix = dynamic_cast<ChoixDossier*>(fenetres::charger("frmForm"));

@@ -7,7 +7,6 @@
 #include "core/codeacces.h"
 #include "socle/erreur.h"
 #include "core/globales.h"
-#include "core/provisoire.h"
 #include "core/reglages.h"
 #include "support/dossiertemp.h"
 #include "support/erreur.h"
@@ -282,13 +281,6 @@ TEST_F(Reglages, CodeAccesIllisibleCompteCommeDefini) {
     EXPECT_FALSE(verifiercodeacces("ab"));
     EXPECT_FALSE(verifiercodeacces(""));
     EXPECT_TRUE(codeaccesillisible());
-    // The gate says why it stays shut.
-    SesamProvisoire gate;
-    gate.verrouiller();
-    const QList<QLabel*> lignes = gate.findChildren<QLabel*>();
-    EXPECT_TRUE(std::any_of(lignes.cbegin(), lignes.cend(), [](QLabel* l) {
-      return l->text().startsWith("Le code d'accès enregistré ne peut pas être lu");
-    }));
   }
   G().enrreglages.texte(champs::codeacces) = QString();
   EXPECT_FALSE(codeaccesillisible());

@@ -93,6 +93,8 @@ TEST_F(MenusJx, ChaqueElementOuvreSaFenetre) {
   fichiers({"EQUIP01.BRL", "J01.BRL", "Compo01.BRL", "tablho01.BRL", "Butcon01.EBR", "Coupes01.BRL"});
   QDir().mkpath(d.chemin("commun/TESTS"));
   G().dossiercommun = d.chemin("commun");
+  // Stored too, as the start leaves it: the common folder window reads it again when it opens.
+  ecrirereglage(champs::dossiercommun, G().dossiercommun);
   jx* w = charger();
   G().nomequipe = "NICE";
   struct Cas {
