@@ -107,6 +107,8 @@ inline constexpr std::array table = {
   Ecran{"vracs", -1, "", zones(152, 153, 154)},
   Ecran{"cjaune", -1, "", zones(29)},
   Ecran{"statequipe", -1, "", zones(124, 125, 126, 127, 128, 129, 130, 131, 160)},
+  Ecran{"moyage", -1, "", zones(100, 101, 102, 103, 104, 190)},
+  Ecran{"atmo", -1, "", zones(14, 15)},
   // club
   Ecran{"amical", 21, "*", zones(5, 6, 7)},
   // clubadmin
