@@ -2,6 +2,7 @@
 
 #include "core/fenetres.h"
 #include "teamstats/assocj.h"
+#include "teamstats/atmo.h"
 #include "teamstats/cjaune.h"
 #include "teamstats/moyage.h"
 #include "teamstats/statequipe.h"
@@ -14,6 +15,6 @@ void inscrirestatistiquesequipe() {
   inscrire(QStringLiteral("cjaune"), [] { return new cjaune; });
   inscrire(QStringLiteral("assocj"), [] { return new assocj; });
   inscrire(QStringLiteral("moyage"), [] { return new moyage; });
-  fenetres::inscrireprovisoires({{"listdiv", "Statistiques cumulées par joueur"},
-                                 {"atmo", "Etat du terrain et conditions atmosphériques"}});
+  inscrire(QStringLiteral("atmo"), [] { return new atmo; });
+  fenetres::inscrireprovisoires({{"listdiv", "Statistiques cumulées par joueur"}});
 }

@@ -17,8 +17,10 @@
 #include <QToolBar>
 #include <QToolTip>
 
+#include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/dates.h"
 #include "core/globales.h"
 #include "core/lecturesprivees.h"
 #include "core/piege.h"
