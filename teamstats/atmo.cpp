@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFrame>
+#include <QHeaderView>
+#include <QTableView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolBar>
@@ -136,7 +138,7 @@ void atmo::construirestatistiques() {
   g->AddCellSpan(11, -1000, 1, 2);
   g->SetText(12, 0, QStringLiteral("%"));
   g->AddCellSpan(12, -1000, 1, 2);
-  g->setColWidth(1, 2000);
+  g->setColWidth(1, 2700);
   for (int col = 2; col <= 12; ++col) g->setColWidth(col, col >= 11 ? 850 : 650);
   g->setCol(-1);
   g->setRow(-1);
@@ -164,9 +166,11 @@ void atmo::construirestatistiques() {
                        c);
   Label3_->setObjectName(QStringLiteral("Label3"));
   Label3_->setWordWrap(true);
+  Label3_->setAutoFillBackground(true);
   for (int i = 0; i < 5; ++i) {
     lbl_[size_t(i)] = new QLabel(c);
     lbl_[size_t(i)]->setObjectName(QStringLiteral("lbl%1").arg(i));
+    lbl_[size_t(i)]->setAutoFillBackground(true);
   }
 }
 
@@ -179,7 +183,7 @@ void atmo::construirejours() {
   g->setMaxRows(0);
   // Column 2 has no heading: a blank, since an empty head shows its letter.
   const char* const entetes[] = {"J", " ", "Dates", "Scores", "R", "Adversaires", "T", ""};
-  const int largeurs[] = {400, 800, 1200, 900, 400, 2400, 400, 2000};
+  const int largeurs[] = {400, 800, 1200, 900, 400, 2400, 400, 2800};
   for (int col = 1; col <= 8; ++col) {
     g->SetText(col, 0, QString::fromUtf8(entetes[col - 1]));
     g->setColWidth(col, largeurs[col - 1]);
@@ -204,8 +208,10 @@ void atmo::construirejours() {
   });
   Label1_ = new QLabel(QStringLiteral("Equipe"), c);
   Label1_->setObjectName(QStringLiteral("Label1"));
+  Label1_->setAutoFillBackground(true);
   lb_ = new QLabel(c);
   lb_->setObjectName(QStringLiteral("lb"));
+  lb_->setAutoFillBackground(true);
   l_ = new Grille(c);
   l_->setObjectName(QStringLiteral("l"));
   l_->setMaxCols(2);
@@ -213,7 +219,9 @@ void atmo::construirejours() {
   l_->setColHeadersShow(false);
   l_->setRowHeadersShow(false);
   l_->setColWidth(1, 450);
-  l_->setColWidth(2, 2200);
+  l_->setColWidth(2, 2400);
+  l_->setRowHeight(-1, 255);
+  l_->setScrollBars(0);
   l_->setCol(-1);
   l_->setRow(-1);
   l_->setLock(true);
@@ -225,22 +233,31 @@ void atmo::construirejours() {
   connect(l_, &Grille::KeyPress, this, [](int& k) { k = 0; });
   lbv_ = new QLabel(c);
   lbv_->setObjectName(QStringLiteral("lbv"));
+  lbv_->setAutoFillBackground(true);
 }
 
 void atmo::resizeEvent(QResizeEvent* e) {
   FenetreGrille::resizeEvent(e);
   const int haut = 38, h = height() - haut - 6;
   for (QFrame* c : cad_) c->setGeometry(6, haut, width() - 12, h);
-  g1_[0]->setGeometry(10, 10, std::min(width() - 32, 2000 / 15 + 9 * 650 / 15 + 2 * 850 / 15 + 6), 18 * 255 / 15 + 120);
-  const int ys = g1_[0]->geometry().bottom() + 10;
-  Label3_->setGeometry(10, ys, width() - 40, 36);
+  // The statistics table as large as its columns and lines.
+  Grille* s = g1_[0];
+  double larg = 0, hautg = 0;
+  for (int c = 1; c <= s->MaxCols(); ++c) larg += s->ColWidth(c);
+  for (int r = 1; r <= s->MaxRows(); ++r) hautg += s->RowHeight(r);
+  const int entetes = s->vue()->horizontalHeader()->height();
+  s->setGeometry(10, 10, std::min(width() - 32, int(larg / 15) + 4), int(hautg / 15) + entetes + 4);
+  const int ys = s->geometry().bottom() + 12;
+  Label3_->setGeometry(10, ys, std::min(width() - 40, 760), 36);
+  Label3_->adjustSize();
   const int ordre[] = {0, 4, 1, 2, 3};  // top to bottom
   for (int k = 0; k < 5; ++k) lbl_[size_t(ordre[k])]->setGeometry(20, ys + 44 + k * 24, width() - 60, 22);
-  const int lg = 14 + 2650 / 15;
-  g1_[1]->setGeometry(10, 10, std::max(200, width() - 12 - lg - 40), h - 50);
-  Label1_->setGeometry(width() - 12 - lg - 16, 10, lg, 20);
-  lb_->setGeometry(width() - 12 - lg - 16, 32, lg, 20);
-  l_->setGeometry(width() - 12 - lg - 16, 56, lg, 17 * 255 / 15 + 8);
+  const int lg = 6 + 2850 / 15;
+  const int xl = width() - 12 - lg - 16;
+  g1_[1]->setGeometry(10, 10, std::max(200, xl - 20), h - 50);
+  Label1_->setGeometry(xl, 10, lg, 20);
+  lb_->setGeometry(xl, 32, lg, 20);
+  l_->setGeometry(xl, 56, lg, 17 * 255 / 15 + 6);
   lbv_->setGeometry(10, h - 80 / 15 - 26, width() - 40, 22);
 }
 

@@ -79,6 +79,7 @@ void moyage::construire() {
   moyg_ = new QCheckBox(QStringLiteral("Moyenne d'âge pour chaque journée"), cach_);
   moyg_->setObjectName(QStringLiteral("moyg"));
   moyg_->setGeometry(384, 40, 270, 24);
+  moyg_->setAutoFillBackground(true);
   connect(moyg_, &QCheckBox::clicked, this, [this] { souspiege(piegemoyage("moyg_Click"), [this] { moyg_Click(); }); });
   chk_ = new QCheckBox(cach_);
   chk_->setObjectName(QStringLiteral("chk"));
@@ -89,6 +90,8 @@ void moyage::construire() {
   excl_->setToolTip(QStringLiteral("si coché, affiche la moyenne d'âge des 11 titulaires "));
   excl_->effet(false);
   excl_->setGeometry(30, 72, 330, 22);
+  excl_->setAutoFillBackground(true);
+  chk_->setAutoFillBackground(true);
   connect(excl_, &BoutonImage::clic, this, [this] {
     souspiege(piegemoyage("excl_Click"), [this] {
       chk_->toggle();
@@ -98,11 +101,13 @@ void moyage::construire() {
   lbr_ = new QLabel(cach_);
   lbr_->setObjectName(QStringLiteral("lbr"));
   lbr_->setGeometry(670, 40, 320, 24);
+  lbr_->setAutoFillBackground(true);
   lbr_->hide();
   lberr_ = new QLabel(QStringLiteral("Des dates de journées ne sont pas inscrites >>> Calculs faussés"), cach_);
   lberr_->setObjectName(QStringLiteral("lberr"));
   lberr_->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));
   lberr_->setGeometry(8, 102, 520, 22);
+  lberr_->setAutoFillBackground(true);
   lberr_->hide();
   pgbar_ = new QProgressBar(cach_);
   pgbar_->setObjectName(QStringLiteral("pgbar"));
@@ -118,6 +123,7 @@ void moyage::construire() {
     Label1_[size_t(i)] = new QLabel(QString::fromUtf8(intitules[i]), plage_);
     Label1_[size_t(i)]->setObjectName(QStringLiteral("Label1%1").arg(i));
     Label1_[size_t(i)]->setGeometry(4 + i * 250, 6, 110, 20);
+    Label1_[size_t(i)]->setAutoFillBackground(true);
     QScrollBar* b = new QScrollBar(Qt::Horizontal, plage_);
     b->setObjectName(QStringLiteral("lcb%1").arg(i));
     b->setRange(1, 1);
@@ -187,9 +193,11 @@ void moyage::construire() {
   connect(Label2_, &BoutonImage::clic, this, [this] { souspiege(piegemoyage("Label2_Click"), [this] { Label2_Click(); }); });
   lab_[1] = new QLabel(QStringLiteral("Date n° 2"), this);
   lab_[1]->setObjectName(QStringLiteral("lab1"));
+  lab_[1]->setFrameShape(QFrame::Panel);
   lab_[1]->setAutoFillBackground(true);
   lab_[2] = new QLabel(QStringLiteral("Différence"), this);
   lab_[2]->setObjectName(QStringLiteral("lab2"));
+  lab_[2]->setFrameShape(QFrame::Panel);
   lab_[2]->setAutoFillBackground(true);
   for (int i = 0; i < 2; ++i) {
     auto* t = new QLineEdit(this);

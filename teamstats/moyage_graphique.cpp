@@ -160,6 +160,8 @@ void moyage::graphi(int grille, int colonne) {
   // The value axis runs from the youngest to the oldest, its two ends named by their ages.
   if (haut < bas) haut = bas;
   m.fixerBornesY(bas, haut, 10);
+  // The levels between read as no age: only the two ends are named.
+  for (int k = 2; k <= 10; ++k) m.fixerNiveauY(k, QStringLiteral(" "));
   m.fixerNiveauY(1, textebas);
   m.fixerNiveauY(11, textehaut);
   m.fixerFond(15);
