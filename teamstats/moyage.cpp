@@ -132,6 +132,7 @@ void moyage::construire() {
     lbj_[size_t(i)] = new QLabel(QStringLiteral("1"), plage_);
     lbj_[size_t(i)]->setObjectName(QStringLiteral("lbj%1").arg(i));
     lbj_[size_t(i)]->setGeometry(212 + i * 250, 6, 30, 20);
+    lbj_[size_t(i)]->setAutoFillBackground(true);
     // Moving shows the value; the change is told once the slider is let go.
     b->setTracking(false);
     connect(b, &QScrollBar::sliderMoved, lbj_[size_t(i)], [this, i](int v) { lbj_[size_t(i)]->setNum(v); });

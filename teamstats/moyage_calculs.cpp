@@ -134,7 +134,8 @@ void moyage::agesplage() {
     g->SetText(1, sommairemoyage, QStringLiteral("Moyenne générale  >>>"));
     g->SetText(3, sommairemoyage, p.adate.moyenne());
     g->SetText(4, sommairemoyage, p.aref.moyenne());
-    formatersommaire(g, false);
+    // Joined with the empty date cell, so that the label reads whole over the narrow day column.
+    formatersommaire(g, true);
   }
   lberr_->setVisible(p.sansdate > 0);
   g->setMaxRows(int(p.lignes.size()));
