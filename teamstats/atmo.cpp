@@ -108,6 +108,8 @@ void atmo::construire() {
     cad_[size_t(i)]->setObjectName(QStringLiteral("cad%1").arg(i));
     cad_[size_t(i)]->setFrameShape(QFrame::StyledPanel);
     cad_[size_t(i)]->setAutoFillBackground(true);
+    cad_[size_t(i)]->setMouseTracking(true);
+    cad_[size_t(i)]->installEventFilter(this);
   }
   construirestatistiques();
   construirejours();
@@ -442,6 +444,12 @@ void atmo::imprimer() {
   g.titreimpr = titreetude_;
   g.champimpr = formatnompropre(g.nomequipe);
   imprimergrille(chk_->isChecked() ? g1_[0] : g1_[1]);
+}
+
+bool atmo::eventFilter(QObject* o, QEvent* e) {
+  // Off the day grid, over a panel: no column caption.
+  if ((o == cad_[0] || o == cad_[1]) && e->type() == QEvent::MouseMove) leg_->clear();
+  return FenetreGrille::eventFilter(o, e);
 }
 
 bool atmo::fermetureacceptee() {

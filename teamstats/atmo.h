@@ -57,6 +57,7 @@ class atmo : public FenetreGrille<FenetreDialogue> {
  protected:
   bool fermetureacceptee() override;
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void construire();

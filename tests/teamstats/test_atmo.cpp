@@ -7,13 +7,11 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QTableView>
 
 #include "core/enregistrements.h"
 #include "equipe_fixture.h"
-#include "gridservices/imprit.h"
 #include "platform/grille/grille.h"
 #include "teamstats/atmo.h"
 
@@ -135,17 +133,7 @@ TEST_F(FenetreAtmo, StatistiquesParConditionEtPhrases) {
   const QString pdf = d.chemin("atmo.pdf");
   {
     RepondeurScripte r;
-    r.attendre({ui::Boite::Modale, QStringLiteral("imprit"), {}, [&](const ui::Boite&, QDialog* fenetre) {
-                  auto* i = qobject_cast<imprit*>(fenetre);
-                  ASSERT_TRUE(i);
-                  QPrinter p(QPrinter::ScreenResolution);
-                  p.setOutputFormat(QPrinter::PdfFormat);
-                  p.setOutputFileName(pdf);
-                  i->fixerImprimante(&p);
-                  i->imprimer(1);
-                  i->lancer();
-                  i->fixerImprimante(nullptr);
-                }});
+    r.attendre(impressionpdf(pdf));
     w->commande(1);
   }
   EXPECT_EQ(G().titreimpr, "Etat du terrain");

@@ -10,14 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrinter>
 #include <QRadioButton>
 #include <QScrollBar>
 
 #include "core/boutonimage.h"
 #include "equipe_fixture.h"
 #include "gridservices/graphi2.h"
-#include "gridservices/imprit.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
 #include "teamstats/moyage.h"
@@ -209,18 +207,7 @@ TEST_F(FenetreMoyage, TableauParJourneeEtTitresImprimes) {
   const QString pdf = d.chemin("moyage.pdf");
   const auto imprimer = [&](const QString& titre) {
     RepondeurScripte r;
-    r.attendre({ui::Boite::Modale, QStringLiteral("imprit"), {}, [&](const ui::Boite&, QDialog* fenetre) {
-                  auto* i = qobject_cast<imprit*>(fenetre);
-                  ASSERT_TRUE(i);
-                  EXPECT_EQ(G().titreimpr, titre);
-                  QPrinter p(QPrinter::ScreenResolution);
-                  p.setOutputFormat(QPrinter::PdfFormat);
-                  p.setOutputFileName(pdf);
-                  i->fixerImprimante(&p);
-                  i->imprimer(1);
-                  i->lancer();
-                  i->fixerImprimante(nullptr);
-                }});
+    r.attendre(impressionpdf(pdf, [&] { EXPECT_EQ(G().titreimpr, titre); }));
     w->commande(3);
   };
   w->lcb(1)->setValue(5);
