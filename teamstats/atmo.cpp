@@ -25,6 +25,7 @@
 #include "platform/ui/barre.h"
 #include "teamstats/associations.h"
 #include "teamstats/conditions.h"
+#include "teamstats/textesurfond.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ void atmo::construire() {
   leg_->setObjectName(QStringLiteral("leg"));
   leg_->setAutoFillBackground(true);
   leg_->setFrameShape(QFrame::Box);
+  fondsimple({Label3_, lbl_[0], lbl_[1], lbl_[2], lbl_[3], lbl_[4], Label1_, lb_, lbv_, leg_});
 }
 
 void atmo::construirestatistiques() {

@@ -29,6 +29,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 #include "teamstats/ages.h"
+#include "teamstats/textesurfond.h"
 
 namespace {
 
@@ -217,6 +218,8 @@ void moyage::construire() {
 
   cach_->raise();
   construirepanneau();
+  fondsimple({moyg_, chk_, excl_, lbr_, lberr_, Label1_[0], Label1_[1], lbj_[0], lbj_[1], lab_[0], lab_[1], lab_[2],
+                 lb_, lbag_, Label3_, Label4_});
 }
 
 void moyage::construiregrille(int i) {
