@@ -114,7 +114,7 @@ void atmo::construire() {
   }
   construirestatistiques();
   construirejours();
-  leg_ = new QLabel(this);
+  leg_ = new QLabel(cad_[1]);
   leg_->setObjectName(QStringLiteral("leg"));
   leg_->setAutoFillBackground(true);
   leg_->setFrameShape(QFrame::Box);
@@ -238,6 +238,7 @@ void atmo::construirejours() {
   lbv_ = new QLabel(c);
   lbv_->setObjectName(QStringLiteral("lbv"));
   lbv_->setAutoFillBackground(true);
+  lbv_->hide();
 }
 
 void atmo::resizeEvent(QResizeEvent* e) {
@@ -253,7 +254,6 @@ void atmo::resizeEvent(QResizeEvent* e) {
   s->setGeometry(10, 10, std::min(width() - 32, int(larg / 15) + 4), int(hautg / 15) + entetes + 4);
   const int ys = s->geometry().bottom() + 12;
   Label3_->setGeometry(10, ys, std::min(width() - 40, 760), 36);
-  Label3_->adjustSize();
   const int ordre[] = {0, 4, 1, 2, 3};  // top to bottom
   for (int k = 0; k < 5; ++k) lbl_[size_t(ordre[k])]->setGeometry(20, ys + 44 + k * 24, width() - 60, 22);
   const int lg = 6 + 2850 / 15;
@@ -373,7 +373,10 @@ void atmo::pourcent(int colonne, int ligne) {
   const double tc = g->GetText(11, ligne).toDouble(), t = g->GetText(11, ligneTotauxAtmo).toDouble(),
                tk = g->GetText(colonne, ligneTotauxAtmo).toDouble();
   const conditions::Phrases p = conditions::pourcent(colonne, ligne, g->GetText(colonne, ligne), tc, t, tk, typeetude_);
-  for (int i = 0; i < 5; ++i) lbl_[size_t(i)]->setText(p.lbl[size_t(i)]);
+  for (int i = 0; i < 5; ++i) {
+    lbl_[size_t(i)]->setText(p.lbl[size_t(i)]);
+    lbl_[size_t(i)]->setVisible(!p.lbl[size_t(i)].isEmpty());
+  }
   QFont f = lbl_[0]->font();
   f.setBold(p.gras);
   lbl_[0]->setFont(f);
@@ -401,10 +404,12 @@ void atmo::composition(int ligne) {
 
 void atmo::mention(int colonne, int ligne) {
   lbv_->clear();
+  lbv_->hide();
   if (colonne != 2 || g1_[1]->GetText(2, ligne).isEmpty()) return;
   const int d = g1_[1]->GetText(1, ligne).toInt();
   const std::vector<JournRec> m = lecturesprivees::journee(d);
   lbv_->setText(lignesrecherche::titrejournee(d, QVector<JournRec>(m.begin(), m.end())));
+  lbv_->show();
 }
 
 void atmo::survol(double x, double y) {
