@@ -161,7 +161,10 @@ void atmo::construirestatistiques() {
   g->SetText(1, ligneTotauxAtmo, QStringLiteral("Totaux"));
   g->setScrollBars(0);
   activersautsdepage(*g);
-  connect(g, &Grille::KeyPress, this, [](int& k) { k = 0; });
+  // Typing is ignored; Esc still closes the window.
+  connect(g, &Grille::KeyPress, this, [](int& k) {
+    if (k != 27) k = 0;
+  });
   connect(g, &Grille::LeaveCell, this, [this](int col, int row, int nc, int nr, bool&) {
     if (nc >= 1 && nr >= 1 && (nc != col || nr != row)) souspiege(piegeatmo("g1_LeaveCell"), [=, this] { pourcent(nc, nr); });
   });
@@ -200,7 +203,10 @@ void atmo::construirejours() {
   g->setTypeHAlign(alignement::gauche);
   g->setMouseTracking(true);
   activersautsdepage(*g);
-  connect(g, &Grille::KeyPress, this, [](int& k) { k = 0; });
+  // Typing is ignored; Esc still closes the window.
+  connect(g, &Grille::KeyPress, this, [](int& k) {
+    if (k != 27) k = 0;
+  });
   connect(g, &Grille::LeaveCell, this, [this](int col, int row, int nc, int nr, bool&) {
     souspiege(piegeatmo("g1_LeaveCell"), [=, this] {
       if (nr >= 1 && nr != row) composition(nr);

@@ -140,8 +140,9 @@ TEST_F(FenetreAtmo, StatistiquesParConditionEtPhrases) {
   EXPECT_EQ(G().champimpr, "Lens");
   EXPECT_GT(QFileInfo(pdf).size(), 0);
 
-  // The first close returns to the day-by-day view, the second closes.
-  w->close();
+  // The first close (Esc in the table) returns to the day-by-day view, the second closes.
+  g->vue()->setFocus();
+  QTest::keyClick(g->vue(), Qt::Key_Escape);
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(w->chk()->isChecked());
   EXPECT_TRUE(w->cad(1)->isVisible());
