@@ -171,6 +171,7 @@ void moyage::construire() {
   l_->setObjectName(QStringLiteral("l"));
   l_->setSelectionMode(QAbstractItemView::MultiSelection);
   connect(l_, &QListWidget::itemClicked, this, [this] { souspiege(piegemoyage("l_Click"), [this] { parjou(); }); });
+  l_->viewport()->installEventFilter(this);
   lb_ = new QLabel(this);
   lb_->setObjectName(QStringLiteral("lb"));
   lb_->setToolTip(QStringLiteral("Moyenne d'âge des joueurs sélectionnés ci-dessus "));
@@ -408,6 +409,12 @@ void moyage::placer() {
 }
 
 bool moyage::eventFilter(QObject* o, QEvent* e) {
+  if (o == l_->viewport() && e->type() == QEvent::MouseButtonPress) {
+    l_->raise();
+    chargericone(2, l_, QStringLiteral("H_Arrow2.cur"));
+  } else if (o == l_->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    chargericone(2, l_, QStringLiteral("H_Arrow.cur"));
+  }
   for (int i = 0; i < 2; ++i) {
     if (o == chog_[size_t(i)] && (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter)) survoloption(i);
     QLineEdit* t = tx_[size_t(i)];
