@@ -93,12 +93,12 @@ class StatsEquipe : public Appli {
   }
 
   // The print window expected and answered: its grid printed into the PDF file,
-  // `pendant` run while it shows (the hand-over checked there).
-  static RepondeurScripte::Attendu impressionpdf(const QString& pdf, std::function<void()> pendant = {}) {
+  // `pendant` run on the window while it shows (the hand-over checked there).
+  static RepondeurScripte::Attendu impressionpdf(const QString& pdf, std::function<void(imprit*)> pendant = {}) {
     return {ui::Boite::Modale, QStringLiteral("imprit"), {}, [pdf, pendant](const ui::Boite&, QDialog* fenetre) {
               auto* i = qobject_cast<imprit*>(fenetre);
               ASSERT_TRUE(i);
-              if (pendant) pendant();
+              if (pendant) pendant(i);
               QPrinter p(QPrinter::ScreenResolution);
               p.setOutputFormat(QPrinter::PdfFormat);
               p.setOutputFileName(pdf);

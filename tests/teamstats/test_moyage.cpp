@@ -207,7 +207,7 @@ TEST_F(FenetreMoyage, TableauParJourneeEtTitresImprimes) {
   const QString pdf = d.chemin("moyage.pdf");
   const auto imprimer = [&](const QString& titre) {
     RepondeurScripte r;
-    r.attendre(impressionpdf(pdf, [&] { EXPECT_EQ(G().titreimpr, titre); }));
+    r.attendre(impressionpdf(pdf, [&](imprit*) { EXPECT_EQ(G().titreimpr, titre); }));
     w->commande(3);
   };
   w->lcb(1)->setValue(5);
