@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <cmath>
 
+#include "core/dossierscommuns.h"
 #include "socle/chemins.h"
 #include "core/enregistrements.h"
 #include "core/globales.h"
@@ -20,8 +21,7 @@ const QString suffixeliste = QStringLiteral("_LJX");
 
 // Empty while no common folder is known: nothing is then read, nowhere.
 QString dossierlistes() {
-  const QString commun = G().dossiercommun;
-  return commun.isEmpty() ? QString() : chemins::resoudre(commun, QStringLiteral("divers"));
+  return dossierscommuns::divers(false);
 }
 
 // Records of a file of that length, rounded halves to even.

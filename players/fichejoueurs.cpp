@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/dossierscommuns.h"
 #include "socle/ansi.h"
 #include "socle/chemins.h"
 #include "core/entreetexture.h"
@@ -150,8 +151,7 @@ QString nomcotisation(const QString& nom, const QString& prenom) {
 QString fichiercotisation(const QString& dossiercommun, const QString& nomfichier) {
   if (dossiercommun.trimmed().isEmpty()) return QString();
   const QString dossier =
-      chemins::resoudre(chemins::resoudre(chemins::sansSeparateurFinal(dossiercommun), QStringLiteral("Divers")),
-                        QStringLiteral("cotisations"));
+      dossierscommuns::sousdossier(dossierscommuns::divers(dossiercommun, false), QStringLiteral("cotisations"), false);
   if (chemins::dansDossier(dossier, nomfichier).isEmpty()) return QString();
   const QString chemin = chemins::resoudre(dossier, nomfichier);
   const QString ordinaire = chemins::fichierordinaire(chemin);

@@ -15,6 +15,7 @@
 
 #include "core/attente.h"
 #include "core/boutons.h"
+#include "core/dossierscommuns.h"
 #include "socle/chemins.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
@@ -152,10 +153,7 @@ void listejo::charger() {
   deveniractive();
   souspiege(QStringLiteral("\"Load\" de listejo."), [this] { chargericone(2, img_, QStringLiteral("H_arrow.cur")); });
   souspiege(QStringLiteral("\"Load\" de listejo."), [&] {
-    const QString commun = chemins::sansSeparateurFinal(g.dossiercommun);
-    // Created with that spelling only when no folder of that name exists in any case.
-    dossierdivers_ = chemins::resoudre(commun, QStringLiteral("Divers"));
-    if (!QFileInfo(dossierdivers_).isDir()) QDir().mkpath(dossierdivers_);
+    dossierdivers_ = dossierscommuns::divers(g.dossiercommun, true);
   });
   souspiege(QStringLiteral("\"Load\" de listejo."), [this] { listfichier(); });
   souspiege(QStringLiteral("\"Load\" de listejo."), [this] { selectioninitiale(); });

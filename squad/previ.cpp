@@ -19,6 +19,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/dossierscommuns.h"
 #include "socle/chemins.h"
 #include "socle/erreur.h"
 #include "core/fenetrage.h"
@@ -225,8 +226,7 @@ QString previ::modele() const { return chemins::resoudre(dossierdivers_, planpre
 
 void previ::chargerfichiers() {
   Globales& g = G();
-  dossierdivers_ = chemins::resoudre(chemins::sansSeparateurFinal(g.dossiercommun), QStringLiteral("Divers"));
-  if (!QFileInfo(dossierdivers_).isDir()) QDir().mkpath(dossierdivers_);
+  dossierdivers_ = dossierscommuns::divers(g.dossiercommun, true);
   lb_->setText(QStringLiteral("Aucun fichier n'est ouvert.") + CRLF + CRLF +
                QStringLiteral("Cliquez sur l'un des 2 boutons situés à gauche dans la barre d'outils pour initialiser ce module."));
   lb_->adjustSize();

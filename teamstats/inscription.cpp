@@ -4,6 +4,7 @@
 #include "teamstats/assocj.h"
 #include "teamstats/atmo.h"
 #include "teamstats/cjaune.h"
+#include "teamstats/listdiv.h"
 #include "teamstats/moyage.h"
 #include "teamstats/statequipe.h"
 #include "teamstats/vracs.h"
@@ -14,7 +15,7 @@ void inscrirestatistiquesequipe() {
   inscrire(QStringLiteral("vracs"), [] { return new vracs; });
   inscrire(QStringLiteral("cjaune"), [] { return new cjaune; });
   inscrire(QStringLiteral("assocj"), [] { return new assocj; });
+  inscrire(QStringLiteral("listdiv"), [] { return new listdiv; });
   inscrire(QStringLiteral("moyage"), [] { return new moyage; });
   inscrire(QStringLiteral("atmo"), [] { return new atmo; });
-  fenetres::inscrireprovisoires({{"listdiv", "Statistiques cumulées par joueur"}});
 }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/dates.h"
+#include "core/dossierscommuns.h"
 #include "core/entreetexture.h"
 #include "socle/chemins.h"
 #include "socle/ecrituresure.h"
@@ -208,12 +209,7 @@ QString refusnom(const QString& nom) {
 }
 
 QString dossiertests(const QString& commun) {
-  const QString c = chemins::sansSeparateurFinal(commun.trimmed());
-  if (c.isEmpty()) return QString();
-  const QString d = chemins::resoudre(c, QStringLiteral("tests"));
-  if (d.isEmpty()) return QString();
-  if (!QFileInfo(d).isDir()) QDir().mkpath(d);
-  return d;
+  return dossierscommuns::sousdossier(commun, QStringLiteral("tests"), true);
 }
 
 QString dossierclub(const QString& tests, const QString& club) {

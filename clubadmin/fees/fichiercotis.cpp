@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/dossierscommuns.h"
 #include "core/textes.h"
 #include "socle/chemins.h"
 #include "socle/ecritures.h"
@@ -30,13 +31,8 @@ QString pourquoicotis(int code) {
 }  // namespace
 
 QString dossier(const QString& dossiercommun) {
-  const QString commun = chemins::sansSeparateurFinal(dossiercommun.trimmed());
-  if (chemins::sansdossier(commun)) return QString();
-  const QString divers = chemins::resoudre(commun, QStringLiteral("Divers"));
-  if (!QFileInfo(divers).isDir()) return QString();
-  const QString cotis = chemins::resoudre(divers, QStringLiteral("cotisations"));
-  if (!QFileInfo(cotis).isDir() && !QDir().mkdir(cotis)) return QString();
-  return cotis;
+  // Made only inside an existing "Divers".
+  return dossierscommuns::sousdossier(dossierscommuns::divers(dossiercommun, false), QStringLiteral("cotisations"), true);
 }
 
 QStringList noms(const QString& dossier) {

@@ -16,6 +16,7 @@
 #include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "core/dates.h"
+#include "core/dossierscommuns.h"
 #include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
@@ -242,11 +243,7 @@ void gesterrain::charger() {
   Globales& g = G();
   deveniractive();
   chargement_ = true;
-  const QString commun = chemins::sansSeparateurFinal(g.dossiercommun.trimmed());
-  if (!chemins::sansdossier(commun)) {
-    dossierjournees_ = chemins::resoudre(commun, QStringLiteral("Divers"));
-    if (!QFileInfo(dossierjournees_).isDir()) QDir().mkdir(dossierjournees_);
-  }
+  dossierjournees_ = dossierscommuns::divers(g.dossiercommun, true);
   rempl();
   const int i = g.enrreglages.choixterrain();
   if (i >= 0 && i < cb_->count()) {
@@ -272,9 +269,8 @@ void gesterrain::charger() {
   });
   lab_Click(decoupage_);
   bar_[16]->setEnabled([&] {
-    const QString divers = chemins::sansdossier(commun) ? QString() : chemins::resoudre(commun, QStringLiteral("divers"));
-    if (divers.isEmpty()) return false;
-    for (const QString& n : QDir(divers).entryList(QDir::Files))
+    if (dossierjournees_.isEmpty()) return false;
+    for (const QString& n : QDir(dossierjournees_).entryList(QDir::Files))
       if (n.startsWith(QLatin1String("dirigeants"), Qt::CaseInsensitive)) return true;
     return false;
   }());
