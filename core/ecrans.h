@@ -108,6 +108,8 @@ inline constexpr std::array table = {
   Ecran{"cjaune", -1, "", zones(29)},
   Ecran{"statequipe", -1, "", zones(124, 125, 126, 127, 128, 129, 130, 131, 160)},
   Ecran{"listdiv", -1, "", zones(92, 93, 94, 95, 159)},
+  Ecran{"moyage", -1, "", zones(100, 101, 102, 103, 104, 190)},
+  Ecran{"atmo", -1, "", zones(14, 15)},
   // club
   Ecran{"amical", 21, "*", zones(5, 6, 7)},
   Ecran{"Syntclub", -1, "", zones(136, 137)},

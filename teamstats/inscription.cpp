@@ -2,8 +2,10 @@
 
 #include "core/fenetres.h"
 #include "teamstats/assocj.h"
+#include "teamstats/atmo.h"
 #include "teamstats/cjaune.h"
 #include "teamstats/listdiv.h"
+#include "teamstats/moyage.h"
 #include "teamstats/statequipe.h"
 #include "teamstats/vracs.h"
 
@@ -14,6 +16,6 @@ void inscrirestatistiquesequipe() {
   inscrire(QStringLiteral("cjaune"), [] { return new cjaune; });
   inscrire(QStringLiteral("assocj"), [] { return new assocj; });
   inscrire(QStringLiteral("listdiv"), [] { return new listdiv; });
-  fenetres::inscrireprovisoires({{"moyage", "Statistiques sur les âges des joueurs"},
-                                 {"atmo", "Etat du terrain et conditions atmosphériques"}});
+  inscrire(QStringLiteral("moyage"), [] { return new moyage; });
+  inscrire(QStringLiteral("atmo"), [] { return new atmo; });
 }

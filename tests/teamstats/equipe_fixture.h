@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTest>
+#include <functional>
 
 #include "core/appli.h"
 #include "core/fenetres.h"
@@ -15,6 +17,7 @@
 #include "core/parametres.h"
 #include "core/tables.h"
 #include "fixtures/championnat.h"
+#include "gridservices/imprit.h"
 #include "support/repondeur.h"
 
 class StatsEquipe : public Appli {
@@ -88,6 +91,23 @@ class StatsEquipe : public Appli {
     g.enrjoueurs.ecrire(p += EquipRec::longueur);
     c.tampons = t;
     return c;
+  }
+
+  // The print window expected and answered: its grid printed into the PDF file,
+  // `pendant` run on the window while it shows (the hand-over checked there).
+  static RepondeurScripte::Attendu impressionpdf(const QString& pdf, std::function<void(imprit*)> pendant = {}) {
+    return {ui::Boite::Modale, QStringLiteral("imprit"), {}, [pdf, pendant](const ui::Boite&, QDialog* fenetre) {
+              auto* i = qobject_cast<imprit*>(fenetre);
+              ASSERT_TRUE(i);
+              if (pendant) pendant(i);
+              QPrinter p(QPrinter::ScreenResolution);
+              p.setOutputFormat(QPrinter::PdfFormat);
+              p.setOutputFileName(pdf);
+              i->fixerImprimante(&p);
+              i->imprimer(1);
+              i->lancer();
+              i->fixerImprimante(nullptr);
+            }};
   }
 
   // Element n of parameters record 2 as the file holds it now.

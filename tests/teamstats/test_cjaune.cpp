@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QRadioButton>
 
 #include "core/boutonimage.h"
@@ -219,18 +218,7 @@ TEST_F(FenetreCjaune, ImprimeEnPaysage) {
   bool paysage = false;
   {
     RepondeurScripte r;
-    r.attendre({ui::Boite::Modale, QStringLiteral("imprit"), {}, [&](const ui::Boite&, QDialog* fenetre) {
-                  auto* i = qobject_cast<imprit*>(fenetre);
-                  ASSERT_TRUE(i);
-                  paysage = i->findChild<QRadioButton*>(QStringLiteral("ori1"))->isChecked();
-                  QPrinter p(QPrinter::ScreenResolution);
-                  p.setOutputFormat(QPrinter::PdfFormat);
-                  p.setOutputFileName(pdf);
-                  i->fixerImprimante(&p);
-                  i->imprimer(1);
-                  i->lancer();
-                  i->fixerImprimante(nullptr);
-                }});
+    r.attendre(impressionpdf(pdf, [&](imprit* i) { paysage = i->findChild<QRadioButton*>(QStringLiteral("ori1"))->isChecked(); }));
     QTest::mouseClick(w->bt(0), Qt::LeftButton);
   }
   EXPECT_TRUE(paysage);
