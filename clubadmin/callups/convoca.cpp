@@ -60,7 +60,7 @@ QString libelleconvoc(const char* quoi) { return QStringLiteral("\"%1\" de Convo
 
 Convoca::Convoca() : FenetreGrille<FenetreWidget>(QStringLiteral("Convoca")) {
   setWindowTitle(QStringLiteral("Convocation"));
-  resize(1000, 740);
+  resize(1200, 900);
   // The choosers move the shared team and day: they come back at closing.
   retenircontexte(contexte::nomequipe | contexte::numequipe | contexte::journee | contexte::fichierjournee);
   construire();
@@ -107,7 +107,7 @@ void Convoca::construirepanneau() {
   confi_->setObjectName(QStringLiteral("confi"));
   confi_->setFrameShape(QFrame::Box);
   confi_->setAutoFillBackground(true);
-  confi_->setGeometry(520, 40, 440, 640);
+  confi_->setGeometry(750, 40, 440, 640);
   nmj_ = new QLabel(QStringLiteral(" Options et Impression"), confi_);
   nmj_->setObjectName(QStringLiteral("nmj"));
   nmj_->setGeometry(0, 0, 416, 22);
@@ -224,6 +224,9 @@ void Convoca::marquer() {
 
 void Convoca::centrer() {
   souspiege(libelleconvoc("Form_Resize"), [this] {
+    // The whole width of the letter, as many rows as the window holds.
+    g1_->setAutoSize(true);
+    g1_->setVisibleCols(g1_->MaxCols());
     ajusterlignes(*g1_, int((height() - hautbarreconvoc) * 15.0), 300, 0);
     g1_->setTop((hautbarreconvoc + 4) * 15.0);
     g1_->setLeft(std::max(0.0, (width() * 15.0 - g1_->Width()) / 2));

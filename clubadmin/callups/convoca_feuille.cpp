@@ -283,11 +283,12 @@ void Convoca::liste() {
     }
     return 0;
   };
+  // Without an entry to select, the cell keeps its text: what the user chose and saved stays.
   const auto remplir = [&g](int col, int row, const QString& elements, int choisi) {
     g.setCol(col);
     g.setRow(row);
     g.setTypeComboBoxList(elements);
-    g.setTypeComboBoxCurSel(choisi);
+    if (choisi >= 0) g.setTypeComboBoxCurSel(choisi);
   };
   if (const int r = premiereliste(3)) {
     QStringList noms;

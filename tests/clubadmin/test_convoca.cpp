@@ -125,6 +125,7 @@ TEST_F(FenetreConvoca, LaFeuilleDuProchainMatch) {
   g->setTypeComboBoxIndex(0);
   EXPECT_EQ(g->TypeComboBoxString(), "Match à 08h00");
   EXPECT_EQ(g->GetText(6, 14), "A l'extérieur");
+  EXPECT_EQ(g->GetText(5, 16), "Match à 15h00") << "a list without a selection keeps its text";
   EXPECT_EQ(g->GetText(3, 14), "Lens");
   EXPECT_EQ(g->GetText(2, 16), "Le Samedi 5 Septembre 2026");
   EXPECT_EQ(elementsliste(g, 2, 16), 5);
