@@ -110,6 +110,11 @@ void Convoca::enregistrer() {
 }
 
 void Convoca::enregistrersous() {
+  // The dialog opens on "Divers", made on the first save.
+  if (divers_.isEmpty()) {
+    divers_ = dossierscommuns::divers(true);
+    if (!divers_.isEmpty()) fichierentete_ = divers_ + QStringLiteral("/Convoc.ADC");
+  }
   ui::DialogueFichier d;
   d.titre = QStringLiteral("Convocation");
   d.filtre = filtreconvoc;
@@ -129,7 +134,7 @@ void Convoca::ouvrirfeuille() {
   ui::DialogueFichier d;
   d.titre = QStringLiteral("Convocation");
   d.filtre = filtreconvoc;
-  d.dossier = divers_;
+  d.dossier = divers_.isEmpty() ? G().dossiercommun : divers_;
   const QString chemin = ui::fichierOuvrir(d);
   if (chemin.isEmpty()) return;
   int16_t modifie = grillemodifiee() ? 1 : 0;

@@ -129,8 +129,13 @@ void Convoca::imprimerfeuilles(bool apercu) {
   g.titreimpr.clear();
   g.champimpr.clear();
   g.soustitreimpr.clear();
-  const auto reglage = [](QWidget* imprit) {
+  // The letter prints as the sheet shows it: its headers and grid lines only when shown.
+  const bool entetes = g1_->ColHeadersShow(), lignes = g1_->GridShowHoriz();
+  const auto reglage = [entetes, lignes](QWidget* imprit) {
     if (auto* c = imprit->findChild<QCheckBox*>(QStringLiteral("bord"))) c->setChecked(false);
+    for (const char* nom : {"teteH", "teteG"})
+      if (auto* c = imprit->findChild<QCheckBox*>(QString::fromLatin1(nom))) c->setChecked(entetes);
+    if (auto* c = imprit->findChild<QCheckBox*>(QStringLiteral("grille"))) c->setChecked(lignes);
     if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) m->setText(QStringLiteral("200"));
     if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margB"))) m->setText(QStringLiteral("0"));
     QMetaObject::invokeMethod(imprit, "imprimer", Q_ARG(int16_t, 1));
