@@ -236,6 +236,7 @@ void Convoca::centrer() {
 void Convoca::commande(int bouton) {
   souspiege(libelleconvoc("bar_ButtonClick"), [this, bouton] {
     g1_->validerEdition();
+    g2_->validerEdition();
     switch (bouton) {
       case 1: ouvrirfeuille(); break;
       case 3: enregistrer(); break;
@@ -269,6 +270,7 @@ void Convoca::commande(int bouton) {
 void Convoca::fermeture() {
   souspiege(libelleconvoc("Form_Unload"), [this] {
     g1_->validerEdition();
+    g2_->validerEdition();
     int16_t modifie = grillemodifiee() ? 1 : 0;
     if (demanderenregistrer(modifie)) enregistrer();
   });

@@ -206,7 +206,13 @@ void Convoca::connecterfeuille() {
       g->setFocus();
     });
   });
-  connect(g2_, &Grille::Change, this, [this](int, int) { souspiege(libellefeuille("g2_Change"), [this] { entete(); }); });
+  // A header line typed or ticked is part of what the closing question saves.
+  connect(g2_, &Grille::Change, this, [this](int, int) {
+    souspiege(libellefeuille("g2_Change"), [this] {
+      entete();
+      marquer();
+    });
+  });
 }
 
 convocation::Options Convoca::options() const {

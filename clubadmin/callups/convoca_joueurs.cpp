@@ -125,6 +125,7 @@ void Convoca::imprimerfeuilles(bool apercu) {
     if (l2_->item(k)->isSelected()) choisis.push_back(k + 1);
   if (!apercu && choisis.isEmpty()) return;
   g1_->validerEdition();
+  g2_->validerEdition();
   Globales& g = G();
   g.titreimpr.clear();
   g.champimpr.clear();

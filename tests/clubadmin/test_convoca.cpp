@@ -6,8 +6,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QTextEdit>
 
 #include "clubadmin/callups/convoca.h"
 #include "core/boutonimage.h"
@@ -15,6 +17,8 @@
 #include "core/journees.h"
 #include "core/reglages.h"
 #include "matchdays/jx_fixture.h"
+#include "players/ftxt.h"
+#include "platform/glisser/glisser.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/impressiongrille.h"
@@ -215,7 +219,9 @@ TEST_F(FenetreConvoca, UneFeuilleEnregistreeEstRouverteAuDemarrageSuivant) {
   w->chke(6)->setChecked(false);
   w->chke_Click(6);
   EXPECT_EQ(w->g1()->GetText(6, 3), "");
-  w->g2()->SetText(2, 2, "5 avenue du Stade");
+  G().grillemodifiee[13] = false;
+  w->g2()->saisir(2, 2, "5 avenue du Stade");  // as typed in the header grid
+  EXPECT_TRUE(G().grillemodifiee[13]) << "the closing question covers the header";
   const QString chemin = commun + "/divers/Seniors.Cov";
   {
     RepondeurScripte r;
@@ -268,6 +274,55 @@ TEST_F(FenetreConvoca, UneFeuilleEnregistreeEstRouverteAuDemarrageSuivant) {
   EXPECT_EQ(G().enrreglages.texte(champs::notesouconvocation).trimmed(), "");
 }
 
+// Without drop-down lists the sheet is plain text, saved so: reopened, it offers neither option 3 nor 5.
+TEST_F(FenetreConvoca, SansListesDeroulantes) {
+  Convoca* w = convoca();
+  ASSERT_TRUE(w);
+  Grille* g = w->g1();
+  w->chke(3)->setChecked(true);
+  w->chke_Click(3);
+  g->setCol(1);
+  g->setRow(18);
+  EXPECT_EQ(g->CellType(), typecellule::texte);
+  int ac = 0, ar = 0, nc = 0, nr = 0;
+  EXPECT_FALSE(g->GetCellSpan(3, 14, ac, ar, nc, nr));
+  EXPECT_EQ(g->GetText(6, 14), "A l'extérieur") << "the text stays";
+  const QString chemin = commun + "/divers/Texte.Cov";
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, chemin);
+    w->commande(4);
+  }
+  EXPECT_TRUE(w->chke(3)->isHidden());
+  EXPECT_TRUE(w->chke(5)->isHidden());
+  // Another day fills no list: the cells keep their texts.
+  w->cbj()->setCurrentIndex(2);
+  w->cbj_Click();
+  EXPECT_EQ(g->GetText(6, 14), "A l'extérieur");
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+  fermerconvoca(w);
+}
+
+// A name dragged from the player list lands in the cell under the pointer.
+TEST_F(FenetreConvoca, UnJoueurDeposeSurLaFeuille) {
+  Convoca* w = convoca();
+  ASSERT_TRUE(w);
+  Grille* g = w->g1();
+  g->SetActiveCell(4, 41);
+  std::unique_ptr<QMimeData> m(glisser::donnees("l2", "Roux Pierre"));
+  Q_EMIT g->DragDrop(0, 0, m.get());
+  EXPECT_EQ(g->GetText(4, 41), "Roux Pierre");
+  EXPECT_TRUE(G().grillemodifiee[13]);
+  std::unique_ptr<QMimeData> autre(glisser::donnees("lj", "Personne"));
+  g->SetActiveCell(4, 40);
+  Q_EMIT g->DragDrop(0, 0, autre.get());
+  EXPECT_EQ(g->GetText(4, 40), "") << "only the player list's drags";
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+  fermerconvoca(w);
+}
+
 // The notes window keeps its own last file scrambled in the same slot: to the sheet it is no sheet.
 TEST_F(FenetreConvoca, LaValeurDesNotesDansLeMemeChamp) {
   ASSERT_TRUE(ecrirereglage(champs::dernierfichiertexte, commun + "/divers/rapport.cov"));
@@ -277,6 +332,17 @@ TEST_F(FenetreConvoca, LaValeurDesNotesDansLeMemeChamp) {
   EXPECT_EQ(w->windowTitle(), "Convocation,   Fichier par défaut");
   EXPECT_TRUE(w->nomrequis());
   fermerconvoca(w);
+  // And the sheet's plain path is no file of the notes window's free editor.
+  G().enrreglages.texte(champs::notesouconvocation) = commun + "/divers/Seniors.Cov";
+  ecrirereglages();
+  G().ftxtdepuisjx = -1;
+  RepondeurScripte r;  // no box
+  auto* notes = qobject_cast<ftxt*>(fenetres::afficher("ftxt"));
+  ASSERT_TRUE(notes);
+  EXPECT_TRUE(notes->editeurlibre());
+  EXPECT_EQ(notes->tx()->toPlainText(), "");
+  notes->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(FenetreConvoca, UneListeCombineeDonneLAdresseDeChaqueJoueur) {
