@@ -304,6 +304,27 @@ TEST_F(FenetreConvoca, SansListesDeroulantes) {
   fermerconvoca(w);
 }
 
+// A sheet that cannot be written says so, and the sheet shown stays the one it was.
+TEST_F(FenetreConvoca, UnEnregistrementImpossibleEstDit) {
+  Convoca* w = convoca();
+  ASSERT_TRUE(w);
+  w->g1()->saisir(4, 40, "M. Durand");
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, commun + "/absent/Seniors.Cov");
+    r.message("La convocation n'a pas été enregistrée dans le fichier « Seniors.Cov ».");
+    w->commande(4);
+  }
+  EXPECT_TRUE(w->nomrequis());
+  EXPECT_EQ(w->windowTitle(), "Convocation,   Fichier par défaut");
+  EXPECT_TRUE(G().grillemodifiee[13]);
+  EXPECT_EQ(w->g1()->GetText(1, 7), "") << "the name block, not the flag";
+  EXPECT_EQ(w->g1()->GetText(5, 7), "Dupont Jean");
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+  fermerconvoca(w);
+}
+
 // A name dragged from the player list lands in the cell under the pointer.
 TEST_F(FenetreConvoca, UnJoueurDeposeSurLaFeuille) {
   Convoca* w = convoca();
