@@ -1,5 +1,6 @@
 #include "clubadmin/inscription.h"
 
+#include "clubadmin/callups/convoca.h"
 #include "clubadmin/fees/cotis.h"
 #include "clubadmin/pitches/gesterrain.h"
 #include "core/fenetres.h"
@@ -7,5 +8,5 @@
 void inscrireadministrationclub() {
   fenetres::inscrire(QStringLiteral("cotis"), [] { return new cotis; });
   fenetres::inscrire(QStringLiteral("gesterrain"), [] { return new gesterrain; });
-  fenetres::inscrireprovisoires({{"Convoca", "Convocation"}});
+  fenetres::inscrire(QStringLiteral("Convoca"), [] { return new Convoca; });
 }

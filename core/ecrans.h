@@ -117,6 +117,7 @@ inline constexpr std::array table = {
   // clubadmin
   Ecran{"cotis", -1, "", zones(40, 41, 31, 32)},
   Ecran{"gesterrain", 3, "", zones(66, 67, 68)},
+  Ecran{"Convoca", 13, "", zones(187, 132)},
   Ecran{"assocj", -1, "", zones(11)},
   // training
   Ecran{"entrain", 9, "", zones(156, 157, 158, 159)},

@@ -318,19 +318,26 @@ int nombrepages(const Grille& g, const QPrinter& p) {
 
 bool imprimer(const Grille& g, QPrinter& imp) { return imprimer(g.stock(), g.reglagesImpression(), imp); }
 
-bool imprimer(const StockCellules& s, const ReglagesImpression& r, QPrinter& imp) {
+bool imprimer(const StockCellules& s, const ReglagesImpression& r, QPrinter& imp) { return imprimer({&s}, r, imp); }
+
+bool imprimer(const std::vector<const StockCellules*>& feuilles, const ReglagesImpression& r, QPrinter& imp) {
   imp.setFullPage(true);
   imp.setPageOrientation(r.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-  MiseEnPage m(s, r, papier(imp, r.orientation));
-  const std::vector<int> pages = m.pagesImprimees();
-  if (pages.empty()) return true;
   QPainter p;
-  if (!p.begin(&imp)) return false;
-  for (size_t n = 0; n < pages.size(); ++n) {
-    if (n > 0 && !imp.newPage()) return false;
-    m.peindre(p, pages[n], imp.resolution());
+  bool commence = false;
+  for (const StockCellules* s : feuilles) {
+    MiseEnPage m(*s, r, papier(imp, r.orientation));
+    for (int page : m.pagesImprimees()) {
+      if (!commence) {
+        if (!p.begin(&imp)) return false;
+        commence = true;
+      } else if (!imp.newPage()) {
+        return false;
+      }
+      m.peindre(p, page, imp.resolution());
+    }
   }
-  return p.end();
+  return !commence || p.end();
 }
 
 bool destinationprete(QPrinter& p) {

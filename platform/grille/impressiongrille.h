@@ -80,6 +80,8 @@ int nombrepages(const Grille& g, const QPrinter& p);
 // Prints the grid (or a copy of its store and settings); false when the printer would not start.
 bool imprimer(const Grille& g, QPrinter& p);
 bool imprimer(const StockCellules& s, const ReglagesImpression& r, QPrinter& p);
+// Several sheets with the same settings in one print, each from a new page.
+bool imprimer(const std::vector<const StockCellules*>& feuilles, const ReglagesImpression& r, QPrinter& p);
 // Before a print on a PDF printer that has no file yet: asks for one (French
 // save dialog). False when the user cancels.
 bool destinationprete(QPrinter& p);

@@ -1,0 +1,175 @@
+// The sheet files: opening a sheet and composing it, the option flags
+// written just before a save, and the file commands of the toolbar. The
+// sheets and the letterhead are whole-grid files of the grid's own format.
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+
+#include "clubadmin/callups/convoca.h"
+#include "clubadmin/callups/convocation.h"
+#include "core/boutonimage.h"
+#include "core/dossierscommuns.h"
+#include "core/globales.h"
+#include "core/messages.h"
+#include "core/textes.h"
+#include "gridservices/grilles.h"
+#include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+#include "socle/chemins.h"
+
+namespace {
+
+const QString filtreconvoc = QStringLiteral("Convocations (*.Cov *.cov *.COV)");
+
+// The default sheet of the folder, found in any case.
+QString feuilledefaut(const QString& divers) {
+  return divers.isEmpty() ? QStringLiteral("Convoc.ss6") : chemins::resoudre(divers, QStringLiteral("Convoc.ss6"));
+}
+
+}  // namespace
+
+void Convoca::ouvr() {
+  Grille& g = *g1_;
+  chargement_ = true;
+  g.setReDraw(false);
+  // An unreadable sheet leaves the sheet as it is, without a word; without a
+  // default sheet file, the default is the sheet built in.
+  const bool lue = !feuille_.isEmpty() && QFileInfo(feuille_).isFile() && importergrillefichier(g, feuille_);
+  if (!lue && feuille_.toUpper().endsWith(QLatin1String(".SS6")) && feuilleinterne_) g.remplacerStock(*feuilleinterne_);
+  int drapeaux[7];
+  for (int r = 1; r <= 7; ++r) drapeaux[r - 1] = convocation::drapeau(g.GetText(1, r));
+  chke_[0]->setChecked(drapeaux[0] != 0);
+  chke_[1]->setChecked(drapeaux[1] != 0);
+  chke_[2]->setChecked(drapeaux[2] != 0);
+  for (int i : {3, 5}) {
+    chke_[size_t(i)]->setVisible(drapeaux[3] == 0);
+    lbchk_[size_t(i)]->setVisible(drapeaux[3] == 0);
+  }
+  chke_[4]->setChecked(drapeaux[4] != 0);
+  chke_[5]->setChecked(drapeaux[5] != 0);
+  chke_[6]->setChecked(drapeaux[6] != 0);
+  if (chke_[0]->isChecked()) equipe();
+  entete();
+  adresse(l2_->currentRow() + 1);
+  liste();
+  g.setReDraw(true);
+  chargement_ = false;
+  marquergrille(false);
+  setWindowTitle(convocation::titre(feuille_));
+  centrer();
+}
+
+void Convoca::sauv() {
+  const bool avant = chargement_;
+  chargement_ = true;
+  for (int i = 0; i < 7; ++i)
+    g1_->SetText(1, i + 1, chke_[size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  for (int i : {3, 5}) {
+    chke_[size_t(i)]->setVisible(!chke_[3]->isChecked());
+    lbchk_[size_t(i)]->setVisible(!chke_[3]->isChecked());
+  }
+  chargement_ = avant;
+}
+
+bool Convoca::ecrirefeuille(const QString& chemin) {
+  sauv();
+  QString raison;
+  if (!exportergrillefichier(*g1_, chemin, &raison)) {
+    ui::msgbox(QStringLiteral("La convocation n'a pas été enregistrée dans le fichier « ") +
+                   QFileInfo(chemin).fileName() + QStringLiteral(" ».") + CRLF + CRLF + raison,
+               ui::style::Critique, QStringLiteral("Enregistrer"));
+    // The letterhead and the name block take the flags' place again.
+    chargement_ = true;
+    entete();
+    adresse(l2_->currentRow() + 1);
+    chargement_ = false;
+    return false;
+  }
+  if (divers_.isEmpty()) {
+    divers_ = dossierscommuns::divers(true);
+    if (!divers_.isEmpty()) fichierentete_ = divers_ + QStringLiteral("/Convoc.ADC");
+  }
+  if (!divers_.isEmpty() && !exportergrillefichier(*g2_, fichierentete_, &raison))
+    ui::msgbox(QStringLiteral("L'en-tête des convocations n'a pas été enregistré.") + CRLF + CRLF + raison,
+               ui::style::Exclamation, QStringLiteral("Enregistrer"));
+  marquergrille(false);
+  return true;
+}
+
+void Convoca::enregistrer() {
+  if (nomrequis_) {
+    enregistrersous();
+    return;
+  }
+  if (feuille_.right(10).toUpper() == QLatin1String("CONVOC.SS6")) {
+    ui::msgbox(QStringLiteral("Il s'agit du tableau par défaut"), ui::style::Critique, QStringLiteral("Enregistrer"));
+    return;
+  }
+  if (ecrirefeuille(feuille_)) ouvr();
+}
+
+void Convoca::enregistrersous() {
+  // The dialog opens on "Divers", made on the first save.
+  if (divers_.isEmpty()) {
+    divers_ = dossierscommuns::divers(true);
+    if (!divers_.isEmpty()) fichierentete_ = divers_ + QStringLiteral("/Convoc.ADC");
+  }
+  ui::DialogueFichier d;
+  d.titre = QStringLiteral("Convocation");
+  d.filtre = filtreconvoc;
+  d.dossier = divers_;
+  d.demanderRemplacement = true;
+  const QString chemin = ui::fichierEnregistrer(d);
+  if (chemin.isEmpty()) return;
+  g1_->setUserColAction(0);
+  // The sheet shown becomes that file once it is written.
+  if (!ecrirefeuille(chemin)) return;
+  feuille_ = chemin;
+  nomrequis_ = false;
+  ouvr();
+}
+
+void Convoca::ouvrirfeuille() {
+  ui::DialogueFichier d;
+  d.titre = QStringLiteral("Convocation");
+  d.filtre = filtreconvoc;
+  d.dossier = divers_.isEmpty() ? G().dossiercommun : divers_;
+  const QString chemin = ui::fichierOuvrir(d);
+  if (chemin.isEmpty()) return;
+  int16_t modifie = grillemodifiee() ? 1 : 0;
+  if (demanderenregistrer(modifie)) enregistrer();
+  feuille_ = chemin;
+  ouvr();
+}
+
+void Convoca::parDefaut() {
+  int16_t modifie = grillemodifiee() ? 1 : 0;
+  if (demanderenregistrer(modifie)) enregistrer();
+  feuille_ = feuilledefaut(divers_);
+  ouvr();
+  nomrequis_ = true;
+}
+
+void Convoca::supprimer() {
+  jouerson(0);
+  if (feuille_.toUpper().endsWith(QLatin1String(".SS6"))) {
+    ui::msgbox(QStringLiteral("Il s'agit du fichier par défaut, il est impossible de le détruire"),
+               ui::style::Critique, QStringLiteral("Supprimer"));
+    return;
+  }
+  const QString question = QStringLiteral("Voulez-vous vraiment supprimer le fichier:") + CRLF + feuille_ +
+                           QStringLiteral(" ?") + CRLF + CRLF;
+  if (ui::msgbox(question, ui::style::OuiNon + ui::style::Question + ui::style::DefautBouton2,
+                 QStringLiteral("SUPPRIMER")) != ui::reponse::Oui)
+    return;
+  if (QFileInfo::exists(feuille_) && !QFile::remove(feuille_)) {
+    ui::msgbox(QStringLiteral("Le fichier n'a pas été supprimé : il ne peut pas être effacé."), ui::style::Critique,
+               QStringLiteral("Supprimer"));
+    return;
+  }
+  G().enrreglages.texte(champs::notesouconvocation).clear();
+  feuille_ = feuilledefaut(divers_);
+  ouvr();
+  nomrequis_ = true;
+}
