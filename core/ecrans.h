@@ -109,6 +109,7 @@ inline constexpr std::array table = {
   Ecran{"statequipe", -1, "", zones(124, 125, 126, 127, 128, 129, 130, 131, 160)},
   // club
   Ecran{"amical", 21, "*", zones(5, 6, 7)},
+  Ecran{"leclub", 10, "", zones(87, 88, 89, 90, 91)},
   // clubadmin
   Ecran{"cotis", -1, "", zones(40, 41, 31, 32)},
   Ecran{"gesterrain", 3, "", zones(66, 67, 68)},
