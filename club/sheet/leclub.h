@@ -129,7 +129,8 @@ class leclub : public FenetreGrille<FenetreWidget> {
   // leclub_panneaux.cpp
   void construirepanneaux();
   // A club or free-text name the user typed; false when refused (the user was told).
-  bool verifnom(const QString& nom);
+  // A club may not take the name of a kind of club file.
+  bool verifnom(const QString& nom, bool declub);
   void montrercreation(bool avertir);
   // leclub_image.cpp
   void construireimage();

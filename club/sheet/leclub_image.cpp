@@ -384,7 +384,7 @@ bool leclub::sourisimage(QObject* o, QEvent* e) {
     }
     case QEvent::MouseMove: {
       if (deplace_ != w) return false;
-      const QPoint p = w->mapToParent(s->position().toPoint());
+      const QPoint p = w->parentWidget()->mapFromGlobal(s->globalPosition().toPoint());
       if (redimension_) {
         if ((s->buttons() & Qt::RightButton) && p.x() > w->x() && p.y() > w->y())
           w->resize(p.x() - w->x(), p.y() - w->y());
@@ -403,7 +403,7 @@ bool leclub::sourisimage(QObject* o, QEvent* e) {
           puterimg();
           return true;
         }
-        const QPoint p = w->mapToParent(s->position().toPoint());
+        const QPoint p = w->parentWidget()->mapFromGlobal(s->globalPosition().toPoint());
         w->move(p.x() - enpx(g.sourisx), p.y() - enpx(g.sourisy));
         deposer(w, depart_.contains(p));
         if (bouge_) return true;

@@ -117,10 +117,10 @@ void leclub::construirepanneaux() {
   connect(bt_[2], &BoutonImage::relache, this, [this] { souspiege(libellepanneauxleclub, [this] { supprimage(); }); });
 }
 
-bool leclub::verifnom(const QString& nom) {
+bool leclub::verifnom(const QString& nom, bool declub) {
   QString n = nom.trimmed();
   if (!verifnomfichier(n)) return false;
-  if (fc::souchereservee(n)) {
+  if (declub && fc::souchereservee(n)) {
     jouerson(1);
     ui::msgbox(QStringLiteral("Le nom « ") + n +
                    QStringLiteral(" » est réservé aux fichiers du club.") + CRLF + CRLF +
@@ -157,7 +157,7 @@ void leclub::creer() {
     if (cb_->count() > 0) cach_->hide();
     return;
   }
-  if (!verifnom(nom)) return;
+  if (!verifnom(nom, true)) return;
   QString fichier = nom + fc::extclub;
   if (chemins::existe(dossierclub_, fichier)) {
     const int r = ui::msgbox(questionremplacer(), ui::style::OuiNon | ui::style::DefautBouton2 | ui::style::Exclamation,
@@ -299,7 +299,7 @@ void leclub::renommertexte() {
   const QString actuel = fc::nomtexte(fichierlibre_, c);
   const QString reponse =
       ui::inputbox(QStringLiteral("Tapez le nouveau nom du fichier svp."), QStringLiteral("Renommer"), actuel);
-  if (reponse.isEmpty() || !verifnom(reponse)) return;
+  if (reponse.isEmpty() || !verifnom(reponse, false)) return;
   const QString nouveau = fc::fichiertexte(reponse, c);
   switch (fc::renommer(dossierclub_, fichierlibre_, nouveau)) {
     case fc::Renommage::fait: break;
@@ -322,7 +322,7 @@ void leclub::renommertexte() {
 
 void leclub::enregistrersous() {
   const QString reponse = ui::inputbox(QStringLiteral("Tapez le nom du fchier svp."), QStringLiteral("Enregistrer sous..."));
-  if (reponse.isEmpty() || !verifnom(reponse)) return;
+  if (reponse.isEmpty() || !verifnom(reponse, false)) return;
   const QString c = cb_->currentText();
   const QString fichier = fc::fichiertexte(reponse, c);
   if (fc::textes(dossierclub_, c).contains(reponse, Qt::CaseInsensitive) || chemins::existe(dossierclub_, fichier)) {

@@ -1,0 +1,309 @@
+// The club sheet driven as the user does: creating and deleting clubs, free
+// texts, names refused, typing that asks before it is lost, reopening from
+// the parameters, the link of a general-data cell, and the picture zone.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+#include "club/sheet/fichiersclub.h"
+#include "club/sheet/leclub.h"
+#include "core/ecrans.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/parametres.h"
+#include "core/sources.h"
+#include "fixtures/championnat.h"
+#include "gridservices/imprimantes.h"
+#include "platform/grille/fichiergrille.h"
+#include "platform/grille/grille.h"
+#include "support/repondeur.h"
+
+namespace fc = fichiersclub;
+
+namespace {
+
+class Liens : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> ouverts;
+ public Q_SLOTS:
+  void ouvrir(const QUrl& u) { ouverts << u; }
+};
+
+class LeClub : public fixtures::TestChampionnat {
+ protected:
+  void SetUp() override {
+    fixtures::TestChampionnat::SetUp();
+    fixtures::Championnat c({"NICE", "LENS", "METZ", "BREST"});
+    c.journee(1, {{"NICE", "LENS", "", ""}, {"METZ", "BREST", "", ""}});
+    c.ouvrir(d.racine());
+    QDir(d.racine()).mkdir("commun");
+    G().dossiercommun = d.chemin("commun");
+    G().dossierimages = ressourcesdessources() + "/images/";
+    QDir(d.chemin("commun")).mkdir("Divers");
+  }
+  void TearDown() override {
+    imprimantedessai = nullptr;
+    ecran::marquer(ecran::numero("leclub"), false);
+    {
+      RepondeurScripte muet;
+      for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    }
+    fixtures::TestChampionnat::TearDown();
+  }
+  QString club(const QString& nom) const { return d.chemin("commun/Divers/" + nom); }
+  QStringList fichiersclub() const {
+    return QDir(d.chemin("commun/Divers")).entryList(QDir::Files, QDir::Name);
+  }
+  void poser(const QStringList& noms) const {
+    Grille vide;
+    for (const QString& n : noms) ASSERT_TRUE(fichiergrille::enregistrer(vide, club(n)));
+  }
+  leclub* ouvrirfenetre() {
+    auto* w = qobject_cast<leclub*>(fenetres::afficher("leclub"));
+    EXPECT_NE(w, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    return w;
+  }
+  static void creer(leclub* w, const QString& nom) {
+    w->tx()->setText(nom);
+    w->creer();
+  }
+  static void taper(Grille* g, int col, int row, const QString& texte) {
+    g->window()->activateWindow();
+    g->SetActiveCell(col, row);
+    g->vue()->setFocus();
+    for (QChar c : texte) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  static ImgRec img(const QString& chemin) {
+    ImgRec r;
+    EXPECT_TRUE(fc::lireimg(chemin, r));
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST_F(LeClub, CreerUnPremierClubEcritSesQuatreFichiers) {
+  leclub* w = ouvrirfenetre();
+  EXPECT_TRUE(w->cach()->isVisible());
+  EXPECT_TRUE(w->aver()->isVisible());
+  EXPECT_TRUE(w->aver()->text().startsWith("Vous n'avez aucun club initialisé pour ce module actuellement."));
+  creer(w, "Alpha");
+  EXPECT_EQ(fichiersclub(), QStringList({"Alpha.CLBRL", "Alpha.Palm", "Alpha.Staff", "Alpha.img"}));
+  EXPECT_EQ(QFileInfo(club("Alpha.img")).size(), 442);
+  EXPECT_EQ(w->cb()->currentText(), "Alpha");
+  EXPECT_FALSE(w->cach()->isVisible());
+  EXPECT_EQ(w->g1(0)->GetText(1, 1), "Club fondé en....");
+  EXPECT_EQ(w->g1(1)->GetText(2, 0), "Fonctions");
+  EXPECT_EQ(w->g1(2)->GetText(3, 0), "Résultats");
+}
+
+TEST_F(LeClub, LesNomsInterditsSontRefusesSansRienEcrire) {
+  leclub* w = ouvrirfenetre();
+  for (const char* nom : {"*", "../x", "Staff", "a:b"}) {
+    SCOPED_TRACE(nom);
+    RepondeurScripte r;
+    r.message("");
+    creer(w, nom);
+    EXPECT_TRUE(fichiersclub().isEmpty());
+  }
+  EXPECT_TRUE(w->cach()->isVisible());
+}
+
+TEST_F(LeClub, TextesLibresListesRenommesEtConvertis) {
+  poser({"Alpha.CLBRL", "Libre.Alpha", "Notes.Alpha", "Beta.CLBRL", "Beta.Libre", "Gamma.CLBRL"});
+  leclub* w = ouvrirfenetre();
+  EXPECT_TRUE(QFileInfo::exists(club("Libre.Beta")));
+  EXPECT_FALSE(QFileInfo::exists(club("Beta.Libre")));
+  w->cb()->setCurrentIndex(0);
+  w->cb_Click();
+  QStringList listes;
+  for (int i = 0; i < w->cbl()->count(); ++i) listes << w->cbl()->itemText(i);
+  EXPECT_EQ(listes, QStringList({"Libre", "Notes"}));
+  w->cbl()->setCurrentIndex(1);
+  w->cbl_Click();
+  EXPECT_EQ(w->fichierlibre(), "Notes.Alpha");
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nouveau nom du fichier svp.", "Libre");
+    r.message("existe déjà");
+    w->renommertexte();
+    r.saisie("Tapez le nouveau nom du fichier svp.", "Projets");
+    w->renommertexte();
+  }
+  EXPECT_TRUE(QFileInfo::exists(club("Projets.Alpha")));
+  EXPECT_FALSE(QFileInfo::exists(club("Notes.Alpha")));
+  EXPECT_EQ(w->cbl()->currentText(), "Projets");
+  w->cb()->setCurrentIndex(w->cb()->findText("Gamma"));
+  w->cb_Click();
+  EXPECT_EQ(w->cbl()->count(), 0);
+  EXPECT_EQ(w->g1(3)->MaxCols(), 2);
+  EXPECT_EQ(w->g1(3)->MaxRows(), 2);
+  EXPECT_EQ(w->lblibre()->text(), "Mention Libre");
+}
+
+TEST_F(LeClub, SupprimerUnClubLaisseLesAutres) {
+  poser({"Alpha B.CLBRL", "X.Alpha.CLBRL", "N.X.Alpha", "Beta.CLBRL"});
+  leclub* w = ouvrirfenetre();
+  w->choisirzone(0);
+  creer(w, "Alpha");
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nom du fchier svp.", "Notes");
+    w->choisirzone(2);
+    w->enregistrersous();
+  }
+  EXPECT_TRUE(QFileInfo::exists(club("Notes.Alpha")));
+  w->voirsuppr(w->grilleclub());
+  w->ops(0)->setChecked(true);
+  {
+    RepondeurScripte r;
+    r.message("ATTENTION, TOUTES LES DONNEES DU CLUB VONT ETRE EFFACEES !!", ui::reponse::Oui);
+    w->supprimage();
+  }
+  // Alpha B was opened first and got its picture settings then.
+  EXPECT_EQ(fichiersclub(), QStringList({"Alpha B.CLBRL", "Alpha B.img", "Beta.CLBRL", "N.X.Alpha", "X.Alpha.CLBRL"}));
+  EXPECT_EQ(w->cb()->findText("Alpha"), -1);
+  EXPECT_TRUE(w->fichierclub().isEmpty());
+}
+
+TEST_F(LeClub, LaSaisieDemandeAvantDEtrePerdue) {
+  poser({"Beta.CLBRL"});
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  taper(w->g1(0), 1, 4, "Dupont");
+  EXPECT_TRUE(w->modifiee());
+  {
+    RepondeurScripte r;
+    r.message("Des changements n'ont pas été validés.", ui::reponse::Oui);
+    w->cb()->setCurrentIndex(w->cb()->findText("Beta"));
+    w->cb_Click();
+  }
+  Grille relu;
+  ASSERT_TRUE(fichiergrille::charger(relu, club("Alpha.CLBRL")) == fichiergrille::Lecture::lue);
+  EXPECT_EQ(relu.GetText(1, 4), "Dupont");
+}
+
+TEST_F(LeClub, LaReouvertureRendZoneClubEtTexte) {
+  poser({"Alpha.CLBRL", "Beta.CLBRL", "Libre.Beta", "Notes.Beta"});
+  G().enrpara[14] = Valeur::entier(2);
+  G().enrpara[68] = Valeur::entier(1);
+  G().enrpara[70] = Valeur::texte("Notes.Beta");
+  ecrireparametres(1);
+  leclub* w = ouvrirfenetre();
+  EXPECT_EQ(w->zoneclub(), 2);
+  EXPECT_TRUE(w->cad(2)->isVisible());
+  EXPECT_EQ(w->cb()->currentText(), "Beta");
+  EXPECT_EQ(w->cbl()->currentText(), "Notes");
+  w->choisirzone(3);
+  w->close();
+  lireparametres(1);
+  EXPECT_EQ(G().enrpara[14].versentier(), 3);
+  EXPECT_EQ(G().enrpara[68].versentier(), 1);
+  EXPECT_EQ(G().enrpara[70].verstexte(), "Notes.Beta");
+  G().enrpara[14] = Valeur::texte("abc");
+  G().enrpara[70] = Valeur::entier(5);
+  ecrireparametres(1);
+  w = ouvrirfenetre();
+  EXPECT_EQ(w->zoneclub(), 0);
+  EXPECT_EQ(w->cbl()->currentText(), "Libre");
+}
+
+TEST_F(LeClub, UnClicDroitOuvreSeulementLesAdressesHttp) {
+  Liens liens;
+  QDesktopServices::setUrlHandler("http", &liens, "ouvrir");
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  Grille* g = w->g1(0);
+  g->SetText(1, 22, "http://example.org/club");
+  g->SetText(1, 20, "javascript:x");
+  g->SetText(1, 18, "file:///etc/passwd");
+  g->SetText(1, 16, "HTTP://a b");
+  for (int r : {22, 20, 18}) Q_EMIT g->RightClick(0, 1, r, 0, 0);
+  {
+    RepondeurScripte rep;
+    rep.message("n'est pas une adresse internet valable");
+    Q_EMIT g->RightClick(0, 1, 16, 0, 0);
+  }
+  QDesktopServices::unsetUrlHandler("http");
+  ASSERT_EQ(liens.ouverts.size(), 1);
+  EXPECT_EQ(liens.ouverts[0].toString(), "http://example.org/club");
+}
+
+TEST_F(LeClub, LaZoneImageEstEnregistreeAussitot) {
+  QImage bleu(80, 100, QImage::Format_RGB32);
+  bleu.fill(Qt::blue);
+  const QString png = d.chemin("logo.png");
+  bleu.save(png);
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  w->choisirzone(3);
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierOuvrir, png);
+    w->Imag();
+  }
+  EXPECT_EQ(img(club("Alpha.img")).image.trimmed(), png);
+  EXPECT_TRUE(w->m(2)->isEnabled());
+  QLabel* m = w->maillot();
+  const QPoint avant = m->pos();
+  QTest::mousePress(m, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseMove(m, QPoint(40, 30));
+  // The picture follows the pointer: the release is at the grab point.
+  QTest::mouseRelease(m, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(m->pos(), avant + QPoint(30, 20));
+  EXPECT_EQ(img(club("Alpha.img")).gaucheimage, m->x() * 15);
+  EXPECT_EQ(img(club("Alpha.img")).hautimage, m->y() * 15);
+
+  // The printed page: the caption (red) above the picture (blue).
+  const QString pdf = d.chemin("image.pdf");
+  imprimantedessai = [pdf] {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(pdf);
+    return p;
+  };
+  w->imprimer();
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  QProcess::execute("pdftoppm", {"-png", "-r", "96", "-singlefile", pdf, d.chemin("page")});
+  const QImage page = QImage(d.chemin("page.png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(page.isNull());
+  QRect rouge, bleue;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.red() > 150 && c.green() < 100 && c.blue() < 100) rouge |= QRect(x, y, 1, 1);
+      if (c.blue() > 150 && c.red() < 100 && c.green() < 100) bleue |= QRect(x, y, 1, 1);
+    }
+  ASSERT_FALSE(rouge.isEmpty());
+  ASSERT_FALSE(bleue.isEmpty());
+  EXPECT_LT(rouge.bottom(), bleue.top());
+
+  {
+    RepondeurScripte r;
+    r.message("Effacer l'image ?", ui::reponse::Non);
+    w->m_Click(4);
+    EXPECT_EQ(img(club("Alpha.img")).image.trimmed(), png);
+    r.message("Effacer l'image ?", ui::reponse::Oui);
+    w->m_Click(4);
+  }
+  EXPECT_TRUE(img(club("Alpha.img")).image.trimmed().isEmpty());
+  EXPECT_FALSE(w->m(2)->isEnabled());
+}
+
+#include "test_leclub.moc"
