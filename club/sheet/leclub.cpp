@@ -172,7 +172,7 @@ void leclub::construirezones() {
 }
 
 void leclub::construiregrille(int i) {
-  auto* g = new Grille(cad_[size_t(i == 1 ? 0 : i)]);
+  auto* g = new Grille(cad_[size_t(i <= 1 ? 0 : i - 1)]);
   g->setObjectName(QStringLiteral("g1_%1").arg(i));
   g1_[size_t(i)] = g;
   grillebase(i);
@@ -189,6 +189,15 @@ void leclub::construiregrille(int i) {
   // Typing is a change to keep: closing or choosing another club asks.
   connect(g, &Grille::Change, this, [this](int, int) { marquergrille(true); });
   connect(g, &Grille::AfterUserSort, this, [this](int) { grilletriee_ = true; });
+  // Past the last row of a list (officials, honours, free text) the user gets a new row.
+  if (i > 0)
+    connect(g, &Grille::Advance, this, [this, g](bool suivant) {
+      if (!suivant) return;
+      g->setMaxRows(g->MaxRows() + 1);
+      g->setRowHeight(g->MaxRows(), 300);
+      marquergrille(true);
+      QMetaObject::invokeMethod(this, [g] { g->SetActiveCell(1, g->MaxRows()); }, Qt::QueuedConnection);
+    });
   connect(g, &Grille::ColWidthChange, this, [this, g](int, int) {
     marquergrille(true);
     ajustercolonnes(*g, int(width() * 15), 400);
@@ -312,7 +321,7 @@ void leclub::disposer() {
   cach_->setGeometry(0, 0, w, height());
   aver_->move((w - aver_->width()) / 2, aver_->y());
   lbl2_->move((w - lbl2_->width()) / 2, lbl2_->y());
-  bt_[1]->move(w - bt_[0]->width() - 20, height() - bt_[1]->height() - 20);
+  bt_[1]->move(w - bt_[0]->width() - 40, height() - bt_[1]->height() - 20);
   bt_[0]->move(bt_[1]->x(), bt_[1]->y() - bt_[0]->height() - 14);
   tx_->move((w - tx_->width()) / 2, tx_->y());
   lbl0_->move(tx_->x(), lbl0_->y());

@@ -73,7 +73,7 @@ void leclub::grillebase(int i) {
       g.setLeft(150);
       g.setTop(600);
       g.setWidth(3500 + 300);
-      g.setHeight(22 * 330);
+      g.setHeight(11 * 285 + 11 * 350 + 60);
       break;
     case 1:
       g.setMaxCols(4);

@@ -111,6 +111,7 @@ TEST_F(LeClub, CreerUnPremierClubEcritSesQuatreFichiers) {
   EXPECT_EQ(w->g1(0)->GetText(1, 1), "Club fondé en....");
   EXPECT_EQ(w->g1(1)->GetText(2, 0), "Fonctions");
   EXPECT_EQ(w->g1(2)->GetText(3, 0), "Résultats");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w->g1(i)->parentWidget(), w->cad(i <= 1 ? 0 : i - 1)) << i;
 }
 
 TEST_F(LeClub, LesNomsInterditsSontRefusesSansRienEcrire) {
@@ -281,6 +282,8 @@ TEST_F(LeClub, LaZoneImageEstEnregistreeAussitot) {
   w->imprimer();
   ASSERT_TRUE(QFileInfo::exists(pdf));
   QProcess::execute("pdftoppm", {"-png", "-r", "96", "-singlefile", pdf, d.chemin("page")});
+  if (!qEnvironmentVariable("BRALO_APERCUS").isEmpty())
+    QFile::copy(d.chemin("page.png"), qEnvironmentVariable("BRALO_APERCUS") + QStringLiteral("/leclub_image.png"));
   const QImage page = QImage(d.chemin("page.png")).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(page.isNull());
   QRect rouge, bleue;
