@@ -89,6 +89,14 @@ QStringList textes(const QString& dossier, const QString& club) {
   return r;
 }
 
+bool textedeclub(const QString& dossier, const QString& texte, const QString& club) {
+  if (texte.isEmpty() || club.isEmpty()) return false;
+  QStringList lesclubs = clubs(dossier);
+  if (!lesclubs.contains(club, Qt::CaseInsensitive)) lesclubs << club;
+  const QString f = fichiertexte(texte, club);
+  return !fichierdeclub(f, lesclubs) && proprietaire(f, lesclubs).compare(club, Qt::CaseInsensitive) == 0;
+}
+
 QString chemin(const QString& dossier, const QString& nom) { return chemins::resoudre(dossier, nom); }
 
 QStringList supprimerclub(const QString& dossier, const QString& club) {

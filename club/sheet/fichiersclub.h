@@ -38,6 +38,9 @@ int transfo(const QString& dossier);
 // longer club name ending the same way are left out.
 QStringList textes(const QString& dossier, const QString& club);
 inline QString fichiertexte(const QString& texte, const QString& club) { return texte + QLatin1Char('.') + club; }
+// Whether the free text "<texte>.<club>" would be listed as the club's (not
+// taken by a longer club name that its file name also ends with).
+bool textedeclub(const QString& dossier, const QString& texte, const QString& club);
 // The text's name of a file "<text>.<club>"; empty when it does not end so.
 QString nomtexte(const QString& fichier, const QString& club);
 

@@ -105,8 +105,9 @@ void leclub::grillebase(int i) {
       g.setCol(-1);
       g.setTypeVAlign(alignement::milieu);
       g.setTop(1500);
-      g.setWidth(6000);
-      g.setHeight(4500);
+      g.setVisibleCols(10);
+      g.setVisibleRows(15);
+      g.setAutoSize(true);
       g.setLeft((cad_[2]->width() * 15.0 - g.Width()) / 2);
       break;
   }

@@ -212,6 +212,7 @@ void leclub::Imag() {
   ui::DialogueFichier d;
   d.titre = QStringLiteral("BRALO-II");
   d.nom = enrclub_.image.trimmed();
+  if (d.nom.isEmpty()) d.dossier = G().dossierimages;
   d.filtre = QStringLiteral("Images (*.bmp *.ico *.jpg *.jpeg *.gif *.png);;Tous fichiers (*)");
   QString nom = ui::fichierOuvrir(d).trimmed();
   if (nom.isEmpty()) nom = enrclub_.image.trimmed();

@@ -120,6 +120,13 @@ void leclub::construirepanneaux() {
 bool leclub::verifnom(const QString& nom, bool declub) {
   QString n = nom.trimmed();
   if (!verifnomfichier(n)) return false;
+  if (!declub && !fc::textedeclub(dossierclub_, nom, cb_->currentText())) {
+    jouerson(1);
+    ui::msgbox(QStringLiteral("Le nom « ") + n + QStringLiteral(" » ne peut pas être donné à un texte de ce club.") +
+                   CRLF + CRLF + QStringLiteral("Veuillez modifier svp."),
+               ui::style::Critique, QStringLiteral("BRALO-II"));
+    return false;
+  }
   if (declub && fc::souchereservee(n)) {
     jouerson(1);
     ui::msgbox(QStringLiteral("Le nom « ") + n +

@@ -60,6 +60,9 @@ TEST(FichiersClub, LesTextesLibresAppartiennentAuNomDeClubLePlusLong) {
   EXPECT_EQ(fc::textes(d.racine(), "alpha"), QStringList({"Libre", "Notes"}));
   EXPECT_EQ(fc::textes(d.racine(), "X.Alpha"), QStringList({"N"}));
   EXPECT_EQ(fc::textes(d.racine(), "Beta"), QStringList());
+  EXPECT_TRUE(fc::textedeclub(d.racine(), "Projets", "Alpha"));
+  EXPECT_FALSE(fc::textedeclub(d.racine(), "N.X", "Alpha"));  // "N.X.Alpha" is X.Alpha's
+  EXPECT_FALSE(fc::textedeclub(d.racine(), "Alpha", "CLBRL"));
   EXPECT_EQ(fc::nomtexte("Notes.Alpha", "Alpha"), "Notes");
   EXPECT_EQ(fc::nomtexte("Notes.Beta", "Alpha"), "");
 }

@@ -23,6 +23,7 @@
 #include "core/ecrans.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
+#include "core/logo.h"
 #include "core/parametres.h"
 #include "core/sources.h"
 #include "fixtures/championnat.h"
@@ -198,6 +199,27 @@ TEST_F(LeClub, LaSaisieDemandeAvantDEtrePerdue) {
   Grille relu;
   ASSERT_TRUE(fichiergrille::charger(relu, club("Alpha.CLBRL")) == fichiergrille::Lecture::lue);
   EXPECT_EQ(relu.GetText(1, 4), "Dupont");
+}
+
+TEST_F(LeClub, LIntituleDuClubVaDansLEcranDAccueil) {
+  G().dossierappli = d.racine();
+  Ouvrlog(0);
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  EXPECT_EQ(w->txc()->text(), "Football Club de ???");
+  w->txc()->setText("football club de ??? ");
+  w->enregistrer();  // the same letters: no question
+  {
+    RepondeurScripte r;
+    r.message("Vous avez modifié l'intitulé de votre club.", ui::reponse::Annuler);
+    w->txc()->setText("US Bralo");
+    w->enregistrer();
+    EXPECT_EQ(intituleclub(), "Football Club de ???");
+    r.message("Vous avez modifié l'intitulé de votre club.", ui::reponse::OK);
+    w->enregistrer();
+  }
+  Ouvrlog(1);
+  EXPECT_EQ(intituleclub().trimmed(), "US Bralo");
 }
 
 TEST_F(LeClub, LaReouvertureRendZoneClubEtTexte) {
