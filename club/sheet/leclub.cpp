@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -246,7 +245,7 @@ void leclub::g1_RightClick(int i, int col, int row) {
                      QStringLiteral("Une adresse s'écrit sans espace, par exemple : http://www.monclub.fr"),
                  ui::style::Exclamation, QStringLiteral("BRALO-II"));
       return;
-    case fichiersclub::Lien::valide: QDesktopServices::openUrl(url); return;
+    case fichiersclub::Lien::valide: shell::ouvrirLien(url.toString(QUrl::FullyEncoded)); return;
   }
 }
 

@@ -176,7 +176,9 @@ void leclub::ouvr(int drapeau) {
     chargergrille(*g1_[3], chemin(fichierlibre_));
     cbl_->setCurrentIndex(cbl_->findText(fc::nomtexte(fichierlibre_, c), Qt::MatchFixedString));
     positiongrille(*g1_[3], *cad_[2], 1);
-    lblibre_->setText(g1_[3]->ColUserData(0));
+    // A text whose caption was never retyped keeps the design caption.
+    const QString legende = g1_[3]->ColUserData(0);
+    lblibre_->setText(legende.trimmed().isEmpty() ? QStringLiteral("Mention Libre") : legende);
     lblibre_->adjustSize();
   }
   ouvrimg();
