@@ -326,6 +326,11 @@ void leclub::disposer() {
   lbl0_->move(tx_->x(), lbl0_->y());
   Grille& gen = *g1_[0];
   for (int r = 1; r <= gen.MaxRows(); ++r) gen.setRowHeight(r, r % 2 == 0 ? 350 : 285);
+  ajusterlignes(gen, h * 15, 100, 0);
+  for (int i = 1; i < 4; ++i) {
+    optionsfeuille(*g1_[size_t(i)]);
+    ajusterlignes(*g1_[size_t(i)], h * 15, 100, 0);
+  }
   const double r0 = gen.Left() + gen.Width();
   Grille& off = *g1_[1];
   if (G().petitecran != 1) off.setLeft(std::max(r0 + 150, r0 + (w * 15.0 - r0 - off.Width()) / 2 - 100));

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "club/sheet/fichiersclub.h"
 #include "club/sheet/leclub.h"
@@ -30,6 +31,7 @@
 #include "gridservices/imprimantes.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
+#include "platform/shell/aide.h"
 #include "support/repondeur.h"
 
 namespace fc = fichiersclub;
@@ -329,6 +331,109 @@ TEST_F(LeClub, LaZoneImageEstEnregistreeAussitot) {
   }
   EXPECT_TRUE(img(club("Alpha.img")).image.trimmed().isEmpty());
   EXPECT_FALSE(w->m(2)->isEnabled());
+}
+
+TEST_F(LeClub, LaBarreSuitLaZoneEtLAideSonSujet) {
+  G().fichieraide = ressourcesdessources() + "/BRALO.HLP";  // its pages: resources/help
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  struct Cas {
+    int zone;
+    bool enregistrer, enregistrersous;
+    const char* page;
+  };
+  for (const Cas& c : {Cas{0, true, false, "113.html"}, Cas{1, true, false, "22.html"},
+                       Cas{2, true, true, "113.html"}, Cas{3, false, false, "113.html"}}) {
+    SCOPED_TRACE(c.zone);
+    w->choisirzone(c.zone);
+    EXPECT_EQ(w->bouton(2)->isEnabled(), c.enregistrer);
+    EXPECT_EQ(w->bouton(6)->isEnabled(), c.enregistrer);
+    EXPECT_EQ(w->bouton(8)->isEnabled(), c.enregistrer);
+    EXPECT_EQ(w->bouton(3)->isEnabled(), c.enregistrersous);
+    EXPECT_TRUE(w->bouton(14)->isEnabled());
+    w->commande(14);
+    ASSERT_NE(shell::fenetreAide(), nullptr);
+    EXPECT_TRUE(shell::fenetreAide()->source().toString().endsWith(c.page));
+  }
+  shell::fenetreAide()->close();
+}
+
+TEST_F(LeClub, SupprimerLaGrilleActiveNeTouchePasAuReste) {
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  w->g1(3)->SetText(1, 1, "texte");
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nom du fchier svp.", "Notes");
+    w->choisirzone(2);
+    w->enregistrersous();
+  }
+  w->g1(0)->SetText(1, 2, "1920");
+  ASSERT_TRUE(w->puter());
+  struct Cas {
+    int zone, grille;
+    const char* disparu;
+  };
+  for (const Cas& c : {Cas{2, 3, "Notes.Alpha"}, Cas{0, 1, "Alpha.Staff"}, Cas{1, 2, "Alpha.Palm"}, Cas{0, 0, ""}}) {
+    SCOPED_TRACE(c.grille);
+    w->choisirzone(c.zone);
+    QTest::mouseClick(w->g1(c.grille)->vue()->viewport(), Qt::LeftButton, {},
+                      w->g1(c.grille)->vue()->visualRect(w->g1(c.grille)->vue()->model()->index(0, 0)).center());
+    ASSERT_EQ(w->grilleclub(), c.grille);
+    w->voirsuppr(w->grilleclub());
+    w->ops(1)->setChecked(true);
+    RepondeurScripte r;
+    r.message("Attention, les données de la grille active vont être effacées.", ui::reponse::Oui);
+    w->supprimage();
+    if (*c.disparu) EXPECT_FALSE(QFileInfo::exists(club(c.disparu)));
+  }
+  EXPECT_TRUE(QFileInfo::exists(club("Alpha.CLBRL")));
+  EXPECT_TRUE(QFileInfo::exists(club("Alpha.img")));
+  Grille relu;
+  ASSERT_TRUE(fichiergrille::charger(relu, club("Alpha.CLBRL")) == fichiergrille::Lecture::lue);
+  EXPECT_EQ(relu.GetText(1, 2), "");
+  EXPECT_EQ(relu.GetText(1, 1), "Club fondé en....");
+}
+
+TEST_F(LeClub, LeMenuDeLImageEtLesLegendes) {
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  w->choisirzone(3);
+  w->m_Click(6);
+  EXPECT_EQ(img(club("Alpha.img")).bordure, 0);
+  w->m_Click(6);
+  EXPECT_EQ(img(club("Alpha.img")).bordure, 1);
+  w->m_Click(8);
+  EXPECT_EQ(img(club("Alpha.img")).ajuster, 0);
+  w->m_Click(8);
+  EXPECT_EQ(img(club("Alpha.img")).ajuster, -1);
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le texte voulu svp.", "Champions 2024");
+    QTest::mouseClick(w->loga(), Qt::LeftButton, Qt::ControlModifier, QPoint(3, 3));
+  }
+  EXPECT_EQ(img(club("Alpha.img")).texte2.trimmed(), "Champions 2024");
+  EXPECT_EQ(w->loga()->text(), "Champions 2024");
+  EXPECT_FALSE(w->modifiee());
+  w->choisirzone(1);
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le texte voulu svp.", "Nos titres");
+    QTest::mouseClick(w->lb(), Qt::LeftButton, Qt::ControlModifier, QPoint(3, 3));
+  }
+  EXPECT_EQ(w->g1(2)->ColUserData(0), "Nos titres");
+  EXPECT_TRUE(w->modifiee());
+
+  // A stored picture that was deleted since: the picture-error message, the rest as it was.
+  ImgRec r = img(club("Alpha.img"));
+  r.image = d.chemin("parti.png");
+  fc::ecrireimg(club("Alpha.img"), r);
+  {
+    RepondeurScripte rep;
+    rep.message("Des changements n'ont pas été validés.", ui::reponse::Non);  // the retyped caption
+    rep.message("n'a pas été trouvée ou n'est pas conforme.");
+    w->cb_Click();
+  }
 }
 
 #include "test_leclub.moc"
