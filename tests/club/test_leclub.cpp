@@ -415,6 +415,30 @@ TEST_F(LeClub, LeMenuDeLImageEtLesLegendes) {
   EXPECT_EQ(img(club("Alpha.img")).texte2.trimmed(), "Champions 2024");
   EXPECT_EQ(w->loga()->text(), "Champions 2024");
   EXPECT_FALSE(w->modifiee());
+  // A drag with the right button resizes the picture; stored on release.
+  QTest::mousePress(w->maillot(), Qt::RightButton, {}, QPoint(5, 5));
+  QTest::mouseMove(w->maillot(), QPoint(50, 60));
+  QTest::mouseRelease(w->maillot(), Qt::RightButton, {}, QPoint(50, 60));
+  EXPECT_EQ(img(club("Alpha.img")).largeurimage, 50 * 15);
+  EXPECT_EQ(img(club("Alpha.img")).hauteurimage, 60 * 15);
+
+  w->choisirzone(2);
+  {
+    RepondeurScripte r;
+    ui::Police p;
+    p.police = QFont("Liberation Sans", 30);
+    p.police.setItalic(true);
+    p.couleur = QColor(0, 128, 0);
+    r.attendre({ui::Boite::ChoixPolice, "", {ui::reponse::OK, QString(), std::nullopt, p}, {}});
+    QTest::mouseClick(w->lblibre(), Qt::RightButton, {}, QPoint(3, 3));
+  }
+  const ImgRec apres = img(club("Alpha.img"));
+  EXPECT_EQ(apres.police1.trimmed(), "Liberation Sans");
+  EXPECT_EQ(apres.taille1, 30.0f);
+  EXPECT_EQ(apres.italique1, -1);
+  EXPECT_EQ(apres.couleur1, 0x008000);
+  EXPECT_TRUE(w->modifiee());
+
   w->choisirzone(1);
   {
     RepondeurScripte r;
