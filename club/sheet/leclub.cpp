@@ -104,6 +104,7 @@ void leclub::construirebarre() {
     s->setAlignment(Qt::AlignCenter);
     s->setGeometry(80 * i, 2, 76, 22);
     chargericone(2, s, QStringLiteral("H_Arrow.cur"));
+    s->setFocusPolicy(Qt::TabFocus);  // Space or Enter switches, as a click does
     connect(s, &BoutonImage::relache, this, [this, i] { souspiege(QStringLiteral("\"chkp_MouseUp\" de LECLUB."), [=, this] { choisirzone(i); }); });
     chkp_[size_t(i)] = s;
   }
@@ -155,6 +156,7 @@ void leclub::construirezones() {
     b->setAlignment(Qt::AlignCenter);
     b->setGeometry(216 + 90 * i, 8, 84, 24);
     chargericone(2, b, QStringLiteral("H_Arrow.cur"));
+    b->setFocusPolicy(Qt::TabFocus);
     btl_[size_t(i)] = b;
   }
   connect(btl_[0], &BoutonImage::relache, this,

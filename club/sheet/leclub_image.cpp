@@ -67,6 +67,7 @@ void leclub::construireimage() {
   cmd_->setAlignment(Qt::AlignCenter);
   cmd_->setGeometry(20, 400, 260, 26);
   chargericone(2, cmd_, QStringLiteral("H_Arrow.cur"));
+  cmd_->setFocusPolicy(Qt::TabFocus);
   connect(cmd_, &BoutonImage::relache, this, [this] { souspiege(libelleimageleclub, [this] { ouvrirmenu(); }); });
   loga_ = new QLabel(QStringLiteral("Zone Libre"), cad_[3]);
   loga_->setObjectName(QStringLiteral("loga"));

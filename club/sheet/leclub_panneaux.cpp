@@ -82,6 +82,7 @@ void leclub::construirepanneaux() {
     b->setAlignment(Qt::AlignCenter);
     b->resize(110, 28);
     chargericone(2, b, QStringLiteral("H_Arrow.cur"));
+    b->setFocusPolicy(Qt::TabFocus);
     bt_[size_t(i)] = b;
   }
   connect(bt_[0], &BoutonImage::relache, this, [this] { souspiege(libellepanneauxleclub, [this] { creer(); }); });
