@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -435,6 +436,16 @@ bool leclub::eventFilter(QObject* o, QEvent* e) {
             souspiege(libelleimageleclub, [this] { ouvrirmenu(); });
             return true;
           }
+      break;
+    case QEvent::FocusOut:
+      // Leaving the name box for another control confirms the name, as Enter does.
+      if (o == tx_ && cach_->isVisible() && !tx_->text().isEmpty()) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason)
+          QMetaObject::invokeMethod(
+              this, [this] { souspiege(QStringLiteral("\"tx_LostFocus\" de LECLUB."), [this] { creer(); }); },
+              Qt::QueuedConnection);
+      }
       break;
     case QEvent::KeyPress:
       if (o == tx_) {

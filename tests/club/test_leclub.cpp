@@ -23,6 +23,8 @@
 #include "club/sheet/leclub.h"
 #include "core/ecrans.h"
 #include "core/fenetres.h"
+#include "core/enregistrements.h"
+#include "core/fichiersdonnees.h"
 #include "core/globales.h"
 #include "core/logo.h"
 #include "core/parametres.h"
@@ -115,6 +117,17 @@ TEST_F(LeClub, CreerUnPremierClubEcritSesQuatreFichiers) {
   EXPECT_EQ(w->g1(1)->GetText(2, 0), "Fonctions");
   EXPECT_EQ(w->g1(2)->GetText(3, 0), "Résultats");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(w->g1(i)->parentWidget(), w->cad(i <= 1 ? 0 : i - 1)) << i;
+}
+
+TEST_F(LeClub, QuitterLaSaisieDuNomCreeLeClub) {
+  leclub* w = ouvrirfenetre();
+  w->activateWindow();
+  w->tx()->setFocus();
+  for (QChar c : QString("Beta")) QTest::keyClick(w->tx(), c.toLatin1());
+  QTest::keyClick(w->tx(), Qt::Key_Tab);
+  QTRY_VERIFY(QFileInfo::exists(club("Beta.CLBRL")));
+  EXPECT_EQ(w->cb()->currentText(), "Beta");
+  EXPECT_FALSE(w->cach()->isVisible());
 }
 
 TEST_F(LeClub, LesNomsInterditsSontRefusesSansRienEcrire) {
@@ -222,6 +235,24 @@ TEST_F(LeClub, LIntituleDuClubVaDansLEcranDAccueil) {
   }
   Ouvrlog(1);
   EXPECT_EQ(intituleclub().trimmed(), "US Bralo");
+}
+
+TEST_F(LeClub, EntrerDansUneFonctionProposeLesFonctionsDefinies) {
+  fichier(numero::optlist).ouvrir(d.chemin("Optlist.BRL"), OptlistRec::longueur);
+  OptlistRec l;
+  l.elements[0] = "Président ";
+  l.elements[2] = "  Trésorier";
+  for (int n = 1; n <= 11; ++n) ecrireenr(numero::optlist, n, n == 5 ? l : OptlistRec());
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  Grille* g = w->g1(1);
+  g->window()->activateWindow();
+  g->SetActiveCell(1, 2);
+  g->vue()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  g->setCol(2);
+  g->setRow(2);
+  EXPECT_EQ(g->TypeComboBoxList(), "Président\tTrésorier\t");
 }
 
 TEST_F(LeClub, LaReouvertureRendZoneClubEtTexte) {
