@@ -9,7 +9,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QEvent>
 #include <algorithm>
+#include <memory>
 
 #include "core/attente.h"
 #include "core/boutonimage.h"
@@ -22,6 +24,7 @@
 #include "core/messages.h"
 #include "core/parametres.h"
 #include "core/piege.h"
+#include "core/pointeur.h"
 #include "core/textes.h"
 #include "gridservices/configraph.h"
 #include "gridservices/grilles.h"
@@ -36,6 +39,8 @@ namespace {
 
 const QString libellecompar = QStringLiteral("\"Comparer\" de compar.");
 constexpr int largeurcadbtcompar = 250, hautcadrcompar = 150;  // pixels
+constexpr uint32_t rougebarrecompar = 0x0000C0;  // (192, 0, 0)
+constexpr int hautbarrecompar = 7;              // 105 twips
 constexpr uint32_t noircompar = 0, blanccompar = 0xFFFFFF, rougecompar = 0x0000FF, bleucompar = 0xFF0000;
 
 double twipscompar(int pixels) { return pixels * 15.0; }
@@ -90,7 +95,7 @@ void compar::construire() {
     lbeq_[size_t(i)] = e;
     auto* b = new QFrame(this);
     b->setObjectName(QStringLiteral("pc%1").arg(i));
-    fondcompar(b, i == 0 ? rougecompar : bleucompar);
+    fondcompar(b, rougebarrecompar);
     pc_[size_t(i)] = b;
   }
   label1_ = new QLabel(this);
@@ -142,6 +147,13 @@ void compar::construire() {
   im_->setObjectName(QStringLiteral("im"));
   im_->setPixmap(style()->standardIcon(QStyle::SP_ArrowLeft).pixmap(20, 20));
   im_->resize(24, 24);
+  for (int i = 0; i < 2; ++i) {
+    auto* t = new QFrame(this);
+    t->setObjectName(QStringLiteral("Line1%1").arg(i));
+    t->setFrameShape(QFrame::HLine);
+    t->setFrameShadow(QFrame::Sunken);
+    line1_[size_t(i)] = t;
+  }
 
   cadbt_ = new QFrame(this);
   cadbt_->setObjectName(QStringLiteral("cadbt"));
@@ -194,11 +206,15 @@ void compar::construire() {
     bt_[size_t(b.i)] = w;
   }
   btz_[0] = boutoncompar(QStringLiteral("Résultats simultanés"), QStringLiteral("Cliquez ici "), QStringLiteral("btz0"), cadbt_);
-  btz_[0]->setGeometry(10, y + 8, largeurcadbtcompar - 20, 28);
-  connect(btz_[0], &BoutonImage::relache, this, [this] {
-    G().dblclic = 0;
-    souspiege(libellecompar, [this] { panneau(true); });
-  });
+  btz_[0]->setGeometry(40, y + 8, largeurcadbtcompar - 50, 28);
+  ime_[0] = boutoncompar(QString(), QStringLiteral("Cliquez ici "), QStringLiteral("ime0"), cadbt_);
+  ime_[0]->setFrameShape(QFrame::NoFrame);
+  ime_[0]->setGeometry(10, y + 10, 24, 24);
+  for (BoutonImage* b : {btz_[0], ime_[0]})
+    connect(b, &BoutonImage::relache, this, [this] {
+      G().dblclic = 0;
+      souspiege(libellecompar, [this] { panneau(true); });
+    });
   cadbt_->resize(largeurcadbtcompar, y + 50);
 }
 
@@ -250,6 +266,7 @@ void compar::construirepanneau() {
   g2_->setColWidth(1, 4800);
   g2_->setColWidth(2, 500);
   g2_->setColWidth(3, 4800);
+  g2_->SetText(2, 0, QStringLiteral(" "));  // no letter over the day numbers
   g2_->setCol(-1);
   g2_->setRow(-1);
   g2_->setLock(true);
@@ -291,6 +308,7 @@ void compar::construirepanneau() {
       souspiege(libellecompar, [this, i] { option(i); });
     });
     lbchk_[size_t(i)] = b;
+    presserensemble(b, c);
     if (i < 3) {
       auto* s = new BoutonImage(pic1_);
       s->setObjectName(QStringLiteral("cl%1").arg(i));
@@ -325,11 +343,15 @@ void compar::construirepanneau() {
     x += 86;
   }
   btz_[1] = boutoncompar(QStringLiteral("Retour écran précédent"), QStringLiteral("Cliquez ici "), QStringLiteral("btz1"), cadr_);
-  btz_[1]->setGeometry(680, 60, 250, 28);
-  connect(btz_[1], &BoutonImage::relache, this, [this] {
-    G().dblclic = 0;
-    souspiege(libellecompar, [this] { panneau(false); });
-  });
+  btz_[1]->setGeometry(710, 60, 220, 28);
+  ime_[1] = boutoncompar(QString(), QStringLiteral("Cliquez ici "), QStringLiteral("ime1"), cadr_);
+  ime_[1]->setFrameShape(QFrame::NoFrame);
+  ime_[1]->setGeometry(680, 62, 24, 24);
+  for (BoutonImage* b : {btz_[1], ime_[1]})
+    connect(b, &BoutonImage::relache, this, [this] {
+      G().dblclic = 0;
+      souspiege(libellecompar, [this] { panneau(false); });
+    });
   for (int i = 0; i <= 10; ++i) {
     if (!bt_[size_t(i)]) continue;
     connect(bt_[size_t(i)], &BoutonImage::relache, this, [this, i] {
@@ -337,7 +359,30 @@ void compar::construirepanneau() {
       souspiege(libellecompar, [this, i] { boutonrelache(i); });
     });
   }
+  for (int i = 0; i < 2; ++i) {
+    presserensemble(btz_[size_t(i)], ime_[size_t(i)]);
+    presserensemble(ime_[size_t(i)], btz_[size_t(i)]);
+  }
   vresu_->hide();
+}
+
+// `autre` takes the pressed look with `bouton` and comes back with it; a
+// double click, which presses nothing, moves nothing back.
+void compar::presserensemble(BoutonImage* bouton, QWidget* autre) {
+  auto enfonce = std::make_shared<bool>(false);
+  connect(bouton, &BoutonImage::appuye, this, [autre, enfonce] {
+    if (*enfonce || G().dblclic == -1) return;
+    effetbouton(autre, 1);
+    *enfonce = true;
+  });
+  connect(bouton, &BoutonImage::relache, this, [autre, enfonce] {
+    if (!*enfonce) return;
+    *enfonce = false;
+    const int16_t dbl = G().dblclic;
+    G().dblclic = 0;
+    effetbouton(autre, -1);
+    G().dblclic = dbl;
+  });
 }
 
 void compar::charger() {
@@ -345,7 +390,21 @@ void compar::charger() {
   deveniractive();
   retenircontexte(contexte::nomequipe | contexte::numequipe | contexte::journee | contexte::fichierjournee);
   chargergrilles();
-  for (QWidget* w : {static_cast<QWidget*>(l_), static_cast<QWidget*>(ll_)}) chargericone(2, w, QStringLiteral("h_arrow.cur"));
+  for (QWidget* w : {static_cast<QWidget*>(l_), static_cast<QWidget*>(ll_)}) {
+    chargericone(2, w, QStringLiteral("h_arrow.cur"));
+    // The pressed pointer while a button is held over the list.
+    if (auto* liste = qobject_cast<QListWidget*>(w)) liste->viewport()->installEventFilter(this);
+  }
+  for (auto* b : bt_) chargericone(2, b, QStringLiteral("h_arrow.cur"));
+  for (auto* b : lbchk_) chargericone(2, b, QStringLiteral("h_arrow.cur"));
+  for (auto* b : cl_) chargericone(2, b, QStringLiteral("h_arrow.cur"));
+  for (int i = 0; i < 2; ++i) {
+    chargericone(2, btz_[size_t(i)], QStringLiteral("h_arrow.cur"));
+    chargericone(2, ime_[size_t(i)], QStringLiteral("h_arrow.cur"));
+    ime_[size_t(i)]->setScaledContents(true);
+    chargericone(0, ime_[size_t(i)], QStringLiteral("balle.gif"));
+  }
+  chargericone(2, btl_, QStringLiteral("h_arrow.cur"));
   lireparametres(3);
   for (int i = 0; i < 3; ++i) {
     fondcompar(cl_[size_t(i)], uint32_t(g.enrpara[51 + i].versentier()));
@@ -414,7 +473,8 @@ bool compar::verif() {
   for (QWidget* w : {static_cast<QWidget*>(g1_), static_cast<QWidget*>(nb_[0]), static_cast<QWidget*>(nb_[1]),
                      static_cast<QWidget*>(nb_[2]), static_cast<QWidget*>(im_), static_cast<QWidget*>(pc_[0]),
                      static_cast<QWidget*>(pc_[1]), static_cast<QWidget*>(label1_), static_cast<QWidget*>(lbeq_[0]),
-                     static_cast<QWidget*>(lbeq_[1])})
+                     static_cast<QWidget*>(lbeq_[1]), static_cast<QWidget*>(line1_[0]),
+                     static_cast<QWidget*>(line1_[1])})
     w->setVisible(ok);
   return ok;
 }
@@ -682,6 +742,10 @@ void compar::centra() {
 }
 
 void compar::panneau(bool montrer) {
+  curseurattente();
+  struct Retour {
+    ~Retour() { curseurnormal(); }
+  } retour;
   if (montrer) {
     const bool rangs = chk_[4]->isChecked(), points = chk_[5]->isChecked();
     chk_[4]->setChecked(false);
@@ -824,11 +888,14 @@ void compar::disposer() {
   const int largeur = std::max(40, w - gauchebarre - cadbt_->width() - 20);
   const int hautbarres = std::max(300, h - 110);
   lbeq_[0]->setGeometry(gauchebarre, hautbarres - 22, largeur, 18);
-  pc_[0]->setGeometry(gauchebarre, hautbarres, largeur, 16);
-  pc_[1]->setGeometry(gauchebarre, hautbarres + 22, largeur, 16);
+  pc_[0]->setGeometry(gauchebarre, hautbarres + 4, largeur, hautbarrecompar);
+  pc_[1]->setGeometry(gauchebarre, hautbarres + 26, largeur, hautbarrecompar);
   lbeq_[1]->setGeometry(gauchebarre, hautbarres + 42, largeur, 18);
   label1_->move(20, hautbarres + 8);
   for (int i = 0; i < 3; ++i) nb_[size_t(i)]->setGeometry(20 + 220 * i, hautbarres - 60, 170, 20);
+  // Above the counters and below the second team's name.
+  line1_[0]->setGeometry(10, hautbarres - 70, gauchebarre + largeur - 10, 4);
+  line1_[1]->setGeometry(10, hautbarres + 64, gauchebarre + largeur - 10, 4);
   largeurbarre_ = twipscompar(largeur);
   if (!g1_->isHidden()) barres();
   appliquertexture(cadr_, 36);
@@ -839,6 +906,15 @@ void compar::disposer() {
   appliquertexture(ll_, 36);
   appliquertexture(cachg_, 37);
   centra();
+}
+
+bool compar::eventFilter(QObject* objet, QEvent* e) {
+  for (QListWidget* liste : {l_, ll_}) {
+    if (!liste || objet != liste->viewport()) continue;
+    if (e->type() == QEvent::MouseButtonPress) chargericone(2, liste, QStringLiteral("h_arrow2.cur"));
+    if (e->type() == QEvent::MouseButtonRelease) chargericone(2, liste, QStringLiteral("h_arrow.cur"));
+  }
+  return FenetreGrille::eventFilter(objet, e);
 }
 
 void compar::resizeEvent(QResizeEvent* e) {

@@ -84,6 +84,7 @@ class compar : public FenetreGrille<FenetreDialogue> {
   bool fermetureacceptee() override;
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void construire();
@@ -94,6 +95,7 @@ class compar : public FenetreGrille<FenetreDialogue> {
   int theme() const;
   void ecrireoption(int slot, const Valeur& v);
   void remplirg1(const comparaison::Resultat& r);
+  void presserensemble(BoutonImage* bouton, QWidget* autre);
 
   std::array<QComboBox*, 2> cb_{};
   std::array<QLabel*, 2> lbeq_{};
@@ -102,6 +104,7 @@ class compar : public FenetreGrille<FenetreDialogue> {
   QLabel* gaff_ = nullptr;
   QProgressBar* pgbar_ = nullptr;
   QLabel* im_ = nullptr;
+  std::array<QFrame*, 2> line1_{};
   std::array<QFrame*, 2> pc_{};
   QLabel* label1_ = nullptr;
   QFrame* cadbt_ = nullptr;
@@ -110,6 +113,7 @@ class compar : public FenetreGrille<FenetreDialogue> {
   QListWidget* l_ = nullptr;
   std::array<BoutonImage*, 11> bt_{};
   std::array<BoutonImage*, 2> btz_{};
+  std::array<BoutonImage*, 2> ime_{};
   Graphique* graph1_ = nullptr;
   QFrame* cachg_ = nullptr;
   std::array<QRadioButton*, 2> op_{};

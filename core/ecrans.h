@@ -107,8 +107,11 @@ inline constexpr std::array table = {
   Ecran{"vracs", -1, "", zones(152, 153, 154)},
   Ecran{"cjaune", -1, "", zones(29)},
   Ecran{"statequipe", -1, "", zones(124, 125, 126, 127, 128, 129, 130, 131, 160)},
+  Ecran{"listdiv", -1, "", zones(92, 93, 94, 95, 159)},
   // club
   Ecran{"amical", 21, "*", zones(5, 6, 7)},
+  Ecran{"Syntclub", -1, "", zones(136, 137)},
+  Ecran{"resuclub", -1, "", zones(119)},
   Ecran{"leclub", 10, "", zones(87, 88, 89, 90, 91)},
   // clubadmin
   Ecran{"cotis", -1, "", zones(40, 41, 31, 32)},

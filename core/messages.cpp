@@ -129,8 +129,14 @@ QString fichierson(int16_t genre) {
   return QFileInfo(f).isFile() ? f : QString();
 }
 
+std::function<void(int16_t)>& ecoutesons() {
+  static std::function<void(int16_t)> ecoute;
+  return ecoute;
+}
+
 void jouerson(int16_t genre) {
   ui::bip();
+  if (ecoutesons()) ecoutesons()(genre);
   const QString fichier = fichierson(genre);
   if (fichier.isEmpty() || QMediaDevices::audioOutputs().isEmpty() || !QCoreApplication::instance()) return;
   // One effect for the whole run, owned by the application: a new sound cuts the previous one.

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <exception>
+#include <functional>
 
 class QWidget;
 
@@ -26,5 +27,7 @@ bool demanderenregistrer(int16_t& modifie);
 // Beep, then the warning sound: kind 0 "carhorn.wav", any other "impossi.wav".
 // Returns at once; silent when the file or the audio device is missing.
 void jouerson(int16_t genre);
+// Test seam: told the kind of every warning sound asked for, device or not.
+std::function<void(int16_t)>& ecoutesons();
 // The sound file of a kind in the images folder, or empty when it is missing.
 QString fichierson(int16_t genre);

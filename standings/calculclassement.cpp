@@ -13,6 +13,7 @@
 #include "standings/fichiersequipe.h"
 #include "standings/historique.h"
 #include "standings/journeeslues.h"
+#include "standings/moteurpur.h"
 #include "standings/regles.h"
 #include "standings/triclassement.h"
 
@@ -35,16 +36,7 @@ Champ champNombre(int n) {
   return c;
 }
 
-// What one computation reads once.
-struct Regles {
-  std::array<int16_t, 18> bareme{};
-  bool nulsadmis = true;
-  bool cartons = false;
-  bool mitemps = false;
-  int16_t modedomext = 0;
-  int dureemitemps = 45;
-  QString courant;  // the current team, as names are compared
-};
+using moteurpur::Regles;
 
 // One counted match of team e on its side (dom = home). The scores are those
 // the rules judge (first-half goals in the half-time table).
@@ -104,11 +96,15 @@ void remettre(ClassemRec& e, const Compteurs& c) {
 
 class Calcul {
  public:
-  Calcul(const EquipesLues& eq, const Regles& r) : eq_(eq), r_(r), jours_(eq, G().nbequipes / 2) {
-    for (const QString& n : eq.noms) courant_.push_back(n == r.courant);
+  Calcul(const EquipesLues& eq, const Regles& r, JourneesLues& jours, const moteurpur::FichiersEquipes& fichiers,
+         const QString& courant)
+      : eq_(eq), r_(r), jours_(jours), fichiers_(fichiers) {
+    for (const QString& n : eq.noms) courant_.push_back(n == courant);
   }
 
   JourneesLues& jours() { return jours_; }
+  // Goals for and against of the current team as entered, over the matches counted.
+  int bpequipe = 0, bcequipe = 0;
 
   // The matches of team t (index) on day d, added to etat[t].
   void journee(std::vector<ClassemRec>& etat, int t, int d) {
@@ -135,7 +131,7 @@ class Calcul {
       ClassemRec& e = etat[size_t(t)];
       const Compteurs avant = compteursde(e);
       bool ok = compter(e, dom, scoreDom, scoreExt, m.tirsaubut, r_);
-      if (r_.cartons) {
+      if (r_.cartons && fichiers_.cartons) {
         if (const auto c = fichiers_.cartons(t + 1, d))
           ok = ok && ajouter(e.cartonsjaunes, c->jaunes) && ajouter(e.cartonsrouges, c->rouges);
       }
@@ -145,9 +141,8 @@ class Calcul {
       }
       if (courant_[size_t(t)]) {
         const int saisiDom = m.scoredom.valeur, saisiExt = m.scoreext.valeur;
-        Globales& g = G();
-        g.bpequipe = int16_t(g.bpequipe + (dom ? saisiDom : saisiExt));
-        g.bcequipe = int16_t(g.bcequipe + (dom ? saisiExt : saisiDom));
+        bpequipe = int16_t(bpequipe + (dom ? saisiDom : saisiExt));
+        bcequipe = int16_t(bcequipe + (dom ? saisiExt : saisiDom));
       }
       return;
     }
@@ -156,14 +151,14 @@ class Calcul {
  private:
   // First-half goals of the team of that key (its first record); 0 without a goals file.
   int butsmitemps(int cle, int d) {
-    if (cle < 0) return 0;
-    return fichiers_.butsmitemps(cle + 1, d, r_.dureemitemps).value_or(0);
+    if (cle < 0 || !fichiers_.butsmitemps) return 0;
+    return fichiers_.butsmitemps(cle + 1, d).value_or(0);
   }
 
   const EquipesLues& eq_;
   const Regles& r_;
-  JourneesLues jours_;
-  FichiersEquipe fichiers_;
+  JourneesLues& jours_;
+  const moteurpur::FichiersEquipes& fichiers_;
   std::vector<bool> courant_;  // by team: the current team
 };
 
@@ -176,7 +171,7 @@ Regles reglesEnVigueur() {
   r.mitemps = g.classmitemps == -1;
   r.modedomext = g.modedomext;
   r.dureemitemps = g.dureemitemps;
-  r.courant = nomcompare(g.nomequipe);
+  r.confrontdirecte = g.confrontdirecte == 1;
   return r;
 }
 
@@ -259,7 +254,12 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
   if (parJour) etape([&] { criteres = criteresclassement(); });
   if (progression && mode != 0) signaler(EtapeCalcul::debut, mode, premier, dernier, premier);
 
-  Calcul calcul(eq, regles);
+  JourneesLues jours(eq, G().nbequipes / 2);
+  FichiersEquipe disque;
+  const moteurpur::FichiersEquipes fichiers{
+      [&disque](int equipe, int jour) { return disque.cartons(equipe, jour); },
+      [&disque, &regles](int equipe, int jour) { return disque.butsmitemps(equipe, jour, regles.dureemitemps); }};
+  Calcul calcul(eq, regles, jours, fichiers, nomcompare(g.nomequipe));
   for (int d = premier; d <= dernier; ++d) {
     if (progression && mode != 0) signaler(EtapeCalcul::jour, mode, premier, dernier, int16_t(d));
     g.journee = int16_t(d);
@@ -273,6 +273,8 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
       });
     }
   }
+  g.bpequipe = int16_t(calcul.bpequipe);
+  g.bcequipe = int16_t(calcul.bcequipe);
 
   // The sort that follows counts the head-to-head meetings up to the last day
   // on the days already read.
@@ -291,3 +293,43 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
   etape([] { consulterjournee(); });
   if (mode != 0) signaler(EtapeCalcul::fin, mode, premier, dernier, g.journee);
 }
+
+namespace moteurpur {
+
+Regles reglesenvigueur() {
+  Regles r = reglesEnVigueur();
+  try {
+    r.criteres = criteresclassement();
+  } catch (const std::exception&) {
+  }
+  return r;
+}
+
+Classement calculer(const Entree& entree, const Regles& regles, int premier, int dernier) {
+  if (premier < 1) premier = 1;
+  const EquipesLues eq = equipesde(entree.equipes);
+  const int matchs = int(entree.equipes.size()) / 2;
+  std::vector<QByteArray> jours;
+  for (const std::vector<JournRec>& j : entree.journees) {
+    QByteArray octets(qsizetype(j.size()) * JournRec::longueur, '\0');
+    for (size_t k = 0; k < j.size(); ++k) j[k].ecrire(octets.data() + qsizetype(k) * JournRec::longueur);
+    jours.push_back(octets);
+  }
+  JourneesLues lues(eq, matchs, std::move(jours));
+
+  Classement c;
+  c.equipes = eq.equipes;
+  for (ClassemRec& e : c.equipes) valeursdedepart(e);
+  Calcul calcul(eq, regles, lues, entree.fichiers, nomcompare(entree.courant));
+  // A failing step is skipped, as in the engine on the files.
+  for (int d = premier; d <= dernier; ++d)
+    for (int t = 0; t < eq.nombre(); ++t) etape([&] { calcul.journee(c.equipes, t, d); });
+  c.bpequipe = calcul.bpequipe;
+  c.bcequipe = calcul.bcequipe;
+  if (regles.confrontdirecte) c.pointsconfront = totauxconfront(eq, c.equipes, lues, std::max(dernier, 0));
+  for (const LigneClassement& l : lignesclassement(c.equipes, regles.criteres, regles.confrontdirecte, c.pointsconfront))
+    c.ordre.push_back(l[0]);
+  return c;
+}
+
+}  // namespace moteurpur

@@ -40,6 +40,12 @@ EquipesLues lireequipesde(const QByteArray& tout, int n) {
 
 }  // namespace
 
+EquipesLues equipesde(const std::vector<ClassemRec>& equipes) {
+  QByteArray tout(qsizetype(equipes.size()) * ClassemRec::longueur, '\0');
+  for (size_t i = 0; i < equipes.size(); ++i) equipes[i].ecrire(tout.data() + qsizetype(i) * ClassemRec::longueur);
+  return lireequipesde(tout, int(equipes.size()));
+}
+
 EquipesLues lireequipes() {
   FichierAleatoire& f = fichier(numero::classem);
   if (!f.estOuvert()) return EquipesLues();

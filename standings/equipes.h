@@ -24,5 +24,7 @@ struct EquipesLues {
 // The teams 1..nbequipes of file 1, whole records only; empty when the file is not open.
 // Read from the season when it keeps the file.
 EquipesLues lireequipes();
+// The same from records held in memory (their bytes as they would be stored).
+EquipesLues equipesde(const std::vector<ClassemRec>& equipes);
 // Writes back the records that differ from those read.
 void ecrireequipes(const EquipesLues& avant, const std::vector<ClassemRec>& apres);

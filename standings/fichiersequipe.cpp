@@ -64,6 +64,11 @@ Minutes minutesde(const QByteArray& octetsminutes) {
 
 }  // namespace
 
+FichiersEquipe::Cartons cartonsfeuille(const QByteArray& feuille) {
+  return cartonsde(lireoctetsequipe(feuille, longueurFeuille, 1, offsetCodesSortie, nbSorties),
+                   lireoctetsequipe(feuille, longueurFeuille, 1, offsetAvertis, nbAvertis * largeurNom));
+}
+
 std::optional<FichiersEquipe::Cartons> FichiersEquipe::cartons(int equipe, int jour) {
   Source& s = ouvrir("EQUIP", equipe);
   if (s.version) {

@@ -33,3 +33,6 @@ class FichiersEquipe {
   static QByteArray lire(QFile& f, int longueur, int jour, int offset, int n);
   std::map<std::pair<char, int>, Source> fichiers_;
 };
+
+// The cards of one match-sheet record (its 4573 bytes, as stored).
+FichiersEquipe::Cartons cartonsfeuille(const QByteArray& feuille);

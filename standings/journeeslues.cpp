@@ -35,6 +35,9 @@ JourneesLues::JourneesLues(const EquipesLues& equipes, int matchsParJour)
   saison::actualiser();  // the changes from outside, once for all the days this computation reads
 }
 
+JourneesLues::JourneesLues(const EquipesLues& equipes, int matchsParJour, std::vector<QByteArray> enmemoire)
+    : equipes_(equipes), matchs_(matchsParJour), enmemoire_(std::move(enmemoire)) {}
+
 namespace {
 
 // A small file in as few system calls as possible: a season reads dozens of
@@ -117,6 +120,12 @@ const JourneesLues::Jour& JourneesLues::lire(int d) {
     }
     return j;
   };
+  if (enmemoire_) {
+    Jour& jour = lus_[d];
+    jour = reduire(d >= 1 && size_t(d) <= enmemoire_->size() ? (*enmemoire_)[size_t(d - 1)] : QByteArray());
+    jours_[size_t(d)] = &jour;
+    return jour;
+  }
   const QString nom = nomFichierNumerote("JOURN", d);
   if (const saison::Version v = saison::fichiersansverifier(nom)) {
     const Jour& jour = v->derive<Jour>(cle_, [&](const QByteArray& octets) { return reduire(octets); });

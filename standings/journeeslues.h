@@ -34,6 +34,9 @@ class JourneesLues {
  public:
   // Records 1..matchsParJour of each day are its matches.
   JourneesLues(const EquipesLues& equipes, int matchsParJour);
+  // Days held in memory, day d at d - 1 (the bytes of its records); a day
+  // past the end has no match. Neither the season nor the disk is read.
+  JourneesLues(const EquipesLues& equipes, int matchsParJour, std::vector<QByteArray> enmemoire);
   // The matches of day d; nullopt when its file cannot be read.
   const std::optional<std::vector<MatchLu>>& journee(int d);
   // Index in journee(d) of the first match of the team of key cle; the size of the day when it has none.
@@ -50,7 +53,8 @@ class JourneesLues {
   const Jour& lire(int d);
   std::vector<const Jour*> jours_;        // by day; nullptr until read
   std::vector<saison::Version> tenues_;  // the versions whose reduced days jours_ points into
-  std::map<int, Jour> lus_;              // days read from the disk
+  std::map<int, Jour> lus_;              // days read from the disk or from memory
+  std::optional<std::vector<QByteArray>> enmemoire_;
 };
 
 // A 3-character goal field without its trailing blanks.

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int nbCriteres = 10;
+static_assert(std::tuple_size_v<LigneClassement> == nbCriteres + 1);
 
 // Keywords in the order they are tested; the last one found in a criterion gives its key.
 enum Cle { aucune = -1, cPoints, cDiff, cDefaites, cVictoires, cMarques, cEncaisses, cMatchs, cRouges, cJaunes, cPenalites };
@@ -36,7 +37,7 @@ int16_t valeur(Cle c, const ClassemRec& e, int16_t confront, bool particulier) {
   return 0;
 }
 
-using Lignetri = std::array<int16_t, nbCriteres + 1>;  // team number, then its ten keys
+using Lignetri = LigneClassement;
 
 // True when the pair (a before b) is out of order.
 bool inverse(const Lignetri& a, const Lignetri& b, const std::array<bool, nbCriteres>& croissant) {
@@ -49,8 +50,8 @@ bool inverse(const Lignetri& a, const Lignetri& b, const std::array<bool, nbCrit
 
 }  // namespace
 
-void calculerconfront(const EquipesLues& noms, const std::vector<ClassemRec>& equipes, JourneesLues& jours,
-                      int dernierjour) {
+QVector<int16_t> totauxconfront(const EquipesLues& noms, const std::vector<ClassemRec>& equipes, JourneesLues& jours,
+                                int dernierjour) {
   const int n = int(equipes.size());
   QVector<int16_t> totaux(n + 1, 0);
   for (int i = 0; i < n; ++i) {
@@ -71,10 +72,16 @@ void calculerconfront(const EquipesLues& noms, const std::vector<ClassemRec>& eq
       }
     }
   }
-  G().pointsconfront = totaux;
+  return totaux;
 }
 
-void trierequipes(const std::vector<ClassemRec>& equipes, const Criteres& criteres, bool particulier) {
+void calculerconfront(const EquipesLues& noms, const std::vector<ClassemRec>& equipes, JourneesLues& jours,
+                      int dernierjour) {
+  G().pointsconfront = totauxconfront(noms, equipes, jours, dernierjour);
+}
+
+std::vector<LigneClassement> lignesclassement(const std::vector<ClassemRec>& equipes, const Criteres& criteres,
+                                              bool particulier, const QVector<int16_t>& confront) {
   const int n = int(equipes.size());
   std::array<Cle, nbCriteres> cles{};
   std::array<bool, nbCriteres> croissant{};
@@ -86,7 +93,6 @@ void trierequipes(const std::vector<ClassemRec>& equipes, const Criteres& criter
     croissant[size_t(i)] = cles[size_t(i)] != aucune && criteres[size_t(i)].startsWith(QLatin1Char('-'));
   }
 
-  const QVector<int16_t>& confront = G().pointsconfront;
   std::vector<Lignetri> lignes(size_t(n) + 1, Lignetri{});
   bool joue = false;
   for (int k = 1; k <= n; ++k) {
@@ -111,11 +117,17 @@ void trierequipes(const std::vector<ClassemRec>& equipes, const Criteres& criter
       if (!echange) ecart /= 2;
     }
   }
+  lignes.erase(lignes.begin());
+  return lignes;
+}
 
+void trierequipes(const std::vector<ClassemRec>& equipes, const Criteres& criteres, bool particulier) {
+  const std::vector<LigneClassement> lignes = lignesclassement(equipes, criteres, particulier, G().pointsconfront);
+  const int n = int(lignes.size());
   Tableau2D<int16_t>& t = G().clescriteres;
   t.redimensionner(nbCriteres, n);
   for (int k = 1; k <= n; ++k)
-    for (int c = 0; c <= nbCriteres; ++c) t(c, k) = lignes[size_t(k)][size_t(c)];
+    for (int c = 0; c <= nbCriteres; ++c) t(c, k) = lignes[size_t(k - 1)][size_t(c)];
 }
 
 namespace {

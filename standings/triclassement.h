@@ -2,6 +2,8 @@
 // The standings sort: the key table clescriteres, in rank order, from the
 // counters of the teams file and the ten signed criteria, with the optional
 // head-to-head pass that replaces the goal difference.
+#include <QVector>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -26,3 +28,12 @@ void calculerconfront(const EquipesLues& noms, const std::vector<ClassemRec>& eq
 // every day file again; any change of results empties them (viderhistorique).
 void noterconfront(const std::vector<ClassemRec>& equipes, int dernierjour);
 void trierequipes(const std::vector<ClassemRec>& equipes, const Criteres& criteres, bool particulier);
+
+// The same two steps without the program-wide tables: the head-to-head goals
+// by record number (index 0 unused), and the rows clescriteres would hold, in
+// rank order (team record number, then its ten keys).
+QVector<int16_t> totauxconfront(const EquipesLues& noms, const std::vector<ClassemRec>& equipes, JourneesLues& jours,
+                                int dernierjour);
+using LigneClassement = std::array<int16_t, 11>;
+std::vector<LigneClassement> lignesclassement(const std::vector<ClassemRec>& equipes, const Criteres& criteres,
+                                              bool particulier, const QVector<int16_t>& confront);

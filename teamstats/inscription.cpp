@@ -3,6 +3,7 @@
 #include "core/fenetres.h"
 #include "teamstats/assocj.h"
 #include "teamstats/cjaune.h"
+#include "teamstats/listdiv.h"
 #include "teamstats/statequipe.h"
 #include "teamstats/vracs.h"
 
@@ -12,7 +13,7 @@ void inscrirestatistiquesequipe() {
   inscrire(QStringLiteral("vracs"), [] { return new vracs; });
   inscrire(QStringLiteral("cjaune"), [] { return new cjaune; });
   inscrire(QStringLiteral("assocj"), [] { return new assocj; });
+  inscrire(QStringLiteral("listdiv"), [] { return new listdiv; });
   fenetres::inscrireprovisoires({{"moyage", "Statistiques sur les âges des joueurs"},
-                                 {"listdiv", "Statistiques cumulées par joueur"},
                                  {"atmo", "Etat du terrain et conditions atmosphériques"}});
 }

@@ -130,8 +130,6 @@ void assid2::construire() {
     souspiege(QStringLiteral("\"bar_ButtonClick\" de assid2"), [this, n] { bar_ButtonClick(n); });
   });
   bar_->setGeometry(0, 0, 330, 30);
-  // The charts of attendance come with their own work.
-  boutons_[13]->setEnabled(false);
   for (int i = 0; i < 2; ++i) {
     cb_[size_t(i)] = new QComboBox(this);
     cb_[size_t(i)]->setObjectName(QStringLiteral("cb%1").arg(i));
@@ -228,6 +226,8 @@ void assid2::construiregrilles() {
     for (int c = 1; c <= g->MaxCols(); ++c)
       if (g->GetText(c, -1000).isEmpty()) g->SetText(c, -1000, QStringLiteral(" "));
     colonnesnombres(*g, 2 + d, 10 + d, 0);
+    // Wide enough for the long headings over the counts.
+    for (int c : {7, 9}) g->setColWidth(c + d, 1700);
     for (int c = 4 + d; c <= 10 + d; c += 2) colonnesnombres(*g, c, c, 2);
     g->setColWidth(1, 2600);
     g1_[size_t(i)] = g;
@@ -291,6 +291,10 @@ void assid2::construiregrilles() {
   gr_->setMaxRows(4);
   gr_->SetText(1, -999, QStringLiteral("Nb"));
   gr_->SetText(2, -999, QStringLiteral("%"));
+  // One heading over both columns, blank until a player is chosen.
+  gr_->SetText(1, -1000, QStringLiteral(" "));
+  gr_->SetText(2, -1000, QStringLiteral(" "));
+  gr_->AddCellSpan(1, -1000, 2, 1);
   const char* lignes[4] = {"Présences", "Absences", "Excusés", "Total"};
   for (int r = 1; r <= 4; ++r) gr_->SetText(0, r, QString::fromUtf8(lignes[r - 1]));
   gr_->setColWidth(0, 1300);
@@ -551,6 +555,18 @@ void assid2::bar_ButtonClick(int bouton) {
     case 11:
       g.setFocus();
       configurergrille(&g, false);
+      break;
+    case 13:
+      if (vuecourante_ != 2) {
+        graphiq1();
+        break;
+      }
+      if (!g.IsBlockSelected() && g.MaxRows() > 40)
+        ui::msgbox(QStringLiteral("Vous avez beaucoup de données dans ce tableau.\r\n\r\nVous devriez plutot sélectionner "
+                                  "avec la souris une portion du tableau (40 lignes maximum)\r\n\r\nVoir l'aide fournie"),
+                   ui::style::OK | ui::style::Exclamation | ui::style::BoutonAide, QStringLiteral("Tests"),
+                   G().fichieraide, 108);
+      graphiq2();
       break;
     case 15: afficheraide(138); break;
     default: break;

@@ -41,6 +41,9 @@ class assid2 : public FenetreGrille<FenetreWidget> {
   void m_Click(int index);
   void bar_ButtonClick(int bouton);
   void cb_Click(int index);
+  // assid2_graphiques.cpp
+  void graphiq1();
+  void graphiq2();
 
   Grille* g1(int i) const { return g1_[size_t(i)]; }
   Grille* gr() const { return gr_; }

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolBar>
 
 #include "core/attente.h"
@@ -24,6 +25,7 @@
 #include "core/messages.h"
 #include "core/parametres.h"
 #include "core/piege.h"
+#include "core/textes.h"
 #include "core/twips.h"
 #include "platform/grille/couleurs.h"
 #include "platform/grille/formatcellule.h"
@@ -107,6 +109,7 @@ void entrain::construire() {
   construirefichiers();
   construiretests();
   construireoptions();
+  construirestats();
   confi(false);
 }
 
@@ -197,8 +200,9 @@ void entrain::construiremenus() {
               });
             });
           } else {
-            // The statistics panel comes with its own work.
-            action->setEnabled(false);
+            connect(action, &QAction::triggered, this, [this, index] {
+              souspiege(QStringLiteral("\"m4_Click\" de entrain"), [this, index] { m4_Click(index); });
+            });
           }
           break;
         default:
@@ -213,6 +217,12 @@ void entrain::construiremenus() {
       }
     }
   }
+  // The first two statistics name the player of the session's active row.
+  connect(a_[4], &QMenu::aboutToShow, this, [this] {
+    const QString joueur = joueurcourant_.isEmpty() ? QStringLiteral("(Aucun joueur sélectionné)") : formatnompropre(joueurcourant_);
+    a_[4]->actions().at(0)->setText(QStringLiteral("Stats générales sur ") + joueur);
+    a_[4]->actions().at(1)->setText(QStringLiteral("Tests réalisés par ") + joueur);
+  });
   // The pop-up of the file lists, never in the bar.
   a_[0] = new QMenu(this);
   a_[0]->setObjectName(QStringLiteral("a0"));
@@ -395,6 +405,7 @@ void entrain::choixrep() {
   lireparametres(4);
   const int club = g.enrpara[41].versentier(), categorie = g.enrpara[42].versentier(),
             seancechoisie = g.enrpara[43].versentier();
+  opchks_[g.enrpara[45].versentier() == 0 ? 0 : 1]->setChecked(true);
   lireparametres(1);
   if (club >= 0 && club < l_[2]->count()) selectionner(2, club);
   if (l_[2]->currentRow() >= 0) {
@@ -485,6 +496,7 @@ void entrain::resizeEvent(QResizeEvent* e) {
   menus_->setGeometry(0, 0, width(), menus_->sizeHint().height());
   bar_->setGeometry(0, menus_->sizeHint().height(), width() - 260, 30);
   cb_->setGeometry(width() - 250, menus_->sizeHint().height() + 3, 240, 24);
+  disposerstats();
   if (G().petitecran == 1) cadg_->setGeometry(-1, -1, width() + 2, height() + 2);
   else cadg_->move((width() - cadg_->width()) / 2, (height() - cadg_->height()) / 2);
   label3_->move((width() - label3_->width()) / 2, bar_->y() + bar_->height() + 6);
@@ -547,6 +559,8 @@ void entrain::m1_Click(int index) {
       marquergrille(false);
       confi(false);
       cado_->setVisible(false);
+      cad_->setVisible(false);
+      chksyn_->setChecked(false);
       break;
     }
     case 2:
@@ -652,6 +666,10 @@ bool entrain::fermetureacceptee() {
     cmd_Click();
     return false;
   }
+  if (cad_->isVisible()) {
+    quitterstats();
+    return false;
+  }
   bool refus = false;
   souspiege(QStringLiteral("\"Form_QueryUnload\" de entrain"), [&] {
     int16_t modifie = grillemodifiee() ? -1 : 0;
@@ -676,8 +694,8 @@ void entrain::fermeture() {
       g.enrpara[42] = Valeur::entier(int16_t(l_[0]->currentRow()));
       g.enrpara[43] = Valeur::entier(int16_t(l_[1]->currentRow()));
       g.enrpara[44] = Valeur::entier(int16_t(g1_->ActiveRow()));
-      g.enrpara[45] = Valeur::entier(0);
-      g.enrpara[46] = Valeur::entier(0);
+      g.enrpara[45] = Valeur::entier(opchks_[0]->isChecked() ? 0 : 1);
+      g.enrpara[46] = Valeur::entier(int16_t(std::max(0, cbnum_->currentIndex())));
       ecrireparametres(4);
       lireparametres(1);
     }

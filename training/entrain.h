@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "gridservices/fenetregrille.h"
+#include "training/parcoursseances.h"
 #include "training/seance.h"
 
 class BoutonImage;
@@ -31,6 +32,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QRadioButton;
 class QToolBar;
 
 class entrain : public FenetreGrille<FenetreWidget> {
@@ -86,7 +88,32 @@ class entrain : public FenetreGrille<FenetreWidget> {
   void cmd_Click();
   void bar3_ButtonClick(int bouton);
 
+  // --- entrain_stats.cpp (the statistics panel and its charts)
+  void m4_Click(int index);
+  void stat();
+  void listeparj(int ch);
+  void listsyn();
+  void partest();
+  void synth();
+  void graph2();
+  void graph3();
+  void graph4();
+  void bar2_ButtonClick(int bouton);
+  // The panel left for the session view.
+  void quitterstats();
+
   // --- reached by the tests and the handlers
+  QFrame* cad() const { return cad_; }
+  QLabel* boug() const { return boug_; }
+  Grille* g3(int i) const { return g3_[size_t(i)]; }
+  QComboBox* cbj() const { return cbj_; }
+  QComboBox* cbnum() const { return cbnum_; }
+  QRadioButton* opchks(int i) const { return opchks_[size_t(i)]; }
+  QCheckBox* chk() const { return chk_; }
+  QCheckBox* Chkch() const { return chkch_; }
+  QCheckBox* chksyn() const { return chksyn_; }
+  QAction* bouton2(int n) const { return boutons2_[size_t(n)]; }
+  int vuestats() const { return vuestats_; }
   Grille* g1() const { return g1_; }
   Grille* g2() const { return g2_; }
   QListWidget* l(int i) const { return l_[size_t(i)]; }
@@ -158,6 +185,19 @@ class entrain : public FenetreGrille<FenetreWidget> {
   void appliquertableau(const seance::Tableau& t);
   void coller();
   void supprimertest();
+  void surlignercolonne(Grille& g, int c, int numero, uint32_t texte);
+  // entrain_stats.cpp
+  void construirestats();
+  void disposerstats();
+  QVector<parcoursseances::Seance> seancesportee();
+  Grille* grillestats() const;
+  void relancervue();
+  void cbj_Click();
+  void cbnum_Click();
+  void opchks_MouseUp();
+  void chk_Click();
+  void centrag(Grille& g);
+  void montrergrillestats();
   // entrain_tests.cpp
   void connectertests();
   void ajoutertest();
@@ -206,4 +246,18 @@ class entrain : public FenetreGrille<FenetreWidget> {
   std::array<BoutonImage*, 4> lbco_{};
   QLineEdit* tx_ = nullptr;
   BoutonImage* command2_ = nullptr;
+
+  QFrame* cad_ = nullptr;
+  QToolBar* bar2_ = nullptr;
+  std::array<QAction*, 17> boutons2_{};
+  QLabel* boug_ = nullptr;
+  std::array<Grille*, 3> g3_{};
+  QComboBox* cbj_ = nullptr;
+  QComboBox* cbnum_ = nullptr;
+  std::array<QRadioButton*, 2> opchks_{};
+  std::array<BoutonImage*, 2> lbop_{};
+  QCheckBox* chk_ = nullptr;
+  QCheckBox* chkch_ = nullptr;
+  QCheckBox* chksyn_ = nullptr;
+  int vuestats_ = 0;
 };

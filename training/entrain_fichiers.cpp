@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "core/textes.h"
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
@@ -36,7 +37,6 @@ namespace {
 
 const QString etiquetteseance = QStringLiteral("l1");
 const QString titretests = QStringLiteral("Gestion des tests");
-const QString CRLF = QStringLiteral("\r\n");
 
 const char* const titreslistes[3] = {"Catégories", "Séances", "Clubs"};
 

@@ -233,9 +233,15 @@ void entrain::couleurspresence() {
 
 void entrain::surbil(int colonne) {
   Grille& g = *g1_;
-  const CellulesGrille cellules(g);
+  const int n = rs::nbtests(CellulesGrille(g));
+  g.setReDraw(false);
+  for (int c = 3; c <= 2 * n + 1; c += 2)
+    if (colonne <= 0 || c == colonne) surlignercolonne(g, c, int(std::trunc(valeurentete(g.GetText(c + 1, 0)))), noirentrain);
+  g.setReDraw(true);
+}
+
+void entrain::surlignercolonne(Grille& g, int c, int numero, uint32_t texte) {
   const CellulesGrille liste(*g2_);
-  const int n = rs::nbtests(cellules);
   const bool meilleures = chko_[4]->isChecked(), basses = chko_[5]->isChecked();
   std::array<uint32_t, 4> teintes{blancentrain, noirentrain, blancentrain, noirentrain};
   if ((meilleures || basses) && fichier(numero::para).estOuvert()) {
@@ -243,38 +249,32 @@ void entrain::surbil(int colonne) {
     for (int i = 0; i < 4; ++i) teintes[size_t(i)] = uint32_t(G().enrpara[56 + i].versentier());
     lireparametres(1);
   }
-  g.setReDraw(false);
-  for (int c = 3; c <= 2 * n + 1; c += 2) {
-    if (colonne > 0 && c != colonne) continue;
-    for (int r = 1; r <= g.MaxRows(); ++r) {
-      g.setCol(c);
-      g.setRow(r);
-      g.setBackColor(blancentrain);
-      g.setForeColor(noirentrain);
-    }
-    if (!meilleures && !basses) continue;
-    std::optional<double> haut, bas;
-    QVector<std::optional<double>> valeurs(g.MaxRows() + 1);
-    for (int r = 1; r <= g.MaxRows(); ++r) {
-      QString t = g.GetText(c, r);
-      valeurs[r] = seance::transn(t);
-      if (!valeurs[r]) continue;
-      if (!haut || *valeurs[r] > *haut) haut = valeurs[r];
-      if (!bas || *valeurs[r] < *bas) bas = valeurs[r];
-    }
-    if (!haut) continue;
-    const int numero = int(std::trunc(valeurentete(g.GetText(c + 1, 0))));
-    const bool moins = rs::champtest(liste, numero, 5).trimmed() == QLatin1String("-");
-    const double meilleur = moins ? *bas : *haut, pire = moins ? *haut : *bas;
-    for (int r = 1; r <= g.MaxRows(); ++r) {
-      if (!valeurs[r]) continue;
-      g.setCol(c);
-      g.setRow(r);
-      if (basses && *valeurs[r] == pire) g.setBackColor(teintes[2]), g.setForeColor(teintes[3]);
-      if (meilleures && *valeurs[r] == meilleur) g.setBackColor(teintes[0]), g.setForeColor(teintes[1]);
-    }
+  for (int r = 1; r <= g.MaxRows(); ++r) {
+    g.setCol(c);
+    g.setRow(r);
+    g.setBackColor(blancentrain);
+    g.setForeColor(texte);
   }
-  g.setReDraw(true);
+  if (!meilleures && !basses) return;
+  std::optional<double> haut, bas;
+  QVector<std::optional<double>> valeurs(g.MaxRows() + 1);
+  for (int r = 1; r <= g.MaxRows(); ++r) {
+    QString t = g.GetText(c, r);
+    valeurs[r] = seance::transn(t);
+    if (!valeurs[r]) continue;
+    if (!haut || *valeurs[r] > *haut) haut = valeurs[r];
+    if (!bas || *valeurs[r] < *bas) bas = valeurs[r];
+  }
+  if (!haut) return;
+  const bool moins = rs::champtest(liste, numero, 5).trimmed() == QLatin1String("-");
+  const double meilleur = moins ? *bas : *haut, pire = moins ? *haut : *bas;
+  for (int r = 1; r <= g.MaxRows(); ++r) {
+    if (!valeurs[r]) continue;
+    g.setCol(c);
+    g.setRow(r);
+    if (basses && *valeurs[r] == pire) g.setBackColor(teintes[2]), g.setForeColor(teintes[3]);
+    if (meilleures && *valeurs[r] == meilleur) g.setBackColor(teintes[0]), g.setForeColor(teintes[1]);
+  }
 }
 
 // --- Tests and rows

@@ -286,8 +286,15 @@ void entrain::cmd_Click() {
   lbtst_->setVisible(false);
   bar3_->setVisible(true);
   cadg_->setEnabled(true);
-  // Back where the panel was opened from: the session, or the file view.
-  if (choixtests_ || retourseance_) confi(true);
+  // Back where the panel was opened from: the statistics, the session, or the file view.
+  if (G().codeactivation == 4647) {
+    confi(false);
+    cadg_->setVisible(false);
+    cad_->setVisible(true);
+    cad_->raise();
+  } else if (choixtests_ || retourseance_) {
+    confi(true);
+  }
   choixtests_ = false;
   retourseance_ = false;
   G().codeactivation = 0;

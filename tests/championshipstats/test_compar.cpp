@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTest>
 
 #include "championshipstats/compar.h"
 #include "championshipstats/comparaison.h"
@@ -17,11 +18,13 @@
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/messages.h"
 #include "core/parametres.h"
 #include "platform/graphique/graphique.h"
 #include "platform/graphique/modelegraphique.h"
 #include "platform/grille/grille.h"
 #include "standings/calculclassement.h"
+#include "standings/fclass.h"
 #include "standings/historique.h"
 #include "standings/fenetres_classement.h"
 #include "support/impression.h"
@@ -161,17 +164,30 @@ class Comparer : public FenetreClassement {
 
 TEST_F(Comparer, RefusEtResultats) {
   saison();
+  std::vector<int16_t> sons;
+  ecoutesons() = [&sons](int16_t genre) { sons.push_back(genre); };
+  struct Silence {
+    ~Silence() { ecoutesons() = nullptr; }
+  } silence;
   compar* w = ouvrir();
   ASSERT_TRUE(w);
+  auto* trait = w->findChild<QWidget*>("Line10");
+  ASSERT_TRUE(trait);
   EXPECT_EQ(w->gaff()->text(), messagechoisir);
+  EXPECT_EQ(sons, std::vector<int16_t>({0}));
   EXPECT_FALSE(w->g1()->isVisibleTo(w));
   EXPECT_FALSE(w->cadbt()->isVisibleTo(w));
+  EXPECT_FALSE(trait->isVisibleTo(w));
   EXPECT_EQ(w->eti(1)->text(), "à la journée n° 10");
   choisir(w, "Nice");
   EXPECT_EQ(w->gaff()->text(), messagememeequipe());
+  EXPECT_EQ(sons, std::vector<int16_t>({0, 0}));
   EXPECT_FALSE(w->pc(0)->isVisibleTo(w));
+  EXPECT_FALSE(w->nb(0)->isVisibleTo(w));
   choisir(w, "Lens");
+  EXPECT_EQ(sons.size(), 2u);  // accepted: no sound
   EXPECT_TRUE(w->g1()->isVisibleTo(w));
+  EXPECT_TRUE(trait->isVisibleTo(w));
   theme(w, resultats);
   Grille* g = w->g1();
   ASSERT_EQ(g->MaxRows(), 9);
@@ -261,6 +277,44 @@ TEST_F(Comparer, PlageDeJourneesRecalculeLesCompteurs) {
   EXPECT_EQ(G().journee, 10);
 }
 
+// The general standings over days 1-5, then a comparison over days 2-6 (the
+// same number of matches per team, so only the stamp tells the counters are
+// those of another range): reopened, the standings show the first table again.
+TEST_F(Comparer, LesClassementsGenerauxSontRecalculesApresUnePlage) {
+  saison();
+  G().journee = 5;
+  ouvrirjournee();
+  const auto tableau = [](const Grille* g) {
+    QStringList t;
+    for (int r = 1; r <= g->MaxRows(); ++r)
+      for (int c = 1; c <= g->MaxCols(); ++c) t << g->GetText(c, r);
+    return t;
+  };
+  auto* f = qobject_cast<FCLASS*>(fenetres::afficher(QStringLiteral("FCLASS")));
+  ASSERT_TRUE(f);
+  const QStringList premier = tableau(f->g1());
+  ASSERT_FALSE(premier.isEmpty());
+  EXPECT_EQ(fixtures::equipeLue("NICE").butspour, 19);  // 5-3 on days 1, 3, 5; 2 away on days 2, 4
+  fenetres::decharger(QStringLiteral("FCLASS"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  compar* w = ouvrir();
+  choisir(w, "Lens");
+  w->lcb(0)->setValue(2);
+  w->lcb(1)->setValue(6);
+  const ClassemRec nice = fixtures::equipeLue("NICE");
+  EXPECT_EQ(nice.joues, 5);
+  EXPECT_EQ(nice.butspour, 16);  // days 2-6: 5-3 on days 3, 5; 2 away on days 2, 4, 6
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(G().journee, 5);
+
+  f = qobject_cast<FCLASS*>(fenetres::afficher(QStringLiteral("FCLASS")));
+  ASSERT_TRUE(f);
+  EXPECT_EQ(tableau(f->g1()), premier);
+  EXPECT_EQ(fixtures::equipeLue("NICE").butspour, 19);
+}
+
 TEST_F(Comparer, ParcoursCouleursEtOptionsGardees) {
   saison();
   compar* w = ouvrir();
@@ -300,6 +354,32 @@ TEST_F(Comparer, ParcoursCouleursEtOptionsGardees) {
   EXPECT_TRUE(v->chk(3)->isChecked());
   EXPECT_FALSE(v->chk(4)->isChecked());
   EXPECT_EQ(v->ll()->currentRow(), 1);
+}
+
+// A box's label presses the box with it and toggles it on release; a double
+// click on the label leaves both where they were.
+TEST_F(Comparer, LeLibelleEtSaCasePressentEnsemble) {
+  saison();
+  compar* w = ouvrir();
+  choisir(w, "Lens");
+  relacher(w->findChild<BoutonImage*>("btz0"));
+  w->show();
+  auto* libelle = w->findChild<BoutonImage*>("lbchk3");
+  QCheckBox* c = w->chk(3);
+  const QPoint caselibre = c->pos(), libellelibre = libelle->pos();
+  const bool avant = c->isChecked();
+  QTest::mousePress(libelle, Qt::LeftButton);
+  EXPECT_NE(c->pos(), caselibre);
+  EXPECT_NE(libelle->pos(), libellelibre);
+  QTest::mouseRelease(libelle, Qt::LeftButton);
+  EXPECT_EQ(c->pos(), caselibre);
+  EXPECT_EQ(libelle->pos(), libellelibre);
+  EXPECT_NE(c->isChecked(), avant);
+  QTest::mouseDClick(libelle, Qt::LeftButton);
+  QTest::mouseRelease(libelle, Qt::LeftButton);
+  EXPECT_EQ(c->pos(), caselibre);
+  EXPECT_EQ(libelle->pos(), libellelibre);
+  EXPECT_EQ(libelle->cursor().shape(), Qt::BitmapCursor);  // h_arrow.cur
 }
 
 TEST_F(Comparer, CouleurAnnuleeOuInchangeeNEcritRien) {

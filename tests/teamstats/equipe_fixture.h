@@ -34,9 +34,10 @@ class StatsEquipe : public Appli {
     return c;
   }
 
-  void ouvrir(const fixtures::Championnat& c, int derjournee) {
+  // In the temporary folder, or in `chemin` (a folder named "Essai.~6K").
+  void ouvrir(const fixtures::Championnat& c, int derjournee, const QString& chemin = {}) {
     remplirtables();
-    dossier = d.chemin("Essai.~6K");
+    dossier = chemin.isEmpty() ? d.chemin("Essai.~6K") : chemin;
     QDir().mkpath(dossier);
     c.ouvrir(dossier);
     Globales& g = G();

@@ -12,25 +12,17 @@
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "fixtures/championnat.h"
+#include "gridservices/graphi2.h"
+#include "platform/graphique/graphique.h"
+#include "platform/graphique/modelegraphique.h"
 #include "platform/grille/grille.h"
+#include "seances_fixture.h"
 #include "support/repondeur.h"
 #include "training/assid2.h"
 #include "training/seance.h"
 
 namespace {
 
-QByteArray seanceassid2(const QStringList& joueurs) {
-  seance::Tableau t(6, int(joueurs.size()));
-  t.fixer(1, 0, "Noms");
-  t.fixer(4, 0, "1");
-  for (int i = 0; i < joueurs.size(); ++i) {
-    const QStringList p = joueurs[i].split(':');
-    t.fixer(1, i + 1, p.value(0));
-    t.fixer(2, i + 1, p.value(1));
-    t.fixer(4, i + 1, p.value(2));
-  }
-  return seance::ecrire(seance::enregistrements(t));
-}
 
 class FenetreAssid2 : public Appli {
  protected:
@@ -43,9 +35,9 @@ class FenetreAssid2 : public Appli {
     lireparametres(1);
     G().dossiercommun = d.chemin("commun");
     QDir().mkpath(d.chemin("commun/tests/FC&~/U15~"));
-    d.ecrire("commun/tests/FC&~/U15~/12-01-2026.TST", seanceassid2({"DUPONT:P:12", "MARTIN:A:"}));
-    d.ecrire("commun/tests/FC&~/U15~/09-02-2026.TST", seanceassid2({"dupont :E:", "MARTIN:P:8"}));
-    d.ecrire("commun/tests/FC&~/U15~/Libre.TST", seanceassid2({"ROUX::"}));
+    d.ecrire("commun/tests/FC&~/U15~/12-01-2026.TST", seanceuntest(1, "", {"DUPONT:P::12", "MARTIN:A::"}));
+    d.ecrire("commun/tests/FC&~/U15~/09-02-2026.TST", seanceuntest(1, "", {"dupont :E::", "MARTIN:P::8"}));
+    d.ecrire("commun/tests/FC&~/U15~/Libre.TST", seanceuntest(1, "", {"ROUX:::"}));
     // The club, its first category, all years and months, the view per player.
     lireparametres(4);
     for (int e : {41, 47, 49, 48}) G().enrpara[e] = Valeur::entier(0);
@@ -56,6 +48,7 @@ class FenetreAssid2 : public Appli {
   void TearDown() override {
     {
       RepondeurScripte muet;
+      if (graphi2* f = graphi2::existante()) f->close();
       toutdecharger();
     }
     Appli::TearDown();
@@ -108,4 +101,62 @@ TEST_F(FenetreAssid2, JoueursTotauxFiltreSeancesEtUnJoueur) {
 
   // Nothing was written in the tests tree.
   EXPECT_EQ(QDir(d.chemin("commun/tests/FC&~/U15~")).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(FenetreAssid2, CamembertsEtParcoursDesPresences) {
+  auto* w = qobject_cast<assid2*>(fenetres::afficher("assid2"));
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1(0);
+  // A player's pie: his sessions, the ending of a player's row.
+  g->SetActiveCell(1, 1);
+  w->bar_ButtonClick(13);
+  graphi2* f = graphi2::existante();
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->isModal());
+  const ModeleGraphique& m = f->graph1()->modele();
+  EXPECT_EQ(m.type(), graphique::type::camembertrelief);
+  EXPECT_EQ(m.nombrePoints(), 3);
+  EXPECT_DOUBLE_EQ(m.valeur(1, 1), 1);
+  EXPECT_DOUBLE_EQ(m.valeur(1, 3), 1);
+  EXPECT_EQ(m.legende(3), "Absences\nexcusées  (1)");
+  EXPECT_EQ(m.titre(), "dupont");
+  EXPECT_EQ(m.titreBas(), "Sur un total de 2 séance(s) d'entraînement(s)");
+  // A block selected: the totals row, whatever row is active.
+  g->SetActiveCell(1, 2);
+  g->SetSelection(1, 1, 3, 2);
+  w->bar_ButtonClick(13);
+  EXPECT_EQ(m.titre(), "Sur 3 séance(s) d'entraînement(s)");
+  EXPECT_EQ(m.titreBas(), "Sur un total de 4 (Présences + Absences + Absences excusées)");
+
+  // One player's path: excused, then a mark.
+  w->m_Click(4);
+  w->cbj()->setCurrentIndex(w->cbj()->findText("dupont"));
+  Q_EMIT w->cbj()->activated(w->cbj()->currentIndex());
+  w->bar_ButtonClick(13);
+  EXPECT_EQ(m.type(), graphique::type::lignes);
+  EXPECT_EQ(m.nombrePoints(), 2);
+  EXPECT_EQ(m.etiquette(1), "E");
+  EXPECT_DOUBLE_EQ(m.valeur(1, 2), 12);
+  EXPECT_EQ(m.etiquette(2), "12,00");
+  EXPECT_EQ(m.titre(), "Parcours de tests de dupont");
+  EXPECT_EQ(m.titreBas(), "Notations sur 2 tests dont 1 réalisés.  (A = Absent, E = Absent excusé)");
+
+  // Over 40 sessions: the warning, then every point; rows 10 to 20 chosen: 11 points, no warning.
+  for (int k = 1; k <= 40; ++k)
+    d.ecrire(QStringLiteral("commun/tests/FC&~/U15~/S%1.TST").arg(k, 2, 10, QChar('0')), seanceuntest(1, "", {"DUPONT:P::10"}));
+  w->bar_ButtonClick(1);
+  Grille* j = w->g1(2);
+  ASSERT_EQ(j->MaxRows(), 42);
+  {
+    RepondeurScripte r;
+    r.message("Vous avez beaucoup de données dans ce tableau.\r\n\r\nVous devriez plutot sélectionner");
+    w->bar_ButtonClick(13);
+    EXPECT_EQ(r.vues.at(0).titre, "Tests");
+  }
+  EXPECT_EQ(m.nombrePoints(), 42);
+  EXPECT_EQ(m.titreBas(), "Notations sur 42 tests dont 41 réalisés.  (A = Absent, E = Absent excusé)");
+  j->SetSelection(1, 10, 8, 20);
+  w->bar_ButtonClick(13);
+  EXPECT_EQ(m.nombrePoints(), 11);
+  EXPECT_EQ(m.titreBas(), "Notations sur 11 tests  (A = Absent, E = Absent excusé)");
 }
