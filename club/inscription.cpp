@@ -2,6 +2,7 @@
 
 #include "club/othermatches/amical.h"
 #include "club/results/syntclub.h"
+#include "club/sheet/leclub.h"
 #include "club/statistics/resuclub.h"
 #include "core/fenetres.h"
 
@@ -9,5 +10,5 @@ void inscrireclub() {
   fenetres::inscrire(QStringLiteral("amical"), [] { return new amical; });
   fenetres::inscrire(QStringLiteral("Syntclub"), [] { return new Syntclub; });
   fenetres::inscrire(QStringLiteral("resuclub"), [] { return new resuclub; });
-  fenetres::inscrireprovisoires({{"leclub", "Le Club"}});
+  fenetres::inscrire(QStringLiteral("leclub"), [] { return new leclub; });
 }

@@ -114,6 +114,7 @@ inline constexpr std::array table = {
   Ecran{"amical", 21, "*", zones(5, 6, 7)},
   Ecran{"Syntclub", -1, "", zones(136, 137)},
   Ecran{"resuclub", -1, "", zones(119)},
+  Ecran{"leclub", 10, "", zones(87, 88, 89, 90, 91)},
   // clubadmin
   Ecran{"cotis", -1, "", zones(40, 41, 31, 32)},
   Ecran{"gesterrain", 3, "", zones(66, 67, 68)},

@@ -1,0 +1,210 @@
+#include "club/sheet/fichiersclub.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <fcntl.h>
+
+#include "socle/ansi.h"
+#include "socle/chemins.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
+
+namespace fichiersclub {
+
+namespace {
+
+QStringList fichiersdossierclub(const QString& dossier) {
+  if (dossier.isEmpty()) return {};
+  return QDir(dossier).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+bool finit(const QString& nom, const QString& fin) { return nom.endsWith(fin, Qt::CaseInsensitive); }
+
+// The club (of `clubs`) that owns a free-text file: the longest name it ends with.
+QString proprietaire(const QString& fichier, const QStringList& clubs) {
+  QString meilleur;
+  for (const QString& c : clubs)
+    if (fichier.size() > c.size() + 1 && finit(fichier, QLatin1Char('.') + c) && c.size() > meilleur.size())
+      meilleur = c;
+  return meilleur;
+}
+
+// One of the four files of a club of the folder.
+bool fichierdeclub(const QString& fichier, const QStringList& clubs) {
+  for (const QString& c : clubs)
+    for (const QString& e : {extclub, extstaff, extpalm, extimg})
+      if (fichier.compare(c + e, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+bool souchereservee(const QString& nom) {
+  const QString n = nom.trimmed();
+  for (const char* r : {"Staff", "Palm", "img", "Libre", "CLBRL"})
+    if (n.compare(QLatin1String(r), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+QStringList clubs(const QString& dossier) {
+  QStringList r;
+  for (const QString& f : fichiersdossierclub(dossier))
+    if (f.size() > extclub.size() && finit(f, extclub)) r << f.left(f.size() - extclub.size());
+  r.sort(Qt::CaseInsensitive);
+  return r;
+}
+
+int transfo(const QString& dossier) {
+  int n = 0;
+  for (const QString& f : fichiersdossierclub(dossier)) {
+    if (!finit(f, extlibre)) continue;
+    if (f.size() == extlibre.size()) break;  // ".Libre" ends the conversion
+    const QString souche = f.left(f.size() - extlibre.size());
+    const QString nouveau = QStringLiteral("Libre.") + souche;
+    if (renommer(dossier, f, nouveau) == Renommage::fait) ++n;
+  }
+  return n;
+}
+
+QString nomtexte(const QString& fichier, const QString& club) {
+  if (fichier.size() <= club.size() + 1 || !finit(fichier, QLatin1Char('.') + club)) return QString();
+  return fichier.left(fichier.size() - club.size() - 1);
+}
+
+QStringList textes(const QString& dossier, const QString& club) {
+  if (club.isEmpty()) return {};
+  const QStringList fichiers = fichiersdossierclub(dossier);
+  QStringList lesclubs = clubs(dossier);
+  if (!lesclubs.contains(club, Qt::CaseInsensitive)) lesclubs << club;
+  QStringList r;
+  for (const QString& f : fichiers) {
+    if (fichierdeclub(f, lesclubs)) continue;
+    if (proprietaire(f, lesclubs).compare(club, Qt::CaseInsensitive) != 0) continue;
+    r << nomtexte(f, club);
+  }
+  r.sort(Qt::CaseInsensitive);
+  return r;
+}
+
+bool textedeclub(const QString& dossier, const QString& texte, const QString& club) {
+  if (texte.isEmpty() || club.isEmpty()) return false;
+  QStringList lesclubs = clubs(dossier);
+  if (!lesclubs.contains(club, Qt::CaseInsensitive)) lesclubs << club;
+  const QString f = fichiertexte(texte, club);
+  return !fichierdeclub(f, lesclubs) && proprietaire(f, lesclubs).compare(club, Qt::CaseInsensitive) == 0;
+}
+
+QString chemin(const QString& dossier, const QString& nom) { return chemins::resoudre(dossier, nom); }
+
+QStringList supprimerclub(const QString& dossier, const QString& club) {
+  QStringList echecs;
+  if (club.isEmpty()) return echecs;
+  QStringList asupprimer;
+  for (const QString& t : textes(dossier, club)) asupprimer << fichiertexte(t, club);
+  for (const QString& e : {extclub, extimg, extstaff, extpalm}) asupprimer << club + e;
+  const QStringList presents = fichiersdossierclub(dossier);
+  for (const QString& a : asupprimer) {
+    for (const QString& p : presents) {
+      if (p.compare(a, Qt::CaseInsensitive) != 0) continue;
+      if (!QFile::remove(QDir(dossier).filePath(p))) echecs << p;
+    }
+  }
+  if (echecs.isEmpty()) ecrituresure::synchroniserdossier(dossier);
+  return echecs;
+}
+
+Renommage renommer(const QString& dossier, const QString& ancien, const QString& nouveau) {
+  const QString source = chemins::resoudre(dossier, ancien);
+  if (source.isEmpty() || !QFileInfo(source).isFile()) return Renommage::absent;
+  // The same name in another case is the same file on Windows: allowed.
+  const bool memefichier = ancien.compare(nouveau, Qt::CaseInsensitive) == 0;
+  if (!memefichier && chemins::existe(dossier, nouveau)) return Renommage::existe;
+  const QString cible = QDir(dossier).filePath(nouveau);
+  // QFile::rename never replaces an existing file.
+  if (!QFile::rename(source, cible)) return Renommage::echec;
+  ecrituresure::synchroniserdossier(dossier);
+  return Renommage::fait;
+}
+
+ImgRec imgdefaut() {
+  ImgRec r;
+  r.texte1 = QStringLiteral("Zone Libre");
+  r.police1 = QStringLiteral("Times");
+  r.taille1 = 24.0f;
+  r.couleur1 = 16711680;
+  r.gras1 = -1;
+  r.italique1 = 0;
+  r.souligne1 = -1;
+  r.gauche1 = 0;
+  r.haut1 = 0;
+  r.gauchepalmares = 0;
+  r.hautpalmares = 2000;
+  r.texte2 = QStringLiteral("Zone Libre");
+  r.police2 = QStringLiteral("Times");
+  r.taille2 = 18.0f;
+  r.couleur2 = 255;
+  r.gras2 = -1;
+  r.italique2 = 0;
+  r.souligne2 = -1;
+  r.gauche2 = 0;
+  r.haut2 = 0;
+  r.image = QString();
+  r.hautimage = 660;
+  r.gaucheimage = 7200;
+  r.largeurimage = 2325;
+  r.hauteurimage = 2655;
+  r.bordure = 1;
+  r.ajuster = -1;
+  return r;
+}
+
+bool lireimg(const QString& chemin, ImgRec& r) {
+  const QString ordinaire = chemins::fichierordinaire(chemin);
+  if (ordinaire.isEmpty() || !QFileInfo(ordinaire).isFile()) return false;
+  const int fd = chemins::ouvrirordinaire(ordinaire, O_RDONLY);
+  if (fd < 0) return false;
+  QFile f;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return false;
+  QByteArray octets = f.read(ImgRec::longueur);
+  if (octets.isEmpty()) return false;
+  octets.append(QByteArray(ImgRec::longueur - octets.size(), '\0'));
+  r.lire(octets.constData());
+  return true;
+}
+
+void ecrireimg(const QString& chemin, const ImgRec& r) {
+  QByteArray octets(ImgRec::longueur, '\0');
+  r.ecrire(octets.data());
+  ecrituresure::remplacer(chemin, octets);
+}
+
+int16_t borner(double twips) {
+  if (std::isnan(twips)) return 0;
+  const double v = std::nearbyint(std::clamp(twips, -32768.0, 32767.0));
+  return int16_t(v);
+}
+
+CheminImage verifimage(const QString& chemin) {
+  bool ok = true;
+  const QByteArray b = ansi::encoder(chemin.trimmed(), &ok);
+  if (!ok) return CheminImage::nonrepresentable;
+  if (b.size() > ImgRec::largeurchemin) return CheminImage::troplong;
+  return CheminImage::accepte;
+}
+
+Lien analyserlien(const QString& texte, QUrl* url) {
+  const QString t = texte.trimmed();
+  if (!t.toUpper().startsWith(QLatin1String("HTTP://"))) return Lien::aucun;
+  for (QChar c : t)
+    if (c.isSpace() || c.category() == QChar::Other_Control) return Lien::invalide;
+  const QUrl u(t, QUrl::StrictMode);
+  if (!u.isValid() || u.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0 || u.host().isEmpty())
+    return Lien::invalide;
+  if (url) *url = u;
+  return Lien::valide;
+}
+
+}  // namespace fichiersclub

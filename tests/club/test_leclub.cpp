@@ -1,0 +1,494 @@
+// The club sheet driven as the user does: creating and deleting clubs, free
+// texts, names refused, typing that asks before it is lost, reopening from
+// the parameters, the link of a general-data cell, and the picture zone.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "club/sheet/fichiersclub.h"
+#include "club/sheet/leclub.h"
+#include "core/ecrans.h"
+#include "core/fenetres.h"
+#include "core/enregistrements.h"
+#include "core/fichiersdonnees.h"
+#include "core/globales.h"
+#include "core/logo.h"
+#include "core/parametres.h"
+#include "core/sources.h"
+#include "fixtures/championnat.h"
+#include "gridservices/imprimantes.h"
+#include "platform/grille/fichiergrille.h"
+#include "platform/grille/grille.h"
+#include "platform/shell/aide.h"
+#include "support/repondeur.h"
+
+namespace fc = fichiersclub;
+
+namespace {
+
+class Liens : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> ouverts;
+ public Q_SLOTS:
+  void ouvrir(const QUrl& u) { ouverts << u; }
+};
+
+class LeClub : public fixtures::TestChampionnat {
+ protected:
+  void SetUp() override {
+    fixtures::TestChampionnat::SetUp();
+    fixtures::Championnat c({"NICE", "LENS", "METZ", "BREST"});
+    c.journee(1, {{"NICE", "LENS", "", ""}, {"METZ", "BREST", "", ""}});
+    c.ouvrir(d.racine());
+    QDir(d.racine()).mkdir("commun");
+    G().dossiercommun = d.chemin("commun");
+    G().dossierimages = ressourcesdessources() + "/images/";
+    QDir(d.chemin("commun")).mkdir("Divers");
+  }
+  void TearDown() override {
+    imprimantedessai = nullptr;
+    ecran::marquer(ecran::numero("leclub"), false);
+    {
+      RepondeurScripte muet;
+      for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    }
+    fixtures::TestChampionnat::TearDown();
+  }
+  QString club(const QString& nom) const { return d.chemin("commun/Divers/" + nom); }
+  QStringList fichiersclub() const {
+    return QDir(d.chemin("commun/Divers")).entryList(QDir::Files, QDir::Name);
+  }
+  void poser(const QStringList& noms) const {
+    Grille vide;
+    for (const QString& n : noms) ASSERT_TRUE(fichiergrille::enregistrer(vide, club(n)));
+  }
+  leclub* ouvrirfenetre() {
+    auto* w = qobject_cast<leclub*>(fenetres::afficher("leclub"));
+    EXPECT_NE(w, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    return w;
+  }
+  static void creer(leclub* w, const QString& nom) {
+    w->tx()->setText(nom);
+    w->creer();
+  }
+  static void taper(Grille* g, int col, int row, const QString& texte) {
+    g->window()->activateWindow();
+    g->SetActiveCell(col, row);
+    g->vue()->setFocus();
+    for (QChar c : texte) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  static ImgRec img(const QString& chemin) {
+    ImgRec r;
+    EXPECT_TRUE(fc::lireimg(chemin, r));
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST_F(LeClub, CreerUnPremierClubEcritSesQuatreFichiers) {
+  leclub* w = ouvrirfenetre();
+  EXPECT_TRUE(w->cach()->isVisible());
+  EXPECT_TRUE(w->aver()->isVisible());
+  EXPECT_TRUE(w->aver()->text().startsWith("Vous n'avez aucun club initialisé pour ce module actuellement."));
+  creer(w, "Alpha");
+  EXPECT_EQ(fichiersclub(), QStringList({"Alpha.CLBRL", "Alpha.Palm", "Alpha.Staff", "Alpha.img"}));
+  EXPECT_EQ(QFileInfo(club("Alpha.img")).size(), 442);
+  EXPECT_EQ(w->cb()->currentText(), "Alpha");
+  EXPECT_FALSE(w->cach()->isVisible());
+  EXPECT_EQ(w->g1(0)->GetText(1, 1), "Club fondé en....");
+  EXPECT_EQ(w->g1(1)->GetText(2, 0), "Fonctions");
+  EXPECT_EQ(w->g1(2)->GetText(3, 0), "Résultats");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w->g1(i)->parentWidget(), w->cad(i <= 1 ? 0 : i - 1)) << i;
+}
+
+TEST_F(LeClub, QuitterLaSaisieDuNomCreeLeClub) {
+  leclub* w = ouvrirfenetre();
+  w->activateWindow();
+  w->tx()->setFocus();
+  for (QChar c : QString("Beta")) QTest::keyClick(w->tx(), c.toLatin1());
+  QTest::keyClick(w->tx(), Qt::Key_Tab);
+  QTRY_VERIFY(QFileInfo::exists(club("Beta.CLBRL")));
+  EXPECT_EQ(w->cb()->currentText(), "Beta");
+  EXPECT_FALSE(w->cach()->isVisible());
+}
+
+TEST_F(LeClub, LesNomsInterditsSontRefusesSansRienEcrire) {
+  leclub* w = ouvrirfenetre();
+  for (const char* nom : {"*", "../x", "Staff", "a:b"}) {
+    SCOPED_TRACE(nom);
+    RepondeurScripte r;
+    r.message("");
+    creer(w, nom);
+    EXPECT_TRUE(fichiersclub().isEmpty());
+  }
+  EXPECT_TRUE(w->cach()->isVisible());
+}
+
+TEST_F(LeClub, TextesLibresListesRenommesEtConvertis) {
+  poser({"Alpha.CLBRL", "Libre.Alpha", "Notes.Alpha", "Beta.CLBRL", "Beta.Libre", "Gamma.CLBRL"});
+  leclub* w = ouvrirfenetre();
+  EXPECT_TRUE(QFileInfo::exists(club("Libre.Beta")));
+  EXPECT_FALSE(QFileInfo::exists(club("Beta.Libre")));
+  w->cb()->setCurrentIndex(0);
+  w->cb_Click();
+  QStringList listes;
+  for (int i = 0; i < w->cbl()->count(); ++i) listes << w->cbl()->itemText(i);
+  EXPECT_EQ(listes, QStringList({"Libre", "Notes"}));
+  w->cbl()->setCurrentIndex(1);
+  w->cbl_Click();
+  EXPECT_EQ(w->fichierlibre(), "Notes.Alpha");
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nouveau nom du fichier svp.", "Libre");
+    r.message("existe déjà");
+    w->renommertexte();
+    r.saisie("Tapez le nouveau nom du fichier svp.", "Projets");
+    w->renommertexte();
+  }
+  EXPECT_TRUE(QFileInfo::exists(club("Projets.Alpha")));
+  EXPECT_FALSE(QFileInfo::exists(club("Notes.Alpha")));
+  EXPECT_EQ(w->cbl()->currentText(), "Projets");
+  w->cb()->setCurrentIndex(w->cb()->findText("Gamma"));
+  w->cb_Click();
+  EXPECT_EQ(w->cbl()->count(), 0);
+  EXPECT_EQ(w->g1(3)->MaxCols(), 2);
+  EXPECT_EQ(w->g1(3)->MaxRows(), 2);
+  EXPECT_EQ(w->lblibre()->text(), "Mention Libre");
+}
+
+TEST_F(LeClub, SupprimerUnClubLaisseLesAutres) {
+  poser({"Alpha B.CLBRL", "X.Alpha.CLBRL", "N.X.Alpha", "Beta.CLBRL"});
+  leclub* w = ouvrirfenetre();
+  w->choisirzone(0);
+  creer(w, "Alpha");
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nom du fchier svp.", "Notes");
+    w->choisirzone(2);
+    w->enregistrersous();
+  }
+  EXPECT_TRUE(QFileInfo::exists(club("Notes.Alpha")));
+  w->voirsuppr(w->grilleclub());
+  w->ops(0)->setChecked(true);
+  {
+    RepondeurScripte r;
+    r.message("ATTENTION, TOUTES LES DONNEES DU CLUB VONT ETRE EFFACEES !!", ui::reponse::Oui);
+    w->supprimage();
+  }
+  // Alpha B was opened first and got its picture settings then.
+  EXPECT_EQ(fichiersclub(), QStringList({"Alpha B.CLBRL", "Alpha B.img", "Beta.CLBRL", "N.X.Alpha", "X.Alpha.CLBRL"}));
+  EXPECT_EQ(w->cb()->findText("Alpha"), -1);
+  EXPECT_TRUE(w->fichierclub().isEmpty());
+}
+
+TEST_F(LeClub, LaSaisieDemandeAvantDEtrePerdue) {
+  poser({"Beta.CLBRL"});
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  taper(w->g1(0), 1, 4, "Dupont");
+  EXPECT_TRUE(w->modifiee());
+  {
+    RepondeurScripte r;
+    r.message("Des changements n'ont pas été validés.", ui::reponse::Oui);
+    w->cb()->setCurrentIndex(w->cb()->findText("Beta"));
+    w->cb_Click();
+  }
+  Grille relu;
+  ASSERT_TRUE(fichiergrille::charger(relu, club("Alpha.CLBRL")) == fichiergrille::Lecture::lue);
+  EXPECT_EQ(relu.GetText(1, 4), "Dupont");
+}
+
+TEST_F(LeClub, LIntituleDuClubVaDansLEcranDAccueil) {
+  G().dossierappli = d.racine();
+  Ouvrlog(0);
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  EXPECT_EQ(w->txc()->text(), "Football Club de ???");
+  w->txc()->setText("football club de ??? ");
+  w->enregistrer();  // the same letters: no question
+  {
+    RepondeurScripte r;
+    r.message("Vous avez modifié l'intitulé de votre club.", ui::reponse::Annuler);
+    w->txc()->setText("US Bralo");
+    w->enregistrer();
+    EXPECT_EQ(intituleclub(), "Football Club de ???");
+    r.message("Vous avez modifié l'intitulé de votre club.", ui::reponse::OK);
+    w->enregistrer();
+  }
+  Ouvrlog(1);
+  EXPECT_EQ(intituleclub().trimmed(), "US Bralo");
+}
+
+TEST_F(LeClub, EntrerDansUneFonctionProposeLesFonctionsDefinies) {
+  fichier(numero::optlist).ouvrir(d.chemin("Optlist.BRL"), OptlistRec::longueur);
+  OptlistRec l;
+  l.elements[0] = "Président ";
+  l.elements[2] = "  Trésorier";
+  for (int n = 1; n <= 11; ++n) ecrireenr(numero::optlist, n, n == 5 ? l : OptlistRec());
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  Grille* g = w->g1(1);
+  g->window()->activateWindow();
+  g->SetActiveCell(1, 2);
+  g->vue()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  g->setCol(2);
+  g->setRow(2);
+  EXPECT_EQ(g->TypeComboBoxList(), "Président\tTrésorier\t");
+}
+
+TEST_F(LeClub, LaReouvertureRendZoneClubEtTexte) {
+  poser({"Alpha.CLBRL", "Beta.CLBRL", "Libre.Beta", "Notes.Beta"});
+  G().enrpara[14] = Valeur::entier(2);
+  G().enrpara[68] = Valeur::entier(1);
+  G().enrpara[70] = Valeur::texte("Notes.Beta");
+  ecrireparametres(1);
+  leclub* w = ouvrirfenetre();
+  EXPECT_EQ(w->zoneclub(), 2);
+  EXPECT_TRUE(w->cad(2)->isVisible());
+  EXPECT_EQ(w->cb()->currentText(), "Beta");
+  EXPECT_EQ(w->cbl()->currentText(), "Notes");
+  w->choisirzone(3);
+  w->close();
+  lireparametres(1);
+  EXPECT_EQ(G().enrpara[14].versentier(), 3);
+  EXPECT_EQ(G().enrpara[68].versentier(), 1);
+  EXPECT_EQ(G().enrpara[70].verstexte(), "Notes.Beta");
+  G().enrpara[14] = Valeur::texte("abc");
+  G().enrpara[70] = Valeur::entier(5);
+  ecrireparametres(1);
+  w = ouvrirfenetre();
+  EXPECT_EQ(w->zoneclub(), 0);
+  EXPECT_EQ(w->cbl()->currentText(), "Libre");
+}
+
+TEST_F(LeClub, UnClicDroitOuvreSeulementLesAdressesHttp) {
+  Liens liens;
+  QDesktopServices::setUrlHandler("http", &liens, "ouvrir");
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  Grille* g = w->g1(0);
+  g->SetText(1, 22, "http://example.org/club");
+  g->SetText(1, 20, "javascript:x");
+  g->SetText(1, 18, "file:///etc/passwd");
+  g->SetText(1, 16, "HTTP://a b");
+  for (int r : {22, 20, 18}) Q_EMIT g->RightClick(0, 1, r, 0, 0);
+  {
+    RepondeurScripte rep;
+    rep.message("n'est pas une adresse internet valable");
+    Q_EMIT g->RightClick(0, 1, 16, 0, 0);
+  }
+  QDesktopServices::unsetUrlHandler("http");
+  ASSERT_EQ(liens.ouverts.size(), 1);
+  EXPECT_EQ(liens.ouverts[0].toString(), "http://example.org/club");
+}
+
+TEST_F(LeClub, LaZoneImageEstEnregistreeAussitot) {
+  QImage bleu(80, 100, QImage::Format_RGB32);
+  bleu.fill(Qt::blue);
+  const QString png = d.chemin("logo.png");
+  bleu.save(png);
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  w->choisirzone(3);
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierOuvrir, png);
+    w->Imag();
+  }
+  EXPECT_EQ(img(club("Alpha.img")).image.trimmed(), png);
+  EXPECT_TRUE(w->m(2)->isEnabled());
+  QLabel* m = w->maillot();
+  const QPoint avant = m->pos();
+  QTest::mousePress(m, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseMove(m, QPoint(40, 30));
+  // The picture follows the pointer: the release is at the grab point.
+  QTest::mouseRelease(m, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(m->pos(), avant + QPoint(30, 20));
+  EXPECT_EQ(img(club("Alpha.img")).gaucheimage, m->x() * 15);
+  EXPECT_EQ(img(club("Alpha.img")).hautimage, m->y() * 15);
+
+  // The printed page: the caption (red) above the picture (blue).
+  const QString pdf = d.chemin("image.pdf");
+  imprimantedessai = [pdf] {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(pdf);
+    return p;
+  };
+  w->imprimer();
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  QProcess::execute("pdftoppm", {"-png", "-r", "96", "-singlefile", pdf, d.chemin("page")});
+  if (!qEnvironmentVariable("BRALO_APERCUS").isEmpty())
+    QFile::copy(d.chemin("page.png"), qEnvironmentVariable("BRALO_APERCUS") + QStringLiteral("/leclub_image.png"));
+  const QImage page = QImage(d.chemin("page.png")).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(page.isNull());
+  QRect rouge, bleue;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.red() > 150 && c.green() < 100 && c.blue() < 100) rouge |= QRect(x, y, 1, 1);
+      if (c.blue() > 150 && c.red() < 100 && c.green() < 100) bleue |= QRect(x, y, 1, 1);
+    }
+  ASSERT_FALSE(rouge.isEmpty());
+  ASSERT_FALSE(bleue.isEmpty());
+  EXPECT_LT(rouge.bottom(), bleue.top());
+
+  {
+    RepondeurScripte r;
+    r.message("Effacer l'image ?", ui::reponse::Non);
+    w->m_Click(4);
+    EXPECT_EQ(img(club("Alpha.img")).image.trimmed(), png);
+    r.message("Effacer l'image ?", ui::reponse::Oui);
+    w->m_Click(4);
+  }
+  EXPECT_TRUE(img(club("Alpha.img")).image.trimmed().isEmpty());
+  EXPECT_FALSE(w->m(2)->isEnabled());
+}
+
+TEST_F(LeClub, LaBarreSuitLaZoneEtLAideSonSujet) {
+  G().fichieraide = ressourcesdessources() + "/BRALO.HLP";  // its pages: resources/help
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  struct Cas {
+    int zone;
+    bool enregistrer, enregistrersous;
+    const char* page;
+  };
+  for (const Cas& c : {Cas{0, true, false, "113.html"}, Cas{1, true, false, "22.html"},
+                       Cas{2, true, true, "113.html"}, Cas{3, false, false, "113.html"}}) {
+    SCOPED_TRACE(c.zone);
+    w->choisirzone(c.zone);
+    EXPECT_EQ(w->bouton(2)->isEnabled(), c.enregistrer);
+    EXPECT_EQ(w->bouton(6)->isEnabled(), c.enregistrer);
+    EXPECT_EQ(w->bouton(8)->isEnabled(), c.enregistrer);
+    EXPECT_EQ(w->bouton(3)->isEnabled(), c.enregistrersous);
+    EXPECT_TRUE(w->bouton(14)->isEnabled());
+    w->commande(14);
+    ASSERT_NE(shell::fenetreAide(), nullptr);
+    EXPECT_TRUE(shell::fenetreAide()->source().toString().endsWith(c.page));
+  }
+  shell::fenetreAide()->close();
+}
+
+TEST_F(LeClub, SupprimerLaGrilleActiveNeTouchePasAuReste) {
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  w->g1(3)->SetText(1, 1, "texte");
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nom du fchier svp.", "Notes");
+    w->choisirzone(2);
+    w->enregistrersous();
+  }
+  w->g1(0)->SetText(1, 2, "1920");
+  ASSERT_TRUE(w->puter());
+  struct Cas {
+    int zone, grille;
+    const char* disparu;
+  };
+  for (const Cas& c : {Cas{2, 3, "Notes.Alpha"}, Cas{0, 1, "Alpha.Staff"}, Cas{1, 2, "Alpha.Palm"}, Cas{0, 0, ""}}) {
+    SCOPED_TRACE(c.grille);
+    w->choisirzone(c.zone);
+    QTest::mouseClick(w->g1(c.grille)->vue()->viewport(), Qt::LeftButton, {},
+                      w->g1(c.grille)->vue()->visualRect(w->g1(c.grille)->vue()->model()->index(0, 0)).center());
+    ASSERT_EQ(w->grilleclub(), c.grille);
+    w->voirsuppr(w->grilleclub());
+    w->ops(1)->setChecked(true);
+    RepondeurScripte r;
+    r.message("Attention, les données de la grille active vont être effacées.", ui::reponse::Oui);
+    w->supprimage();
+    if (*c.disparu) EXPECT_FALSE(QFileInfo::exists(club(c.disparu)));
+  }
+  EXPECT_TRUE(QFileInfo::exists(club("Alpha.CLBRL")));
+  EXPECT_TRUE(QFileInfo::exists(club("Alpha.img")));
+  Grille relu;
+  ASSERT_TRUE(fichiergrille::charger(relu, club("Alpha.CLBRL")) == fichiergrille::Lecture::lue);
+  EXPECT_EQ(relu.GetText(1, 2), "");
+  EXPECT_EQ(relu.GetText(1, 1), "Club fondé en....");
+}
+
+TEST_F(LeClub, LeMenuDeLImageEtLesLegendes) {
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  w->choisirzone(3);
+  w->m_Click(6);
+  EXPECT_EQ(img(club("Alpha.img")).bordure, 0);
+  w->m_Click(6);
+  EXPECT_EQ(img(club("Alpha.img")).bordure, 1);
+  w->m_Click(8);
+  EXPECT_EQ(img(club("Alpha.img")).ajuster, 0);
+  w->m_Click(8);
+  EXPECT_EQ(img(club("Alpha.img")).ajuster, -1);
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le texte voulu svp.", "Champions 2024");
+    QTest::mouseClick(w->loga(), Qt::LeftButton, Qt::ControlModifier, QPoint(3, 3));
+  }
+  EXPECT_EQ(img(club("Alpha.img")).texte2.trimmed(), "Champions 2024");
+  EXPECT_EQ(w->loga()->text(), "Champions 2024");
+  EXPECT_FALSE(w->modifiee());
+  // A drag with the right button resizes the picture; stored on release.
+  QTest::mousePress(w->maillot(), Qt::RightButton, {}, QPoint(5, 5));
+  QTest::mouseMove(w->maillot(), QPoint(50, 60));
+  QTest::mouseRelease(w->maillot(), Qt::RightButton, {}, QPoint(50, 60));
+  EXPECT_EQ(img(club("Alpha.img")).largeurimage, 50 * 15);
+  EXPECT_EQ(img(club("Alpha.img")).hauteurimage, 60 * 15);
+
+  w->choisirzone(2);
+  {
+    RepondeurScripte r;
+    ui::Police p;
+    p.police = QFont("Liberation Sans", 30);
+    p.police.setItalic(true);
+    p.couleur = QColor(0, 128, 0);
+    r.attendre({ui::Boite::ChoixPolice, "", {ui::reponse::OK, QString(), std::nullopt, p}, {}});
+    QTest::mouseClick(w->lblibre(), Qt::RightButton, {}, QPoint(3, 3));
+  }
+  const ImgRec apres = img(club("Alpha.img"));
+  EXPECT_EQ(apres.police1.trimmed(), "Liberation Sans");
+  EXPECT_EQ(apres.taille1, 30.0f);
+  EXPECT_EQ(apres.italique1, -1);
+  EXPECT_EQ(apres.couleur1, 0x008000);
+  EXPECT_TRUE(w->modifiee());
+
+  w->choisirzone(1);
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le texte voulu svp.", "Nos titres");
+    QTest::mouseClick(w->lb(), Qt::LeftButton, Qt::ControlModifier, QPoint(3, 3));
+  }
+  EXPECT_EQ(w->g1(2)->ColUserData(0), "Nos titres");
+  EXPECT_TRUE(w->modifiee());
+
+  // A stored picture that was deleted since: the picture-error message, the rest as it was.
+  ImgRec r = img(club("Alpha.img"));
+  r.image = d.chemin("parti.png");
+  fc::ecrireimg(club("Alpha.img"), r);
+  {
+    RepondeurScripte rep;
+    rep.message("Des changements n'ont pas été validés.", ui::reponse::Non);  // the retyped caption
+    rep.message("n'a pas été trouvée ou n'est pas conforme.");
+    w->cb_Click();
+  }
+}
+
+#include "test_leclub.moc"
