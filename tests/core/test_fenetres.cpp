@@ -81,6 +81,8 @@ TEST_F(Fenetres, FermerFenetresGardeLeChoixLeChampionnatEtLesTextures) {
 }
 
 TEST_F(Fenetres, LesFenetresAVenirSontDesRemplacantsEnFrancais) {
+  // Every window is built now: a stand-in registered here shows what one looks like.
+  if (!fenetres::estinscrite("avenir")) fenetres::inscrireprovisoire("avenir", "Fenêtre à venir");
   for (const QString& n : fenetres::inscrites()) {
     if (!fenetres::estprovisoire(n)) continue;
     QWidget* w = fenetres::charger(n);
