@@ -138,9 +138,11 @@ QString consigne() {
 }
 
 QString legende(int col, int row, const QString& joueur, const std::function<QString(int, int)>& texte) {
-  if (row <= 0 || col <= 1 || col > 16) return {};
+  if (row <= 0 || col < 1 || col > 16) return {};
+  // An empty cell says so in every column, the team names' column included.
   if (texte(col, row).isEmpty())
     return QStringLiteral("Aucune donnée sous le curseur, passez la souris sur des chiffres svp.");
+  if (col == 1) return {};
   const QString p = formatnompropre(joueur);
   QString tn;
   if (row == 17) {

@@ -179,6 +179,7 @@ TEST(JoueurChampionnats, Legendes) {
   };
   const Cas cas[] = {
       {1, 1, ""},
+      {1, 2, "Aucune donnée sous le curseur, passez la souris sur des chiffres svp."},
       {2, 0, ""},
       {2, 1, "Nombre total de matchs joués par Lens"},
       {3, 1, "Aucune donnée sous le curseur, passez la souris sur des chiffres svp."},
