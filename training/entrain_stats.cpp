@@ -588,7 +588,11 @@ void entrain::cbnum_Click() {
 }
 
 void entrain::opchks_MouseUp() {
-  if (vuestats_ <= 1) chk_->setChecked(false);
+  // Unticking shows the hidden rows and columns again, as a click on the box would.
+  if (vuestats_ <= 1 && chk_->isChecked()) {
+    chk_->setChecked(false);
+    chk_Click();
+  }
   relancervue();
   montrergrillestats();
 }

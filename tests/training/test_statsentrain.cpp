@@ -134,8 +134,13 @@ TEST_F(StatsEntrain, UnJoueurSurTroisSeancesSelonLeSensEtLesDeuxPortees) {
   Q_EMIT w->cbj()->activated(w->cbj()->currentIndex());
   EXPECT_EQ(g->GetText(6, 2), "13\r\n15-09-2026");
   EXPECT_EQ(g->GetText(7, 2), "13m00\r\n08-09-2026");
+  // Hiding the tests not done hides Sprint and Course; a change of scope unticks the box and shows them again.
+  w->chk()->click();
+  EXPECT_EQ(visibles(g), 1);
   // The whole club: test 3 of U17 counts too, whatever the letter case of the name.
   w->opchks(0)->click();
+  EXPECT_FALSE(w->chk()->isChecked());
+  EXPECT_EQ(visibles(g), 3);
   EXPECT_EQ(ligne(g, 3).mid(2, 3), QStringList({"2", "26,00", "13,00"}));
   // Tests done by the player, with the categories' column for the whole club.
   w->m4_Click(1);
