@@ -44,8 +44,19 @@ bool fichierdeclub(const QString& fichier, const QStringList& clubs) {
 
 bool souchereservee(const QString& nom) {
   const QString n = nom.trimmed();
-  for (const char* r : {"Staff", "Palm", "img", "Libre", "CLBRL"})
+  for (const char* r : {"Staff", "Palm", "img", "Libre", "CLBRL", "ss6", "V07", "TER", "ADC", "ANC"})
     if (n.compare(QLatin1String(r), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+bool nomprisailleurs(const QString& dossier, const QString& nom) {
+  const QString n = nom.trimmed();
+  QStringList lesclubs = clubs(dossier);
+  if (n.isEmpty() || lesclubs.contains(n, Qt::CaseInsensitive)) return false;
+  lesclubs << n;
+  // Another club's texts ("N.X.Alpha" is X.Alpha's) are not in the way.
+  for (const QString& f : fichiersdossierclub(dossier))
+    if (!fichierdeclub(f, lesclubs) && proprietaire(f, lesclubs).compare(n, Qt::CaseInsensitive) == 0) return true;
   return false;
 }
 

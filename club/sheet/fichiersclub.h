@@ -20,9 +20,16 @@ inline const QString extpalm = QStringLiteral(".Palm");
 inline const QString extimg = QStringLiteral(".img");
 inline const QString extlibre = QStringLiteral(".Libre");
 
-// "Staff", "Palm", "img", "Libre" and "CLBRL" in any case (blanks around ignored):
-// such a club would take the other clubs' files for its free texts.
+// "Staff", "Palm", "img", "Libre" and "CLBRL", and the extensions the program's
+// other files in the folder carry ("ss6", "V07", "TER", "ADC", "ANC"), in any case
+// (blanks around ignored): such a club would take those files for its free texts,
+// and deleting it would delete them.
 bool souchereservee(const QString& nom);
+
+// A new club's name that other files of the folder already end with (".<nom>"),
+// other clubs' texts apart: they are no texts of that club. False when the club
+// exists already.
+bool nomprisailleurs(const QString& dossier, const QString& nom);
 
 // The clubs of the folder: its ".CLBRL" files (any case) less the extension,
 // sorted without regard to case. Empty for a missing folder.

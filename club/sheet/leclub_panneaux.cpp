@@ -136,6 +136,14 @@ bool leclub::verifnom(const QString& nom, bool declub) {
                ui::style::Critique, QStringLiteral("BRALO-II"));
     return false;
   }
+  if (declub && fc::nomprisailleurs(dossierclub_, n)) {
+    jouerson(1);
+    ui::msgbox(QStringLiteral("Le nom « ") + n +
+                   QStringLiteral(" » est déjà celui d'autres fichiers du dossier.") + CRLF + CRLF +
+                   QStringLiteral("Veuillez modifier svp."),
+               ui::style::Critique, QStringLiteral("BRALO-II"));
+    return false;
+  }
   return true;
 }
 

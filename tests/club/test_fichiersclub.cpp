@@ -98,8 +98,18 @@ TEST(FichiersClub, LesValeursSontVerifieesAvantDEtreStockees) {
   EXPECT_EQ(fc::verifimage("/" + QString(149, 'a')), fc::CheminImage::accepte);
   EXPECT_EQ(fc::verifimage("/" + QString(150, 'a')), fc::CheminImage::troplong);
   EXPECT_EQ(fc::verifimage(QString::fromUtf8("/images/\u65e5.png")), fc::CheminImage::nonrepresentable);
-  for (const char* n : {"Staff", "palm", " IMG ", "Libre", "clbrl"}) EXPECT_TRUE(fc::souchereservee(n)) << n;
+  for (const char* n : {"Staff", "palm", " IMG ", "Libre", "clbrl", "ter", "SS6", "adc", "V07", "Anc"})
+    EXPECT_TRUE(fc::souchereservee(n)) << n;
   EXPECT_FALSE(fc::souchereservee("Staffs"));
+}
+
+TEST(FichiersClub, UnNouveauClubNePrendPasLesFichiersDAutrui) {
+  DossierTemp d;
+  creer(d, {"Journee1.Mars", "Alpha.CLBRL", "Notes.Alpha", "Le Club.ss6", "X.Beta.CLBRL", "N.X.Beta"});
+  EXPECT_TRUE(fc::nomprisailleurs(d.racine(), " mars "));
+  EXPECT_FALSE(fc::nomprisailleurs(d.racine(), "Alpha"));  // its own texts
+  EXPECT_FALSE(fc::nomprisailleurs(d.racine(), "Beta"));
+  EXPECT_FALSE(fc::nomprisailleurs(d.racine(), "Club"));  // "Le Club.ss6" ends otherwise
 }
 
 TEST(FichiersClub, SeulsLesLiensHttpValablesSOuvrent) {
