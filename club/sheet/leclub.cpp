@@ -68,6 +68,10 @@ leclub::leclub() : FenetreGrille<FenetreWidget>(QStringLiteral("leclub")) {
 
 QString leclub::club() const { return fichierclub_.left(fichierclub_.size() - fichiersclub::extclub.size()); }
 
+// The club whose sheet is shown: while another is being picked in the list, the
+// save question still speaks for the one on screen.
+QString leclub::clubaffiche() const { return fichierclub_.isEmpty() ? cb_->currentText() : club(); }
+
 QString leclub::chemin(const QString& nom) const { return fichiersclub::chemin(dossierclub_, nom); }
 
 void leclub::construire() {

@@ -121,6 +121,7 @@ class leclub : public FenetreGrille<FenetreWidget> {
   Grille* grilleactive() const { return g1_[size_t(grilleclub_)]; }
   // The club's name: fichierclub less ".CLBRL".
   QString club() const;
+  QString clubaffiche() const;
   QString chemin(const QString& nom) const;
   // leclub_fichiers.cpp
   bool sauver(Grille* g, const QString& nom);

@@ -121,7 +121,7 @@ void leclub::construirepanneaux() {
 bool leclub::verifnom(const QString& nom, bool declub) {
   QString n = nom.trimmed();
   if (!verifnomfichier(n)) return false;
-  if (!declub && !fc::textedeclub(dossierclub_, nom, cb_->currentText())) {
+  if (!declub && !fc::textedeclub(dossierclub_, nom, clubaffiche())) {
     jouerson(1);
     ui::msgbox(QStringLiteral("Le nom « ") + n + QStringLiteral(" » ne peut pas être donné à un texte de ce club.") +
                    CRLF + CRLF + QStringLiteral("Veuillez modifier svp."),
@@ -339,7 +339,7 @@ void leclub::renommertexte() {
 void leclub::enregistrersous() {
   const QString reponse = ui::inputbox(QStringLiteral("Tapez le nom du fchier svp."), QStringLiteral("Enregistrer sous..."));
   if (reponse.isEmpty() || !verifnom(reponse, false)) return;
-  const QString c = cb_->currentText();
+  const QString c = clubaffiche();
   const QString fichier = fc::fichiertexte(reponse, c);
   if (fc::textes(dossierclub_, c).contains(reponse, Qt::CaseInsensitive) || chemins::existe(dossierclub_, fichier)) {
     const int r = ui::msgbox(questionremplacer(), ui::style::OuiNon | ui::style::DefautBouton2 | ui::style::Exclamation,

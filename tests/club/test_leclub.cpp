@@ -214,6 +214,18 @@ TEST_F(LeClub, LaSaisieDemandeAvantDEtrePerdue) {
   Grille relu;
   ASSERT_TRUE(fichiergrille::charger(relu, club("Alpha.CLBRL")) == fichiergrille::Lecture::lue);
   EXPECT_EQ(relu.GetText(1, 4), "Dupont");
+  // A free text typed for Beta and never named, then Alpha picked: the text is Beta's.
+  w->choisirzone(2);
+  taper(w->g1(3), 1, 1, "Histoire");
+  {
+    RepondeurScripte r;
+    r.message("Des changements n'ont pas été validés.", ui::reponse::Oui);
+    r.saisie("Tapez le nom du fchier svp.", "Notes");
+    w->cb()->setCurrentIndex(w->cb()->findText("Alpha"));
+    w->cb_Click();
+  }
+  EXPECT_TRUE(QFileInfo::exists(club("Notes.Beta")));
+  EXPECT_FALSE(QFileInfo::exists(club("Notes.Alpha")));
 }
 
 TEST_F(LeClub, LIntituleDuClubVaDansLEcranDAccueil) {
