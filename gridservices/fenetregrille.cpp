@@ -38,6 +38,10 @@ void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage, const QSt
   if (reglage)
     if (QWidget* imprit = fenetres::charger(QStringLiteral("imprit"))) reglage(imprit);
   fenetres::affichermodal(fenetre);
+  // The print set-up that was set for a preview goes with it: kept, it would hand
+  // the next print the sheet and settings of this preview. (It is modal: no print
+  // of the user's own is open behind.)
+  if (reglage && fenetre != QLatin1String("imprit")) fenetres::decharger(QStringLiteral("imprit"));
   // The window printed from may have closed meanwhile: a grid gone is never handed back.
   G().grilleactive = avant;
 }

@@ -464,6 +464,8 @@ TEST_F(Fmatch, LImpressionSansEnTetesNiBordureAvecSesMarges) {
                 EXPECT_EQ(fenetres::trouver("imprit")->findChild<QLineEdit*>("margh")->text(), "500");
               }});
   w->bouton(5)->trigger();
+  // The set-up loaded for the preview goes with it.
+  EXPECT_FALSE(fenetres::estchargee("imprit"));
 }
 
 TEST_F(Fmatch, FermerLeCommentairePuisRevenirDecocheLaCase) {
