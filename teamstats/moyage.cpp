@@ -146,11 +146,8 @@ void moyage::construire() {
   appl_->setAlignment(Qt::AlignCenter);
   appl_->setGeometry(520, 3, 90, 26);
   appl_->hide();
-  connect(appl_, &BoutonImage::appuye, this, [this] { effetbouton(appl_, 1); });
-  connect(appl_, &BoutonImage::relache, this, [this] {
-    effetbouton(appl_, -1);
-    G().dblclic = 0;
-  });
+  // The button gives itself its pressed look.
+  connect(appl_, &BoutonImage::relache, this, [] { G().dblclic = 0; });
   connect(appl_, &BoutonImage::clic, this, [this] { souspiege(piegemoyage("appl_MouseUp"), [this] { appl_Click(); }); });
   plage_->hide();
 
@@ -188,11 +185,8 @@ void moyage::construire() {
   Label2_->setFrameShape(QFrame::Panel);
   Label2_->setFrameShadow(QFrame::Raised);
   Label2_->setAlignment(Qt::AlignCenter);
-  connect(Label2_, &BoutonImage::appuye, this, [this] { effetbouton(Label2_, 1); });
-  connect(Label2_, &BoutonImage::relache, this, [this] {
-    effetbouton(Label2_, -1);
-    G().dblclic = 0;
-  });
+  // The button gives itself its pressed look.
+  connect(Label2_, &BoutonImage::relache, this, [] { G().dblclic = 0; });
   connect(Label2_, &BoutonImage::clic, this, [this] { souspiege(piegemoyage("Label2_Click"), [this] { Label2_Click(); }); });
   lab_[1] = new QLabel(QStringLiteral("Date n° 2"), this);
   lab_[1]->setObjectName(QStringLiteral("lab1"));

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 
 #include "core/boutonimage.h"
-#include "core/boutons.h"
 #include "core/fenetrage.h"
 #include "core/globales.h"
 #include "core/piege.h"
@@ -81,8 +80,6 @@ void moyage::construirepanneau() {
     b->setMouseTracking(true);
     b->setStyleSheet(bleugraphiquemoyage);
     b->installEventFilter(this);
-    connect(b, &BoutonImage::appuye, this, [b] { effetbouton(b, 1); });
-    connect(b, &BoutonImage::relache, this, [b] { effetbouton(b, -1); });
     connect(b, &BoutonImage::clic, this, [this, i] { souspiege(QStringLiteral("\"chog_MouseUp\" de moyage."), [this, i] { chog_Click(i); }); });
     chog_[size_t(i)] = b;
   }

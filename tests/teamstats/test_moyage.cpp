@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include "core/boutonimage.h"
+#include "core/twips.h"
 #include "equipe_fixture.h"
 #include "gridservices/graphi2.h"
 #include "platform/graphique/graphique.h"
@@ -163,6 +164,12 @@ TEST_F(FenetreMoyage, CasesDeDatesEtMoyenneDesJoueursChoisis) {
   w->tx_LostFocus(0);
   EXPECT_EQ(w->dateselection(), "26/04/2005");
   EXPECT_EQ(w->lb()->text(), "25 a 00 m 08 j");
+  // The reference-date button is pressed in by 28 × 22 twips, once, and comes back.
+  const QPoint depart = w->Label2()->pos();
+  QTest::mousePress(w->Label2(), Qt::LeftButton, {}, QPoint(4, 4));
+  EXPECT_EQ(w->Label2()->pos() - depart, QPoint(int(enpixels(28)), int(enpixels(22))));
+  QTest::mouseRelease(w->Label2(), Qt::LeftButton, {}, QPoint(4, 4));
+  EXPECT_EQ(w->Label2()->pos(), depart);
 }
 
 TEST_F(FenetreMoyage, TableauParJourneeEtTitresImprimes) {
