@@ -61,6 +61,11 @@ Version fichiersansverifier(const QString& nom);
 // The same by path; nullptr for a path outside the open championship's folder.
 Version chemin(const QString& chemin);
 
+// The same for a file that none of the readers above keeps, held for the one
+// reader that asks for it with its record length (the parameters): the others
+// are still given nullptr for it.
+Version chemin(const QString& chemin, int longueur);
+
 // Takes in the changes seen since the last access: one read of the watch's queue.
 void actualiser();
 // One look for the whole of a computation: while one lives, actualiser() looks
@@ -77,6 +82,11 @@ void vider();
 // Off, every read goes to the disk (tests compare both paths); on by default.
 void activer(bool actif);
 bool actif();
+
+// Changes whenever a file held may have changed (or the folder did): a reader
+// that keeps the versions it was given may keep using them while it stays the
+// same. Looks for no change itself.
+quint64 generation();
 
 // The bytes of the files held now.
 qint64 octetsgardes();

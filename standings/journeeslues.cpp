@@ -98,42 +98,70 @@ std::vector<MatchLu> reduirejournee(const QByteArray& contenu, const EquipesLues
   return matchs;
 }
 
+// The versions of the days the last computations were given: while the
+// season forgets nothing, the next computation takes them without asking it
+// (no name made, no lookup).
+struct JoursTenus {
+  quint64 generation = 0;
+  QString dossier;
+  std::vector<saison::Version> versions;  // by day
+};
+
+JoursTenus& jourstenus() {
+  static JoursTenus t;
+  return t;
+}
+
+saison::Version versionjour(int d) {
+  JoursTenus& t = jourstenus();
+  const QString& dossier = G().repertoirecourant;
+  if (t.generation == saison::generation() && t.dossier == dossier && size_t(d) < t.versions.size() &&
+      t.versions[size_t(d)])
+    return t.versions[size_t(d)];
+  saison::Version v = saison::fichiersansverifier(nomFichierNumerote("JOURN", d));
+  if (!v) return v;
+  if (t.generation != saison::generation() || t.dossier != dossier) {
+    t.generation = saison::generation();
+    t.dossier = dossier;
+    t.versions.clear();
+  }
+  if (size_t(d) >= t.versions.size()) t.versions.resize(size_t(d) + 1);
+  t.versions[size_t(d)] = v;
+  return v;
+}
+
 }  // namespace
 
-const JourneesLues::Jour& JourneesLues::lire(int d) {
+const JourneesLues::Jour& JourneesLues::charger(int d) {
   static const Jour aucun;
   if (d < 0) return aucun;
   if (size_t(d) >= jours_.size()) jours_.resize(size_t(d) + 1, nullptr);
-  if (jours_[size_t(d)]) return *jours_[size_t(d)];
   const int nbcles = equipes_.nombre();
   auto reduire = [this, nbcles](const std::optional<QByteArray>& octets) {
     Jour j;
     if (!octets) return j;
     j.matchs = reduirejournee(*octets, equipes_, matchs_);
     j.premiers.assign(size_t(nbcles), int(j.matchs->size()));
+    j.fins.assign(size_t(nbcles), 0);
     for (int k = int(j.matchs->size()) - 1; k >= 0; --k) {
-      for (int cle : {(*j.matchs)[size_t(k)].dom, (*j.matchs)[size_t(k)].ext})
-        if (cle >= 0 && cle < nbcles) j.premiers[size_t(cle)] = k;
+      for (int cle : {(*j.matchs)[size_t(k)].dom, (*j.matchs)[size_t(k)].ext}) {
+        if (cle < 0 || cle >= nbcles) continue;
+        j.premiers[size_t(cle)] = k;
+        if (j.fins[size_t(cle)] == 0) j.fins[size_t(cle)] = k + 1;
+      }
     }
     return j;
   };
-  const QString nom = nomFichierNumerote("JOURN", d);
-  if (const saison::Version v = saison::fichiersansverifier(nom)) {
+  if (const saison::Version v = versionjour(d)) {
     const Jour& jour = v->derive<Jour>(cle_, [&](const QByteArray& octets) { return reduire(octets); });
     tenues_.push_back(v);
     jours_[size_t(d)] = &jour;
     return jour;
   }
   Jour& jour = lus_[d];
-  jour = reduire(lireentier(nom, qsizetype(std::max(matchs_, 0)) * JournRec::longueur));
+  jour = reduire(lireentier(nomFichierNumerote("JOURN", d), qsizetype(std::max(matchs_, 0)) * JournRec::longueur));
   jours_[size_t(d)] = &jour;
   return jour;
 }
 
-const std::optional<std::vector<MatchLu>>& JourneesLues::journee(int d) { return lire(d).matchs; }
 
-int JourneesLues::premier(int d, int cle) {
-  const Jour& j = lire(d);
-  if (!j.matchs) return 0;
-  return cle >= 0 && size_t(cle) < j.premiers.size() ? j.premiers[size_t(cle)] : int(j.matchs->size());
-}
