@@ -1,6 +1,7 @@
 #include "standings/calculclassement.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -52,6 +53,8 @@ bool dans16(int v) { return v >= std::numeric_limits<int16_t>::min() && v <= std
 // One counted match of team e on its side (dom = home). The scores are those
 // the rules judge (first-half goals in the half-time table). False, and e
 // unchanged, when a counter would leave 16 bits.
+// Without verifie the caller knows no sum can leave 16 bits (sansdebordement).
+template <bool verifie>
 bool compter(ClassemRec& e, bool dom, const ButsLus& scoreDom, const ButsLus& scoreExt, int16_t tirsaubut,
              const Regles& r) {
   const ButsLus& propre = dom ? scoreDom : scoreExt;
@@ -90,8 +93,8 @@ bool compter(ClassemRec& e, bool dom, const ButsLus& scoreDom, const ButsLus& sc
   const int joues = e.joues + 1, contre = e.butscontre + o, contrec = contrecote + o, pour = e.butspour + g,
             pourc = pourcote + g, nissue = *issue + 1, ntotal = *total + 1, npoints = e.points + points;
   const int difference = pour - contre;
-  if (!dans16(joues) || !dans16(contre) || !dans16(contrec) || !dans16(pour) || !dans16(pourc) || !dans16(nissue) ||
-      !dans16(ntotal) || !dans16(npoints) || !dans16(difference))
+  if (verifie && (!dans16(joues) || !dans16(contre) || !dans16(contrec) || !dans16(pour) || !dans16(pourc) ||
+                  !dans16(nissue) || !dans16(ntotal) || !dans16(npoints) || !dans16(difference)))
     return false;
   e.joues = int16_t(joues);
   e.butscontre = int16_t(contre);
@@ -137,6 +140,28 @@ class Calcul {
 
   JourneesLues& jours() { return jours_; }
 
+  // No sum of days premier..dernier can leave 16 bits (then no match needs checking): every counter a
+  // match moves is far enough from the limits for that many days of the largest goals or points.
+  void verifierdebordement(const std::vector<ClassemRec>& etat, int premier, int dernier) {
+    sansdebordement_ = false;
+    if (r_.mitemps || r_.cartons || dernier < premier) return;
+    try {
+      int pas = 1;
+      for (int16_t b : r_.bareme) pas = std::max(pas, std::abs(int(b)));
+      for (int d = premier; d <= dernier; ++d) pas = std::max(pas, jours_.lire(d).maxbuts);
+      int depart = 0;
+      for (const ClassemRec& e : etat) {
+        for (int16_t v : {e.joues, e.butscontre, e.butscontredom, e.butscontreext, e.butspour, e.butspourdom,
+                          e.butspourext, e.gagnes, e.gagnesdom, e.gagnesext, e.perdus, e.perdusdom, e.perdusext,
+                          e.nuls, e.nulsdom, e.nulsext, e.points})
+          depart = std::max(depart, std::abs(int(v)));
+      }
+      // 16383 leaves the goal difference within 16 bits as well.
+      sansdebordement_ = qint64(depart) + qint64(dernier - premier + 1) * pas <= 16383;
+    } catch (const std::exception&) {
+    }
+  }
+
   // The matches of team t (index) on day d, added to etat[t].
   // matchs and premiers: jours().journee(d) (read) and jours().premiers(d), taken once for the day.
   void journee(std::vector<ClassemRec>& etat, int t, int d, const std::vector<MatchLu>& matchs,
@@ -162,12 +187,14 @@ class Calcul {
       else
         continue;
       ClassemRec& e = etat[size_t(t)];
-      if (!r_.cartons) {
-        if (!compter(e, dom, scoreDom, scoreExt, m.tirsaubut, r_)) return;  // a counter would leave its range
+      if (sansdebordement_) {
+        compter<false>(e, dom, scoreDom, scoreExt, m.tirsaubut, r_);
+      } else if (!r_.cartons) {
+        if (!compter<true>(e, dom, scoreDom, scoreExt, m.tirsaubut, r_)) return;  // a counter would leave its range
       } else {
         // The cards come after: a card counter out of range undoes the match.
         const Compteurs avant = compteursde(e);
-        bool ok = compter(e, dom, scoreDom, scoreExt, m.tirsaubut, r_);
+        bool ok = compter<true>(e, dom, scoreDom, scoreExt, m.tirsaubut, r_);
         if (const auto c = fichiers_.cartons(t + 1, d))
           ok = ok && ajouter(e.cartonsjaunes, c->jaunes) && ajouter(e.cartonsrouges, c->rouges);
         if (!ok) {
@@ -197,6 +224,7 @@ class Calcul {
   JourneesLues jours_;
   FichiersEquipe fichiers_;
   std::vector<char> courant_;  // by team: the current team
+  bool sansdebordement_ = false;
 };
 
 Regles reglesEnVigueur() {
@@ -292,6 +320,7 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
   if (progression && mode != 0) signaler(EtapeCalcul::debut, mode, premier, dernier, premier);
 
   Calcul calcul(eq, regles);
+  calcul.verifierdebordement(etat, premier, dernier);
   for (int d = premier; d <= dernier; ++d) {
     if (progression && mode != 0) signaler(EtapeCalcul::jour, mode, premier, dernier, int16_t(d));
     g.journee = int16_t(d);

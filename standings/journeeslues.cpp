@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include <QFile>
 
@@ -143,6 +144,9 @@ const JourneesLues::Jour& JourneesLues::charger(int d) {
     j.matchs = reduirejournee(*octets, equipes_, matchs_);
     j.premiers.assign(size_t(nbcles), int(j.matchs->size()));
     j.fins.assign(size_t(nbcles), 0);
+    for (const MatchLu& m : *j.matchs)
+      for (const ButsLus* b : {&m.scoredom, &m.scoreext})
+        j.maxbuts = std::max({j.maxbuts, std::abs(b->valeur), std::abs(b->pointsP)});
     for (int k = int(j.matchs->size()) - 1; k >= 0; --k) {
       for (int cle : {(*j.matchs)[size_t(k)].dom, (*j.matchs)[size_t(k)].ext}) {
         if (cle < 0 || cle >= nbcles) continue;
@@ -164,4 +168,21 @@ const JourneesLues::Jour& JourneesLues::charger(int d) {
   return jour;
 }
 
-
+const std::vector<JourneesLues::Rencontre>& JourneesLues::rencontres(int a, int b, int dernier) {
+  static const std::vector<Rencontre> aucune;
+  const int n = equipes_.nombre();
+  if (a < 0 || b < 0 || a >= n || b >= n || a == b) return aucune;
+  if (rencontres_.empty()) rencontres_.resize(size_t(n) * size_t(n));
+  for (int k = indexe_ + 1; k <= dernier; ++k) {
+    const Jour& j = lire(k);
+    if (!j.matchs) continue;
+    for (const MatchLu& m : *j.matchs) {
+      if (m.dom < 0 || m.ext < 0 || m.dom >= n || m.ext >= n || m.dom == m.ext) continue;
+      std::vector<Rencontre>& r = rencontres_[size_t(std::min(m.dom, m.ext)) * size_t(n) + size_t(std::max(m.dom, m.ext))];
+      if (!r.empty() && r.back().jour == k) continue;  // only the first of the day
+      r.push_back(Rencontre{k, m.dom, m.ext, m.scoredom.valeur, m.scoreext.valeur});
+    }
+  }
+  indexe_ = std::max(indexe_, dernier);
+  return rencontres_[size_t(std::min(a, b)) * size_t(n) + size_t(std::max(a, b))];
+}

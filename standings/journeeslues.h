@@ -36,6 +36,7 @@ class JourneesLues {
     std::optional<std::vector<MatchLu>> matchs;  // nullopt when the file cannot be read
     std::vector<int> premiers;  // by key: the index of the team's first match (the day's size when none)
     std::vector<int> fins;      // by key: one past the index of its last one (0 when none)
+    int maxbuts = 0;            // the largest goals or loser's points of a match, in absolute value
   };
   // Day d whole, for loops that ask it for many teams: the day already read is found inline.
   const Jour& lire(int d) {
@@ -55,6 +56,14 @@ class JourneesLues {
   }
   // By key: premier(d, cle) for the keys the teams have (those of a day read).
   const std::vector<int>& premiers(int d) { return lire(d).premiers; }
+  // The first match of each day between the teams of keys a and b (either at home), days 1 to
+  // dernier at least, in day order: the head-to-head counts read them for every pair level on points.
+  struct Rencontre {
+    int jour, dom, ext, butsdom, butsext;
+  };
+  const std::vector<Rencontre>& rencontres(int a, int b, int dernier);
+  // False the first time it is asked, true after: the head-to-head counts are made again.
+  bool recompte() { return comptes_++ > 0; }
   // One past the index of the last match of the team of key cle; 0 when it has none.
   int fin(int d, int cle) {
     const Jour& j = lire(d);
@@ -69,6 +78,9 @@ class JourneesLues {
   std::vector<const Jour*> jours_;        // by day; nullptr until read
   std::vector<saison::Version> tenues_;  // the versions whose reduced days jours_ points into
   std::map<int, Jour> lus_;              // days read from the disk
+  std::vector<std::vector<Rencontre>> rencontres_;  // by pair of keys (smaller first)
+  int indexe_ = 0;                                 // rencontres_ holds days 1 to indexe_
+  int comptes_ = 0;
 };
 
 // A 3-character goal field without its trailing blanks.

@@ -54,7 +54,10 @@ void calculerconfront(const EquipesLues& noms, const std::vector<ClassemRec>& eq
                       int dernierjour) {
   const int n = int(equipes.size());
   QVector<int16_t> totaux(n + 1, 0);
-  // The pairs of teams of other names level on points (a name's key is the first index holding it).
+  // Each pair of teams of other names level on points (a name's key is the first index holding it)
+  // adds up its first meeting of each day 1 to dernierjour. Once, the days are looked through for
+  // the pairs; a computation that counts again (after every day of the history) indexes the meetings.
+  const bool index = jours.recompte();
   struct Paire {
     int i, j, ci, cj;
   };
@@ -63,27 +66,34 @@ void calculerconfront(const EquipesLues& noms, const std::vector<ClassemRec>& eq
     for (int j = i; j < n; ++j) {
       const int ci = noms.cles[size_t(i)], cj = noms.cles[size_t(j)];
       if (ci == cj || equipes[size_t(j)].points != equipes[size_t(i)].points) continue;
-      paires.push_back(Paire{i, j, ci, cj});
+      if (!index) {
+        paires.push_back(Paire{i, j, ci, cj});
+        continue;
+      }
+      for (const JourneesLues::Rencontre& r : jours.rencontres(ci, cj, dernierjour)) {
+        if (r.jour > dernierjour) break;
+        const bool idom = r.dom == ci;
+        totaux[(idom ? i : j) + 1] += int16_t(r.butsdom);
+        totaux[(idom ? j : i) + 1] += int16_t(r.butsext);
+      }
     }
   }
-  if (!paires.empty()) {
-    for (int k = 1; k <= dernierjour; ++k) {
-      const JourneesLues::Jour& jour = jours.lire(k);
-      if (!jour.matchs) continue;
-      const std::vector<MatchLu>& matchs = *jour.matchs;
-      for (const Paire& p : paires) {
-        if (size_t(std::max(p.ci, p.cj)) >= jour.premiers.size()) continue;
-        // Their first meeting of the day lies between the later first match and the earlier last match of the two.
-        const size_t debut = size_t(std::max(jour.premiers[size_t(p.ci)], jour.premiers[size_t(p.cj)]));
-        const size_t fin = size_t(std::min(jour.fins[size_t(p.ci)], jour.fins[size_t(p.cj)]));
-        for (size_t x = debut; x < fin; ++x) {
-          const MatchLu& m = matchs[x];
-          const bool idom = m.dom == p.ci && m.ext == p.cj;
-          if (!idom && !(m.dom == p.cj && m.ext == p.ci)) continue;
-          totaux[(idom ? p.i : p.j) + 1] += int16_t(m.scoredom.valeur);
-          totaux[(idom ? p.j : p.i) + 1] += int16_t(m.scoreext.valeur);
-          break;
-        }
+  for (int k = 1; !paires.empty() && k <= dernierjour; ++k) {
+    const JourneesLues::Jour& jour = jours.lire(k);
+    if (!jour.matchs) continue;
+    const std::vector<MatchLu>& matchs = *jour.matchs;
+    for (const Paire& p : paires) {
+      if (size_t(std::max(p.ci, p.cj)) >= jour.premiers.size()) continue;
+      // Their meeting lies between the later first match and the earlier last match of the two.
+      const size_t debut = size_t(std::max(jour.premiers[size_t(p.ci)], jour.premiers[size_t(p.cj)]));
+      const size_t fin = size_t(std::min(jour.fins[size_t(p.ci)], jour.fins[size_t(p.cj)]));
+      for (size_t x = debut; x < fin; ++x) {
+        const MatchLu& m = matchs[x];
+        const bool idom = m.dom == p.ci && m.ext == p.cj;
+        if (!idom && !(m.dom == p.cj && m.ext == p.ci)) continue;
+        totaux[(idom ? p.i : p.j) + 1] += int16_t(m.scoredom.valeur);
+        totaux[(idom ? p.j : p.i) + 1] += int16_t(m.scoreext.valeur);
+        break;
       }
     }
   }
