@@ -4,133 +4,89 @@
 #include <QPainter>
 #include <QPen>
 #include <QPicture>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "platform/grille/pointilles.h"
 
 namespace {
 
-QImage fond() {
+QImage peintpointilles(const std::function<void(QPainter&)>& dessiner) {
   QImage i(120, 120, QImage::Format_ARGB32_Premultiplied);
   i.fill(QColor(250, 240, 200));
+  QPainter p(&i);
+  dessiner(p);
   return i;
 }
+
+QPen stylepointille(const QColor& c) {
+  QPen stylo(c);
+  stylo.setStyle(Qt::DotLine);
+  return stylo;
+}
+
+struct TraitEssai {
+  QPoint a, b;
+};
+
+const TraitEssai traitsessai[] = {{{0, 0}, {0, 0}},       {{3, 5}, {4, 5}},       {{3, 5}, {5, 5}},     {{7, 8}, {106, 8}},
+                        {{1, 2}, {1, 101}},     {{10, 11}, {10, 12}},   {{0, 119}, {119, 119}}, {{119, 0}, {119, 119}},
+                        {{-5, 30}, {40, 30}},   {{50, -7}, {50, 60}},   {{100, 50}, {150, 50}}, {{60, 90}, {60, 140}}};
 
 }  // namespace
 
 TEST(Pointilles, MemesPixelsQueQt) {
-  const struct {
-    QPoint a, b;
-  } lignes[] = {{{0, 0}, {0, 0}},     {{3, 5}, {4, 5}},     {{3, 5}, {5, 5}},    {{7, 8}, {106, 8}},
-                {{1, 2}, {1, 101}},   {{10, 11}, {10, 12}}, {{0, 119}, {119, 119}}, {{119, 0}, {119, 119}},
-                {{-5, 30}, {40, 30}}, {{50, -7}, {50, 60}}, {{100, 50}, {150, 50}}, {{60, 90}, {60, 140}}};
   for (const QColor& c : {QColor(Qt::black), QColor(192, 192, 192), QColor(10, 200, 30)}) {
-    for (const auto& l : lignes) {
-      QImage attendu = fond(), obtenu = fond();
-      {
-        QPainter p(&attendu);
-        QPen stylo(c);
-        stylo.setStyle(Qt::DotLine);
-        p.setPen(stylo);
-        p.drawLine(l.a, l.b);
-      }
-      {
-        QPainter p(&obtenu);
-        p.setClipRect(QRect(0, 0, 120, 120));
-        lignepointillee(p, l.a, l.b, c);
-      }
-      EXPECT_EQ(obtenu, attendu) << l.a.x() << "," << l.a.y() << " " << l.b.x() << "," << l.b.y();
+    for (const TraitEssai& l : traitsessai) {
+      SCOPED_TRACE(testing::Message() << l.a.x() << "," << l.a.y() << " " << l.b.x() << "," << l.b.y());
+      EXPECT_EQ(peintpointilles([&](QPainter& p) { lignepointillee(p, l.a, l.b, c); }), peintpointilles([&](QPainter& p) {
+                  p.setPen(stylepointille(c));
+                  p.drawLine(l.a, l.b);
+                })) << "dotted";
+      EXPECT_EQ(peintpointilles([&](QPainter& p) {
+                  lignepleine(p, l.a, l.b, c);
+                  lignepleine(p, l.b, l.a, c);
+                }),
+                peintpointilles([&](QPainter& p) {
+                  p.setPen(QPen(c));
+                  p.drawLine(l.a, l.b);
+                  p.drawLine(l.b, l.a);
+                })) << "solid, both ways";
     }
   }
-  // Solid lines, the same places.
-  for (const QColor& c : {QColor(Qt::black), QColor(10, 200, 30)}) {
-    for (const auto& l : lignes) {
-      QImage attendu = fond(), obtenu = fond();
-      {
-        QPainter p(&attendu);
-        p.setPen(QPen(c));
-        p.drawLine(l.a, l.b);
-        p.drawLine(l.b, l.a);  // drawn backwards as well
-      }
-      {
-        QPainter p(&obtenu);
-        lignepleine(p, l.a, l.b, c);
-        lignepleine(p, l.b, l.a, c);
-      }
-      EXPECT_EQ(obtenu, attendu) << "pleine " << l.a.x() << "," << l.a.y() << " " << l.b.x() << "," << l.b.y();
-    }
-  }
-  // A repaint of part of a row: the clip cuts the line.
+  // A repaint of part of a row (the clip cuts the lines), and a cell translated as the view paints it.
   for (const QRect& zone : {QRect(50, 0, 70, 120), QRect(0, 45, 120, 75), QRect(33, 33, 20, 20)}) {
-    QImage attendu = fond(), obtenu = fond();
-    QPen stylo(Qt::black);
-    stylo.setStyle(Qt::DotLine);
-    {
-      QPainter p(&attendu);
-      p.setClipRect(zone);
-      p.setPen(stylo);
-      p.drawLine(QPoint(2, 40), QPoint(110, 40));
-      p.drawLine(QPoint(40, 2), QPoint(40, 110));
-    }
-    {
-      QPainter p(&obtenu);
-      p.setClipRect(zone);
-      lignepointillee(p, QPoint(2, 40), QPoint(110, 40), Qt::black);
-      lignepointillee(p, QPoint(40, 2), QPoint(40, 110), Qt::black);
-    }
-    EXPECT_EQ(obtenu, attendu) << zone.x() << "," << zone.y();
+    SCOPED_TRACE(testing::Message() << zone.x() << "," << zone.y());
+    const auto dessiner = [&](bool qt) {
+      return [&, qt](QPainter& p) {
+        p.setClipRect(zone);
+        p.translate(3, 4);
+        for (const TraitEssai& l : {TraitEssai{{2, 40}, {110, 40}}, TraitEssai{{40, 2}, {40, 110}}}) {
+          if (!qt) {
+            lignepointillee(p, l.a, l.b, Qt::black);
+            continue;
+          }
+          p.setPen(stylepointille(Qt::black));
+          p.drawLine(l.a, l.b);
+        }
+      };
+    };
+    EXPECT_EQ(peintpointilles(dessiner(false)), peintpointilles(dessiner(true)));
   }
-  // Translated, as a cell is painted by the grid's view.
-  QImage attendu = fond(), obtenu = fond();
-  QPen stylo(Qt::black);
-  stylo.setStyle(Qt::DotLine);
-  {
-    QPainter p(&attendu);
-    p.translate(13, 17);
-    p.setPen(stylo);
-    p.drawLine(QPoint(0, 20), QPoint(60, 20));
-    p.drawLine(QPoint(60, 0), QPoint(60, 20));
-  }
-  {
-    QPainter p(&obtenu);
-    p.translate(13, 17);
-    lignepointillee(p, QPoint(0, 20), QPoint(60, 20), Qt::black);
-    lignepointillee(p, QPoint(60, 0), QPoint(60, 20), Qt::black);
-  }
-  EXPECT_EQ(obtenu, attendu);
 }
 
 TEST(Pointilles, HorsRasterSimpleQtDessine) {
-  // A scaled painter, a recording device: the line is Qt's own (recorded as a line, not a picture).
-  QImage attendu = fond(), obtenu = fond();
-  QPen stylo(Qt::black);
-  stylo.setStyle(Qt::DotLine);
-  {
-    QPainter p(&attendu);
-    p.scale(2, 2);
-    p.setPen(stylo);
+  // A scaled painter; a recording device, played back (it records a line, not a picture).
+  const auto qt = [](QPainter& p) {
+    p.setPen(stylepointille(Qt::black));
     p.drawLine(QPoint(3, 4), QPoint(50, 4));
-  }
-  {
-    QPainter p(&obtenu);
-    p.scale(2, 2);
-    lignepointillee(p, QPoint(3, 4), QPoint(50, 4), Qt::black);
-  }
-  EXPECT_EQ(obtenu, attendu);
+  };
+  const auto nous = [](QPainter& p) { lignepointillee(p, QPoint(3, 4), QPoint(50, 4), Qt::black); };
+  EXPECT_EQ(peintpointilles([&](QPainter& p) { p.scale(2, 2), nous(p); }), peintpointilles([&](QPainter& p) { p.scale(2, 2), qt(p); }));
   QPicture image;
   {
     QPainter p(&image);
-    lignepointillee(p, QPoint(3, 4), QPoint(50, 4), Qt::black);
+    nous(p);
   }
-  QImage rejoue = fond(), direct = fond();
-  {
-    QPainter p(&rejoue);
-    image.play(&p);
-  }
-  {
-    QPainter p(&direct);
-    p.setPen(stylo);
-    p.drawLine(QPoint(3, 4), QPoint(50, 4));
-  }
-  EXPECT_EQ(rejoue, direct);
+  EXPECT_EQ(peintpointilles([&](QPainter& p) { image.play(&p); }), peintpointilles(qt));
 }
