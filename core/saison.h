@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <utility>
 
 namespace saison {
 
@@ -30,12 +31,17 @@ class Contenu {
   // made again by `faire` when `cle` (what else it depends on) differs.
   template <class T, class F>
   const T& derive(const QByteArray& cle, F&& faire) const {
+    return *partage<T>(cle, std::forward<F>(faire));
+  }
+  // The same, held by the caller: it outlives a remake for another key.
+  template <class T, class F>
+  std::shared_ptr<const T> partage(const QByteArray& cle, F&& faire) const {
     auto& d = derives_[std::type_index(typeid(T))];
     if (!d.valeur || d.cle != cle) {
       d.valeur = std::make_shared<T>(faire(octets_));
       d.cle = cle;
     }
-    return *static_cast<const T*>(d.valeur.get());
+    return std::shared_ptr<const T>(d.valeur, static_cast<const T*>(d.valeur.get()));
   }
 
  private:

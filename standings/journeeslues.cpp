@@ -106,6 +106,9 @@ struct JoursTenus {
   quint64 generation = 0;
   QString dossier;
   std::vector<saison::Version> versions;  // by day
+  // By day: the day reduced for the key cles[d], from versions[d].
+  std::vector<QByteArray> cles;
+  std::vector<std::shared_ptr<const void>> reduits;
 };
 
 JoursTenus& jourstenus() {
@@ -125,9 +128,16 @@ saison::Version versionjour(int d) {
     t.generation = saison::generation();
     t.dossier = dossier;
     t.versions.clear();
+    t.cles.clear();
+    t.reduits.clear();
   }
-  if (size_t(d) >= t.versions.size()) t.versions.resize(size_t(d) + 1);
+  if (size_t(d) >= t.versions.size()) {
+    t.versions.resize(size_t(d) + 1);
+    t.cles.resize(size_t(d) + 1);
+    t.reduits.resize(size_t(d) + 1);
+  }
   t.versions[size_t(d)] = v;
+  t.reduits[size_t(d)].reset();
   return v;
 }
 
@@ -157,10 +167,19 @@ const JourneesLues::Jour& JourneesLues::charger(int d) {
     return j;
   };
   if (const saison::Version v = versionjour(d)) {
-    const Jour& jour = v->derive<Jour>(cle_, [&](const QByteArray& octets) { return reduire(octets); });
-    tenues_.push_back(v);
-    jours_[size_t(d)] = &jour;
-    return jour;
+    // The day reduced by the last computation, when it was for the same teams.
+    JoursTenus& t = jourstenus();
+    std::shared_ptr<const Jour> jour;
+    if (t.reduits[size_t(d)] && t.cles[size_t(d)] == cle_) {
+      jour = std::static_pointer_cast<const Jour>(t.reduits[size_t(d)]);
+    } else {
+      jour = v->partage<Jour>(cle_, [&](const QByteArray& octets) { return reduire(octets); });
+      t.cles[size_t(d)] = cle_;
+      t.reduits[size_t(d)] = jour;
+    }
+    tenues_.push_back(jour);
+    jours_[size_t(d)] = jour.get();
+    return *jour;
   }
   Jour& jour = lus_[d];
   jour = reduire(lireentier(nomFichierNumerote("JOURN", d), qsizetype(std::max(matchs_, 0)) * JournRec::longueur));

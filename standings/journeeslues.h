@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -76,7 +77,7 @@ class JourneesLues {
   QByteArray cle_;  // what a reduced day depends on besides its file
   const Jour& charger(int d);
   std::vector<const Jour*> jours_;        // by day; nullptr until read
-  std::vector<saison::Version> tenues_;  // the versions whose reduced days jours_ points into
+  std::vector<std::shared_ptr<const Jour>> tenues_;  // the reduced days of the season jours_ points to
   std::map<int, Jour> lus_;              // days read from the disk
   std::vector<std::vector<Rencontre>> rencontres_;  // by pair of keys (smaller first)
   int indexe_ = 0;                                 // rencontres_ holds days 1 to indexe_
