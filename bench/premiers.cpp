@@ -6,13 +6,14 @@
 //                           the start) to the first painted window: a minimal Qt window, the program
 //   grille                  the first 2,000 x 20 grid of the process, filled and painted
 //   preparer DOSSIER        writes a full season into DOSSIER/Banc.~6K and opens it once
-//   championnat DOSSIER     opening the championship to its painted day (the chooser's path)
+//   championnat DOSSIER     opening the championship to its painted day (the chooser's path), then ten days moved
 //   fclass DOSSIER          the championship open, the general standings until painted
 //   equi DOSSIER            the championship open, the match sheet until painted, then ten days moved
 //   memoire DOSSIER         the championship open, every window above and ten days moved; prints the
 //                           bytes the season holds (the peak size is measured from outside)
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -34,12 +35,18 @@
 #include "core/reglages.h"
 #include "core/textures.h"
 #include "core/traductions.h"
+#include "matchdays/jx.h"
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "socle/chemins.h"
 
 namespace {
+
+void garder(int v) {
+  static volatile int puits;
+  puits = v;
+}
 
 double maintenantms(clockid_t horloge) {
   timespec t{};
@@ -119,6 +126,9 @@ void preparerappli() {
   ouvrirtextures();
   ouvrirreglages();
   g.dossiercommun = g.dossierappli;
+  // The chooser has shown its texts before any championship opens: the font
+  // database is loaded by then, as in the program (its cost is the start's figure).
+  garder(QFontMetrics(QApplication::font()).height());
 }
 
 // As the chooser opens a championship: its files, the logo, the championship window.
@@ -146,18 +156,20 @@ equi* ouvrirfeuille() {
   return w;
 }
 
-// Ten days moved on the match sheet's day bar: the median of a move, in ms.
-double dixjournees(equi* w) {
+// Ten days moved on a window's day bar (the match sheet's, the championship window's): the median of a move, in ms.
+double dixjournees(QWidget* w, QScrollBar* barre) {
   std::vector<double> t;
   for (int d = 2; d <= 11; ++d) {
     const double debut = maintenantms(CLOCK_MONOTONIC);
-    w->lcb()->setValue(d);
+    barre->setValue(d);
     attendrepeinture(w);
     t.push_back(maintenantms(CLOCK_MONOTONIC) - debut);
   }
   std::sort(t.begin(), t.end());
   return (t[4] + t[5]) / 2;
 }
+
+double dixjournees(equi* w) { return dixjournees(w, w->lcb()); }
 
 }  // namespace
 
@@ -216,8 +228,10 @@ int main(int argc, char** argv) {
     ouvrirchampionnat(dossier);
   } else if (mode == "championnat") {
     const Chrono c;
-    ouvrirchampionnat(dossier);
+    QWidget* w = ouvrirchampionnat(dossier);
     c.afficher("championnat");
+    if (auto* championnat = qobject_cast<jx*>(w))
+      std::printf("jx-journee %.3f 0\n", dixjournees(championnat, championnat->lcb()));
   } else if (mode == "fclass") {
     ouvrirchampionnat(dossier);
     G().journee = banc::nbJours;

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -10,11 +11,25 @@
 #include "socle/chemins.h"
 #include "core/globales.h"
 #include "core/journrec.h"
+#include "core/saison.h"
 #include "core/textes.h"
 
 QString nomFichierNumerote(const char* souche, int n) {
-  return QString::fromLatin1(souche) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) +
-         QStringLiteral(".BRL");
+  if (n < 0 || n > 99)
+    return QString::fromLatin1(souche) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) +
+           QStringLiteral(".BRL");
+  // The usual case in one allocation: the standings name dozens of days per view.
+  const qsizetype l = qsizetype(std::strlen(souche));
+  QString r(l + 6, Qt::Uninitialized);
+  QChar* p = r.data();
+  for (qsizetype i = 0; i < l; ++i) p[i] = QLatin1Char(souche[i]);
+  p[l] = QLatin1Char(char('0' + n / 10));
+  p[l + 1] = QLatin1Char(char('0' + n % 10));
+  p[l + 2] = QLatin1Char('.');
+  p[l + 3] = QLatin1Char('B');
+  p[l + 4] = QLatin1Char('R');
+  p[l + 5] = QLatin1Char('L');
+  return r;
 }
 
 QString cheminCourant(const QString& nom) { return chemins::resoudre(G().repertoirecourant, nom); }
@@ -42,15 +57,44 @@ void ouvrirjournee() {
   fichier(numero::journee).ouvrir(cheminCourant(nomFichierNumerote("JOURN", g.journee)), JournRec::longueur);
 }
 
+namespace {
+
+// The day file number 3 was last opened on by consulterjournee, and the
+// season's version of it taken just before: while the season still holds that
+// version, the file on disk is the one open, and opening it again would only
+// cost system calls (and make the season read it again).
+struct JourneeConsultee {
+  QString repertoire;
+  int16_t journee = 0;
+  QString chemin;
+  saison::Version version;
+};
+
+JourneeConsultee& journeeconsultee() {
+  static JourneeConsultee j;
+  return j;
+}
+
+}  // namespace
+
 void consulterjournee() {
   Globales& g = G();
   if (g.journee > g.nbjournees) g.journee = g.nbjournees;
   if (g.journee < 1) g.journee = 1;
-  const QString chemin = cheminCourant(nomFichierNumerote("JOURN", g.journee));
   FichierAleatoire& f = fichier(numero::journee);
+  JourneeConsultee& dernier = journeeconsultee();
+  if (dernier.version && dernier.journee == g.journee && dernier.repertoire == g.repertoirecourant &&
+      f.estOuvert() && f.surFichier() && f.chemin() == dernier.chemin &&
+      f.longueurEnregistrement() == JournRec::longueur && saison::chemin(dernier.chemin) == dernier.version)
+    return;
+  dernier = JourneeConsultee{};
+  const QString chemin = cheminCourant(nomFichierNumerote("JOURN", g.journee));
   // What is no regular file reads as a day without matches, like a missing one.
   if (QFileInfo(chemin).isFile() && !chemins::fichierordinaire(chemin).isEmpty()) {
+    // Taken before the open: a change made in between gives the season another version.
+    saison::Version version = saison::chemin(chemin);
     f.ouvrir(chemin, JournRec::longueur);
+    if (version && version->existe()) dernier = JourneeConsultee{g.repertoirecourant, g.journee, chemin, std::move(version)};
     return;
   }
   auto vide = std::make_unique<QBuffer>();

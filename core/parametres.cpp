@@ -16,6 +16,7 @@
 #include "socle/horloge.h"
 #include "core/journees.h"
 #include "core/ouvrir.h"
+#include "core/saison.h"
 #include "core/textes.h"
 #include "platform/ui/dialogues.h"
 
@@ -244,9 +245,48 @@ void creerparametres(int16_t niveau) {
   lireparametres(1);
 }
 
+namespace {
+
+// The records of a parameters file the season holds, each parsed when first read.
+struct ParametresLus {
+  mutable std::vector<std::optional<ParaRec>> enregistrements;  // by record, from 1
+
+  // Record n as FichierAleatoire::lire gives it (zeros past the end); nullptr when it cannot be parsed.
+  const ParaRec* enregistrement(const QByteArray& octets, int n) const {
+    if (size_t(n) >= enregistrements.size()) enregistrements.resize(size_t(n) + 1);
+    std::optional<ParaRec>& r = enregistrements[size_t(n)];
+    if (!r) {
+      char tampon[ParaRec::longueur] = {};
+      const qint64 pos = qint64(n - 1) * ParaRec::longueur;
+      if (pos < octets.size())
+        std::memcpy(tampon, octets.constData() + pos, size_t(std::min<qint64>(ParaRec::longueur, octets.size() - pos)));
+      ParaRec lu;
+      try {
+        lu.lire(tampon);
+      } catch (const ErreurExecution&) {
+        return nullptr;  // the disk's path reports or mends it
+      }
+      r = std::move(lu);
+    }
+    return &*r;
+  }
+};
+
+}  // namespace
+
 void lireparametres(int n) {
-  std::vector<char> tampon(size_t(ParaRec::longueur));
   FichierAleatoire& f = fichier(numero::para);
+  // The standings read the rules at every computation: the season's copy costs no system call.
+  if (n >= 1 && n <= 200 && f.estOuvert() && f.surFichier() && f.longueurEnregistrement() == ParaRec::longueur) {
+    if (const saison::Version v = saison::chemin(f.chemin(), ParaRec::longueur)) {
+      const auto& lus = v->derive<ParametresLus>(QByteArray(), [](const QByteArray&) { return ParametresLus{}; });
+      if (const ParaRec* r = lus.enregistrement(v->octets(), n)) {
+        G().enrpara = *r;
+        return;
+      }
+    }
+  }
+  std::vector<char> tampon(size_t(ParaRec::longueur));
   f.lire(n, tampon.data());
   try {
     G().enrpara.lire(tampon.data());

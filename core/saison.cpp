@@ -30,6 +30,7 @@ constexpr qint64 plafondsaison = qint64(64) << 20;
 struct EntreeSaison {
   saison::Version version;
   QString cible;  // upper-case name of the file a link names, empty for the file itself
+  bool prive = false;  // held for the reader that asked with its record length only
 };
 
 struct EtatSaison {
@@ -43,6 +44,7 @@ struct EtatSaison {
   int liens = 0;
   qint64 octets = 0;
   int instants = 0;  // saison::Instant alive
+  quint64 generation = 1;  // one more each time something held is forgotten
 };
 
 EtatSaison& etatsaison() {
@@ -64,6 +66,7 @@ int longueursaison(const QString& nom) {
 }
 
 void oubliersaison(EtatSaison& e) {
+  ++e.generation;
   e.entrees.clear();
   e.liens = 0;
   e.octets = 0;
@@ -76,6 +79,7 @@ void oubliernom(EtatSaison& e, const QString& nom) {
     if (!it->cible.isEmpty()) --e.liens;
     return e.entrees.erase(it);
   };
+  ++e.generation;
   auto it = e.entrees.find(cle);
   if (it != e.entrees.end()) retirer(it);
   // A link is read through the file it names: a change of that file changes it.
@@ -127,8 +131,11 @@ void suivredossier(EtatSaison& e) {
   if (e.veille < 0) e.veille = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (e.veille < 0) return;
   const QString dossier = QDir::cleanPath(QFileInfo(brut).absoluteFilePath());
-  constexpr uint32_t masque = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
-                              IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+  // No IN_CLOSE_WRITE: every write or truncation is an IN_MODIFY already, and the
+  // program closes files it opened for writing without writing (number 3 moved
+  // to another day): each such close would make the season read the file again.
+  constexpr uint32_t masque = IN_MODIFY | IN_ATTRIB | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                              IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
   e.surveille = inotify_add_watch(e.veille, QFile::encodeName(dossier).constData(), masque);
   if (e.surveille < 0) return;
   e.brut = brut;
@@ -178,19 +185,22 @@ std::optional<EntreeSaison> lirefichiersaison(const EtatSaison& e, const QString
   return r;
 }
 
-saison::Version garde(EtatSaison& e, const QString& nom) {
+// demande: the record length a reader of a file the season does not keep gives, 0 for the others.
+saison::Version garde(EtatSaison& e, const QString& nom, int demande = 0) {
   if (!e.actif || e.surveille < 0) return nullptr;
   const QString cle = nom.toUpper();
   const auto it = e.entrees.constFind(cle);
-  if (it != e.entrees.cend()) return it->version;
-  const int longueur = longueursaison(nom);
-  if (longueur == 0) return nullptr;
+  if (it != e.entrees.cend()) return it->prive && demande == 0 ? nullptr : it->version;
+  const int gardee = longueursaison(nom);
+  if (gardee == 0 && demande == 0) return nullptr;
+  const int longueur = gardee != 0 ? gardee : demande;
   if (!e.observe) {
     ecritures::observer(&observateursaison);
     e.observe = true;
   }
   std::optional<EntreeSaison> lu = lirefichiersaison(e, nom, longueur);
   if (!lu) return nullptr;
+  lu->prive = gardee == 0;
   e.octets += lu->version->octets().size();
   if (!lu->cible.isEmpty()) ++e.liens;
   return e.entrees.insert(cle, *lu)->version;
@@ -255,6 +265,14 @@ Version chemin(const QString& chemin) {
   return nom.isEmpty() ? nullptr : garde(e, nom);
 }
 
+Version chemin(const QString& chemin, int longueur) {
+  if (longueur <= 0) return nullptr;
+  actualiser();
+  EtatSaison& e = etatsaison();
+  const QString nom = nomdanssaison(e, chemin);
+  return nom.isEmpty() ? nullptr : garde(e, nom, longueur);
+}
+
 void vider() { oubliersaison(etatsaison()); }
 
 void activer(bool actif) {
@@ -266,5 +284,7 @@ void activer(bool actif) {
 bool actif() { return etatsaison().actif; }
 
 qint64 octetsgardes() { return etatsaison().octets; }
+
+quint64 generation() { return etatsaison().generation; }
 
 }  // namespace saison

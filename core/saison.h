@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <utility>
 
 namespace saison {
 
@@ -30,12 +31,17 @@ class Contenu {
   // made again by `faire` when `cle` (what else it depends on) differs.
   template <class T, class F>
   const T& derive(const QByteArray& cle, F&& faire) const {
+    return *partage<T>(cle, std::forward<F>(faire));
+  }
+  // The same, held by the caller: it outlives a remake for another key.
+  template <class T, class F>
+  std::shared_ptr<const T> partage(const QByteArray& cle, F&& faire) const {
     auto& d = derives_[std::type_index(typeid(T))];
     if (!d.valeur || d.cle != cle) {
       d.valeur = std::make_shared<T>(faire(octets_));
       d.cle = cle;
     }
-    return *static_cast<const T*>(d.valeur.get());
+    return std::shared_ptr<const T>(d.valeur, static_cast<const T*>(d.valeur.get()));
   }
 
  private:
@@ -61,6 +67,11 @@ Version fichiersansverifier(const QString& nom);
 // The same by path; nullptr for a path outside the open championship's folder.
 Version chemin(const QString& chemin);
 
+// The same for a file that none of the readers above keeps, held for the one
+// reader that asks for it with its record length (the parameters): the others
+// are still given nullptr for it.
+Version chemin(const QString& chemin, int longueur);
+
 // Takes in the changes seen since the last access: one read of the watch's queue.
 void actualiser();
 // One look for the whole of a computation: while one lives, actualiser() looks
@@ -77,6 +88,11 @@ void vider();
 // Off, every read goes to the disk (tests compare both paths); on by default.
 void activer(bool actif);
 bool actif();
+
+// Changes whenever a file held may have changed (or the folder did): a reader
+// that keeps the versions it was given may keep using them while it stays the
+// same. Looks for no change itself.
+quint64 generation();
 
 // The bytes of the files held now.
 qint64 octetsgardes();

@@ -1,9 +1,11 @@
 #include "standings/calculclassement.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "core/globales.h"
 #include "core/journees.h"
@@ -38,8 +40,13 @@ Champ champNombre(int n) {
 
 using moteurpur::Regles;
 
+bool dans16(int v) { return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max(); }
+
 // One counted match of team e on its side (dom = home). The scores are those
-// the rules judge (first-half goals in the half-time table).
+// the rules judge (first-half goals in the half-time table). False, and e
+// unchanged, when a counter would leave 16 bits.
+// Without verifie the caller knows no sum can leave 16 bits (sansdebordement).
+template <bool verifie>
 bool compter(ClassemRec& e, bool dom, const ButsLus& scoreDom, const ButsLus& scoreExt, int16_t tirsaubut,
              const Regles& r) {
   const ButsLus& propre = dom ? scoreDom : scoreExt;
@@ -49,8 +56,8 @@ bool compter(ClassemRec& e, bool dom, const ButsLus& scoreDom, const ButsLus& sc
   const int o = adverse.valeur;
   if (propre.lettre == u'F') g = r.bareme[size_t(12 + c)];
 
-  bool ok = ajouter(e.joues, 1) && ajouter(e.butscontre, o) && ajouter(dom ? e.butscontredom : e.butscontreext, o) &&
-            ajouter(e.butspour, g) && ajouter(dom ? e.butspourdom : e.butspourext, g);
+  int16_t& contrecote = dom ? e.butscontredom : e.butscontreext;
+  int16_t& pourcote = dom ? e.butspourdom : e.butspourext;
   int16_t& gagnes = dom ? e.gagnesdom : e.gagnesext;
   int16_t& perdus = dom ? e.perdusdom : e.perdusext;
   int16_t& nuls = dom ? e.nulsdom : e.nulsext;
@@ -74,24 +81,47 @@ bool compter(ClassemRec& e, bool dom, const ButsLus& scoreDom, const ButsLus& sc
   } else {
     issue = &nuls, total = &e.nuls, points = r.bareme[size_t(2 + c)];
   }
-  ok = ok && ajouter(*issue, 1) && ajouter(*total, 1) && ajouter(e.points, points);
-  const int difference = e.butspour - e.butscontre;
-  ok = ok && difference >= std::numeric_limits<int16_t>::min() && difference <= std::numeric_limits<int16_t>::max();
+  // Every sum is checked before any is stored: a match is counted whole or not at all.
+  const int joues = e.joues + 1, contre = e.butscontre + o, contrec = contrecote + o, pour = e.butspour + g,
+            pourc = pourcote + g, nissue = *issue + 1, ntotal = *total + 1, npoints = e.points + points;
+  const int difference = pour - contre;
+  if (verifie && (!dans16(joues) || !dans16(contre) || !dans16(contrec) || !dans16(pour) || !dans16(pourc) ||
+                  !dans16(nissue) || !dans16(ntotal) || !dans16(npoints) || !dans16(difference)))
+    return false;
+  e.joues = int16_t(joues);
+  e.butscontre = int16_t(contre);
+  contrecote = int16_t(contrec);
+  e.butspour = int16_t(pour);
+  pourcote = int16_t(pourc);
+  *issue = int16_t(nissue);
+  *total = int16_t(ntotal);
+  e.points = int16_t(npoints);
   e.difference = int16_t(difference);
-  return ok;
+  return true;
 }
 
 // A team's counters, put back when a match cannot be counted (the name is not copied).
 using Compteurs = std::array<int16_t, ClassemRec::entiers.size()>;
 
+// Unrolled at compile time: each member is then a fixed offset (every match counted copies them).
+template <size_t... I>
+void copiercompteurs(const ClassemRec& e, Compteurs& c, std::index_sequence<I...>) {
+  ((c[I] = e.*ClassemRec::entiers[I]), ...);
+}
+
+template <size_t... I>
+void remettrecompteurs(ClassemRec& e, const Compteurs& c, std::index_sequence<I...>) {
+  ((e.*ClassemRec::entiers[I] = c[I]), ...);
+}
+
 Compteurs compteursde(const ClassemRec& e) {
   Compteurs c;
-  for (size_t i = 0; i < c.size(); ++i) c[i] = e.*ClassemRec::entiers[i];
+  copiercompteurs(e, c, std::make_index_sequence<ClassemRec::entiers.size()>());
   return c;
 }
 
 void remettre(ClassemRec& e, const Compteurs& c) {
-  for (size_t i = 0; i < c.size(); ++i) e.*ClassemRec::entiers[i] = c[i];
+  remettrecompteurs(e, c, std::make_index_sequence<ClassemRec::entiers.size()>());
 }
 
 class Calcul {
@@ -106,14 +136,38 @@ class Calcul {
   // Goals for and against of the current team as entered, over the matches counted.
   int bpequipe = 0, bcequipe = 0;
 
+  // No sum of days premier..dernier can leave 16 bits (then no match needs checking): every counter a
+  // match moves is far enough from the limits for that many days of the largest goals or points.
+  void verifierdebordement(const std::vector<ClassemRec>& etat, int premier, int dernier) {
+    sansdebordement_ = false;
+    if (r_.mitemps || r_.cartons || dernier < premier) return;
+    try {
+      int pas = 1;
+      for (int16_t b : r_.bareme) pas = std::max(pas, std::abs(int(b)));
+      for (int d = premier; d <= dernier; ++d) pas = std::max(pas, jours_.lire(d).maxbuts);
+      int depart = 0;
+      for (const ClassemRec& e : etat) {
+        for (int16_t v : {e.joues, e.butscontre, e.butscontredom, e.butscontreext, e.butspour, e.butspourdom,
+                          e.butspourext, e.gagnes, e.gagnesdom, e.gagnesext, e.perdus, e.perdusdom, e.perdusext,
+                          e.nuls, e.nulsdom, e.nulsext, e.points})
+          depart = std::max(depart, std::abs(int(v)));
+      }
+      // 16383 leaves the goal difference within 16 bits as well.
+      sansdebordement_ = qint64(depart) + qint64(dernier - premier + 1) * pas <= 16383;
+    } catch (const std::exception&) {
+    }
+  }
+
   // The matches of team t (index) on day d, added to etat[t].
-  void journee(std::vector<ClassemRec>& etat, int t, int d) {
-    const auto& matchs = jours_.journee(d);
-    if (!matchs) return;
+  // matchs and premiers: jours().journee(d) (read) and jours().premiers(d), taken once for the day.
+  void journee(std::vector<ClassemRec>& etat, int t, int d, const std::vector<MatchLu>& matchs,
+               const std::vector<int>& premiers) {
     const int cle = eq_.cles[size_t(t)];
+    const size_t nombre = matchs.size();
     // The matches before the team's first one are not its own.
-    for (size_t k = size_t(jours_.premier(d, cle)); k < matchs->size(); ++k) {
-      const MatchLu& m = (*matchs)[k];
+    for (size_t k = cle >= 0 && size_t(cle) < premiers.size() ? size_t(premiers[size_t(cle)]) : nombre; k < nombre;
+         ++k) {
+      const MatchLu& m = matchs[k];
       if (m.dom != cle && m.ext != cle) continue;
       if (!m.scoredom.compte || !m.scoreext.compte) continue;
       ButsLus scoreDom = m.scoredom, scoreExt = m.scoreext;
@@ -129,15 +183,20 @@ class Calcul {
       else
         continue;
       ClassemRec& e = etat[size_t(t)];
-      const Compteurs avant = compteursde(e);
-      bool ok = compter(e, dom, scoreDom, scoreExt, m.tirsaubut, r_);
-      if (r_.cartons && fichiers_.cartons) {
+      if (sansdebordement_) {
+        compter<false>(e, dom, scoreDom, scoreExt, m.tirsaubut, r_);
+      } else if (!r_.cartons || !fichiers_.cartons) {
+        if (!compter<true>(e, dom, scoreDom, scoreExt, m.tirsaubut, r_)) return;  // a counter would leave its range
+      } else {
+        // The cards come after: a card counter out of range undoes the match.
+        const Compteurs avant = compteursde(e);
+        bool ok = compter<true>(e, dom, scoreDom, scoreExt, m.tirsaubut, r_);
         if (const auto c = fichiers_.cartons(t + 1, d))
           ok = ok && ajouter(e.cartonsjaunes, c->jaunes) && ajouter(e.cartonsrouges, c->rouges);
-      }
-      if (!ok) {  // a counter would leave its range: the match is skipped
-        remettre(e, avant);
-        return;
+        if (!ok) {
+          remettre(e, avant);
+          return;
+        }
       }
       if (courant_[size_t(t)]) {
         const int saisiDom = m.scoredom.valeur, saisiExt = m.scoreext.valeur;
@@ -159,7 +218,8 @@ class Calcul {
   const Regles& r_;
   JourneesLues& jours_;
   const moteurpur::FichiersEquipes& fichiers_;
-  std::vector<bool> courant_;  // by team: the current team
+  std::vector<char> courant_;  // by team: the current team
+  bool sansdebordement_ = false;
 };
 
 Regles reglesEnVigueur() {
@@ -260,10 +320,14 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
       [&disque](int equipe, int jour) { return disque.cartons(equipe, jour); },
       [&disque, &regles](int equipe, int jour) { return disque.butsmitemps(equipe, jour, regles.dureemitemps); }};
   Calcul calcul(eq, regles, jours, fichiers, nomcompare(g.nomequipe));
+  calcul.verifierdebordement(etat, premier, dernier);
   for (int d = premier; d <= dernier; ++d) {
     if (progression && mode != 0) signaler(EtapeCalcul::jour, mode, premier, dernier, int16_t(d));
     g.journee = int16_t(d);
-    for (int t = 0; t < eq.nombre(); ++t) etape([&] { calcul.journee(etat, t, d); });
+    if (const auto& matchs = calcul.jours().journee(d)) {
+      const std::vector<int>& premiers = calcul.jours().premiers(d);
+      for (int t = 0; t < eq.nombre(); ++t) etape([&] { calcul.journee(etat, t, d, *matchs, premiers); });
+    }
     if (criteres) {
       etape([&] {
         const bool particulier = g.confrontdirecte == 1;
@@ -321,9 +385,14 @@ Classement calculer(const Entree& entree, const Regles& regles, int premier, int
   c.equipes = eq.equipes;
   for (ClassemRec& e : c.equipes) valeursdedepart(e);
   Calcul calcul(eq, regles, lues, entree.fichiers, nomcompare(entree.courant));
+  calcul.verifierdebordement(c.equipes, premier, dernier);
   // A failing step is skipped, as in the engine on the files.
-  for (int d = premier; d <= dernier; ++d)
-    for (int t = 0; t < eq.nombre(); ++t) etape([&] { calcul.journee(c.equipes, t, d); });
+  for (int d = premier; d <= dernier; ++d) {
+    if (const auto& matchs = lues.journee(d)) {
+      const std::vector<int>& premiers = lues.premiers(d);
+      for (int t = 0; t < eq.nombre(); ++t) etape([&] { calcul.journee(c.equipes, t, d, *matchs, premiers); });
+    }
+  }
   c.bpequipe = calcul.bpequipe;
   c.bcequipe = calcul.bcequipe;
   if (regles.confrontdirecte) c.pointsconfront = totauxconfront(eq, c.equipes, lues, std::max(dernier, 0));

@@ -33,6 +33,9 @@ EquipesLues lireequipesde(const QByteArray& tout, int n) {
     r.noms.push_back(nomcompare(e.nomequipe));
     r.brut.push_back(QByteArray(p, ClassemRec::longueur));
     r.signature.append(p, ClassemRec::largeurnom);
+    char refait[ClassemRec::longueur];
+    e.ecrire(refait);
+    r.canoniques.push_back(std::memcmp(refait, p, ClassemRec::longueur) == 0);
   }
   for (int i = 0; i < n; ++i) r.cles.push_back(r.cle(r.noms[size_t(i)]));
   return r;
@@ -64,12 +67,28 @@ EquipesLues lireequipes() {
   return lireequipesde(tout, n);
 }
 
+namespace {
+
+bool memeschamps(const ClassemRec& a, const ClassemRec& b) {
+  for (auto champ : ClassemRec::entiers)
+    if (a.*champ != b.*champ) return false;
+  return a.nomequipe == b.nomequipe;
+}
+
+}  // namespace
+
 void ecrireequipes(const EquipesLues& avant, const std::vector<ClassemRec>& apres) {
   const int n = int(std::min(apres.size(), avant.brut.size()));
   QByteArray tout(qsizetype(n) * ClassemRec::longueur, '\0');
   int premier = n, dernier = -1;  // the span of the records that changed
   for (int i = 0; i < n; ++i) {
     char* p = tout.data() + qsizetype(i) * ClassemRec::longueur;
+    // A record whose fields did not move gives its bytes as read, when they are its own: no encoding.
+    if (size_t(i) < avant.canoniques.size() && avant.canoniques[size_t(i)] &&
+        memeschamps(apres[size_t(i)], avant.equipes[size_t(i)])) {
+      std::memcpy(p, avant.brut[size_t(i)].constData(), ClassemRec::longueur);
+      continue;
+    }
     apres[size_t(i)].ecrire(p);
     if (std::memcmp(p, avant.brut[size_t(i)].constData(), ClassemRec::longueur) != 0) {
       premier = std::min(premier, i);

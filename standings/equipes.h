@@ -13,6 +13,7 @@ struct EquipesLues {
   std::vector<int> cles;             // the first index holding the same name
   std::vector<QByteArray> brut;      // the records as stored (the name bytes match day records fast)
   QByteArray signature;              // the name bytes of every team: what the keys depend on
+  std::vector<char> canoniques;      // by record: written back from its fields, it gives its bytes again
 
   int nombre() const { return int(equipes.size()); }
   // Index of the first team whose compared name is nom, or -1.

@@ -1,11 +1,40 @@
 #include "standings/historique.h"
 
+#include <algorithm>
+
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/textes.h"
 #include "standings/calculclassement.h"
 
+namespace {
+
+// n on `largeur` digits with leading zeros, n >= 0 and below 10^largeur.
+void chiffres(QChar*& p, int n, int largeur) {
+  for (int i = largeur - 1; i >= 0; --i, n /= 10) p[i] = QLatin1Char(char('0' + n % 10));
+  p += largeur;
+}
+
+}  // namespace
+
 QString cellulehistorique(int rang, int points, const QString& nom) {
+  if (rang >= 0 && rang <= 999 && points >= -999 && points <= 9999) {
+    // The usual cell in one allocation: the history writes one per team and day.
+    qsizetype a = 0, b = nom.size();
+    while (a < b && nom[a] == QLatin1Char(' ')) ++a;
+    while (b > a && nom[b - 1] == QLatin1Char(' ')) --b;
+    QString c(7 + (b - a), Qt::Uninitialized);
+    QChar* p = c.data();
+    chiffres(p, rang, 3);
+    if (points >= 0) {
+      chiffres(p, points, 4);
+    } else {
+      *p++ = QLatin1Char('-');
+      chiffres(p, -points, 3);
+    }
+    std::copy(nom.constData() + a, nom.constData() + b, p);
+    return c;
+  }
   const QLatin1Char zero('0');
   const QString p = points >= 0 ? QStringLiteral("%1").arg(points, 4, 10, zero)
                                 : QStringLiteral("-%1").arg(-points, 3, 10, zero);

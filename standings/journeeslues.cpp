@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 #include <QFile>
 
@@ -101,22 +102,70 @@ std::vector<MatchLu> reduirejournee(const QByteArray& contenu, const EquipesLues
   return matchs;
 }
 
+// The versions of the days the last computations were given: while the
+// season forgets nothing, the next computation takes them without asking it
+// (no name made, no lookup).
+struct JoursTenus {
+  quint64 generation = 0;
+  QString dossier;
+  std::vector<saison::Version> versions;  // by day
+  // By day: the day reduced for the key cles[d], from versions[d].
+  std::vector<QByteArray> cles;
+  std::vector<std::shared_ptr<const void>> reduits;
+};
+
+JoursTenus& jourstenus() {
+  static JoursTenus t;
+  return t;
+}
+
+saison::Version versionjour(int d) {
+  JoursTenus& t = jourstenus();
+  const QString& dossier = G().repertoirecourant;
+  if (t.generation == saison::generation() && t.dossier == dossier && size_t(d) < t.versions.size() &&
+      t.versions[size_t(d)])
+    return t.versions[size_t(d)];
+  saison::Version v = saison::fichiersansverifier(nomFichierNumerote("JOURN", d));
+  if (!v) return v;
+  if (t.generation != saison::generation() || t.dossier != dossier) {
+    t.generation = saison::generation();
+    t.dossier = dossier;
+    t.versions.clear();
+    t.cles.clear();
+    t.reduits.clear();
+  }
+  if (size_t(d) >= t.versions.size()) {
+    t.versions.resize(size_t(d) + 1);
+    t.cles.resize(size_t(d) + 1);
+    t.reduits.resize(size_t(d) + 1);
+  }
+  t.versions[size_t(d)] = v;
+  t.reduits[size_t(d)].reset();
+  return v;
+}
+
 }  // namespace
 
-const JourneesLues::Jour& JourneesLues::lire(int d) {
+const JourneesLues::Jour& JourneesLues::charger(int d) {
   static const Jour aucun;
   if (d < 0) return aucun;
   if (size_t(d) >= jours_.size()) jours_.resize(size_t(d) + 1, nullptr);
-  if (jours_[size_t(d)]) return *jours_[size_t(d)];
   const int nbcles = equipes_.nombre();
   auto reduire = [this, nbcles](const std::optional<QByteArray>& octets) {
     Jour j;
     if (!octets) return j;
     j.matchs = reduirejournee(*octets, equipes_, matchs_);
     j.premiers.assign(size_t(nbcles), int(j.matchs->size()));
+    j.fins.assign(size_t(nbcles), 0);
+    for (const MatchLu& m : *j.matchs)
+      for (const ButsLus* b : {&m.scoredom, &m.scoreext})
+        j.maxbuts = std::max({j.maxbuts, std::abs(b->valeur), std::abs(b->pointsP)});
     for (int k = int(j.matchs->size()) - 1; k >= 0; --k) {
-      for (int cle : {(*j.matchs)[size_t(k)].dom, (*j.matchs)[size_t(k)].ext})
-        if (cle >= 0 && cle < nbcles) j.premiers[size_t(cle)] = k;
+      for (int cle : {(*j.matchs)[size_t(k)].dom, (*j.matchs)[size_t(k)].ext}) {
+        if (cle < 0 || cle >= nbcles) continue;
+        j.premiers[size_t(cle)] = k;
+        if (j.fins[size_t(cle)] == 0) j.fins[size_t(cle)] = k + 1;
+      }
     }
     return j;
   };
@@ -126,23 +175,42 @@ const JourneesLues::Jour& JourneesLues::lire(int d) {
     jours_[size_t(d)] = &jour;
     return jour;
   }
-  const QString nom = nomFichierNumerote("JOURN", d);
-  if (const saison::Version v = saison::fichiersansverifier(nom)) {
-    const Jour& jour = v->derive<Jour>(cle_, [&](const QByteArray& octets) { return reduire(octets); });
-    tenues_.push_back(v);
-    jours_[size_t(d)] = &jour;
-    return jour;
+  if (const saison::Version v = versionjour(d)) {
+    // The day reduced by the last computation, when it was for the same teams.
+    JoursTenus& t = jourstenus();
+    std::shared_ptr<const Jour> jour;
+    if (t.reduits[size_t(d)] && t.cles[size_t(d)] == cle_) {
+      jour = std::static_pointer_cast<const Jour>(t.reduits[size_t(d)]);
+    } else {
+      jour = v->partage<Jour>(cle_, [&](const QByteArray& octets) { return reduire(octets); });
+      t.cles[size_t(d)] = cle_;
+      t.reduits[size_t(d)] = jour;
+    }
+    tenues_.push_back(jour);
+    jours_[size_t(d)] = jour.get();
+    return *jour;
   }
   Jour& jour = lus_[d];
-  jour = reduire(lireentier(nom, qsizetype(std::max(matchs_, 0)) * JournRec::longueur));
+  jour = reduire(lireentier(nomFichierNumerote("JOURN", d), qsizetype(std::max(matchs_, 0)) * JournRec::longueur));
   jours_[size_t(d)] = &jour;
   return jour;
 }
 
-const std::optional<std::vector<MatchLu>>& JourneesLues::journee(int d) { return lire(d).matchs; }
-
-int JourneesLues::premier(int d, int cle) {
-  const Jour& j = lire(d);
-  if (!j.matchs) return 0;
-  return cle >= 0 && size_t(cle) < j.premiers.size() ? j.premiers[size_t(cle)] : int(j.matchs->size());
+const std::vector<JourneesLues::Rencontre>& JourneesLues::rencontres(int a, int b, int dernier) {
+  static const std::vector<Rencontre> aucune;
+  const int n = equipes_.nombre();
+  if (a < 0 || b < 0 || a >= n || b >= n || a == b) return aucune;
+  if (rencontres_.empty()) rencontres_.resize(size_t(n) * size_t(n));
+  for (int k = indexe_ + 1; k <= dernier; ++k) {
+    const Jour& j = lire(k);
+    if (!j.matchs) continue;
+    for (const MatchLu& m : *j.matchs) {
+      if (m.dom < 0 || m.ext < 0 || m.dom >= n || m.ext >= n || m.dom == m.ext) continue;
+      std::vector<Rencontre>& r = rencontres_[size_t(std::min(m.dom, m.ext)) * size_t(n) + size_t(std::max(m.dom, m.ext))];
+      if (!r.empty() && r.back().jour == k) continue;  // only the first of the day
+      r.push_back(Rencontre{k, m.dom, m.ext, m.scoredom.valeur, m.scoreext.valeur});
+    }
+  }
+  indexe_ = std::max(indexe_, dernier);
+  return rencontres_[size_t(std::min(a, b)) * size_t(n) + size_t(std::max(a, b))];
 }

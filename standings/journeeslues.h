@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,29 +33,59 @@ struct MatchLu {
 
 class JourneesLues {
  public:
+  struct Jour {
+    std::optional<std::vector<MatchLu>> matchs;  // nullopt when the file cannot be read
+    std::vector<int> premiers;  // by key: the index of the team's first match (the day's size when none)
+    std::vector<int> fins;      // by key: one past the index of its last one (0 when none)
+    int maxbuts = 0;            // the largest goals or loser's points of a match, in absolute value
+  };
+  // Day d whole, for loops that ask it for many teams: the day already read is found inline.
+  const Jour& lire(int d) {
+    if (d >= 0 && size_t(d) < jours_.size() && jours_[size_t(d)]) return *jours_[size_t(d)];
+    return charger(d);
+  }
+
   // Records 1..matchsParJour of each day are its matches.
   JourneesLues(const EquipesLues& equipes, int matchsParJour);
   // Days held in memory, day d at d - 1 (the bytes of its records); a day
   // past the end has no match. Neither the season nor the disk is read.
   JourneesLues(const EquipesLues& equipes, int matchsParJour, std::vector<QByteArray> enmemoire);
   // The matches of day d; nullopt when its file cannot be read.
-  const std::optional<std::vector<MatchLu>>& journee(int d);
+  const std::optional<std::vector<MatchLu>>& journee(int d) { return lire(d).matchs; }
   // Index in journee(d) of the first match of the team of key cle; the size of the day when it has none.
-  int premier(int d, int cle);
+  int premier(int d, int cle) {
+    const Jour& j = lire(d);
+    if (!j.matchs) return 0;
+    return cle >= 0 && size_t(cle) < j.premiers.size() ? j.premiers[size_t(cle)] : int(j.matchs->size());
+  }
+  // By key: premier(d, cle) for the keys the teams have (those of a day read).
+  const std::vector<int>& premiers(int d) { return lire(d).premiers; }
+  // The first match of each day between the teams of keys a and b (either at home), days 1 to
+  // dernier at least, in day order: the head-to-head counts read them for every pair level on points.
+  struct Rencontre {
+    int jour, dom, ext, butsdom, butsext;
+  };
+  const std::vector<Rencontre>& rencontres(int a, int b, int dernier);
+  // False the first time it is asked, true after: the head-to-head counts are made again.
+  bool recompte() { return comptes_++ > 0; }
+  // One past the index of the last match of the team of key cle; 0 when it has none.
+  int fin(int d, int cle) {
+    const Jour& j = lire(d);
+    return j.matchs && cle >= 0 && size_t(cle) < j.fins.size() ? j.fins[size_t(cle)] : 0;
+  }
 
  private:
   const EquipesLues& equipes_;
   int matchs_;
   QByteArray cle_;  // what a reduced day depends on besides its file
-  struct Jour {
-    std::optional<std::vector<MatchLu>> matchs;
-    std::vector<int> premiers;  // by key: the index of the team's first match
-  };
-  const Jour& lire(int d);
+  const Jour& charger(int d);
   std::vector<const Jour*> jours_;        // by day; nullptr until read
-  std::vector<saison::Version> tenues_;  // the versions whose reduced days jours_ points into
+  std::vector<std::shared_ptr<const Jour>> tenues_;  // the reduced days of the season jours_ points to
   std::map<int, Jour> lus_;              // days read from the disk or from memory
   std::optional<std::vector<QByteArray>> enmemoire_;
+  std::vector<std::vector<Rencontre>> rencontres_;  // by pair of keys (smaller first)
+  int indexe_ = 0;                                 // rencontres_ holds days 1 to indexe_
+  int comptes_ = 0;
 };
 
 // A 3-character goal field without its trailing blanks.

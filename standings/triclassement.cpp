@@ -1,5 +1,6 @@
 #include "standings/triclassement.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -54,21 +55,46 @@ QVector<int16_t> totauxconfront(const EquipesLues& noms, const std::vector<Class
                                 int dernierjour) {
   const int n = int(equipes.size());
   QVector<int16_t> totaux(n + 1, 0);
+  // Each pair of teams of other names level on points (a name's key is the first index holding it)
+  // adds up its first meeting of each day 1 to dernierjour. Once, the days are looked through for
+  // the pairs; a computation that counts again (after every day of the history) indexes the meetings.
+  const bool index = jours.recompte();
+  struct Paire {
+    int i, j, ci, cj;
+  };
+  std::vector<Paire> paires;
   for (int i = 0; i < n; ++i) {
     for (int j = i; j < n; ++j) {
-      if (noms.noms[size_t(j)] == noms.noms[size_t(i)] || equipes[size_t(j)].points != equipes[size_t(i)].points)
-        continue;
       const int ci = noms.cles[size_t(i)], cj = noms.cles[size_t(j)];
-      for (int k = 1; k <= dernierjour; ++k) {
-        const auto& matchs = jours.journee(k);
-        if (!matchs) continue;
-        for (const MatchLu& m : *matchs) {
-          const bool idom = m.dom == ci && m.ext == cj;
-          if (!idom && !(m.dom == cj && m.ext == ci)) continue;
-          totaux[(idom ? i : j) + 1] += int16_t(m.scoredom.valeur);
-          totaux[(idom ? j : i) + 1] += int16_t(m.scoreext.valeur);
-          break;
-        }
+      if (ci == cj || equipes[size_t(j)].points != equipes[size_t(i)].points) continue;
+      if (!index) {
+        paires.push_back(Paire{i, j, ci, cj});
+        continue;
+      }
+      for (const JourneesLues::Rencontre& r : jours.rencontres(ci, cj, dernierjour)) {
+        if (r.jour > dernierjour) break;
+        const bool idom = r.dom == ci;
+        totaux[(idom ? i : j) + 1] += int16_t(r.butsdom);
+        totaux[(idom ? j : i) + 1] += int16_t(r.butsext);
+      }
+    }
+  }
+  for (int k = 1; !paires.empty() && k <= dernierjour; ++k) {
+    const JourneesLues::Jour& jour = jours.lire(k);
+    if (!jour.matchs) continue;
+    const std::vector<MatchLu>& matchs = *jour.matchs;
+    for (const Paire& p : paires) {
+      if (size_t(std::max(p.ci, p.cj)) >= jour.premiers.size()) continue;
+      // Their meeting lies between the later first match and the earlier last match of the two.
+      const size_t debut = size_t(std::max(jour.premiers[size_t(p.ci)], jour.premiers[size_t(p.cj)]));
+      const size_t fin = size_t(std::min(jour.fins[size_t(p.ci)], jour.fins[size_t(p.cj)]));
+      for (size_t x = debut; x < fin; ++x) {
+        const MatchLu& m = matchs[x];
+        const bool idom = m.dom == p.ci && m.ext == p.cj;
+        if (!idom && !(m.dom == p.cj && m.ext == p.ci)) continue;
+        totaux[(idom ? p.i : p.j) + 1] += int16_t(m.scoredom.valeur);
+        totaux[(idom ? p.j : p.i) + 1] += int16_t(m.scoreext.valeur);
+        break;
       }
     }
   }
@@ -80,18 +106,40 @@ void calculerconfront(const EquipesLues& noms, const std::vector<ClassemRec>& eq
   G().pointsconfront = totauxconfront(noms, equipes, jours, dernierjour);
 }
 
+namespace {
+
+struct CriteresLus {
+  Criteres textes;
+  std::array<Cle, nbCriteres> cles{};
+  std::array<bool, nbCriteres> croissant{};
+};
+
+// The keys of the criteria, read again only when their texts change (the
+// history sorts after every day with the same ones).
+const CriteresLus& lirecriteres(const Criteres& criteres) {
+  static std::optional<CriteresLus> lus;
+  if (lus && lus->textes == criteres) return *lus;
+  CriteresLus l;
+  l.textes = criteres;
+  for (int i = 0; i < nbCriteres; ++i) {
+    const QString texte = criteres[size_t(i)].toUpper();
+    l.cles[size_t(i)] = aucune;
+    for (int m = 0; m < int(motscles.size()); ++m)
+      if (texte.contains(QLatin1String(motscles[size_t(m)]))) l.cles[size_t(i)] = Cle(m);
+    l.croissant[size_t(i)] = l.cles[size_t(i)] != aucune && criteres[size_t(i)].startsWith(QLatin1Char('-'));
+  }
+  lus = std::move(l);
+  return *lus;
+}
+
+}  // namespace
+
 std::vector<LigneClassement> lignesclassement(const std::vector<ClassemRec>& equipes, const Criteres& criteres,
                                               bool particulier, const QVector<int16_t>& confront) {
   const int n = int(equipes.size());
-  std::array<Cle, nbCriteres> cles{};
-  std::array<bool, nbCriteres> croissant{};
-  for (int i = 0; i < nbCriteres; ++i) {
-    const QString texte = criteres[size_t(i)].toUpper();
-    cles[size_t(i)] = aucune;
-    for (int m = 0; m < int(motscles.size()); ++m)
-      if (texte.contains(QLatin1String(motscles[size_t(m)]))) cles[size_t(i)] = Cle(m);
-    croissant[size_t(i)] = cles[size_t(i)] != aucune && criteres[size_t(i)].startsWith(QLatin1Char('-'));
-  }
+  const CriteresLus& lus = lirecriteres(criteres);
+  const std::array<Cle, nbCriteres>& cles = lus.cles;
+  const std::array<bool, nbCriteres>& croissant = lus.croissant;
 
   std::vector<Lignetri> lignes(size_t(n) + 1, Lignetri{});
   bool joue = false;

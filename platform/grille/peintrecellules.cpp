@@ -1,5 +1,7 @@
 #include "platform/grille/peintrecellules.h"
 
+#include "platform/grille/pointilles.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -219,11 +221,10 @@ void PeintreCellules::peindreCellule(QPainter& p, const QRect& r, int i, int j, 
   // Grid lines on the right and bottom edges; coloured cells may hide them.
   const bool masquer = fe.superposition == 1 && f.fond != couleurs::aucune;
   if (!masquer && (fe.grilleh || fe.grillev)) {
-    QPen stylo(couleur(fe.couleurgrille));
-    stylo.setStyle(fe.grillepleine ? Qt::SolidLine : Qt::DotLine);
-    p.setPen(stylo);
-    if (fe.grilleh && e.ligneenbas) p.drawLine(r.bottomLeft(), r.bottomRight());
-    if (fe.grillev && e.ligneadroite) p.drawLine(r.topRight(), r.bottomRight());
+    const QColor c = couleur(fe.couleurgrille);
+    const auto ligne = fe.grillepleine ? &lignepleine : &lignepointillee;
+    if (fe.grilleh && e.ligneenbas) ligne(p, r.bottomLeft(), r.bottomRight(), c);
+    if (fe.grillev && e.ligneadroite) ligne(p, r.topRight(), r.bottomRight(), c);
   }
   peindreBordures(p, r, f);
   if (const ExtraCellule* x = s_.extra(i, j); x && !x->note.isEmpty()) {
@@ -251,12 +252,11 @@ void PeintreCellules::peindreEntete(QPainter& p, const QRect& r, int i, int j, c
   if (e.surlignee) fond = fond.darker(112);
   p.fillRect(r, fond);
   // A light edge top-left and the header line colour bottom-right: a raised look.
-  p.setPen(fond.lighter(125));
-  p.drawLine(r.topLeft(), r.topRight());
-  p.drawLine(r.topLeft(), r.bottomLeft());
-  p.setPen(couleur(fe.ligneentete));
-  p.drawLine(r.bottomLeft(), r.bottomRight());
-  p.drawLine(r.topRight(), r.bottomRight());
+  const QColor clair = fond.lighter(125), trait = couleur(fe.ligneentete);
+  lignepleine(p, r.topLeft(), r.topRight(), clair);
+  lignepleine(p, r.topLeft(), r.bottomLeft(), clair);
+  lignepleine(p, r.bottomLeft(), r.bottomRight(), trait);
+  lignepleine(p, r.topRight(), r.bottomRight(), trait);
   const Cellule& c = s_.cellule(i, j);
   p.setFont(police(fid));
   EtatCellule sans;

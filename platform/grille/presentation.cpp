@@ -29,7 +29,20 @@ QString texteNombreLibre(double v) {
 QString texteNombre(double v, const FormatCellule& f) {
   const int dec = f.type == typecellule::entier ? 0 : std::clamp(int(f.decimales), 0, 15);
   // A whole number shows as the readers store it, halves to even ("2,5" shows 2, as it is saved).
-  QString s = QString::number(dec == 0 ? std::nearbyint(std::fabs(v)) : std::fabs(v), 'f', dec);
+  const double a = dec == 0 ? std::nearbyint(std::fabs(v)) : std::fabs(v);
+  QString s;
+  if (dec == 0 && a < 9007199254740992.0) {
+    // A whole number below 2^53 has the digits of an integer, written here at a tenth of the cost.
+    char chiffres[20];
+    int n = int(sizeof chiffres);
+    for (quint64 x = quint64(a);; x /= 10) {
+      chiffres[--n] = char('0' + x % 10);
+      if (x < 10) break;
+    }
+    s = QString::fromLatin1(chiffres + n, qsizetype(sizeof chiffres) - n);
+  } else {
+    s = QString::number(a, 'f', dec);
+  }
   // Worked in place: this runs for every number written into a grid.
   bool nul = true;
   for (QChar c : s)

@@ -8,7 +8,10 @@
 #include <sys/stat.h>
 
 #include "core/globales.h"
+#include "core/journees.h"
 #include "core/journrec.h"
+#include "core/parametres.h"
+#include "core/pararec.h"
 #include "core/lectureprivee.h"
 #include "core/saison.h"
 #include "socle/ecrituresure.h"
@@ -130,4 +133,56 @@ TEST_F(Saison, LecturePriveeDepuisLaMemoire) {
   EXPECT_EQ((*r)[1].equipedom, zeros.equipedom);
   EXPECT_EQ((*r)[2].equipedom, zeros.equipedom);
   EXPECT_TRUE(saison::octetsgardes() >= b.size());
+}
+
+// The day shown (number 3) is opened again only when its file changed: a file
+// changed by another process, in place, renamed over or removed, is read anew.
+TEST_F(Saison, LaJourneeConsulteeSuitSonFichier) {
+  const struct {
+    const char* quoi;
+    const char* commande;  // @J: the day file, @C: a scratch file beside it
+    QByteArray apres;      // record 1 read back (zeros: no record)
+  } cas[] = {
+      {"unchanged", "true", QByteArray(JournRec::longueur, 'A')},
+      {"written in place", "printf '%0175d' 0 > '@J'", QByteArray(JournRec::longueur, '0')},
+      {"renamed over", "printf '%0175d' 0 | tr 0 B > '@C' && mv '@C' '@J'", QByteArray(JournRec::longueur, 'B')},
+      {"removed", "rm '@J'", QByteArray(JournRec::longueur, '\0')},
+  };
+  G().nbjournees = 1;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ecrire("JOURN01.BRL", QByteArray(JournRec::longueur, 'A'));
+    G().journee = 1;
+    consulterjournee();
+    QByteArray lu(JournRec::longueur, 'x');
+    fichier(numero::journee).lire(1, lu.data());
+    EXPECT_EQ(lu, QByteArray(JournRec::longueur, 'A'));
+    dehors(QString::fromLatin1(c.commande).replace("@J", chemin("JOURN01.BRL")).replace("@C", chemin("copie")));
+    consulterjournee();
+    fichier(numero::journee).lire(1, lu.data());
+    EXPECT_EQ(lu, c.apres);
+    fichier(numero::journee).fermer();
+  }
+}
+
+// The parameters are read from the season once PARA.BRL is held, and again once it changes.
+TEST_F(Saison, LesParametresSuiventLeurFichier) {
+  fichier(numero::para).ouvrir(chemin("PARA.BRL"), ParaRec::longueur);
+  G().enrpara = ParaRec{};
+  G().enrpara[5] = Valeur::entier(7);
+  ecrireparametres(1);
+  G().enrpara[5] = Valeur::entier(0);
+  lireparametres(1);
+  EXPECT_EQ(G().enrpara[5].versentier(), 7);
+  EXPECT_FALSE(saison::fichier("PARA.BRL")) << "the season's other readers are not given it";
+  ParaRec autre;
+  autre[5] = Valeur::entier(9);
+  QByteArray b(ParaRec::longueur, '\0');
+  autre.ecrire(b.data());
+  ecrire("PARA.BRL", b);  // rewritten in place, as another program would
+  lireparametres(1);
+  EXPECT_EQ(G().enrpara[5].versentier(), 9);
+  lireparametres(2);  // past the end: zeros, as from the disk
+  EXPECT_TRUE(G().enrpara[5].estvide());
+  fichier(numero::para).fermer();
 }

@@ -714,8 +714,16 @@ TEST_F(GrilleTest, TailleAutomatique) {
 TEST(PresentationNombre, UnEntierSeMontreCommeIlEstEnregistreLesDemisVersLePair) {
   FormatCellule f;
   f.type = typecellule::entier;
-  const std::pair<double, const char*> cas[] = {{2.5, "2"}, {3.5, "4"}, {-2.5, "-2"}, {0.5, "0"}, {2.4999, "2"}, {7, "7"}};
+  const std::pair<double, const char*> cas[] = {{2.5, "2"}, {3.5, "4"}, {-2.5, "-2"}, {0.5, "0"}, {2.4999, "2"}, {7, "7"},
+                                                {0, "0"}, {-0.4, "0"}, {10, "10"}, {-1234567, "-1234567"},
+                                                {9007199254740991.0, "9007199254740991"},
+                                                {9007199254740992.0, "9007199254740992"},
+                                                {1e20, "100000000000000000000"}};
   for (const auto& [v, attendu] : cas) EXPECT_EQ(texteNombre(v, f), QString::fromUtf8(attendu)) << v;
+  f.separateur = true;
+  f.carseparateur = u' ';
+  EXPECT_EQ(texteNombre(-1234567, f), "-1 234 567");
+  f.separateur = false;
   f.type = typecellule::reel;
   f.decimales = 2;
   EXPECT_EQ(texteNombre(2.5, f), "2,50");

@@ -33,6 +33,14 @@ TEST_F(Historique, Cellules) {
   EXPECT_EQ(cellulehistorique(3, 12, "Name"), "0030012Name");
   EXPECT_EQ(cellulehistorique(12, -7, "X"), "012-007X");
   EXPECT_EQ(cellulehistorique(1, 0, "X"), "0010000X");
+  // At and past the widths: the fields grow, the sign stays first.
+  const struct {
+    int rang, points;
+    const char* attendu;
+  } bornes[] = {{999, 9999, "9999999X"}, {1000, 10000, "100010000X"}, {5, -999, "005-999X"},
+                {5, -1000, "005-1000X"}, {0, 0, "0000000X"}};
+  for (const auto& b : bornes) EXPECT_EQ(cellulehistorique(b.rang, b.points, " X "), b.attendu) << b.attendu;
+  EXPECT_EQ(cellulehistorique(2, 3, "   "), "0020003");
 }
 
 TEST_F(Historique, ConstruitJourneeParJournee) {

@@ -8,6 +8,8 @@
 #include "fixtures/championnat.h"
 #include "standings/calculclassement.h"
 #include "standings/historique.h"
+#include "standings/journeeslues.h"
+#include "standings/equipes.h"
 #include "standings/triclassement.h"
 #include "support/dossiertemp.h"
 
@@ -194,4 +196,31 @@ TEST_F(Tri, CriteresDuFichierDesParametres) {
   triclassement(0);
   EXPECT_EQ(ordre(), (std::vector<int>{2, 3, 1}));
   EXPECT_EQ(G().enrpara[25].versentier(), 0);  // record 1 back in the buffer
+}
+
+// The head-to-head totals are looked up day by day the first time and from an
+// index of the meetings when counted again (the history): both give the same
+// totals, the first meeting of a day alone counting.
+TEST_F(Tri, ConfrontationsRecompteesCommeLaPremiereFois) {
+  Championnat c({"A", "B", "C", "D"});
+  c.journee(1, {{"A", "B", "2", "1"}, {"C", "D", "1", "1"}});
+  c.journee(2, {{"B", "A", "3", "0"}, {"A", "B", "9", "9"}, {"X", "C", "4", "0"}});  // A-B twice: the first
+  c.journee(3, {{"D", "C", "0", "2"}, {"A", "D", "1", "0"}});
+  c.journee(4, {{"B", "C", "1", "1"}, {"D", "A", "2", "2"}});
+  c.ouvrir(d.racine());
+  const EquipesLues eq = lireequipes();
+  std::vector<ClassemRec> niveau = eq.equipes;
+  for (ClassemRec& e : niveau) e.points = 3;  // every pair level
+  JourneesLues index(eq, 3);
+  for (int dernier : {4, 1, 2, 3, 4, 0}) {
+    JourneesLues une(eq, 3);
+    calculerconfront(eq, niveau, une, dernier);
+    const QVector<int16_t> unefois = G().pointsconfront;
+    calculerconfront(eq, niveau, index, dernier);
+    EXPECT_EQ(G().pointsconfront, unefois) << "up to day " << dernier;
+  }
+  JourneesLues une(eq, 3);
+  calculerconfront(eq, niveau, une, 4);
+  //  A: 2 + 0 (day 2, first meeting) + 1 + 2; B: 1 + 3 + 1; C: 1 + 2 + 1; D: 1 + 0 + 0 + 2.
+  EXPECT_EQ(G().pointsconfront, (QVector<int16_t>{0, 5, 5, 4, 3}));
 }
