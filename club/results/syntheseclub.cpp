@@ -147,11 +147,13 @@ Feuille composer(const QVector<Demande>& lignes, const QVector<LigneEquipe>& dos
     const QString dossier = lectures.dossier(d.championnat);
     const QVector<ClassemRec>& equipes = lectures.equipes(dossier);
     const bool partage = meme && dernierchampionnat == d.championnat && dernierjour == d.jour;
-    dernierchampionnat = d.championnat;
-    dernierjour = d.jour;
     for (const JournRec& m : lecturesprivees::journee(d.jour, int(equipes.size()) / 2, dossier)) {
       const bool dom = nomcompare(m.equipedom) == equipe, ext = nomcompare(m.equipeext) == equipe;
       if (!dom && !ext) continue;
+      // Only a match written gives the next team of that day a title to share: a team
+      // resting that day has none.
+      dernierchampionnat = d.championnat;
+      dernierjour = d.jour;
       if (partage) {
         f.lignes -= 1;  // right under the previous club team's match
       } else {

@@ -199,6 +199,12 @@ TEST_F(SyntheseClub, LaFeuillePartageLesTitresEtDonneLesRangsSansRienEcrire) {
       sc::composer({{true, "Cannes", "Ligue", 2}, {true, "Cannes B", "Ligue", 1}}, equipes, sc::Options{}, true);
   EXPECT_EQ(autre.titres.size(), 2);
   EXPECT_TRUE(autre.rencontres[0].rang.isEmpty());
+  // A team with no match that day leaves no title to share: the next one writes its own.
+  const sc::Feuille repos =
+      sc::composer({{true, "Absente", "Ligue", 2}, {true, "Cannes", "Ligue", 2}}, equipes, sc::Options{}, false);
+  ASSERT_EQ(repos.titres.size(), 1);
+  ASSERT_EQ(repos.rencontres.size(), 1);
+  EXPECT_EQ(repos.rencontres[0].ligne, repos.titres[0].ligne + 2);
   // A ticked row without a day ends the pass.
   EXPECT_TRUE(sc::composer({{true, "Cannes", "Ligue", 0}}, equipes, o, false).interrompue);
 }
