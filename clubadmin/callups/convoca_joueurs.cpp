@@ -166,9 +166,15 @@ void Convoca::imprimerfeuilles(bool apercu) {
     std::vector<const StockCellules*> pages;
     for (const StockCellules& s : feuilles) pages.push_back(&s);
     QPrinter& p = impression::imprimante();
-    if (impression::destinationprete(p) && !impression::imprimer(pages, r, p))
-      ui::msgbox(QStringLiteral("L'impression n'a pas pu commencer."), ui::style::Critique,
-                 QStringLiteral("Convocations"));
+    // A PDF file asked for here is for this print only: the next one asks again.
+    const bool demande = p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty();
+    if (impression::destinationprete(p)) {
+      const bool ok = impression::imprimer(pages, r, p);
+      if (demande) p.setOutputFileName(QString());
+      if (!ok)
+        ui::msgbox(QStringLiteral("L'impression n'a pas pu commencer."), ui::style::Critique,
+                   QStringLiteral("Convocations"));
+    }
     // The sheet shows the last player printed.
     adresse(choisis.back());
   }

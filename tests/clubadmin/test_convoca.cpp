@@ -201,6 +201,16 @@ TEST_F(FenetreConvoca, TroisJoueursTroisPagesDansLOrdreDeLaListe) {
   ASSERT_EQ(sansnom.size(), 3);
   for (const QString& p : sansnom)
     for (const char* rue : rues) EXPECT_FALSE(p.contains(QString::fromUtf8(rue)));
+  // A PDF file asked for at the print is for that print only.
+  {
+    ImpressionPdf sortie(QString());
+    const QString demande = d.chemin("demande.pdf");
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, demande);
+    Q_EMIT w->btc(0)->clic();
+    EXPECT_EQ(pagespdf(demande).size(), 3);
+    EXPECT_TRUE(impression::imprimante().outputFileName().isEmpty());
+  }
   RepondeurScripte r;
   r.message("Des modifications ont été effectuées.", ui::reponse::Non);
   fermerconvoca(w);
