@@ -46,16 +46,10 @@ QString dossierresultats(const QString& dossiercommun) {
   return dossierscommuns::sousdossier(dossierscommuns::divers(dossiercommun, true), QStringLiteral("Resul"), true);
 }
 
-QString nomenregistrement(const QString& saisie) {
-  QString n = saisie.trimmed().toUpper();
-  if (!n.endsWith(QLatin1String(".SS6"))) n += QStringLiteral(".SS6");
-  return n;
+QString nomrenomme(const QString& saisie) {
+  return saisie.endsWith(QLatin1String(".SS6")) ? saisie : saisie + QStringLiteral(".SS6");
 }
 
-QString nomrenomme(const QString& saisie) {
-  QString n = saisie;
-  if (!n.endsWith(QLatin1String(".SS6"))) n += QStringLiteral(".SS6");
-  return n;
-}
+QString nomenregistrement(const QString& saisie) { return nomrenomme(saisie.trimmed().toUpper()); }
 
 }  // namespace accesweb

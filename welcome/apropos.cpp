@@ -1,6 +1,5 @@
 #include "welcome/apropos.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "core/images.h"
 #include "core/parametres.h"
 #include "core/textes.h"
+#include "platform/shell/aide.h"
 #include "platform/texteriche/rtf.h"
 #include "platform/ui/dialogues.h"
 #include "socle/chemins.h"
@@ -214,9 +214,8 @@ bool Apropos::eventFilter(QObject* objet, QEvent* e) {
         afficheraide(207);
       } else {
         // Only a web address leaves the program, and only through the desktop's browser.
-        const QUrl u(Label3->text().trimmed());
-        if (u.isValid() && (u.scheme() == QLatin1String("http") || u.scheme() == QLatin1String("https")))
-          QDesktopServices::openUrl(u);
+        const QUrl u = accesweb::adresseweb(Label3->text());
+        if (!u.isEmpty()) shell::ouvrirLien(u.toString(QUrl::FullyEncoded));
       }
     } else if (w == ima && me->button() == Qt::RightButton && (me->modifiers() & Qt::ShiftModifier)) {
       ui::msgbox(CRLF + QString(14, QLatin1Char(' ')) + QStringLiteral("Juste pour le plaisir....") +

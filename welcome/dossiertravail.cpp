@@ -17,6 +17,14 @@ constexpr int maxdossiers = 400;
 
 bool finitpar(const QString& chemin, const QString& fin) { return chemin.endsWith(fin, Qt::CaseInsensitive); }
 
+// The folder's own entries of one kind, links left out, in name order without regard to case.
+QStringList entrees(const QString& dossier, QDir::Filters genre) {
+  QStringList noms;
+  for (const QFileInfo& e : QDir(dossier).entryInfoList(genre | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+    if (!e.isSymLink()) noms << e.fileName();
+  return noms;
+}
+
 QString cibleexistante(const QString& dossier, const QString& nom) {
   const QString c = chemins::resoudre(dossier, nom);
   if (c.isEmpty()) throw ErreurExecution(erreurs::cheminIntrouvable, dossier);
@@ -40,7 +48,7 @@ QString cheminvoulu(const QString& tape) {
   QString c = tape.trimmed();
   if (c.size() > 1 && (c.endsWith(QLatin1Char('/')) || c.endsWith(QLatin1Char('\\')))) c.chop(1);
   if (chemins::sansdossier(c)) return QString();
-  if (c.right(14).toUpper() != QLatin1String("FICHIERS_BRALO")) c += (c == QLatin1String("/") ? QString() : QStringLiteral("/")) + nomdossier;
+  if (!finitpar(c, nomdossier)) c += (c == QLatin1String("/") ? QString() : QStringLiteral("/")) + nomdossier;
   return QDir::cleanPath(c);
 }
 
@@ -58,7 +66,7 @@ QStringList niveauxmanquants(const QString& chemin) {
 
 bool questionnecessaire(const QStringList& manquants) {
   for (const QString& n : manquants)
-    if (n.right(14).toUpper() != QLatin1String("FICHIERS_BRALO")) return true;
+    if (!finitpar(n, nomdossier)) return true;
   return false;
 }
 
@@ -74,12 +82,7 @@ QString creer(const QString& chemin) {
   return QString();
 }
 
-QStringList sousdossiers(const QString& dossier) {
-  QStringList noms;
-  for (const QFileInfo& e : QDir(dossier).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-    if (!e.isSymLink()) noms << e.fileName();
-  return noms;
-}
+QStringList sousdossiers(const QString& dossier) { return entrees(dossier, QDir::Dirs); }
 
 std::vector<Element> elements(const QString& source) {
   std::vector<Element> liste;
@@ -98,12 +101,7 @@ std::vector<Element> elements(const QString& source) {
   return liste;
 }
 
-QStringList fichiers(const QString& dossier) {
-  QStringList noms;
-  for (const QFileInfo& e : QDir(dossier).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-    if (!e.isSymLink()) noms << e.fileName();
-  return noms;
-}
+QStringList fichiers(const QString& dossier) { return entrees(dossier, QDir::Files); }
 
 int copierfichiers(const QString& source, const QString& cible, const std::function<void()>& pas) {
   int n = 0;
