@@ -157,11 +157,9 @@ void apercu::imprimer() {
     vimpr_->reglages().automatique = reglage->smart()->isChecked();
   if (!vimpr_->stock()) return;
   QPrinter& p = imprimante_ ? *imprimante_ : impression::imprimante();
-  const bool demande = p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty();
-  if (!impression::destinationprete(p)) return;
-  const bool ok = impression::imprimer(*vimpr_->stock(), vimpr_->reglages(), p);
-  if (demande) p.setOutputFileName(QString());
-  if (!ok) throw ErreurExecution(482, QStringLiteral("Impression"));
+  const std::optional<bool> ok =
+      impression::imprimerunefois(p, [&] { return impression::imprimer(*vimpr_->stock(), vimpr_->reglages(), p); });
+  if (ok && !*ok) throw ErreurExecution(482, QStringLiteral("Impression"));
 }
 
 void apercu::configurerimprimante() {

@@ -445,11 +445,8 @@ void imprit::imprimer(int16_t fl) {
   if (fl == 0) {
     r.automatique = smart_->isChecked();
     QPrinter& p = imprimante();
-    const bool demande = p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty();
-    if (!impression::destinationprete(p)) return;
-    const bool ok = impression::imprimer(gr, p);
-    if (demande) p.setOutputFileName(QString());
-    if (!ok) throw ErreurExecution(erreurimprimante, QStringLiteral("Impression"));
+    const std::optional<bool> ok = impression::imprimerunefois(p, [&] { return impression::imprimer(gr, p); });
+    if (ok && !*ok) throw ErreurExecution(erreurimprimante, QStringLiteral("Impression"));
   }
 }
 

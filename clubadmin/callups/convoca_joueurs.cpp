@@ -166,15 +166,10 @@ void Convoca::imprimerfeuilles(bool apercu) {
     std::vector<const StockCellules*> pages;
     for (const StockCellules& s : feuilles) pages.push_back(&s);
     QPrinter& p = impression::imprimante();
-    // A PDF file asked for here is for this print only: the next one asks again.
-    const bool demande = p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty();
-    if (impression::destinationprete(p)) {
-      const bool ok = impression::imprimer(pages, r, p);
-      if (demande) p.setOutputFileName(QString());
-      if (!ok)
-        ui::msgbox(QStringLiteral("L'impression n'a pas pu commencer."), ui::style::Critique,
-                   QStringLiteral("Convocations"));
-    }
+    const std::optional<bool> ok = impression::imprimerunefois(p, [&] { return impression::imprimer(pages, r, p); });
+    if (ok && !*ok)
+      ui::msgbox(QStringLiteral("L'impression n'a pas pu commencer."), ui::style::Critique,
+                 QStringLiteral("Convocations"));
     // The sheet shows the last player printed.
     adresse(choisis.back());
   }

@@ -349,4 +349,12 @@ bool destinationprete(QPrinter& p) {
   return true;
 }
 
+std::optional<bool> imprimerunefois(QPrinter& p, const std::function<bool()>& imprimer) {
+  const bool demande = p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty();
+  if (!destinationprete(p)) return std::nullopt;
+  const bool ok = imprimer();
+  if (demande) p.setOutputFileName(QString());
+  return ok;
+}
+
 }  // namespace impression

@@ -19,7 +19,9 @@
 // Sizes are twips; a page is drawn in the units of its device at its
 // resolution (the program's printer works at 96 dpi: 15 twips a unit).
 #include <QSizeF>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/grille/enteteimpression.h"
@@ -85,5 +87,9 @@ bool imprimer(const std::vector<const StockCellules*>& feuilles, const ReglagesI
 // Before a print on a PDF printer that has no file yet: asks for one (French
 // save dialog). False when the user cancels.
 bool destinationprete(QPrinter& p);
+// One print on p through `imprimer`, after destinationprete: a PDF file asked
+// for there is for this print only (the next one asks again). nullopt when the
+// user cancels the file question, else what `imprimer` returned.
+std::optional<bool> imprimerunefois(QPrinter& p, const std::function<bool()>& imprimer);
 
 }  // namespace impression
