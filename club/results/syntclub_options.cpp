@@ -53,20 +53,12 @@ void Syntclub::chk_Click(int i) {
   const bool coche = chk_[size_t(i)]->isChecked();
   sc::ecrireoption(i, coche);
   Grille& g = *g1_;
+  if (i <= 1) masquerblocs();
   if (i == 0) {
-    for (int c : {7, 8}) {
-      g.setCol(c);
-      g.setColHidden(!coche);
-    }
     bool rangs = false;
     for (int r = 3; r <= g.MaxRows() - 2 && !rangs; ++r) rangs = !g.GetText(8, r).isEmpty();
     demanderclassement(coche && !rangs);
-  } else if (i == 1) {
-    for (int c : {9, 10}) {
-      g.setCol(c);
-      g.setColHidden(!coche);
-    }
-  } else {
+  } else if (i > 1) {
     affich(2);
   }
   g.setReDraw(true);

@@ -39,12 +39,12 @@ QVector<LigneEquipe> equipesduclub(const QString& dossierdeschampionnats,
     if (club.isEmpty()) continue;
     const int dernier = balayage::dernierejournee(c);
     QStringList dates;
+    std::vector<JournRec> derniere;
     for (int d = 1; d <= dernier; ++d) {
-      const std::vector<JournRec> jour = lecturesprivees::journee(d, c.nbmatchs(), c.dossier);
+      std::vector<JournRec> jour = lecturesprivees::journee(d, c.nbmatchs(), c.dossier);
       dates << itemjour(jour.empty() ? QString() : jour.front().datetexte, d);
+      if (d == dernier) derniere = std::move(jour);
     }
-    const std::vector<JournRec> derniere =
-        dernier > 0 ? lecturesprivees::journee(dernier, c.nbmatchs(), c.dossier) : std::vector<JournRec>();
     for (int n : club) {
       LigneEquipe l;
       const QString equipe = nomcompare(c.equipes[n - 1].nomequipe);

@@ -40,6 +40,27 @@ bool fichierdeclub(const QString& fichier, const QStringList& clubs) {
   return false;
 }
 
+// The clubs of a listing of the folder: its ".CLBRL" files less the extension.
+QStringList clubsde(const QStringList& fichiers) {
+  QStringList r;
+  for (const QString& f : fichiers)
+    if (f.size() > extclub.size() && finit(f, extclub)) r << f.left(f.size() - extclub.size());
+  r.sort(Qt::CaseInsensitive);
+  return r;
+}
+
+QStringList avec(QStringList clubs, const QString& club) {
+  if (!clubs.contains(club, Qt::CaseInsensitive)) clubs << club;
+  return clubs;
+}
+
+// A file of the folder that is a free text of `club` (one of `lesclubs`).
+bool textedu(const QString& fichier, const QStringList& lesclubs, const QString& club) {
+  return !fichierdeclub(fichier, lesclubs) && proprietaire(fichier, lesclubs).compare(club, Qt::CaseInsensitive) == 0;
+}
+
+QStringList textesdans(const QStringList& fichiers, const QString& club);
+
 }  // namespace
 
 bool souchereservee(const QString& nom) {
@@ -51,22 +72,17 @@ bool souchereservee(const QString& nom) {
 
 bool nomprisailleurs(const QString& dossier, const QString& nom) {
   const QString n = nom.trimmed();
-  QStringList lesclubs = clubs(dossier);
+  const QStringList fichiers = fichiersdossierclub(dossier);
+  QStringList lesclubs = clubsde(fichiers);
   if (n.isEmpty() || lesclubs.contains(n, Qt::CaseInsensitive)) return false;
   lesclubs << n;
   // Another club's texts ("N.X.Alpha" is X.Alpha's) are not in the way.
-  for (const QString& f : fichiersdossierclub(dossier))
-    if (!fichierdeclub(f, lesclubs) && proprietaire(f, lesclubs).compare(n, Qt::CaseInsensitive) == 0) return true;
+  for (const QString& f : fichiers)
+    if (textedu(f, lesclubs, n)) return true;
   return false;
 }
 
-QStringList clubs(const QString& dossier) {
-  QStringList r;
-  for (const QString& f : fichiersdossierclub(dossier))
-    if (f.size() > extclub.size() && finit(f, extclub)) r << f.left(f.size() - extclub.size());
-  r.sort(Qt::CaseInsensitive);
-  return r;
-}
+QStringList clubs(const QString& dossier) { return clubsde(fichiersdossierclub(dossier)); }
 
 int transfo(const QString& dossier) {
   int n = 0;
@@ -85,27 +101,27 @@ QString nomtexte(const QString& fichier, const QString& club) {
   return fichier.left(fichier.size() - club.size() - 1);
 }
 
-QStringList textes(const QString& dossier, const QString& club) {
+namespace {
+
+QStringList textesdans(const QStringList& fichiers, const QString& club) {
   if (club.isEmpty()) return {};
-  const QStringList fichiers = fichiersdossierclub(dossier);
-  QStringList lesclubs = clubs(dossier);
-  if (!lesclubs.contains(club, Qt::CaseInsensitive)) lesclubs << club;
+  const QStringList lesclubs = avec(clubsde(fichiers), club);
   QStringList r;
-  for (const QString& f : fichiers) {
-    if (fichierdeclub(f, lesclubs)) continue;
-    if (proprietaire(f, lesclubs).compare(club, Qt::CaseInsensitive) != 0) continue;
-    r << nomtexte(f, club);
-  }
+  for (const QString& f : fichiers)
+    if (textedu(f, lesclubs, club)) r << nomtexte(f, club);
   r.sort(Qt::CaseInsensitive);
   return r;
 }
 
+}  // namespace
+
+QStringList textes(const QString& dossier, const QString& club) {
+  return club.isEmpty() ? QStringList() : textesdans(fichiersdossierclub(dossier), club);
+}
+
 bool textedeclub(const QString& dossier, const QString& texte, const QString& club) {
   if (texte.isEmpty() || club.isEmpty()) return false;
-  QStringList lesclubs = clubs(dossier);
-  if (!lesclubs.contains(club, Qt::CaseInsensitive)) lesclubs << club;
-  const QString f = fichiertexte(texte, club);
-  return !fichierdeclub(f, lesclubs) && proprietaire(f, lesclubs).compare(club, Qt::CaseInsensitive) == 0;
+  return textedu(fichiertexte(texte, club), avec(clubs(dossier), club), club);
 }
 
 QString chemin(const QString& dossier, const QString& nom) { return chemins::resoudre(dossier, nom); }
@@ -113,10 +129,10 @@ QString chemin(const QString& dossier, const QString& nom) { return chemins::res
 QStringList supprimerclub(const QString& dossier, const QString& club) {
   QStringList echecs;
   if (club.isEmpty()) return echecs;
-  QStringList asupprimer;
-  for (const QString& t : textes(dossier, club)) asupprimer << fichiertexte(t, club);
-  for (const QString& e : {extclub, extimg, extstaff, extpalm}) asupprimer << club + e;
   const QStringList presents = fichiersdossierclub(dossier);
+  QStringList asupprimer;
+  for (const QString& t : textesdans(presents, club)) asupprimer << fichiertexte(t, club);
+  for (const QString& e : {extclub, extimg, extstaff, extpalm}) asupprimer << club + e;
   for (const QString& a : asupprimer) {
     for (const QString& p : presents) {
       if (p.compare(a, Qt::CaseInsensitive) != 0) continue;

@@ -12,6 +12,7 @@
 #include "core/logo.h"
 #include "core/messages.h"
 #include "core/textes.h"
+#include "platform/grille/couleurs.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
@@ -21,7 +22,7 @@ namespace fc = fichiersclub;
 
 namespace {
 
-constexpr uint32_t rgb(int r, int g, int b) { return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16); }
+using couleurs::rgb;
 
 const std::array<const char*, 11> libellesgeneraux{
     "Club fondé en....", "Président", "Adresse du club", "Complément d'adresse", "Code postal et Ville",

@@ -341,7 +341,8 @@ void leclub::enregistrersous() {
   if (reponse.isEmpty() || !verifnom(reponse, false)) return;
   const QString c = clubaffiche();
   const QString fichier = fc::fichiertexte(reponse, c);
-  if (fc::textes(dossierclub_, c).contains(reponse, Qt::CaseInsensitive) || chemins::existe(dossierclub_, fichier)) {
+  // The lookup ignores case: a text of that name in any case is found.
+  if (chemins::existe(dossierclub_, fichier)) {
     const int r = ui::msgbox(questionremplacer(), ui::style::OuiNon | ui::style::DefautBouton2 | ui::style::Exclamation,
                              QStringLiteral("Sauvegarder"));
     if (r != ui::reponse::Oui) return;
