@@ -160,6 +160,9 @@ class Calcul {
 
   // The matches of team t (index) on day d, added to etat[t].
   // matchs and premiers: jours().journee(d) (read) and jours().premiers(d), taken once for the day.
+  // Day d counted for every team (below, beside etape); a team whose count fails is skipped.
+  void jour(std::vector<ClassemRec>& etat, int d);
+
   void journee(std::vector<ClassemRec>& etat, int t, int d, const std::vector<MatchLu>& matchs,
                const std::vector<int>& premiers) {
     const int cle = eq_.cles[size_t(t)];
@@ -249,6 +252,13 @@ void etape(F&& f) {
   }
 }
 
+void Calcul::jour(std::vector<ClassemRec>& etat, int d) {
+  const auto& matchs = jours_.journee(d);
+  if (!matchs) return;
+  const std::vector<int>& premiers = jours_.premiers(d);
+  for (int t = 0; t < eq_.nombre(); ++t) etape([&] { journee(etat, t, d, *matchs, premiers); });
+}
+
 }  // namespace
 
 void valeursdedepart(ClassemRec& e) {
@@ -324,10 +334,7 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
   for (int d = premier; d <= dernier; ++d) {
     if (progression && mode != 0) signaler(EtapeCalcul::jour, mode, premier, dernier, int16_t(d));
     g.journee = int16_t(d);
-    if (const auto& matchs = calcul.jours().journee(d)) {
-      const std::vector<int>& premiers = calcul.jours().premiers(d);
-      for (int t = 0; t < eq.nombre(); ++t) etape([&] { calcul.journee(etat, t, d, *matchs, premiers); });
-    }
+    calcul.jour(etat, d);
     if (criteres) {
       etape([&] {
         const bool particulier = g.confrontdirecte == 1;
@@ -387,12 +394,7 @@ Classement calculer(const Entree& entree, const Regles& regles, int premier, int
   Calcul calcul(eq, regles, lues, entree.fichiers, nomcompare(entree.courant));
   calcul.verifierdebordement(c.equipes, premier, dernier);
   // A failing step is skipped, as in the engine on the files.
-  for (int d = premier; d <= dernier; ++d) {
-    if (const auto& matchs = lues.journee(d)) {
-      const std::vector<int>& premiers = lues.premiers(d);
-      for (int t = 0; t < eq.nombre(); ++t) etape([&] { calcul.journee(c.equipes, t, d, *matchs, premiers); });
-    }
-  }
+  for (int d = premier; d <= dernier; ++d) calcul.jour(c.equipes, d);
   c.bpequipe = calcul.bpequipe;
   c.bcequipe = calcul.bcequipe;
   if (regles.confrontdirecte) c.pointsconfront = totauxconfront(eq, c.equipes, lues, std::max(dernier, 0));

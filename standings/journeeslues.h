@@ -52,13 +52,8 @@ class JourneesLues {
   JourneesLues(const EquipesLues& equipes, int matchsParJour, std::vector<QByteArray> enmemoire);
   // The matches of day d; nullopt when its file cannot be read.
   const std::optional<std::vector<MatchLu>>& journee(int d) { return lire(d).matchs; }
-  // Index in journee(d) of the first match of the team of key cle; the size of the day when it has none.
-  int premier(int d, int cle) {
-    const Jour& j = lire(d);
-    if (!j.matchs) return 0;
-    return cle >= 0 && size_t(cle) < j.premiers.size() ? j.premiers[size_t(cle)] : int(j.matchs->size());
-  }
-  // By key: premier(d, cle) for the keys the teams have (those of a day read).
+  // By key: the index in journee(d) of the team's first match (the day's size when it has none),
+  // for the keys the teams have (those of a day read).
   const std::vector<int>& premiers(int d) { return lire(d).premiers; }
   // The first match of each day between the teams of keys a and b (either at home), days 1 to
   // dernier at least, in day order: the head-to-head counts read them for every pair level on points.
@@ -68,11 +63,6 @@ class JourneesLues {
   const std::vector<Rencontre>& rencontres(int a, int b, int dernier);
   // False the first time it is asked, true after: the head-to-head counts are made again.
   bool recompte() { return comptes_++ > 0; }
-  // One past the index of the last match of the team of key cle; 0 when it has none.
-  int fin(int d, int cle) {
-    const Jour& j = lire(d);
-    return j.matchs && cle >= 0 && size_t(cle) < j.fins.size() ? j.fins[size_t(cle)] : 0;
-  }
 
  private:
   const EquipesLues& equipes_;
