@@ -7,12 +7,8 @@ void CellulesGrille::fixer(int c, int r, const QString& t) {
     g_.setCol(c);
     g_.setRow(r);
     if (typecellule::numerique(g_.CellType())) {
-      QString n = t.trimmed();
-      n.replace(QLatin1Char(','), QLatin1Char('.'));
-      bool ok = false;
-      const double v = n.toDouble(&ok);
-      if (ok) {
-        g_.SetText(c, r, v);
+      if (const std::optional<double> v = seance::noteseance(t)) {
+        g_.SetText(c, r, *v);
         return;
       }
     }

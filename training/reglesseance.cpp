@@ -12,14 +12,7 @@ namespace reglesseance {
 
 namespace {
 
-std::optional<double> nombrecellule(const QString& texte) {
-  QString t = texte.trimmed();
-  if (t.isEmpty()) return std::nullopt;
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  return ok ? std::optional<double>(v) : std::nullopt;
-}
+using seance::noteseance;
 
 QString textenombre(double v) { return QString::number(v, 'g', 15); }
 
@@ -65,7 +58,7 @@ QString champtest(const seance::Cellules& liste, int numero, int colonne) {
 }
 
 double base(const seance::Cellules& liste, int numero) {
-  return nombrecellule(champtest(liste, numero, 3)).value_or(0.0);
+  return noteseance(champtest(liste, numero, 3)).value_or(0.0);
 }
 
 Message verinote(const seance::Cellules& g, const seance::Cellules& liste, double note, int colonne) {
@@ -127,7 +120,7 @@ void calcul(seance::Cellules& g) {
     double somme = 0;
     int compte = 0;
     for (int c = 4; c <= 2 * n + 2; c += 2)
-      if (const std::optional<double> v = nombrecellule(g.texte(c, r))) somme += *v, ++compte;
+      if (const std::optional<double> v = noteseance(g.texte(c, r))) somme += *v, ++compte;
     g.fixer(2 * n + 3, r, somme > 0 ? textenombre(somme) : QString());
     g.fixer(2 * n + 4, r, compte > 0 ? textenombre(somme / compte) : QString());
   }
@@ -156,7 +149,7 @@ Suite apreschangement(seance::Cellules& g, const seance::Cellules& liste, int c,
   }
   if (colonnenote(c, n) && !vide) {
     if (r >= 1) {
-      const std::optional<double> note = nombrecellule(g.texte(c, r));
+      const std::optional<double> note = noteseance(g.texte(c, r));
       s.refus = note ? verinote(g, liste, *note, c) : Message{};
       if (!s.refus.vide()) {
         g.fixer(c, r, QString());

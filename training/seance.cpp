@@ -29,17 +29,6 @@ TstRec enregistrementvierge(const QString& joueur) {
   return r;
 }
 
-// The mark of a cell: blank is none; "," or "." before the decimals.
-std::optional<double> noteseance(const QString& texte) {
-  QString t = texte.trimmed();
-  if (t.isEmpty()) return std::nullopt;
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  if (!ok) return std::nullopt;
-  return v;
-}
-
 QString textenote(float v) { return QString::number(double(v), 'g', 7); }
 
 // The test number of a heading: -1 for blank, 0, or what an Integer cannot hold.
@@ -78,6 +67,17 @@ void viderdossier(const QString& dossier) {
 }
 
 }  // namespace
+
+// The mark of a cell: blank is none; "," or "." before the decimals.
+std::optional<double> noteseance(const QString& texte) {
+  QString t = texte.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok) return std::nullopt;
+  return v;
+}
 
 void Tableau::redimensionner(int colonnes, int lignes) {
   colonnes_ = std::max(0, colonnes);

@@ -52,6 +52,9 @@ struct TstRec : champs::Enregistrement<TstRec> {
 
 namespace seance {
 
+// The number of a cell: blank is none; "," or "." before the decimals.
+std::optional<double> noteseance(const QString& texte);
+
 // --- The session grid as texts: columns 1..colonnes(), rows 0..lignes(), row 0
 // the headers. The window's grid and the tests' tables both answer it.
 class Cellules {

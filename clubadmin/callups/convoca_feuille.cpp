@@ -18,6 +18,7 @@
 #include "core/recherches.h"
 #include "gridservices/grilles.h"
 #include "platform/glisser/glisser.h"
+#include "platform/grille/couleurs.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/clavier.h"
 #include "socle/horloge.h"
@@ -28,13 +29,12 @@ const QString etiquettel2 = QStringLiteral("l2");
 
 QString libellefeuille(const char* quoi) { return QStringLiteral("\"%1\" de Convoca.").arg(QString::fromUtf8(quoi)); }
 
-constexpr uint32_t rvb(int r, int v, int b) { return uint32_t(r) | (uint32_t(v) << 8) | (uint32_t(b) << 16); }
 
 struct Style {
   const char* police;
   double taille;
   bool gras = false, italique = false, souligne = false;
-  uint32_t couleur = rvb(0, 0, 0);
+  uint32_t couleur = couleurs::rgb(0, 0, 0);
 };
 
 // The look of cells col..col2 by row..row2.
@@ -74,18 +74,18 @@ void Convoca::construirefeuille() {
   for (int c = 1; c <= 7; ++c) g.setColWidth(c, largeurs[c - 1]);
   g.setCol(-1);
   g.setRow(-1);
-  g.setBackColor(rvb(255, 255, 255));
+  g.setBackColor(couleurs::rgb(255, 255, 255));
   for (int r = 1; r <= 41; ++r) g.setRowHeight(r, 285);
   for (auto [r, h] : std::initializer_list<std::pair<int, int>>{{1, 555}, {12, 855}, {14, 420}, {16, 390}})
     g.setRowHeight(r, h);
-  styler(g, 1, 1, 1, 1, {"Times New Roman", 24, true, true, false, rvb(128, 128, 0)});
+  styler(g, 1, 1, 1, 1, {"Times New Roman", 24, true, true, false, couleurs::rgb(128, 128, 0)});
   styler(g, 1, 2, 1, 4, {"Times New Roman", 12, true});
-  styler(g, 1, 5, 1, 6, {"Times New Roman", 12, true, false, false, rvb(0, 0, 160)});
+  styler(g, 1, 5, 1, 6, {"Times New Roman", 12, true, false, false, couleurs::rgb(0, 0, 160)});
   styler(g, 6, 3, 6, 3, {"MS Sans Serif", 8.25, true});
-  styler(g, 1, 7, 7, 8, {"Times New Roman", 12, true, false, false, rvb(0, 0, 255)});
+  styler(g, 1, 7, 7, 8, {"Times New Roman", 12, true, false, false, couleurs::rgb(0, 0, 255)});
   styler(g, 1, 9, 4, 10, {"Times New Roman", 12});
   styler(g, 5, 9, 7, 10, {"Times New Roman", 12, true});
-  styler(g, 1, 12, 1, 12, {"Times New Roman", 36, true, false, true, rvb(255, 0, 0)});
+  styler(g, 1, 12, 1, 12, {"Times New Roman", 36, true, false, true, couleurs::rgb(255, 0, 0)});
   g.AddCellSpan(1, 12, 7, 1);
   g.setCol(1);
   g.setRow(12);
@@ -93,15 +93,15 @@ void Convoca::construirefeuille() {
   g.SetText(1, 12, QStringLiteral("Convocation"));
   styler(g, 1, 14, 1, 14, {"Arial", 12, true});
   g.SetText(1, 14, QStringLiteral("Pour le match contre :"));
-  styler(g, 3, 14, 5, 14, {"Times New Roman", 15.75, true, false, false, rvb(0, 0, 255)});
+  styler(g, 3, 14, 5, 14, {"Times New Roman", 15.75, true, false, false, couleurs::rgb(0, 0, 255)});
   styler(g, 6, 14, 7, 14, {"Times New Roman", 12, true});
-  styler(g, 2, 16, 4, 16, {"Times New Roman", 14.25, true, false, false, rvb(255, 0, 0)});
+  styler(g, 2, 16, 4, 16, {"Times New Roman", 14.25, true, false, false, couleurs::rgb(255, 0, 0)});
   styler(g, 5, 16, 6, 16, {"Times New Roman", 12, true});
-  styler(g, 1, 18, 2, 18, {"Times New Roman", 12, true, false, false, rvb(0, 0, 255)});
+  styler(g, 1, 18, 2, 18, {"Times New Roman", 12, true, false, false, couleurs::rgb(0, 0, 255)});
   styler(g, 4, 18, 4, 18, {"Times New Roman", 12, true});
-  styler(g, 1, 20, 2, 20, {"Times New Roman", 12, true, false, false, rvb(0, 0, 160)});
+  styler(g, 1, 20, 2, 20, {"Times New Roman", 12, true, false, false, couleurs::rgb(0, 0, 160)});
   styler(g, 1, 22, 1, 22, {"MS Sans Serif", 9.75, true});
-  styler(g, 1, 24, 4, 24, {"Times New Roman", 12, true, false, true, rvb(255, 0, 128)});
+  styler(g, 1, 24, 4, 24, {"Times New Roman", 12, true, false, true, couleurs::rgb(255, 0, 128)});
   styler(g, 1, 26, 4, 38, {"MS Sans Serif", 8.25});
   styler(g, 1, 40, 1, 41, {"MS Sans Serif", 9.75, true});
   // The drop-down cells, anchors and the cells their spans cover.
