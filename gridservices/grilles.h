@@ -21,6 +21,8 @@ void optionsfeuille(Grille& grille);
 // ligneentete: 1 for the first column-header row. Colours are Windows values.
 void lignetotaux(Grille& grille, int premierecol, int dernierecol, int colonnelibelle, int ligneentete, int alignh,
                  int decimales, int32_t couleurentete, int32_t fond, int32_t texte);
+// The block col,row .. col2,row2 (-1 a whole line) as centred numbers with that many decimals.
+void blocnombres(Grille& grille, int col, int row, int col2, int row2, int decimales);
 void fusionselection(Grille& grille);
 void titrefusionne(Grille& grille, int col, int row, int nbcols);
 void modifierentete(Grille& grille, int32_t col, int32_t row);

@@ -30,6 +30,18 @@ void lignetotaux(Grille& g, int premierecol, int dernierecol, int colonnelibelle
   g.setText(QStringLiteral("Totaux >>"));
 }
 
+void blocnombres(Grille& g, int col, int row, int col2, int row2, int decimales) {
+  g.setBlockMode(true);
+  g.setCol(col);
+  g.setRow(row);
+  g.setCol2(col2);
+  g.setRow2(row2);
+  g.setCellType(typecellule::nombre);
+  g.setTypeNumberDecPlaces(decimales);
+  g.setTypeHAlign(alignement::centre);
+  g.setBlockMode(false);
+}
+
 void fusionselection(Grille& g) {
   const int col = g.SelBlockCol();
   const int nb = g.SelBlockCol2() - col + 1;

@@ -32,18 +32,6 @@ namespace {
 
 constexpr int colonnenaturebcontr = 3;
 
-void nombrebcontr(Grille& g, int col, int row, int col2, int row2, int decimales) {
-  g.setBlockMode(true);
-  g.setCol(col);
-  g.setRow(row);
-  g.setCol2(col2);
-  g.setRow2(row2);
-  g.setCellType(typecellule::nombre);
-  g.setTypeNumberDecPlaces(decimales);
-  g.setTypeHAlign(alignement::centre);
-  g.setBlockMode(false);
-}
-
 }  // namespace
 
 void bcontr::construiredetail() {
@@ -69,7 +57,7 @@ void bcontr::construiredetail() {
   g.setFontName(QStringLiteral("Arial"));
   g.setFontSize(9);
   g.setRowHeight(-1, 285);
-  nombrebcontr(g, 1, 1, 1, 1, 0);
+  blocnombres(g, 1, 1, 1, 1, 0);
   g.SetText(5, 1, QStringLiteral("Origine des buts encaissés"));
   g.AddCellSpan(5, 1, 3, 1);
   const char* entetes[7] = {"", "Nb", "% (1)", "% (2)", "de la gauche", "de la droite", "du centre"};
@@ -86,9 +74,9 @@ void bcontr::construiredetail() {
     g.setBackColor(r == 7 ? 0xE1E4FF : 0xF0E0C0);
     g.setBlockMode(false);
   }
-  nombrebcontr(g, 2, 3, 2, 7, 0);
-  nombrebcontr(g, 5, 3, 7, 7, 0);
-  nombrebcontr(g, 3, 3, 4, 7, 2);
+  blocnombres(g, 2, 3, 2, 7, 0);
+  blocnombres(g, 5, 3, 7, 7, 0);
+  blocnombres(g, 3, 3, 4, 7, 2);
   // The totals and the two percentages are the grid's own formulas.
   for (int r = 3; r <= 5; ++r) {
     const QString b = QStringLiteral("B%1").arg(r);

@@ -23,18 +23,6 @@ namespace {
 
 constexpr int lignetotauxlistdiv = 17, colonneslistdiv = 16, pairesmaxlistdiv = 15;
 
-void formatlistdiv(Grille& g, int col, int row, int col2, int row2, int decimales) {
-  g.setBlockMode(true);
-  g.setCol(col);
-  g.setRow(row);
-  g.setCol2(col2);
-  g.setRow2(row2);
-  g.setCellType(typecellule::nombre);
-  g.setTypeNumberDecPlaces(decimales);
-  g.setTypeHAlign(alignement::centre);
-  g.setBlockMode(false);
-}
-
 QChar lettrelistdiv(int col) { return QChar(u'A' + col - 1); }
 
 }  // namespace
@@ -83,8 +71,8 @@ void listdiv::construireresultats() {
   g.setCol(-1);
   g.setRow(-1);
   g.setLock(true);
-  formatlistdiv(g, 2, 1, colonneslistdiv, lignetotauxlistdiv, 0);
-  for (int k : {3, 5, 7}) formatlistdiv(g, k, 1, k, lignetotauxlistdiv, 2);
+  blocnombres(g, 2, 1, colonneslistdiv, lignetotauxlistdiv, 0);
+  for (int k : {3, 5, 7}) blocnombres(g, k, 1, k, lignetotauxlistdiv, 2);
   // The percentages and the totals are the grid's formulas, relative to their
   // row so that a sort moves them with it. "RC2/RC2": a row without days
   // divides by zero and stays empty instead of showing 0.

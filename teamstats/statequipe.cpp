@@ -386,17 +386,7 @@ void statequipe::construiregrilles() {
     int c = 1;
     for (const char* x : t) g->SetText(c++, 0, QString::fromUtf8(x));
   };
-  auto nombres = [](Grille* g, int c1, int c2, int decimales) {
-    g->setBlockMode(true);
-    g->setCol(c1);
-    g->setCol2(c2);
-    g->setRow(-1);
-    g->setRow2(-1);
-    g->setCellType(typecellule::nombre);
-    g->setTypeNumberDecPlaces(decimales);
-    g->setTypeHAlign(alignement::centre);
-    g->setBlockMode(false);
-  };
+  auto nombres = [](Grille* g, int c1, int c2, int decimales) { blocnombres(*g, c1, -1, c2, -1, decimales); };
   Grille* g = g1_[0];
   entetes(g, {"Noms", "Mn", "Joués", "Titul.", "Bancs", "E", "S", "CJ", "CR", "Bl.", "Notes"});
   nombres(g, 2, 10, 0);
