@@ -11,6 +11,7 @@
 #include "platform/grille/grille.h"
 #include "platform/grille/peintrecellules.h"
 #include "platform/grille/stockcellules.h"
+#include "platform/grille/textesimpression.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -64,7 +65,12 @@ std::vector<std::vector<int>> grouper(const std::vector<int>& elements, double p
 }  // namespace
 
 MiseEnPage::MiseEnPage(const StockCellules& s, const ReglagesImpression& r, QSizeF papier)
-    : s_(s), r_(r), papier_(papier), peintre_(std::make_unique<PeintreCellules>(s)) {
+    : s_(s),
+      r_(r),
+      papier_(papier),
+      peintre_(std::make_unique<PeintreCellules>(s)),
+      textes_(std::make_unique<TextesImpression>()) {
+  peintre_->setTextes(textes_.get());
   peintre_->setSansCouleurs(!r.couleurs);
   peintre_->setPalette(QApplication::palette());
   const int h = s.nbEntetesLignes(), k = s.nbEntetesColonnes();
@@ -253,8 +259,8 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
     p.save();
     p.setFont(peintre_->police(s_.formatDe(d.i, d.j)));
     p.setPen(r_.couleurs ? peintre_->couleurTexte(d.i, d.j) : QColor(Qt::black));
-    p.drawText(d.zone.adjusted(PeintreCellules::marge, 1, -PeintreCellules::marge, -1), drapeauxAlignement(f),
-               s_.cellule(d.i, d.j).texte);
+    textes_->dessiner(p, d.zone.adjusted(PeintreCellules::marge, 1, -PeintreCellules::marge, -1),
+                      drapeauxAlignement(f), s_.cellule(d.i, d.j).texte, s_.formatDe(d.i, d.j));
     p.restore();
   }
   if (!traits.empty()) {

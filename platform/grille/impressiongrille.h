@@ -32,6 +32,7 @@ class PeintreCellules;
 class QPainter;
 class QPrinter;
 class StockCellules;
+class TextesImpression;
 
 class MiseEnPage {
  public:
@@ -68,6 +69,7 @@ class MiseEnPage {
   std::vector<std::vector<int>> groupeslignes_, groupescolonnes_;
   std::vector<Page> pages_;
   std::unique_ptr<PeintreCellules> peintre_;
+  std::unique_ptr<TextesImpression> textes_;  // kept from page to page
 };
 
 namespace impression {

@@ -1,6 +1,7 @@
 #include "platform/grille/peintrecellules.h"
 
 #include "platform/grille/pointilles.h"
+#include "platform/grille/textesimpression.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -190,11 +191,16 @@ void PeintreCellules::peindreContenu(QPainter& p, const QRect& r, int i, int j, 
     p.translate(zone.left(), zone.bottom());
     p.rotate(-90);
     const QRect tourne(0, 0, zone.height(), zone.width());
-    p.drawText(tourne, drapeauxAlignement(f), t);
+    ecrire(p, tourne, drapeauxAlignement(f), t, i, j);
     p.restore();
     return;
   }
-  p.drawText(zone, drapeauxAlignement(f), t);
+  ecrire(p, zone, drapeauxAlignement(f), t, i, j);
+}
+
+void PeintreCellules::ecrire(QPainter& p, const QRect& zone, int drapeaux, const QString& t, int i, int j) const {
+  if (textes_) textes_->dessiner(p, zone, drapeaux, t, s_.formatDe(i, j));
+  else p.drawText(zone, drapeaux, t);
 }
 
 void PeintreCellules::peindreCellule(QPainter& p, const QRect& r, int i, int j, const EtatCellule& e) const {

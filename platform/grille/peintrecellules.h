@@ -11,6 +11,7 @@
 #include "platform/grille/stockcellules.h"
 
 class QPainter;
+class TextesImpression;
 
 struct EtatCellule {
   bool selectionnee = false;
@@ -32,6 +33,8 @@ class PeintreCellules {
   // Black on white whatever the cells' colours (a print without colours).
   void setSansCouleurs(bool b) { sanscouleurs_ = b; }
   const QFont& police(uint32_t format) const;
+  // A print draws its cell texts through t (laid out once); the screen does not.
+  void setTextes(TextesImpression* t) { textes_ = t; }
   void oublierPolices() {
     polices_.clear();
     policesfaites_.clear();
@@ -61,10 +64,12 @@ class PeintreCellules {
                       const EtatCellule& e, const QString& t) const;
   void peindreBordures(QPainter& p, const QRect& r, const FormatCellule& f) const;
   QColor couleurResolue(int i, int j, bool fond) const;
+  void ecrire(QPainter& p, const QRect& zone, int drapeaux, const QString& t, int i, int j) const;
 
   const StockCellules& s_;
   QPalette palette_;
   bool sanscouleurs_ = false;
+  TextesImpression* textes_ = nullptr;
   mutable std::vector<QFont> polices_;
   mutable std::vector<bool> policesfaites_;
 };

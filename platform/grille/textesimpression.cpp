@@ -1,0 +1,118 @@
+#include "platform/grille/textesimpression.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+#include <cmath>
+
+namespace {
+
+constexpr int drapeauxreproduits = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom |
+                                   Qt::AlignVCenter | Qt::TextWordWrap;
+constexpr qsizetype misesmax = 50000;  // a bound on what a very large print keeps
+
+bool reproductible(const QPainter& p, int drapeaux) {
+  const QFont& f = p.font();
+  return (drapeaux & ~drapeauxreproduits) == 0 && p.layoutDirection() != Qt::RightToLeft && !f.underline() &&
+         !f.strikeOut() && !f.overline();
+}
+
+// Right-to-left letters (their runs are ordered by the bidi algorithm) and length variants.
+bool textereproductible(const QString& t) {
+  for (const QChar c : t) {
+    if (c == QChar(0x9c)) return false;
+    switch (c.direction()) {
+      case QChar::DirR:
+      case QChar::DirAL:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirRLI:
+      case QChar::DirAN: return false;
+      default: break;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// The steps of drawText for a box: line breaks and blanks as it reads them, lines set on
+// whole units from the top, the block placed by the alignment, clipped when it overflows.
+TextesImpression::Mise TextesImpression::mettre(const QPainter& p, const QRect& r, int drapeaux,
+                                                const QString& t) const {
+  Mise m;
+  if (!textereproductible(t)) {
+    m.repli = true;
+    return m;
+  }
+  QString texte = t;
+  for (QChar& c : texte) {
+    if (c == u'\r' || c == u'\t') c = u' ';
+    else if (c == u'\n') c = QChar::LineSeparator;
+  }
+  const QRectF boite(r);
+  const bool coupure = drapeaux & Qt::TextWordWrap;
+  QTextLayout mise(texte, p.font());
+  QTextOption o;
+  o.setTextDirection(p.layoutDirection());
+  o.setAlignment(Qt::AlignLeft);
+  mise.setTextOption(o);
+  mise.setCacheEnabled(true);
+  const qreal largeurligne = coupure ? std::max<qreal>(0, boite.width()) : 0x01000000;
+  const qreal interligne = QFontMetricsF(p.font()).leading();
+  qreal hauteur = -interligne, largeur = 0;
+  mise.beginLayout();
+  for (;;) {
+    QTextLine l = mise.createLine();
+    if (!l.isValid()) break;
+    l.setLineWidth(largeurligne);
+    hauteur = std::ceil(hauteur + interligne);
+    l.setPosition(QPointF(0, hauteur));
+    hauteur += l.ascent() + l.descent();
+    largeur = std::max(largeur, l.naturalTextWidth());
+    if (hauteur >= boite.height()) break;
+  }
+  mise.endLayout();
+  qreal dy = 0, dx = 0;
+  if (drapeaux & Qt::AlignBottom) dy = boite.height() - hauteur;
+  else if (drapeaux & Qt::AlignVCenter) dy = (boite.height() - hauteur) / 2;
+  if (drapeaux & Qt::AlignRight) dx = boite.width() - largeur;
+  else if (drapeaux & Qt::AlignHCenter) dx = (boite.width() - largeur) / 2;
+  m.coupee = !boite.contains(QRectF(boite.x() + dx, boite.y() + dy, largeur, hauteur));
+  for (int k = 0; k < mise.lineCount(); ++k) {
+    const QTextLine l = mise.lineAt(k);
+    const qreal avance = l.horizontalAdvance();
+    qreal x = 0;
+    if (drapeaux & Qt::AlignRight) x = boite.width() - avance;
+    else if (drapeaux & Qt::AlignHCenter) x = (boite.width() - avance) / 2;
+    for (const QGlyphRun& g : l.glyphRuns()) m.morceaux.push_back({QPointF(x, dy), g});
+  }
+  return m;
+}
+
+void TextesImpression::dessiner(QPainter& p, const QRect& r, int drapeaux, const QString& t, quint32 police) {
+  if (!p.isActive() || t.isEmpty() || p.pen().style() == Qt::NoPen) return;
+  if (!reproductible(p, drapeaux)) {
+    p.drawText(r, drapeaux, t);
+    return;
+  }
+  const int dpi = p.device()->logicalDpiY();
+  if (dpi != dpi_ || mises_.size() > misesmax) {
+    mises_.clear();
+    dpi_ = dpi;
+  }
+  const Cle cle{police, drapeaux, r.width(), r.height(), t};
+  auto it = mises_.constFind(cle);
+  if (it == mises_.constEnd()) it = mises_.insert(cle, mettre(p, r, drapeaux, t));
+  if (it->repli) {
+    p.drawText(r, drapeaux, t);
+    return;
+  }
+  const QPointF coin(r.topLeft());
+  if (it->coupee) {
+    p.save();
+    p.setClipRect(QRectF(r), Qt::IntersectClip);
+  }
+  for (const Morceau& m : it->morceaux) p.drawGlyphRun(coin + m.origine, m.glyphes);
+  if (it->coupee) p.restore();
+}
