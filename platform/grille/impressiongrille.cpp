@@ -215,6 +215,7 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
     int i, j;
   };
   std::vector<Debord> debords;
+  textes_->setDiffere(true);
   for (size_t a = 0; a < ls.size(); ++a) {
     for (size_t b = 0; b < cs.size(); ++b) {
       const int i = ls[a], j = cs[b];
@@ -253,7 +254,10 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
       else peintre_->peindreCellule(p, r, ci, cj, e);
       if (r_.quadrillage && lignesparcellule) traits.push_back({r, a == 0, b == 0, i, j});
     }
+    // Before the next row, whose cells may draw over the foot of this one's.
+    textes_->vider(p);
   }
+  textes_->setDiffere(false);
   for (const Debord& d : debords) {
     const FormatCellule& f = s_.formatCellule(d.i, d.j);
     p.save();

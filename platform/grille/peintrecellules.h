@@ -2,6 +2,7 @@
 // Draws one cell of the store: background (own colour, alternating rows,
 // sheet), text by type, boxes, buttons, list arrows, pictures, grid lines,
 // borders and the note mark. Cells, headers and printing all draw through it.
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -64,12 +65,14 @@ class PeintreCellules {
                       const EtatCellule& e, const QString& t) const;
   void peindreBordures(QPainter& p, const QRect& r, const FormatCellule& f) const;
   QColor couleurResolue(int i, int j, bool fond) const;
-  void ecrire(QPainter& p, const QRect& zone, int drapeaux, const QString& t, int i, int j) const;
+  void ecrire(QPainter& p, const QRect& zone, int drapeaux, const QString& t, int i, int j, bool aplat) const;
+  void remplir(QPainter& p, const QRect& r, const QColor& c, const FormatCellule& f) const;
 
   const StockCellules& s_;
   QPalette palette_;
   bool sanscouleurs_ = false;
   TextesImpression* textes_ = nullptr;
+  mutable QBrush fondcourant_{Qt::transparent};  // a print's fill brush (remplir)
   mutable std::vector<QFont> polices_;
   mutable std::vector<bool> policesfaites_;
 };

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -90,7 +91,8 @@ TextesImpression::Mise TextesImpression::mettre(const QPainter& p, const QRect& 
   return m;
 }
 
-void TextesImpression::dessiner(QPainter& p, const QRect& r, int drapeaux, const QString& t, quint32 police) {
+void TextesImpression::dessiner(QPainter& p, const QRect& r, int drapeaux, const QString& t, quint32 police,
+                                bool differable) {
   if (!p.isActive() || t.isEmpty() || p.pen().style() == Qt::NoPen) return;
   if (!reproductible(p, drapeaux)) {
     p.drawText(r, drapeaux, t);
@@ -109,10 +111,49 @@ void TextesImpression::dessiner(QPainter& p, const QRect& r, int drapeaux, const
     return;
   }
   const QPointF coin(r.topLeft());
+  if (differe_ && differable) {
+    if (it->coupee) {
+      coupes_.push_back({QRectF(r), coin, p.pen(), it->morceaux});
+      return;
+    }
+    for (const Morceau& m : it->morceaux) {
+      const QRawFont f = m.glyphes.rawFont();
+      auto lot = std::find_if(lots_.begin(), lots_.end(),
+                              [&](const Lot& l) { return l.police == f && l.stylo == p.pen(); });
+      if (lot == lots_.end()) lot = lots_.insert(lots_.end(), Lot{f, p.pen(), {}, {}});
+      const QPointF origine = coin + m.origine;
+      lot->glyphes.append(m.glyphes.glyphIndexes());
+      for (const QPointF& g : m.glyphes.positions()) lot->positions.append(origine + g);
+    }
+    return;
+  }
   if (it->coupee) {
     p.save();
     p.setClipRect(QRectF(r), Qt::IntersectClip);
   }
   for (const Morceau& m : it->morceaux) p.drawGlyphRun(coin + m.origine, m.glyphes);
   if (it->coupee) p.restore();
+}
+
+void TextesImpression::vider(QPainter& p) {
+  if (lots_.empty() && coupes_.empty()) return;
+  const QPen avant = p.pen();
+  for (const Lot& l : lots_) {
+    QGlyphRun g;
+    g.setRawFont(l.police);
+    g.setGlyphIndexes(l.glyphes);
+    g.setPositions(l.positions);
+    p.setPen(l.stylo);
+    p.drawGlyphRun(QPointF(), g);
+  }
+  for (const Coupe& c : coupes_) {
+    p.setPen(c.stylo);
+    p.save();
+    p.setClipRect(c.boite, Qt::IntersectClip);
+    for (const Morceau& m : c.morceaux) p.drawGlyphRun(c.coin + m.origine, m.glyphes);
+    p.restore();
+  }
+  p.setPen(avant);
+  lots_.clear();
+  coupes_.clear();
 }

@@ -9,9 +9,19 @@
 // Texts that drawText treats in ways not reproduced here (underlined, struck
 // out or overlined fonts, right-to-left painters or letters, flags other than
 // alignment and word wrap, length variants) are handed to drawText.
+//
+// While deferring, a text the caller marks deferrable is kept and drawn at
+// vider(): the texts of one font and colour as one run, each clipped one under
+// its own clip. Only for texts whose box nothing drawn meanwhile overlaps:
+// the caller marks them so and calls vider() before it draws over them.
+// A PDF then writes one text object where it wrote one per cell, and changes
+// pen and brush once per row where it changed them per cell.
 #include <QGlyphRun>
 #include <QHash>
+#include <QPen>
 #include <QPointF>
+#include <QRawFont>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -22,7 +32,10 @@ class TextesImpression {
  public:
   // As p.drawText(r, drapeaux, t) with the painter's font, which the caller
   // names by police: one number for one font on one device.
-  void dessiner(QPainter& p, const QRect& r, int drapeaux, const QString& t, quint32 police);
+  void dessiner(QPainter& p, const QRect& r, int drapeaux, const QString& t, quint32 police, bool differable = false);
+  void setDiffere(bool d) { differe_ = d; }
+  // Draws the texts kept, in the painter's present transform (the one they were given in).
+  void vider(QPainter& p);
 
  private:
   struct Cle {
@@ -45,6 +58,23 @@ class TextesImpression {
   };
   Mise mettre(const QPainter& p, const QRect& r, int drapeaux, const QString& t) const;
 
+  // Kept texts of one font and pen, as one run.
+  struct Lot {
+    QRawFont police;
+    QPen stylo;
+    QList<quint32> glyphes;
+    QList<QPointF> positions;
+  };
+  struct Coupe {
+    QRectF boite;
+    QPointF coin;
+    QPen stylo;
+    std::vector<Morceau> morceaux;
+  };
+
   QHash<Cle, Mise> mises_;
   int dpi_ = 0;  // of the device the texts were laid out for
+  bool differe_ = false;
+  std::vector<Lot> lots_;
+  std::vector<Coupe> coupes_;
 };
