@@ -11,7 +11,7 @@
 #include "platform/grille/grille.h"
 #include "platform/grille/peintrecellules.h"
 #include "platform/grille/stockcellules.h"
-#include "platform/grille/textesimpression.h"
+#include "platform/grille/dessinimpression.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -69,8 +69,8 @@ MiseEnPage::MiseEnPage(const StockCellules& s, const ReglagesImpression& r, QSiz
       r_(r),
       papier_(papier),
       peintre_(std::make_unique<PeintreCellules>(s)),
-      textes_(std::make_unique<TextesImpression>()) {
-  peintre_->setTextes(textes_.get());
+      dessin_(std::make_unique<DessinImpression>()) {
+  peintre_->setDessin(dessin_.get());
   peintre_->setSansCouleurs(!r.couleurs);
   peintre_->setPalette(QApplication::palette());
   const int h = s.nbEntetesLignes(), k = s.nbEntetesColonnes();
@@ -215,7 +215,9 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
     int i, j;
   };
   std::vector<Debord> debords;
-  textes_->setDiffere(true);
+  // A printer's page is drawn grouped (dessinimpression.h); the preview's images as drawn.
+  const int genre = p.device()->devType();
+  dessin_->setGroupe(genre == QInternal::Printer);
   for (size_t a = 0; a < ls.size(); ++a) {
     for (size_t b = 0; b < cs.size(); ++b) {
       const int i = ls[a], j = cs[b];
@@ -255,16 +257,16 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
       if (r_.quadrillage && lignesparcellule) traits.push_back({r, a == 0, b == 0, i, j});
     }
     // Before the next row, whose cells may draw over the foot of this one's.
-    textes_->vider(p);
+    dessin_->finirLigne(p);
   }
-  textes_->setDiffere(false);
+  dessin_->setGroupe(false);
   for (const Debord& d : debords) {
     const FormatCellule& f = s_.formatCellule(d.i, d.j);
     p.save();
     p.setFont(peintre_->police(s_.formatDe(d.i, d.j)));
     p.setPen(r_.couleurs ? peintre_->couleurTexte(d.i, d.j) : QColor(Qt::black));
-    textes_->dessiner(p, d.zone.adjusted(PeintreCellules::marge, 1, -PeintreCellules::marge, -1),
-                      drapeauxAlignement(f), s_.cellule(d.i, d.j).texte, s_.formatDe(d.i, d.j));
+    dessin_->texte(p, d.zone.adjusted(PeintreCellules::marge, 1, -PeintreCellules::marge, -1),
+                   drapeauxAlignement(f), s_.cellule(d.i, d.j).texte, s_.formatDe(d.i, d.j), false);
     p.restore();
   }
   if (!traits.empty()) {

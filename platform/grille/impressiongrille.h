@@ -32,7 +32,7 @@ class PeintreCellules;
 class QPainter;
 class QPrinter;
 class StockCellules;
-class TextesImpression;
+class DessinImpression;
 
 class MiseEnPage {
  public:
@@ -69,7 +69,7 @@ class MiseEnPage {
   std::vector<std::vector<int>> groupeslignes_, groupescolonnes_;
   std::vector<Page> pages_;
   std::unique_ptr<PeintreCellules> peintre_;
-  std::unique_ptr<TextesImpression> textes_;  // kept from page to page
+  std::unique_ptr<DessinImpression> dessin_;  // kept from page to page
 };
 
 namespace impression {

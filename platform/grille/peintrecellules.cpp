@@ -1,7 +1,6 @@
 #include "platform/grille/peintrecellules.h"
 
 #include "platform/grille/pointilles.h"
-#include "platform/grille/textesimpression.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -196,42 +195,6 @@ void PeintreCellules::peindreContenu(QPainter& p, const QRect& r, int i, int j, 
     return;
   }
   ecrire(p, zone, drapeauxAlignement(f), t, i, j, true);
-}
-
-// A print may draw a text later, with the others of its row, when nothing the cell draws after it
-// (borders, the note mark) can cover part of its box.
-void PeintreCellules::ecrire(QPainter& p, const QRect& zone, int drapeaux, const QString& t, int i, int j,
-                             bool aplat) const {
-  if (!textes_) {
-    p.drawText(zone, drapeaux, t);
-    return;
-  }
-  const uint32_t fid = s_.formatDe(i, j);
-  bool differable = aplat;
-  for (const Bordure& b : s_.format(fid).bordures) differable = differable && b.style == bordure::aucune;
-  if (const ExtraCellule* x = s_.extra(i, j); x && !x->note.isEmpty()) differable = false;
-  textes_->dessiner(p, zone, drapeaux, t, fid, differable);
-}
-
-// A print fills a cell that holds only text with a brush kept while the colour stays, and leaves
-// it set: a PDF then writes the colour once, not for every cell. Cells the style draws in get
-// the painter's brush empty, as a plain fill leaves it.
-void PeintreCellules::remplir(QPainter& p, const QRect& r, const QColor& c, const FormatCellule& f) const {
-  if (!textes_) {
-    p.fillRect(r, c);
-    return;
-  }
-  if (f.type == typecellule::caseacocher || f.type == typecellule::bouton || f.type == typecellule::image) {
-    p.setBrush(Qt::NoBrush);
-    p.fillRect(r, c);
-    return;
-  }
-  if (fondcourant_.color() != c) fondcourant_ = QBrush(c);
-  const QPen stylo = p.pen();
-  p.setPen(Qt::NoPen);
-  p.setBrush(fondcourant_);
-  p.drawRect(r);
-  p.setPen(stylo);
 }
 
 void PeintreCellules::peindreCellule(QPainter& p, const QRect& r, int i, int j, const EtatCellule& e) const {

@@ -2,7 +2,6 @@
 // Draws one cell of the store: background (own colour, alternating rows,
 // sheet), text by type, boxes, buttons, list arrows, pictures, grid lines,
 // borders and the note mark. Cells, headers and printing all draw through it.
-#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -12,7 +11,7 @@
 #include "platform/grille/stockcellules.h"
 
 class QPainter;
-class TextesImpression;
+class DessinImpression;
 
 struct EtatCellule {
   bool selectionnee = false;
@@ -34,8 +33,8 @@ class PeintreCellules {
   // Black on white whatever the cells' colours (a print without colours).
   void setSansCouleurs(bool b) { sanscouleurs_ = b; }
   const QFont& police(uint32_t format) const;
-  // A print draws its cell texts through t (laid out once); the screen does not.
-  void setTextes(TextesImpression* t) { textes_ = t; }
+  // A print draws its fills and texts through d (peintrecellules_impression.cpp); the screen does not.
+  void setDessin(DessinImpression* d) { dessin_ = d; }
   void oublierPolices() {
     polices_.clear();
     policesfaites_.clear();
@@ -65,14 +64,14 @@ class PeintreCellules {
                       const EtatCellule& e, const QString& t) const;
   void peindreBordures(QPainter& p, const QRect& r, const FormatCellule& f) const;
   QColor couleurResolue(int i, int j, bool fond) const;
+  // peintrecellules_impression.cpp
   void ecrire(QPainter& p, const QRect& zone, int drapeaux, const QString& t, int i, int j, bool aplat) const;
   void remplir(QPainter& p, const QRect& r, const QColor& c, const FormatCellule& f) const;
 
   const StockCellules& s_;
   QPalette palette_;
   bool sanscouleurs_ = false;
-  TextesImpression* textes_ = nullptr;
-  mutable QBrush fondcourant_{Qt::transparent};  // a print's fill brush (remplir)
+  DessinImpression* dessin_ = nullptr;
   mutable std::vector<QFont> polices_;
   mutable std::vector<bool> policesfaites_;
 };

@@ -1,4 +1,4 @@
-#include "platform/grille/textesimpression.h"
+#include "platform/grille/dessinimpression.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -39,7 +39,7 @@ bool textereproductible(const QString& t) {
 
 // The steps of drawText for a box: line breaks and blanks as it reads them, lines set on
 // whole units from the top, the block placed by the alignment, clipped when it overflows.
-TextesImpression::Mise TextesImpression::mettre(const QPainter& p, const QRect& r, int drapeaux,
+DessinImpression::Mise DessinImpression::mettre(const QPainter& p, const QRect& r, int drapeaux,
                                                 const QString& t) const {
   Mise m;
   if (!textereproductible(t)) {
@@ -91,9 +91,33 @@ TextesImpression::Mise TextesImpression::mettre(const QPainter& p, const QRect& 
   return m;
 }
 
-void TextesImpression::dessiner(QPainter& p, const QRect& r, int drapeaux, const QString& t, quint32 police,
-                                bool differable) {
+void DessinImpression::ajouter(std::vector<Lot>& lots, const QPen& stylo, QPointF coin,
+                               const std::vector<Morceau>& morceaux) {
+  for (const Morceau& m : morceaux) {
+    const QRawFont f = m.glyphes.rawFont();
+    auto lot = std::find_if(lots.begin(), lots.end(), [&](const Lot& l) { return l.police == f && l.stylo == stylo; });
+    if (lot == lots.end()) lot = lots.insert(lots.end(), Lot{f, stylo, {}, {}});
+    const QPointF origine = coin + m.origine;
+    lot->glyphes.append(m.glyphes.glyphIndexes());
+    for (const QPointF& g : m.glyphes.positions()) lot->positions.append(origine + g);
+  }
+}
+
+void DessinImpression::peindre(QPainter& p, const std::vector<Lot>& lots) {
+  for (const Lot& l : lots) {
+    QGlyphRun g;
+    g.setRawFont(l.police);
+    g.setGlyphIndexes(l.glyphes);
+    g.setPositions(l.positions);
+    p.setPen(l.stylo);
+    p.drawGlyphRun(QPointF(), g);
+  }
+}
+
+void DessinImpression::texte(QPainter& p, const QRect& r, int drapeaux, const QString& t, quint32 police,
+                             bool differable) {
   if (!p.isActive() || t.isEmpty() || p.pen().style() == Qt::NoPen) return;
+  differable = differable && groupe_ && !p.hasClipping();  // a clip of the caller's would be gone by then
   if (!reproductible(p, drapeaux)) {
     p.drawText(r, drapeaux, t);
     return;
@@ -111,49 +135,43 @@ void TextesImpression::dessiner(QPainter& p, const QRect& r, int drapeaux, const
     return;
   }
   const QPointF coin(r.topLeft());
-  if (differe_ && differable) {
+  const QRectF boite(r);
+  if (differable && !it->coupee) {
+    ajouter(lots_, p.pen(), coin, it->morceaux);
+  } else if (differable) {
+    coupes_.push_back({boite, {}});
+    ajouter(coupes_.back().lots, p.pen(), coin, it->morceaux);
+  } else {
     if (it->coupee) {
-      coupes_.push_back({QRectF(r), coin, p.pen(), it->morceaux});
-      return;
+      p.save();
+      p.setClipRect(boite, Qt::IntersectClip);
     }
-    for (const Morceau& m : it->morceaux) {
-      const QRawFont f = m.glyphes.rawFont();
-      auto lot = std::find_if(lots_.begin(), lots_.end(),
-                              [&](const Lot& l) { return l.police == f && l.stylo == p.pen(); });
-      if (lot == lots_.end()) lot = lots_.insert(lots_.end(), Lot{f, p.pen(), {}, {}});
-      const QPointF origine = coin + m.origine;
-      lot->glyphes.append(m.glyphes.glyphIndexes());
-      for (const QPointF& g : m.glyphes.positions()) lot->positions.append(origine + g);
-    }
-    return;
+    for (const Morceau& m : it->morceaux) p.drawGlyphRun(coin + m.origine, m.glyphes);
+    if (it->coupee) p.restore();
   }
-  if (it->coupee) {
-    p.save();
-    p.setClipRect(QRectF(r), Qt::IntersectClip);
-  }
-  for (const Morceau& m : it->morceaux) p.drawGlyphRun(coin + m.origine, m.glyphes);
-  if (it->coupee) p.restore();
 }
 
-void TextesImpression::vider(QPainter& p) {
+void DessinImpression::fond(QPainter& p, const QRect& r, const QColor& c) {
+  if (fond_.color() != c || fond_.style() != Qt::SolidPattern) fond_ = QBrush(c);
+  const QPen stylo = p.pen();
+  p.setPen(Qt::NoPen);
+  p.setBrush(fond_);  // kept set: the next fill of that colour changes nothing
+  p.drawRect(r);
+  p.setPen(stylo);
+}
+
+void DessinImpression::finirLigne(QPainter& p) {
   if (lots_.empty() && coupes_.empty()) return;
   const QPen avant = p.pen();
-  for (const Lot& l : lots_) {
-    QGlyphRun g;
-    g.setRawFont(l.police);
-    g.setGlyphIndexes(l.glyphes);
-    g.setPositions(l.positions);
-    p.setPen(l.stylo);
-    p.drawGlyphRun(QPointF(), g);
-  }
+  peindre(p, lots_);
   for (const Coupe& c : coupes_) {
-    p.setPen(c.stylo);
     p.save();
     p.setClipRect(c.boite, Qt::IntersectClip);
-    for (const Morceau& m : c.morceaux) p.drawGlyphRun(c.coin + m.origine, m.glyphes);
+    peindre(p, c.lots);
     p.restore();
   }
   p.setPen(avant);
   lots_.clear();
   coupes_.clear();
 }
+

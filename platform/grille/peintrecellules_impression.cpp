@@ -1,0 +1,45 @@
+// How the cell painter hands its fills and texts to a print's drawing (dessinimpression.h).
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/grille/dessinimpression.h"
+#include "platform/grille/peintrecellules.h"
+
+namespace {
+
+// Drawn by the style, which may use the painter's brush.
+bool dessineparlestyle(const FormatCellule& f) {
+  return f.type == typecellule::caseacocher || f.type == typecellule::bouton || f.type == typecellule::image;
+}
+
+bool sansbordures(const FormatCellule& f) {
+  return std::all_of(f.bordures.begin(), f.bordures.end(), [](const Bordure& b) { return b.style == bordure::aucune; });
+}
+
+}  // namespace
+
+// A text may wait when nothing its cell draws after it (borders, the note mark) covers part of its box.
+void PeintreCellules::ecrire(QPainter& p, const QRect& zone, int drapeaux, const QString& t, int i, int j,
+                             bool aplat) const {
+  if (!dessin_) {
+    p.drawText(zone, drapeaux, t);
+    return;
+  }
+  const uint32_t fid = s_.formatDe(i, j);
+  const ExtraCellule* x = s_.extra(i, j);
+  const bool differable = aplat && sansbordures(s_.format(fid)) && !(x && !x->note.isEmpty());
+  dessin_->texte(p, zone, drapeaux, t, fid, differable);
+}
+
+// A print keeps one fill brush while the colour stays and leaves it set; cells the style draws
+// in get the brush empty, as a plain fill leaves it.
+void PeintreCellules::remplir(QPainter& p, const QRect& r, const QColor& c, const FormatCellule& f) const {
+  if (!dessin_ || !dessin_->groupe()) {
+    p.fillRect(r, c);
+  } else if (dessineparlestyle(f)) {
+    p.setBrush(Qt::NoBrush);
+    p.fillRect(r, c);
+  } else {
+    dessin_->fond(p, r, c);
+  }
+}
