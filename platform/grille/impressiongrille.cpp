@@ -164,6 +164,10 @@ std::vector<int> MiseEnPage::colonnes(int page) const {
 }
 
 void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
+  peindre(p, page, dpi, p.device()->devType() == QInternal::Printer);
+}
+
+void MiseEnPage::peindre(QPainter& p, int page, double dpi, bool groupe) const {
   if (page < 0 || page >= nombrePages()) return;
   const double u = dpi / 1440.0;  // device units per twip
   const std::vector<int> ls = lignes(page), cs = colonnes(page);
@@ -215,9 +219,7 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
     int i, j;
   };
   std::vector<Debord> debords;
-  // A printer's page is drawn grouped (dessinimpression.h); the preview's images as drawn.
-  const int genre = p.device()->devType();
-  dessin_->setGroupe(genre == QInternal::Printer);
+  dessin_->setGroupe(groupe);
   for (size_t a = 0; a < ls.size(); ++a) {
     for (size_t b = 0; b < cs.size(); ++b) {
       const int i = ls[a], j = cs[b];

@@ -52,8 +52,10 @@ class MiseEnPage {
   std::vector<int> colonnes(int page) const;
   QSizeF papier() const { return papier_; }
   // Draws a page; the painter's origin is the paper's top-left corner, one
-  // unit being 1/dpi of an inch.
+  // unit being 1/dpi of an inch. A printer's page is drawn grouped
+  // (dessinimpression.h), other devices' as the cells come, unless groupe says.
   void peindre(QPainter& p, int page, double dpi) const;
+  void peindre(QPainter& p, int page, double dpi, bool groupe) const;
 
  private:
   struct Page {
