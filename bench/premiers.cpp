@@ -39,6 +39,7 @@
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/polices.h"
 #include "socle/chemins.h"
 
 namespace {
@@ -182,6 +183,8 @@ int main(int argc, char** argv) {
     banc::creerSaison(d);
     banc::creerFeuilles(d);
   }
+  // Every mode but the reference window starts as the program's main does.
+  if (mode != "qt") polices::prechargerenfond();
   QApplication app(argc, argv);
   if (mode == "qt") {
     QWidget w;
