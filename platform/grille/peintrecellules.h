@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/grille/stockcellules.h"
+#include "platform/grille/textescellules.h"
 
 class QPainter;
 class DessinImpression;
@@ -38,6 +39,7 @@ class PeintreCellules {
   void oublierPolices() {
     polices_.clear();
     policesfaites_.clear();
+    textes_.oublier();
   }
 
   QColor couleurFond(int i, int j) const { return couleurResolue(i, j, true); }
@@ -74,6 +76,7 @@ class PeintreCellules {
   DessinImpression* dessin_ = nullptr;
   mutable std::vector<QFont> polices_;
   mutable std::vector<bool> policesfaites_;
+  mutable TextesCellules textes_;
 };
 
 int drapeauxAlignement(const FormatCellule& f);

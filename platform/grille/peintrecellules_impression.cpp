@@ -22,7 +22,8 @@ bool sansbordures(const FormatCellule& f) {
 void PeintreCellules::ecrire(QPainter& p, const QRect& zone, int drapeaux, const QString& t, int i, int j,
                              bool aplat) const {
   if (!dessin_) {
-    p.drawText(zone, drapeaux, t);
+    if (aplat) textes_.dessiner(p, zone, drapeaux, t);
+    else p.drawText(zone, drapeaux, t);
     return;
   }
   const uint32_t fid = s_.formatDe(i, j);
