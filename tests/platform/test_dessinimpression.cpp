@@ -26,6 +26,7 @@ struct CasTexte {
   QSize boite;
   bool souligne = false;
   double echelle = 1;
+  bool vertical = false;  // read from bottom to top, as a cell's vertical text
 };
 
 TEST(DessinImpression, UnTexteTombeOuDrawTextLePose) {
@@ -45,6 +46,7 @@ TEST(DessinImpression, UnTexteTombeOuDrawTextLePose) {
       {"de droite a gauche : drawText", QStringLiteral("שלום עולם"), gauche, {90, 18}},
       {"apercu reduit", QStringLiteral("Joueur 1234 trop long"), gauche, {60, 18}, false, 0.6},
       {"apercu agrandi", QStringLiteral("Équipe 7"), droite, {60, 18}, false, 2.5},
+      {"vertical", QStringLiteral("V12 trop long"), gauche, {40, 18}, false, 1, true},
   };
   for (const CasTexte& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -57,6 +59,10 @@ TEST(DessinImpression, UnTexteTombeOuDrawTextLePose) {
       QPainter p(&i);
       p.setRenderHint(QPainter::Antialiasing);
       p.scale(c.echelle, c.echelle);
+      if (c.vertical) {
+        p.translate(0, 140);
+        p.rotate(-90);
+      }
       p.setFont(f);
       p.setPen(QColor(20, 40, 160));
       DessinImpression d;
