@@ -118,7 +118,9 @@ void DessinImpression::texte(QPainter& p, const QRect& r, int drapeaux, const QS
                              bool differable) {
   if (!p.isActive() || t.isEmpty() || p.pen().style() == Qt::NoPen) return;
   differable = differable && groupe_ && !p.hasClipping();  // a clip of the caller's would be gone by then
+  if (!differable) peindreFonds(p);
   if (!reproductible(p, drapeaux)) {
+    peindreFonds(p);
     p.drawText(r, drapeaux, t);
     return;
   }
@@ -131,6 +133,7 @@ void DessinImpression::texte(QPainter& p, const QRect& r, int drapeaux, const QS
   auto it = mises_.constFind(cle);
   if (it == mises_.constEnd()) it = mises_.insert(cle, mettre(p, r, drapeaux, t));
   if (it->repli) {
+    peindreFonds(p);
     p.drawText(r, drapeaux, t);
     return;
   }
@@ -151,7 +154,14 @@ void DessinImpression::texte(QPainter& p, const QRect& r, int drapeaux, const QS
   }
 }
 
-void DessinImpression::fond(QPainter& p, const QRect& r, const QColor& c) {
+void DessinImpression::fond(QPainter& p, const QRect& r, const QColor& c, bool seul) {
+  const QTransform t = p.combinedTransform();
+  if (groupe_ && t.type() <= QTransform::TxScale && !p.hasClipping()) {
+    fonds_.push_back({t.mapRect(QRectF(r)), c});
+    if (!seul) peindreFonds(p);
+    return;
+  }
+  peindreFonds(p);
   if (fond_.color() != c || fond_.style() != Qt::SolidPattern) fond_ = QBrush(c);
   const QPen stylo = p.pen();
   p.setPen(Qt::NoPen);
@@ -160,7 +170,23 @@ void DessinImpression::fond(QPainter& p, const QRect& r, const QColor& c) {
   p.setPen(stylo);
 }
 
+// In the device's own units, each a rectangle of its own: a PDF then writes no transform for each.
+void DessinImpression::peindreFonds(QPainter& p) {
+  if (fonds_.empty()) return;
+  p.save();
+  p.resetTransform();
+  p.setPen(Qt::NoPen);
+  for (const Fond& f : fonds_) {
+    if (fond_.color() != f.couleur || fond_.style() != Qt::SolidPattern) fond_ = QBrush(f.couleur);
+    p.setBrush(fond_);
+    p.drawRect(f.rect);
+  }
+  p.restore();
+  fonds_.clear();
+}
+
 void DessinImpression::finirLigne(QPainter& p) {
+  peindreFonds(p);
   if (lots_.empty() && coupes_.empty()) return;
   const QPen avant = p.pen();
   peindre(p, lots_);

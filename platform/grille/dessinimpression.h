@@ -16,8 +16,11 @@
 // texts wait for finirLigne(), then the row's texts of one font and pen are
 // one run, and each clipped one follows under its own clip.
 // Fills keep one brush while the colour stays, so that a PDF writes the
-// colour once, not for every cell; each stays a rectangle of its own (a
-// viewer snaps a rectangle's edges to its pixels, not a path's).
+// colour once, not for every cell. A fill of a cell that draws nothing else
+// over its box waits, with the fills that follow it, for whatever is drawn
+// next (peindreFonds); they are then drawn in the device's own units, so that
+// a PDF writes no transform for each, and each stays a rectangle of its own
+// (a viewer snaps a rectangle's edges to its pixels, not a path's).
 #include <QBrush>
 #include <QColor>
 #include <QGlyphRun>
@@ -40,9 +43,12 @@ class DessinImpression {
   // As p.drawText(r, drapeaux, t) with the painter's font and pen; police names that font
   // (one number for one font on one device).
   void texte(QPainter& p, const QRect& r, int drapeaux, const QString& t, quint32 police, bool differable);
-  // A fill of colour c over r; the painter's brush stays c.
-  void fond(QPainter& p, const QRect& r, const QColor& c);
-  // The end of a row of cells: its texts.
+  // A fill of colour c over r; the painter's brush stays c. seul: the cell draws nothing else
+  // over its box but a deferrable text, so the fill may wait.
+  void fond(QPainter& p, const QRect& r, const QColor& c, bool seul);
+  // Draws the waiting fills: before anything else is drawn.
+  void peindreFonds(QPainter& p);
+  // The end of a row of cells: its fills, then its texts.
   void finirLigne(QPainter& p);
 
  private:
@@ -86,4 +92,9 @@ class DessinImpression {
   std::vector<Lot> lots_;      // the row's texts
   std::vector<Coupe> coupes_;  // the row's clipped texts, one clip each
   QBrush fond_;
+  struct Fond {
+    QRectF rect;  // device units
+    QColor couleur;
+  };
+  std::vector<Fond> fonds_;
 };

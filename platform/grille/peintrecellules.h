@@ -68,7 +68,7 @@ class PeintreCellules {
   QColor couleurResolue(int i, int j, bool fond) const;
   // peintrecellules_impression.cpp
   void ecrire(QPainter& p, const QRect& zone, int drapeaux, const QString& t, int i, int j, bool aplat) const;
-  void remplir(QPainter& p, const QRect& r, const QColor& c, const FormatCellule& f) const;
+  void remplir(QPainter& p, const QRect& r, const QColor& c, int i, int j, const EtatCellule& e, bool entete) const;
 
   const StockCellules& s_;
   QPalette palette_;

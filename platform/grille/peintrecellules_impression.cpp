@@ -33,14 +33,27 @@ void PeintreCellules::ecrire(QPainter& p, const QRect& zone, int drapeaux, const
 }
 
 // A print keeps one fill brush while the colour stays and leaves it set; cells the style draws
-// in get the brush empty, as a plain fill leaves it.
-void PeintreCellules::remplir(QPainter& p, const QRect& r, const QColor& c, const FormatCellule& f) const {
+// in get the brush empty, as a plain fill leaves it. A cell that draws nothing over its box but
+// its text lets its fill wait for the next drawing (dessinimpression.h).
+void PeintreCellules::remplir(QPainter& p, const QRect& r, const QColor& c, int i, int j, const EtatCellule& e,
+                              bool entete) const {
+  const FormatCellule& f = s_.formatCellule(i, j);
   if (!dessin_ || !dessin_->groupe()) {
     p.fillRect(r, c);
-  } else if (dessineparlestyle(f)) {
+    return;
+  }
+  if (dessineparlestyle(f)) {
+    dessin_->peindreFonds(p);
     p.setBrush(Qt::NoBrush);
     p.fillRect(r, c);
-  } else {
-    dessin_->fond(p, r, c);
+    return;
   }
+  const Feuille& fe = s_.feuille();
+  const ExtraCellule* x = s_.extra(i, j);
+  const bool lignes = !(fe.superposition == 1 && f.fond != couleurs::aucune) &&
+                      ((fe.grilleh && e.ligneenbas) || (fe.grillev && e.ligneadroite));
+  const bool seul = !entete && f.orientation == 0 && sansbordures(f) && !(x && !x->note.isEmpty()) && !lignes &&
+                    !e.selectionnee && !e.active && !e.zonetexte.isValid() &&
+                    !(f.type == typecellule::liste && e.boutonliste);
+  dessin_->fond(p, r, c, seul);
 }
