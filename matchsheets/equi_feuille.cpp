@@ -61,11 +61,11 @@ void equi::activer() {
     return;
   }
   lcl_->setCurrentIndex(index);
-  lcl_Click(index, true);
+  lcl_Click(index, true, true);
   lcl_->update();
 }
 
-void equi::lcl_Click(int index, bool sansquestion) {
+void equi::lcl_Click(int index, bool sansquestion, bool activation) {
   if (index < 0) return;
   if (!sansquestion) proposersauver();
   Globales& g = G();
@@ -80,7 +80,8 @@ void equi::lcl_Click(int index, bool sansquestion) {
   }
   lireenr(numero::classem, g.numequipe, g.enrclassem);
   fenetres::decharger(QStringLiteral("listj"));
-  QCoreApplication::processEvents();
+  // On activation the grids are filled before anything is painted: no empty sheet shows first.
+  if (!activation) QCoreApplication::processEvents();
   inscrfeuille();
   inscrabs();
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <cerrno>
@@ -14,14 +15,41 @@ namespace chemins {
 
 bool sansdossier(const QString& chemin) { return chemin.isEmpty() || QDir::isRelativePath(chemin); }
 
+namespace {
+
+// The other-case spellings found in this session, by folder and name: a name
+// looked up again is that file while it exists, without listing the folder again.
+QHash<QString, QString>& autrescasses() {
+  static QHash<QString, QString> h;
+  return h;
+}
+QMutex& verrouautrescasses() {
+  static QMutex m;
+  return m;
+}
+
+}  // namespace
+
 QString resoudre(const QString& dossier, const QString& nom) {
   if (sansdossier(dossier) && !QDir::isAbsolutePath(nom)) return QString();
   const QDir d(dossier);
   const QString exact = d.filePath(nom);
   if (QFileInfo::exists(exact) || nom.contains(QLatin1Char('/'))) return exact;
+  const QString cle = dossier + QLatin1Char('/') + nom;
+  {
+    const QMutexLocker l(&verrouautrescasses());
+    const auto connu = autrescasses().constFind(cle);
+    if (connu != autrescasses().cend() && QFileInfo::exists(*connu)) return *connu;
+  }
   const QStringList entrees = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString& e : entrees)
-    if (e.compare(nom, Qt::CaseInsensitive) == 0) return d.filePath(e);
+    if (e.compare(nom, Qt::CaseInsensitive) == 0) {
+      const QString trouve = d.filePath(e);
+      const QMutexLocker l(&verrouautrescasses());
+      if (autrescasses().size() >= 1024) autrescasses().clear();
+      autrescasses().insert(cle, trouve);
+      return trouve;
+    }
   return exact;
 }
 
