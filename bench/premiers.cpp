@@ -131,6 +131,13 @@ void preparerappli() {
   garder(QFontMetrics(QApplication::font()).height());
 }
 
+// A championship is opened from the chooser, shown (with its pictures, pointers
+// and icons) on the folder that holds it; it stays loaded behind the championship window.
+void montrerchoix(const QString& dossier) {
+  G().dossiercourant = QFileInfo(dossier).absolutePath();
+  attendrepeinture(fenetres::afficher(QStringLiteral("frmForm")));
+}
+
 // As the chooser opens a championship: its files, the logo, the championship window.
 QWidget* ouvrirchampionnat(const QString& dossier) {
   Globales& g = G();
@@ -224,6 +231,7 @@ int main(int argc, char** argv) {
   static RepondeurBanc repondeur;
   ui::installerRepondeur(&repondeur);
   preparerappli();
+  montrerchoix(dossier);
   if (mode == "preparer") {
     ouvrirchampionnat(dossier);
   } else if (mode == "championnat") {
