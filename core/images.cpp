@@ -45,14 +45,14 @@ QImage lireimage(const QString& chemin) {
 namespace {
 
 // A picture file is decoded once while it stays as it was. Its key names the
-// regular file as it is now (inode, size, change times); a file changed in the
-// last seconds gets none and is read each time, since a change within the
-// clock's tick would leave its times as they were.
+// regular file as it is now (inode, size, modification and change times); a
+// file modified in the last seconds gets none and is read each time, since a
+// change within the clock's tick would leave its times as they were.
 QString empreinteimage(const QString& chemin) {
   struct stat s {};
   if (chemin.isEmpty() || ::lstat(QFile::encodeName(chemin).constData(), &s) != 0 || !S_ISREG(s.st_mode))
     return QString();
-  if (std::time(nullptr) - std::max(s.st_mtim.tv_sec, s.st_ctim.tv_sec) < 3) return QString();
+  if (std::time(nullptr) - s.st_mtim.tv_sec < 3) return QString();
   return QStringLiteral("%1|%2|%3|%4.%5|%6.%7")
       .arg(chemin)
       .arg(quint64(s.st_dev))

@@ -107,7 +107,8 @@ void equi::inscrfeuille() {
   QString nom = g.nomequipe;
   chercheradversaire(nom);
   lireenr(numero::equip, g.journee, g.enrequip);
-  const Regles regles{operationsfeuille::fndo, operationsfeuille::transcap};
+  const int casse = operationsfeuille::optioncasse();
+  const Regles regles{operationsfeuille::fndo, [casse](QString& t) { return operationsfeuille::transcapselon(t, casse); }};
   const contenufeuille::ContenuGrilles c = afficher(g.enrequip, dureematch(), regles);
   montrercontenu(c);
   setWindowTitle(titrejournee() +

@@ -69,9 +69,11 @@ int optioncasse() {
   return option;
 }
 
-QString transcap(QString& texte) {
+QString transcap(QString& texte) { return transcapselon(texte, optioncasse()); }
+
+QString transcapselon(QString& texte, int option) {
   texte = enleverblancs(texte);
-  switch (optioncasse()) {
+  switch (option) {
     case 1: texte = texte.toUpper(); break;
     case 2: texte = texte.toLower(); break;
     case 3: texte = formatnompropre(texte, 0); break;

@@ -27,6 +27,8 @@ QString listestades();
 int optioncasse();
 // The text trimmed and put in the chosen case, in the caller's variable as well.
 QString transcap(QString& texte);
+// The same with the option already read (a sheet shown reads it once for all its names).
+QString transcapselon(QString& texte, int option);
 
 // " à la 23ème Mn", " à la 1ère Mn".
 QString forminut(int minute);
