@@ -158,7 +158,10 @@ equi* ouvrirfeuille() {
   g.nomequipe = QStringLiteral("EQUIPE NUMERO 1");
   g.numequipe = 1;
   g.journee = 1;
-  auto* w = qobject_cast<equi*>(fenetres::afficher(QStringLiteral("equi")));
+  // As the championship window opens it: the sheet brought to its team and day, then shown.
+  auto* w = qobject_cast<equi*>(fenetres::charger(QStringLiteral("equi")));
+  if (w) w->activer();
+  fenetres::afficher(QStringLiteral("equi"));
   attendrepeinture(w);
   return w;
 }
