@@ -18,6 +18,7 @@
 #include "platform/grille/modelegrille.h"
 #include "platform/grille/peintrecellules.h"
 #include "platform/grille/vuegrille.h"
+#include "platform/ui/polices.h"
 
 namespace {
 int px(double twips) { return std::max(0, int(std::lround(twips / 15.0))); }
@@ -25,6 +26,7 @@ int px(double twips) { return std::max(0, int(std::lround(twips / 15.0))); }
 
 Grille::Grille(QWidget* parent)
     : QWidget(parent), stock_(std::make_unique<StockCellules>()), peintre_(std::make_unique<PeintreCellules>(*stock_)) {
+  polices::attendre();
   peintre_->setPalette(palette());
   modele_ = new ModeleGrille(*this, *stock_, *peintre_);
   delegue_ = new DelegueGrille(*this, *stock_, *peintre_, this);
@@ -385,6 +387,7 @@ void Grille::cellulesChangees(int i0, int j0, int i1, int j1) {
   const int h = stock_->nbEntetesLignes(), k = stock_->nbEntetesColonnes();
   if (!redraw_) {
     vueAJour_ = false;
+    if (i0 < h || j0 < k) entetesSales_ = true;
     return;
   }
   if (i0 < h || j0 < k) {
@@ -861,25 +864,37 @@ void Grille::taillesChangees() {
   taillesAJour_ = false;
   if (aFormules_) formulesSales_ = true;
   if (redraw_) synchroniser();
+  else entetesSales_ = true;
 }
 
 void Grille::reglagesChanges() {
   vueAJour_ = false;
   if (redraw_) synchroniser();
+  else entetesSales_ = true;
 }
 
 void Grille::setReDraw(bool b) {
   if (b == redraw_) return;
   redraw_ = b;
+  // Only the cells wait: the frame, the scroll bars and unchanged headers would
+  // just be painted again, on every fill of a window that moves between days.
   if (!b) {
-    setUpdatesEnabled(false);
+    for (VueGrille* v : {vue_, figees_[0], figees_[1], figees_[2]})
+      if (v) v->viewport()->setUpdatesEnabled(false);
     return;
   }
   synchroniser();
   modele_->signalerTout();
   modele_->publier();
-  setUpdatesEnabled(true);
-  update();
+  for (VueGrille* v : {vue_, figees_[0], figees_[1], figees_[2]}) {
+    if (!v) continue;
+    v->viewport()->setUpdatesEnabled(true);
+    if (entetesSales_) {
+      v->horizontalHeader()->viewport()->update();
+      v->verticalHeader()->viewport()->update();
+    }
+  }
+  entetesSales_ = false;
 }
 
 void Grille::synchroniser() {

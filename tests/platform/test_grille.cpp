@@ -723,7 +723,21 @@ TEST(PresentationNombre, UnEntierSeMontreCommeIlEstEnregistreLesDemisVersLePair)
   f.separateur = true;
   f.carseparateur = u' ';
   EXPECT_EQ(texteNombre(-1234567, f), "-1 234 567");
+  EXPECT_EQ(texteNombre(999, f), "999");
+  EXPECT_EQ(texteNombre(1000, f), "1 000");
+  // Small numbers share their text: a suffix added for one cell must not reach the next.
+  f.decimales = 0;
+  f.type = typecellule::pourcentage;
+  EXPECT_EQ(texteNombre(5, f), "5 %");
+  f.type = typecellule::monetaire;
+  f.affichersymbole = true;
+  f.symbolemonetaire = QStringLiteral("€");
+  EXPECT_EQ(texteNombre(5, f), "5 €");
+  f.type = typecellule::entier;
+  EXPECT_EQ(texteNombre(5, f), "5");
+  EXPECT_EQ(texteNombre(-5, f), "-5");
   f.separateur = false;
+  f.affichersymbole = false;
   f.type = typecellule::reel;
   f.decimales = 2;
   EXPECT_EQ(texteNombre(2.5, f), "2,50");
@@ -770,4 +784,35 @@ TEST(PeintreCellules, UnMagasinRemplaceNeGardeAucunePoliceDuPrecedent) {
   p.oublierPolices();
   EXPECT_FALSE(p.police(k).bold());
   EXPECT_EQ(p.police(k).pointSizeF(), 14);
+}
+
+// Drawing resumed after a fill paints the cells again, and the headers only when they changed.
+TEST_F(GrilleTest, ApresUnRemplissageSeulsLesCellulesEtLesEntetesChangesSontPeintes) {
+  struct Compteur : QObject {
+    QMap<QObject*, int> peintures;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++peintures[o];
+      return false;
+    }
+  } compteur;
+  QWidget* entete = g.vue()->horizontalHeader()->viewport();
+  for (QWidget* w : {cases(), entete, static_cast<QWidget*>(g.vue()->verticalScrollBar())}) w->installEventFilter(&compteur);
+  auto remplir = [&](int col, int row, const QString& t) {
+    QCoreApplication::processEvents();
+    compteur.peintures.clear();
+    g.setReDraw(false);
+    g.SetText(col, row, t);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(compteur.peintures.value(cases()), 0) << "rien n'est peint pendant le remplissage";
+    g.setReDraw(true);
+  };
+  remplir(2, 3, QStringLiteral("12"));
+  QTRY_VERIFY(compteur.peintures.value(cases()) > 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(compteur.peintures.value(entete), 0);
+  EXPECT_EQ(compteur.peintures.value(g.vue()->verticalScrollBar()), 0);
+  remplir(2, 0, QStringLiteral("Titre"));
+  QTRY_VERIFY(compteur.peintures.value(cases()) > 0);
+  QCoreApplication::processEvents();
+  EXPECT_GT(compteur.peintures.value(entete), 0);
 }
