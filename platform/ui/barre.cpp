@@ -1,19 +1,37 @@
 #include "platform/ui/barre.h"
 
 #include <QAction>
+#include <QHash>
 #include <QIcon>
+#include <QPointer>
 #include <QToolBar>
 
 namespace {
 
-// What the bar shows at its 16 pixels on a screen of ratio 1 is the style's small
-// picture: the style's icon would decode each of its sizes (up to 128 pixels) first.
-QIcon iconebarre(const QToolBar* barre, QStyle::StandardPixmap icone) {
-  if (barre->iconSize() == QSize(16, 16) && barre->devicePixelRatioF() <= 1.0) {
-    const QPixmap p = barre->style()->standardPixmap(icone);
-    if (p.width() >= 16 && p.height() >= 16) return QIcon(p);
+// The style builds a standard icon anew at each request, decoding its pictures
+// (up to 128 pixels): every window's toolbar would pay for it again. At the
+// bar's 16 pixels on a screen of ratio 1, what it shows is the style's small picture.
+QIcon iconestandard(const QToolBar* barre, QStyle::StandardPixmap p) {
+  QStyle* style = barre->style();
+  static QPointer<QStyle> pour;
+  static QHash<int, QIcon> icones;
+  if (pour != style) {
+    icones.clear();
+    pour = style;
   }
-  return barre->style()->standardIcon(icone);
+  const bool petite = barre->iconSize() == QSize(16, 16) && barre->devicePixelRatioF() <= 1.0;
+  const int cle = int(p) * 2 + (petite ? 1 : 0);
+  auto it = icones.constFind(cle);
+  if (it == icones.constEnd()) {
+    QIcon icone;
+    if (petite) {
+      const QPixmap image = style->standardPixmap(p);
+      if (image.width() >= 16 && image.height() >= 16) icone = QIcon(image);
+    }
+    if (icone.isNull()) icone = style->standardIcon(p);
+    it = icones.insert(cle, icone);
+  }
+  return *it;
 }
 
 }  // namespace
@@ -25,7 +43,7 @@ void remplirbarre(QToolBar* barre, std::span<const BoutonBarre> boutons, std::sp
   for (const BoutonBarre& b : boutons) {
     const size_t n = size_t(b.numero);
     for (; suivant < n && suivant < actions.size(); ++suivant) actions[suivant] = barre->addSeparator();
-    QAction* a = barre->addAction(iconebarre(barre, b.icone), QString());
+    QAction* a = barre->addAction(iconestandard(barre, b.icone), QString());
     a->setToolTip(QString::fromUtf8(b.bulle));
     a->setObjectName(QStringLiteral("bar%1").arg(b.numero));
     a->setCheckable(b.bascule);
