@@ -107,8 +107,11 @@ void equi::inscrfeuille() {
   QString nom = g.nomequipe;
   chercheradversaire(nom);
   lireenr(numero::equip, g.journee, g.enrequip);
+  // The name-case option and the players' names read once for the whole sheet.
   const int casse = operationsfeuille::optioncasse();
-  const Regles regles{operationsfeuille::fndo, [casse](QString& t) { return operationsfeuille::transcapselon(t, casse); }};
+  const operationsfeuille::NumerosJoueurs numeros;
+  const Regles regles{[&numeros](QString& n, int defaut, int stocke) { return numeros(n, defaut, stocke); },
+                      [casse](QString& t) { return operationsfeuille::transcapselon(t, casse); }};
   const contenufeuille::ContenuGrilles c = afficher(g.enrequip, dureematch(), regles);
   montrercontenu(c);
   setWindowTitle(titrejournee() +
