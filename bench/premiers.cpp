@@ -135,6 +135,13 @@ void preparerappli() {
   garder(QFontMetrics(QApplication::font()).height());
 }
 
+// A championship is opened from the chooser, shown (with its pictures, pointers
+// and icons) on the folder that holds it; it stays loaded behind the championship window.
+void montrerchoix(const QString& dossier) {
+  G().dossiercourant = QFileInfo(dossier).absolutePath();
+  attendrepeinture(fenetres::afficher(QStringLiteral("frmForm")));
+}
+
 // As the chooser opens a championship: its files, the logo, the championship window.
 QWidget* ouvrirchampionnat(const QString& dossier) {
   Globales& g = G();
@@ -155,7 +162,10 @@ equi* ouvrirfeuille() {
   g.nomequipe = QStringLiteral("EQUIPE NUMERO 1");
   g.numequipe = 1;
   g.journee = 1;
-  auto* w = qobject_cast<equi*>(fenetres::afficher(QStringLiteral("equi")));
+  // As the championship window opens it: the sheet brought to its team and day, then shown.
+  auto* w = qobject_cast<equi*>(fenetres::charger(QStringLiteral("equi")));
+  if (w) w->activer();
+  fenetres::afficher(QStringLiteral("equi"));
   attendrepeinture(w);
   return w;
 }
@@ -230,6 +240,7 @@ int main(int argc, char** argv) {
   static RepondeurBanc repondeur;
   ui::installerRepondeur(&repondeur);
   preparerappli();
+  montrerchoix(dossier);
   if (mode == "preparer") {
     ouvrirchampionnat(dossier);
   } else if (mode == "championnat") {
