@@ -9,8 +9,9 @@
 namespace {
 
 // The style builds a standard icon anew at each request, decoding its pictures
-// (up to 128 pixels): every window's toolbar would pay for it again. At the
-// bar's 16 pixels on a screen of ratio 1, what it shows is the style's small picture.
+// (up to 128 pixels): every window's toolbar would pay for it again. The
+// style's single small picture is not used instead: for several icons (yes, no,
+// pause, home, folder) it is not the picture the icon shows.
 QIcon iconestandard(const QToolBar* barre, QStyle::StandardPixmap p) {
   QStyle* style = barre->style();
   static QPointer<QStyle> pour;
@@ -19,18 +20,8 @@ QIcon iconestandard(const QToolBar* barre, QStyle::StandardPixmap p) {
     icones.clear();
     pour = style;
   }
-  const bool petite = barre->iconSize() == QSize(16, 16) && barre->devicePixelRatioF() <= 1.0;
-  const int cle = int(p) * 2 + (petite ? 1 : 0);
-  auto it = icones.constFind(cle);
-  if (it == icones.constEnd()) {
-    QIcon icone;
-    if (petite) {
-      const QPixmap image = style->standardPixmap(p);
-      if (image.width() >= 16 && image.height() >= 16) icone = QIcon(image);
-    }
-    if (icone.isNull()) icone = style->standardIcon(p);
-    it = icones.insert(cle, icone);
-  }
+  auto it = icones.constFind(int(p));
+  if (it == icones.constEnd()) it = icones.insert(int(p), style->standardIcon(p));
   return *it;
 }
 

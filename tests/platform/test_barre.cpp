@@ -8,12 +8,15 @@
 #include "platform/ui/barre.h"
 
 TEST(Barre, LesBoutonsMontrentLesIconesDuStyle) {
+  // Among them the icons whose style picture differs from what the icon shows.
   const BoutonBarre boutons[] = {
       {1, QStyle::SP_DialogSaveButton, "a"}, {2, QStyle::SP_ArrowBack, "b"},     {3, QStyle::SP_BrowserReload, "c"},
       {4, QStyle::SP_FileIcon, "d"},         {6, QStyle::SP_FileDialogInfoView, "e", true},
+      {7, QStyle::SP_DialogYesButton, "f"},  {8, QStyle::SP_DialogNoButton, "g"}, {9, QStyle::SP_MediaPause, "h"},
+      {10, QStyle::SP_DirHomeIcon, "i", true}, {11, QStyle::SP_DirIcon, "j"},
   };
   QToolBar barre;
-  std::array<QAction*, 7> actions{};
+  std::array<QAction*, 12> actions{};
   remplirbarre(&barre, boutons, actions, [](int) {});
   ASSERT_NE(actions[5], nullptr) << "the separator";
   for (const BoutonBarre& b : boutons) {
