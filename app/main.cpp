@@ -4,8 +4,10 @@
 #include "app/catalogue.h"
 #include "core/demarrage.h"
 #include "core/traductions.h"
+#include "platform/ui/polices.h"
 
 int main(int argc, char* argv[]) {
+  polices::prechargerenfond();
   QApplication app(argc, argv);
   // French whatever the session's language: dates, numbers and Qt's own dialogs.
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

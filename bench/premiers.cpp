@@ -9,6 +9,7 @@
 //   championnat DOSSIER     opening the championship to its painted day (the chooser's path), then ten days moved
 //   fclass DOSSIER          the championship open, the general standings until painted
 //   equi DOSSIER            the championship open, the match sheet until painted, then ten days moved
+//   classbut DOSSIER        the championship open, the scorer standings until painted
 //   memoire DOSSIER         the championship open, every window above and ten days moved; prints the
 //                           bytes the season holds (the peak size is measured from outside)
 #include <QApplication>
@@ -39,6 +40,7 @@
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/polices.h"
 #include "socle/chemins.h"
 
 namespace {
@@ -182,6 +184,8 @@ int main(int argc, char** argv) {
     banc::creerSaison(d);
     banc::creerFeuilles(d);
   }
+  // Every mode but the reference window starts as the program's main does.
+  if (mode != "qt") polices::prechargerenfond();
   QApplication app(argc, argv);
   if (mode == "qt") {
     QWidget w;
@@ -244,6 +248,12 @@ int main(int argc, char** argv) {
     equi* w = ouvrirfeuille();
     c.afficher("equi");
     std::printf("equi-journee %.3f 0\n", dixjournees(w));
+  } else if (mode == "classbut") {
+    ouvrirchampionnat(dossier);
+    G().journee = banc::nbJours;
+    const Chrono c;
+    attendrepeinture(fenetres::afficher(QStringLiteral("classbut")));
+    c.afficher("classbut");
   } else if (mode == "memoire") {
     ouvrirchampionnat(dossier);
     G().journee = banc::nbJours;

@@ -5,9 +5,11 @@
 #include <QApplication>
 
 #include "app/catalogue.h"
+#include "platform/ui/polices.h"
 
 inline int principalqt(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  polices::prechargerenfond();
   QApplication app(argc, argv);
   inscrirecatalogue();
   benchmark::Initialize(&argc, argv);

@@ -18,6 +18,7 @@
 #include "platform/grille/modelegrille.h"
 #include "platform/grille/peintrecellules.h"
 #include "platform/grille/vuegrille.h"
+#include "platform/ui/polices.h"
 
 namespace {
 int px(double twips) { return std::max(0, int(std::lround(twips / 15.0))); }
@@ -25,6 +26,7 @@ int px(double twips) { return std::max(0, int(std::lround(twips / 15.0))); }
 
 Grille::Grille(QWidget* parent)
     : QWidget(parent), stock_(std::make_unique<StockCellules>()), peintre_(std::make_unique<PeintreCellules>(*stock_)) {
+  polices::attendre();
   peintre_->setPalette(palette());
   modele_ = new ModeleGrille(*this, *stock_, *peintre_);
   delegue_ = new DelegueGrille(*this, *stock_, *peintre_, this);

@@ -3,7 +3,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 bool lireNombre(const QString& t, double& v) {
   QString s;
@@ -26,12 +28,31 @@ QString texteNombreLibre(double v) {
   return s;
 }
 
+namespace {
+
+// Small whole numbers are most of what grids show: their texts are made once and shared.
+constexpr int petits = 1000;
+
+const QString& petitentier(int n) {
+  static const std::array<QString, petits> textes = [] {
+    std::array<QString, petits> t;
+    for (int i = 0; i < petits; ++i) t[size_t(i)] = QString::number(i);
+    return t;
+  }();
+  return textes[size_t(n)];
+}
+
+}  // namespace
+
 QString texteNombre(double v, const FormatCellule& f) {
   const int dec = f.type == typecellule::entier ? 0 : std::clamp(int(f.decimales), 0, 15);
   // A whole number shows as the readers store it, halves to even ("2,5" shows 2, as it is saved).
   const double a = dec == 0 ? std::nearbyint(std::fabs(v)) : std::fabs(v);
   QString s;
-  if (dec == 0 && a < 9007199254740992.0) {
+  if (dec == 0 && a < petits && (v >= 0 || a == 0)) {
+    // No sign, separator or decimal point to add.
+    s = petitentier(int(a));
+  } else if (dec == 0 && a < 9007199254740992.0) {
     // A whole number below 2^53 has the digits of an integer, written here at a tenth of the cost.
     char chiffres[20];
     int n = int(sizeof chiffres);
@@ -45,7 +66,7 @@ QString texteNombre(double v, const FormatCellule& f) {
   }
   // Worked in place: this runs for every number written into a grid.
   bool nul = true;
-  for (QChar c : s)
+  for (QChar c : std::as_const(s))
     if (c != QLatin1Char('0') && c != QLatin1Char('.')) nul = false;
   qsizetype point = s.indexOf(QLatin1Char('.'));
   if (point >= 0) s[point] = QChar(f.symboledecimal);

@@ -723,7 +723,21 @@ TEST(PresentationNombre, UnEntierSeMontreCommeIlEstEnregistreLesDemisVersLePair)
   f.separateur = true;
   f.carseparateur = u' ';
   EXPECT_EQ(texteNombre(-1234567, f), "-1 234 567");
+  EXPECT_EQ(texteNombre(999, f), "999");
+  EXPECT_EQ(texteNombre(1000, f), "1 000");
+  // Small numbers share their text: a suffix added for one cell must not reach the next.
+  f.decimales = 0;
+  f.type = typecellule::pourcentage;
+  EXPECT_EQ(texteNombre(5, f), "5 %");
+  f.type = typecellule::monetaire;
+  f.affichersymbole = true;
+  f.symbolemonetaire = QStringLiteral("€");
+  EXPECT_EQ(texteNombre(5, f), "5 €");
+  f.type = typecellule::entier;
+  EXPECT_EQ(texteNombre(5, f), "5");
+  EXPECT_EQ(texteNombre(-5, f), "-5");
   f.separateur = false;
+  f.affichersymbole = false;
   f.type = typecellule::reel;
   f.decimales = 2;
   EXPECT_EQ(texteNombre(2.5, f), "2,50");
