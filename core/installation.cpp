@@ -388,26 +388,38 @@ void installerressources(const QString& dossierappli, const QString& source) {
       complet = false;
       acreer.clear();
     }
-    for (qsizetype i = 0; i < acreer.size();) {
-      const QString& r = acreer[i];
-      QByteArray octets;
-      mode_t mode = 0644;
-      bool copie = lirefichierentier(joindre(source, r), true, octets, &mode);
-      errno = 0;
-      copie = copie && creercopie(joindre(dossierappli, r), octets, mode);
-      if (copie) {
-        crees << r;
-        ++i;
-        continue;
+    // Two halves at once: creating files is most of a first start, and folders apart do not wait on each other.
+    std::vector<int> echecs(size_t(acreer.size()), 0);
+    auto copier = [&](qsizetype debut, qsizetype fin) {
+      for (qsizetype i = debut; i < fin; ++i) {
+        QByteArray octets;
+        mode_t mode = 0644;
+        if (!lirefichierentier(joindre(source, acreer[i]), true, octets, &mode)) {
+          echecs[size_t(i)] = EIO;
+          continue;
+        }
+        errno = 0;
+        if (!creercopie(joindre(dossierappli, acreer[i]), octets, mode)) echecs[size_t(i)] = errno ? errno : EIO;
       }
-      complet = false;
-      // A name taken by someone else meanwhile is not ours to mend later.
-      if (errno == EEXIST) {
-        acreer.removeAt(i);
-        if (!ecrirejournal()) break;
-        continue;
-      }
-      ++i;
+    };
+    const qsizetype milieu = acreer.size() / 2;
+    try {
+      std::thread autre(copier, milieu, acreer.size());
+      copier(0, milieu);
+      autre.join();
+    } catch (const std::system_error&) {
+      copier(0, acreer.size());  // no thread to be had
+    }
+    QStringList prises;
+    for (qsizetype i = 0; i < acreer.size(); ++i) {
+      if (echecs[size_t(i)] == 0) crees << acreer[i];
+      else if (echecs[size_t(i)] == EEXIST) prises << acreer[i];
+    }
+    if (crees.size() != acreer.size()) complet = false;
+    // A name taken by someone else meanwhile is not ours to mend later.
+    if (!prises.isEmpty()) {
+      for (const QString& r : std::as_const(prises)) acreer.removeAll(r);
+      ecrirejournal();
     }
     if (crees.isEmpty()) {
       QFile::remove(journal);
