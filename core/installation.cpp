@@ -426,7 +426,8 @@ void installerressources(const QString& dossierappli, const QString& source) {
       ecrituresure::synchroniserdossier(dossierappli);
     }
   }
-  if (complet) {
+  // After copies the next start walks once more (the start itself adds to the folders) and stamps.
+  if (complet && crees.isEmpty()) {
     const QByteArray nouveau = temoin(dossierappli, source, arbre);
     if (nouveau != ancien) {
       try {

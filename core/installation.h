@@ -9,6 +9,7 @@
 // (".installation.temoin") keeps the times of the resource folders, of the
 // installed folders and files, and of the program, as the last complete pass
 // saw them; while they all stay the same, a start reads a dozen times, nothing more.
+// A start that copied leaves the stamp to the next one.
 //
 // No copy is left half-written: a journal (".installation.journal", synced
 // before the first copy) names every file about to be created; the copies are

@@ -18,6 +18,7 @@
 #include "core/demarrage.h"
 #include "core/droits.h"
 #include "core/fenetres.h"
+#include "core/installation.h"
 #include "core/globales.h"
 #include "core/logo.h"
 #include "core/logorec.h"
@@ -39,6 +40,7 @@ class Demarrage : public ::testing::Test {
     G().repertoirecourant = d.chemin("courant");
   }
   void TearDown() override {
+    attendreinstallation();  // no sync outlives the test's folder
     if (shell::fenetreAide()) shell::fenetreAide()->close();
     toutdecharger();
     reinitialiserGlobales();

@@ -73,6 +73,7 @@ TEST(Installation, UnDemarrageOuRienNABougeNeParcourtPasLesRessources) {
   ecrire(source + "/ASTU_BR.TXT", "astuces", hier);
   installer(appli, source);
   ASSERT_EQ(lire(appli + "/images/a.gif"), "a");
+  installer(appli, source);  // the start after the copies stamps what it saw
   // A resource slipped in without its folder's time moving is not looked for.
   const timespec avant = instant(source + "/images");
   ecrire(source + "/images/b.gif", "b", hier);
