@@ -47,10 +47,12 @@ qint64 instantmodification(const QString& chemin) {
   return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-// The whole content of a regular file, and its mode; false when it cannot be read.
+// The whole content of a regular file, and its mode; false when it cannot be read
+// (a pipe or a device is opened without waiting, then refused).
 // An installed file is read where it stands (a link there is not ours); a resource may be a link.
 bool lirefichierentier(const QString& chemin, bool suivrelien, QByteArray& octets, mode_t* mode = nullptr) {
-  const int fd = ::open(nomlocal(chemin).constData(), O_RDONLY | O_CLOEXEC | (suivrelien ? 0 : O_NOFOLLOW));
+  const int drapeaux = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (suivrelien ? 0 : O_NOFOLLOW);
+  const int fd = ::open(nomlocal(chemin).constData(), drapeaux);
   if (fd < 0) return false;
   struct stat st {};
   bool lu = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
@@ -109,7 +111,7 @@ bool remplacerpage(const QString& source, const QString& cible) {
 }
 
 void synchroniserfichier(const QString& chemin) {
-  const int fd = ::open(nomlocal(chemin).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  const int fd = ::open(nomlocal(chemin).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -292,7 +294,7 @@ void synchroniserlescopies(const std::vector<std::string>& fichiers, const std::
                            const std::string& journal, int verrou) {
   bool surs = true;
   for (const std::string& f : fichiers) {
-    const int fd = ::open(f.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(f.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
       if (errno != ENOENT) surs = false;
       continue;

@@ -124,11 +124,14 @@ TEST(Installation, UnJournalLaisseRepareSesFichiersEtRienDAutre) {
   ecrire(appli + "/images/b.gif", "de l'utilisateur", maintenant);
   ecrire(appli + "/help/p.html", "page ent", maintenant);
   ecrire(d.chemin("a/x.txt"), "hors du dossier", hier);
-  ecrire(appli + "/.installation.journal", "images/a.gif\nhelp/p.html\n../x.txt\nimages/absent.gif\n", maintenant);
+  ASSERT_EQ(mkfifo(QFile::encodeName(appli + "/images/tube.gif").constData(), 0600), 0);
+  ecrire(appli + "/.installation.journal", "images/a.gif\nhelp/p.html\n../x.txt\nimages/absent.gif\nimages/tube.gif\n",
+         maintenant);
   installer(appli, source);
   EXPECT_EQ(lire(appli + "/images/a.gif"), "AAAA");
   EXPECT_EQ(lire(appli + "/help/p.html"), "page entiere");
   EXPECT_EQ(lire(appli + "/images/b.gif"), "de l'utilisateur") << "not named by the journal: the user's";
   EXPECT_EQ(lire(d.chemin("a/x.txt")), "hors du dossier") << "a name out of the folder is refused";
+  EXPECT_TRUE(QFileInfo(appli + "/images/tube.gif").exists()) << "a pipe is passed over, never waited on";
   EXPECT_FALSE(QFileInfo::exists(appli + "/.installation.journal"));
 }
