@@ -7,6 +7,7 @@
 #include "core/butrec.h"
 #include "core/equiprec.h"
 #include "core/globales.h"
+#include "core/joueursrec.h"
 #include "core/journees.h"
 #include "core/parametres.h"
 
@@ -48,10 +49,18 @@ inline void creerSaison(const QString& dossier) {
   }
 }
 
-// Every team's match sheets and goals files for the whole season: eleven
-// starters, a change, two bookings, a goal line.
+// Every team's players file, match sheets and goals files for the whole
+// season: twelve players, eleven starters, a change, two bookings, a goal line.
 inline void creerFeuilles(const QString& dossier) {
   for (int e = 1; e <= nbEquipes; ++e) {
+    QByteArray joueurs(JoueursRec::nbfiches * JoueursRec::longueur, '\0');
+    for (int k = 0; k < JoueursRec::nbfiches; ++k) {
+      JoueursRec r;
+      if (k < 11) r.nom = QStringLiteral("JOUEUR %1-%2").arg(e).arg(k + 1);
+      else if (k == 11) r.nom = QStringLiteral("REMPLACANT %1").arg(e);
+      r.ecrire(joueurs.data() + k * JoueursRec::longueur);
+    }
+    ecrire(dossier + "/" + nomFichierNumerote("J", e), joueurs);
     QByteArray feuilles(nbJours * EquipRec::longueur, '\0'), buts(nbJours * ButRec::longueur, '\0');
     for (int j = 0; j < nbJours; ++j) {
       EquipRec f;

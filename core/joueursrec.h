@@ -51,10 +51,20 @@ struct JoueursRec : champs::Enregistrement<JoueursRec> {
 
   void vider() { *this = JoueursRec(); }
 
+  // The name fields alone, the first two: a search by name decodes no more.
   template <class Flux, class Rec>
-  static void parcourir(Flux& f, Rec& r) {
+  static void parcourirnom(Flux& f, Rec& r) {
     f.texte(r.nom, 25);
     f.texte(r.prenom, 25);
+  }
+  void lirenom(const char* p) {
+    champs::Lecteur l(p);
+    parcourirnom(l, *this);
+  }
+
+  template <class Flux, class Rec>
+  static void parcourir(Flux& f, Rec& r) {
+    parcourirnom(f, r);
     f.texte(r.datenaissance, 10);
     f.texte(r.lieunaissance, 25);
     f.texte(r.auclubdepuis, 10);

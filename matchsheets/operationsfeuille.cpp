@@ -1,6 +1,7 @@
 #include "matchsheets/operationsfeuille.h"
 
 #include <QFileInfo>
+#include <array>
 #include <limits>
 
 #include "core/buteurs.h"
@@ -10,6 +11,7 @@
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/joueursrec.h"
 #include "core/lectureprivee.h"
 #include "core/lecturesprivees.h"
 #include "core/listesoptions.h"
@@ -29,12 +31,20 @@ int fndo(QString& nom, int defaut, int stocke) {
   nom = enleverblancs(nom).toUpper();
   if (nom.isEmpty() || !fichier(numero::joueurs).estOuvert()) return stocke;
   Globales& g = G();
+  enregistrements::verifierLongueur<JoueursRec>(numero::joueurs);
+  // Each name a sheet shows is looked for: only the names are decoded until one matches.
+  std::array<char, JoueursRec::longueur> t;
+  JoueursRec noms;
   for (int n = 1; n <= joueursfndo; ++n) {
-    lireenr(numero::joueurs, n, g.enrjoueurs);
-    if (nomjoueur(g.enrjoueurs).toUpper() != nom) continue;
+    fichier(numero::joueurs).lire(n, t.data());
+    noms.lirenom(t.data());
+    if (nomjoueur(noms).toUpper() != nom) continue;
+    g.enrjoueurs.lire(t.data());
     const int numero = g.enrjoueurs.dossard > 0 ? g.enrjoueurs.dossard : stocke;
     return numero == 0 ? defaut : numero;
   }
+  // The last record read, whole, as the search always left it.
+  g.enrjoueurs.lire(t.data());
   return stocke;
 }
 

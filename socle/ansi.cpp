@@ -51,9 +51,15 @@ QByteArray encoder(const QString& texte, bool* ok) {
 }
 
 QString decoder(const char* octets, int longueur) {
-  QString r;
-  r.resize(longueur);
-  for (int i = 0; i < longueur; ++i) r[i] = caractere(static_cast<unsigned char>(octets[i]));
+  // Latin-1 but for 0x80..0x9F: Qt's fast widening, then those few mended.
+  QString r = QString::fromLatin1(octets, longueur);
+  QChar* d = nullptr;
+  for (int i = 0; i < longueur; ++i) {
+    const auto c = static_cast<unsigned char>(octets[i]);
+    if (c < 0x80 || c >= 0xA0) continue;
+    if (!d) d = r.data();
+    d[i] = caractere(c);
+  }
   return r;
 }
 

@@ -387,6 +387,7 @@ void Grille::cellulesChangees(int i0, int j0, int i1, int j1) {
   const int h = stock_->nbEntetesLignes(), k = stock_->nbEntetesColonnes();
   if (!redraw_) {
     vueAJour_ = false;
+    if (i0 < h || j0 < k) entetesSales_ = true;
     return;
   }
   if (i0 < h || j0 < k) {
@@ -863,25 +864,37 @@ void Grille::taillesChangees() {
   taillesAJour_ = false;
   if (aFormules_) formulesSales_ = true;
   if (redraw_) synchroniser();
+  else entetesSales_ = true;
 }
 
 void Grille::reglagesChanges() {
   vueAJour_ = false;
   if (redraw_) synchroniser();
+  else entetesSales_ = true;
 }
 
 void Grille::setReDraw(bool b) {
   if (b == redraw_) return;
   redraw_ = b;
+  // Only the cells wait: the frame, the scroll bars and unchanged headers would
+  // just be painted again, on every fill of a window that moves between days.
   if (!b) {
-    setUpdatesEnabled(false);
+    for (VueGrille* v : {vue_, figees_[0], figees_[1], figees_[2]})
+      if (v) v->viewport()->setUpdatesEnabled(false);
     return;
   }
   synchroniser();
   modele_->signalerTout();
   modele_->publier();
-  setUpdatesEnabled(true);
-  update();
+  for (VueGrille* v : {vue_, figees_[0], figees_[1], figees_[2]}) {
+    if (!v) continue;
+    v->viewport()->setUpdatesEnabled(true);
+    if (entetesSales_) {
+      v->horizontalHeader()->viewport()->update();
+      v->verticalHeader()->viewport()->update();
+    }
+  }
+  entetesSales_ = false;
 }
 
 void Grille::synchroniser() {

@@ -538,6 +538,7 @@ class Grille : public QWidget {
   bool blockmode_ = false;
   bool redraw_ = true;
   bool vueAJour_ = true, structureAJour_ = true, taillesAJour_ = true;
+  bool entetesSales_ = false;  // headers to paint again once drawing resumes
   bool formulesSales_ = false, aFormules_ = false;
   bool programme_ = false;     // the program moves the active cell: no LeaveCell
   bool synchro_ = false;       // the views are being set from the store

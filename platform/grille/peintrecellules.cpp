@@ -194,7 +194,7 @@ void PeintreCellules::peindreContenu(QPainter& p, const QRect& r, int i, int j, 
     p.restore();
     return;
   }
-  p.drawText(zone, drapeauxAlignement(f), t);
+  textes_.dessiner(p, zone, drapeauxAlignement(f), t);
 }
 
 void PeintreCellules::peindreCellule(QPainter& p, const QRect& r, int i, int j, const EtatCellule& e) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/grille/stockcellules.h"
+#include "platform/grille/textescellules.h"
 
 class QPainter;
 
@@ -35,6 +36,7 @@ class PeintreCellules {
   void oublierPolices() {
     polices_.clear();
     policesfaites_.clear();
+    textes_.oublier();
   }
 
   QColor couleurFond(int i, int j) const { return couleurResolue(i, j, true); }
@@ -67,6 +69,7 @@ class PeintreCellules {
   bool sanscouleurs_ = false;
   mutable std::vector<QFont> polices_;
   mutable std::vector<bool> policesfaites_;
+  mutable TextesCellules textes_;
 };
 
 int drapeauxAlignement(const FormatCellule& f);

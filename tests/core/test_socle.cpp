@@ -27,6 +27,9 @@ TEST(Ansi, CodePageAllerRetour) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(b, hex("52 E9 76 69 73 69 6F 6E 20 80 9C 9F 20 E0 E9 F9"));
   EXPECT_EQ(ansi::decoder(b), t);
+  // NULs of a zero-filled field are kept; an unassigned code reads as the control of its value.
+  const QChar attendu[] = {QChar(0), QChar(u'A'), QChar(char16_t(0x81)), QChar(char16_t(0x20AC)), QChar(char16_t(0xFF))};
+  EXPECT_EQ(ansi::decoder(hex("00 41 81 80 FF")), QString(attendu, 5));
   ansi::encoder(QStringLiteral("α"), &ok);
   EXPECT_FALSE(ok);
 }

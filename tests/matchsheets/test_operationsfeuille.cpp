@@ -52,6 +52,11 @@ TEST_F(OperationsFeuille, FndoDonneLeDossardDuFichierSinonLeNumeroStockeSinonLaL
     EXPECT_EQ(operationsfeuille::fndo(nom, k.defaut, k.stocke), k.attendu) << k.nom;
     EXPECT_EQ(nom, QString::fromUtf8(k.nom).trimmed().toUpper());
   }
+  // The player found is left whole in the players record, as callers read it.
+  QString trouve = "MARTIN P.";
+  operationsfeuille::fndo(trouve, 4, 0);
+  EXPECT_EQ(G().enrjoueurs.prenom.trimmed(), "Paul");
+  EXPECT_EQ(G().enrjoueurs.dossard, 9);
   fichier(numero::joueurs).fermer();
   QString nom = "MARTIN P.";
   EXPECT_EQ(operationsfeuille::fndo(nom, 4, 0), 0);

@@ -785,3 +785,34 @@ TEST(PeintreCellules, UnMagasinRemplaceNeGardeAucunePoliceDuPrecedent) {
   EXPECT_FALSE(p.police(k).bold());
   EXPECT_EQ(p.police(k).pointSizeF(), 14);
 }
+
+// Drawing resumed after a fill paints the cells again, and the headers only when they changed.
+TEST_F(GrilleTest, ApresUnRemplissageSeulsLesCellulesEtLesEntetesChangesSontPeintes) {
+  struct Compteur : QObject {
+    QMap<QObject*, int> peintures;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++peintures[o];
+      return false;
+    }
+  } compteur;
+  QWidget* entete = g.vue()->horizontalHeader()->viewport();
+  for (QWidget* w : {cases(), entete, static_cast<QWidget*>(g.vue()->verticalScrollBar())}) w->installEventFilter(&compteur);
+  auto remplir = [&](int col, int row, const QString& t) {
+    QCoreApplication::processEvents();
+    compteur.peintures.clear();
+    g.setReDraw(false);
+    g.SetText(col, row, t);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(compteur.peintures.value(cases()), 0) << "rien n'est peint pendant le remplissage";
+    g.setReDraw(true);
+  };
+  remplir(2, 3, QStringLiteral("12"));
+  QTRY_VERIFY(compteur.peintures.value(cases()) > 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(compteur.peintures.value(entete), 0);
+  EXPECT_EQ(compteur.peintures.value(g.vue()->verticalScrollBar()), 0);
+  remplir(2, 0, QStringLiteral("Titre"));
+  QTRY_VERIFY(compteur.peintures.value(cases()) > 0);
+  QCoreApplication::processEvents();
+  EXPECT_GT(compteur.peintures.value(entete), 0);
+}
