@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/shell/aide.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 
@@ -50,9 +51,9 @@ qint64 instantmodification(const QString& chemin) {
 // The whole content of a regular file, and its mode; false when it cannot be read
 // (a pipe or a device is opened without waiting, then refused).
 // An installed file is read where it stands (a link there is not ours); a resource may be a link.
-bool lirefichierentier(const QString& chemin, bool suivrelien, QByteArray& octets, mode_t* mode = nullptr) {
+bool lirefichierentier(const QByteArray& chemin, bool suivrelien, QByteArray& octets, mode_t* mode = nullptr) {
   const int drapeaux = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (suivrelien ? 0 : O_NOFOLLOW);
-  const int fd = ::open(nomlocal(chemin).constData(), drapeaux);
+  const int fd = ::open(chemin.constData(), drapeaux);
   if (fd < 0) return false;
   struct stat st {};
   bool lu = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
@@ -72,12 +73,15 @@ bool lirefichierentier(const QString& chemin, bool suivrelien, QByteArray& octet
   return lu;
 }
 
+bool lirefichierentier(const QString& chemin, bool suivrelien, QByteArray& octets, mode_t* mode = nullptr) {
+  return lirefichierentier(nomlocal(chemin), suivrelien, octets, mode);
+}
+
 // `cible` created with `octets`, never over an existing file or link: the
 // resource's mode, readable and writable by its owner. Written plainly, the
 // sync comes later for all the copies at once; a failed write leaves nothing.
 // errno tells why on failure (EEXIST: the name was taken meanwhile).
-bool creercopie(const QString& cible, const QByteArray& octets, mode_t mode) {
-  const QByteArray c = nomlocal(cible);
+bool creercopie(const QByteArray& c, const QByteArray& octets, mode_t mode) {
   const int fd = ::open(c.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   bool ecrit = true;
@@ -96,6 +100,10 @@ bool creercopie(const QString& cible, const QByteArray& octets, mode_t mode) {
     errno = code == EEXIST ? EIO : code;
   }
   return ecrit;
+}
+
+bool creercopie(const QString& cible, const QByteArray& octets, mode_t mode) {
+  return creercopie(nomlocal(cible), octets, mode);
 }
 
 // A help page brought up to date whole; one that cannot be written stays as it was.
@@ -279,6 +287,7 @@ struct SynchronisationsEnCours {
   std::mutex garde;
   std::condition_variable finie;
   int nombre = 0;
+  int pagesencours = 0;  // help pages still being copied
 };
 
 // Never destroyed: a thread may still be syncing when the program ends.
@@ -287,11 +296,38 @@ SynchronisationsEnCours& synchronisations() {
   return *s;
 }
 
-// The copies synced, then their folders, then the journal removed; plain system
-// calls only, so that it may run while the program ends. A copy that cannot be
-// synced keeps the journal for the next start.
-void synchroniserlescopies(const std::vector<std::string>& fichiers, const std::vector<std::string>& dossiers,
-                           const std::string& journal, int verrou) {
+// Until the help pages of a first start are copied.
+void attendrepagesaide() {
+  SynchronisationsEnCours& s = synchronisations();
+  std::unique_lock<std::mutex> l(s.garde);
+  s.finie.wait(l, [&s] { return s.pagesencours == 0; });
+}
+
+struct PageACopier {
+  QByteArray source, cible;
+};
+
+// The help pages copied first (nothing reads them before the help opens, which
+// waits for them), then every copy synced, then their folders, then the journal
+// removed; system calls and byte arrays only, so that it may run while the
+// program ends. A copy that cannot be synced keeps the journal for the next start.
+void synchroniserlescopies(std::vector<std::string> fichiers, const std::vector<std::string>& dossiers,
+                           const std::vector<PageACopier>& pages, const std::string& journal, int verrou) {
+  SynchronisationsEnCours& s = synchronisations();
+  for (const PageACopier& p : pages) {
+    QByteArray octets;
+    mode_t mode = 0644;
+    // A page that cannot be copied is missing: the next start walks and copies it.
+    if (lirefichierentier(p.source, true, octets, &mode) && creercopie(p.cible, octets, mode))
+      fichiers.push_back(p.cible.toStdString());
+  }
+  if (!pages.empty()) {
+    {
+      const std::lock_guard<std::mutex> l(s.garde);
+      --s.pagesencours;
+    }
+    s.finie.notify_all();
+  }
   bool surs = true;
   for (const std::string& f : fichiers) {
     const int fd = ::open(f.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
@@ -311,7 +347,6 @@ void synchroniserlescopies(const std::vector<std::string>& fichiers, const std::
   }
   if (surs) ::unlink(journal.c_str());
   if (verrou >= 0) ::close(verrou);
-  SynchronisationsEnCours& s = synchronisations();
   {
     const std::lock_guard<std::mutex> l(s.garde);
     --s.nombre;
@@ -319,27 +354,37 @@ void synchroniserlescopies(const std::vector<std::string>& fichiers, const std::
   s.finie.notify_all();
 }
 
-void lancersynchronisation(const QString& appli, const QStringList& crees, int verrou) {
+void lancersynchronisation(const QString& appli, const QString& source, const QStringList& crees,
+                           const QStringList& pages, int verrou) {
   std::vector<std::string> fichiers, dossiers{nomlocal(appli).toStdString()};
+  std::vector<PageACopier> copies;
   QSet<QString> vus;
+  auto dossier = [&](const QString& r) {
+    const QString d = dossierde(r);
+    if (d.isEmpty() || vus.contains(d)) return;
+    vus.insert(d);
+    dossiers.push_back(nomlocal(joindre(appli, d)).toStdString());
+  };
   for (const QString& r : crees) {
     fichiers.push_back(nomlocal(joindre(appli, r)).toStdString());
-    const QString d = dossierde(r);
-    if (!d.isEmpty() && !vus.contains(d)) {
-      vus.insert(d);
-      dossiers.push_back(nomlocal(joindre(appli, d)).toStdString());
-    }
+    dossier(r);
+  }
+  for (const QString& r : pages) {
+    copies.push_back({nomlocal(joindre(source, r)), nomlocal(joindre(appli, r))});
+    dossier(r);
   }
   const std::string journal = nomlocal(joindre(appli, nomjournalinstallation)).toStdString();
   SynchronisationsEnCours& s = synchronisations();
   {
     const std::lock_guard<std::mutex> l(s.garde);
     ++s.nombre;
+    if (!copies.empty()) ++s.pagesencours;
   }
+  if (!copies.empty()) shell::avantrubrique(&attendrepagesaide);
   try {
-    std::thread(synchroniserlescopies, fichiers, dossiers, journal, verrou).detach();
+    std::thread(synchroniserlescopies, fichiers, dossiers, copies, journal, verrou).detach();
   } catch (const std::system_error&) {
-    synchroniserlescopies(fichiers, dossiers, journal, verrou);  // no thread to be had: now
+    synchroniserlescopies(fichiers, dossiers, copies, journal, verrou);  // no thread to be had: now
   }
 }
 
@@ -373,7 +418,7 @@ void installerressources(const QString& dossierappli, const QString& source) {
       complet = false;
   }
 
-  QStringList crees;
+  QStringList crees, pages;
   if (!acreer.isEmpty()) {
     for (const QString& d : std::as_const(arbre.dossiers))
       if (!d.isEmpty()) QDir().mkpath(joindre(dossierappli, d));
@@ -390,46 +435,50 @@ void installerressources(const QString& dossierappli, const QString& source) {
       complet = false;
       acreer.clear();
     }
+    // The help pages are copied on the thread after the start: only the help reads them, and it waits.
+    QStringList autres;
+    for (const QString& r : std::as_const(acreer))
+      (r.startsWith(QLatin1String("help/"), Qt::CaseInsensitive) ? pages : autres) << r;
     // Two halves at once: creating files is most of a first start, and folders apart do not wait on each other.
-    std::vector<int> echecs(size_t(acreer.size()), 0);
+    std::vector<int> echecs(size_t(autres.size()), 0);
     auto copier = [&](qsizetype debut, qsizetype fin) {
       for (qsizetype i = debut; i < fin; ++i) {
         QByteArray octets;
         mode_t mode = 0644;
-        if (!lirefichierentier(joindre(source, acreer[i]), true, octets, &mode)) {
+        if (!lirefichierentier(joindre(source, autres[i]), true, octets, &mode)) {
           echecs[size_t(i)] = EIO;
           continue;
         }
         errno = 0;
-        if (!creercopie(joindre(dossierappli, acreer[i]), octets, mode)) echecs[size_t(i)] = errno ? errno : EIO;
+        if (!creercopie(joindre(dossierappli, autres[i]), octets, mode)) echecs[size_t(i)] = errno ? errno : EIO;
       }
     };
-    const qsizetype milieu = acreer.size() / 2;
+    const qsizetype milieu = autres.size() / 2;
     try {
-      std::thread autre(copier, milieu, acreer.size());
+      std::thread autre(copier, milieu, autres.size());
       copier(0, milieu);
       autre.join();
     } catch (const std::system_error&) {
-      copier(0, acreer.size());  // no thread to be had
+      copier(0, autres.size());  // no thread to be had
     }
     QStringList prises;
-    for (qsizetype i = 0; i < acreer.size(); ++i) {
-      if (echecs[size_t(i)] == 0) crees << acreer[i];
-      else if (echecs[size_t(i)] == EEXIST) prises << acreer[i];
+    for (qsizetype i = 0; i < autres.size(); ++i) {
+      if (echecs[size_t(i)] == 0) crees << autres[i];
+      else if (echecs[size_t(i)] == EEXIST) prises << autres[i];
     }
-    if (crees.size() != acreer.size()) complet = false;
+    if (crees.size() != autres.size()) complet = false;
     // A name taken by someone else meanwhile is not ours to mend later.
     if (!prises.isEmpty()) {
       for (const QString& r : std::as_const(prises)) acreer.removeAll(r);
       ecrirejournal();
     }
-    if (crees.isEmpty()) {
+    if (crees.isEmpty() && pages.isEmpty()) {
       QFile::remove(journal);
       ecrituresure::synchroniserdossier(dossierappli);
     }
   }
   // After copies the next start walks once more (the start itself adds to the folders) and stamps.
-  if (complet && crees.isEmpty()) {
+  if (complet && crees.isEmpty() && pages.isEmpty()) {
     const QByteArray nouveau = temoin(dossierappli, source, arbre);
     if (nouveau != ancien) {
       try {
@@ -438,7 +487,7 @@ void installerressources(const QString& dossierappli, const QString& source) {
       }
     }
   }
-  if (!crees.isEmpty()) lancersynchronisation(dossierappli, crees, verrou.ceder());
+  if (!crees.isEmpty() || !pages.isEmpty()) lancersynchronisation(dossierappli, source, crees, pages, verrou.ceder());
 }
 
 void attendreinstallation() {

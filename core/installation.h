@@ -13,8 +13,9 @@
 //
 // No copy is left half-written: a journal (".installation.journal", synced
 // before the first copy) names every file about to be created; the copies are
-// then written plainly, and synced all together on a thread of their own once
-// the start goes on, which removes the journal last. A journal found at start
+// then written plainly (the help pages on a thread of their own once the start
+// goes on: the help waits for them), and synced all together on that thread,
+// which removes the journal last. A journal found at start
 // (a start killed, a power cut) has its files compared with the resources and
 // mended before anything reads them. Only files the journal names, which did
 // not exist before, are ever written over; two programs starting together

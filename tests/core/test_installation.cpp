@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/installation.h"
+#include "platform/shell/aide.h"
 #include "support/dossiertemp.h"
 #include "support/panne.h"
 
@@ -133,5 +134,18 @@ TEST(Installation, UnJournalLaisseRepareSesFichiersEtRienDAutre) {
   EXPECT_EQ(lire(appli + "/images/b.gif"), "de l'utilisateur") << "not named by the journal: the user's";
   EXPECT_EQ(lire(d.chemin("a/x.txt")), "hors du dossier") << "a name out of the folder is refused";
   EXPECT_TRUE(QFileInfo(appli + "/images/tube.gif").exists()) << "a pipe is passed over, never waited on";
+  EXPECT_FALSE(QFileInfo::exists(appli + "/.installation.journal"));
+}
+
+// A first start copies the help pages after it goes on; a help opened at once waits for them.
+TEST(Installation, UneAideOuverteAussitotTrouveSaPage) {
+  DossierTemp d;
+  const QString source = d.chemin("ressources"), appli = d.chemin("bralo");
+  const QDateTime hier = QDateTime::currentDateTime().addDays(-1);
+  for (int i = 1; i <= 300; ++i) ecrire(source + QString("/help/%1.html").arg(i), "page", hier);
+  ecrire(source + "/help/index.html", "sommaire", hier);
+  installerressources(appli, source);
+  EXPECT_EQ(shell::pageRubrique(appli + "/BRALO.HLP", 300), appli + "/help/300.html");
+  attendreinstallation();
   EXPECT_FALSE(QFileInfo::exists(appli + "/.installation.journal"));
 }
