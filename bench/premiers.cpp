@@ -10,6 +10,8 @@
 //   fclass DOSSIER          the championship open, the general standings until painted
 //   equi DOSSIER            the championship open, the match sheet until painted, then ten days moved
 //   classbut DOSSIER        the championship open, the scorer standings until painted
+//   fenetre DOSSIER NOM     the championship open and its first team chosen, window NOM until painted
+//                           (or "rien" after 2 s); "fenetre DOSSIER" lists the names
 //   memoire DOSSIER         the championship open, every window above and ten days moved; prints the
 //                           bytes the season holds (the peak size is measured from outside)
 #include <QApplication>
@@ -256,6 +258,26 @@ int main(int argc, char** argv) {
     const Chrono c;
     attendrepeinture(fenetres::afficher(QStringLiteral("classbut")));
     c.afficher("classbut");
+  } else if (mode == "fenetre") {
+    ouvrirchampionnat(dossier);
+    if (argc < 4) {
+      for (const QString& n : fenetres::inscrites()) std::printf("%s\n", qPrintable(n));
+    } else {
+      Globales& g = G();
+      g.nomequipe = QStringLiteral("EQUIPE NUMERO 1");
+      g.numequipe = 1;
+      g.journee = banc::nbJours;
+      const Chrono c;
+      GuetPeinture* gp = guet();
+      gp->fenetre = nullptr;
+      gp->vu = false;
+      QWidget* w = fenetres::afficher(QString::fromLocal8Bit(argv[3]));
+      const double fin = maintenantms(CLOCK_MONOTONIC) + 2000;
+      while (!gp->vu && maintenantms(CLOCK_MONOTONIC) < fin) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QCoreApplication::processEvents();
+      if (w && gp->vu) c.afficher(argv[3]);
+      else std::printf("%s rien 0\n", argv[3]);
+    }
   } else if (mode == "memoire") {
     ouvrirchampionnat(dossier);
     G().journee = banc::nbJours;

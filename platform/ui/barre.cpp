@@ -1,7 +1,28 @@
 #include "platform/ui/barre.h"
 
 #include <QAction>
+#include <QHash>
+#include <QIcon>
+#include <QPointer>
 #include <QToolBar>
+
+namespace {
+
+// The style builds a standard icon anew at each request, decoding its pictures:
+// every window's toolbar would pay for it again.
+QIcon iconestandard(QStyle* style, QStyle::StandardPixmap p) {
+  static QPointer<QStyle> pour;
+  static QHash<int, QIcon> icones;
+  if (pour != style) {
+    icones.clear();
+    pour = style;
+  }
+  auto it = icones.constFind(int(p));
+  if (it == icones.constEnd()) it = icones.insert(int(p), style->standardIcon(p));
+  return *it;
+}
+
+}  // namespace
 
 void remplirbarre(QToolBar* barre, std::span<const BoutonBarre> boutons, std::span<QAction*> actions,
                   const std::function<void(int)>& commande) {
@@ -10,7 +31,7 @@ void remplirbarre(QToolBar* barre, std::span<const BoutonBarre> boutons, std::sp
   for (const BoutonBarre& b : boutons) {
     const size_t n = size_t(b.numero);
     for (; suivant < n && suivant < actions.size(); ++suivant) actions[suivant] = barre->addSeparator();
-    QAction* a = barre->addAction(barre->style()->standardIcon(b.icone), QString());
+    QAction* a = barre->addAction(iconestandard(barre->style(), b.icone), QString());
     a->setToolTip(QString::fromUtf8(b.bulle));
     a->setObjectName(QStringLiteral("bar%1").arg(b.numero));
     a->setCheckable(b.bascule);
