@@ -218,6 +218,8 @@ int main(int argc, char** argv) {
     guet()->apres = [] {
       depuislelancement("demarrage");
       std::fflush(stdout);
+      // As the program does before the user closes it: a first start's copies synced, after the measure.
+      attendreinstallation();
       std::_Exit(0);
     };
     Main();
