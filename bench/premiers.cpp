@@ -10,6 +10,8 @@
 //   fclass DOSSIER          the championship open, the general standings until painted
 //   equi DOSSIER            the championship open, the match sheet until painted, then ten days moved
 //   classbut DOSSIER        the championship open, the scorer standings until painted
+//   fenetre DOSSIER NOM     the championship open and its first team chosen, window NOM until painted
+//                           (or "rien" after 2 s); "fenetre DOSSIER" lists the names
 //   memoire DOSSIER         the championship open, every window above and ten days moved; prints the
 //                           bytes the season holds (the peak size is measured from outside)
 #include <QApplication>
@@ -133,6 +135,13 @@ void preparerappli() {
   garder(QFontMetrics(QApplication::font()).height());
 }
 
+// A championship is opened from the chooser, shown (with its pictures, pointers
+// and icons) on the folder that holds it; it stays loaded behind the championship window.
+void montrerchoix(const QString& dossier) {
+  G().dossiercourant = QFileInfo(dossier).absolutePath();
+  attendrepeinture(fenetres::afficher(QStringLiteral("frmForm")));
+}
+
 // As the chooser opens a championship: its files, the logo, the championship window.
 QWidget* ouvrirchampionnat(const QString& dossier) {
   Globales& g = G();
@@ -153,7 +162,10 @@ equi* ouvrirfeuille() {
   g.nomequipe = QStringLiteral("EQUIPE NUMERO 1");
   g.numequipe = 1;
   g.journee = 1;
-  auto* w = qobject_cast<equi*>(fenetres::afficher(QStringLiteral("equi")));
+  // As the championship window opens it: the sheet brought to its team and day, then shown.
+  auto* w = qobject_cast<equi*>(fenetres::charger(QStringLiteral("equi")));
+  if (w) w->activer();
+  fenetres::afficher(QStringLiteral("equi"));
   attendrepeinture(w);
   return w;
 }
@@ -206,6 +218,8 @@ int main(int argc, char** argv) {
     guet()->apres = [] {
       depuislelancement("demarrage");
       std::fflush(stdout);
+      // As the program does before the user closes it: a first start's copies synced, after the measure.
+      attendreinstallation();
       std::_Exit(0);
     };
     Main();
@@ -228,6 +242,7 @@ int main(int argc, char** argv) {
   static RepondeurBanc repondeur;
   ui::installerRepondeur(&repondeur);
   preparerappli();
+  montrerchoix(dossier);
   if (mode == "preparer") {
     ouvrirchampionnat(dossier);
   } else if (mode == "championnat") {
@@ -254,6 +269,26 @@ int main(int argc, char** argv) {
     const Chrono c;
     attendrepeinture(fenetres::afficher(QStringLiteral("classbut")));
     c.afficher("classbut");
+  } else if (mode == "fenetre") {
+    ouvrirchampionnat(dossier);
+    if (argc < 4) {
+      for (const QString& n : fenetres::inscrites()) std::printf("%s\n", qPrintable(n));
+    } else {
+      Globales& g = G();
+      g.nomequipe = QStringLiteral("EQUIPE NUMERO 1");
+      g.numequipe = 1;
+      g.journee = banc::nbJours;
+      const Chrono c;
+      GuetPeinture* gp = guet();
+      gp->fenetre = nullptr;
+      gp->vu = false;
+      QWidget* w = fenetres::afficher(QString::fromLocal8Bit(argv[3]));
+      const double fin = maintenantms(CLOCK_MONOTONIC) + 2000;
+      while (!gp->vu && maintenantms(CLOCK_MONOTONIC) < fin) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+      QCoreApplication::processEvents();
+      if (w && gp->vu) c.afficher(argv[3]);
+      else std::printf("%s rien 0\n", argv[3]);
+    }
   } else if (mode == "memoire") {
     ouvrirchampionnat(dossier);
     G().journee = banc::nbJours;

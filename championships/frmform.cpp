@@ -67,9 +67,6 @@ frmForm::frmForm(QWidget* parent) : FenetreWidget(QStringLiteral("frmForm"), par
   construire();
   zonetexture(this, 57, 1);
   zonetexture(fichier_, 61);
-  zonetexture(cadr_[1], 58);
-  zonetexture(cach_, 59);
-  zonetexture(img_, 60);
   qApp->installEventFilter(this);
   charger();
 }
@@ -146,7 +143,6 @@ void frmForm::construire() {
 
   construirecommandes();
   construirecopie();
-  construireassistant();
   construiremenu();
 
   connect(fichier_, &QTreeWidget::itemClicked, this, [this] { fichier_ItemClick(); });

@@ -172,6 +172,7 @@ class frmForm : public FenetreWidget, public ChoixDossier {
 
   // frmform_assistant.cpp: the wizard's panel, its opening and its end
   void construireassistant();
+  void assurerassistant();
   void construireparametres();
   void placerassistant();
   void peindrecouleurs();

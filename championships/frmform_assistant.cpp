@@ -289,8 +289,19 @@ void frmForm::peindrecouleurs() {
 
 bool frmForm::assistantvisible() const { return cadr_[1] && !cadr_[1]->isHidden(); }
 
+// Built when first shown: the chooser opens without it.
+void frmForm::assurerassistant() {
+  if (cadr_[1]) return;
+  construireassistant();
+  zonetexture(cadr_[1], 58);
+  zonetexture(cach_, 59);
+  zonetexture(img_, 60);
+  appliquertexture(cadr_[1], 58);
+}
+
 void frmForm::creer() {
   if (refuserpendantjx()) return;
+  assurerassistant();
   Globales& g = G();
   couleurssuivie_ = {uint32_t(g.enrreglages.couleurfondsuivie()), uint32_t(g.enrreglages.couleurtextesuivie())};
   peindrecouleurs();

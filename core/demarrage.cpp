@@ -59,14 +59,13 @@ class Demarrage {
 void supprimermarqueur(const QString& nom) { QFile::remove(chemins::resoudre(G().dossierappli, nom)); }
 bool marqueur(const QString& nom) { return chemins::existe(G().dossierappli, nom); }
 
+// The chooser is built when it is first shown, and its loading lists the
+// current folder (repertoirecourant) and selects the last championship opened;
+// one already loaded is pointed at the folder now.
 void montrerlechoix(const QString& dossier) {
-  const bool dejacharge = fenetres::estchargee(QStringLiteral("frmForm"));
-  auto* choix = dynamic_cast<ChoixDossier*>(fenetres::charger(QStringLiteral("frmForm")));
-  if (!choix) return;
-  // Its loading listed that folder and selected the last championship opened:
-  // pointing at it again would list it anew and select the first one.
-  if (!dejacharge && QDir::cleanPath(choix->dossierpointe()) == QDir::cleanPath(dossier)) return;
-  choix->pointerdossier(dossier);
+  if (!fenetres::estchargee(QStringLiteral("frmForm"))) return;
+  if (auto* choix = dynamic_cast<ChoixDossier*>(fenetres::trouver(QStringLiteral("frmForm"))))
+    choix->pointerdossier(dossier);
 }
 
 void dernierdossierabsent(const QString& S) {

@@ -1,12 +1,18 @@
 #include "core/images.h"
 
 #include <QAbstractButton>
+#include <QCache>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
+#include <ctime>
 #include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "socle/chemins.h"
@@ -36,9 +42,40 @@ QImage lireimage(const QString& chemin) {
   return im;
 }
 
-QPixmap chargerimage(const QString& chemin) { return QPixmap::fromImage(lireimage(chemin)); }
+namespace {
 
-QCursor chargercurseur(const QString& chemin) {
+// A picture file is decoded once while it stays as it was. Its key names the
+// regular file as it is now (inode, size, modification and change times); a
+// file modified in the last seconds gets none and is read each time, since a
+// change within the clock's tick would leave its times as they were.
+QString empreinteimage(const QString& chemin) {
+  struct stat s {};
+  if (chemin.isEmpty() || ::lstat(QFile::encodeName(chemin).constData(), &s) != 0 || !S_ISREG(s.st_mode))
+    return QString();
+  if (std::time(nullptr) - s.st_mtim.tv_sec < 3) return QString();
+  return QStringLiteral("%1|%2|%3|%4.%5|%6.%7")
+      .arg(chemin)
+      .arg(quint64(s.st_dev))
+      .arg(quint64(s.st_ino))
+      .arg(qint64(s.st_mtim.tv_sec))
+      .arg(qint64(s.st_mtim.tv_nsec))
+      .arg(qint64(s.st_ctim.tv_sec))
+      .arg(qint64(s.st_ctim.tv_nsec)) +
+         QStringLiteral("|%1").arg(qint64(s.st_size));
+}
+
+// Bounded by the bytes of the decoded pictures.
+QCache<QString, QPixmap>& imagesdecodees() {
+  static QCache<QString, QPixmap> c(16 * 1024 * 1024);
+  return c;
+}
+
+QHash<QString, QCursor>& curseurslus() {
+  static QHash<QString, QCursor> h;
+  return h;
+}
+
+QCursor lirecurseur(const QString& chemin) {
   const QPixmap pm = chargerimage(chemin);
   QFile f(chemin);
   if (f.open(QIODevice::ReadOnly)) {
@@ -48,6 +85,29 @@ QCursor chargercurseur(const QString& chemin) {
       return QCursor(pm, octets::lireInt16(t.constData() + 10), octets::lireInt16(t.constData() + 12));
   }
   return QCursor(pm);
+}
+
+}  // namespace
+
+QPixmap chargerimage(const QString& chemin) {
+  const QString cle = empreinteimage(chemin);
+  if (cle.isEmpty()) return QPixmap::fromImage(lireimage(chemin));
+  if (const QPixmap* connue = imagesdecodees().object(cle)) return *connue;
+  const QPixmap p = QPixmap::fromImage(lireimage(chemin));
+  const qint64 octets = qint64(p.width()) * p.height() * std::max(1, p.depth() / 8);
+  imagesdecodees().insert(cle, new QPixmap(p), int(std::min<qint64>(octets, std::numeric_limits<int>::max())));
+  return p;
+}
+
+QCursor chargercurseur(const QString& chemin) {
+  const QString cle = empreinteimage(chemin);
+  if (cle.isEmpty()) return lirecurseur(chemin);
+  const auto connu = curseurslus().constFind(cle);
+  if (connu != curseurslus().cend()) return *connu;
+  const QCursor c = lirecurseur(chemin);
+  if (curseurslus().size() >= 64) curseurslus().clear();
+  curseurslus().insert(cle, c);
+  return c;
 }
 
 void poserimage(QWidget* controle, const QPixmap& image) {

@@ -74,8 +74,9 @@ class equi : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   void construiremenu();
   void charger();
   void retenirequipe();
-  // The selection of team `index` of lcl; the save question unless sansquestion.
-  void lcl_Click(int index, bool sansquestion);
+  // The selection of team `index` of lcl; the save question unless sansquestion;
+  // pending events are let run first unless it comes from the window's activation.
+  void lcl_Click(int index, bool sansquestion, bool activation = false);
   void lcb_Change(int valeur);
   void inscrfeuille();
   void montrercontenu(const contenufeuille::ContenuGrilles& c);

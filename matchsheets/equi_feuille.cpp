@@ -61,11 +61,11 @@ void equi::activer() {
     return;
   }
   lcl_->setCurrentIndex(index);
-  lcl_Click(index, true);
+  lcl_Click(index, true, true);
   lcl_->update();
 }
 
-void equi::lcl_Click(int index, bool sansquestion) {
+void equi::lcl_Click(int index, bool sansquestion, bool activation) {
   if (index < 0) return;
   if (!sansquestion) proposersauver();
   Globales& g = G();
@@ -80,7 +80,8 @@ void equi::lcl_Click(int index, bool sansquestion) {
   }
   lireenr(numero::classem, g.numequipe, g.enrclassem);
   fenetres::decharger(QStringLiteral("listj"));
-  QCoreApplication::processEvents();
+  // On activation the grids are filled before anything is painted: no empty sheet shows first.
+  if (!activation) QCoreApplication::processEvents();
   inscrfeuille();
   inscrabs();
 }
@@ -106,7 +107,11 @@ void equi::inscrfeuille() {
   QString nom = g.nomequipe;
   chercheradversaire(nom);
   lireenr(numero::equip, g.journee, g.enrequip);
-  const Regles regles{operationsfeuille::fndo, operationsfeuille::transcap};
+  // The name-case option and the players' names read once for the whole sheet.
+  const int casse = operationsfeuille::optioncasse();
+  const operationsfeuille::NumerosJoueurs numeros;
+  const Regles regles{[&numeros](QString& n, int defaut, int stocke) { return numeros(n, defaut, stocke); },
+                      [casse](QString& t) { return operationsfeuille::transcapselon(t, casse); }};
   const contenufeuille::ContenuGrilles c = afficher(g.enrequip, dureematch(), regles);
   montrercontenu(c);
   setWindowTitle(titrejournee() +

@@ -48,6 +48,35 @@ int fndo(QString& nom, int defaut, int stocke) {
   return stocke;
 }
 
+NumerosJoueurs::NumerosJoueurs() {
+  FichierAleatoire& f = fichier(numero::joueurs);
+  ouvert_ = f.estOuvert();
+  if (!ouvert_ || f.longueurEnregistrement() != JoueursRec::longueur) return;
+  octets_.resize(size_t(joueursfndo) * JoueursRec::longueur);
+  f.lire(1, joueursfndo, octets_.data());
+  JoueursRec noms;
+  for (int n = 0; n < joueursfndo; ++n) {
+    noms.lirenom(octets_.data() + size_t(n) * JoueursRec::longueur);
+    noms_.push_back(nomjoueur(noms).toUpper());
+  }
+}
+
+int NumerosJoueurs::operator()(QString& nom, int defaut, int stocke) const {
+  nom = enleverblancs(nom).toUpper();
+  if (nom.isEmpty() || !ouvert_) return stocke;
+  enregistrements::verifierLongueur<JoueursRec>(numero::joueurs);
+  Globales& g = G();
+  for (int n = 0; n < joueursfndo; ++n) {
+    if (noms_[size_t(n)] != nom) continue;
+    g.enrjoueurs.lire(octets_.data() + size_t(n) * JoueursRec::longueur);
+    const int numero = g.enrjoueurs.dossard > 0 ? g.enrjoueurs.dossard : stocke;
+    return numero == 0 ? defaut : numero;
+  }
+  // The last record, whole, as the search always left it.
+  g.enrjoueurs.lire(octets_.data() + size_t(joueursfndo - 1) * JoueursRec::longueur);
+  return stocke;
+}
+
 bool verijo() {
   Globales& g = G();
   if (fichier(numero::joueurs).estOuvert()) {
@@ -79,9 +108,11 @@ int optioncasse() {
   return option;
 }
 
-QString transcap(QString& texte) {
+QString transcap(QString& texte) { return transcapselon(texte, optioncasse()); }
+
+QString transcapselon(QString& texte, int option) {
   texte = enleverblancs(texte);
-  switch (optioncasse()) {
+  switch (option) {
     case 1: texte = texte.toUpper(); break;
     case 2: texte = texte.toLower(); break;
     case 3: texte = formatnompropre(texte, 0); break;

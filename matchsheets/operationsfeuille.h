@@ -2,6 +2,7 @@
 // The small operations of the match sheet window that its loading, editing
 // and searches share. They work on the fixed files of the current team.
 #include <QString>
+#include <vector>
 
 namespace operationsfeuille {
 
@@ -11,6 +12,19 @@ namespace operationsfeuille {
 // (or with no players file open, or an empty name), the stored number. The
 // caller's name becomes the trimmed, upper-cased name.
 int fndo(QString& nom, int defaut, int stocke);
+
+// fndo for the names of one sheet shown: the players file is read once, when
+// this is made, and each name then found among the names decoded once.
+class NumerosJoueurs {
+ public:
+  NumerosJoueurs();
+  int operator()(QString& nom, int defaut, int stocke) const;
+
+ private:
+  bool ouvert_ = false;
+  std::vector<char> octets_;  // records 1 to 65 as read
+  std::vector<QString> noms_;  // their display names, upper-cased
+};
 
 // True when one of records 1 to 50 of the players file has a surname;
 // otherwise the message of a team without players and false.
@@ -27,6 +41,8 @@ QString listestades();
 int optioncasse();
 // The text trimmed and put in the chosen case, in the caller's variable as well.
 QString transcap(QString& texte);
+// The same with the option already read (a sheet shown reads it once for all its names).
+QString transcapselon(QString& texte, int option);
 
 // " à la 23ème Mn", " à la 1ère Mn".
 QString forminut(int minute);

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,13 +16,56 @@ namespace chemins {
 
 bool sansdossier(const QString& chemin) { return chemin.isEmpty() || QDir::isRelativePath(chemin); }
 
+namespace {
+
+// A folder's entries, kept while the folder stays as it was (same inode, same
+// modification and change times). A folder modified in the last seconds is
+// listed each time: a change within the clock's tick would leave its times as they were.
+struct ListeDossier {
+  quint64 inode = 0;
+  qint64 modifie = 0, modifiens = 0, change = 0, changens = 0;
+  QStringList entrees;
+};
+QHash<QString, ListeDossier>& listesdossiers() {
+  static QHash<QString, ListeDossier> h;
+  return h;
+}
+QMutex& verroulistes() {
+  static QMutex m;
+  return m;
+}
+
+QStringList entreesdossier(const QDir& d) {
+  const QString chemin = d.absolutePath();
+  struct stat s {};
+  const bool stable = ::stat(QFile::encodeName(chemin).constData(), &s) == 0 && S_ISDIR(s.st_mode) &&
+                      std::time(nullptr) - s.st_mtim.tv_sec >= 3;
+  if (stable) {
+    const QMutexLocker l(&verroulistes());
+    const auto connue = listesdossiers().constFind(chemin);
+    if (connue != listesdossiers().cend() && connue->inode == quint64(s.st_ino) &&
+        connue->modifie == s.st_mtim.tv_sec && connue->modifiens == s.st_mtim.tv_nsec &&
+        connue->change == s.st_ctim.tv_sec && connue->changens == s.st_ctim.tv_nsec)
+      return connue->entrees;
+  }
+  const QStringList entrees = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  if (stable) {
+    const QMutexLocker l(&verroulistes());
+    if (listesdossiers().size() >= 64) listesdossiers().clear();
+    listesdossiers().insert(chemin, {quint64(s.st_ino), qint64(s.st_mtim.tv_sec), qint64(s.st_mtim.tv_nsec),
+                                     qint64(s.st_ctim.tv_sec), qint64(s.st_ctim.tv_nsec), entrees});
+  }
+  return entrees;
+}
+
+}  // namespace
+
 QString resoudre(const QString& dossier, const QString& nom) {
   if (sansdossier(dossier) && !QDir::isAbsolutePath(nom)) return QString();
   const QDir d(dossier);
   const QString exact = d.filePath(nom);
   if (QFileInfo::exists(exact) || nom.contains(QLatin1Char('/'))) return exact;
-  const QStringList entrees = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QString& e : entrees)
+  for (const QString& e : entreesdossier(d))
     if (e.compare(nom, Qt::CaseInsensitive) == 0) return d.filePath(e);
   return exact;
 }

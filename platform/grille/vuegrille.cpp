@@ -15,16 +15,17 @@
 #include "platform/grille/peintrecellules.h"
 
 VueGrille::VueGrille(Grille& grille, Role role, QWidget* parent) : QTableView(parent), grille_(grille), role_(role) {
+  // The headers before the model: Qt's own are dropped before they are tied to it.
+  auto* eh = new EnteteGrille(Qt::Horizontal, grille_, *grille_.stock_, *grille_.peintre_, this);
+  auto* ev = new EnteteGrille(Qt::Vertical, grille_, *grille_.stock_, *grille_.peintre_, this);
+  setHorizontalHeader(eh);
+  setVerticalHeader(ev);
   setModel(grille_.modele_);
   if (role_ != principale) {
     QItemSelectionModel* propre = selectionModel();
     setSelectionModel(grille_.selection_);
     delete propre;
   }
-  auto* eh = new EnteteGrille(Qt::Horizontal, grille_, *grille_.stock_, *grille_.peintre_, this);
-  auto* ev = new EnteteGrille(Qt::Vertical, grille_, *grille_.stock_, *grille_.peintre_, this);
-  setHorizontalHeader(eh);
-  setVerticalHeader(ev);
   connect(eh, &QHeaderView::sectionResized, this,
           [this](int s, int, int n) { grille_.colonneRedimensionnee(s, n); });
   connect(ev, &QHeaderView::sectionResized, this, [this](int s, int, int n) { grille_.ligneRedimensionnee(s, n); });

@@ -12,6 +12,7 @@
 namespace shell {
 namespace {
 QPointer<QTextBrowser> g_aide;
+void (*g_avantrubrique)() = nullptr;
 
 // A window in front of a modal one is blocked and goes behind it: the help
 // window belongs to the modal window on screen, stacked above it and usable,
@@ -47,7 +48,10 @@ QString dossierAide(const QString& fichierAide) {
 }
 }  // namespace
 
+void avantrubrique(void (*attente)()) { g_avantrubrique = attente; }
+
 QString pageRubrique(const QString& fichierAide, int contexte) {
+  if (g_avantrubrique) g_avantrubrique();
   const QDir d(dossierAide(fichierAide));
   const QString page = d.filePath(QString::number(contexte) + QStringLiteral(".html"));
   if (contexte > 0 && QFileInfo(page).isFile()) return page;

@@ -16,6 +16,8 @@ QString afficherSommaire(const QString& fichierAide);
 QString pageRubrique(const QString& fichierAide, int contexte);
 // The help window, if it was created (for the tests).
 QTextBrowser* fenetreAide();
+// Called before a page is looked for: the pages may still be on their way (a first start copies them).
+void avantrubrique(void (*attente)());
 
 // Opens a web page or "mailto:" link with the user's programs.
 bool ouvrirLien(const QString& lien);

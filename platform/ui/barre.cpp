@@ -1,7 +1,31 @@
 #include "platform/ui/barre.h"
 
 #include <QAction>
+#include <QHash>
+#include <QIcon>
+#include <QPointer>
 #include <QToolBar>
+
+namespace {
+
+// The style builds a standard icon anew at each request, decoding its pictures
+// (up to 128 pixels): every window's toolbar would pay for it again. The
+// style's single small picture is not used instead: for several icons (yes, no,
+// pause, home, folder) it is not the picture the icon shows.
+QIcon iconestandard(const QToolBar* barre, QStyle::StandardPixmap p) {
+  QStyle* style = barre->style();
+  static QPointer<QStyle> pour;
+  static QHash<int, QIcon> icones;
+  if (pour != style) {
+    icones.clear();
+    pour = style;
+  }
+  auto it = icones.constFind(int(p));
+  if (it == icones.constEnd()) it = icones.insert(int(p), style->standardIcon(p));
+  return *it;
+}
+
+}  // namespace
 
 void remplirbarre(QToolBar* barre, std::span<const BoutonBarre> boutons, std::span<QAction*> actions,
                   const std::function<void(int)>& commande) {
@@ -10,7 +34,7 @@ void remplirbarre(QToolBar* barre, std::span<const BoutonBarre> boutons, std::sp
   for (const BoutonBarre& b : boutons) {
     const size_t n = size_t(b.numero);
     for (; suivant < n && suivant < actions.size(); ++suivant) actions[suivant] = barre->addSeparator();
-    QAction* a = barre->addAction(barre->style()->standardIcon(b.icone), QString());
+    QAction* a = barre->addAction(iconestandard(barre, b.icone), QString());
     a->setToolTip(QString::fromUtf8(b.bulle));
     a->setObjectName(QStringLiteral("bar%1").arg(b.numero));
     a->setCheckable(b.bascule);

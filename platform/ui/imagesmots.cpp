@@ -1,12 +1,19 @@
 #include "platform/ui/imagesmots.h"
 
+#include <QCache>
+#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <functional>
 
 namespace ui {
 
-QPixmap imagemot(const QString& mot, QSize taille) {
+namespace {
+
+// The raised face of one size, without its word.
+QPixmap faceimagemot(QSize taille) {
   QPixmap p(taille);
   p.fill(Qt::transparent);
   QPainter g(&p);
@@ -22,6 +29,30 @@ QPixmap imagemot(const QString& mot, QSize taille) {
   g.fillPath(forme, fond);
   g.setPen(QPen(QColor(60, 90, 60), 1.2));
   g.drawPath(forme);
+  return p;
+}
+
+// Windows draw the same faces and words again and again: each is drawn once
+// in the process, within a bound on the bytes kept.
+QCache<QString, QPixmap>& imagesmotsfaites() {
+  static QCache<QString, QPixmap> c(4 * 1024 * 1024);
+  return c;
+}
+
+QPixmap gardee(const QString& cle, const std::function<QPixmap()>& faire) {
+  if (const QPixmap* p = imagesmotsfaites().object(cle)) return *p;
+  const QPixmap p = faire();
+  imagesmotsfaites().insert(cle, new QPixmap(p), std::max(1, p.width() * p.height() * 4));
+  return p;
+}
+
+QPixmap dessinerimagemot(const QString& mot, QSize taille) {
+  // A copy of the face, painted over: the same pixels as a face drawn here.
+  QPixmap p = gardee(QStringLiteral("%1x%2").arg(taille.width()).arg(taille.height()),
+                     [&] { return faceimagemot(taille); }).copy();
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(p.rect()).adjusted(1, 1, -2, -2);
   QFont f = g.font();
   f.setBold(true);
   f.setPixelSize(qMax(10, taille.height() * 2 / 5));
@@ -30,6 +61,14 @@ QPixmap imagemot(const QString& mot, QSize taille) {
   g.setPen(QColor(25, 50, 25));
   g.drawText(r, Qt::AlignCenter, mot);
   return p;
+}
+
+}  // namespace
+
+QPixmap imagemot(const QString& mot, QSize taille) {
+  // The word is written in the program's font: its key is part of the image's.
+  const QString cle = QStringLiteral("%1x%2 %3 ").arg(taille.width()).arg(taille.height()).arg(QFont().key());
+  return gardee(cle + mot, [&] { return dessinerimagemot(mot, taille); });
 }
 
 QPixmap imagefleche(QSize taille) {

@@ -94,7 +94,9 @@ TEST_F(Assistant, LesSixEcransLeursControlesEtLeursMessages) {
   frmForm w;
   w.show();
   capture(w, "0-choix");
+  EXPECT_EQ(w.cadr(1), nullptr) << "the wizard is built when first shown";
   w.bt_MouseUp(1);
+  ASSERT_NE(w.cadr(1), nullptr);
   EXPECT_TRUE(w.cadr(1)->isVisible());
   EXPECT_FALSE(w.cadr(0)->isVisible());
   EXPECT_FALSE(w.mlog()->isVisible());

@@ -18,6 +18,7 @@
 #include "core/demarrage.h"
 #include "core/droits.h"
 #include "core/fenetres.h"
+#include "core/installation.h"
 #include "core/globales.h"
 #include "core/logo.h"
 #include "core/logorec.h"
@@ -39,6 +40,7 @@ class Demarrage : public ::testing::Test {
     G().repertoirecourant = d.chemin("courant");
   }
   void TearDown() override {
+    attendreinstallation();  // no sync outlives the test's folder
     if (shell::fenetreAide()) shell::fenetreAide()->close();
     toutdecharger();
     reinitialiserGlobales();
@@ -57,8 +59,9 @@ class Demarrage : public ::testing::Test {
   }
   // The tip of the day answered, as every start with the default settings shows it.
   static void repondreastuces(RepondeurScripte& r) { r.attendre({ui::Boite::Modale, "astuces", {}, {}}); }
+  // The chooser as the welcome screen's closing brings it up: built then, on the start folder.
   static QString dossierchoix() {
-    auto* c = dynamic_cast<ChoixDossier*>(fenetres::trouver("frmForm"));
+    auto* c = dynamic_cast<ChoixDossier*>(fenetres::charger("frmForm"));
     return c ? c->dossierpointe() : QString("(pas de choix)");
   }
 
@@ -94,8 +97,8 @@ TEST_F(Demarrage, PremierDemarrage) {
   for (const char* f : {"images/h_arrow.cur", "images/eureka2.gif", "images/carhorn.wav", "textures/73.JPG",
                         "help/index.html", "ASTU_BR.TXT"})
     EXPECT_TRUE(QFileInfo::exists(appli() + "/" + f)) << f;
+  EXPECT_FALSE(fenetres::estchargee("frmForm")) << "the chooser is built when first shown";
   EXPECT_EQ(dossierchoix(), appli());
-  EXPECT_FALSE(fenetres::trouver("frmForm")->isVisible()) << "the chooser waits hidden";
   EXPECT_TRUE(fenetres::estchargee("Entree"));
   EXPECT_EQ(g.repertoirecourant, appli());
   EXPECT_EQ(g.dossiercommun, appli());
@@ -253,7 +256,7 @@ TEST_F(Demarrage, LeCodeDAccesArreteOuLaissePasserLeDemarrage) {
     EXPECT_TRUE(Main());
   }
   EXPECT_EQ(G().codesfaux, 1) << "kept for the rest of the run";
-  EXPECT_TRUE(fenetres::estchargee("frmForm"));
+  EXPECT_TRUE(fenetres::estchargee("Entree"));
   TearDown();
   SetUp();
   // The window closed at once, or a field that cannot be unscrambled: the start stops.

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
@@ -259,6 +260,23 @@ TEST_F(Equi, LaQuestionGardeLeChangementEtNonNEcritRien) {
   EXPECT_EQ(G().nomequipe, "LENS");  // given back, with its number
   EXPECT_EQ(G().numequipe, 2);
   EXPECT_EQ(G().journee, 1);
+}
+
+TEST_F(Equi, LaPremierePeintureMontreDejaLaFeuille) {
+  // What the starters' grid holds when anything of the window is first painted.
+  struct Guet : QObject {
+    std::optional<QString> vu;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint && !vu && o->isWidgetType())
+        if (auto* w = qobject_cast<equi*>(static_cast<QWidget*>(o)->window())) vu = w->ge(titulaires)->GetText(2, 1);
+      return false;
+    }
+  } guet;
+  qApp->installEventFilter(&guet);
+  fenetres::afficher(QStringLiteral("equi"));
+  QTRY_VERIFY(guet.vu.has_value());
+  qApp->removeEventFilter(&guet);
+  EXPECT_EQ(*guet.vu, "Martin P. (cap.)") << "no empty sheet shows first";
 }
 
 TEST_F(Equi, LAdversaireDuJourEtLaMemeFeuilleALActivation) {

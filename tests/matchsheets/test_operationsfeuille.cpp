@@ -2,6 +2,9 @@
 // match sheet window, on a championship with a players file.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
 #include "core/parametres.h"
@@ -47,19 +50,34 @@ TEST_F(OperationsFeuille, FndoDonneLeDossardDuFichierSinonLeNumeroStockeSinonLaL
       {"", 4, 3, 3},             // an empty name matches nobody
       {"COACH", 4, 0, 0},        // officials are never matched
   };
-  for (const Cas& k : cas) {
-    QString nom = QString::fromUtf8(k.nom);
-    EXPECT_EQ(operationsfeuille::fndo(nom, k.defaut, k.stocke), k.attendu) << k.nom;
-    EXPECT_EQ(nom, QString::fromUtf8(k.nom).trimmed().toUpper());
+  // The lookup of one name, and the one a sheet shown makes for all its names.
+  const operationsfeuille::NumerosJoueurs numeros;
+  const std::pair<const char*, std::function<int(QString&, int, int)>> recherches[] = {
+      {"fndo", operationsfeuille::fndo},
+      {"NumerosJoueurs", [&](QString& n, int d, int s) { return numeros(n, d, s); }},
+  };
+  for (const auto& [quoi, chercher] : recherches) {
+    SCOPED_TRACE(quoi);
+    for (const Cas& k : cas) {
+      QString nom = QString::fromUtf8(k.nom);
+      EXPECT_EQ(chercher(nom, k.defaut, k.stocke), k.attendu) << k.nom;
+      EXPECT_EQ(nom, QString::fromUtf8(k.nom).trimmed().toUpper());
+    }
+    // The player found is left whole in the players record, as callers read it.
+    QString trouve = "MARTIN P.";
+    chercher(trouve, 4, 0);
+    EXPECT_EQ(G().enrjoueurs.prenom.trimmed(), "Paul");
+    EXPECT_EQ(G().enrjoueurs.dossard, 9);
+    QString inconnu = "INCONNU";
+    chercher(inconnu, 4, 0);
+    // Nobody: the last record read is left, not the player found before.
+    EXPECT_NE(G().enrjoueurs.prenom.trimmed(), "Paul");
+    EXPECT_EQ(G().enrjoueurs.dossard, 0);
   }
-  // The player found is left whole in the players record, as callers read it.
-  QString trouve = "MARTIN P.";
-  operationsfeuille::fndo(trouve, 4, 0);
-  EXPECT_EQ(G().enrjoueurs.prenom.trimmed(), "Paul");
-  EXPECT_EQ(G().enrjoueurs.dossard, 9);
   fichier(numero::joueurs).fermer();
   QString nom = "MARTIN P.";
   EXPECT_EQ(operationsfeuille::fndo(nom, 4, 0), 0);
+  EXPECT_EQ(operationsfeuille::NumerosJoueurs()(nom, 4, 0), 0);
 }
 
 TEST_F(OperationsFeuille, TranscapSuitLOptionEtRepareUneOptionHorsLimites) {
