@@ -11,6 +11,7 @@
 #include "platform/grille/grille.h"
 #include "platform/grille/peintrecellules.h"
 #include "platform/grille/stockcellules.h"
+#include "platform/grille/dessinimpression.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -64,7 +65,12 @@ std::vector<std::vector<int>> grouper(const std::vector<int>& elements, double p
 }  // namespace
 
 MiseEnPage::MiseEnPage(const StockCellules& s, const ReglagesImpression& r, QSizeF papier)
-    : s_(s), r_(r), papier_(papier), peintre_(std::make_unique<PeintreCellules>(s)) {
+    : s_(s),
+      r_(r),
+      papier_(papier),
+      peintre_(std::make_unique<PeintreCellules>(s)),
+      dessin_(std::make_unique<DessinImpression>()) {
+  peintre_->setDessin(dessin_.get());
   peintre_->setSansCouleurs(!r.couleurs);
   peintre_->setPalette(QApplication::palette());
   const int h = s.nbEntetesLignes(), k = s.nbEntetesColonnes();
@@ -158,6 +164,10 @@ std::vector<int> MiseEnPage::colonnes(int page) const {
 }
 
 void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
+  peindre(p, page, dpi, p.device()->devType() == QInternal::Printer);
+}
+
+void MiseEnPage::peindre(QPainter& p, int page, double dpi, bool groupe) const {
   if (page < 0 || page >= nombrePages()) return;
   const double u = dpi / 1440.0;  // device units per twip
   const std::vector<int> ls = lignes(page), cs = colonnes(page);
@@ -209,6 +219,7 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
     int i, j;
   };
   std::vector<Debord> debords;
+  dessin_->setGroupe(groupe);
   for (size_t a = 0; a < ls.size(); ++a) {
     for (size_t b = 0; b < cs.size(); ++b) {
       const int i = ls[a], j = cs[b];
@@ -247,14 +258,17 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi) const {
       else peintre_->peindreCellule(p, r, ci, cj, e);
       if (r_.quadrillage && lignesparcellule) traits.push_back({r, a == 0, b == 0, i, j});
     }
+    // Before the next row, whose cells may draw over the foot of this one's.
+    dessin_->finirLigne(p);
   }
+  dessin_->setGroupe(false);
   for (const Debord& d : debords) {
     const FormatCellule& f = s_.formatCellule(d.i, d.j);
     p.save();
     p.setFont(peintre_->police(s_.formatDe(d.i, d.j)));
     p.setPen(r_.couleurs ? peintre_->couleurTexte(d.i, d.j) : QColor(Qt::black));
-    p.drawText(d.zone.adjusted(PeintreCellules::marge, 1, -PeintreCellules::marge, -1), drapeauxAlignement(f),
-               s_.cellule(d.i, d.j).texte);
+    dessin_->texte(p, d.zone.adjusted(PeintreCellules::marge, 1, -PeintreCellules::marge, -1),
+                   drapeauxAlignement(f), s_.cellule(d.i, d.j).texte, s_.formatDe(d.i, d.j), false);
     p.restore();
   }
   if (!traits.empty()) {

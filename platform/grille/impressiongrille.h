@@ -32,6 +32,7 @@ class PeintreCellules;
 class QPainter;
 class QPrinter;
 class StockCellules;
+class DessinImpression;
 
 class MiseEnPage {
  public:
@@ -51,8 +52,10 @@ class MiseEnPage {
   std::vector<int> colonnes(int page) const;
   QSizeF papier() const { return papier_; }
   // Draws a page; the painter's origin is the paper's top-left corner, one
-  // unit being 1/dpi of an inch.
+  // unit being 1/dpi of an inch. A printer's page is drawn grouped
+  // (dessinimpression.h), other devices' as the cells come, unless groupe says.
   void peindre(QPainter& p, int page, double dpi) const;
+  void peindre(QPainter& p, int page, double dpi, bool groupe) const;
 
  private:
   struct Page {
@@ -68,6 +71,7 @@ class MiseEnPage {
   std::vector<std::vector<int>> groupeslignes_, groupescolonnes_;
   std::vector<Page> pages_;
   std::unique_ptr<PeintreCellules> peintre_;
+  std::unique_ptr<DessinImpression> dessin_;  // kept from page to page
 };
 
 namespace impression {

@@ -190,11 +190,11 @@ void PeintreCellules::peindreContenu(QPainter& p, const QRect& r, int i, int j, 
     p.translate(zone.left(), zone.bottom());
     p.rotate(-90);
     const QRect tourne(0, 0, zone.height(), zone.width());
-    p.drawText(tourne, drapeauxAlignement(f), t);
+    ecrire(p, tourne, drapeauxAlignement(f), t, i, j, false);
     p.restore();
     return;
   }
-  textes_.dessiner(p, zone, drapeauxAlignement(f), t);
+  ecrire(p, zone, drapeauxAlignement(f), t, i, j, true);
 }
 
 void PeintreCellules::peindreCellule(QPainter& p, const QRect& r, int i, int j, const EtatCellule& e) const {
@@ -202,7 +202,7 @@ void PeintreCellules::peindreCellule(QPainter& p, const QRect& r, int i, int j, 
   const uint32_t fid = s_.formatDe(i, j);
   const FormatCellule& f = s_.format(fid);
   const QColor fond = couleurFond(i, j);
-  p.fillRect(r, fond);
+  remplir(p, r, fond, i, j, e, false);
   if (e.selectionnee && !e.active) {
     QColor sel = couleur(fe.couleurselection);
     sel.setAlpha(70);
@@ -250,7 +250,7 @@ void PeintreCellules::peindreEntete(QPainter& p, const QRect& r, int i, int j, c
   const FormatCellule& f = s_.format(fid);
   QColor fond = couleurFond(i, j);
   if (e.surlignee) fond = fond.darker(112);
-  p.fillRect(r, fond);
+  remplir(p, r, fond, i, j, e, true);
   // A light edge top-left and the header line colour bottom-right: a raised look.
   const QColor clair = fond.lighter(125), trait = couleur(fe.ligneentete);
   lignepleine(p, r.topLeft(), r.topRight(), clair);

@@ -12,6 +12,7 @@
 #include "platform/grille/textescellules.h"
 
 class QPainter;
+class DessinImpression;
 
 struct EtatCellule {
   bool selectionnee = false;
@@ -33,6 +34,8 @@ class PeintreCellules {
   // Black on white whatever the cells' colours (a print without colours).
   void setSansCouleurs(bool b) { sanscouleurs_ = b; }
   const QFont& police(uint32_t format) const;
+  // A print draws its fills and texts through d (peintrecellules_impression.cpp); the screen does not.
+  void setDessin(DessinImpression* d) { dessin_ = d; }
   void oublierPolices() {
     polices_.clear();
     policesfaites_.clear();
@@ -63,10 +66,14 @@ class PeintreCellules {
                       const EtatCellule& e, const QString& t) const;
   void peindreBordures(QPainter& p, const QRect& r, const FormatCellule& f) const;
   QColor couleurResolue(int i, int j, bool fond) const;
+  // peintrecellules_impression.cpp
+  void ecrire(QPainter& p, const QRect& zone, int drapeaux, const QString& t, int i, int j, bool aplat) const;
+  void remplir(QPainter& p, const QRect& r, const QColor& c, int i, int j, const EtatCellule& e, bool entete) const;
 
   const StockCellules& s_;
   QPalette palette_;
   bool sanscouleurs_ = false;
+  DessinImpression* dessin_ = nullptr;
   mutable std::vector<QFont> polices_;
   mutable std::vector<bool> policesfaites_;
   mutable TextesCellules textes_;
