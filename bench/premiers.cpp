@@ -2,8 +2,9 @@
 // program afresh for every sample. Each mode does its work once and prints
 //   <work> <elapsed ms> <CPU ms>
 // Run offscreen (QT_QPA_PLATFORM=offscreen).
-//   qt | demarrage          from BANC_T0 (ns, CLOCK_REALTIME, set by the caller just before
-//                           the start) to the first painted window: a minimal Qt window, the program
+//   qt | qttexte | demarrage  from BANC_T0 (ns, CLOCK_REALTIME, set by the caller just before
+//                           the start) to the first painted window: a minimal Qt window, the same
+//                           showing two texts in two fonts as the program's first window does, the program
 //   grille                  the first 2,000 x 20 grid of the process, filled and painted
 //   preparer DOSSIER        writes a full season into DOSSIER/Banc.~6K and opens it once
 //   championnat DOSSIER     opening the championship to its painted day (the chooser's path), then ten days moved
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -197,8 +199,21 @@ int main(int argc, char** argv) {
     banc::creerFeuilles(d);
   }
   // Every mode but the reference window starts as the program's main does.
-  if (mode != "qt") polices::prechargerenfond();
+  if (mode != "qt" && mode != "qttexte") polices::prechargerenfond();
   QApplication app(argc, argv);
+  if (mode == "qttexte") {
+    // What any first text costs a process: the fonts found, listed and matched.
+    QWidget w;
+    w.resize(800, 600);
+    QLabel titre(QStringLiteral("Le saviez-vous..."), &w);
+    titre.setFont(QFont(QStringLiteral("Times New Roman"), 14, QFont::Bold));
+    QLabel texte(QStringLiteral("Afficher les astuces au démarrage"), &w);
+    texte.move(0, 40);
+    w.show();
+    attendrepeinture(&w);
+    depuislelancement("qttexte");
+    return 0;
+  }
   if (mode == "qt") {
     QWidget w;
     w.resize(800, 600);
