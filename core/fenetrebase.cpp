@@ -19,7 +19,6 @@
 #include "socle/chemins.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
-#include "platform/ui/polices.h"
 
 namespace contexte {
 
@@ -100,7 +99,6 @@ void effacerpointeurs(QWidget* fenetre) {
 template <class Forme>
 FenetreBase<Forme>::FenetreBase(const QString& nom, QWidget* parent)
     : Forme(parent), ecran_(-1), echap_(std::is_base_of_v<QDialog, Forme>) {
-  polices::attendre();
   if (const ecran::Ecran* e = ecran::trouver(nom)) ecran_ = e->numero;
   this->setObjectName(nom);
   this->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,31 +1,109 @@
 #include "platform/ui/polices.h"
 
-#include <fontconfig/fontconfig.h>
+#include <QApplication>
+#include <QBuffer>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImageReader>
 
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 namespace polices {
 
 namespace {
 
-std::thread& fil() {
-  static std::thread t;
-  return t;
+struct Fils {
+  std::thread configuration, qt;
+  std::promise<void> promesse;
+  std::shared_future<void> chargee;
+};
+
+Fils& fils() {
+  static Fils f;
+  return f;
 }
+
+void chargerconfiguration() {
+  if (FcConfig* c = configurationsysteme()) {
+    // The current configuration takes a reference of its own.
+    const bool faite = FcConfigSetCurrent(c);
+    FcConfigDestroy(c);
+    if (faite) return;
+  }
+  FcInit();
+}
+
+void finirqt() {
+  if (fils().qt.joinable()) fils().qt.join();
+}
+
+// The font database and the readers may be torn down at exit: the threads are done by then.
+void finir() {
+  finirqt();
+  if (fils().configuration.joinable()) fils().configuration.join();
+}
+
+// The first polish of a widget comes before anything of it measures or draws a text.
+class PremierPolissage : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Polish) {
+      attendre();
+      qApp->removeEventFilter(this);
+      deleteLater();
+    }
+    return false;
+  }
+};
 
 }  // namespace
 
+FcConfig* configurationsysteme() {
+#if FC_VERSION >= 21400
+  FcConfig* c = FcConfigCreate();
+  if (c && FcConfigParseAndLoad(c, nullptr, FcTrue) && FcConfigBuildFonts(c)) return c;
+  if (c) FcConfigDestroy(c);
+#endif
+  return nullptr;
+}
+
 void attendre() {
-  if (fil().joinable()) fil().join();
+  if (fils().chargee.valid()) fils().chargee.wait();
 }
 
 void prechargerenfond() {
-  if (fil().joinable()) return;
-  // A configuration made meanwhile by Qt itself simply wins: fontconfig keeps one.
-  fil() = std::thread([] { FcInit(); });
-  // The font database may be torn down at exit: the thread is done by then.
-  std::atexit(attendre);
+  Fils& f = fils();
+  if (f.configuration.joinable()) return;
+  f.chargee = f.promesse.get_future().share();
+  f.configuration = std::thread([] {
+    chargerconfiguration();
+    fils().promesse.set_value();
+  });
+  std::atexit(finir);
+}
+
+void prechargerapresapplication(const QList<QFont>& premieres) {
+  Fils& f = fils();
+  if (f.qt.joinable() || !qApp) return;
+  qApp->installEventFilter(new PremierPolissage(qApp));
+  f.qt = std::thread([chargee = f.chargee, premieres] {
+    // Any picture read first lists the readers' plugins (without loading them):
+    // a reader named by its format does only that.
+    QBuffer vide;
+    vide.open(QIODevice::ReadOnly);
+    QImageReader(&vide, "png").canRead();
+    if (chargee.valid()) chargee.wait();
+    // The list and each font's fallbacks are shared by every thread: the
+    // first window finds them made.
+    QFontDatabase::families();
+    for (const QFont& p : premieres) QFontMetrics(p).height();
+  });
+  // Before the application tears down the font database.
+  qAddPostRoutine(finirqt);
 }
 
 }  // namespace polices

@@ -1,14 +1,28 @@
 #pragma once
-// The system's font configuration (fontconfig parses some fifty files) is
-// loaded on a thread of its own from the very start of a process, while the
-// libraries and the application are set up, so that the first text drawn does
-// not wait for all of it.
+// What the first window of a process would wait for is loaded on threads
+// while the libraries, the application and that window are set up: the
+// system's font configuration (fontconfig parses some fifty files) from the
+// very start, then the list of picture readers, Qt's list of fonts and the
+// fonts first drawn once the application exists.
+#include <fontconfig/fontconfig.h>
+
+#include <QFont>
+#include <QList>
+
 namespace polices {
 
 // First thing in main, before the application object.
 void prechargerenfond();
-// Before the first text of a window or grid: Qt, asked for a font while the
-// thread still works, would parse everything again instead of waiting.
+// Right after the application object: `premieres` are the fonts the first
+// window draws. The first widget polished then waits for the configuration.
+void prechargerapresapplication(const QList<QFont>& premieres);
+// Before the first text drawn outside a widget's polish: Qt, asked for a font
+// while the configuration still loads, would parse everything again.
 void attendre();
+
+// The configuration FcInit loads, without the templates folder, every file of
+// which FcInit also parses only to be able to list them (a third of its time).
+// Fonts built; nullptr when it cannot be read. The caller destroys it.
+FcConfig* configurationsysteme();
 
 }  // namespace polices
