@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/ui/polices.h"
+
 namespace ui {
 
 namespace {
@@ -47,6 +49,8 @@ QPixmap gardee(const QString& cle, const std::function<QPixmap()>& faire) {
 }
 
 QPixmap dessinerimagemot(const QString& mot, QSize taille) {
+  // Drawn in a constructor, before any polish: the chooser can be the first window.
+  polices::attendre();
   // A copy of the face, painted over: the same pixels as a face drawn here.
   QPixmap p = gardee(QStringLiteral("%1x%2").arg(taille.width()).arg(taille.height()),
                      [&] { return faceimagemot(taille); }).copy();
