@@ -3,11 +3,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -42,6 +44,7 @@ class Fond : public QObject {
     std::array<QRgb, 256> bandes;
     bool horizontal;  // direction 1: the colour changes from left to right
     bool inverse;     // sense 1
+    bool operator==(const Degrade&) const = default;
   };
   std::optional<Degrade> degrade;
 
@@ -77,21 +80,36 @@ class Fond : public QObject {
     return qobject_cast<QAbstractItemView*>(cible_.data()) ? QPalette::Base : QPalette::Window;
   }
 
-  QPixmap dessinerdegrade(const QSize& taille) const {
-    QPixmap pm(taille.isEmpty() ? QSize(1, 1) : taille);
-    QPainter p(&pm);
-    const int longueur = degrade->horizontal ? pm.width() : pm.height();
-    const int travers = degrade->horizontal ? pm.height() : pm.width();
+  // Made again only when its bands or its size change: a window's activation
+  // and its first resize apply the same gradient again.
+  QPixmap dessinerdegrade(const QSize& taille) {
+    const QSize t = taille.isEmpty() ? QSize(1, 1) : taille;
+    if (!degradefait_.isNull() && degradefait_.size() == t && bandesfaites_ == degrade) return degradefait_;
+    QImage im(t, QImage::Format_RGB32);
+    const int longueur = degrade->horizontal ? t.width() : t.height();
     // Unit u of the 256 along the gradient covers its share of the pixels; sense 1 puts step 0 at the far end.
-    for (int px = 0; px < longueur; ++px) {
+    const auto teinte = [&](int px) {
       const int u = int(qint64(px) * 256 / longueur);
-      const int i = degrade->inverse ? 255 - u : u;
-      const QRect r = degrade->horizontal ? QRect(px, 0, 1, travers) : QRect(0, px, travers, 1);
-      p.fillRect(r, QColor::fromRgb(degrade->bandes[size_t(i)]));
+      return degrade->bandes[size_t(degrade->inverse ? 255 - u : u)] | 0xff000000u;
+    };
+    if (degrade->horizontal) {
+      auto* premiere = reinterpret_cast<QRgb*>(im.scanLine(0));
+      for (int x = 0; x < t.width(); ++x) premiere[x] = teinte(x);
+      for (int y = 1; y < t.height(); ++y)
+        std::copy(premiere, premiere + t.width(), reinterpret_cast<QRgb*>(im.scanLine(y)));
+    } else {
+      for (int y = 0; y < t.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(im.scanLine(y));
+        std::fill(ligne, ligne + t.width(), teinte(y));
+      }
     }
-    return pm;
+    degradefait_ = QPixmap::fromImage(im);
+    bandesfaites_ = degrade;
+    return degradefait_;
   }
 
+  QPixmap degradefait_;
+  std::optional<Degrade> bandesfaites_;
   QPointer<QWidget> cible_;
 };
 

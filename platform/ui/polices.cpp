@@ -91,8 +91,8 @@ void prechargerapresapplication(const QList<QFont>& premieres) {
   if (f.qt.joinable() || !qApp) return;
   qApp->installEventFilter(new PremierPolissage(qApp));
   f.qt = std::thread([chargee = f.chargee, premieres] {
-    // Any picture read first lists the readers' plugins (without loading them):
-    // a reader named by its format does only that.
+    // The first picture read lists the readers' plugins and, its format named,
+    // loads each to ask whether it reads it: the first window's icons would wait.
     QBuffer vide;
     vide.open(QIODevice::ReadOnly);
     QImageReader(&vide, "png").canRead();

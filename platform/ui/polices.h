@@ -2,7 +2,7 @@
 // What the first window of a process would wait for is loaded on threads
 // while the libraries, the application and that window are set up: the
 // system's font configuration (fontconfig parses some fifty files) from the
-// very start, then the list of picture readers, Qt's list of fonts and the
+// very start, then the picture readers' plugins, Qt's list of fonts and the
 // fonts first drawn once the application exists.
 #include <fontconfig/fontconfig.h>
 

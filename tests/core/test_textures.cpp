@@ -1,6 +1,7 @@
 // Zone backgrounds: the table file, the entry forms, and what a zone shows.
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "core/entreetexture.h"
 #include "core/enregistrements.h"
 #include "core/fonds.h"
+#include "core/globales.h"
 #include "core/textures.h"
 #include "support/repondeur.h"
 
@@ -131,6 +133,42 @@ TEST_F(Textures, DegradeDuRougeEnBasAuJauneEnHaut) {
   w.resize(512, 20);
   EXPECT_EQ(pixel(w, 511, 10), QColor(0, 0, 0));
   EXPECT_EQ(pixel(w, 0, 10), QColor(255, 0, 0));
+}
+
+// Every pixel, for both directions and senses, on sizes the 256 bands do not
+// divide; the same gradient applied again (a window's activation) is not made again.
+TEST_F(Textures, DegradeAuPixelPresEtPasRefait) {
+  struct Cas {
+    const char* entree;
+    bool horizontal, inverse;
+  };
+  for (const Cas& c : {Cas{"0~12034501", false, true}, Cas{"3~20000000", false, false},
+                       Cas{"2~00700011", true, true}, Cas{"5~09900010", true, false}}) {
+    QWidget w;
+    w.resize(37, 301);
+    G().feuilleactive = &w;
+    entree(7, c.entree);
+    appliquertexture(&w, 7);
+    QImage attendue(w.size(), QImage::Format_RGB32);
+    {
+      const Globales& g = G();
+      QPainter p(&attendue);
+      const int longueur = c.horizontal ? w.width() : w.height();
+      for (int px = 0; px < longueur; ++px) {
+        const int u = px * 256 / longueur, i = c.inverse ? 255 - u : u;
+        const QColor k(g.degraderouge[size_t(i)], g.degradevert[size_t(i)], g.degradebleu[size_t(i)]);
+        p.fillRect(c.horizontal ? QRect(px, 0, 1, w.height()) : QRect(0, px, w.width(), 1), k);
+      }
+    }
+    EXPECT_EQ(w.grab().toImage().convertToFormat(QImage::Format_RGB32), attendue) << c.entree;
+    const qint64 faite = w.palette().brush(QPalette::Window).texture().cacheKey();
+    appliquertexture(&w, 7);
+    EXPECT_EQ(w.palette().brush(QPalette::Window).texture().cacheKey(), faite) << c.entree;
+    w.resize(40, 301);
+    w.grab();  // a hidden widget gets its resize when drawn
+    EXPECT_NE(w.palette().brush(QPalette::Window).texture().cacheKey(), faite) << c.entree;
+    EXPECT_EQ(w.palette().brush(QPalette::Window).texture().width(), 40) << c.entree;
+  }
 }
 
 TEST_F(Textures, UneFenetreSePeintSurLaFeuilleActive) {
