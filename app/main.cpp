@@ -2,7 +2,6 @@
 #include <QLocale>
 
 #include "app/catalogue.h"
-#include "core/astuces.h"
 #include "core/demarrage.h"
 #include "core/traductions.h"
 #include "platform/ui/polices.h"
@@ -10,7 +9,7 @@
 int main(int argc, char* argv[]) {
   polices::prechargerenfond();
   QApplication app(argc, argv);
-  polices::prechargerapresapplication(astuces::polices());
+  polices::prechargerapresapplication();
   // French whatever the session's language: dates, numbers and Qt's own dialogs.
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   chargertraductions();

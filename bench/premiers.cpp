@@ -30,7 +30,6 @@
 #include "app/catalogue.h"
 #include "bench/remplissage.h"
 #include "bench/saison.h"
-#include "core/astuces.h"
 #include "core/demarrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
@@ -202,7 +201,7 @@ int main(int argc, char** argv) {
   // Every mode but the reference window starts as the program's main does.
   if (mode != "qt" && mode != "qttexte") polices::prechargerenfond();
   QApplication app(argc, argv);
-  if (mode != "qt" && mode != "qttexte") polices::prechargerapresapplication(astuces::polices());
+  if (mode != "qt" && mode != "qttexte") polices::prechargerapresapplication();
   if (mode == "qttexte") {
     // What any first text costs a process: the fonts found, listed and matched.
     QWidget w;

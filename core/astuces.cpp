@@ -1,6 +1,5 @@
 #include "core/astuces.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -44,14 +43,18 @@ astuces::astuces() : FenetreDialogue(QStringLiteral("astuces")) {
   blanc.setColor(QPalette::WindowText, Qt::black);
   carte->setPalette(blanc);
   titre = new QLabel(QStringLiteral("Le saviez-vous..."), carte);
-  const QList<QFont> p = polices();
-  titre->setFont(p[0]);
+  QFont f(QStringLiteral("Times New Roman"), 16);
+  f.setBold(true);
+  f.setItalic(true);
+  titre->setFont(f);
   titre->setGeometry(10, 6, 300, 30);
   lblTipText = new QLabel(carte);
   lblTipText->setGeometry(10, 38, 300, 116);
   lblTipText->setWordWrap(true);
   lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblTipText->setFont(p[1]);
+  QFont ft = lblTipText->font();
+  ft.setPointSize(ft.pointSize() + 1);
+  lblTipText->setFont(ft);
 
   const QStyle::StandardPixmap fleches[] = {QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft};
   const QString bulles[] = {QStringLiteral("Astuce suivante "), QStringLiteral("Astuce précédente ")};
@@ -94,15 +97,6 @@ astuces::astuces() : FenetreDialogue(QStringLiteral("astuces")) {
                         QDir::toNativeSeparators(G().dossierappli));
   CurrentTip = int32_t(hasard::tirer(int(tips_.size())) + 1);
   DisplayCurrentTip();
-}
-
-QList<QFont> astuces::polices() {
-  QFont titre(QStringLiteral("Times New Roman"), 16);
-  titre.setBold(true);
-  titre.setItalic(true);
-  QFont texte = QApplication::font("QLabel");
-  texte.setPointSize(texte.pointSize() + 1);
-  return {titre, texte};
 }
 
 void astuces::LoadTips(QString& fichier, bool& charge) {

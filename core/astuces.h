@@ -1,8 +1,6 @@
 #pragma once
 // The tip of the day: one tip of "ASTU_BR.TXT" (one a line), next and
 // previous, and the check box that shows the window at start.
-#include <QFont>
-#include <QList>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -16,9 +14,6 @@ class QLabel;
 class astuces : public FenetreDialogue {
  public:
   astuces();
-
-  // The title's font and the tip's, loaded beforehand when the window opens at start.
-  static QList<QFont> polices();
 
   // Adds the lines of the file to the tips; charge tells whether it was read.
   void LoadTips(QString& fichier, bool& charge);

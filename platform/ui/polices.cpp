@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QImageReader>
 
 #include <cstdlib>
@@ -86,21 +85,20 @@ void prechargerenfond() {
   std::atexit(finir);
 }
 
-void prechargerapresapplication(const QList<QFont>& premieres) {
+void prechargerapresapplication() {
   Fils& f = fils();
   if (f.qt.joinable() || !qApp) return;
   qApp->installEventFilter(new PremierPolissage(qApp));
-  f.qt = std::thread([chargee = f.chargee, premieres] {
+  f.qt = std::thread([chargee = f.chargee] {
     // The first picture read lists the readers' plugins and, its format named,
     // loads each to ask whether it reads it: the first window's icons would wait.
     QBuffer vide;
     vide.open(QIODevice::ReadOnly);
     QImageReader(&vide, "png").canRead();
     if (chargee.valid()) chargee.wait();
-    // The list and each font's fallbacks are shared by every thread: the
-    // first window finds them made.
+    // The list is shared by every thread: the first window finds it made. (Its
+    // fonts are not: Qt keeps each thread's font engines apart.)
     QFontDatabase::families();
-    for (const QFont& p : premieres) QFontMetrics(p).height();
   });
   // Before the application tears down the font database.
   qAddPostRoutine(finirqt);

@@ -2,20 +2,17 @@
 // What the first window of a process would wait for is loaded on threads
 // while the libraries, the application and that window are set up: the
 // system's font configuration (fontconfig parses some fifty files) from the
-// very start, then the picture readers' plugins, Qt's list of fonts and the
-// fonts first drawn once the application exists.
+// very start, then the picture readers' plugins and Qt's list of fonts once
+// the application exists.
 #include <fontconfig/fontconfig.h>
-
-#include <QFont>
-#include <QList>
 
 namespace polices {
 
 // First thing in main, before the application object.
 void prechargerenfond();
-// Right after the application object: `premieres` are the fonts the first
-// window draws. The first widget polished then waits for the configuration.
-void prechargerapresapplication(const QList<QFont>& premieres);
+// Right after the application object. The first widget polished then waits
+// for the configuration.
+void prechargerapresapplication();
 // Before the first text drawn outside a widget's polish: Qt, asked for a font
 // while the configuration still loads, would parse everything again.
 void attendre();
