@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QMap>
 #include <QPointer>
@@ -63,11 +62,7 @@ class FenetreStats : public fixtures::TestChampionnat {
             fichier(numero::buts).chemin()};
   }
   // Every file of the folder, name -> bytes.
-  QMap<QString, QByteArray> fichiers() const {
-    QMap<QString, QByteArray> m;
-    for (const QString& n : QDir(d.racine()).entryList(QDir::Files | QDir::Hidden)) m[n] = d.lire(n);
-    return m;
-  }
+  std::map<QString, QByteArray> fichiers() const { return contenusdossier(d.racine(), QDir::Hidden); }
 };
 
 // NICE, NICE B, LENS, METZ over five days. NICE: four wins then a draw (13

@@ -5,8 +5,6 @@
 // every file of the folder.
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QTest>
 #include <map>
 
@@ -106,12 +104,5 @@ class FeuillesStats : public fixtures::TestChampionnat {
     return c;
   }
   // Every file of the folder, by its name.
-  std::map<QString, QByteArray> fichiers() const {
-    std::map<QString, QByteArray> r;
-    for (QDirIterator i(d.racine(), QDir::Files | QDir::Hidden); i.hasNext();) {
-      QFile f(i.next());
-      if (f.open(QIODevice::ReadOnly)) r[QFileInfo(f).fileName()] = f.readAll();
-    }
-    return r;
-  }
+  std::map<QString, QByteArray> fichiers() const { return contenusdossier(d.racine(), QDir::Hidden); }
 };

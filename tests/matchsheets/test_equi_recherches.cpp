@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -65,15 +64,7 @@ class EquiRecherches : public fixtures::TestChampionnat {
     return w;
   }
   // Every file of the championship folder, byte for byte.
-  std::map<QString, QByteArray> fichiers() const {
-    std::map<QString, QByteArray> t;
-    for (QDirIterator it(d.racine(), QDir::Files); it.hasNext();) {
-      QFile f(it.next());
-      f.open(QIODevice::ReadOnly);
-      t[QFileInfo(f).fileName()] = f.readAll();
-    }
-    return t;
-  }
+  std::map<QString, QByteArray> fichiers() const { return contenusdossier(d.racine()); }
   struct Contexte {
     int16_t journee, numequipe, alexterieur;
     QString nomequipe, adversaire, fichier3, fichier6;

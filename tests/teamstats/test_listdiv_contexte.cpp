@@ -34,14 +34,7 @@ class ListdivAuMilieu : public Appli {
  protected:
   QString essai, coupe;
 
-  static std::map<QString, QByteArray> fichiers(const QString& dossier) {
-    std::map<QString, QByteArray> t;
-    for (const QString& n : QDir(dossier).entryList(QDir::Files)) {
-      QFile f(dossier + "/" + n);
-      if (f.open(QIODevice::ReadOnly)) t[n] = f.readAll();
-    }
-    return t;
-  }
+  static std::map<QString, QByteArray> fichiers(const QString& dossier) { return contenusdossier(dossier); }
   // The names of the files of `dossier` whose bytes differ from `avant`.
   static QStringList changes(const std::map<QString, QByteArray>& avant, const QString& dossier) {
     QStringList t;

@@ -36,14 +36,7 @@ class StatequipeAuMilieu : public Appli {
  protected:
   QString dossier;
 
-  std::map<QString, QByteArray> fichiers() const {
-    std::map<QString, QByteArray> t;
-    for (const QString& n : QDir(dossier).entryList(QDir::Files)) {
-      QFile f(dossier + "/" + n);
-      if (f.open(QIODevice::ReadOnly)) t[n] = f.readAll();
-    }
-    return t;
-  }
+  std::map<QString, QByteArray> fichiers() const { return contenusdossier(dossier); }
   // The files whose bytes changed, each with the records (of its length) that changed.
   std::map<QString, std::vector<int>> changes(const std::map<QString, QByteArray>& avant, int longueur,
                                                const QString& nom) const {
