@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/grille/alignementtexte.h"
+
 namespace {
 
 constexpr int drapeauxreproduits = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom |
@@ -74,18 +76,11 @@ DessinImpression::Mise DessinImpression::mettre(const QPainter& p, const QRect& 
     if (hauteur >= boite.height()) break;
   }
   mise.endLayout();
-  qreal dy = 0, dx = 0;
-  if (drapeaux & Qt::AlignBottom) dy = boite.height() - hauteur;
-  else if (drapeaux & Qt::AlignVCenter) dy = (boite.height() - hauteur) / 2;
-  if (drapeaux & Qt::AlignRight) dx = boite.width() - largeur;
-  else if (drapeaux & Qt::AlignHCenter) dx = (boite.width() - largeur) / 2;
-  m.coupee = !boite.contains(QRectF(boite.x() + dx, boite.y() + dy, largeur, hauteur));
+  const qreal dy = alignementtexte::bloc(drapeaux, boite, largeur, hauteur).y();
+  m.coupee = alignementtexte::deborde(drapeaux, boite, largeur, hauteur);
   for (int k = 0; k < mise.lineCount(); ++k) {
     const QTextLine l = mise.lineAt(k);
-    const qreal avance = l.horizontalAdvance();
-    qreal x = 0;
-    if (drapeaux & Qt::AlignRight) x = boite.width() - avance;
-    else if (drapeaux & Qt::AlignHCenter) x = (boite.width() - avance) / 2;
+    const qreal x = alignementtexte::ligne(drapeaux, boite, l.horizontalAdvance());
     for (const QGlyphRun& g : l.glyphRuns()) m.morceaux.push_back({QPointF(x, dy), g});
   }
   return m;

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "platform/grille/alignementtexte.h"
+
 namespace {
 
 // A grid of unique names would otherwise keep every name it ever showed.
@@ -58,20 +60,12 @@ void TextesCellules::dessiner(QPainter& p, const QRect& zone, int drapeaux, cons
   const QTextLine ligne = l->lineAt(0);
   const QRectF r(zone);
   const qreal hauteur = ligne.ascent() + ligne.descent(), largeur = ligne.naturalTextWidth();
-  qreal dy = 0, dx = 0;
-  if (drapeaux & Qt::AlignBottom) dy = r.height() - hauteur;
-  else if (drapeaux & Qt::AlignVCenter) dy = (r.height() - hauteur) / 2;
-  if (drapeaux & Qt::AlignRight) dx = r.width() - largeur;
-  else if (drapeaux & Qt::AlignHCenter) dx = (r.width() - largeur) / 2;
-  const bool rogner = !r.contains(QRectF(r.x() + dx, r.y() + dy, largeur, hauteur));
+  const qreal dy = alignementtexte::bloc(drapeaux, r, largeur, hauteur).y();
+  const bool rogner = alignementtexte::deborde(drapeaux, r, largeur, hauteur);
   if (rogner) {
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
   }
-  const qreal avance = ligne.horizontalAdvance();
-  if (drapeaux & Qt::AlignRight) dx = r.width() - avance;
-  else if (drapeaux & Qt::AlignHCenter) dx = (r.width() - avance) / 2;
-  else dx = 0;
-  ligne.draw(&p, QPointF(r.x() + dx, r.y() + dy));
+  ligne.draw(&p, QPointF(r.x() + alignementtexte::ligne(drapeaux, r, ligne.horizontalAdvance()), r.y() + dy));
   if (rogner) p.restore();
 }
