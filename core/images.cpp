@@ -9,13 +9,12 @@
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
-#include <ctime>
 #include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "socle/chemins.h"
+#include "socle/empreinte.h"
 #include "socle/erreur.h"
 #include "core/fonds.h"
 #include "core/octets.h"
@@ -44,24 +43,20 @@ QImage lireimage(const QString& chemin) {
 
 namespace {
 
-// A picture file is decoded once while it stays as it was. Its key names the
-// regular file as it is now (inode, size, modification and change times); a
-// file modified in the last seconds gets none and is read each time, since a
-// change within the clock's tick would leave its times as they were.
+// A picture file is decoded once while it stays as it was: its key names the
+// path and the file as it is now; one that has none is read each time.
 QString empreinteimage(const QString& chemin) {
-  struct stat s {};
-  if (chemin.isEmpty() || ::lstat(QFile::encodeName(chemin).constData(), &s) != 0 || !S_ISREG(s.st_mode))
-    return QString();
-  if (std::time(nullptr) - s.st_mtim.tv_sec < 3) return QString();
+  const std::optional<Empreinte> e = empreintestable(chemin, false);
+  if (!e) return QString();
   return QStringLiteral("%1|%2|%3|%4.%5|%6.%7")
-      .arg(chemin)
-      .arg(quint64(s.st_dev))
-      .arg(quint64(s.st_ino))
-      .arg(qint64(s.st_mtim.tv_sec))
-      .arg(qint64(s.st_mtim.tv_nsec))
-      .arg(qint64(s.st_ctim.tv_sec))
-      .arg(qint64(s.st_ctim.tv_nsec)) +
-         QStringLiteral("|%1").arg(qint64(s.st_size));
+             .arg(chemin)
+             .arg(e->appareil)
+             .arg(e->inode)
+             .arg(e->modifie)
+             .arg(e->modifiens)
+             .arg(e->change)
+             .arg(e->changens) +
+         QStringLiteral("|%1").arg(e->taille);
 }
 
 // Bounded by the bytes of the decoded pictures.

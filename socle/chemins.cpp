@@ -7,10 +7,11 @@
 #include <QMutex>
 #include <QSet>
 #include <cerrno>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "socle/empreinte.h"
 
 namespace chemins {
 
@@ -18,12 +19,9 @@ bool sansdossier(const QString& chemin) { return chemin.isEmpty() || QDir::isRel
 
 namespace {
 
-// A folder's entries, kept while the folder stays as it was (same inode, same
-// modification and change times). A folder modified in the last seconds is
-// listed each time: a change within the clock's tick would leave its times as they were.
+// A folder's entries, kept while the folder stays as it was.
 struct ListeDossier {
-  quint64 inode = 0;
-  qint64 modifie = 0, modifiens = 0, change = 0, changens = 0;
+  Empreinte empreinte;
   QStringList entrees;
 };
 QHash<QString, ListeDossier>& listesdossiers() {
@@ -37,23 +35,17 @@ QMutex& verroulistes() {
 
 QStringList entreesdossier(const QDir& d) {
   const QString chemin = d.absolutePath();
-  struct stat s {};
-  const bool stable = ::stat(QFile::encodeName(chemin).constData(), &s) == 0 && S_ISDIR(s.st_mode) &&
-                      std::time(nullptr) - s.st_mtim.tv_sec >= 3;
-  if (stable) {
+  const std::optional<Empreinte> empreinte = empreintestable(chemin, true);
+  if (empreinte) {
     const QMutexLocker l(&verroulistes());
     const auto connue = listesdossiers().constFind(chemin);
-    if (connue != listesdossiers().cend() && connue->inode == quint64(s.st_ino) &&
-        connue->modifie == s.st_mtim.tv_sec && connue->modifiens == s.st_mtim.tv_nsec &&
-        connue->change == s.st_ctim.tv_sec && connue->changens == s.st_ctim.tv_nsec)
-      return connue->entrees;
+    if (connue != listesdossiers().cend() && connue->empreinte == *empreinte) return connue->entrees;
   }
   const QStringList entrees = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  if (stable) {
+  if (empreinte) {
     const QMutexLocker l(&verroulistes());
     if (listesdossiers().size() >= 64) listesdossiers().clear();
-    listesdossiers().insert(chemin, {quint64(s.st_ino), qint64(s.st_mtim.tv_sec), qint64(s.st_mtim.tv_nsec),
-                                     qint64(s.st_ctim.tv_sec), qint64(s.st_ctim.tv_nsec), entrees});
+    listesdossiers().insert(chemin, {*empreinte, entrees});
   }
   return entrees;
 }

@@ -1,0 +1,18 @@
+#include "socle/empreinte.h"
+
+#include <QFile>
+#include <ctime>
+#include <sys/stat.h>
+
+std::optional<Empreinte> empreintestable(const QString& chemin, bool dossier) {
+  struct stat s {};
+  if (chemin.isEmpty()) return std::nullopt;
+  const QByteArray c = QFile::encodeName(chemin);
+  if (dossier ? ::stat(c.constData(), &s) != 0 || !S_ISDIR(s.st_mode)
+              : ::lstat(c.constData(), &s) != 0 || !S_ISREG(s.st_mode))
+    return std::nullopt;
+  if (std::time(nullptr) - s.st_mtim.tv_sec < 3) return std::nullopt;
+  return Empreinte{quint64(s.st_dev),         quint64(s.st_ino),         qint64(s.st_size),
+                   qint64(s.st_mtim.tv_sec),  qint64(s.st_mtim.tv_nsec), qint64(s.st_ctim.tv_sec),
+                   qint64(s.st_ctim.tv_nsec)};
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A file as it is now (device, inode, size, modification and change times),
+// for the caches that keep what they read of a file while it stays so.
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+struct Empreinte {
+  quint64 appareil = 0, inode = 0;
+  qint64 taille = 0, modifie = 0, modifiens = 0, change = 0, changens = 0;
+  bool operator==(const Empreinte&) const = default;
+};
+
+// A folder (links followed) or a regular file (never through a link). None for
+// anything else, and for one modified in the last seconds: a change within the
+// clock's tick would leave its times as they were, so it is read each time.
+std::optional<Empreinte> empreintestable(const QString& chemin, bool dossier);
