@@ -2,14 +2,22 @@
 #include <QLocale>
 
 #include "app/catalogue.h"
+#include "core/astuces.h"
 #include "core/demarrage.h"
 #include "core/traductions.h"
 #include "platform/ui/polices.h"
 
+// Run before any library's initialiser, as soon as the libraries are linked:
+// the font configuration is read meanwhile on its thread.
+extern "C" {
+static void avantbibliotheques(int, char**, char**) { polices::prechargerenfond(); }
+__attribute__((section(".preinit_array"), used)) static void (*const preinitialisation)(int, char**, char**) =
+    avantbibliotheques;
+}
+
 int main(int argc, char* argv[]) {
-  polices::prechargerenfond();
   QApplication app(argc, argv);
-  polices::prechargerapresapplication();
+  polices::prechargerapresapplication(policesastuces());
   // French whatever the session's language: dates, numbers and Qt's own dialogs.
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   chargertraductions();

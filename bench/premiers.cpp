@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <ctime>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "app/catalogue.h"
 #include "bench/remplissage.h"
 #include "bench/saison.h"
+#include "core/astuces.h"
 #include "core/demarrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
@@ -189,6 +191,20 @@ double dixjournees(equi* w) { return dixjournees(w, w->lcb()); }
 
 }  // namespace
 
+// Every mode but the reference windows starts as the program does: the font
+// configuration read from before the libraries' initialisers.
+bool commeleprogramme(int argc, char** argv) {
+  return argc > 1 && std::strcmp(argv[1], "qt") != 0 && std::strcmp(argv[1], "qttexte") != 0;
+}
+
+extern "C" {
+static void avantbibliotheques(int argc, char** argv, char**) {
+  if (commeleprogramme(argc, argv)) polices::prechargerenfond();
+}
+__attribute__((section(".preinit_array"), used)) static void (*const preinitialisation)(int, char**, char**) =
+    avantbibliotheques;
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   const QByteArray mode = argv[1];
@@ -198,10 +214,8 @@ int main(int argc, char** argv) {
     banc::creerSaison(d);
     banc::creerFeuilles(d);
   }
-  // Every mode but the reference window starts as the program's main does.
-  if (mode != "qt" && mode != "qttexte") polices::prechargerenfond();
   QApplication app(argc, argv);
-  if (mode != "qt" && mode != "qttexte") polices::prechargerapresapplication();
+  if (commeleprogramme(argc, argv)) polices::prechargerapresapplication(policesastuces());
   if (mode == "qttexte") {
     // What any first text costs a process: the fonts found, listed and matched.
     QWidget w;

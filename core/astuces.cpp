@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QStyle>
 
@@ -20,9 +23,35 @@
 
 namespace {
 const QString nomastuces = QStringLiteral("ASTU_BR.TXT");
+
+QFont policetitre() {
+  QFont f(QStringLiteral("Times New Roman"), 16);
+  f.setBold(true);
+  f.setItalic(true);
+  return f;
 }
 
+// The style's icon decodes every size it holds, the largest too; without an
+// icon theme its 32-pixel picture alone, scaled as the icon scales it (the
+// pixmap, premultiplied), draws the same.
+QPixmap fleche(const QStyle* style, QStyle::StandardPixmap p, int cote) {
+  const QString fichier = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-32.png")
+                              .arg(p == QStyle::SP_ArrowRight ? QStringLiteral("right") : QStringLiteral("left"));
+  if (QIcon::themeName().isEmpty()) {
+    // Its format named, Qt asks no other reader's plugin.
+    QImageReader lecteur(fichier, "png");
+    lecteur.setAutoDetectImageFormat(false);
+    const QImage image = lecteur.read();
+    if (image.size() == QSize(32, 32))
+      return QPixmap::fromImage(image).scaled(cote, cote, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  }
+  return style->standardIcon(p).pixmap(cote, cote);
+}
+}  // namespace
+
 QString fichierastuces() { return chemins::resoudre(G().dossierappli, nomastuces); }
+
+QList<QFont> policesastuces() { return {policetitre(), QFont()}; }
 
 astuces::astuces() : FenetreDialogue(QStringLiteral("astuces")) {
   setWindowTitle(QStringLiteral("Astuce du jour"));
@@ -43,10 +72,7 @@ astuces::astuces() : FenetreDialogue(QStringLiteral("astuces")) {
   blanc.setColor(QPalette::WindowText, Qt::black);
   carte->setPalette(blanc);
   titre = new QLabel(QStringLiteral("Le saviez-vous..."), carte);
-  QFont f(QStringLiteral("Times New Roman"), 16);
-  f.setBold(true);
-  f.setItalic(true);
-  titre->setFont(f);
+  titre->setFont(policetitre());
   titre->setGeometry(10, 6, 300, 30);
   lblTipText = new QLabel(carte);
   lblTipText->setGeometry(10, 38, 300, 116);
@@ -65,7 +91,7 @@ astuces::astuces() : FenetreDialogue(QStringLiteral("astuces")) {
     b->setAlignment(Qt::AlignCenter);
     b->setFrameShape(QFrame::Panel);
     b->setFrameShadow(QFrame::Raised);
-    b->setPixmap(style()->standardIcon(fleches[k]).pixmap(24, 24));
+    b->setPixmap(fleche(style(), fleches[k], 24));
     b->setToolTip(bulles[k]);
     connect(b, &BoutonImage::relache, this, [this, k] { avancer(k == 0 ? 1 : -1); });
     cmdNextTip[size_t(k)] = b;

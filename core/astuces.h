@@ -1,6 +1,8 @@
 #pragma once
 // The tip of the day: one tip of "ASTU_BR.TXT" (one a line), next and
 // previous, and the check box that shows the window at start.
+#include <QFont>
+#include <QList>
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -41,3 +43,6 @@ class astuces : public FenetreDialogue {
 
 // The tips file of the application folder.
 QString fichierastuces();
+// The fonts the window draws with (the heading's, the application's), which
+// the start loads ahead when the window opens first.
+QList<QFont> policesastuces();

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -63,15 +64,41 @@ class Fond : public QObject {
     }
     w->setPalette(p);
     w->setAutoFillBackground(true);
+    // An opaque picture is laid by the zone itself (paved); Qt, left to tile
+    // it, splits the fill among threads it starts for the first paint of the process.
+    w->setAttribute(Qt::WA_OpaquePaintEvent, w == cible_ && !pave().isNull());
     w->update();
   }
 
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == cible_ && e->type() == QEvent::Resize && degrade) peindre();
+    if (o != cible_) return false;
+    if (e->type() == QEvent::Resize && degrade) peindre();
+    if (e->type() == QEvent::Paint && cible_->testAttribute(Qt::WA_OpaquePaintEvent))
+      paver(static_cast<QPaintEvent*>(e)->region());
     return false;
   }
 
  private:
+  // The picture laid as the brush would tile it (from the zone's corner), when it is opaque.
+  QPixmap pave() const {
+    const QPixmap& pm = degrade ? degradefait_ : tuile;
+    return pm.isNull() || pm.hasAlphaChannel() ? QPixmap() : pm;
+  }
+
+  // Copies of the picture, one clip rectangle at a time: Qt copies a picture
+  // into a rectangle without threads.
+  void paver(const QRegion& region) {
+    const QPixmap pm = pave();
+    if (pm.isNull()) return;
+    QPainter p(cible_);
+    const int l = pm.width(), h = pm.height();
+    for (const QRect& r : region) {
+      p.setClipRect(r);
+      for (int y = r.top() / h * h; y <= r.bottom(); y += h)
+        for (int x = r.left() / l * l; x <= r.right(); x += l) p.drawPixmap(x, y, pm);
+    }
+  }
+
   QWidget* surface() const {
     if (auto* v = qobject_cast<QAbstractItemView*>(cible_.data())) return v->viewport();
     return cible_;

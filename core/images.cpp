@@ -23,6 +23,31 @@ namespace {
 const char* const proprieteglisser = "bralo_iconeglisser";
 }
 
+namespace {
+
+QImage lireimage(QFile& f, const QByteArray& format) {
+  QImageReader r(&f, format);
+  if (format.isEmpty())
+    r.setDecideFormatFromContent(true);
+  else
+    r.setAutoDetectImageFormat(false);
+  r.setAllocationLimit(limiteimagemo);  // a header that claims a huge picture allocates nothing
+  return r.read();
+}
+
+}  // namespace
+
+QByteArray formatsignature(const QByteArray& debut) {
+  if (debut.startsWith("\x89PNG\r\n\x1a\n")) return QByteArrayLiteral("png");
+  if (debut.startsWith("\xff\xd8\xff")) return QByteArrayLiteral("jpeg");
+  if (debut.startsWith("GIF87a") || debut.startsWith("GIF89a")) return QByteArrayLiteral("gif");
+  if (debut.startsWith("BM")) return QByteArrayLiteral("bmp");
+  // An icon or a cursor: a zero word, then type 1 or 2.
+  if (debut.size() >= 4 && debut[0] == 0 && debut[1] == 0 && (debut[2] == 1 || debut[2] == 2) && debut[3] == 0)
+    return debut[2] == 1 ? QByteArrayLiteral("ico") : QByteArrayLiteral("cur");
+  return QByteArray();
+}
+
 QImage lireimage(const QString& chemin) {
   // Opened by descriptor: a device, a pipe or a link to one is never read, and
   // the file cannot change type between the check and the read.
@@ -33,10 +58,12 @@ QImage lireimage(const QString& chemin) {
     ::close(fd);
     throw ErreurExecution(erreurs::fichierIntrouvable, chemin);
   }
-  QImageReader r(&f);
-  r.setDecideFormatFromContent(true);
-  r.setAllocationLimit(limiteimagemo);  // a header that claims a huge picture allocates nothing
-  const QImage im = r.read();
+  QImage im;
+  // Told its format by its first bytes, Qt reads with that one reader; left to
+  // guess, it loads every reader's plugin first to ask each.
+  const QByteArray format = formatsignature(f.peek(8));
+  if (!format.isEmpty()) im = lireimage(f, format);
+  if (im.isNull() && f.seek(0)) im = lireimage(f, QByteArray());
   if (im.isNull()) throw ErreurExecution(erreurimageincorrecte, chemin);
   return im;
 }

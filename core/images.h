@@ -16,6 +16,9 @@ constexpr int limiteimagemo = 128;
 // A picture file: only an existing regular file (never a device, a pipe or a
 // link to one), through QImageReader with its allocation limit.
 QImage lireimage(const QString& chemin);
+// The reader a picture's first bytes name (png, jpeg, gif, bmp, ico, cur), or
+// empty when they name none of these.
+QByteArray formatsignature(const QByteArray& debut);
 QPixmap chargerimage(const QString& chemin);
 // A pointer: a .cur file keeps its hot spot; any other picture points at its centre.
 QCursor chargercurseur(const QString& chemin);

@@ -1,11 +1,13 @@
 #include "platform/ui/polices.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QImageReader>
+#include <QFontMetrics>
 
+#include <pthread.h>
+#include <sched.h>
+#include <chrono>
 #include <cstdlib>
 #include <future>
 #include <thread>
@@ -14,14 +16,20 @@ namespace polices {
 
 namespace {
 
-struct Fils {
-  std::thread configuration, qt;
+// One thread: on two cores a second one would take turns with the main thread.
+struct Fil {
+  std::thread fil;
   std::promise<void> promesse;
   std::shared_future<void> chargee;
+  std::promise<bool> application;
+  bool applicationdite = false;
+  QList<QFont> premieres;
+  cpu_set_t coeurs;
+  bool restreint = false;
 };
 
-Fils& fils() {
-  static Fils f;
+Fil& fil() {
+  static Fil f;
   return f;
 }
 
@@ -35,14 +43,17 @@ void chargerconfiguration() {
   FcInit();
 }
 
-void finirqt() {
-  if (fils().qt.joinable()) fils().qt.join();
+void direapplication(bool existe) {
+  Fil& f = fil();
+  if (f.applicationdite) return;
+  f.applicationdite = true;
+  f.application.set_value(existe);
 }
 
-// The font database and the readers may be torn down at exit: the threads are done by then.
+// The font database may be torn down at exit: the thread is done by then.
 void finir() {
-  finirqt();
-  if (fils().configuration.joinable()) fils().configuration.join();
+  direapplication(false);
+  if (fil().fil.joinable()) fil().fil.join();
 }
 
 // The first polish of a widget comes before anything of it measures or draws a text.
@@ -59,6 +70,24 @@ class PremierPolissage : public QObject {
   }
 };
 
+void travailler(std::future<bool> application, int coeurprincipal) {
+  Fil& f = fil();
+  // Off the main thread's core while both work: sharing it, the two would take turns.
+  if (f.restreint) {
+    cpu_set_t autres = f.coeurs;
+    CPU_CLR(coeurprincipal, &autres);
+    sched_setaffinity(0, sizeof autres, &autres);
+  }
+  chargerconfiguration();
+  f.promesse.set_value();
+  if (!application.get()) return;
+  // Qt's list of fonts, and what Qt finds for the first window's families when
+  // they are not installed: both are shared by every thread, where a font's
+  // engine is not.
+  QFontDatabase::families();
+  for (const QFont& p : f.premieres) QFontMetrics(p).height();
+}
+
 }  // namespace
 
 FcConfig* configurationsysteme() {
@@ -71,37 +100,32 @@ FcConfig* configurationsysteme() {
 }
 
 void attendre() {
-  if (fils().chargee.valid()) fils().chargee.wait();
+  Fil& f = fil();
+  if (!f.chargee.valid() || f.chargee.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return;
+  // Waited for, it may take any core.
+  if (f.restreint && f.fil.joinable()) pthread_setaffinity_np(f.fil.native_handle(), sizeof f.coeurs, &f.coeurs);
+  f.chargee.wait();
 }
 
 void prechargerenfond() {
-  Fils& f = fils();
-  if (f.configuration.joinable()) return;
+  Fil& f = fil();
+  if (f.fil.joinable()) return;
   f.chargee = f.promesse.get_future().share();
-  f.configuration = std::thread([] {
-    chargerconfiguration();
-    fils().promesse.set_value();
-  });
+  const int coeur = sched_getcpu();
+  f.restreint = coeur >= 0 && sched_getaffinity(0, sizeof f.coeurs, &f.coeurs) == 0 && CPU_COUNT(&f.coeurs) > 1 &&
+                CPU_ISSET(coeur, &f.coeurs);
+  f.fil = std::thread(travailler, f.application.get_future(), coeur);
   std::atexit(finir);
 }
 
-void prechargerapresapplication() {
-  Fils& f = fils();
-  if (f.qt.joinable() || !qApp) return;
+void prechargerapresapplication(const QList<QFont>& premieres) {
+  Fil& f = fil();
+  if (!qApp || f.applicationdite) return;
   qApp->installEventFilter(new PremierPolissage(qApp));
-  f.qt = std::thread([chargee = f.chargee] {
-    // The first picture read lists the readers' plugins and, its format named,
-    // loads each to ask whether it reads it: the first window's icons would wait.
-    QBuffer vide;
-    vide.open(QIODevice::ReadOnly);
-    QImageReader(&vide, "png").canRead();
-    if (chargee.valid()) chargee.wait();
-    // The list is shared by every thread: the first window finds it made. (Its
-    // fonts are not: Qt keeps each thread's font engines apart.)
-    QFontDatabase::families();
-  });
+  f.premieres = premieres;
+  direapplication(true);
   // Before the application tears down the font database.
-  qAddPostRoutine(finirqt);
+  qAddPostRoutine(finir);
 }
 
 }  // namespace polices

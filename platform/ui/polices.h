@@ -1,18 +1,22 @@
 #pragma once
-// What the first window of a process would wait for is loaded on threads
+// What the first window of a process would wait for is loaded on one thread
 // while the libraries, the application and that window are set up: the
-// system's font configuration (fontconfig parses some fifty files) from the
-// very start, then the picture readers' plugins and Qt's list of fonts once
-// the application exists.
+// system's font configuration (fontconfig parses some fifty files) from
+// before the libraries' own initialisers, then, once the application exists,
+// Qt's list of fonts and the families the first window asks for.
 #include <fontconfig/fontconfig.h>
+
+#include <QFont>
+#include <QList>
 
 namespace polices {
 
-// First thing in main, before the application object.
+// As early as the process can: from the program's pre-initialisers, before
+// any library's (it uses only the C library, the C++ one and fontconfig).
 void prechargerenfond();
-// Right after the application object. The first widget polished then waits
-// for the configuration.
-void prechargerapresapplication();
+// Right after the application object, with the fonts of the first window.
+// The first widget polished then waits for the configuration.
+void prechargerapresapplication(const QList<QFont>& premieres);
 // Before the first text drawn outside a widget's polish: Qt, asked for a font
 // while the configuration still loads, would parse everything again.
 void attendre();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -195,6 +196,10 @@ TEST_F(Partagees, AstucesFichierAbsent) {
                                    "n'a pas été trouvé dans " + G().dossierappli);
   QTest::mouseClick(a->cmdNextTip[0], Qt::LeftButton);
   EXPECT_TRUE(a->lblTipText->text().startsWith("ATTENTION !!"));
+  // The arrows, read from one of the style's pictures, are the style's own.
+  for (auto [k, fleche] : {std::pair{0, QStyle::SP_ArrowRight}, std::pair{1, QStyle::SP_ArrowLeft}})
+    EXPECT_EQ(a->cmdNextTip[size_t(k)]->pixmap().toImage(), a->style()->standardIcon(fleche).pixmap(24, 24).toImage())
+        << k;
 }
 
 TEST_F(Partagees, DecocherLesAstucesEcritLeReglageAussitot) {

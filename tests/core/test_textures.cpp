@@ -1,4 +1,5 @@
 // Zone backgrounds: the table file, the entry forms, and what a zone shows.
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -259,4 +260,51 @@ TEST_F(Textures, ChangerTextureConfieLaZoneALaFenetre) {
                 EXPECT_EQ(G().controleactif, &w);
               }});
   changertexture(42, 2, &w);
+}
+
+// A picture the zone lays itself draws what Qt's own tiling of the brush would:
+// from each zone's corner, on the window and on a framed child, for a whole
+// paint and for a paint of two separate rectangles. One with transparency is
+// left to Qt.
+TEST_F(Textures, ImagePaveeCommeQtLaTuilerait) {
+  QImage motif(7, 5, QImage::Format_RGB32);
+  for (int y = 0; y < motif.height(); ++y)
+    for (int x = 0; x < motif.width(); ++x) motif.setPixel(x, y, qRgb(30 * x, 40 * y, 255 - 9 * x * y));
+  const QPixmap tuile = QPixmap::fromImage(motif);
+  const auto tuilee = [&](QSize taille) {
+    QImage im(taille, QImage::Format_RGB32);
+    QPainter p(&im);
+    p.fillRect(im.rect(), QBrush(tuile));
+    return im;
+  };
+
+  QWidget w;
+  w.resize(61, 43);
+  QFrame cadre(&w);
+  cadre.setGeometry(10, 9, 23, 17);
+  fond::image(&w, tuile);
+  fond::image(&cadre, tuile);
+  EXPECT_TRUE(w.testAttribute(Qt::WA_OpaquePaintEvent));
+  QImage attendue = tuilee(w.size());
+  {
+    QPainter p(&attendue);
+    p.drawImage(cadre.pos(), tuilee(cadre.size()));
+  }
+  EXPECT_EQ(w.grab().toImage().convertToFormat(QImage::Format_RGB32), attendue);
+
+  QImage partielle(w.size(), QImage::Format_RGB32);
+  partielle.fill(Qt::black);
+  const QRegion morceaux = QRegion(40, 2, 15, 11) + QRegion(3, 30, 50, 9);
+  w.render(&partielle, morceaux.boundingRect().topLeft(), morceaux);  // the region's corner drawn at its place
+  for (int y = 0; y < w.height(); ++y)
+    for (int x = 0; x < w.width(); ++x)
+      ASSERT_EQ(partielle.pixel(x, y), morceaux.contains(QPoint(x, y)) ? attendue.pixel(x, y) : qRgb(0, 0, 0))
+          << x << "," << y;
+
+  QImage translucide(6, 6, QImage::Format_ARGB32);
+  translucide.fill(qRgba(255, 0, 0, 128));
+  fond::image(&w, QPixmap::fromImage(translucide));
+  EXPECT_FALSE(w.testAttribute(Qt::WA_OpaquePaintEvent));
+  fond::image(&w, QPixmap());
+  EXPECT_FALSE(w.testAttribute(Qt::WA_OpaquePaintEvent)) << "without a picture the zone paints as Qt does";
 }
