@@ -88,8 +88,10 @@ QString garderendommage(const QString& chemin, const QString& base, const QStrin
 }
 
 void enleverbrouillons(const QString& dossier) {
-  const QDir d(dossier, QStringLiteral(".brouillon-*"), QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System);
+  // The names tested here: a name filter compiles a pattern on each call (two at every start).
+  const QDir d(dossier, QString(), QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System);
   for (const QString& nom : d.entryList()) {
+    if (!nom.startsWith(QLatin1String(".brouillon-"), Qt::CaseInsensitive)) continue;
     bool ok = false;
     const qint64 pid = nom.section(QLatin1Char('-'), 1, 1).toLongLong(&ok);
     // A scratch file of another running process is its save under way; one
