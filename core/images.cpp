@@ -20,12 +20,10 @@
 #include "core/octets.h"
 
 namespace {
+
 const char* const proprieteglisser = "bralo_iconeglisser";
-}
 
-namespace {
-
-QImage lireimage(QFile& f, const QByteArray& format) {
+QImage lireaveclecteur(QFile& f, const QByteArray& format) {
   QImageReader r(&f, format);
   if (format.isEmpty())
     r.setDecideFormatFromContent(true);
@@ -62,8 +60,8 @@ QImage lireimage(const QString& chemin) {
   // Told its format by its first bytes, Qt reads with that one reader; left to
   // guess, it loads every reader's plugin first to ask each.
   const QByteArray format = formatsignature(f.peek(8));
-  if (!format.isEmpty()) im = lireimage(f, format);
-  if (im.isNull() && f.seek(0)) im = lireimage(f, QByteArray());
+  if (!format.isEmpty()) im = lireaveclecteur(f, format);
+  if (im.isNull() && f.seek(0)) im = lireaveclecteur(f, QByteArray());
   if (im.isNull()) throw ErreurExecution(erreurimageincorrecte, chemin);
   return im;
 }
