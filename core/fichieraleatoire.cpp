@@ -61,17 +61,7 @@ QByteArray lireentier(const QString& chemin, struct stat& etat) {
   const int fd = chemins::ouvrirordinaire(chemin, O_RDONLY);
   if (fd < 0) throw ErreurExecution(numeroErreurOuverture(errno, chemin), chemin);
   QByteArray octets;
-  bool lu = ::fstat(fd, &etat) == 0;
-  if (lu) {
-    octets.resize(qsizetype(etat.st_size));
-    qint64 fait = 0;
-    while (lu && fait < octets.size()) {
-      const ssize_t k = ::pread(fd, octets.data() + fait, size_t(octets.size() - fait), off_t(fait));
-      if (k < 0 && errno == EINTR) continue;
-      lu = k > 0;
-      if (lu) fait += k;
-    }
-  }
+  const bool lu = chemins::lirecontenu(fd, octets, etat);
   ::close(fd);
   if (!lu) throw ErreurExecution(erreurs::accesChemin, chemin);
   return octets;

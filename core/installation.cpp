@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/shell/aide.h"
+#include "socle/chemins.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 
@@ -56,19 +57,8 @@ bool lirefichierentier(const QByteArray& chemin, bool suivrelien, QByteArray& oc
   const int fd = ::open(chemin.constData(), drapeaux);
   if (fd < 0) return false;
   struct stat st {};
-  bool lu = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  octets.clear();
-  if (lu) {
-    octets.resize(qsizetype(st.st_size));
-    qsizetype fait = 0;
-    while (lu && fait < octets.size()) {
-      const ssize_t n = ::read(fd, octets.data() + fait, size_t(octets.size() - fait));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) lu = false;
-      else fait += n;
-    }
-    if (mode) *mode = st.st_mode;
-  }
+  const bool lu = chemins::lirecontenu(fd, octets, st);
+  if (lu && mode) *mode = st.st_mode;
   ::close(fd);
   return lu;
 }

@@ -134,6 +134,20 @@ int ouvrirordinaire(const QString& chemin, int drapeaux) {
   return fd;
 }
 
+bool lirecontenu(int fd, QByteArray& octets, struct stat& etat) {
+  octets.clear();
+  if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode)) return false;
+  octets.resize(qsizetype(etat.st_size));
+  qsizetype fait = 0;
+  while (fait < octets.size()) {
+    const ssize_t n = ::pread(fd, octets.data() + fait, size_t(octets.size() - fait), off_t(fait));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    fait += n;
+  }
+  return true;
+}
+
 bool existe(const QString& dossier, const QString& nom) {
   return QFileInfo::exists(resoudre(dossier, nom));
 }

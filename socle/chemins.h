@@ -2,7 +2,9 @@
 // Files and folders by the names the program gives them. A folder brought from
 // Windows may spell them in another case: lookups fall back to a
 // case-insensitive match of an existing entry.
+#include <QByteArray>
 #include <QString>
+#include <sys/stat.h>
 
 namespace chemins {
 
@@ -29,6 +31,9 @@ QString fichierordinaire(const QString& chemin);
 // next opens: the open refuses a link made since, the check of the open file
 // anything else that is no regular file.
 int ouvrirordinaire(const QString& chemin, int drapeaux);
+// The whole content of the open file fd, read from its start, and its stat:
+// false when it is no regular file or gives fewer bytes than its size.
+bool lirecontenu(int fd, QByteArray& octets, struct stat& etat);
 // Removes one trailing separator ("/" or "\"), never from a root.
 QString sansSeparateurFinal(QString chemin);
 
