@@ -281,24 +281,19 @@ int main(int argc, char** argv) {
     c.afficher("championnat");
     if (auto* championnat = qobject_cast<jx*>(w))
       std::printf("jx-journee %.3f 0\n", dixjournees(championnat, championnat->lcb()));
-  } else if (mode == "fclass") {
+  } else if (mode == "fclass" || mode == "classbut") {
+    // The standings and the scorers' table at the last round.
     ouvrirchampionnat(dossier);
     G().journee = banc::nbJours;
     const Chrono c;
-    attendrepeinture(fenetres::afficher(QStringLiteral("FCLASS")));
-    c.afficher("fclass");
+    attendrepeinture(fenetres::afficher(mode == "fclass" ? QStringLiteral("FCLASS") : QStringLiteral("classbut")));
+    c.afficher(mode.constData());
   } else if (mode == "equi") {
     ouvrirchampionnat(dossier);
     const Chrono c;
     equi* w = ouvrirfeuille();
     c.afficher("equi");
     std::printf("equi-journee %.3f 0\n", dixjournees(w));
-  } else if (mode == "classbut") {
-    ouvrirchampionnat(dossier);
-    G().journee = banc::nbJours;
-    const Chrono c;
-    attendrepeinture(fenetres::afficher(QStringLiteral("classbut")));
-    c.afficher("classbut");
   } else if (mode == "fenetre") {
     ouvrirchampionnat(dossier);
     if (argc < 4) {
