@@ -11,7 +11,7 @@ inline int principalqt(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   polices::prechargerenfond();
   QApplication app(argc, argv);
-  polices::prechargerapresapplication();
+  polices::prechargerapresapplication({});
   inscrirecatalogue();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
