@@ -1,7 +1,6 @@
 #include "matchsheets/operationsfeuille.h"
 
 #include <QFileInfo>
-#include <array>
 #include <limits>
 
 #include "core/buteurs.h"
@@ -30,22 +29,7 @@ constexpr int slotcasse = 38;
 int fndo(QString& nom, int defaut, int stocke) {
   nom = enleverblancs(nom).toUpper();
   if (nom.isEmpty() || !fichier(numero::joueurs).estOuvert()) return stocke;
-  Globales& g = G();
-  enregistrements::verifierLongueur<JoueursRec>(numero::joueurs);
-  // Each name a sheet shows is looked for: only the names are decoded until one matches.
-  std::array<char, JoueursRec::longueur> t;
-  JoueursRec noms;
-  for (int n = 1; n <= joueursfndo; ++n) {
-    fichier(numero::joueurs).lire(n, t.data());
-    noms.lirenom(t.data());
-    if (nomjoueur(noms).toUpper() != nom) continue;
-    g.enrjoueurs.lire(t.data());
-    const int numero = g.enrjoueurs.dossard > 0 ? g.enrjoueurs.dossard : stocke;
-    return numero == 0 ? defaut : numero;
-  }
-  // The last record read, whole, as the search always left it.
-  g.enrjoueurs.lire(t.data());
-  return stocke;
+  return NumerosJoueurs()(nom, defaut, stocke);
 }
 
 NumerosJoueurs::NumerosJoueurs() {
