@@ -1,6 +1,7 @@
 #include "core/recherches.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/dates.h"
 #include "core/globales.h"
@@ -148,19 +149,16 @@ ResultatEquipe resultatequipe(const QString& equipe, int jour) {
 void journeesnonjouees() {
   Globales& g = G();
   const QString equipe = nomcompare(g.nomequipe);
-  const int16_t jour = g.journee;
   g.nbjoursnonjoues = 0;
   g.joursnonjoues = QVector<int16_t>(std::max<int>(g.nbjournees, 0) + 1, 0);
+  // Every record of each day, from the season in memory: number 3, its buffer
+  // and `journee` stay where the caller has them.
   for (int d = 1; d <= g.nbjournees; ++d) {
-    g.journee = int16_t(d);
-    consulterjournee();
-    const int n = fichier(numero::journee).nombreEnregistrements();
     bool trouve = false;
-    for (int k = 1; k <= n; ++k) {
-      lireMatch(k);
-      if (!joue(g.enrjourn, equipe)) continue;
+    for (const JournRec& m : lecturesprivees::journee(d, std::numeric_limits<int>::max())) {
+      if (!joue(m, equipe)) continue;
       trouve = true;
-      if (sansScore(g.enrjourn) && d <= g.derjournee && g.joursnonjoues[d] == 0) {
+      if (sansScore(m) && d <= g.derjournee && g.joursnonjoues[d] == 0) {
         g.joursnonjoues[d] = int16_t(d);
         ++g.nbjoursnonjoues;
       }
@@ -170,7 +168,6 @@ void journeesnonjouees() {
       ++g.nbjoursnonjoues;
     }
   }
-  g.journee = jour;
 }
 
 void matchsnonjoues() {
@@ -194,20 +191,12 @@ void matchsnonjoues() {
 
 void dernierejournee() {
   Globales& g = G();
-  const int16_t jour = g.journee;
-  for (g.journee = g.nbjournees; g.journee > 0; --g.journee) {
-    consulterjournee();
-    bool trouve = false;
-    for (int k = 1; k <= matchsDuJour() && !trouve; ++k) {
-      lireMatch(k);
-      trouve = !textebuts(g.enrjourn.butsdom).isEmpty() && !textebuts(g.enrjourn.butsext).isEmpty();
-    }
-    if (trouve) {
-      g.derjournee = g.journee;
-      break;
-    }
-  }
-  if (jour > 0) g.journee = jour;
+  for (int d = g.nbjournees; d > 0; --d)
+    for (const JournRec& m : lecturesprivees::journee(d, matchsDuJour()))
+      if (!textebuts(m.butsdom).isEmpty() && !textebuts(m.butsext).isEmpty()) {
+        g.derjournee = int16_t(d);
+        return;
+      }
 }
 
 QString titrejournee() {

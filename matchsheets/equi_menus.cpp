@@ -171,8 +171,6 @@ void equi::m4_Click(int index) {
     case 6: composition(); break;
     case 8:
       journeesnonjouees();
-      // The days were read on number 3: it goes back to the current day.
-      consulterjournee();
       matchsnonjoues();
       break;
     case 10: fenetres::afficher(QStringLiteral("fcom")); break;

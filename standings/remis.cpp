@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QToolBar>
+#include <limits>
 
 #include "core/attente.h"
 #include "core/boutons.h"
@@ -17,6 +18,7 @@
 #include "core/enregistrements.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
+#include "core/lecturesprivees.h"
 #include "core/journees.h"
 #include "core/parametres.h"
 #include "core/piege.h"
@@ -375,13 +377,10 @@ void remis::inscr() {
   int r = 0;
   try {
     for (int j = p; j <= d; ++j) {
+      // `journee` names the day to the half-time goals' lookup; the day itself
+      // comes from the season in memory, number 3 untouched.
       g.journee = int16_t(j);
-      consulterjournee();
-      FichierAleatoire& f = fichier(numero::journee);
-      const int n = f.nombreEnregistrements();
-      for (int k = 1; k <= n; ++k) {
-        JournRec m;
-        lireenr(numero::journee, k, m);
+      for (const JournRec& m : lecturesprivees::journee(j, std::numeric_limits<int>::max())) {
         if (!adomicile(m, courant) && nomcompare(m.equipeext) != courant) continue;
         const QString hd = butspremieremitemps(m.equipedom).toString();
         const QString he = butspremieremitemps(m.equipeext).toString();
@@ -399,14 +398,12 @@ void remis::inscr() {
     }
   } catch (...) {
     g.journee = jour;
-    consulterjournee();
     curseurnormal();
     g1_->setReDraw(true);
     throw;
   }
-  // The lookups of the half-time goals moved numequipe; number 3 goes back to the day of the opening.
+  // The lookups of the half-time goals moved numequipe.
   g.journee = jour;
-  consulterjournee();
   chercherequipe();
   g1_->setMaxRows(lignes);
   g1_->setTopRow(1);

@@ -302,11 +302,7 @@ void vracs::appliquer() {
 bool vracs::lirejours(QVector<compteursjoueurs::Feuille>& jours, QStringList& joueurs) {
   Globales& g = G();
   const int d1 = cb_[0]->currentText().toInt(), d2 = cb_[1]->currentText().toInt();
-  // The days are read on number 3: it goes back to the current day, its buffer as it was.
-  const JournRec tampon = g.enrjourn;
   journeesnonjouees();
-  consulterjournee();
-  g.enrjourn = tampon;
   const equipelue::Equipe e = equipelue::lire(g.numequipe, g.nomequipe, d2);
   if (!e.avecfeuilles) return false;
   for (int d = d1; d <= d2; ++d)

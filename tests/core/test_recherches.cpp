@@ -109,10 +109,15 @@ TEST_F(Recherches, JourneesNonJoueesEtLeurMessage) {
   G().derjournee = 2;
   G().nomequipe = "NANTES";
   G().journee = 3;
+  // Read from the season in memory: number 3 and its buffer stay as they were.
+  const QString numero3 = fichier(numero::journee).chemin();
+  G().enrjourn.equipedom = "TAMPON";
   journeesnonjouees();
   EXPECT_EQ(G().joursnonjoues, (QVector<int16_t>{0, 1, 2, 0}));
   EXPECT_EQ(G().nbjoursnonjoues, 2);
   EXPECT_EQ(G().journee, 3);
+  EXPECT_EQ(fichier(numero::journee).chemin(), numero3);
+  EXPECT_EQ(G().enrjourn.equipedom, "TAMPON");
 
   G().nomequipe = "REIMS";  // exempt on day 1
   journeesnonjouees();
@@ -138,9 +143,13 @@ TEST_F(Recherches, DerniereJournee) {
   c.ouvrir(d.racine());
   G().journee = 1;
   G().derjournee = 9;
+  const QString numero3 = fichier(numero::journee).chemin();
+  G().enrjourn.equipedom = "TAMPON";
   dernierejournee();
   EXPECT_EQ(G().derjournee, 2);
   EXPECT_EQ(G().journee, 1);
+  EXPECT_EQ(fichier(numero::journee).chemin(), numero3);
+  EXPECT_EQ(G().enrjourn.equipedom, "TAMPON");
 
   // One score alone is no result.
   c.journee(2, {{"LENS", "REIMS", "2", ""}}).journee(1, {{"NICE", "LENS", "", ""}});

@@ -23,6 +23,12 @@ TEST(Barre, LesBoutonsMontrentLesIconesDuStyle) {
     SCOPED_TRACE(b.numero);
     const QIcon style = barre.style()->standardIcon(b.icone);
     const QIcon montree = actions[size_t(b.numero)]->icon();
+    // An icon already drawn picks its pictures for a state it lacks otherwise
+    // than a new one: both are drawn once in every mode first, as a bar that
+    // has been shown draws them.
+    for (const QIcon* i : {&style, &montree})
+      for (QIcon::Mode m : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+        for (QIcon::State e : {QIcon::Off, QIcon::On}) i->pixmap(barre.iconSize(), m, e);
     for (QIcon::Mode m : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
       for (QIcon::State e : {QIcon::Off, QIcon::On})
         EXPECT_EQ(montree.pixmap(barre.iconSize(), m, e).toImage(), style.pixmap(barre.iconSize(), m, e).toImage());

@@ -1,6 +1,6 @@
 // Test main: a headless application with the program's windows registered,
 // the French locale and Qt's French texts, private application and settings
-// folders for the whole run, and no box left waiting for a click. The process
+// folders for each test, and no box left waiting for a click. The process
 // works in an empty folder of its own, and a test after which that folder
 // holds anything fails: nothing may be written against the working folder.
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "app/catalogue.h"
 #include "core/traductions.h"
@@ -38,6 +39,22 @@ class DossierDeTravailVide : public ::testing::EmptyTestEventListener {
   QString dossier_;
 };
 
+// Each test gets application and settings folders of its own: a file that
+// one test leaves there (settings, layouts, the seeded application folder)
+// is no state for the next, whatever the order of the run.
+class DossiersXdgParTest : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override {
+    xdg_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", (xdg_->path() + "/data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (xdg_->path() + "/config").toUtf8());
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override { xdg_.reset(); }
+
+ private:
+  std::unique_ptr<QTemporaryDir> xdg_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,6 +72,7 @@ int main(int argc, char** argv) {
   // waiting for a click that never comes.
   RepondeurScripte aucuneboite;
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new DossiersXdgParTest);
   ::testing::UnitTest::GetInstance()->listeners().Append(new DossierDeTravailVide(travail.path()));
   return RUN_ALL_TESTS();
 }
