@@ -50,7 +50,11 @@ class EquiRecherches : public fixtures::TestChampionnat {
     G().dossierimages = ressourcesdessources() + QStringLiteral("/images/");
   }
   void TearDown() override {
-    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    // A sheet whose search panel is open closes the panel at its first closing:
+    // a second one unloads it, so that the next test opens a sheet of its own.
+    for (int fois = 0; fois < 2; ++fois)
+      for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    EXPECT_TRUE(fenetres::chargees().isEmpty());
     fixtures::TestChampionnat::TearDown();
   }
   equi* ouvrirfenetre() {

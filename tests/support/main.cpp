@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -39,17 +40,26 @@ class DossierDeTravailVide : public ::testing::EmptyTestEventListener {
   QString dossier_;
 };
 
-// Each test gets application and settings folders of its own: a file that
-// one test leaves there (settings, layouts, the seeded application folder)
-// is no state for the next, whatever the order of the run.
-class DossiersXdgParTest : public ::testing::EmptyTestEventListener {
+// Each test starts as in a fresh process, whatever ran before it: it gets
+// application and settings folders of its own (a file that one test leaves
+// there is no state for the next), and the windows an earlier test unloaded
+// and those it left open are gone, not waiting for an event loop to delete
+// them with their shortcuts, timers and state still alive.
+class EssaiCommeSeul : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
     xdg_ = std::make_unique<QTemporaryDir>();
     qputenv("XDG_DATA_HOME", (xdg_->path() + "/data").toUtf8());
     qputenv("XDG_CONFIG_HOME", (xdg_->path() + "/config").toUtf8());
   }
-  void OnTestEnd(const ::testing::TestInfo&) override { xdg_.reset(); }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    // A window a test left open (a modal the responder answered without
+    // closing it, a shared chart window) would be reused with its state.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!w->parentWidget()) w->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    xdg_.reset();
+  }
 
  private:
   std::unique_ptr<QTemporaryDir> xdg_;
@@ -72,7 +82,7 @@ int main(int argc, char** argv) {
   // waiting for a click that never comes.
   RepondeurScripte aucuneboite;
   ::testing::InitGoogleTest(&argc, argv);
-  ::testing::UnitTest::GetInstance()->listeners().Append(new DossiersXdgParTest);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new EssaiCommeSeul);
   ::testing::UnitTest::GetInstance()->listeners().Append(new DossierDeTravailVide(travail.path()));
   return RUN_ALL_TESTS();
 }
