@@ -16,9 +16,13 @@ QString IconesFichiersFr::type(const QFileInfo& info) const {
 }
 
 QVariant ModeleFichiersFr::data(const QModelIndex& index, int role) const {
-  // Column 3 is the model's "date modified".
+  // Columns 1 and 3 are the model's size and "date modified".
   const auto* source = qobject_cast<const QFileSystemModel*>(sourceModel());
-  if (role == Qt::DisplayRole && index.column() == 3 && source) {
+  if (role == Qt::DisplayRole && source && index.column() == 1) {
+    const QModelIndex s = mapToSource(index);
+    return source->isDir(s) ? QString() : QLocale().formattedDataSize(source->size(s));
+  }
+  if (role == Qt::DisplayRole && source && index.column() == 3) {
     const QDateTime date = source->lastModified(mapToSource(index));
     return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
   }

@@ -18,8 +18,8 @@ class IconesFichiersFr : public QFileIconProvider {
   QString type(const QFileInfo& info) const override;
 };
 
-// The dialog's model with the modification date written in the program's
-// locale (French), short form ("17/12/2026 23:52").
+// The dialog's model with the sizes and the modification dates written in
+// the program's locale (French): "1 octets", "17/12/2026 23:52".
 class ModeleFichiersFr : public QIdentityProxyModel {
  public:
   using QIdentityProxyModel::QIdentityProxyModel;

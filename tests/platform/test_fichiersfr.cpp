@@ -1,5 +1,5 @@
-// The file dialogs read French whatever the session's language: a folder's type
-// and the modification dates, as the dialog's own list shows them.
+// The file dialogs read French whatever the session's language: a folder's type,
+// the sizes and the modification dates, as the dialog's own list shows them.
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QDir>
@@ -42,5 +42,7 @@ TEST(DialogueFichierFr, LeTypeDesDossiersEtLesDatesSontEnFrancais) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !cellule("Saison", 2).isEmpty() && !cellule("Notes.txt", 3).isEmpty(); }));
   EXPECT_EQ(cellule("Saison", 2), "Dossier");
   EXPECT_EQ(cellule("Notes.txt", 3), "01/09/2025 14:05");
+  EXPECT_EQ(cellule("Notes.txt", 1), "1 octets");
+  EXPECT_EQ(cellule("Saison", 1), "");
   QLocale::setDefault(avant);
 }
