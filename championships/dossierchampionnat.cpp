@@ -263,7 +263,7 @@ void enleverbrouillons(const QString& dossier) {
     const qint64 pid = auteurbrouillon(e.fileName());
     // The scratch folder of a copy or creation still under way, here or in another running instance, stays.
     if (brouillonsencours().contains(e.filePath())) continue;
-    if (pid > 0 && pid != QCoreApplication::applicationPid() && ::kill(pid_t(pid), 0) == 0) continue;
+    if (ecrituresure::brouillonencours(pid, e.filePath())) continue;
     enlevertout(e.filePath());
   }
 }

@@ -43,7 +43,7 @@ void frmForm::renommer() {
   if (refuserpendantjx(source)) return;
   QString n = enleverblancsdroite(ui::inputbox(
       QStringLiteral("Tapez le nouveau nom du Championnat.\r\n\r\nVeuillez lire l'aide fournie svp."),
-      QStringLiteral("Renommer"), v));
+      QStringLiteral("Renommer"), v, g.fichieraide, 150));
   if (n.isEmpty()) return;
   if (championnat::dossierpris(g.dossiercourant, n + championnat::extension, QFileInfo(source).fileName())) {
     if (ui::msgbox(QStringLiteral("Un championnat du même nom existe déjà.\r\nRenommer quand même ?"),

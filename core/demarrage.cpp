@@ -12,6 +12,7 @@
 #include "socle/ecrituresure.h"
 #include "core/choixdossier.h"
 #include "core/codeacces.h"
+#include "core/dossierscommuns.h"
 #include "core/droits.h"
 #include "socle/erreur.h"
 #include "core/fenetres.h"
@@ -131,8 +132,7 @@ bool Main() {
     supprimermarqueur(QStringLiteral("BR_Inst.BRL"));
     ecrirereglages();
   });
-  // A code field that cannot be read counts as a code that no typed code
-  // matches. A refusal stops the start here: no event loop runs yet to quit.
+  // A refusal stops the start here: no event loop runs yet to quit.
   d.pas([&] {
     if (!codeaccesdefini()) return;
     g.portailacces = true;
@@ -172,6 +172,7 @@ bool Main() {
       rendreinscriptibles(sous.isEmpty() ? g.dossiercommun : chemins::resoudre(g.dossiercommun, sous));
     rendreinscriptibles(g.dossiercourant);
   });
+  d.pas([&] { dossierscommuns::enleverbrouillons(g.dossiercommun); });
   d.pas([&] {
     if (QFileInfo(d.S).isDir()) {
       g.repertoirecourant = chemins::sansSeparateurFinal(d.S);

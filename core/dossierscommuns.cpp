@@ -5,6 +5,7 @@
 
 #include "core/globales.h"
 #include "socle/chemins.h"
+#include "socle/ecrituresure.h"
 
 namespace dossierscommuns {
 
@@ -24,5 +25,16 @@ QString divers(const QString& dossiercommun, bool creer) {
 }
 
 QString divers(bool creer) { return divers(G().dossiercommun, creer); }
+
+void enleverbrouillons(const QString& dossiercommun) {
+  const struct {
+    const char* nom;
+    int profondeur;
+  } partages[] = {{"Divers", 1}, {"Joueurs", 0}, {"tests", 2}};
+  for (const auto& p : partages) {
+    const QString d = sousdossier(dossiercommun, QString::fromLatin1(p.nom), false);
+    if (!d.isEmpty()) ecrituresure::enleverbrouillons(d, p.profondeur);
+  }
+}
 
 }  // namespace dossierscommuns

@@ -19,4 +19,9 @@ QString divers(const QString& dossiercommun, bool creer);
 // The same for the program's common folder, G().dossiercommun.
 QString divers(bool creer);
 
+// The scratch files left by killed saves, removed from every shared folder the
+// program writes into: "Divers" and its sub-folders, "Joueurs", and "tests"
+// with its clubs' and categories' folders. Nothing is created.
+void enleverbrouillons(const QString& dossiercommun);
+
 }  // namespace dossierscommuns

@@ -112,12 +112,14 @@ void Ouvrir() {
       // A folder, a link, a FIFO or a device under that name is neither read nor replaced.
       if (chemins::fichierordinaire(info.filePath()).isEmpty())
         throw ErreurExecution(erreurs::accesChemin, info.filePath());
-      // Only seven whole records stamped with an older revision are an older
-      // version; a cut, unreadable or unstamped file is damaged, and mended.
+      // Seven whole records stamped with any other revision (older, newer,
+      // blank or garbled) are another version's file, whose slots mean other
+      // things: the question, then the defaults. A cut or unreadable file is
+      // damaged, and mended.
       fichier(numero::para).fermer();
       const BilanParametres b = bilanouvrir();
       if (b.entier && b.revision == revision()) return;
-      if (b.entier && revisionancienne(b.revision)) ancienne = true;
+      if (b.entier) ancienne = true;
       else if (championnat) reconstruireparametres();
     });
     pas([&] { fichier(numero::para).ouvrir(cheminCourant(QStringLiteral("PARA.BRL")), ParaRec::longueur); });

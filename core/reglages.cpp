@@ -50,9 +50,13 @@ bool couleurvalide(int32_t c) {
   return v <= 0x00FFFFFFu || (v >= 0x80000000u && v <= 0x800000FFu);
 }
 
-// A scrambled text field the readers can unscramble; zero bytes alone are a field never written.
-bool textelisible(const QString& stocke) {
-  if (std::all_of(stocke.cbegin(), stocke.cend(), [](QChar c) { return c.unicode() == 0; })) return true;
+bool controlereglages(QChar c) { return c.unicode() < 0x20; }
+
+// A text field as the program writes it: blank-padded, no control byte (a NUL
+// among them), and when scrambled one that unscrambles.
+bool textelisible(const QString& stocke, bool brouille) {
+  if (std::any_of(stocke.cbegin(), stocke.cend(), controlereglages)) return false;
+  if (!brouille) return true;
   QString t = stocke;
   try {
     brouillertexte(t, decalagelecture);
@@ -84,14 +88,19 @@ bool reglageslisibles(const ReglagesRec& r) {
   if (!options) return false;
   for (int k : {1, 2, 3, 11, 12})
     if (!couleurvalide(r.couleurs[size_t(k)])) return false;
-  // The access code is left out: unreadable alone, it keeps the data locked.
-  for (size_t k = 0; k < r.textes51.size(); ++k)
-    if (int(k) != champs::codeacces.indice && !textelisible(r.textes51[k])) return false;
+  // The access code too: a damaged field would lock the data with a code nobody set.
+  for (const QString& t : r.textes51)
+    if (!textelisible(t, true)) return false;
   for (const QString& t : r.textes70)
-    if (!textelisible(t)) return false;
-  // dossiers(0) is plain; dossiers(4) may hold the call-up window's plain name, which unscrambles too.
-  for (size_t k = 1; k < r.dossiers.size(); ++k)
-    if (!textelisible(r.dossiers[k])) return false;
+    if (!textelisible(t, true)) return false;
+  // dossiers(0) is plain; dossiers(4) may hold the call-up window's plain name,
+  // which unscrambles too; dossiers(5) is zero bytes until a common folder is set.
+  if (!textelisible(r.dossiers[0], false)) return false;
+  for (size_t k = 1; k < r.dossiers.size(); ++k) {
+    const QString& t = r.dossiers[k];
+    const bool jamaisecrit = std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() == 0; });
+    if (!(k == size_t(champs::dossiercommun.indice) && jamaisecrit) && !textelisible(t, true)) return false;
+  }
   return true;
 }
 
@@ -177,16 +186,16 @@ bool ecrirereglage(const ChampTexte& champ, const QString& valeur) {
                    .arg(refuses));
     return false;
   }
+  // The reader takes a control byte for a damaged file (and one at either end
+  // would come back as a blank, trimmed).
+  if (std::any_of(t.cbegin(), t.cend(), controlereglages)) {
+    refuser(t, QStringLiteral("Il contient des caractères de contrôle que le programme ne sait pas enregistrer."));
+    return false;
+  }
   if (t.size() > largeur) {
     refuser(t, QStringLiteral("Il compte %1 caractères alors que la place prévue n'en admet que %2.")
                    .arg(t.size())
                    .arg(largeur));
-    return false;
-  }
-  QString relu = brouille;
-  if (enleverblancs(brouillertexte(relu, decalagelecture)) != t) {
-    // A control character at either end would come back as a blank and be trimmed.
-    refuser(t, QStringLiteral("Il contient des caractères de contrôle que le programme ne sait pas enregistrer."));
     return false;
   }
   G().enrreglages.texte(champ) = brouille;

@@ -15,9 +15,10 @@ constexpr int16_t decalagelecture = -decalageecriture;
 QString dossiersysteme();
 
 // False when a field of the record cannot be what its writers store: a number
-// outside its field's range, a colour that is no colour, a scrambled text that
-// does not unscramble (zero bytes alone, a field never written, are fine). The
-// access code is not looked at: unreadable, it keeps the data locked.
+// outside its field's range, a colour that is no colour, a text field (the
+// access code's among them) holding a NUL or another control byte, a scrambled
+// text that does not unscramble. Only the common folder, dossiers(5), may hold
+// the zero bytes of a field never written.
 bool reglageslisibles(const ReglagesRec& r);
 
 // Closes number 8, opens the settings file on it (created with the default

@@ -195,7 +195,7 @@ void jx::tapisvert(int c, int r) {
           formatnompropre(adversaire) +
           QStringLiteral("\r\n\r\nVeuillez indiquer le nombre de points octoyés pour cette défaite.\r\n\r\n"
                          "(Pour les buts octroyés, veuillez consulter l'aide SVP.)\r\n\r\n"),
-      QStringLiteral("Match Perdu"), QStringLiteral("0"));
+      QStringLiteral("Match Perdu"), QStringLiteral("0"), g.fichieraide, 44);
   if (!reponse.isEmpty()) {
     g1_->SetText(c, r, QStringLiteral("P") + enleverblancs(reponse));
     journeemodifiee_ = -1;

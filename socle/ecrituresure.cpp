@@ -1,5 +1,6 @@
 #include "socle/ecrituresure.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include "socle/chemins.h"
 #include "socle/ecritures.h"
 #include "socle/erreur.h"
+#include "socle/horloge.h"
 
 namespace ecrituresure {
 
@@ -87,19 +89,29 @@ QString garderendommage(const QString& chemin, const QString& base, const QStrin
   return nom;
 }
 
-void enleverbrouillons(const QString& dossier) {
-  // The names tested here: a name filter compiles a pattern on each call (two at every start).
+bool brouillonencours(qint64 pid, const QString& chemin) {
+  // One named after this process is left from an earlier run (a save does not
+  // let anything else run while its scratch file lives); EPERM: another user's
+  // process, alive.
+  if (pid <= 0 || pid == ::getpid() || (::kill(pid_t(pid), 0) != 0 && errno != EPERM)) return false;
+  // No save keeps its scratch file for a day.
+  const QDateTime limite = QDateTime(horloge::aujourdhui(), horloge::maintenant()).addDays(-1);
+  return QFileInfo(chemin).lastModified() >= limite;
+}
+
+void enleverbrouillons(const QString& dossier, int profondeur) {
+  // The names tested here: a name filter compiles a pattern on each call (several at every start).
   const QDir d(dossier, QString(), QDir::NoSort, QDir::Files | QDir::Hidden | QDir::System);
   for (const QString& nom : d.entryList()) {
     if (!nom.startsWith(QLatin1String(".brouillon-"), Qt::CaseInsensitive)) continue;
     bool ok = false;
     const qint64 pid = nom.section(QLatin1Char('-'), 1, 1).toLongLong(&ok);
-    // A scratch file of another running process is its save under way; one
-    // named after this process is left from an earlier run (a save does not
-    // let anything else run while its scratch file lives).
-    if (ok && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) == 0) continue;
+    if (ok && brouillonencours(pid, d.filePath(nom))) continue;
     QFile::remove(d.filePath(nom));
   }
+  if (profondeur <= 0) return;
+  for (const QString& sous : QDir(dossier).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+    enleverbrouillons(d.filePath(sous), profondeur - 1);
 }
 
 void synchroniserdossier(const QString& dossier) {

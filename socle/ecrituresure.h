@@ -22,9 +22,15 @@ void remplacer(const QString& chemin, const QByteArray& octets);
 // of the copy; an error leaves nothing made.
 QString garderendommage(const QString& chemin, const QString& base, const QString& extension);
 
-// Removes the scratch files that a save killed halfway left in `dossier`
-// (those of other running processes are kept).
-void enleverbrouillons(const QString& dossier);
+// Whether the scratch entry at `chemin`, named after process `pid`, may belong
+// to a save under way: another running process's, changed less than a day ago
+// (after a day, or a restart, its number may have gone to another process).
+bool brouillonencours(qint64 pid, const QString& chemin);
+
+// Removes the scratch files that a save killed halfway left in `dossier` and,
+// down to `profondeur` levels, in its sub-folders (links not followed): every
+// one but those brouillonencours keeps.
+void enleverbrouillons(const QString& dossier, int profondeur = 0);
 
 // fsync of a folder, so that a rename in it survives a power cut; silent on failure.
 void synchroniserdossier(const QString& dossier);

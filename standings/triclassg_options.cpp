@@ -87,8 +87,9 @@ void triclassg::construireg4() {
     g4_->setRow(r);
     g4_->setCellType(typecellule::caseacocher);
     g4_->setTypeCheckText(QString::fromUtf8(casesoptions[size_t(r - 5)]));
-    g4_->setLock(false);
   }
+  // Locked from the start: a click unlocks a check box (g4_Click), its handling locks it again.
+  g4_->setProtect(true);
   g4_->setTextTip(1);
   connect(g4_, &Grille::TextTipFetch, this, [](int c, int r, QString& texte, bool& montrer) {
     montrer = c >= 3 && c <= 6;
@@ -116,6 +117,10 @@ void triclassg::construireg4() {
       case 10: g.enrpara[51] = Valeur::booleen(v != 0); ecrireparametres(1); break;
       default: g.enrreglages.dossiercommunactif() = int16_t(v); ecrirereglages(); break;
     }
+    g4_->setCol(c);
+    g4_->setRow(r);
+    g4_->setLock(true);
+    mh3_[3]->setFocus();
   });
 }
 
@@ -294,5 +299,9 @@ void triclassg::g4_Click(int c, int r) {
     afficheraide(99);
   } else if (r == 8 && (c == 5 || c == 6)) {
     couleursuivie(c == 5 ? 12 : 11);
+  } else if (c == 7 && r >= 5 && r <= 11) {
+    g4_->setCol(c);
+    g4_->setRow(r);
+    g4_->setLock(false);
   }
 }

@@ -1,8 +1,11 @@
 #include "welcome/codesesam.h"
 
+#include <QDir>
+
 #include "core/codeacces.h"
 #include "core/dates.h"
 #include "core/globales.h"
+#include "core/reglages.h"
 #include "core/textes.h"
 
 namespace codesesam {
@@ -10,6 +13,14 @@ namespace codesesam {
 QString inviteouverture(bool codestocke) {
   return codestocke ? QStringLiteral("Veuillez taper le code actuel svp")
                     : QStringLiteral("Veuillez taper le code ") + QStringLiteral("choisi svp");
+}
+
+QString fichierreglages() { return QDir::toNativeSeparators(dossiersysteme() + QStringLiteral("/MSsystjb.Drv")); }
+
+QString codeoublie() {
+  return QStringLiteral("Code oublié : pour débloquer BRALO-II, supprimez le fichier ") + fichierreglages() +
+         QLatin1Char('.') + CRLF + CRLF +
+         QStringLiteral("Les réglages du programme reprendront alors leurs valeurs par défaut, sans code d'accès.");
 }
 
 QString inviteoption(const QString& actuelle, Option option) {
@@ -72,7 +83,8 @@ Suite Verrou::valider(const QString& tape, Option option) {
     ++g.codesfaux;
     s.invite = QStringLiteral("Code non valable.") + CRLF + texteordinal(g.codesfaux + 1, 0, QStringLiteral("Essai"));
     if (g.codesfaux >= 3) {
-      refuseracces();
+      s.avis = codeoublie();
+      s.refuser = true;
       s.fermer = true;
       return s;
     }

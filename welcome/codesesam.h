@@ -10,15 +10,22 @@ namespace codesesam {
 enum class Option { aucune, modifier, supprimer };
 
 // After a validation: the prompt's new text (empty = unchanged), a beep,
-// the box emptied, the window closed.
+// the box emptied, a message shown first (avis), the program ended, the
+// window closed.
 struct Suite {
   QString invite;
   bool bip = false;
   bool vider = false;
+  QString avis;
+  bool refuser = false;
   bool fermer = false;
 };
 
 QString inviteouverture(bool codestocke);
+// The settings file as the user finds it on disk.
+QString fichierreglages();
+// The way out of a forgotten code, told before the third wrong code ends the program.
+QString codeoublie();
 // The prompt after a click on "Modifier" or "Supprimer" (or their labels).
 QString inviteoption(const QString& actuelle, Option option);
 

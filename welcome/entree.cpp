@@ -121,7 +121,9 @@ bool estfonction(int k) { return k >= Qt::Key_F2 && k <= Qt::Key_F12; }
 }  // namespace
 
 Entree::Entree() : FenetreWidget(QStringLiteral("Entree")) {
-  setWindowTitle(QString());
+  // No title text. An empty one would not do: Qt then gives the desktop the
+  // program's name instead.
+  setWindowTitle(QStringLiteral(" "));
   setMouseTracking(true);
   resize(int(enpixels(9450)), int(enpixels(7080)));
   for (int i = 0; i < 2; ++i) {

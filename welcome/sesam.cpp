@@ -1,7 +1,6 @@
 #include "welcome/sesam.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -13,7 +12,6 @@
 #include "core/codeacces.h"
 #include "core/piege.h"
 #include "core/pointeur.h"
-#include "core/reglages.h"
 #include "core/textes.h"
 #include "platform/ui/dialogues.h"
 
@@ -112,7 +110,7 @@ void sesam::ouverture() {
       if (w != lb_) w->move(w->x(), w->y() + 30);
     setFixedHeight(height() + 30);
     invite += CRLF + QStringLiteral("(Le code enregistré est illisible : pour débloquer BRALO-II, supprimez le fichier ") +
-              QDir::toNativeSeparators(dossiersysteme() + QStringLiteral("/MSsystjb.Drv")) + QLatin1Char(')');
+              codesesam::fichierreglages() + QLatin1Char(')');
   }
   lb_->setText(invite);
   curseurnormal();
@@ -128,6 +126,9 @@ void sesam::valider() {
   curseurnormal();
   if (s.bip) ui::bip();
   if (!s.invite.isEmpty()) lb_->setText(s.invite);
+  // Shown while the event loops still run: the end that follows quits them.
+  if (!s.avis.isEmpty()) ui::msgbox(s.avis, ui::style::OK | ui::style::Exclamation, windowTitle());
+  if (s.refuser) refuseracces();
   if (s.fermer) {
     done(QDialog::Accepted);
     return;

@@ -1,6 +1,7 @@
 #include "clubadmin/callups/convocation.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/buteurs.h"
 #include "core/classemrec.h"
@@ -146,8 +147,10 @@ QString feuilleretenue(const QString& valeur) {
 
 QString valeurretenue(const QString& chemin, int largeur) {
   if (!chemin.toUpper().endsWith(QLatin1String(".COV")) || chemin.size() > largeur) return QString();
-  // A path the stored code page cannot hold would come back as another file.
-  return ansi::representable(chemin) ? chemin : QString();
+  // A path the stored code page cannot hold would come back as another file;
+  // a control character would make the settings file read as damaged.
+  const bool controle = std::any_of(chemin.cbegin(), chemin.cend(), [](QChar c) { return c.unicode() < 0x20; });
+  return ansi::representable(chemin) && !controle ? chemin : QString();
 }
 
 std::optional<QVector<Entree>> joueursequipe(int equipe, const QString& dossier) {

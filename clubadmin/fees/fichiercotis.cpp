@@ -31,8 +31,8 @@ QString pourquoicotis(int code) {
 }  // namespace
 
 QString dossier(const QString& dossiercommun) {
-  // Made only inside an existing "Divers".
-  return dossierscommuns::sousdossier(dossierscommuns::divers(dossiercommun, false), QStringLiteral("cotisations"), true);
+  // "Divers" is made too on a fresh install, as the other club windows make it.
+  return dossierscommuns::sousdossier(dossierscommuns::divers(dossiercommun, true), QStringLiteral("cotisations"), true);
 }
 
 QStringList noms(const QString& dossier) {

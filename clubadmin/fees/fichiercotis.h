@@ -12,9 +12,9 @@
 
 namespace fichiercotis {
 
-// "<commun>/Divers/cotisations", spelled as on disk; created inside an existing
-// "Divers" when missing. Empty when there is no common folder or the folder
-// could not be made (no "Divers": the window then lists nobody).
+// "<commun>/Divers/cotisations", spelled as on disk; both folders are created
+// when missing. Empty when there is no common folder or the folders could not
+// be made (the window then lists nobody).
 QString dossier(const QString& dossiercommun);
 
 // The regular files of the folder, by name without regard to case; our own

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "platform/shell/aide.h"
+#include "platform/ui/fichiersfr.h"
 
 namespace ui {
 namespace {
@@ -210,12 +211,20 @@ QString dialogueFichier(Boite::Genre g, const QString& titre, const QString& fil
     b.defaut = depart;
     return demander(b).texte;
   }
-  QWidget* p = QApplication::activeWindow();
+  QFileDialog f(QApplication::activeWindow(), titre, depart, filtre);
+  franciser(f);
   switch (g) {
-    case Boite::FichierOuvrir: return QFileDialog::getOpenFileName(p, titre, depart, filtre);
-    case Boite::FichierEnregistrer: return QFileDialog::getSaveFileName(p, titre, depart, filtre);
-    default: return QFileDialog::getExistingDirectory(p, titre, depart);
+    case Boite::FichierOuvrir: f.setFileMode(QFileDialog::ExistingFile); break;
+    case Boite::FichierEnregistrer:
+      f.setAcceptMode(QFileDialog::AcceptSave);
+      f.setFileMode(QFileDialog::AnyFile);
+      break;
+    default:
+      f.setFileMode(QFileDialog::Directory);
+      f.setOption(QFileDialog::ShowDirsOnly);
   }
+  if (f.exec() != QDialog::Accepted || f.selectedFiles().isEmpty()) return QString();
+  return f.selectedFiles().constFirst();
 }
 }  // namespace
 
@@ -244,6 +253,7 @@ QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
     return avecExtension(demander(b).texte, d.extension);
   }
   QFileDialog f(QApplication::activeWindow(), d.titre);
+  franciser(f);
   f.setAcceptMode(g == Boite::FichierOuvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   f.setFileMode(g == Boite::FichierOuvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   f.setNameFilter(d.filtre);

@@ -189,6 +189,7 @@ TEST_F(Choix, Renommer) {
     w.appuyer(2);
     EXPECT_EQ(r.vues[0].titre, "Renommer");
     EXPECT_EQ(r.vues[0].defaut, "Coupe");
+    EXPECT_EQ(r.vues[0].contexte, 150) << "the box's Help button";
   }
   EXPECT_EQ(f.lire("Coupe 2.~6K/CLASSEM.BRL"), "e");
   EXPECT_EQ(liste(w), QStringList({"Coupe 2", "cup"}));

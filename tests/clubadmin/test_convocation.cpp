@@ -135,6 +135,7 @@ TEST(Convocation, LaFeuilleRetenue) {
   EXPECT_EQ(convocation::valeurretenue("/a/b.txt", 150), "");
   EXPECT_EQ(convocation::valeurretenue("/a/" + QString(150, 'x') + ".cov", 150), "") << "a cut path names another file";
   EXPECT_EQ(convocation::valeurretenue(QString::fromUtf8("/a/€ł.cov"), 150), "") << "outside the code page";
+  EXPECT_EQ(convocation::valeurretenue("/a/b\tc.cov", 150), "") << "a control character";
   EXPECT_EQ(convocation::titre("/d/Convoc.SS6"), "Convocation,   Fichier par défaut");
   EXPECT_EQ(convocation::titre("/d/a.Cov"), "Convocation,   /d/a.Cov");
 }

@@ -373,3 +373,16 @@ TEST_F(FenetreCotis, SupprimerDemandeEtRenommerNEcrasePersonne) {
   EXPECT_EQ(w->l()->count(), 2);
   EXPECT_EQ(w->cbe()->findText("Nice"), -1);
 }
+
+TEST_F(FenetreCotis, UnDossierCommunSansDiversRecoitLeFichierDuNouveauJoueur) {
+  // The common folder as a first start leaves it: no "Divers" at all.
+  ASSERT_TRUE(QDir(d.chemin("commun/Divers")).removeRecursively());
+  cotis* w = charger();
+  cliquer(w->btg(0));
+  choisir(w->le(), "Lens");
+  choisir(w->lc(), "Dupont Jean");
+  cliquer(w->btg(4));
+  EXPECT_EQ(lire("Dupont Jean"), fichecotis("Seniors", "Lens", 85));
+  ASSERT_NE(w->l()->currentItem(), nullptr);
+  EXPECT_EQ(w->l()->currentItem()->text(), "Dupont Jean");
+}

@@ -35,9 +35,13 @@ class FichierCotis : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(FichierCotis, LeDossierEstCreeDansDiversExistantSeulement) {
+TEST_F(FichierCotis, LeDossierEstCreeAvecDiversDansLeDossierCommun) {
   EXPECT_EQ(dossier, d.chemin("commun/DIVERS/cotisations"));
   EXPECT_TRUE(QFileInfo(dossier).isDir());
+  // A fresh install: the common folder has no "Divers" yet.
+  QDir().mkpath(d.chemin("neuf"));
+  EXPECT_EQ(fichiercotis::dossier(d.chemin("neuf")), d.chemin("neuf/Divers/cotisations"));
+  EXPECT_TRUE(QFileInfo(d.chemin("neuf/Divers/cotisations")).isDir());
   EXPECT_EQ(fichiercotis::dossier(d.chemin("autre")), "");
   EXPECT_FALSE(QFileInfo::exists(d.chemin("autre")));
   EXPECT_EQ(fichiercotis::dossier(""), "");

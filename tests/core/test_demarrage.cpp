@@ -239,6 +239,7 @@ TEST_F(Demarrage, LeCodeDAccesArreteOuLaissePasserLeDemarrage) {
     r.attendre({ui::Boite::Modale, "sesam", {}, [&](const ui::Boite&, QDialog* d) {
                   for (const char* code : {"zé 9!", "", "Zé 9", "Zé9!"}) saisir(d, QString::fromUtf8(code));
                 }});
+    r.message("Code oublié : pour débloquer BRALO-II, supprimez le fichier ");
     EXPECT_FALSE(Main());
   }
   EXPECT_EQ(G().codesfaux, 3);
@@ -259,49 +260,63 @@ TEST_F(Demarrage, LeCodeDAccesArreteOuLaissePasserLeDemarrage) {
   EXPECT_TRUE(fenetres::estchargee("Entree"));
   TearDown();
   SetUp();
-  // The window closed at once, or a field that cannot be unscrambled: the start stops.
-  for (bool illisible : {false, true}) {
-    reglagesprecedents([&] {
-      if (illisible) G().enrreglages.textes51[4] = QString(51, QChar(0));
-    });
-    RepondeurScripte r;
-    r.attendre({ui::Boite::Modale, "sesam", {}, [](const ui::Boite&, QDialog* d) { d->reject(); }});
-    EXPECT_FALSE(Main()) << illisible;
+  // The window closed at once: the start stops.
+  reglagesprecedents([] { definircodeacces("Zé 9!"); });
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "sesam", {}, [](const ui::Boite&, QDialog* d) { d->reject(); }});
+  EXPECT_FALSE(Main());
+}
+
+// A record of the right length that the program cannot have written is a damaged
+// file: kept aside byte for byte, said, and no code nobody set asked for.
+TEST_F(Demarrage, ReglagesEndommagesDeLaBonneLongueur) {
+  QByteArray hasard(1977, '\0');
+  std::mt19937 gen(46);
+  for (char& c : hasard) c = char(gen());
+  // What a crash leaves, a code field of control bytes in an otherwise sound record.
+  reglagesprecedents([] {});
+  QByteArray codeabime = reglages();
+  codeabime.replace(300, 50, QByteArray(50, '\x01'));
+  struct Cas {
+    const char* quoi;
+    QByteArray octets;
+  };
+  for (const Cas& c : {Cas{"au hasard", hasard}, Cas{"zeros", QByteArray(1977, '\0')}, Cas{"code 01", codeabime}}) {
+    SCOPED_TRACE(c.quoi);
+    QDir().mkpath(d.chemin("config/bralo"));
+    QFile::remove(d.chemin("config/bralo/MSsystjb.ANC"));
+    d.ecrire("config/bralo/MSsystjb.Drv", c.octets);
+    {
+      RepondeurScripte r;
+      r.message("Le fichier des réglages du programme (MSsystjb.Drv) est endommagé : les réglages par défaut ont été "
+                "rétablis.");
+      repondreastuces(r);  // the defaults show the tip; any box for the access code fails the test
+      EXPECT_TRUE(Main());
+    }
+    EXPECT_EQ(d.lire("config/bralo/MSsystjb.ANC"), c.octets);
+    EXPECT_FALSE(codeaccesdefini());
+    EXPECT_EQ(reglages().size(), 1977);
+    EXPECT_NE(reglages(), c.octets);
     TearDown();
     SetUp();
   }
 }
 
-// Garbage of the right length is a damaged file: kept aside, said, and no code nobody set asked for.
-TEST_F(Demarrage, ReglagesAleatoiresDeLaBonneLongueur) {
-  QByteArray hasard(1977, '\0');
-  std::mt19937 gen(46);
-  for (char& c : hasard) c = char(gen());
-  QDir().mkpath(d.chemin("config/bralo"));
-  d.ecrire("config/bralo/MSsystjb.Drv", hasard);
-  RepondeurScripte r;
-  r.message("Le fichier des réglages du programme (MSsystjb.Drv) est endommagé : les réglages par défaut ont été "
-            "rétablis.");
-  repondreastuces(r);  // the defaults show the tip; any box for the access code fails the test
-  Main();
-  EXPECT_EQ(d.lire("config/bralo/MSsystjb.ANC"), hasard);
-  EXPECT_FALSE(codeaccesdefini());
-  EXPECT_EQ(reglages().size(), 1977);
-  EXPECT_NE(reglages(), hasard);
-}
-
-// A save killed halfway leaves its scratch file; the next start removes those of both folders.
+// A save killed halfway leaves its scratch file; the next start removes those of
+// every folder the program writes into: its own two and the common folder's shared ones.
 TEST_F(Demarrage, BrouillonsDesSauvegardesInterrompuesEnleves) {
   const QString brouillon = QStringLiteral("/.brouillon-%1-abcdef").arg(::getpid());
-  for (const char* dossier : {"data/bralo", "config/bralo"}) QDir().mkpath(d.chemin(dossier));
-  d.ecrire("data/bralo" + brouillon, "coupé");
-  d.ecrire("config/bralo" + brouillon, "coupé");
+  const QStringList dossiers = {"data/bralo", "config/bralo", "commun/Divers", "commun/Divers/cotisations",
+                                "commun/Joueurs", "commun/tests/Club&~/Seniors~"};
+  for (const QString& dossier : dossiers) QDir().mkpath(d.chemin(dossier));
+  reglagesprecedents([&] { ecrirereglage(champs::dossiercommun, d.chemin("commun")); });
+  for (const QString& dossier : dossiers) d.ecrire(dossier + brouillon, "coupé");
   d.ecrire("data/bralo/Optlist.BRL.garde", "x");
   RepondeurScripte r;
   repondreastuces(r);
   Main();
-  EXPECT_FALSE(QFileInfo::exists(appli() + brouillon)) << QDir(appli()).entryList(QDir::AllEntries | QDir::Hidden).join(" ").toStdString() << " " << G().dossierappli.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(d.chemin("config/bralo") + brouillon));
+  ASSERT_EQ(G().dossiercommun, d.chemin("commun"));
+  for (const QString& dossier : dossiers) EXPECT_FALSE(QFileInfo::exists(d.chemin(dossier) + brouillon)) << dossier.toStdString();
   EXPECT_TRUE(QFileInfo::exists(appli() + "/Optlist.BRL.garde"));
 }
 

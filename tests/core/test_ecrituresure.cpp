@@ -2,7 +2,13 @@
 #include <QDir>
 #include <QSaveFile>
 #include <gtest/gtest.h>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
@@ -82,4 +88,45 @@ TEST(EcritureSure, UnLienEstRemplaceSansEcrireSaCible) {
   EXPECT_EQ(ailleurs.lire("cible"), "hors du dossier");
   EXPECT_FALSE(QFileInfo(d.chemin("CLASSEM.BRL")).isSymLink());
   EXPECT_EQ(d.lire("CLASSEM.BRL"), "nouveau");
+}
+
+// Scratch files of killed saves: those of a process gone, or left for more than
+// a day (the number may have gone to another process since), are removed, down
+// to the depth asked; a fresh one of a running process is a save under way.
+TEST(EcritureSure, LesBrouillonsMortsOuVieuxSontEnleves) {
+  const pid_t mort = ::fork();
+  if (mort == 0) ::_exit(0);
+  ASSERT_GT(mort, 0);
+  ASSERT_EQ(::waitpid(mort, nullptr, 0), mort);
+  const pid_t vivant = ::getppid();
+  ASSERT_EQ(::kill(vivant, 0), 0);
+  struct Cas {
+    const char* quoi;
+    QString nom;
+    int jours;  // age of the file
+    bool garde;
+  };
+  const QString sous = QStringLiteral("club&~/seniors~/");
+  const Cas cas[] = {
+      {"processus fini", QStringLiteral(".brouillon-%1-a1b2c3").arg(mort), 0, false},
+      {"ce processus", QStringLiteral(".brouillon-%1-a1b2c3").arg(::getpid()), 0, false},
+      {"processus vivant, frais", QStringLiteral(".brouillon-%1-d4e5f6").arg(vivant), 0, true},
+      {"processus vivant, de plus d'un jour", QStringLiteral(".brouillon-%1-g7h8i9").arg(vivant), 2, false},
+      {"sans numero", QStringLiteral(".brouillon-XYZ"), 0, false},
+      {"deux niveaux plus bas, vieux", sous + QStringLiteral(".brouillon-%1-j1k2l3").arg(vivant), 2, false},
+      {"deux niveaux plus bas, frais", sous + QStringLiteral(".brouillon-%1-m4n5o6").arg(vivant), 0, true},
+      {"pas un brouillon", QStringLiteral("brouillon-%1-a1b2c3").arg(mort), 0, true},
+  };
+  DossierTemp d;
+  QDir().mkpath(d.chemin(sous));
+  for (const Cas& c : cas) {
+    d.ecrire(c.nom, "coupé");
+    QFile f(d.chemin(c.nom));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-c.jours), QFileDevice::FileModificationTime));
+  }
+  ecrituresure::enleverbrouillons(d.racine(), 1);
+  EXPECT_TRUE(QFileInfo::exists(d.chemin(cas[5].nom))) << "below the depth asked";
+  ecrituresure::enleverbrouillons(d.racine(), 2);
+  for (const Cas& c : cas) EXPECT_EQ(QFileInfo::exists(d.chemin(c.nom)), c.garde) << c.quoi;
 }

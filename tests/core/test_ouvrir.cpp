@@ -50,11 +50,11 @@ class Ouverture : public ::testing::Test {
     }
     return m;
   }
-  // A parameters file of an older version: its stamp changed, one value of the user's.
-  void ancienneversion() {
+  // A parameters file of another version: its stamp changed, one value of the user's.
+  void ancienneversion(const Valeur& tampon = Valeur::texte("Révision 6.2")) {
     creerparametres(0);
     lireparametres(4);
-    G().enrpara[70] = Valeur::texte("Révision 6.2");
+    G().enrpara[70] = tampon;
     ecrireparametres(4);
     lireparametres(1);
     G().enrpara[0] = Valeur::entier(55);
@@ -86,9 +86,14 @@ TEST_F(Ouverture, NouveauChampionnatSansQuestion) {
   EXPECT_EQ(G().enrpara[0].versentier(), 100) << "record 1 in the buffer";
 }
 
+// Any stamp but the program's is another version's file: older, newer, blank, garbled or no text.
 TEST_F(Ouverture, NouvelleVersionOui) {
+  for (const Valeur& tampon : {Valeur::texte("Révision 6.2"), Valeur::texte("Révision 9.0.0"), Valeur::texte(""),
+                               Valeur::texte("xyz"), Valeur::entier(0)}) {
+  SCOPED_TRACE(tampon.verstexte().toStdString());
   equipes(4);
-  ancienneversion();
+  ancienneversion(tampon);
+  QFile::remove(d.chemin("Ligue.~6K/PARA.ANC"));
   const QByteArray ancien = lire("PARA.BRL");
   RepondeurScripte r;
   r.message("Cette nouvelle version implique", ui::reponse::Oui);
@@ -113,12 +118,13 @@ TEST_F(Ouverture, NouvelleVersionOui) {
   EXPECT_FALSE(QFileInfo::exists(d.chemin("appli/images/BR_IMG01.GIF")));
   EXPECT_TRUE(QFileInfo::exists(d.chemin("appli/images/balle.gif")));
   EXPECT_EQ(G().nbequipes, 4);
+  }
 }
 
 TEST_F(Ouverture, NouvelleVersionNonArreteSansRienChanger) {
   GTEST_FLAG_SET(death_test_style, "fast");
   equipes(4);
-  ancienneversion();
+  ancienneversion(Valeur::texte(""));
   const auto avant = instantane();
   EXPECT_EXIT(
       {

@@ -131,6 +131,7 @@ TEST_F(Reglages, TexteRefuseGardeLaValeurPrecedente) {
       {"Coupe α", "« α »"},
       {"L'Haÿ", "« ÿ »"},  // code 255 cannot be shifted up
       {QString("fin") + QChar(0x1F), "contrôle"},
+      {QString("Div") + QChar('\t') + "1", "contrôle"},  // stored, it would read as a damaged file
   };
   for (const Cas& c : cas) {
     RepondeurScripte r;
@@ -249,11 +250,16 @@ TEST_F(Reglages, FichierIllisibleDeLaBonneLongueur) {
       {"couleur de l'equipe suivie hors palette", 76, hex("00 00 00 01"), true},
       {"texte au zero brouille", 657 + 5, hex("00"), true},
       {"dernier dossier au zero", 1227, hex("41 00 42"), true},
+      {"tous les octets a zero", 0, QByteArray(1977, '\0'), true},
+      {"code d'acces de 50 octets 01", 300, QByteArray(50, '\x01'), true},
+      {"code d'acces au zero", 300, hex("61 00 62"), true},
+      {"tabulation dans un texte en clair", 1077 + 3, hex("09"), true},
+      {"dossier commun a demi ecrit", 1827, hex("21 00"), true},
       // Not damaged: what the program writes, and the fields that may stay unwritten.
       {"couleur systeme", 36, hex("05 00 00 80"), false},
       {"dossier commun jamais ecrit", 1827, QByteArray(150, '\0'), false},
       {"nom de convocation en clair", 1677, QByteArray("Convocations.COV"), false},
-      {"code d'acces seul illisible", 300, hex("61 00 62"), false},
+      {"ancienne forme du code en clair", 300, QByteArray("QQQQ"), false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -267,7 +273,7 @@ TEST_F(Reglages, FichierIllisibleDeLaBonneLongueur) {
     ouvrirreglages();
     EXPECT_EQ(fichierLu(), c.endommage ? defauts : fichierecrit);
     EXPECT_EQ(config_.lire("bralo/MSsystjb.ANC"), c.endommage ? fichierecrit : QByteArray());
-    EXPECT_EQ(codeaccesdefini(), c.position == 300);
+    EXPECT_EQ(codeaccesdefini(), !c.endommage && c.position == 300);
     fichier(numero::reglages).fermer();
   }
 }

@@ -300,6 +300,7 @@ TEST_F(FenetreJx, TapisVertEtTirsRefusesQuandLesNulsSontAdmis) {
   QTest::mouseClick(w->scor(12), Qt::LeftButton);
   EXPECT_EQ(w->g1()->GetText(2, 2), "P1");
   EXPECT_EQ(r.vues.back().titre, "Match Perdu");
+  EXPECT_EQ(r.vues.back().contexte, 44) << "the box's Help button";
   r.saisie("a perdu ce match", "");
   QTest::mouseClick(w->scor(12), Qt::LeftButton);
   EXPECT_EQ(w->g1()->GetText(2, 2), "P1") << "an empty answer changes nothing";

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 
 #include "core/boutonimage.h"
@@ -489,4 +490,32 @@ TEST_F(Triclassg, CouleursDeLEquipeSuivieEtReinitialisationDesParametres) {
   }
   EXPECT_TRUE(QFile::exists(cheminCourant("PARA.ANC")));
   EXPECT_EQ(w->g2()->GetText(3, 3), "3");
+}
+
+// The options' check boxes are locked from the start: the space bar changes none;
+// a click unlocks its box, which then toggles, is handled and is locked again.
+TEST_F(Triclassg, LesCasesDesOptionsSontVerrouilleesEntreDeuxClics) {
+  quatreequipes().ouvrir(d.racine());
+  triclassg* w = ouvrir();
+  w->show();
+  w->op_Click(3);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  Grille* g4 = w->g4();
+  const auto verrou = [g4](int r) {
+    g4->setCol(7);
+    g4->setRow(r);
+    return g4->Lock();
+  };
+  for (int r = 5; r <= 11; ++r) EXPECT_TRUE(verrou(r)) << r;
+  const QString avant = g4->GetText(7, 7), apres = avant == "1" ? "0" : "1";
+  g4->SetActiveCell(7, 7);
+  g4->vue()->setFocus();
+  QTest::keyClick(g4->vue(), Qt::Key_Space);
+  EXPECT_EQ(g4->GetText(7, 7), avant) << "a locked box does not change";
+  QTableView* v = g4->vue();
+  const QRect place = v->visualRect(v->model()->index(6, 6));
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+  EXPECT_EQ(g4->GetText(7, 7), apres);
+  EXPECT_EQ(G().enrreglages.astucesdemarrage(), apres.toInt());
+  EXPECT_TRUE(verrou(7)) << "locked again after its handling";
 }

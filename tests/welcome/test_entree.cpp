@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -75,6 +76,10 @@ TEST_F(Accueil, UnFichierAbsentDevientLaPageParDefaut) {
   EXPECT_TRUE(e->animation());
   EXPECT_EQ(e->lb->text(), "Aide");
   EXPECT_EQ(e->lbl->text(), "Suite");
+  // No title text, yet not an empty one, which Qt replaces by the program's name on the desktop.
+  ASSERT_NE(e->windowHandle(), nullptr);
+  EXPECT_FALSE(e->windowHandle()->title().isEmpty());
+  EXPECT_EQ(e->windowHandle()->title().trimmed(), "");
 }
 
 // Missing files and a pipe: the zones stay empty where the record puts them,

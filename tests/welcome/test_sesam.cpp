@@ -1,6 +1,7 @@
 // The access-code window: choosing a code in two entries, the wrong codes of a run,
 // removing and changing the code, and the closing check that ends the program.
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,22 +82,43 @@ TEST_F(Sesam, UnCodeChoisiEnDeuxSaisiesEstStockeSaleEtHache) {
   EXPECT_FALSE(G().accesrefuse);
 }
 
+// The third wrong code tells the way out before it ends the program, whatever
+// form the stored code has (a code of the older form is the field's text itself).
 TEST_F(Sesam, TroisCodesFauxDansLaMemeExecutionArretentLeProgramme) {
-  ASSERT_TRUE(definircodeacces("Zé 9!"));
-  G().codesfaux = 1;  // one wrong code at the start's gate already
-  sesam s;
-  EXPECT_EQ(s.lb()->text(), "Veuillez taper le code actuel svp");
-  EXPECT_TRUE(s.chkm()->isEnabled());
-  taper(s, "   ");
-  EXPECT_EQ(G().codesfaux, 1) << "an empty box counts nothing";
-  EXPECT_FALSE(s.fermee());
-  taper(s, "zé 9!");
-  EXPECT_EQ(s.lb()->text(), "Code non valable.\r\n3 ème Essai");
-  EXPECT_FALSE(G().accesrefuse);
-  taper(s, "Zé 9");
-  EXPECT_TRUE(G().accesrefuse);
-  EXPECT_TRUE(s.fermee());
-  EXPECT_FALSE(fichier(numero::reglages).estOuvert()) << "the files closed before the end";
+  for (bool enclair : {false, true}) {
+    SCOPED_TRACE(enclair ? "ancienne forme" : "empreinte");
+    ouvrirreglages();
+    G().accesrefuse = false;
+    if (enclair) {
+      ASSERT_TRUE(ecrirereglage(champs::codeacces, QString(50, 'Q')));
+      ecrirereglages();
+      ASSERT_TRUE(codeaccesenclair());
+    } else {
+      ASSERT_TRUE(definircodeacces("Zé 9!"));
+    }
+    G().codesfaux = 1;  // one wrong code at the start's gate already
+    sesam s;
+    EXPECT_EQ(s.lb()->text(), "Veuillez taper le code actuel svp");
+    EXPECT_TRUE(s.chkm()->isEnabled());
+    taper(s, "   ");
+    EXPECT_EQ(G().codesfaux, 1) << "an empty box counts nothing";
+    EXPECT_FALSE(s.fermee());
+    taper(s, "zé 9!");
+    EXPECT_EQ(s.lb()->text(), "Code non valable.\r\n3 ème Essai");
+    EXPECT_FALSE(G().accesrefuse);
+    {
+      RepondeurScripte r;
+      r.attendre({ui::Boite::Message, "Code oublié : pour débloquer BRALO-II, supprimez le fichier ", {},
+                  [this](const ui::Boite& b, QDialog*) {
+                    EXPECT_TRUE(b.texte.contains(QDir::toNativeSeparators(cheminReglages()))) << b.texte.toStdString();
+                    EXPECT_FALSE(G().accesrefuse) << "told while the program still runs";
+                  }});
+      taper(s, "Zé 9");
+    }
+    EXPECT_TRUE(G().accesrefuse);
+    EXPECT_TRUE(s.fermee());
+    EXPECT_FALSE(fichier(numero::reglages).estOuvert()) << "the files closed before the end";
+  }
 }
 
 TEST_F(Sesam, LaFermetureSansLeCodeArreteLeProgramme) {

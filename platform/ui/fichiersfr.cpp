@@ -1,0 +1,40 @@
+#include "platform/ui/fichiersfr.h"
+
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLocale>
+
+namespace ui {
+
+// Called from the dialog's file-information thread: constant texts only.
+QString IconesFichiersFr::type(const QFileInfo& info) const {
+  if (info.isRoot()) return QStringLiteral("Lecteur");
+  if (info.isFile()) return QFileIconProvider::type(info);
+  if (info.isDir()) return QStringLiteral("Dossier");
+  if (info.isSymLink()) return QStringLiteral("Raccourci");
+  return QStringLiteral("Inconnu");
+}
+
+QVariant ModeleFichiersFr::data(const QModelIndex& index, int role) const {
+  // Columns 1 and 3 are the model's size and "date modified".
+  const auto* source = qobject_cast<const QFileSystemModel*>(sourceModel());
+  if (role == Qt::DisplayRole && source && index.column() == 1) {
+    const QModelIndex s = mapToSource(index);
+    return source->isDir(s) ? QString() : QLocale().formattedDataSize(source->size(s));
+  }
+  if (role == Qt::DisplayRole && source && index.column() == 3) {
+    const QDateTime date = source->lastModified(mapToSource(index));
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
+  }
+  return QIdentityProxyModel::data(index, role);
+}
+
+void franciser(QFileDialog& f) {
+  f.setOption(QFileDialog::DontUseNativeDialog);
+  // Not owned by the dialog, and read by its file-information thread: one for the run.
+  static IconesFichiersFr icones;
+  f.setIconProvider(&icones);
+  f.setProxyModel(new ModeleFichiersFr(&f));
+}
+
+}  // namespace ui

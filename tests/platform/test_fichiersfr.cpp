@@ -1,0 +1,48 @@
+// The file dialogs read French whatever the session's language: a folder's type,
+// the sizes and the modification dates, as the dialog's own list shows them.
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLocale>
+#include <QTreeView>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "platform/ui/fichiersfr.h"
+#include "support/dossiertemp.h"
+
+TEST(DialogueFichierFr, LeTypeDesDossiersEtLesDatesSontEnFrancais) {
+  const QLocale avant;
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  DossierTemp d;
+  QDir().mkpath(d.chemin("Saison"));
+  d.ecrire("Notes.txt", "x");
+  const QDateTime date(QDate(2025, 9, 1), QTime(14, 5));
+  {
+    QFile f(d.chemin("Notes.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(date, QFileDevice::FileModificationTime));
+  }
+
+  QFileDialog f(nullptr, "Ouvrir", d.racine());
+  ui::franciser(f);
+  f.setDirectory(d.racine());
+  auto* vue = f.findChild<QTreeView*>("treeView");
+  ASSERT_NE(vue, nullptr);
+  QAbstractItemModel* m = vue->model();
+  const auto cellule = [&](const QString& nom, int colonne) {
+    const QModelIndex racine = vue->rootIndex();
+    for (int r = 0; r < m->rowCount(racine); ++r)
+      if (m->index(r, 0, racine).data().toString() == nom) return m->index(r, colonne, racine).data().toString();
+    return QString();
+  };
+  // The folder's type comes from a thread of the dialog: wait for it.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !cellule("Saison", 2).isEmpty() && !cellule("Notes.txt", 3).isEmpty(); }));
+  EXPECT_EQ(cellule("Saison", 2), "Dossier");
+  EXPECT_EQ(cellule("Notes.txt", 3), "01/09/2025 14:05");
+  EXPECT_EQ(cellule("Notes.txt", 1), "1 octets");
+  EXPECT_EQ(cellule("Saison", 1), "");
+  QLocale::setDefault(avant);
+}
