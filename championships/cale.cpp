@@ -64,9 +64,7 @@ Cale::Cale(QWidget* parent) : FenetreWidget(QStringLiteral("Cale"), parent) {
   g1_->setCursorIcon(g.dossierimages + QStringLiteral("H_arrow.cur"));
   // Only a championship keeps the choice; without one the box starts clear.
   if (fichier(numero::para).estOuvert()) souspiege(libellecale, [&] {
-    lireparametres(3);
-    chk_->setChecked(g.enrpara[slotcale].versentier() != 0);
-    lireparametres(1);
+    chk_->setChecked(enregistrementparametres(3)[slotcale].versentier() != 0);
   });
   appliquertexture(this, zonecale);
   jourchoisi_ = QStringLiteral("%1").arg(horloge::aujourdhui().day(), 2, 10, QLatin1Char('0'));
@@ -250,12 +248,10 @@ void Cale::bt_MouseUp(int index) {
 }
 
 void Cale::chk_Click() {
-  Globales& g = G();
   if (!fichier(numero::para).estOuvert()) return;
-  lireparametres(3);
-  g.enrpara[slotcale] = Valeur::entier(chk_->isChecked() ? 1 : 0);
-  ecrireparametres(3);
-  lireparametres(1);
+  const bool coche = chk_->isChecked();
+  if (!modifierparametres(3, [coche](ParaRec& r3) { r3[slotcale] = Valeur::entier(coche ? 1 : 0); }))
+    chk_->setChecked(!coche);
 }
 
 void Cale::mouseReleaseEvent(QMouseEvent* e) {

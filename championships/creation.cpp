@@ -66,15 +66,15 @@ void inscrireequipes(const Creation& c, int n) {
 
 void inscrireparametres(const Creation& c) {
   Globales& g = G();
-  lireparametres(7);
-  g.enrpara[68] = Valeur::texte(c.debut);
-  ecrireparametres(7);
-  lireparametres(1);
+  ParaRec r7 = enregistrementparametres(7);
+  r7[68] = Valeur::texte(c.debut);
+  ecrireenregistrementparametres(7, r7);
+  lireparametres();
   g.enrpara[47] = Valeur::reel(valeurtapee(c.montent));
   g.enrpara[48] = Valeur::reel(valeurtapee(c.descendent));
   g.enrpara[60] = Valeur::reel(valeurtapee(c.duree));
   g.enrpara[10] = Valeur::entier(0);
-  ecrireparametres(1);
+  ecrireparametres();
 }
 
 // Every day of the season, its matches blank, whether fixtures follow or not.

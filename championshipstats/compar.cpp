@@ -405,20 +405,13 @@ void compar::charger() {
     chargericone(0, ime_[size_t(i)], QStringLiteral("balle.gif"));
   }
   chargericone(2, btl_, QStringLiteral("h_arrow.cur"));
-  lireparametres(3);
+  const ParaRec r3 = enregistrementparametres(3);
   for (int i = 0; i < 3; ++i) {
-    fondcompar(cl_[size_t(i)], uint32_t(g.enrpara[51 + i].versentier()));
-    chk_[size_t(i)]->setChecked(g.enrpara[54 + i].versentier() == 1);
+    fondcompar(cl_[size_t(i)], uint32_t(r3[51 + i].versentier()));
+    chk_[size_t(i)]->setChecked(r3[54 + i].versentier() == 1);
   }
-  chk_[3]->setChecked(g.enrpara[50].versentier() == 1);
-  const int portee = std::clamp<int>(g.enrpara[57].versentier(), 0, 2);
-  lireparametres(1);
-  ll_->setCurrentRow(portee);
-  for (int i = 0; i < 3; ++i) {
-    QFont f = ll_->item(i)->font();
-    f.setBold(i == portee);
-    ll_->item(i)->setFont(f);
-  }
+  chk_[3]->setChecked(r3[50].versentier() == 1);
+  montrerportee(std::clamp<int>(r3[57].versentier(), 0, 2));
   QStringList noms;
   const QVector<ClassemRec> equipes = lecturesprivees::equipes();
   for (int t = 0; t < std::min<int>(g.nbequipes, int(equipes.size())); ++t) noms << formatnompropre(equipes[t].nomequipe);
@@ -764,21 +757,28 @@ void compar::panneau(bool montrer) {
   }
 }
 
-void compar::ecrireoption(int slot, const Valeur& v) {
-  lireparametres(3);
-  G().enrpara[slot] = v;
-  ecrireparametres(3);
-  lireparametres(1);
+bool compar::ecrireoption(int slot, const Valeur& v) {
+  return modifierparametres(3, [&](ParaRec& p) { p[slot] = v; });
+}
+
+void compar::montrerportee(int ligne) {
+  ll_->setCurrentRow(ligne);
+  for (int i = 0; i < 3; ++i) {
+    QFont f = ll_->item(i)->font();
+    f.setBold(i == ligne);
+    ll_->item(i)->setFont(f);
+  }
 }
 
 void compar::option(int i) {
   const int valeur = chk_[size_t(i)]->isChecked() ? 1 : 0;
-  if (i <= 2) {
-    ecrireoption(54 + i, Valeur::entier(int16_t(valeur)));
-  } else if (i == 3) {
-    ecrireoption(50, Valeur::entier(int16_t(valeur)));
+  if (i <= 3 && !ecrireoption(i == 3 ? 50 : 54 + i, Valeur::entier(int16_t(valeur)))) {
+    chk_[size_t(i)]->setChecked(valeur == 0);
+    return;
+  }
+  if (i == 3) {
     if (g2_->MaxRows() > 1) g2_->Sort(1, 1, 3, g2_->MaxRows(), 0, 2, valeur + 1);
-  } else {
+  } else if (i > 3) {
     chk_[size_t(i == 4 ? 5 : 4)]->setChecked(false);
     rech3();
   }
@@ -788,25 +788,23 @@ void compar::option(int i) {
 }
 
 void compar::choisircouleur(int i) {
-  lireparametres(3);
-  const uint32_t avant = uint32_t(G().enrpara[51 + i].versentier());
-  lireparametres(1);
+  const uint32_t avant = uint32_t(enregistrementparametres(3)[51 + i].versentier());
   const auto c = ui::choisirCouleur(couleurs::versQColor(avant));
   // Cancelled or the same colour: nothing is written.
   if (!c || couleurs::depuisQColor(*c) == avant) return;
   const uint32_t choisie = couleurs::depuisQColor(*c);
-  ecrireoption(51 + i, Valeur::entierlong(int32_t(choisie)));
+  if (!ecrireoption(51 + i, Valeur::entierlong(int32_t(choisie)))) return;
   fondcompar(cl_[size_t(i)], choisie);
   couleur();
 }
 
 void compar::portee(int item) {
-  for (int i = 0; i < 3; ++i) {
-    QFont f = ll_->item(i)->font();
-    f.setBold(i + 1 == item);
-    ll_->item(i)->setFont(f);
+  const int avant = std::clamp<int>(enregistrementparametres(3)[57].versentier(), 0, 2);
+  if (!ecrireoption(57, Valeur::entier(int16_t(item - 1)))) {
+    montrerportee(avant);
+    return;
   }
-  ecrireoption(57, Valeur::entier(int16_t(item - 1)));
+  montrerportee(item - 1);
   couleur();
 }
 

@@ -93,7 +93,8 @@ class compar : public FenetreGrille<FenetreDialogue> {
   void charger();
   void disposer();
   int theme() const;
-  void ecrireoption(int slot, const Valeur& v);
+  bool ecrireoption(int slot, const Valeur& v);  // false: not saved, the user told
+  void montrerportee(int ligne);                 // ll's row and its bold item
   void remplirg1(const comparaison::Resultat& r);
   void presserensemble(BoutonImage* bouton, QWidget* autre);
 

@@ -249,16 +249,15 @@ void journtotal::charger() {
     chargericone(2, lbc_[size_t(k)], QStringLiteral("H_Arrow.cur"));
     chargericone(2, im_[size_t(k)], QStringLiteral("H_Arrow.cur"));
   }
-  lireparametres(4);
+  const ParaRec r4 = enregistrementparametres(4);
   for (int k = 0; k < 2; ++k) {
     QPalette p = cl_[size_t(k)]->palette();
-    p.setColor(QPalette::Window, couleurs::versQColor(uint32_t(g.enrpara[33 + k].versentier())));
+    p.setColor(QPalette::Window, couleurs::versQColor(uint32_t(r4[33 + k].versentier())));
     cl_[size_t(k)]->setPalette(p);
   }
-  cl_[2]->setText(g.enrpara[35].verstexte());
-  chk_->setChecked(g.enrpara[36].versentier() != 0);
-  for (int k = 0; k < vuejournee::nbgroupes; ++k) groupesaffiches_[size_t(k)] = g.enrpara[vuejournee::slotgroupe(k)].versbooleen();
-  lireparametres(1);
+  cl_[2]->setText(r4[35].verstexte());
+  chk_->setChecked(r4[36].versentier() != 0);
+  for (int k = 0; k < vuejournee::nbgroupes; ++k) groupesaffiches_[size_t(k)] = r4[vuejournee::slotgroupe(k)].versbooleen();
   for (int k = 0; k < vuejournee::nbgroupes; ++k) montrergroupe(k);
 
   for (int d = 1; d <= g.nbjournees; ++d) {
@@ -318,11 +317,10 @@ void journtotal::inscr() {
   if (jour_ > 0)
     for (const JournRec& m : lecturesprivees::journee(jour_))
       matchs << vuejournee::Match{m, campjourntotal(m.equipedom, jour_), campjourntotal(m.equipeext, jour_)};
-  lireparametres(4);
-  const uint32_t textetitre = uint32_t(g.enrpara[33].versentier());
-  const uint32_t fondtitre = uint32_t(g.enrpara[34].versentier());
-  const double taille = g.enrpara[35].versreel();
-  lireparametres(1);
+  const ParaRec r4 = enregistrementparametres(4);
+  const uint32_t textetitre = uint32_t(r4[33].versentier());
+  const uint32_t fondtitre = uint32_t(r4[34].versentier());
+  const double taille = r4[35].versreel();
   vue_ = vuejournee::inscr(matchs, cbl_->currentText(), o, g.typesbuts);
 
   g1.setReDraw(false);
@@ -378,59 +376,49 @@ void journtotal::agencer() {
 }
 
 void journtotal::chk_MouseUp() {
-  Globales& g = G();
-  lireparametres(4);
-  g.enrpara[36] = Valeur::entier(chk_->isChecked() ? 1 : 0);
-  ecrireparametres(4);
-  lireparametres(1);
+  const bool visible = chk_->isChecked();
+  if (!modifierparametres(4, [&](ParaRec& p) { p[36] = Valeur::entier(visible ? 1 : 0); })) {
+    chk_->setChecked(!visible);
+    return;
+  }
   g1_->setRowHeight(0, 400);
   g1_->setColHeadersShow(chk_->isChecked());
   agencer();
 }
 
 void journtotal::lbc_MouseUp(int k) {
-  Globales& g = G();
   const int slot = vuejournee::slotgroupe(k);
-  lireparametres(4);
-  const bool v = !g.enrpara[slot].versbooleen();
-  g.enrpara[slot] = Valeur::booleen(v);
-  ecrireparametres(4);
-  lireparametres(1);
+  bool v = false;
+  if (!modifierparametres(4, [&](ParaRec& p) {
+        v = !p[slot].versbooleen();
+        p[slot] = Valeur::booleen(v);
+      }))
+    return;
   groupesaffiches_[size_t(k)] = v;
   montrergroupe(k);
   inscr();
 }
 
 void journtotal::cl_MouseUp(int k) {
-  Globales& g = G();
-  lireparametres(4);
   if (k == 2) {
     const QString r = ui::inputbox(QStringLiteral("Tapez la taille souhaitée SVP"), QStringLiteral("Taille de la Police"),
                                    cl_[2]->text());
     bool ok = false;
     const double v = Valeur::texte(r).versreel(&ok);
     // An empty answer or a size outside 6..30 changes nothing, without a message.
-    if (r.trimmed().isEmpty() || !ok || v < 6 || v > 30) {
-      lireparametres(1);
-      return;
-    }
-    g.enrpara[35] = Valeur::reel(v);
+    if (r.trimmed().isEmpty() || !ok || v < 6 || v > 30) return;
+    if (!modifierparametres(4, [&](ParaRec& p) { p[35] = Valeur::reel(v); })) return;
     cl_[2]->setText(r);
   } else {
-    const uint32_t avant = uint32_t(g.enrpara[33 + k].versentier());
+    const uint32_t avant = uint32_t(enregistrementparametres(4)[33 + k].versentier());
     const std::optional<QColor> c = ui::choisirCouleur(couleurs::versQColor(avant));
     const uint32_t apres = c ? couleurs::depuisQColor(*c) : avant;
-    if (apres == avant) {
-      lireparametres(1);
-      return;
-    }
-    g.enrpara[33 + k] = Valeur::entierlong(int32_t(apres));
+    if (apres == avant) return;
+    if (!modifierparametres(4, [&](ParaRec& p) { p[33 + k] = Valeur::entierlong(int32_t(apres)); })) return;
     QPalette p = cl_[size_t(k)]->palette();
     p.setColor(QPalette::Window, couleurs::versQColor(apres));
     cl_[size_t(k)]->setPalette(p);
   }
-  ecrireparametres(4);
-  lireparametres(1);
   inscr();
 }
 

@@ -61,15 +61,13 @@ struct OptionsVutot {
 OptionsVutot lireoptionsvutot() {
   // Without a parameters file open (no championship), the options it is created with.
   if (!fichier(numero::para).estOuvert()) return {{0xC0FFFF, 0xFFFFC0, 0xC0FFC0}, {true, true, true}, 1};
-  lireparametres(2);
-  const ParaRec& p = G().enrpara;
+  const ParaRec p = enregistrementparametres(2);
   OptionsVutot o;
   for (int k = 0; k < 3; ++k) {
     o.couleur[size_t(k)] = uint32_t(p[56 + k].versentier());
     o.colore[size_t(k)] = p[60 + k].versentier() == 1;
   }
   o.portee = p[59].versentier();
-  lireparametres(1);
   return o;
 }
 
@@ -386,35 +384,33 @@ void vutot::lcb_Change(int index) {
 }
 
 void vutot::cf_Click(int k) {
-  lireparametres(2);
-  const uint32_t avant = uint32_t(G().enrpara[56 + k].versentier());
-  lireparametres(1);
+  const uint32_t avant = uint32_t(enregistrementparametres(2)[56 + k].versentier());
   const auto choisie = ui::choisirCouleur(couleurs::versQColor(avant));
   // Cancelling, or the colour it had, writes nothing.
   if (!choisie || couleurs::depuisQColor(*choisie) == avant) return;
   const uint32_t valeur = couleurs::depuisQColor(*choisie);
-  lireparametres(2);
-  G().enrpara[56 + k] = Valeur::entierlong(int32_t(valeur));
-  ecrireparametres(2);
-  lireparametres(1);
+  if (!modifierparametres(2, [&](ParaRec& p) { p[56 + k] = Valeur::entierlong(int32_t(valeur)); })) return;
   couleurpastille(k, valeur);
   modicoul();
 }
 
 void vutot::chkc_Click(int k) {
-  lireparametres(2);
-  G().enrpara[60 + k] = Valeur::entier(chkc_[size_t(k)]->isChecked() ? 1 : 0);
-  ecrireparametres(2);
-  lireparametres(1);
+  const bool coche = chkc_[size_t(k)]->isChecked();
+  if (!modifierparametres(2, [&](ParaRec& p) { p[60 + k] = Valeur::entier(coche ? 1 : 0); })) {
+    chkc_[size_t(k)]->setChecked(!coche);
+    return;
+  }
   modicoul();
 }
 
 void vutot::op_Click() {
-  lireparametres(2);
-  G().enrpara[59] = Valeur::entier(op_[1]->isChecked() ? 1 : 0);
-  ecrireparametres(2);
-  lireparametres(1);
-  if (op_[1]->isChecked()) {
+  const bool equipe = op_[1]->isChecked();
+  const bool avant = enregistrementparametres(2)[59].versentier() == 1;
+  if (!modifierparametres(2, [&](ParaRec& p) { p[59] = Valeur::entier(equipe ? 1 : 0); })) {
+    op_[avant ? 1 : 0]->setChecked(true);
+    return;
+  }
+  if (equipe) {
     // The results stay; only the colours go.
     g1_->setCol(-1);
     g1_->setRow(-1);
@@ -492,9 +488,9 @@ void vutot::ajustercolonnesfenetre(bool ajuster) {
 void vutot::deplacergrille() {
   deplacerfenetre(g1_, g1_);
   if (g1_->Top() < hautminivutot || g1_->Top() + g1_->Height() > twipsvutot(height())) g1_->setTop(hautminivutot);
-  lireparametres(1);
+  lireparametres();
   G().enrpara[2] = Valeur::simple(float(g1_->Top()));
-  ecrireparametres(1);
+  ecrireparametres();
 }
 
 void vutot::commande(int bouton) {

@@ -125,11 +125,7 @@ void Ouvrir() {
     pas([&] { fichier(numero::para).ouvrir(cheminCourant(QStringLiteral("PARA.BRL")), ParaRec::longueur); });
     if (ancienne && championnat) {
       if (!demandernouvelleversion()) finprogramme();
-      pas([&] {
-        lireparametres(4);
-        g.enrpara[70] = Valeur::texte(revision());
-        ecrireparametres(4);
-      });
+      pas([] { modifierparametres(4, [](ParaRec& r) { r[70] = Valeur::texte(revision()); }); });
       pas([] { creerparametres(0); });
       pas([&] {
         supprimerfichiers(chemins::sansSeparateurFinal(g.dossierimages), QStringLiteral("BR_IMG*.GIF"));
@@ -138,12 +134,12 @@ void Ouvrir() {
       });
     }
     pas([&] {
-      lireparametres(1);
+      lireparametres();
       bool nombre = false;
       const double duree = g.enrpara[60].versreel(&nombre);
       if (!nombre || !(duree > 0)) {
         g.enrpara[60] = Valeur::entier(90);
-        ecrireparametres(1);
+        ecrireparametres();
       }
     });
     pas([&] {

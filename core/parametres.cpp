@@ -237,12 +237,9 @@ void creerparametres(int16_t niveau) {
     ecrituresure::remplacer(chemin, nouveau);
   }
   f.ouvrir(chemin, ParaRec::longueur);
-  if (niveau == 5 || niveau == 6) {
-    lireparametres(niveau);
-    appliquerDefauts(G().enrpara, niveau);
-    ecrireparametres(niveau);
-  }
-  lireparametres(1);
+  // A window's own record: a failed write is told, and the window reads back what the file still holds.
+  if (niveau == 5 || niveau == 6) modifierparametres(niveau, [niveau](ParaRec& r) { appliquerDefauts(r, niveau); });
+  lireparametres();
 }
 
 namespace {
@@ -274,23 +271,21 @@ struct ParametresLus {
 
 }  // namespace
 
-void lireparametres(int n) {
+ParaRec enregistrementparametres(int n) {
   FichierAleatoire& f = fichier(numero::para);
   // The standings read the rules at every computation: the season's copy costs no system call.
   if (n >= 1 && n <= 200 && f.estOuvert() && f.surFichier() && f.longueurEnregistrement() == ParaRec::longueur) {
     if (const saison::Version v = saison::chemin(f.chemin(), ParaRec::longueur)) {
       const auto& lus = v->derive<ParametresLus>(QByteArray(), [](const QByteArray&) { return ParametresLus{}; });
-      if (const ParaRec* r = lus.enregistrement(v->octets(), n)) {
-        G().enrpara = *r;
-        return;
-      }
+      if (const ParaRec* r = lus.enregistrement(v->octets(), n)) return *r;
     }
   }
   std::vector<char> tampon(size_t(ParaRec::longueur));
   f.lire(n, tampon.data());
+  ParaRec r;
   try {
-    G().enrpara.lire(tampon.data());
-    return;
+    r.lire(tampon.data());
+    return r;
   } catch (const ErreurExecution& e) {
     // Outside a championship folder no parameters file is rebuilt.
     if (e.numero() != erreurs::typeNonGere || !estdossierchampionnat(QFileInfo(f.chemin()).absolutePath())) throw;
@@ -299,13 +294,33 @@ void lireparametres(int n) {
   reparerparametresetdire(chemin);
   f.ouvrir(chemin, ParaRec::longueur);
   f.lire(n, tampon.data());
-  G().enrpara.lire(tampon.data());
+  r.lire(tampon.data());
+  return r;
 }
 
-void ecrireparametres(int n) {
+void ecrireenregistrementparametres(int n, const ParaRec& r) {
   std::vector<char> tampon(size_t(ParaRec::longueur));
-  G().enrpara.ecrire(tampon.data());
+  r.ecrire(tampon.data());
   fichier(numero::para).ecrire(n, tampon.data());
+}
+
+void lireparametres() { G().enrpara = enregistrementparametres(1); }
+
+void ecrireparametres() { ecrireenregistrementparametres(1, G().enrpara); }
+
+bool modifierparametres(int n, const std::function<void(ParaRec&)>& changer) {
+  ParaRec r = enregistrementparametres(n);
+  changer(r);
+  try {
+    ecrireenregistrementparametres(n, r);
+    if (n == 1) G().enrpara = r;
+    return true;
+  } catch (const ErreurExecution& e) {
+    ui::msgbox(QStringLiteral("Ce réglage n'a pas été enregistré dans les paramètres du championnat (PARA.BRL).") +
+                   CRLF + CRLF + ecrituresure::raison(e),
+               ui::style::OK | ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    return false;
+  }
 }
 
 namespace {
@@ -314,11 +329,11 @@ int16_t entier16(const Valeur& v) { return int16_t(std::clamp<int32_t>(v.versent
 
 void copierparametres() {
   Globales& g = G();
-  lireparametres(7);
-  const int debut = g.enrpara[38].versentier() == 0 ? 20 : 40;
-  for (int i = 0; i < 18; ++i) g.baremepoints[size_t(i)] = entier16(g.enrpara[debut + i]);
-  g.nulsadmis = entier16(g.enrpara[69]) == 0 ? -1 : 0;  // slot 69 is the rule "draws forbidden"
-  lireparametres(1);
+  const ParaRec regles = enregistrementparametres(7);
+  const int debut = regles[38].versentier() == 0 ? 20 : 40;
+  for (int i = 0; i < 18; ++i) g.baremepoints[size_t(i)] = entier16(regles[debut + i]);
+  g.nulsadmis = entier16(regles[69]) == 0 ? -1 : 0;  // slot 69 is the rule "draws forbidden"
+  lireparametres();
   g.confrontdirecte = entier16(g.enrpara[25]);
   const double mitemps = std::trunc(g.enrpara[60].versreel() / 2);
   g.dureemitemps = mitemps < 1 ? 45 : int16_t(std::min<double>(mitemps, INT16_MAX));

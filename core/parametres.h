@@ -5,6 +5,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
+
+#include "core/pararec.h"
 
 // Writes the default records. Level 4 or less: all seven, in a new file (an
 // existing one is first copied to "PARA.ANC"); 5: record 5 only; 6: record 6
@@ -37,11 +40,24 @@ QString reparerparametres(const QString& chemin);
 // (for an empty file, that it was empty).
 void reparerparametresetdire(const QString& chemin);
 
-// Record n of number 7 into G().enrpara, and back. A record that does not read
-// gets the file mended (reparerparametresetdire) and reopened on number 7,
-// then is read again: a damaged record never stops a window.
-void lireparametres(int n);
-void ecrireparametres(int n);
+// Record 1 of number 7 into G().enrpara, and back: the only record that buffer
+// ever holds. A record that does not read gets the file mended
+// (reparerparametresetdire) and reopened on number 7, then is read again: a
+// damaged record never stops a window.
+void lireparametres();
+void ecrireparametres();
+
+// Any record n of number 7 (2 to 7) in a record of its own, read as above,
+// and written whole: a full medium is error 61 and leaves the file as it was.
+ParaRec enregistrementparametres(int n);
+void ecrireenregistrementparametres(int n, const ParaRec& r);
+// Record n read, changed by `changer`, written back whole. A write that fails
+// leaves the file as it was, tells the user why in French ("Le disque est
+// plein.") and returns false: the caller puts its control back. Record 1,
+// once written, is read into G().enrpara; any other record, and a write that
+// failed, leave G().enrpara as it is. A record that cannot be read is an error, as
+// for lireparametres.
+bool modifierparametres(int n, const std::function<void(ParaRec&)>& changer);
 
 // The values that an opened championship takes from its parameters:
 // confrontdirecte, dureemitemps, nompropre, baremepoints, nulsadmis.

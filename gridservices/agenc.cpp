@@ -301,10 +301,10 @@ void agenc::initparam() {
   montrerechantillons();
 }
 
-void agenc::puterparam() {
+bool agenc::puterparam() {
   reglages_.titre1 = lti_[0]->text();
   reglages_.titre2 = lti_[1]->text();
-  agencreglages::ecrirestyles(reglages_);
+  return agencreglages::ecrirestyles(reglages_);
 }
 
 void agenc::montrerechantillons() {
@@ -364,12 +364,16 @@ void agenc::agencer() {
 
 void agenc::chk_Click(int k) {
   reglages_.options[size_t(k)] = chk_[size_t(k)]->isChecked();
-  agencreglages::ecrireoption(reglages_, k);
+  if (!agencreglages::ecrireoption(reglages_, k)) {
+    reglages_.options[size_t(k)] = !reglages_.options[size_t(k)];
+    chk_[size_t(k)]->setChecked(reglages_.options[size_t(k)]);
+    return;
+  }
   agencer();
 }
 
 void agenc::retour_Click() {
-  reglages_.ordreblocs = agencreglages::basculerordre();
+  if (!agencreglages::basculerordre(reglages_.ordreblocs)) return;
   if (chk_[0]->isChecked() && chk_[1]->isChecked()) agencer();
 }
 
@@ -414,6 +418,7 @@ void agenc::imgr_Click(int i) {
 
 void agenc::lbco_Click(int i) {
   agencreglages::Echantillon& e = reglages_.echantillons[size_t(i)];
+  const agencreglages::Echantillon avant = e;
   if (!agencreglages::eststyle(i)) {
     const auto c = ui::choisirCouleur(couleurs::versQColor(e.couleur));
     if (!c) return;
@@ -435,15 +440,19 @@ void agenc::lbco_Click(int i) {
     e.souligne = p->souligne;
     e.couleur = couleurs::depuisQColor(p->couleur);
   }
+  if (!puterparam()) {
+    e = avant;
+    return;
+  }
   montrerechantillons();
-  puterparam();
   agencer();
 }
 
 bool agenc::eventFilter(QObject* o, QEvent* e) {
   if (o == bougo_ && e->type() == QEvent::MouseButtonPress) {
+    const QPoint avant = cado_[0]->pos();
     deplacerfenetre(cado_[0], bougo_);
-    agencreglages::ecrireposition(cado_[0]->x() * 15.0, cado_[0]->y() * 15.0);
+    if (!agencreglages::ecrireposition(cado_[0]->x() * 15.0, cado_[0]->y() * 15.0)) cado_[0]->move(avant);
     return true;
   }
   if (o == tx_ && e->type() == QEvent::KeyPress) {

@@ -37,7 +37,7 @@ class agenc : public FenetreGrille<FenetreDialogue> {
   void inid();
   void initx();
   void initparam();
-  void puterparam();
+  bool puterparam();  // false: not saved, the user told
   // Cell (col, row) in the text colour and font of sample fl.
   void couleur(int fl, int col, int row);
 

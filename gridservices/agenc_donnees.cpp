@@ -105,14 +105,12 @@ agencpage::Entree lire(const agencreglages::Reglages& r, int jour, const QString
   e.couleurtrait = uint32_t(p1[49].versentier());
   e.styletrait = p1[46].versentier();
   e.traitspossibles = traitsdefinis(e.promus, e.relegues);
-  lireparametres(4);
+  const ParaRec r4 = enregistrementparametres(4);
   for (int j = 0; j < 8; ++j) {
-    e.codes[size_t(j)] = g.enrpara[j].versentier();
-    e.entetes[size_t(j)] = g.enrpara[8 + j].verstexte();
+    e.codes[size_t(j)] = r4[j].versentier();
+    e.entetes[size_t(j)] = r4[8 + j].verstexte();
   }
-  lireparametres(2);
-  e.penalites = g.enrpara[19].versentier() == 1;
-  lireparametres(1);
+  e.penalites = enregistrementparametres(2)[19].versentier() == 1;
   const int matchs = g.nbequipes / 2;
   e.matchs = [matchs](int d) {
     const std::vector<JournRec> jour = lecturesprivees::journee(d, std::max(matchs, 0));

@@ -24,16 +24,6 @@ constexpr int slotordre = 67, slotbuteurs2 = 68, slottitre1 = 69, slottitre2 = 7
 constexpr int optionsrec2agenc[][2] = {{7, 19}, {9, 63}, {6, 64}, {10, 20}, {8, 21}};
 constexpr int slotgauche = 13, slothaut = 14;
 
-ParaRec& enragenc() { return G().enrpara; }
-
-template <class F>
-void dansrecordagenc(int n, bool ecrire, F&& f) {
-  lireparametres(n);
-  f(enragenc());
-  if (ecrire) ecrireparametres(n);
-  lireparametres(1);
-}
-
 Valeur optionagenc(bool coche) { return Valeur::entier(coche ? 1 : 0); }
 
 }  // namespace
@@ -45,38 +35,35 @@ bool eststyle(int i) {
 }
 
 void lireoptions(Reglages& r) {
-  dansrecordagenc(2, false, [&](ParaRec& p) {
-    for (const auto& [k, slot] : optionsrec2agenc) r.options[size_t(k)] = p[slot].versentier() != 0;
-    r.gauche = p[slotgauche].versreel();
-    r.haut = p[slothaut].versreel();
-  });
-  dansrecordagenc(6, false, [&](ParaRec& p) {
-    for (int k = 0; k <= 4; ++k) r.options[size_t(k)] = p[k].versentier() != 0;
-    r.options[5] = p[slotbuteurs2].versentier() != 0;
-    r.ordreblocs = int16_t(p[slotordre].versentier());
-  });
+  const ParaRec p2 = enregistrementparametres(2);
+  for (const auto& [k, slot] : optionsrec2agenc) r.options[size_t(k)] = p2[slot].versentier() != 0;
+  r.gauche = p2[slotgauche].versreel();
+  r.haut = p2[slothaut].versreel();
+  const ParaRec p6 = enregistrementparametres(6);
+  for (int k = 0; k <= 4; ++k) r.options[size_t(k)] = p6[k].versentier() != 0;
+  r.options[5] = p6[slotbuteurs2].versentier() != 0;
+  r.ordreblocs = int16_t(p6[slotordre].versentier());
 }
 
 void lirestyles(Reglages& r) {
-  dansrecordagenc(6, false, [&](ParaRec& p) {
-    for (const StyleEnrAgenc& s : stylesagenc) {
-      Echantillon& e = r.echantillons[size_t(s.echantillon)];
-      e.couleur = uint32_t(p[s.premier].versentier());
-      e.police = p[s.premier + 1].verstexte();
-      e.taille = p[s.premier + 2].versreel();
-      e.gras = p[s.premier + 3].versbooleen();
-      e.italique = p[s.premier + 4].versbooleen();
-    }
-    r.echantillons[6].souligne = p[slotsouligne].versbooleen();
-    for (const auto& [i, slot] : fondsagenc) r.echantillons[size_t(i)].couleur = uint32_t(p[slot].versentier());
-    r.titre1 = p[slottitre1].verstexte();
-    r.titre2 = p[slottitre2].verstexte();
-  });
+  const ParaRec p = enregistrementparametres(6);
+  for (const StyleEnrAgenc& s : stylesagenc) {
+    Echantillon& e = r.echantillons[size_t(s.echantillon)];
+    e.couleur = uint32_t(p[s.premier].versentier());
+    e.police = p[s.premier + 1].verstexte();
+    e.taille = p[s.premier + 2].versreel();
+    e.gras = p[s.premier + 3].versbooleen();
+    e.italique = p[s.premier + 4].versbooleen();
+  }
+  r.echantillons[6].souligne = p[slotsouligne].versbooleen();
+  for (const auto& [i, slot] : fondsagenc) r.echantillons[size_t(i)].couleur = uint32_t(p[slot].versentier());
+  r.titre1 = p[slottitre1].verstexte();
+  r.titre2 = p[slottitre2].verstexte();
   if (r.titre1.isEmpty()) r.titre1 = G().nomchamp;
 }
 
-void ecrirestyles(const Reglages& r) {
-  dansrecordagenc(6, true, [&](ParaRec& p) {
+bool ecrirestyles(const Reglages& r) {
+  return modifierparametres(6, [&](ParaRec& p) {
     for (const StyleEnrAgenc& s : stylesagenc) {
       const Echantillon& e = r.echantillons[size_t(s.echantillon)];
       p[s.premier] = Valeur::entierlong(int32_t(e.couleur));
@@ -92,36 +79,39 @@ void ecrirestyles(const Reglages& r) {
   });
 }
 
-void ecrireoption(const Reglages& r, int k) {
-  if (k >= 0 && k <= 5) {
-    dansrecordagenc(6, true, [&](ParaRec& p) { p[k == 5 ? slotbuteurs2 : k] = optionagenc(r.options[size_t(k)]); });
-  } else if (k >= 6 && k < nboptions) {
-    dansrecordagenc(2, true, [&](ParaRec& p) {
+bool ecrireoption(const Reglages& r, int k) {
+  if (k >= 0 && k <= 5)
+    return modifierparametres(6, [&](ParaRec& p) { p[k == 5 ? slotbuteurs2 : k] = optionagenc(r.options[size_t(k)]); });
+  if (k >= 6 && k < nboptions)
+    return modifierparametres(2, [&](ParaRec& p) {
       for (const auto& [c, slot] : optionsrec2agenc) p[slot] = optionagenc(r.options[size_t(c)]);
     });
-  }
+  return true;
 }
 
-void ecrireposition(double gauche, double haut) {
-  dansrecordagenc(2, true, [&](ParaRec& p) {
+bool ecrireposition(double gauche, double haut) {
+  return modifierparametres(2, [&](ParaRec& p) {
     p[slotgauche] = Valeur::simple(float(gauche));
     p[slothaut] = Valeur::simple(float(haut));
   });
 }
 
-int16_t basculerordre() {
-  int16_t ordre = 1;
-  dansrecordagenc(6, true, [&](ParaRec& p) {
-    ordre = p[slotordre].versentier() == 1 ? 2 : 1;
-    p[slotordre] = Valeur::entier(ordre);
-  });
-  return ordre;
+bool basculerordre(int16_t& ordre) {
+  int16_t nouveau = 1;
+  if (!modifierparametres(6, [&](ParaRec& p) {
+        nouveau = p[slotordre].versentier() == 1 ? 2 : 1;
+        p[slotordre] = Valeur::entier(nouveau);
+      }))
+    return false;
+  ordre = nouveau;
+  return true;
 }
 
 void reinitialiser() {
-  dansrecordagenc(2, true, [&](ParaRec& p) {
-    for (const auto& [c, slot] : optionsrec2agenc) p[slot] = Valeur::entier(0);
-  });
+  if (!modifierparametres(2, [&](ParaRec& p) {
+        for (const auto& [c, slot] : optionsrec2agenc) p[slot] = Valeur::entier(0);
+      }))
+    return;
   creerparametres(6);
 }
 

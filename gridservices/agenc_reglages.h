@@ -2,8 +2,8 @@
 // What the match-day page "agenc" remembers per championship, in the
 // parameters file: record 6 (its options, element styles, backgrounds, border
 // colour, block order and titles) and five options and the options panel
-// position in record 2. Each operation reads the record whole, changes its
-// slots, writes it whole and reads record 1 back into enrpara.
+// position in record 2. Each write reads the record whole, changes its slots
+// and writes it whole; one that fails has told the user and returns false.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -40,13 +40,14 @@ void lireoptions(Reglages& r);
 // becomes the championship name.
 void lirestyles(Reglages& r);
 // Samples and titles into record 6 (puterparam): sizes as Single, titles trimmed.
-void ecrirestyles(const Reglages& r);
+bool ecrirestyles(const Reglages& r);
 // The option of chk(k): k 0..5 its slot of record 6; k 6..10 the five options of record 2 together.
-void ecrireoption(const Reglages& r, int k);
-void ecrireposition(double gauche, double haut);
-// Slot 67 toggled between 1 and 2; its new value.
-int16_t basculerordre();
+bool ecrireoption(const Reglages& r, int k);
+bool ecrireposition(double gauche, double haut);
+// Slot 67 toggled between 1 and 2; its new value in `ordre`.
+bool basculerordre(int16_t& ordre);
 // Record 2's five options at 0 and record 6 to its defaults; record 7 stays.
+// The window reads back what the file holds after, saved or not.
 void reinitialiser();
 
 }  // namespace agencreglages

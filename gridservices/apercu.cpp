@@ -107,11 +107,7 @@ apercu::apercu(QWidget* parent) : FenetreDialogue(QStringLiteral("apercu"), pare
   for (BoutonImage* b : bt_) chargericone(2, b, QStringLiteral("H_Arrow.cur"));
   for (const Entree& e : entrees) combo1_->addItem(QString::fromUtf8(e.texte));
   int16_t stocke = 0;
-  souspiege(libelleapercu, [&stocke] {
-    lireparametres(3);
-    stocke = int16_t(G().enrpara[slotzoom].versentier());
-    lireparametres(1);
-  });
+  souspiege(libelleapercu, [&stocke] { stocke = int16_t(enregistrementparametres(3)[slotzoom].versentier()); });
   // A stored entry that the list does not hold opens it on its first entry, like an empty slot.
   if (stocke < 0 || stocke >= int16_t(entrees.size())) stocke = 0;
   combo1_->setCurrentIndex(stocke);
@@ -138,11 +134,13 @@ void apercu::GetZoom(int16_t& index) {
 
 void apercu::choix() {
   int16_t i = int16_t(combo1_->currentIndex());
-  souspiege(libelleapercu, [i] {
-    lireparametres(3);
-    G().enrpara[slotzoom] = Valeur::entier(i);
-    ecrireparametres(3);
-    lireparametres(1);
+  souspiege(libelleapercu, [this, &i] {
+    const int16_t avant = int16_t(enregistrementparametres(3)[slotzoom].versentier());
+    if (modifierparametres(3, [i](ParaRec& r) { r[slotzoom] = Valeur::entier(i); })) return;
+    // Not saved: the list shows the zoom still stored.
+    if (avant < 0 || avant >= int16_t(entrees.size())) return;
+    i = avant;
+    combo1_->setCurrentIndex(i);
   });
   GetZoom(i);
 }

@@ -112,7 +112,7 @@ config2::config2(QWidget* parent) : FenetreDialogue(QStringLiteral("config2"), p
   souspiege(QStringLiteral("\"Load\" de config2."), [this] {
     chargericone(0, choix_, QStringLiteral("grille2.ico"));
     for (QWidget* w : findChildren<BoutonImage*>()) chargericone(2, w, QStringLiteral("H_arrow.cur"));
-    lireparametres(1);
+    lireparametres();
     int64_t x = slotconfig2(slotgauche), y = slotconfig2(slothaut);
     twipsenpixels(x, y);
     if (x > 0 || y > 0) move(int(x), int(y));
@@ -191,10 +191,10 @@ void config2::fermeture() {
   souspiege(QStringLiteral("\"Unload\" de config2."), [this] {
     int64_t x = pos().x(), y = pos().y();
     pixelsentwips(x, y);
-    lireparametres(1);
+    lireparametres();
     G().enrpara[slothaut] = Valeur::simple(float(y));
     G().enrpara[slotgauche] = Valeur::simple(float(x));
-    ecrireparametres(1);
+    ecrireparametres();
   });
   liberer();
 }
@@ -217,11 +217,11 @@ void config2::grilleperdue() {
 
 void config2::tab1_Click() {
   const int n = tab1_->currentIndex() + 1;
-  lireparametres(1);
+  lireparametres();
   if (n == slotconfig2(slotpage)) return;
   cach_->setCurrentIndex(n - 1);
   G().enrpara[slotpage] = Valeur::entier(int16_t(n));
-  ecrireparametres(1);
+  ecrireparametres();
 }
 
 void config2::chkret_MouseUp() {

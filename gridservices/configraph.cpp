@@ -336,9 +336,11 @@ void configraph::epaisseur(int pas) {
   Graphique* g = graph();
   if (!g) return;
   ModeleGraphique& m = g->modele();
-  const int w = epaisseurvoisine(m.epaisseur(), pas);
-  m.fixerEpaisseur(w);
-  if (m.tag() == tagcourbes) souspiege(libelleconfigraph, [w] { stockerepaisseurcourbes(w); });
+  const int avant = m.epaisseur();
+  const int w = epaisseurvoisine(avant, pas);
+  bool ecrit = true;
+  if (m.tag() == tagcourbes) souspiege(libelleconfigraph, [w, &ecrit] { ecrit = stockerepaisseurcourbes(w); });
+  m.fixerEpaisseur(ecrit ? w : avant);
   redessiner();
 }
 
@@ -469,7 +471,7 @@ void configraph::editeur() {
 void configraph::aideautomatique() {
   souspiege(libelleconfigraph, [this] {
     G().enrpara[30] = Valeur::entier(chkhlp_->isChecked() ? 1 : 0);
-    ecrireparametres(1);
+    ecrireparametres();
   });
 }
 

@@ -114,26 +114,19 @@ QStringList nomsequipescourbes() {
 int bornerepaisseur(int w) { return qBound(1, w, 30); }
 
 ReglagesCourbes lirereglagescourbes() {
-  lireparametres(3);
+  const ParaRec p = enregistrementparametres(3);
   ReglagesCourbes r;
-  r.relief = G().enrpara[39].versentier() != 0;
-  r.epaisseur = bornerepaisseur(G().enrpara[40].versentier());
-  lireparametres(1);
+  r.relief = p[39].versentier() != 0;
+  r.epaisseur = bornerepaisseur(p[40].versentier());
   return r;
 }
 
-void stockerreliefcourbes(bool relief) {
-  lireparametres(3);
-  G().enrpara[39] = Valeur::entier(relief ? 1 : 0);
-  ecrireparametres(3);
-  lireparametres(1);
+bool stockerreliefcourbes(bool relief) {
+  return modifierparametres(3, [relief](ParaRec& p) { p[39] = Valeur::entier(relief ? 1 : 0); });
 }
 
-void stockerepaisseurcourbes(int epaisseur) {
-  lireparametres(3);
-  G().enrpara[40] = Valeur::entier(int16_t(epaisseur));
-  ecrireparametres(3);
-  lireparametres(1);
+bool stockerepaisseurcourbes(int epaisseur) {
+  return modifierparametres(3, [epaisseur](ParaRec& p) { p[40] = Valeur::entier(int16_t(epaisseur)); });
 }
 
 std::optional<QString> lirehistorique(int rang, int journee) {

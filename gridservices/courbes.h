@@ -48,13 +48,13 @@ bool courbe2(ModeleGraphique& m, const QString& nom, const ContexteCourbe& x,
 QStringList nomsequipescourbes();
 
 // Parameters record 3: the relief choice (slot 39) and the line thickness of
-// the curves (slot 40, kept within 1..30 when read). Each leaves record 1 in
-// the buffer.
+// the curves (slot 40, kept within 1..30 when read). A write that fails has
+// told the user and returns false.
 struct ReglagesCourbes {
   bool relief = false;
   int epaisseur = 3;
 };
 ReglagesCourbes lirereglagescourbes();
-void stockerreliefcourbes(bool relief);
-void stockerepaisseurcourbes(int epaisseur);
+bool stockerreliefcourbes(bool relief);
+bool stockerepaisseurcourbes(int epaisseur);
 int bornerepaisseur(int w);

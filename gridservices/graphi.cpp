@@ -166,7 +166,13 @@ void graphi::casecochee(int i) {
     return;
   }
   const bool relief = chkb_[1]->isChecked();
-  souspiege(libellegraphi, [relief] { stockerreliefcourbes(relief); });
+  bool ecrit = false;
+  souspiege(libellegraphi, [relief, &ecrit] { ecrit = stockerreliefcourbes(relief); });
+  if (!ecrit) {
+    chkb_[1]->setChecked(!relief);
+    montrerboutons();
+    return;
+  }
   m.fixerType(relief ? graphique::type::lignesrelief : graphique::type::lignes);
   graph1_->dessiner();
 }
@@ -189,11 +195,8 @@ void graphi::commande(int i) {
 
 void graphi::changerepaisseur(int pas) {
   const bool ok = souspiege(libellegraphi, [this, pas] {
-    lireparametres(3);
-    const int w = bornerepaisseur(G().enrpara[40].versentier() + pas);
-    lireparametres(1);
-    stockerepaisseurcourbes(w);
-    w_ = w;
+    const int w = bornerepaisseur(enregistrementparametres(3)[40].versentier() + pas);
+    if (stockerepaisseurcourbes(w)) w_ = w;
   });
   if (ok) tracerselection();
 }
@@ -213,5 +216,5 @@ void graphi::courbecliquee(int ensemble) {
 }
 
 void graphi::fermeture() {
-  souspiege(libellegraphi, [] { lireparametres(1); });
+  souspiege(libellegraphi, [] { lireparametres(); });
 }

@@ -127,25 +127,19 @@ bool enregistrergrille(Grille& g, int16_t gauche, int16_t haut, const QString& f
 
 void ecrirepositiongrille(Grille& g, int16_t gauche, int16_t haut) {
   const Emplacement l = emplacement(gauche, gauche), t = emplacement(gauche, haut);
-  try {
-    lireparametres(l.record);
-    G().enrpara[l.valeur] = Valeur::simple(float(g.Left()));
-    G().enrpara[t.valeur] = Valeur::simple(float(g.Top()));
-    ecrireparametres(l.record);
-  } catch (...) {
-    lireparametres(1);
-    throw;
-  }
-  lireparametres(1);
+  ParaRec r = enregistrementparametres(l.record);
+  r[l.valeur] = Valeur::simple(float(g.Left()));
+  r[t.valeur] = Valeur::simple(float(g.Top()));
+  ecrireenregistrementparametres(l.record, r);
 }
 
 void lirepositiongrille(Grille& g, int16_t gauche, int16_t haut) {
   ignorererreurs([&] {
-    lireparametres(3);
+    const ParaRec r3 = enregistrementparametres(3);
     auto placer = [&](int valeur, double actuelle, auto fixer) {
       ignorererreurs([&] {
         bool ok = false;
-        double v = G().enrpara[valeur].versreel(&ok);
+        double v = r3[valeur].versreel(&ok);
         if (!ok || v < 11) v = actuelle;
         fixer(v);
       });
@@ -153,7 +147,6 @@ void lirepositiongrille(Grille& g, int16_t gauche, int16_t haut) {
     placer(gauche - 20, g.Left(), [&g](double v) { g.setLeft(v); });
     placer(haut - 20, g.Top(), [&g](double v) { g.setTop(v); });
   });
-  ignorererreurs([] { lireparametres(1); });
 }
 
 void positiongrille(Grille& g, QWidget& fenetre, int16_t sens) {

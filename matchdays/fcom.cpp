@@ -108,17 +108,15 @@ fcom::fcom(QWidget* parent) : FenetreDialogue(QStringLiteral("fcom"), parent) {
 }
 
 void fcom::defaut() {
-  Globales& g = G();
-  lireparametres(2);
+  const ParaRec r2 = enregistrementparametres(2);
   QTextCharFormat f;
-  f.setFontFamilies({g.enrpara[68].verstexte().trimmed()});
-  const double taille = g.enrpara[66].versreel();
+  f.setFontFamilies({r2[68].verstexte().trimmed()});
+  const double taille = r2[66].versreel();
   if (taille > 0) f.setFontPointSize(taille);
-  f.setFontWeight(g.enrpara[67].versbooleen() ? QFont::Bold : QFont::Normal);
-  f.setFontItalic(g.enrpara[70].versbooleen());
-  f.setForeground(couleurfcom(g.enrpara[65], QPalette::WindowText));
+  f.setFontWeight(r2[67].versbooleen() ? QFont::Bold : QFont::Normal);
+  f.setFontItalic(r2[70].versbooleen());
+  f.setForeground(couleurfcom(r2[65], QPalette::WindowText));
   tx_->mergeCurrentCharFormat(f);
-  lireparametres(1);
 }
 
 void fcom::inscrf() {
@@ -137,11 +135,9 @@ void fcom::inscrf() {
   tx_->clear();
   fichiercourant_ = fichierconstruit(false);
   if (!fichiercourant_.isEmpty() && QFileInfo(fichiercourant_).isFile()) charger(fichiercourant_);
-  lireparametres(2);
   QPalette p = tx_->palette();
-  p.setColor(QPalette::Base, couleurfcom(g.enrpara[69], QPalette::Base));
+  p.setColor(QPalette::Base, couleurfcom(enregistrementparametres(2)[69], QPalette::Base));
   tx_->setPalette(p);
-  lireparametres(1);
   suivrealignement();
   defaut();
 }
@@ -327,14 +323,10 @@ void fcom::police() {
 
 void fcom::couleurfond() {
   const auto c = souscommun(this, [&] { return ui::choisirCouleur(tx_->palette().color(QPalette::Base)); });
-  if (!c) return;
+  if (!c || !modifierparametres(2, [&](ParaRec& r2) { r2[69] = valeurfcom(*c); })) return;
   QPalette p = tx_->palette();
   p.setColor(QPalette::Base, *c);
   tx_->setPalette(p);
-  lireparametres(2);
-  G().enrpara[69] = valeurfcom(*c);
-  ecrireparametres(2);
-  lireparametres(1);
 }
 
 void fcom::image() {
@@ -356,26 +348,23 @@ void fcom::image() {
 }
 
 void fcom::parametresdefaut() {
-  Globales& g = G();
-  lireparametres(2);
+  const ParaRec r2 = enregistrementparametres(2);
   ui::Police p;
-  p.police = QFont(g.enrpara[68].verstexte().trimmed());
-  const double taille = g.enrpara[66].versreel();
+  p.police = QFont(r2[68].verstexte().trimmed());
+  const double taille = r2[66].versreel();
   if (taille > 0) p.police.setPointSizeF(taille);
-  p.police.setBold(g.enrpara[67].versbooleen());
-  p.police.setItalic(g.enrpara[70].versbooleen());
-  p.couleur = couleurfcom(g.enrpara[65], QPalette::WindowText);
-  lireparametres(1);
+  p.police.setBold(r2[67].versbooleen());
+  p.police.setItalic(r2[70].versbooleen());
+  p.couleur = couleurfcom(r2[65], QPalette::WindowText);
   const auto choisie = souscommun(this, [&] { return ui::choisirPolice(p); });
-  if (!choisie) return;
-  lireparametres(2);
-  g.enrpara[68] = Valeur::texte(choisie->police.family().trimmed());
-  g.enrpara[66] = Valeur::texte(QString::number(choisie->police.pointSizeF()));
-  g.enrpara[67] = Valeur::booleen(choisie->police.bold());
-  g.enrpara[70] = Valeur::booleen(choisie->police.italic());
-  g.enrpara[65] = valeurfcom(choisie->couleur);
-  ecrireparametres(2);
-  lireparametres(1);
+  if (!choisie || !modifierparametres(2, [&](ParaRec& r) {
+        r[68] = Valeur::texte(choisie->police.family().trimmed());
+        r[66] = Valeur::texte(QString::number(choisie->police.pointSizeF()));
+        r[67] = Valeur::booleen(choisie->police.bold());
+        r[70] = Valeur::booleen(choisie->police.italic());
+        r[65] = valeurfcom(choisie->couleur);
+      }))
+    return;
   defaut();
 }
 

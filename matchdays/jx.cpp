@@ -57,8 +57,7 @@ void placer(QWidget* w, const Valeur& gauche, const Valeur& haut, int decalage) 
 }
 
 // A label's font from six slots: name, size, bold, italic, underline, colour.
-void policelabel(QLabel* l, int nom, int taille, int gras, int italique, int souligne, int couleur) {
-  const ParaRec& p = G().enrpara;
+void policelabel(QLabel* l, const ParaRec& p, int nom, int taille, int gras, int italique, int souligne, int couleur) {
   QFont f = l->font();
   const QString n = enleverblancs(p[nom].verstexte());
   if (!n.isEmpty()) f.setFamily(n);
@@ -149,26 +148,26 @@ void jx::charger() {
     for (QLabel* l : {mlog_, exemp_, lbd_}) chargericone(2, l, QStringLiteral("main.ico"));
   });
   etape([&] {
-    lireparametres(1);
+    lireparametres();
     g1_->setReDraw(false);
     g.numecran = ecran();
     // The saved layout, when there is one; otherwise the designed grid stays.
     chargergrille(*g1_, QStringLiteral("Journees.V07"));
   });
   etape([&] {
-    lireparametres(3);
-    placer(exemp_, g.enrpara[41], g.enrpara[42], hautmenus());
+    const ParaRec r3 = enregistrementparametres(3);
+    placer(exemp_, r3[41], r3[42], hautmenus());
   });
   etape([&] {
     copierparametres();
-    lireparametres(7);
-    fondtirs(lbt_[3], uint32_t(g.enrpara[66].versentier()));
-    fondtirs(lbt_[4], uint32_t(g.enrpara[67].versentier()));
+    const ParaRec r7 = enregistrementparametres(7);
+    fondtirs(lbt_[3], uint32_t(r7[66].versentier()));
+    fondtirs(lbt_[4], uint32_t(r7[67].versentier()));
   });
   etape([&] {
-    lireparametres(1);
+    lireparametres();
     mlog_->setText(enleverblancs(g.nomchamp));
-    policelabel(mlog_, 6, 7, 8, 9, 12, 5);
+    policelabel(mlog_, g.enrpara, 6, 7, 8, 9, 12, 5);
     placer(mlog_, g.enrpara[0], g.enrpara[1], hautmenus());
     m6_[4]->setChecked(g.enrpara[21].versbooleen());
     m6_[5]->setChecked(g.enrpara[22].versbooleen());
@@ -204,13 +203,12 @@ void jx::charger() {
     g1_->setReDraw(true);
   });
   etape([&] {
-    lireparametres(3);
-    m6_[8]->setChecked(g.enrpara[44].versbooleen());
-    policelabel(lbd_, 30, 31, 32, 33, 34, 35);
-    placer(lbd_, g.enrpara[36], g.enrpara[37], hautmenus());
+    const ParaRec r3 = enregistrementparametres(3);
+    m6_[8]->setChecked(r3[44].versbooleen());
+    policelabel(lbd_, r3, 30, 31, 32, 33, 34, 35);
+    placer(lbd_, r3[36], r3[37], hautmenus());
   });
   etape([&] {
-    lireparametres(1);
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(cads_), static_cast<QWidget*>(cadbt_)})
       appliquertexture(w, 84);
     appliquertexture(cad1_, 85);
@@ -228,7 +226,7 @@ void jx::charger() {
       return;
     }
     g.enrpara[10] = Valeur::entier(2);
-    ecrireparametres(1);
+    ecrireparametres();
     exemp_->move(pxjx(100), std::max(0, fr_->y() - exemp_->height() - pxjx(100)));
     lbd_->setText(jxjournee::invitationdate);
     lbd_->adjustSize();
@@ -293,7 +291,7 @@ void jx::fermer() {
     fermerfenetres();
   });
   etape([&] { demandersauver(); });
-  etape([&] { ecrireparametres(1); });
+  etape([&] { ecrireparametres(); });
   etape([&] {
     fenetres::decharger(QStringLiteral("frmForm"));
     fenetres::decharger(QStringLiteral("texture"));
@@ -318,10 +316,10 @@ void jx::gestionchampionnats() {
   Globales& g = G();
   if (!ouvert_) return;
   fenetres::decharger(QStringLiteral("config2"));
-  lireparametres(1);
+  lireparametres();
   g.enrpara[19] = Valeur::texte(g.nomequipe);
   g.enrpara[20] = Valeur::texte(QString::number(g.journee));
-  ecrireparametres(1);
+  ecrireparametres();
   if (!demandersauver()) return;
   QCoreApplication::processEvents();
   // No window stays open on a championship that is closing.

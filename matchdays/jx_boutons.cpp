@@ -236,11 +236,10 @@ void jx::tirsaubut() {
     f.setPointSize(12);
     lbt_[5]->setText(QStringLiteral("\r\nPour annuler ce choix, cliquez sur \"OK\"."));
   } else {
-    lireparametres(7);
-    const int base = g.enrpara[38].versentier() == 0 ? 34 : 54;
-    const int pd = g.enrpara[a.domgagne ? base : base + 2].versentier();
-    const int pe = g.enrpara[a.domgagne ? base + 3 : base + 1].versentier();
-    lireparametres(1);
+    const ParaRec r7 = enregistrementparametres(7);
+    const int base = r7[38].versentier() == 0 ? 34 : 54;
+    const int pd = r7[a.domgagne ? base : base + 2].versentier();
+    const int pe = r7[a.domgagne ? base + 3 : base + 1].versentier();
     f.setPointSize(8);
     lbt_[5]->setText(QStringLiteral("Les points seront attribués selon les indications trouvées dans le fichier des "
                                    "paramètres c'est à dire ") +
@@ -263,7 +262,6 @@ void jx::fermerpaneautirs() {
 void jx::cdm_MouseUp() { fermerpaneautirs(); }
 
 void jx::lbt_MouseUp(int index) {
-  Globales& g = G();
   switch (index) {
     case 1: {
       // The typed scores are offered for saving before the grid is refilled from the file.
@@ -286,11 +284,8 @@ void jx::lbt_MouseUp(int index) {
       const std::optional<QColor> c = ui::choisirCouleur(couleurs::versQColor(uint32_t(lbt_[size_t(index)]->property("couleur").toLongLong())));
       if (!c) return;
       const uint32_t v = couleurs::depuisQColor(*c);
+      if (!modifierparametres(7, [&](ParaRec& r7) { r7[63 + index] = Valeur::entierlong(int32_t(v)); })) return;
       fondtirs(lbt_[size_t(index)], v);
-      lireparametres(7);
-      g.enrpara[63 + index] = Valeur::entierlong(int32_t(v));
-      ecrireparametres(7);
-      lireparametres(1);
       break;
     }
     default:

@@ -33,10 +33,10 @@ void jx::valider() {
   if (journeeaffichee_ > 0) g.journee = journeeaffichee_;
   enregjournee();
   // Only a day that reached its file becomes the one reopened next time.
-  lireparametres(1);
+  lireparametres();
   g.enrpara[19] = Valeur::texte(g.nomequipe);
   g.enrpara[20] = Valeur::texte(QString::number(g.journee));
-  ecrireparametres(1);
+  ecrireparametres();
   positiongrille(*g1_, *this, 0);
   enregistrerdisposition();
   inscr();

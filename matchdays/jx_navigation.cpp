@@ -195,14 +195,14 @@ void jx::puterlb() {
   Globales& g = G();
   auto tw = [](int pixels) { return Valeur::simple(float(entwips(pixels))); };
   const int h = hautmenus();
-  lireparametres(3);
-  g.enrpara[36] = tw(lbd_->x());
-  g.enrpara[37] = tw(lbd_->y() - h);
-  g.enrpara[41] = tw(exemp_->x());
-  g.enrpara[42] = tw(exemp_->y() - h);
-  ecrireparametres(3);
-  lireparametres(1);
+  if (!modifierparametres(3, [&](ParaRec& r3) {
+        r3[36] = tw(lbd_->x());
+        r3[37] = tw(lbd_->y() - h);
+        r3[41] = tw(exemp_->x());
+        r3[42] = tw(exemp_->y() - h);
+      }))
+    return;
   g.enrpara[0] = tw(mlog_->x());
   g.enrpara[1] = tw(mlog_->y() - h);
-  ecrireparametres(1);
+  ecrireparametres();
 }

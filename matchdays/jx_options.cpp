@@ -49,16 +49,16 @@ void jx::m6_Click(int index) {
     case 4:
     case 5:
     case 7:
-      lireparametres(1);
+      lireparametres();
       g.enrpara[index == 4 ? 21 : index == 5 ? 22 : 58] = Valeur::booleen(m6_[size_t(index)]->isChecked());
-      ecrireparametres(1);
+      ecrireparametres();
       if (index != 7) lesbarre();
       break;
     case 8:
-      lireparametres(3);
-      g.enrpara[44] = Valeur::booleen(m6_[8]->isChecked());
-      ecrireparametres(3);
-      lireparametres(1);
+      if (!modifierparametres(3, [this](ParaRec& r3) { r3[44] = Valeur::booleen(m6_[8]->isChecked()); })) {
+        m6_[8]->setChecked(!m6_[8]->isChecked());
+        return;
+      }
       if (m6_[8]->isChecked()) {
         presser(bt_[6]);
         bt_MouseUp(6);
@@ -74,9 +74,9 @@ void jx::m6_Click(int index) {
       numeromenu();
       break;
     case 15:
-      lireparametres(1);
+      lireparametres();
       g.enrpara[43] = Valeur::entier(3);
-      ecrireparametres(1);
+      ecrireparametres();
       fenetres::affichermodal(QStringLiteral("triclassg"));
       break;
     default:
@@ -85,37 +85,36 @@ void jx::m6_Click(int index) {
 }
 
 void jx::policeoption(int index) {
-  Globales& g = G();
-  // Slots: name, size, bold, italic, underline, colour.
+  // Record and slots: name, size, bold, italic, underline, colour.
   const int record = index == 1 ? 3 : 1;
   const std::array<int, 6> s = index == 1 ? std::array<int, 6>{30, 31, 32, 33, 34, 35} : std::array<int, 6>{6, 7, 8, 9, 12, 5};
   QLabel* l = index == 1 ? lbd_ : mlog_;
-  lireparametres(record);
+  const ParaRec stocke = enregistrementparametres(record);
   ui::Police p;
   p.police = l->font();
-  const QString nom = enleverblancs(g.enrpara[s[0]].verstexte());
+  const QString nom = enleverblancs(stocke[s[0]].verstexte());
   if (!nom.isEmpty()) p.police.setFamily(nom);
-  if (g.enrpara[s[1]].versreel() > 0) p.police.setPointSizeF(g.enrpara[s[1]].versreel());
-  p.police.setBold(g.enrpara[s[2]].versbooleen());
-  p.police.setItalic(g.enrpara[s[3]].versbooleen());
-  p.souligne = g.enrpara[s[4]].versbooleen();
-  p.couleur = couleurs::versQColor(uint32_t(g.enrpara[s[5]].versentier()));
+  if (stocke[s[1]].versreel() > 0) p.police.setPointSizeF(stocke[s[1]].versreel());
+  p.police.setBold(stocke[s[2]].versbooleen());
+  p.police.setItalic(stocke[s[3]].versbooleen());
+  p.souligne = stocke[s[4]].versbooleen();
+  p.couleur = couleurs::versQColor(uint32_t(stocke[s[5]].versentier()));
   // A cancelled dialog gives the preset values back, which change nothing.
   const ui::Police r = ui::choisirPolice(p).value_or(p);
-  lireparametres(record);
-  g.enrpara[s[0]] = Valeur::texte(enleverblancs(r.police.family()));
-  g.enrpara[s[1]] = Valeur::texte(QLocale().toString(r.police.pointSizeF()));
-  g.enrpara[s[2]] = Valeur::booleen(r.police.bold());
-  g.enrpara[s[3]] = Valeur::booleen(r.police.italic());
-  g.enrpara[s[4]] = Valeur::booleen(r.souligne);
-  g.enrpara[s[5]] = Valeur::entierlong(int32_t(couleurs::depuisQColor(r.couleur)));
-  ecrireparametres(record);
+  if (!modifierparametres(record, [&](ParaRec& e) {
+        e[s[0]] = Valeur::texte(enleverblancs(r.police.family()));
+        e[s[1]] = Valeur::texte(QLocale().toString(r.police.pointSizeF()));
+        e[s[2]] = Valeur::booleen(r.police.bold());
+        e[s[3]] = Valeur::booleen(r.police.italic());
+        e[s[4]] = Valeur::booleen(r.souligne);
+        e[s[5]] = Valeur::entierlong(int32_t(couleurs::depuisQColor(r.couleur)));
+      }))
+    return;
   QFont f = r.police;
   f.setUnderline(r.souligne);
   l->setFont(f);
   l->setStyleSheet(QStringLiteral("color: %1;").arg(r.couleur.name()));
   l->adjustSize();
-  lireparametres(1);
 }
 
 void jx::sauvermodele() {

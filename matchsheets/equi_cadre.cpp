@@ -197,7 +197,7 @@ void equi::construirecadre() {
   // The controls as their stores left them.
   Globales& g = G();
   if (fichier(numero::para).estOuvert()) {
-    lireparametres(1);
+    lireparametres();
     chkpt_->setChecked(g.enrpara[65].versentier() == 1);
     opcap_[size_t(operationsfeuille::optioncasse())]->setChecked(true);
   }
@@ -239,16 +239,16 @@ void equi::montrerliste() {
 
 void equi::chkpt_MouseUp() {
   Globales& g = G();
-  lireparametres(1);
+  lireparametres();
   g.enrpara[65] = Valeur::entier(chkpt_->isChecked() ? 1 : 0);
-  ecrireparametres(1);
+  ecrireparametres();
 }
 
 void equi::opcap_MouseUp(int n) {
   Globales& g = G();
-  lireparametres(1);
+  lireparametres();
   g.enrpara[38] = Valeur::entier(int16_t(n));
-  ecrireparametres(1);
+  ecrireparametres();
   // The stored sheet of the day shown again in the new case; the mark stays.
   const bool modifie = feuillemodifiee_;
   if (rouvrirfeuilleMontree()) {

@@ -98,7 +98,7 @@ void equi::lcb_Change(int valeur) {
 }
 
 int equi::dureematch() {
-  lireparametres(1);
+  lireparametres();
   return G().enrpara[60].versentier();
 }
 

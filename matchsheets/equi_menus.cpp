@@ -106,7 +106,7 @@ void equi::construiremenus() {
   m4_[18]->setCheckable(true);
   // A load step that fails is skipped: without parameters the mark stays off.
   try {
-    lireparametres(1);
+    lireparametres();
     m4_[18]->setChecked(G().enrpara[57].versbooleen());
   } catch (const std::exception&) {
   }
@@ -230,7 +230,7 @@ void equi::moyennedage() {
 
 void equi::basenotation() {
   Globales& g = G();
-  lireparametres(1);
+  lireparametres();
   const Valeur& base = g.enrpara[29];
   if (base.verstexte().trimmed().isEmpty() || base.verstexte().trimmed() == QLatin1String("0"))
     g.enrpara[29] = Valeur::texte(QStringLiteral("5"));
@@ -240,11 +240,11 @@ void equi::basenotation() {
                                        QStringLiteral("Notation"), g.enrpara[29].verstexte(), g.fichieraide,
                                        aidenotationequi);
   if (reponse.isEmpty()) {
-    lireparametres(1);  // the buffer as the file holds it
+    lireparametres();  // the buffer as the file holds it
     return;
   }
   g.enrpara[29] = Valeur::texte(reponse);
-  ecrireparametres(1);
+  ecrireparametres();
 }
 
 void equi::copierjourneeprecedente() {
@@ -304,9 +304,9 @@ void equi::aidebarredetat() {
   Globales& g = G();
   QAction* a = m4_[18];
   a->setChecked(!a->isChecked());
-  lireparametres(1);
+  lireparametres();
   g.enrpara[57] = Valeur::booleen(a->isChecked());
-  ecrireparametres(1);
+  ecrireparametres();
   if (!a->isChecked()) {
     stbar_->setAutoFillBackground(false);
     stbar_->setText(QStringLiteral("  BRALO-II,  Gestion des championnats de Football."));

@@ -556,7 +556,7 @@ void equi::rechj2(QString& jrech) {
   moderecherche_ = 0;
 
   g.codeappel = 0;
-  lireparametres(1);
+  lireparametres();
   parcours::Options o;
   o.premier = premierjour();
   o.dernier = dernierjour();
@@ -648,7 +648,7 @@ void equi::recharb(QString& nom, int16_t mode) {
     chkr_->hide();
     lbcr_->hide();
   }
-  lireparametres(1);
+  lireparametres();
   arbitres::Options o;
   o.premier = premierjour();
   o.dernier = dernierjour();

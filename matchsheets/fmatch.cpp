@@ -190,15 +190,8 @@ void fmatch::charger() {
   chargericone(2, bt_, QStringLiteral("H_Arrow.cur"));
   chargericone(2, lc_, QStringLiteral("H_Arrow.cur"));
   chargericone(2, impriml_, QStringLiteral("main.ico"));
-  lireparametres(2);
-  {
-    const QSignalBlocker b(lc_);
-    for (int i = 0; i < fi::nboptions; ++i)
-      lc_->item(i)->setCheckState(g.enrpara[50 + i].versreel() != 0 ? Qt::Checked : Qt::Unchecked);
-    colorer();
-  }
+  montreroptions();
   chargergrilles();
-  lireparametres(1);
   chercherequipe();
   equipe_ = enleverblancs(g.nomequipe).toUpper();
   numequipe_ = g.numequipe;
@@ -233,17 +226,26 @@ fi::Options fmatch::options() const {
   return o;
 }
 
+void fmatch::montreroptions() {
+  const ParaRec r2 = enregistrementparametres(2);
+  const QSignalBlocker b(lc_);
+  for (int i = 0; i < fi::nboptions; ++i)
+    lc_->item(i)->setCheckState(r2[50 + i].versreel() != 0 ? Qt::Checked : Qt::Unchecked);
+  colorer();
+}
+
 void fmatch::lc_Change() {
-  Globales& g = G();
   {
     const QSignalBlocker b(lc_);
     colorer();
   }
-  lireparametres(2);
   const fi::Options o = options();
-  for (int i = 0; i < fi::nboptions; ++i) g.enrpara[50 + i] = Valeur::entier(o[size_t(i)] ? -1 : 0);
-  ecrireparametres(2);
-  lireparametres(1);
+  if (!modifierparametres(2, [&o](ParaRec& r2) {
+        for (int i = 0; i < fi::nboptions; ++i) r2[50 + i] = Valeur::entier(o[size_t(i)] ? -1 : 0);
+      })) {
+    montreroptions();
+    return;
+  }
   inscr();
 }
 
@@ -315,9 +317,9 @@ void fmatch::centr() {
 
 void fmatch::basculerneant() {
   Globales& g = G();
-  lireparametres(1);
+  lireparametres();
   g.enrpara[26] = Valeur::entier(g.enrpara[26].versentier() == 1 ? 0 : 1);
-  ecrireparametres(1);
+  ecrireparametres();
   inscr();
 }
 

@@ -62,6 +62,7 @@ class fmatch : public FenetreGrille<FenetreDialogue> {
   void lcb_Change(int valeur);
   void lc_Change();
   void colorer();
+  void montreroptions();  // lc's boxes as record 2 of the parameters holds them
   void commentaire();
   void basculerneant();
   void transmettre(bool apercu);

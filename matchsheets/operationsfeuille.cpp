@@ -80,13 +80,13 @@ QString listestades() { return listesoptions::listederoulante(listesoptions::sta
 
 int optioncasse() {
   Globales& g = G();
-  lireparametres(1);
+  lireparametres();
   bool ok = false;
   const Valeur& v = g.enrpara[slotcasse];
   const int option = v.versentier(&ok);
   if (v.estvide() || !ok || option < 0 || option > 3) {
     g.enrpara[slotcasse] = Valeur::entier(3);
-    ecrireparametres(1);
+    ecrireparametres();
     return 3;
   }
   return option;

@@ -47,13 +47,12 @@ jox::jox(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("jox"), 
   // Closing gives back the team shown before, its players' file and the day's file.
   retenircontexte(contexte::nomequipe | contexte::equipe | contexte::fichierjoueurs | contexte::fichierjournee);
   souspiege(libellejox, [this] { remplirequipes(); });
-  souspiege(libellejox, [this, &g] {
-    lireparametres(2);
-    section_ = g.enrpara[48].versentier() == 1 ? 1 : 0;
-    const int ligne = g.enrpara[47].versentier() + 1;
+  souspiege(libellejox, [this] {
+    const ParaRec r2 = enregistrementparametres(2);
+    section_ = r2[48].versentier() == 1 ? 1 : 0;
+    const int ligne = r2[47].versentier() + 1;
     agencer();
     g3_->SetActiveCell(1, std::clamp(ligne, 1, g3_->MaxRows()));
-    lireparametres(1);
   });
   modifie_ = false;
   souspiege(libellejox, [this, &g] {
@@ -198,7 +197,7 @@ void jox::affich(int& p) {
   }
   cach_->setToolTip(p == 2 ? QStringLiteral("Click droit = configuration des photos") : QString());
   g.enrpara[3] = Valeur::entier(int16_t(p));
-  ecrireparametres(1);
+  ecrireparametres();
   volet_ = p;
   bt_[5]->setVisible(p == 2);
 }
@@ -292,7 +291,6 @@ void jox::activation() {
 }
 
 void jox::fermeture() {
-  Globales& g = G();
   const QString libelle = QStringLiteral("\"Unload\" de jox");
   // Every way of closing saves a typed surname first: Alt+F4 and the close box
   // cannot be told apart here.
@@ -300,12 +298,11 @@ void jox::fermeture() {
     g3_->validerEdition();
     verifenr();
   });
-  souspiege(libelle, [this, &g] {
-    lireparametres(2);
-    g.enrpara[47] = Valeur::entier(int16_t(std::max(g3_->ActiveRow(), 1) - 1));
-    g.enrpara[48] = Valeur::entier(int16_t(section_));
-    ecrireparametres(2);
-    lireparametres(1);
+  souspiege(libelle, [this] {
+    modifierparametres(2, [this](ParaRec& r2) {
+      r2[47] = Valeur::entier(int16_t(std::max(g3_->ActiveRow(), 1) - 1));
+      r2[48] = Valeur::entier(int16_t(section_));
+    });
   });
   souspiege(libelle, [] { fenetres::decharger(QStringLiteral("config2")); });
 }

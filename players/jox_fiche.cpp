@@ -216,7 +216,7 @@ void jox::Enregistrer(int n, bool replacer) {
   etapeenregistrer([&] { j.dossard = fichejoueurs::nombresaisi(texte(a, 6)); });
   etapeenregistrer([&] {
     g.enrpara[61] = Valeur::texte(a->GetText(1, 14));
-    ecrireparametres(1);
+    ecrireparametres();
   });
   etapeenregistrer([&] {
     j.categorie = texte(b, 1);

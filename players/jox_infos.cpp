@@ -75,7 +75,6 @@ void jox::clignoter() {
 }
 
 void jox::remplirinfos() {
-  Globales& g = G();
   const QString aujourdhui = horloge::aujourdhui().toString(QStringLiteral("dd/MM/yyyy"));
   QVector<JoueursRec> joueurs;
   if (fichierjoueurs())
@@ -88,9 +87,7 @@ void jox::remplirinfos() {
   lb_[1]->setText(infosjoueurs::lignedates(e));
   lb_[2]->setText(infosjoueurs::lignemoyenne(e));
   lb_[3]->setText(infosjoueurs::ligneage(leno_->text(), g2_[0]->GetText(2, 2), aujourdhui));
-  lireparametres(7);
-  const QString debut = g.enrpara[68].verstexte();
-  lireparametres(1);
+  const QString debut = enregistrementparametres(7)[68].verstexte();
   lb_[4]->setText(infosjoueurs::lignesaisons(g2_[0]->GetText(2, 4), horloge::aujourdhui(), debut));
   lb_[5]->setText(infosjoueurs::lignelicence(g2_[1]->GetText(2, 6), aujourdhui));
   cadr_->show();

@@ -135,10 +135,7 @@ void jox::affichphoto() {
 }
 
 void jox::bordurejox() {
-  Globales& g = G();
-  lireparametres(3);
-  const bool bordure = g.enrpara[45].versentier() == 1;
-  lireparametres(1);
+  const bool bordure = enregistrementparametres(3)[45].versentier() == 1;
   m_[5]->setChecked(bordure);
   imgj_->setFrameShape(bordure ? QFrame::Box : QFrame::NoFrame);
   imgj_->setLineWidth(1);
@@ -245,11 +242,11 @@ void jox::m_Click(int i) {
     }
     case 5: {
       const int16_t bordure = m_[5]->isChecked() ? 1 : 0;
+      if (!modifierparametres(3, [bordure](ParaRec& r3) { r3[45] = Valeur::entier(bordure); })) {
+        m_[5]->setChecked(bordure == 0);
+        break;
+      }
       imgj_->setFrameShape(bordure ? QFrame::Box : QFrame::NoFrame);
-      lireparametres(3);
-      g.enrpara[45] = Valeur::entier(bordure);
-      ecrireparametres(3);
-      lireparametres(1);
       break;
     }
     case 7: {

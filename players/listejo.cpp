@@ -207,9 +207,9 @@ void listejo::fermeture() {
   souspiege(QStringLiteral("\"QueryUnload\" de listejo."), [this] {
     const QListWidgetItem* choisi = fichier_->currentItem();
     const int position = choisi && choisi->isSelected() ? fichier_->row(choisi) + 1 : 0;
-    lireparametres(1);
+    lireparametres();
     G().enrpara[elementderniereliste] = Valeur::entierlong(position);
-    ecrireparametres(1);
+    ecrireparametres();
   });
   fermer();
 }

@@ -193,9 +193,9 @@ void Phot::changeEvent(QEvent* e) {
 
 void Phot::op_MouseUp(int i) {
   Globales& g = G();
-  lireparametres(1);
+  lireparametres();
   g.enrpara[17] = Valeur::entier(int16_t(i));
-  ecrireparametres(1);
+  ecrireparametres();
   vueactive_ = i + 4;
   op_[size_t(i)]->setChecked(true);
   mh_[size_t(i)]->raise();
@@ -337,7 +337,7 @@ bool Phot::eventFilter(QObject* objet, QEvent* e) {
 void Phot::stockeroptions() {
   if (!options_) return;
   Globales& g = G();
-  lireparametres(1);
+  lireparametres();
   const int textes[] = {18, 23, 24, 28};
   for (int i = 0; i < 4; ++i) g.enrpara[textes[i]] = Valeur::texte(tx_[size_t(i)]->text());
   g.enrpara[31] = Valeur::entier(chkj_[0]->isChecked() ? 1 : 0);
@@ -345,7 +345,7 @@ void Phot::stockeroptions() {
   for (int i = 0; i < 3; ++i) g.enrpara[33 + i] = Valeur::entierlong(int32_t(couleurs_[size_t(i)]));
   const int cases[] = {36, 53, 54, 55, 56};
   for (int i = 0; i < 5; ++i) g.enrpara[cases[i]] = Valeur::entier(chkch_[size_t(i)]->isChecked() ? 1 : 0);
-  ecrireparametres(1);
+  ecrireparametres();
 }
 
 void Phot::fermeture() {

@@ -200,13 +200,13 @@ void classbut::libellecsc() {
 }
 
 void classbut::ecrireoptioncsc(int valeur, bool etat) {
-  lireparametres(1);
+  lireparametres();
   G().enrpara[valeur] = Valeur::entier(etat ? 1 : 0);
-  ecrireparametres(1);
+  ecrireparametres();
 }
 
 void classbut::lireoptionscsc() {
-  lireparametres(1);
+  lireparametres();
   for (int v : {valeurcsc, valeurcscfin}) {
     const int32_t x = G().enrpara[v].versentier();
     if (x != 0 && x != 1) ecrireoptioncsc(v, false);

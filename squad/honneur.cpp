@@ -55,7 +55,7 @@ honneur::honneur(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral(
   cheminjoueurs_ = chemins::resoudre(dossier_, QStringLiteral("J%1.BRL").arg(numequipe_, 2, 10, QLatin1Char('0')));
 
   souspiege(libellehonneur, [this, &g] {
-    lireparametres(1);
+    lireparametres();
     chkim_[0]->setChecked(g.enrpara[tableauhonneur::slotbordure].versentier() != 0);
     chkim_[1]->setChecked(g.enrpara[tableauhonneur::slotaffichage].versentier() != 0);
     op_[size_t(g.enrpara[tableauhonneur::slotsource].versentier() == 1 ? 1 : 0)]->setChecked(true);
@@ -178,9 +178,9 @@ bool honneur::fermetureacceptee() {
 void honneur::fermeture() {
   if (!ouvert_) return;
   souspiege(QStringLiteral("\"Unload\" de honneur"), [this] {
-    lireparametres(1);
+    lireparametres();
     G().enrpara[tableauhonneur::slottableau] = Valeur::entier(int16_t(numtableau_));
-    ecrireparametres(1);
+    ecrireparametres();
   });
 }
 

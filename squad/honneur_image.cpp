@@ -41,9 +41,9 @@ int16_t twipshonneur(int pixels) { return int16_t(std::clamp<int64_t>(entwips(pi
 }  // namespace
 
 void honneur::ecrireparametre(int valeur, int16_t v) {
-  lireparametres(1);
+  lireparametres();
   G().enrpara[valeur] = Valeur::entier(v);
-  ecrireparametres(1);
+  ecrireparametres();
 }
 
 bool honneur::rouvrirphotos() {
@@ -98,7 +98,7 @@ void honneur::inscrph() {
   if (etatphoto_ < 2) return;
   const auto lue = lireprive<PhotoRec>(cheminphotos_, fichephotohonneur, fichephotohonneur);
   const PhotoRec r = lue && !lue->isEmpty() ? lue->front() : PhotoRec();
-  lireparametres(1);
+  lireparametres();
   const int source = g.enrpara[tableauhonneur::slotsource].versentier();
   auto charger = [this](const QString& chemin) {
     try {

@@ -53,7 +53,7 @@ void honneur::ouvr() {
     int16_t drapeau = 0;
     initpol(drapeau);
   } else {
-    lireparametres(1);
+    lireparametres();
     numtableau_ = g.enrpara[tableauhonneur::slottableau].versentier();
   }
   nbtableaux_ = tableauhonneur::nbtableaux(f.taille());

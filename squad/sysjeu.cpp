@@ -167,18 +167,13 @@ void sysjeu::activation() {
 }
 
 int sysjeu::lignememorisee() {
-  lireparametres(recordlignesysjeu);
   bool ok = false;
-  const int v = G().enrpara[slotlignesysjeu].versentier(&ok);
-  lireparametres(1);
+  const int v = enregistrementparametres(recordlignesysjeu)[slotlignesysjeu].versentier(&ok);
   return ok && v > 0 && v <= g1_->MaxRows() ? v : 1;
 }
 
 void sysjeu::memoriserligne(int row) {
-  lireparametres(recordlignesysjeu);
-  G().enrpara[slotlignesysjeu] = Valeur::entierlong(row);
-  ecrireparametres(recordlignesysjeu);
-  lireparametres(1);
+  modifierparametres(recordlignesysjeu, [row](ParaRec& r) { r[slotlignesysjeu] = Valeur::entierlong(row); });
 }
 
 std::array<int, 6> sysjeu::lignes(int row) const {

@@ -286,7 +286,7 @@ void terrain::afficherjour(int jour) {
 }
 
 int terrain::journeemodele() {
-  lireparametres(1);
+  lireparametres();
   bool ok = false;
   const int v = G().enrpara[slotmodeleterrain].versentier(&ok);
   return ok ? v : 0;

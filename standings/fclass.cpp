@@ -209,11 +209,10 @@ void FCLASS::charger() {
   cb_[1]->setCurrentIndex(cb_[1]->findText(QString::number(g.journee)));
   journeechoisie();
   if (g.journee == 1) remplirclassement(1);
-  lireparametres(2);
-  chkp_->setChecked(g.enrpara[19].versentier() == 1);
-  bar_[28]->setChecked(g.enrpara[41].versentier() == 1);
-  g1_->setTop(std::max(1100.0, g.enrpara[1].versreel()));
-  lireparametres(1);
+  const ParaRec r2 = enregistrementparametres(2);
+  chkp_->setChecked(r2[19].versentier() == 1);
+  bar_[28]->setChecked(r2[41].versentier() == 1);
+  g1_->setTop(std::max(1100.0, r2[1].versreel()));
   ajuster();
   if (!mise) {
     ajusterlignesfenetre();
@@ -333,17 +332,21 @@ void FCLASS::journeechoisie() {
 void FCLASS::choisirbareme(int i) {
   souspiege(libelle, [this, i] {
     Globales& g = G();
-    lireparametres(7);
-    g.enrpara[38] = Valeur::entier(int16_t(i));
-    ecrireparametres(7);
+    ParaRec r7;
+    if (!modifierparametres(7, [i, &r7](ParaRec& r) {
+          r[38] = Valeur::entier(int16_t(i));
+          r7 = r;
+        })) {
+      opc_[entierslot(7, 38) == 1 ? 1 : 0]->setChecked(true);
+      return;
+    }
     for (int k = 0; k < 2; ++k) {
       QFont f = opc_[size_t(k)]->font();
       f.setBold(k == i);
       opc_[size_t(k)]->setFont(f);
     }
     const int base = i == 0 ? 20 : 40;
-    for (int m = 0; m < 18; ++m) g.baremepoints[size_t(m)] = int16_t(g.enrpara[base + m].versentier());
-    lireparametres(1);
+    for (int m = 0; m < 18; ++m) g.baremepoints[size_t(m)] = int16_t(r7[base + m].versentier());
     viderhistorique();
     calculer();
     remplirclassement(3);
@@ -366,7 +369,10 @@ void FCLASS::mitemps() {
 
 void FCLASS::colonnepenalites() {
   const bool montre = chkp_->isChecked();
-  ecrireslot(2, 19, Valeur::entier(montre ? 1 : 0));
+  if (!ecrireslot(2, 19, Valeur::entier(montre ? 1 : 0))) {
+    chkp_->setChecked(!montre);
+    return;
+  }
   g1_->setCol(10);
   g1_->setColHidden(!montre);
   const bool etendue = bar_[28]->isChecked();

@@ -149,7 +149,10 @@ void FCLASS::ajusterlignesfenetre() { ajusterlignes(*g1_, int(height() * 15.0), 
 
 void FCLASS::ajuster() {
   const bool etendue = bar_[28]->isChecked();
-  ecrireslot(2, 41, Valeur::entier(etendue ? 1 : 0));
+  if (!ecrireslot(2, 41, Valeur::entier(etendue ? 1 : 0))) {
+    bar_[28]->setChecked(!etendue);
+    return;
+  }
   g1_->hide();
   g1_->setLeft(0);
   const bool penalites = chkp_->isChecked();
@@ -238,8 +241,10 @@ void FCLASS::entreecellule(int col, int row) {
 
 void FCLASS::clicdroit(int col, int row) {
   if (row < 1) {
+    const QString avant = g1_->GetText(col, 0);
     modifierentete(*g1_, col, row);
-    if (col >= 2 && col <= 9) ecrireslot(4, col + 6, Valeur::texte(g1_->GetText(col, 0)));
+    if (col >= 2 && col <= 9 && !ecrireslot(4, col + 6, Valeur::texte(g1_->GetText(col, 0))))
+      g1_->SetText(col, 0, avant);
     return;
   }
   if (col == 1) {

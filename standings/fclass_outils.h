@@ -1,7 +1,7 @@
 #pragma once
 // What the files of the general standings window share: its trap label and
-// the slots of the parameters file it reads and writes (the buffer holds
-// record 1 between operations).
+// the slots of the parameters file it reads and writes (record 1 in the
+// shared buffer, any other in a record of its own).
 #include <QString>
 
 #include "core/globales.h"
@@ -12,18 +12,13 @@ namespace fclass {
 inline const QString libelle = QStringLiteral("\"Classement Général\" de FCLASS.");
 
 inline Valeur lireslot(int record, int slot) {
-  if (record != 1) lireparametres(record);
-  const Valeur v = G().enrpara[slot];
-  if (record != 1) lireparametres(1);
-  return v;
+  return record == 1 ? G().enrpara[slot] : enregistrementparametres(record)[slot];
 }
 inline int entierslot(int record, int slot) { return lireslot(record, slot).versentier(); }
 
-inline void ecrireslot(int record, int slot, const Valeur& v) {
-  lireparametres(record);
-  G().enrpara[slot] = v;
-  ecrireparametres(record);
-  if (record != 1) lireparametres(1);
+// False when not saved: the user has been told, the caller puts its control back.
+inline bool ecrireslot(int record, int slot, const Valeur& v) {
+  return modifierparametres(record, [slot, &v](ParaRec& r) { r[slot] = v; });
 }
 
 }  // namespace fclass

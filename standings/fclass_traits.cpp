@@ -43,9 +43,9 @@ class Etiquette : public QLabel {
 };
 
 void ecrirerecord1(const std::function<void(ParaRec&)>& f) {
-  lireparametres(1);
+  lireparametres();
   f(G().enrpara);
-  ecrireparametres(1);
+  ecrireparametres();
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ void remis::charger() {
   deveniractive();
   retenircontexte(contexte::nomequipe | contexte::numequipe | contexte::journee | contexte::journeeconsultee);
   g.classmitemps = 0;
-  lireparametres(1);
+  lireparametres();
   chargericone(2, g2_, QStringLiteral("Graph07.ico"));
   const EquipesLues eq = lireequipes();
   for (const ClassemRec& e : eq.equipes) cb_->addItem(formatnompropre(e.nomequipe));
@@ -409,7 +409,7 @@ void remis::inscr() {
   g1_->setTopRow(1);
   ajusterlignes(*g1_, int(twipsremis(height())), 500, 0);
   g1_->setReDraw(true);
-  lireparametres(1);
+  lireparametres();
   curseurnormal();
 }
 

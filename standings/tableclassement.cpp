@@ -27,15 +27,13 @@ const std::array<QString, 11> libellescolonnes{
 
 ColonnesPrincipales colonnesprincipales() {
   ColonnesPrincipales c;
-  lireparametres(4);
-  const ParaRec& p = G().enrpara;
+  const ParaRec p = enregistrementparametres(4);
   for (int i = 0; i < 8; ++i) {
     bool ok = false;
     const int code = p[i].versentier(&ok);
     if (ok && !p[i].estvide()) c.codes[size_t(i)] = code;
     c.entetes[size_t(i)] = p[i + 8].estvide() ? QString::fromUtf8(entetesdefaut[size_t(i)]) : p[i + 8].verstexte();
   }
-  lireparametres(1);
   return c;
 }
 

@@ -160,7 +160,7 @@ void triclassg::activer() {
   if (p < 0 || p > 3) {
     p = 0;
     g.enrpara[43] = Valeur::entier(0);
-    ecrireparametres(1);
+    ecrireparametres();
   }
   op_Click(p);
 }
@@ -170,33 +170,32 @@ void triclassg::op_Click(int i) {
   op_[size_t(i)]->setChecked(true);
   page_ = i;
   G().enrpara[43] = Valeur::entier(int16_t(i));
-  ecrireparametres(1);
+  ecrireparametres();
   mh3_[size_t(i)]->raise();
   cadr_[1]->setVisible(i < 3);
 }
 
 void triclassg::affich() {
   Globales& g = G();
-  souspiege(libelletriclassg, [this, &g] {
-    lireparametres(4);
-    setWindowTitle(QStringLiteral("Paramètres de BRALO-II, Version 7.01  -  ") + g.enrpara[70].verstexte());
-    chargerg5();
+  souspiege(libelletriclassg, [this] {
+    const ParaRec r4 = enregistrementparametres(4);
+    setWindowTitle(QStringLiteral("Paramètres de BRALO-II, Version 7.01  -  ") + r4[70].verstexte());
+    chargerg5(r4);
   });
   souspiege(libelletriclassg, [this, &g] {
-    lireparametres(7);
-    chk_->setChecked(g.enrpara[69].versentier() == 1);
+    const ParaRec r7 = enregistrementparametres(7);
+    chk_->setChecked(r7[69].versentier() == 1);
     g.nulsadmis = chk_->isChecked() ? 0 : -1;
     voir();
-    chargerg3();
-    chargerg2();
-    baremeenvigueur(g.enrpara[38].versentier() == 1 ? 1 : 0);
+    chargerg3(r7);
+    chargerg2(r7);
+    baremeenvigueur(r7[38].versentier() == 1 ? 1 : 0);
   });
   souspiege(libelletriclassg, [this] {
-    lireparametres(1);
+    lireparametres();
     chargerdates();
   });
   souspiege(libelletriclassg, [this] { chargerg1(); });
-  lireparametres(1);
 }
 
 void triclassg::voir() {
@@ -218,19 +217,19 @@ void triclassg::voir() {
 
 void triclassg::chk_MouseUp(bool inverse) {
   if (inverse) chk_->setChecked(!chk_->isChecked());
-  Globales& g = G();
-  lireparametres(7);
-  g.enrpara[69] = Valeur::entier(chk_->isChecked() ? 1 : 0);
-  ecrireparametres(7);
-  lireparametres(1);
+  const bool interdit = chk_->isChecked();
+  if (!modifierparametres(7, [interdit](ParaRec& r7) { r7[69] = Valeur::entier(interdit ? 1 : 0); })) {
+    chk_->setChecked(!interdit);
+    return;
+  }
   voir();
 }
 
 void triclassg::opc_MouseUp(int i) {
-  lireparametres(7);
-  G().enrpara[38] = Valeur::entier(int16_t(i));
-  ecrireparametres(7);
-  lireparametres(1);
+  if (!modifierparametres(7, [i](ParaRec& r7) { r7[38] = Valeur::entier(int16_t(i)); })) {
+    baremeenvigueur(enregistrementparametres(7)[38].versentier() == 1 ? 1 : 0);
+    return;
+  }
   baremeenvigueur(i);
   viderhistorique();
 }
@@ -281,22 +280,24 @@ bool triclassg::puter() {
   Globales& g = G();
   g.enrreglages.cartons() = g3_->GetText(5, 4) == QLatin1String("Non") ? 0 : 1;
   ecrirereglages();
-  lireparametres(4);
-  enregistrerg5();
-  ecrireparametres(4);
-  lireparametres(7);
-  enregistrerg3();
-  enregistrerg2();
-  ecrireparametres(7);
-  lireparametres(1);
+  if (!modifierparametres(4, [this](ParaRec& r4) { enregistrerg5(r4); })) return false;
+  ParaRec r7;
+  if (!modifierparametres(7, [this, &r7](ParaRec& r) {
+        enregistrerg3(r);
+        enregistrerg2(r);
+        r7 = r;
+      }))
+    return false;
+  const int b = r7[38].versentier() == 1 ? 40 : 20;
+  for (int m = 0; m < 18; ++m) g.baremepoints[size_t(m)] = reglestriclassg::entier16(r7[b + m].verstexte()).value_or(0);
   enregistrerg1();
-  lireparametres(1);
+  lireparametres();
   g.enrpara[47] = Valeur::texte(g3_->GetText(6, 9));
   g.enrpara[48] = Valeur::texte(g3_->GetText(6, 10));
   g.enrpara[25] = Valeur::entier(g3_->GetText(5, 3) == QStringLiteral("Générale") ? 0 : 1);
   g.enrpara[60] = Valeur::texte(g3_->GetText(6, 6));
   g.confrontdirecte = int16_t(g.enrpara[25].versentier());
-  ecrireparametres(1);
+  ecrireparametres();
   // Every rule here changes results: the history is rebuilt when next needed.
   viderhistorique();
   affich();
@@ -325,5 +326,5 @@ void triclassg::fermeture() {
     G().controleactif = nullptr;
     puter();
   });
-  lireparametres(1);
+  lireparametres();
 }

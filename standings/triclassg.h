@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/fenetrebase.h"
+#include "core/pararec.h"
 
 // The trap label of the window's handlers.
 inline const QString libelletriclassg = QStringLiteral("\"Paramètres\" de triclassg.");
@@ -88,16 +89,16 @@ class triclassg : public FenetreDialogue {
   bool cellulesvalides();
   // triclassg_tris.cpp
   void construireg3();
-  void chargerg3();
+  void chargerg3(const ParaRec& r7);
   void chargerdates();
-  void enregistrerg3();
+  void enregistrerg3(ParaRec& r7) const;
   void signecritere(int r, const QString& signe);
   void g3_MouseDown(double x, double y);
   void g3_MouseUp(double x, double y);
   // triclassg_bareme.cpp
   void construireg2();
-  void chargerg2();
-  void enregistrerg2();
+  void chargerg2(const ParaRec& r7);
+  void enregistrerg2(ParaRec& r7) const;
   // triclassg_equipes.cpp
   void construireg1();
   void chargerg1();
@@ -113,8 +114,8 @@ class triclassg : public FenetreDialogue {
   // triclassg_options.cpp
   void construireg4();
   void construireg5();
-  void chargerg5();
-  void enregistrerg5();
+  void chargerg5(const ParaRec& r4);
+  void enregistrerg5(ParaRec& r4) const;
   void g4_Click(int c, int r);
   // The backgrounds option: the match sheet closed, the backgrounds drawn again.
   void texturesaffichees(int v);

@@ -65,19 +65,13 @@ void triclassg::construireg2() {
   });
 }
 
-void triclassg::chargerg2() {
-  const ParaRec& p = G().enrpara;
+void triclassg::chargerg2(const ParaRec& p) {
   for (int k = 3; k <= 11; ++k)
     for (int c = 3; c <= 6; ++c) g2_->SetText(c, k, p[reglestriclassg::slotbareme(c, k)].verstexte());
 }
 
-void triclassg::enregistrerg2() {
-  Globales& g = G();
+void triclassg::enregistrerg2(ParaRec& p) const {
   for (int k = 3; k <= 11; ++k)
-    for (int c = 3; c <= 6; ++c) g.enrpara[reglestriclassg::slotbareme(c, k)] = Valeur::texte(g2_->GetText(c, k));
-  const bool personnel = opc_[1]->isChecked();
-  g.enrpara[38] = Valeur::entier(personnel ? 1 : 0);
-  const int b = personnel ? 40 : 20;
-  for (int m = 0; m < 18; ++m)
-    g.baremepoints[size_t(m)] = reglestriclassg::entier16(g.enrpara[b + m].verstexte()).value_or(0);
+    for (int c = 3; c <= 6; ++c) p[reglestriclassg::slotbareme(c, k)] = Valeur::texte(g2_->GetText(c, k));
+  p[38] = Valeur::entier(opc_[1]->isChecked() ? 1 : 0);
 }

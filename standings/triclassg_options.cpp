@@ -112,9 +112,9 @@ void triclassg::construireg4() {
       case 5: texturesaffichees(v); break;
       case 6: Ouvrlog(1); g.enrlogo[slotlogo::afficherentree] = Valeur::entier(int16_t(v)); ecrirelogo(); break;
       case 7: g.enrreglages.astucesdemarrage() = int16_t(v); ecrirereglages(); break;
-      case 8: g.enrpara[45] = Valeur::entier(int16_t(v)); ecrireparametres(1); break;
-      case 9: g.enrpara[4] = Valeur::booleen(v != 0); ecrireparametres(1); break;
-      case 10: g.enrpara[51] = Valeur::booleen(v != 0); ecrireparametres(1); break;
+      case 8: g.enrpara[45] = Valeur::entier(int16_t(v)); ecrireparametres(); break;
+      case 9: g.enrpara[4] = Valeur::booleen(v != 0); ecrireparametres(); break;
+      case 10: g.enrpara[51] = Valeur::booleen(v != 0); ecrireparametres(); break;
       default: g.enrreglages.dossiercommunactif() = int16_t(v); ecrirereglages(); break;
     }
     g4_->setCol(c);
@@ -187,23 +187,21 @@ void triclassg::construireg5() {
   });
 }
 
-void triclassg::chargerg5() {
-  const Globales& g = G();
+void triclassg::chargerg5(const ParaRec& r4) {
   for (int i = 0; i < 8; ++i) {
-    g5_->SetText(i + 1, 1, g.enrpara[i + 8].verstexte());
+    g5_->SetText(i + 1, 1, r4[i + 8].verstexte());
     g5_->setCol(i + 1);
     g5_->setRow(1);
-    g5_->setCellTag(QString::number(g.enrpara[i].versentier()));
+    g5_->setCellTag(QString::number(r4[i].versentier()));
   }
 }
 
-void triclassg::enregistrerg5() {
-  Globales& g = G();
+void triclassg::enregistrerg5(ParaRec& r4) const {
   for (int i = 0; i < 8; ++i) {
     g5_->setCol(i + 1);
     g5_->setRow(1);
-    g.enrpara[i] = Valeur::entier(int16_t(g5_->CellTag().toInt()));
-    g.enrpara[i + 8] = Valeur::texte(g5_->GetText(i + 1, 1));
+    r4[i] = Valeur::entier(int16_t(g5_->CellTag().toInt()));
+    r4[i + 8] = Valeur::texte(g5_->GetText(i + 1, 1));
   }
 }
 

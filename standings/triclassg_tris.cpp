@@ -124,14 +124,14 @@ void triclassg::signecritere(int r, const QString& signe) {
   g3_->setBackColor(plus ? jaunetris : verttris);
 }
 
-void triclassg::chargerg3() {
+void triclassg::chargerg3(const ParaRec& r7) {
   const Globales& g = G();
-  datesaison_ = g.enrpara[68].verstexte().trimmed();
+  datesaison_ = r7[68].verstexte().trimmed();
   // Shown even without any criterion, so that the closing never reads an empty cell as "Oui".
   g3_->SetText(5, 4, g.enrreglages.cartons() == 0 ? QStringLiteral("Non") : QStringLiteral("Oui"));
   for (int j = 1; j <= 10; ++j) {
-    if (g.enrpara[j].verstexte().trimmed().isEmpty()) continue;
-    const QString s = reglestriclassg::criteresigne(g.enrpara[j].verstexte());
+    if (r7[j].verstexte().trimmed().isEmpty()) continue;
+    const QString s = reglestriclassg::criteresigne(r7[j].verstexte());
     g3_->SetText(2, j, s.mid(1));
     signecritere(j, s.left(1));
   }
@@ -155,11 +155,9 @@ void triclassg::chargerdates() {
   g3_->SetText(5, 3, g.enrpara[25].versentier() != 0 ? QStringLiteral("Particulière") : QStringLiteral("Générale"));
 }
 
-void triclassg::enregistrerg3() {
-  Globales& g = G();
-  for (int j = 1; j <= 10; ++j)
-    g.enrpara[j] = Valeur::texte(celluletagtris(g3_, 3, j) + g3_->GetText(2, j));
-  g.enrpara[68] = Valeur::texte(g3_->GetText(5, 5));
+void triclassg::enregistrerg3(ParaRec& r7) const {
+  for (int j = 1; j <= 10; ++j) r7[j] = Valeur::texte(celluletagtris(g3_, 3, j) + g3_->GetText(2, j));
+  r7[68] = Valeur::texte(g3_->GetText(5, 5));
 }
 
 void triclassg::inversercritere(int r) {

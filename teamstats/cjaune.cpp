@@ -120,14 +120,13 @@ void cjaune::charger() {
   journeedepart_ = g.journee;
   for (BoutonImage* b : bt_) chargericone(2, b, QStringLiteral("H_Arrow.cur"));
   for (BoutonImage* b : img_) chargericone(2, b, QStringLiteral("H_Arrow.cur"));
-  lireparametres(2);
-  chkl_->setChecked(g.enrpara[42].versentier() == 1);
-  txl_->setText(g.enrpara[43].verstexte());
-  chk_->setChecked(g.enrpara[44].versentier() == 1);
-  tx_->setText(g.enrpara[45].verstexte());
-  chksens_->setChecked(g.enrpara[46].versentier() == 1);
-  const int genre = g.enrpara[49].versentier();
-  lireparametres(1);
+  const ParaRec r2 = enregistrementparametres(2);
+  chkl_->setChecked(r2[42].versentier() == 1);
+  txl_->setText(r2[43].verstexte());
+  chk_->setChecked(r2[44].versentier() == 1);
+  tx_->setText(r2[45].verstexte());
+  chksens_->setChecked(r2[46].versentier() == 1);
+  const int genre = r2[49].versentier();
   chkl_->setEnabled(g.derjournee > 4);
   textesens();
   visibilites();
@@ -208,7 +207,11 @@ void cjaune::presence(int genre) {
 }
 
 void cjaune::cb_Click() {
-  stocker(49, Valeur::entier(int16_t(cb_->currentIndex())));
+  if (!stocker(49, Valeur::entier(int16_t(cb_->currentIndex())))) {
+    const QSignalBlocker b(cb_);
+    cb_->setCurrentIndex(enregistrementparametres(2)[49].versentier());
+    return;
+  }
   g1_->setReDraw(false);
   blanc();
   affich(0);

@@ -97,7 +97,7 @@ class cjaune : public FenetreGrille<FenetreDialogue> {
   // cjaune_options.cpp
   void construireoptions();
   // Element n of parameters record 2 replaced, record 1 read again.
-  void stocker(int element, const Valeur& v);
+  bool stocker(int element, const Valeur& v);  // false: not saved, the user told
   void visibilites();
   void textesens();
 

@@ -100,12 +100,8 @@ void cjaune::construireoptions() {
   });
 }
 
-void cjaune::stocker(int element, const Valeur& v) {
-  Globales& g = G();
-  lireparametres(2);
-  g.enrpara[element] = v;
-  ecrireparametres(2);
-  lireparametres(1);
+bool cjaune::stocker(int element, const Valeur& v) {
+  return modifierparametres(2, [element, &v](ParaRec& r2) { r2[element] = v; });
 }
 
 void cjaune::visibilites() {
@@ -236,7 +232,10 @@ void cjaune::ligne(int drapeau) {
 
 void cjaune::chk_Click() {
   const bool coche = chk_->isChecked();
-  stocker(44, Valeur::entier(coche ? 1 : 0));
+  if (!stocker(44, Valeur::entier(coche ? 1 : 0))) {
+    chk_->setChecked(!coche);
+    return;
+  }
   visibilites();
   if (coche)
     couleur(chksens_->isChecked() ? 1 : 0);
@@ -247,7 +246,10 @@ void cjaune::chk_Click() {
 
 void cjaune::chksens_Click() {
   const int sens = chksens_->isChecked() ? 1 : 0;
-  stocker(46, Valeur::entier(int16_t(sens)));
+  if (!stocker(46, Valeur::entier(int16_t(sens)))) {
+    chksens_->setChecked(sens == 0);
+    return;
+  }
   if (chk_->isChecked())
     couleur(sens);
   else
@@ -258,7 +260,10 @@ void cjaune::chksens_Click() {
 
 void cjaune::chkl_Click() {
   const int valeur = chkl_->isChecked() ? 1 : 0;
-  stocker(42, Valeur::entier(int16_t(valeur)));
+  if (!stocker(42, Valeur::entier(int16_t(valeur)))) {
+    chkl_->setChecked(valeur == 0);
+    return;
+  }
   visibilites();
   g1_->setReDraw(false);
   ligne(valeur);
@@ -267,12 +272,18 @@ void cjaune::chkl_Click() {
 }
 
 void cjaune::tx_Valider() {
-  stocker(45, Valeur::reel(valeurentete(tx_->text())));
+  if (!stocker(45, Valeur::reel(valeurentete(tx_->text())))) {
+    tx_->setText(enregistrementparametres(2)[45].verstexte());
+    return;
+  }
   if (chk_->isChecked()) couleur(chksens_->isChecked() ? 1 : 0);
 }
 
 void cjaune::txl_Valider() {
-  stocker(43, Valeur::reel(valeurentete(txl_->text())));
+  if (!stocker(43, Valeur::reel(valeurentete(txl_->text())))) {
+    txl_->setText(enregistrementparametres(2)[43].verstexte());
+    return;
+  }
   g1_->setReDraw(false);
   ligne(0);
   ligne(chkl_->isChecked() ? 1 : 0);

@@ -99,16 +99,16 @@ assid2::assid2(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("a
     for (int m = 1; m <= 12; ++m) cbd_[1]->addItem(g.nommois.value(m));
     remplclub();
     int club = -1, categorie = -1, joueur = -1;
-    lireparametre4([&] {
-      vuecourante_ = std::clamp(int(g.enrpara[49].versentier()), 0, 2);
-      chkt_[0]->setChecked(g.enrpara[37].versentier() != 0);
-      chkt_[1]->setChecked(g.enrpara[38].versentier() != 0);
-      cbd_[0]->setCurrentIndex(std::clamp(int(g.enrpara[39].versentier()), 0, cbd_[0]->count() - 1));
-      cbd_[1]->setCurrentIndex(std::clamp(int(g.enrpara[40].versentier()), 0, 11));
-      chks_->setChecked(g.enrpara[48].versentier() != 0);
-      club = g.enrpara[41].versentier();
-      categorie = g.enrpara[47].versentier();
-      joueur = g.enrpara[62].versentier();
+    lireparametre4([&](const ParaRec& r4) {
+      vuecourante_ = std::clamp(int(r4[49].versentier()), 0, 2);
+      chkt_[0]->setChecked(r4[37].versentier() != 0);
+      chkt_[1]->setChecked(r4[38].versentier() != 0);
+      cbd_[0]->setCurrentIndex(std::clamp(int(r4[39].versentier()), 0, cbd_[0]->count() - 1));
+      cbd_[1]->setCurrentIndex(std::clamp(int(r4[40].versentier()), 0, 11));
+      chks_->setChecked(r4[48].versentier() != 0);
+      club = r4[41].versentier();
+      categorie = r4[47].versentier();
+      joueur = r4[62].versentier();
     });
     if (club >= 0 && club < cb_[0]->count()) cb_Click(club);
     if (categorie >= 0 && categorie < cb_[1]->count()) cb_[1]->setCurrentIndex(categorie);
@@ -150,10 +150,13 @@ void assid2::construire() {
   chks_->setGeometry(720, 4, 60, 24);
   connect(chks_, &QCheckBox::clicked, this, [this] {
     souspiege(QStringLiteral("\"chks_MouseUp\" de assid2"), [this] {
+      if (!ecrireparametre4(48, chks_->isChecked() ? 1 : 0)) {
+        chks_->setChecked(!chks_->isChecked());
+        return;
+      }
       cb_[1]->setEnabled(!chks_->isChecked());
       perimer();
       construirevue();
-      ecrireparametre4(48, chks_->isChecked() ? 1 : 0);
     });
   });
   const char* periodes[2] = {"Toutes les années", "Tous les mois "};
@@ -313,19 +316,14 @@ void assid2::construiregrilles() {
   cmd_->setVisible(false);
 }
 
-void assid2::lireparametre4(const std::function<void()>& lecture) {
+void assid2::lireparametre4(const std::function<void(const ParaRec&)>& lecture) {
   if (!fichier(numero::para).estOuvert()) return;
-  lireparametres(4);
-  lecture();
-  lireparametres(1);
+  lecture(enregistrementparametres(4));
 }
 
-void assid2::ecrireparametre4(int element, int16_t valeur) {
-  if (!fichier(numero::para).estOuvert()) return;
-  lireparametres(4);
-  G().enrpara[element] = Valeur::entier(valeur);
-  ecrireparametres(4);
-  lireparametres(1);
+bool assid2::ecrireparametre4(int element, int16_t valeur) {
+  if (!fichier(numero::para).estOuvert()) return true;
+  return modifierparametres(4, [element, valeur](ParaRec& r4) { r4[element] = Valeur::entier(valeur); });
 }
 
 void assid2::remplclub() {
@@ -497,10 +495,10 @@ void assid2::voir() {
 }
 
 void assid2::m_Click(int index) {
+  if (!ecrireparametre4(49, int16_t(index / 2))) return;
   vuecourante_ = index / 2;
   if (!vuesajour_[size_t(vuecourante_)]) construirevue();
   voir();
-  ecrireparametre4(49, int16_t(vuecourante_));
   lab_->setText(QString::number(g1_[size_t(vuecourante_)]->MaxRows()));
 }
 
@@ -619,15 +617,13 @@ bool assid2::eventFilter(QObject* o, QEvent* e) {
 void assid2::fermeture() {
   souspiege(QStringLiteral("\"Form_Unload\" de assid2"), [this] {
     if (!fichier(numero::para).estOuvert()) return;
-    Globales& g = G();
-    lireparametres(4);
-    g.enrpara[37] = Valeur::entier(chkt_[0]->isChecked() ? 1 : 0);
-    g.enrpara[38] = Valeur::entier(chkt_[1]->isChecked() ? 1 : 0);
-    g.enrpara[39] = Valeur::entier(int16_t(cbd_[0]->currentIndex()));
-    g.enrpara[40] = Valeur::entier(int16_t(cbd_[1]->currentIndex()));
-    g.enrpara[41] = Valeur::entier(int16_t(cb_[0]->currentIndex()));
-    g.enrpara[47] = Valeur::entier(int16_t(cb_[1]->currentIndex()));
-    ecrireparametres(4);
-    lireparametres(1);
+    modifierparametres(4, [this](ParaRec& r4) {
+      r4[37] = Valeur::entier(chkt_[0]->isChecked() ? 1 : 0);
+      r4[38] = Valeur::entier(chkt_[1]->isChecked() ? 1 : 0);
+      r4[39] = Valeur::entier(int16_t(cbd_[0]->currentIndex()));
+      r4[40] = Valeur::entier(int16_t(cbd_[1]->currentIndex()));
+      r4[41] = Valeur::entier(int16_t(cb_[0]->currentIndex()));
+      r4[47] = Valeur::entier(int16_t(cb_[1]->currentIndex()));
+    });
   });
 }

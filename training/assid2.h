@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/pararec.h"
 #include "gridservices/fenetregrille.h"
 #include "training/parcoursseances.h"
 
@@ -69,8 +70,8 @@ class assid2 : public FenetreGrille<FenetreWidget> {
  private:
   void construire();
   void construiregrilles();
-  void lireparametre4(const std::function<void()>& lecture);
-  void ecrireparametre4(int element, int16_t valeur);
+  void lireparametre4(const std::function<void(const ParaRec&)>& lecture);
+  bool ecrireparametre4(int element, int16_t valeur);  // false: not saved, the user told
   QVector<parcoursseances::Seance> selection(int tout) const;
   void perimer();
   void construirevue();

@@ -190,12 +190,8 @@ void entrain::construiremenus() {
             // The attendance opens on this window's club: the two lists hold the same folders in one order.
             connect(action, &QAction::triggered, this, [this] {
               souspiege(QStringLiteral("\"m4_Click\" de entrain"), [this] {
-                if (fichier(numero::para).estOuvert()) {
-                  lireparametres(4);
-                  G().enrpara[41] = Valeur::entier(int16_t(l_[2]->currentRow()));
-                  ecrireparametres(4);
-                  lireparametres(1);
-                }
+                if (fichier(numero::para).estOuvert())
+                  modifierparametres(4, [this](ParaRec& r4) { r4[41] = Valeur::entier(int16_t(l_[2]->currentRow())); });
                 fenetres::afficher(QStringLiteral("assid2"));
               });
             });
@@ -334,32 +330,31 @@ void entrain::construireoptions() {
 
 void entrain::lireoptions() {
   if (!parametresentrain()) return;
-  Globales& g = G();
-  lireparametres(4);
+  const ParaRec r4 = enregistrementparametres(4);
   parprogramme_ = true;
-  for (int i = 0; i < 6; ++i) chko_[size_t(i)]->setChecked(g.enrpara[50 + i].versentier() != 0);
-  chko_[6]->setChecked(g.enrpara[61].versentier() != 0);
+  for (int i = 0; i < 6; ++i) chko_[size_t(i)]->setChecked(r4[50 + i].versentier() != 0);
+  chko_[6]->setChecked(r4[61].versentier() != 0);
   for (int i = 0; i < 4; ++i)
     lbco_[size_t(i)]->setStyleSheet(QStringLiteral("background: %1;").arg(
-        couleurs::versQColor(uint32_t(g.enrpara[56 + i].versentier())).name()));
-  tx_->setText(g.enrpara[60].verstexte().trimmed());
+        couleurs::versQColor(uint32_t(r4[56 + i].versentier())).name()));
+  tx_->setText(r4[60].verstexte().trimmed());
   parprogramme_ = false;
-  lireparametres(1);
 }
 
-void entrain::ecrireoptions() {
-  if (!parametresentrain()) return;
-  Globales& g = G();
-  lireparametres(4);
-  for (int i = 0; i < 6; ++i) g.enrpara[50 + i] = Valeur::entier(chko_[size_t(i)]->isChecked() ? 1 : 0);
-  g.enrpara[61] = Valeur::entier(chko_[6]->isChecked() ? 1 : 0);
-  g.enrpara[60] = Valeur::texte(tx_->text().trimmed());
-  ecrireparametres(4);
-  lireparametres(1);
+bool entrain::ecrireoptions() {
+  if (!parametresentrain()) return true;
+  if (modifierparametres(4, [this](ParaRec& r4) {
+        for (int i = 0; i < 6; ++i) r4[50 + i] = Valeur::entier(chko_[size_t(i)]->isChecked() ? 1 : 0);
+        r4[61] = Valeur::entier(chko_[6]->isChecked() ? 1 : 0);
+        r4[60] = Valeur::texte(tx_->text().trimmed());
+      }))
+    return true;
+  lireoptions();  // not saved: the boxes show what the file still holds
+  return false;
 }
 
 void entrain::chko_Click(int i) {
-  ecrireoptions();
+  if (!ecrireoptions()) return;
   if (i == 6) {
     couleurspresence();
     return;
@@ -371,16 +366,10 @@ void entrain::chko_Click(int i) {
 
 void entrain::lbco_Click(int i) {
   if (!parametresentrain()) return;
-  Globales& g = G();
-  lireparametres(4);
-  const QColor depart = couleurs::versQColor(uint32_t(g.enrpara[56 + i].versentier()));
-  lireparametres(1);
+  const QColor depart = couleurs::versQColor(uint32_t(enregistrementparametres(4)[56 + i].versentier()));
   const std::optional<QColor> c = ui::choisirCouleur(depart);
-  if (!c) return;
-  lireparametres(4);
-  g.enrpara[56 + i] = Valeur::entierlong(int32_t(couleurs::depuisQColor(*c)));
-  ecrireparametres(4);
-  lireparametres(1);
+  if (!c || !modifierparametres(4, [&](ParaRec& r4) { r4[56 + i] = Valeur::entierlong(int32_t(couleurs::depuisQColor(*c))); }))
+    return;
   lbco_[size_t(i)]->setStyleSheet(QStringLiteral("background: %1;").arg(c->name()));
   surbil(0);
 }
@@ -401,12 +390,9 @@ void entrain::choixrep() {
     if (l_[2]->count() > 0) selectionner(2, 0);
     return;
   }
-  Globales& g = G();
-  lireparametres(4);
-  const int club = g.enrpara[41].versentier(), categorie = g.enrpara[42].versentier(),
-            seancechoisie = g.enrpara[43].versentier();
-  opchks_[g.enrpara[45].versentier() == 0 ? 0 : 1]->setChecked(true);
-  lireparametres(1);
+  const ParaRec r4 = enregistrementparametres(4);
+  const int club = r4[41].versentier(), categorie = r4[42].versentier(), seancechoisie = r4[43].versentier();
+  opchks_[r4[45].versentier() == 0 ? 0 : 1]->setChecked(true);
   if (club >= 0 && club < l_[2]->count()) selectionner(2, club);
   if (l_[2]->currentRow() >= 0) {
     if (categorie >= 0 && categorie < l_[0]->count()) selectionner(0, categorie);
@@ -539,9 +525,7 @@ void entrain::btg0_Click() {
   centra();
   int ligne = 1;
   if (parametresentrain()) {
-    lireparametres(4);
-    const int stockee = G().enrpara[44].versentier();
-    lireparametres(1);
+    const int stockee = enregistrementparametres(4)[44].versentier();
     if (stockee > 1 && stockee <= g1_->MaxRows()) ligne = stockee;
   }
   g1_->SetActiveCell(1, ligne);
@@ -688,17 +672,15 @@ bool entrain::fermetureacceptee() {
 void entrain::fermeture() {
   souspiege(QStringLiteral("\"Form_Unload\" de entrain"), [this] {
     Globales& g = G();
-    if (parametresentrain()) {
-      lireparametres(4);
-      g.enrpara[41] = Valeur::entier(int16_t(l_[2]->currentRow()));
-      g.enrpara[42] = Valeur::entier(int16_t(l_[0]->currentRow()));
-      g.enrpara[43] = Valeur::entier(int16_t(l_[1]->currentRow()));
-      g.enrpara[44] = Valeur::entier(int16_t(g1_->ActiveRow()));
-      g.enrpara[45] = Valeur::entier(opchks_[0]->isChecked() ? 0 : 1);
-      g.enrpara[46] = Valeur::entier(int16_t(std::max(0, cbnum_->currentIndex())));
-      ecrireparametres(4);
-      lireparametres(1);
-    }
+    if (parametresentrain())
+      modifierparametres(4, [this](ParaRec& r4) {
+        r4[41] = Valeur::entier(int16_t(l_[2]->currentRow()));
+        r4[42] = Valeur::entier(int16_t(l_[0]->currentRow()));
+        r4[43] = Valeur::entier(int16_t(l_[1]->currentRow()));
+        r4[44] = Valeur::entier(int16_t(g1_->ActiveRow()));
+        r4[45] = Valeur::entier(opchks_[0]->isChecked() ? 0 : 1);
+        r4[46] = Valeur::entier(int16_t(std::max(0, cbnum_->currentIndex())));
+      });
     g.codeappel = 0;
   });
 }

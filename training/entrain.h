@@ -157,7 +157,7 @@ class entrain : public FenetreGrille<FenetreWidget> {
   void construiretests();
   void construireoptions();
   void lireoptions();
-  void ecrireoptions();
+  bool ecrireoptions();  // false: not saved, the boxes read back
   void enregistrer();
   void chargerdisposition(const QString& fichier);
   bool enregistrerdisposition();

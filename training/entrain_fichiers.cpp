@@ -343,13 +343,9 @@ void entrain::supprimerselection() {
                  QStringLiteral("Supprimer")) != ui::reponse::Oui)
     return;
   fichier(numero::seance).fermer();
-  Globales& g = G();
-  auto oublier = [&](int element) {
+  auto oublier = [](int element) {
     if (!fichier(numero::para).estOuvert()) return;
-    lireparametres(4);
-    g.enrpara[element] = Valeur::entier(-1);
-    ecrireparametres(4);
-    lireparametres(1);
+    modifierparametres(4, [element](ParaRec& r4) { r4[element] = Valeur::entier(-1); });
   };
   if (liste == 0) {
     seance::supprimerdossier(seance::dossiercategorie(dossierclub_, nom), false);

@@ -245,9 +245,8 @@ void entrain::surlignercolonne(Grille& g, int c, int numero, uint32_t texte) {
   const bool meilleures = chko_[4]->isChecked(), basses = chko_[5]->isChecked();
   std::array<uint32_t, 4> teintes{blancentrain, noirentrain, blancentrain, noirentrain};
   if ((meilleures || basses) && fichier(numero::para).estOuvert()) {
-    lireparametres(4);
-    for (int i = 0; i < 4; ++i) teintes[size_t(i)] = uint32_t(G().enrpara[56 + i].versentier());
-    lireparametres(1);
+    const ParaRec r4 = enregistrementparametres(4);
+    for (int i = 0; i < 4; ++i) teintes[size_t(i)] = uint32_t(r4[56 + i].versentier());
   }
   for (int r = 1; r <= g.MaxRows(); ++r) {
     g.setCol(c);

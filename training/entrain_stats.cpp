@@ -316,11 +316,7 @@ void entrain::m4_Click(int index) {
       chkch_->setChecked(false);
       if (cbnum_->count() > 0) {
         int position = 0;
-        if (fichier(numero::para).estOuvert()) {
-          lireparametres(4);
-          position = g.enrpara[46].versentier();
-          lireparametres(1);
-        }
+        if (fichier(numero::para).estOuvert()) position = enregistrementparametres(4)[46].versentier();
         // A remembered test beyond the list: the first one.
         cbnum_->setCurrentIndex(position >= 0 && position < cbnum_->count() ? position : 0);
         cbnum_Click();
@@ -578,12 +574,8 @@ void entrain::cbnum_Click() {
     opchks_[size_t(i)]->setEnabled(true);
     lbop_[size_t(i)]->setEnabled(true);
   }
-  if (fichier(numero::para).estOuvert()) {
-    lireparametres(4);
-    G().enrpara[46] = Valeur::entier(int16_t(std::max(0, cbnum_->currentIndex())));
-    ecrireparametres(4);
-    lireparametres(1);
-  }
+  if (fichier(numero::para).estOuvert())
+    modifierparametres(4, [this](ParaRec& r4) { r4[46] = Valeur::entier(int16_t(std::max(0, cbnum_->currentIndex()))); });
   partest();
 }
 

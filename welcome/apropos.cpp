@@ -126,9 +126,7 @@ Apropos::Apropos() : FenetreDialogue(QStringLiteral("Apropos")) {
   } catch (const std::exception&) {
   }
   try {
-    lireparametres(4);
-    lbv->setText(G().enrpara[70].verstexte().trimmed());
-    lireparametres(1);
+    lbv->setText(enregistrementparametres(4)[70].verstexte().trimmed());
   } catch (const std::exception&) {
   }
   lb[1]->setText(QStringLiteral("Vous pouvez le copier et le donner librement,") + QLatin1Char('\n') +

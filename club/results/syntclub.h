@@ -47,7 +47,7 @@ class Syntclub : public FenetreGrille<FenetreDialogue> {
 
   // syntclub_options.cpp
   void initparam();
-  void puterparam();
+  bool puterparam();  // false: not saved, the user told
   void chk_Click(int i);
   void lbco_Click(int k);
   void reinitialiser();

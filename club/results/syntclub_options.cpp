@@ -43,15 +43,18 @@ void Syntclub::initparam() {
   }
 }
 
-void Syntclub::puterparam() {
+bool Syntclub::puterparam() {
   sc::Reglages s = sc::lirereglages();
   s.styles = reglages_.styles;
-  sc::ecrirereglages(s);
+  return sc::ecrirereglages(s);
 }
 
 void Syntclub::chk_Click(int i) {
   const bool coche = chk_[size_t(i)]->isChecked();
-  sc::ecrireoption(i, coche);
+  if (!sc::ecrireoption(i, coche)) {
+    chk_[size_t(i)]->setChecked(!coche);
+    return;
+  }
   Grille& g = *g1_;
   if (i <= 1) masquerblocs();
   if (i == 0) {
@@ -87,9 +90,10 @@ void Syntclub::lbco_Click(int k) {
     if (!choix) return;
     s.couleur = verswindows(*choix);
   }
-  puterparam();
+  // Not saved: the swatches take back what the file holds.
+  const bool ecrit = puterparam();
   initparam();
-  affich(2);
+  if (ecrit) affich(2);
 }
 
 void Syntclub::reinitialiser() {

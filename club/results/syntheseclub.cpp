@@ -239,25 +239,14 @@ void ecrire(const Reglages& s, ParaRec& r) {
   }
 }
 
-Reglages lirereglages() {
-  lireparametres(5);
-  const Reglages s = lire(G().enrpara);
-  lireparametres(1);
-  return s;
+Reglages lirereglages() { return lire(enregistrementparametres(5)); }
+
+bool ecrirereglages(const Reglages& s) {
+  return modifierparametres(5, [&](ParaRec& r) { ecrire(s, r); });
 }
 
-void ecrirereglages(const Reglages& s) {
-  lireparametres(5);
-  ecrire(s, G().enrpara);
-  ecrireparametres(5);
-  lireparametres(1);
-}
-
-void ecrireoption(int i, bool valeur) {
-  lireparametres(5);
-  G().enrpara[i + 1] = Valeur::entier(valeur ? 1 : 0);
-  ecrireparametres(5);
-  lireparametres(1);
+bool ecrireoption(int i, bool valeur) {
+  return modifierparametres(5, [&](ParaRec& r) { r[i + 1] = Valeur::entier(valeur ? 1 : 0); });
 }
 
 }  // namespace syntheseclub

@@ -108,10 +108,11 @@ Reglages lire(const ParaRec& r);
 // sizes Single, flags Boolean); every other element kept.
 void ecrire(const Reglages& s, ParaRec& r);
 
-// The open championship's record 5, record 1 back in the buffer after.
+// The open championship's record 5. A write that fails has told the user and
+// returns false.
 Reglages lirereglages();
-void ecrirereglages(const Reglages& s);
+bool ecrirereglages(const Reglages& s);
 // One option (0 to 3) stored alone as its Integer.
-void ecrireoption(int i, bool valeur);
+bool ecrireoption(int i, bool valeur);
 
 }  // namespace syntheseclub

@@ -310,7 +310,7 @@ void leclub::fermeture() {
   Globales& g = G();
   g.enrpara[68] = Valeur::entier(int16_t(cb_->currentIndex()));
   g.enrpara[70] = Valeur::texte(fichierlibre_);
-  ecrireparametres(1);
+  ecrireparametres();
   putet();
 }
 
@@ -358,7 +358,7 @@ void leclub::choisirzone(int index) {
   const int k = index == 0 ? 0 : index + 1;
   if (k < 4) g1_[size_t(k)]->setFocus();
   G().enrpara[14] = Valeur::entier(int16_t(index));
-  ecrireparametres(1);
+  ecrireparametres();
   if (cads_->isVisible()) {
     voirsuppr(k);
     cads_->raise();

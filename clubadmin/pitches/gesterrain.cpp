@@ -259,13 +259,12 @@ void gesterrain::charger() {
   });
   souspiege(libelleterrain("Form_Load"), [this] {
     if (!fichier(numero::para).estOuvert()) return;
-    lireparametres(4);
+    const ParaRec r4 = enregistrementparametres(4);
     for (int k = 0; k < 4; ++k) {
-      const QString t = G().enrpara[64 + k].verstexte().trimmed();
+      const QString t = r4[64 + k].verstexte().trimmed();
       if (!t.isEmpty()) tx_[size_t(k)]->setText(t);
     }
-    decoupage_ = std::clamp(int(G().enrpara[68].versentier()), 0, 2);
-    lireparametres(1);
+    decoupage_ = std::clamp(int(r4[68].versentier()), 0, 2);
   });
   lab_Click(decoupage_);
   bar_[16]->setEnabled([&] {
@@ -573,14 +572,11 @@ void gesterrain::fermeture() {
   });
   souspiege(libelleterrain("Form_Unload"), [this] {
     if (!fichier(numero::para).estOuvert()) return;
-    lireparametres(4);
-    for (int k = 0; k < 4; ++k) {
-      tx_[size_t(k)]->setText(journeesterrain::deuxchiffres(tx_[size_t(k)]->text()));
-      G().enrpara[64 + k] = Valeur::texte(tx_[size_t(k)]->text());
-    }
-    G().enrpara[68] = Valeur::entier(int16_t(decoupage_));
-    ecrireparametres(4);
-    lireparametres(1);
+    for (int k = 0; k < 4; ++k) tx_[size_t(k)]->setText(journeesterrain::deuxchiffres(tx_[size_t(k)]->text()));
+    modifierparametres(4, [this](ParaRec& r4) {
+      for (int k = 0; k < 4; ++k) r4[64 + k] = Valeur::texte(tx_[size_t(k)]->text());
+      r4[68] = Valeur::entier(int16_t(decoupage_));
+    });
   });
   fenetres::decharger(QStringLiteral("config2"));
 }

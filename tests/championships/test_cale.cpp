@@ -124,16 +124,15 @@ TEST_F(FenetreCale, LaCaseResteEnregistreeDesLeClic) {
   EXPECT_TRUE(c->chk()->isChecked());  // a new championship keeps the picker open
   c->show();
   QTest::mouseClick(c->chk(), Qt::LeftButton);
-  lireparametres(3);
-  EXPECT_EQ(G().enrpara[38].versentier(), 0);
-  lireparametres(1);
+  ParaRec r3 = enregistrementparametres(3);
+  EXPECT_EQ(r3[38].versentier(), 0);
   fenetres::decharger("Cale");
   c = qobject_cast<Cale*>(fenetres::charger("Cale"));
   EXPECT_FALSE(c->chk()->isChecked());
   c->show();
   QTest::mouseClick(c->chk(), Qt::LeftButton);
-  lireparametres(3);
-  EXPECT_EQ(G().enrpara[38].versentier(), 1);
+  r3 = enregistrementparametres(3);
+  EXPECT_EQ(r3[38].versentier(), 1);
 }
 
 TEST_F(FenetreCale, EntreeInscritLaDateEtLaJourneeLEnregistre) {

@@ -74,9 +74,8 @@ class FeuillesStats : public fixtures::TestChampionnat {
 
   // Parameters record 4 slot n, as the file holds it now.
   static Valeur slot4(int n) {
-    lireparametres(4);
-    const Valeur v = G().enrpara[n];
-    lireparametres(1);
+    const ParaRec r4 = enregistrementparametres(4);
+    const Valeur v = r4[n];
     return v;
   }
 

@@ -28,6 +28,7 @@
 #include "standings/historique.h"
 #include "standings/fenetres_classement.h"
 #include "support/impression.h"
+#include "support/parametrespanne.h"
 #include "support/repondeur.h"
 
 // Inside the namespace: the files of a folder are compiled together.
@@ -345,11 +346,10 @@ TEST_F(Comparer, ParcoursCouleursEtOptionsGardees) {
   EXPECT_FALSE(w->vresu()->isVisibleTo(w));
   w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  lireparametres(3);
-  EXPECT_EQ(G().enrpara[50].versentier(), 1);
-  EXPECT_EQ(G().enrpara[54].versentier(), 0);
-  EXPECT_EQ(G().enrpara[57].versentier(), 1);
-  lireparametres(1);
+  const ParaRec r3 = enregistrementparametres(3);
+  EXPECT_EQ(r3[50].versentier(), 1);
+  EXPECT_EQ(r3[54].versentier(), 0);
+  EXPECT_EQ(r3[57].versentier(), 1);
   compar* v = ouvrir();
   EXPECT_TRUE(v->chk(3)->isChecked());
   EXPECT_FALSE(v->chk(4)->isChecked());
@@ -401,10 +401,43 @@ TEST_F(Comparer, CouleurAnnuleeOuInchangeeNEcritRien) {
   autre.reponse.couleur = QColor(10, 20, 30);
   r.attendre(autre);
   relacher(w->cl(1));
-  lireparametres(3);
-  EXPECT_EQ(G().enrpara[52].versentier(), 0x1E140A);
-  lireparametres(1);
+  const ParaRec r3 = enregistrementparametres(3);
+  EXPECT_EQ(r3[52].versentier(), 0x1E140A);
   EXPECT_EQ(w->cl(1)->palette().color(QPalette::Window), QColor(10, 20, 30));
+}
+
+// A full disk refuses each option: the box, the range and the colour show what
+// they showed, record 1 stays in the shared buffer for the next save of it.
+TEST_F(Comparer, UnDisquePleinRefuseLesOptionsSansToucherAuRecord1) {
+  saison();
+  compar* w = ouvrir();
+  ASSERT_TRUE(w);
+  const QColor fond = w->cl(1)->palette().color(QPalette::Window);
+  const bool option0 = w->chk(0)->isChecked(), option3 = w->chk(3)->isChecked();
+  struct Cas {
+    const char* nom;
+    std::function<void()> sauver;
+    std::function<bool()> commeavant;
+    bool couleur = false;
+  } cas[] = {
+      {"chk", [&] { w->chk(0)->click(); }, [&] { return w->chk(0)->isChecked() == option0; }},
+      {"chk3", [&] { w->chk(3)->click(); }, [&] { return w->chk(3)->isChecked() == option3; }},
+      {"ll",
+       [&] {
+         w->ll()->setCurrentRow(2);
+         Q_EMIT w->ll()->itemClicked(w->ll()->item(2));
+       },
+       [&] { return w->ll()->currentRow() == 0 && w->ll()->item(0)->font().bold() && !w->ll()->item(2)->font().bold(); }},
+      {"cl", [&] { relacher(w->cl(1)); }, [&] { return w->cl(1)->palette().color(QPalette::Window) == fond; }, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(c.commeavant());
+    std::vector<RepondeurScripte::Attendu> dialogues;
+    if (c.couleur) dialogues.push_back(panneparametres::couleur(QColor(10, 20, 30)));
+    panneparametres::refuser(c.sauver, std::move(dialogues));
+    EXPECT_TRUE(c.commeavant());
+  }
 }
 
 }  // namespace comparaison

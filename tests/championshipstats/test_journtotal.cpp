@@ -13,6 +13,7 @@
 #include "matchsheets/contenufeuille.h"
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
+#include "support/parametrespanne.h"
 #include "tests/championshipstats/feuilles_fixture.h"
 #include "tests/matchsheets/disposition.h"
 
@@ -203,4 +204,38 @@ TEST_F(Journtotal, LImpressionPartDuTitreDeLaJourneeSansToucherALaVue) {
   EXPECT_TRUE(g->FontBold());
   EXPECT_EQ(g->FontSize(), 14);
   EXPECT_EQ(g->GetText(2, 1), "LENS");
+}
+
+// A full disk refuses each option: the control shows what it showed, record 1
+// stays in the shared buffer; and while the size box or the colour dialog is
+// open, the event loop finds record 1 there.
+TEST_F(Journtotal, UnDisquePleinRefuseLesOptionsSansToucherAuRecord1) {
+  ouvrir(equipes());
+  journtotal* w = charger<journtotal>("journtotal");
+  ASSERT_NE(w, nullptr);
+  const int k = vuejournee::buteurs;
+  const QColor fond = w->cl(0)->palette().color(QPalette::Window);
+  struct Cas {
+    const char* nom;
+    std::function<void()> sauver;
+    std::function<bool()> commeavant;
+    bool couleur = false;
+  } cas[] = {
+      {"chk", [&] { w->chk()->click(); }, [&] { return w->chk()->isChecked(); }},
+      {"lbc", [&] { w->lbc_MouseUp(k); }, [&] { return w->groupeaffiche(k) && w->lbc(k)->font().bold(); }},
+      {"cl", [&] { w->cl_MouseUp(0); }, [&] { return w->cl(0)->palette().color(QPalette::Window) == fond; }, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(c.commeavant());
+    std::vector<RepondeurScripte::Attendu> dialogues;
+    if (c.couleur) dialogues.push_back(panneparametres::couleur(QColor(1, 2, 3)));
+    panneparametres::refuser(c.sauver, std::move(dialogues));
+    EXPECT_TRUE(c.commeavant());
+  }
+  RepondeurScripte r;
+  r.attendre(panneparametres::dialoguegardantrecord1(ui::Boite::Saisie));
+  w->cl_MouseUp(2);
+  r.attendre(panneparametres::dialoguegardantrecord1(ui::Boite::Couleur));
+  w->cl_MouseUp(1);
 }

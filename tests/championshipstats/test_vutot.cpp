@@ -14,6 +14,7 @@
 #include "championshipstats/vutot.h"
 #include "fenetres_stats.h"
 #include "platform/grille/couleurs.h"
+#include "support/parametrespanne.h"
 #include "support/repondeur.h"
 #include "championshipstats/vuetotale.h"
 
@@ -158,6 +159,35 @@ TEST_F(Vutot, UneCouleurChoisieEstGardeeUneAnnulationNEcritRien) {
   w2->bt()->click();
   Grille* g = w2->g1();
   EXPECT_EQ(fond(g, rang(g, "Nice"), rang(g, "Metz")), couleurs::rgb(255, 0, 0));
+}
+
+// A full disk refuses each option: the control shows what it showed, record 1
+// stays in the shared buffer for the next save of it.
+TEST_F(Vutot, UnDisquePleinRefuseLesOptionsSansToucherAuRecord1) {
+  vutot* w = ouvrir(cinqjours());
+  ASSERT_TRUE(w);
+  const QString pastille = w->cf(1)->styleSheet();
+  const bool colore = w->chkc(0)->isChecked();
+  const int portee = w->op(1)->isChecked() ? 1 : 0;
+  struct Cas {
+    const char* nom;
+    std::function<void()> sauver;
+    std::function<bool()> commeavant;
+    bool couleur = false;
+  } cas[] = {
+      {"chkc", [&] { w->chkc(0)->click(); }, [&] { return w->chkc(0)->isChecked() == colore; }},
+      {"op", [&] { w->op(1 - portee)->click(); },
+       [&] { return w->op(portee)->isChecked() && !w->op(1 - portee)->isChecked(); }},
+      {"cf", [&] { w->cf_Click(1); }, [&] { return w->cf(1)->styleSheet() == pastille; }, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(c.commeavant());
+    std::vector<RepondeurScripte::Attendu> dialogues;
+    if (c.couleur) dialogues.push_back(panneparametres::couleur(QColor(255, 0, 0)));
+    panneparametres::refuser(c.sauver, std::move(dialogues));
+    EXPECT_TRUE(c.commeavant());
+  }
 }
 
 TEST(VueTotale, NomsParOrdreDesCodesEtGenres) {

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,6 +22,7 @@
 
 #include "club/sheet/fichiersclub.h"
 #include "club/sheet/leclub.h"
+#include "championships/cale.h"
 #include "core/ecrans.h"
 #include "core/fenetres.h"
 #include "core/enregistrements.h"
@@ -34,6 +36,7 @@
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/shell/aide.h"
+#include "support/parametrespanne.h"
 #include "support/repondeur.h"
 
 namespace fc = fichiersclub;
@@ -272,7 +275,7 @@ TEST_F(LeClub, LaReouvertureRendZoneClubEtTexte) {
   G().enrpara[14] = Valeur::entier(2);
   G().enrpara[68] = Valeur::entier(1);
   G().enrpara[70] = Valeur::texte("Notes.Beta");
-  ecrireparametres(1);
+  ecrireparametres();
   leclub* w = ouvrirfenetre();
   EXPECT_EQ(w->zoneclub(), 2);
   EXPECT_TRUE(w->cad(2)->isVisible());
@@ -280,16 +283,36 @@ TEST_F(LeClub, LaReouvertureRendZoneClubEtTexte) {
   EXPECT_EQ(w->cbl()->currentText(), "Notes");
   w->choisirzone(3);
   w->close();
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[14].versentier(), 3);
   EXPECT_EQ(G().enrpara[68].versentier(), 1);
   EXPECT_EQ(G().enrpara[70].verstexte(), "Notes.Beta");
   G().enrpara[14] = Valeur::texte("abc");
   G().enrpara[70] = Valeur::entier(5);
-  ecrireparametres(1);
+  ecrireparametres();
   w = ouvrirfenetre();
   EXPECT_EQ(w->zoneclub(), 0);
   EXPECT_EQ(w->cbl()->currentText(), "Libre");
+}
+
+// Another window's option refused by a full disk, then the club sheet closed:
+// record 1 keeps the championship's rules, only the sheet's own slots change.
+TEST_F(LeClub, FermerApresUnReglageRefuseGardeLeRecord1) {
+  poser({"Alpha.CLBRL"});
+  leclub* w = ouvrirfenetre();
+  ParaRec avant;
+  avant.lire(panneparametres::record1().constData());
+  auto* c = qobject_cast<Cale*>(fenetres::charger("Cale"));
+  ASSERT_NE(c, nullptr);
+  c->show();
+  const bool coche = c->chk()->isChecked();
+  panneparametres::refuser([&] { QTest::mouseClick(c->chk(), Qt::LeftButton); });
+  EXPECT_EQ(c->chk()->isChecked(), coche);
+  w->close();
+  ParaRec apres;
+  apres.lire(panneparametres::fichierpara().constData());
+  for (int i = 0; i < ParaRec::nombre; ++i)
+    if (i != 14 && i != 68 && i != 70) EXPECT_EQ(apres[i], avant[i]) << i;
 }
 
 TEST_F(LeClub, UnClicDroitOuvreSeulementLesAdressesHttp) {

@@ -28,6 +28,7 @@
 #include "core/tables.h"
 #include "fixtures/championnat.h"
 #include "platform/grille/grille.h"
+#include "support/parametrespanne.h"
 #include "support/repondeur.h"
 
 namespace sc = syntheseclub;
@@ -223,16 +224,14 @@ TEST_F(SyntheseClub, ReglagesDuRecordCinq) {
   EXPECT_EQ(defaut.styles[6].couleur, 0xC0C000u);  // RGB(0, 192, 192)
   EXPECT_EQ(defaut.styles[11].couleur, 0x808000u);
 
-  lireparametres(5);
-  const ParaRec avant = G().enrpara;
-  lireparametres(1);
+  ParaRec r5 = enregistrementparametres(5);
+  const ParaRec avant = r5;
   sc::Reglages r = defaut;
   r.styles[2].taille = 9.5;
   r.options.classements = true;
   sc::ecrirereglages(r);
-  lireparametres(5);
-  const ParaRec apres = G().enrpara;
-  lireparametres(1);
+  r5 = enregistrementparametres(5);
+  const ParaRec apres = r5;
   EXPECT_EQ(apres[0], avant[0]);
   for (int e = 52; e <= 70; ++e) EXPECT_EQ(apres[e], avant[e]) << e;
   struct Type {
@@ -269,9 +268,8 @@ class FenetreSyntclub : public SyntheseClub {
   }
   static void cocher(QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2)); }
   static int element(int e) {
-    lireparametres(5);
-    const int v = G().enrpara[e].versentier();
-    lireparametres(1);
+    const ParaRec r5 = enregistrementparametres(5);
+    const int v = r5[e].versentier();
     return v;
   }
   // The championships' files, but the open one's parameters, where the settings live.
@@ -374,6 +372,16 @@ TEST_F(FenetreSyntclub, AppliquerActualiserPuisFermerEnDeuxTemps) {
   EXPECT_EQ(fichier(numero::classem).chemin(), classem);
   EXPECT_EQ(fichier(numero::journee).chemin(), journee);
   EXPECT_EQ(fichier(numero::buts).chemin(), buts);
+}
+
+// A full disk refuses a display option and a colour: each as it was, record 1
+// in the shared buffer.
+TEST_F(FenetreSyntclub, UnDisquePleinRefuseLesOptionsSansToucherAuRecord1) {
+  Syntclub* w = ouvrir();
+  const bool coche = w->chk(2)->isChecked();
+  panneparametres::refuser([&] { cocher(w->chk(2)); });
+  EXPECT_EQ(w->chk(2)->isChecked(), coche);
+  EXPECT_EQ(element(3), coche ? 1 : 0);
 }
 
 TEST_F(FenetreSyntclub, ListeCochesJoursEtLignesDeplacees) {

@@ -410,9 +410,9 @@ TEST_F(FenetreConvoca, UneListeCombineeDonneLAdresseDeChaqueJoueur) {
 // The day and the team chosen here are the program's; the championship window
 // still saves the day it shows, and the closing puts everything back.
 TEST_F(FenetreConvoca, LaJourneePartageeEtLaFenetreDesJourneesOuverte) {
-  lireparametres(1);
+  lireparametres();
   G().enrpara[20] = Valeur::texte("3");
-  ecrireparametres(1);
+  ecrireparametres();
   RepondeurScripte r;
   jx* j = charger();
   ASSERT_TRUE(j);

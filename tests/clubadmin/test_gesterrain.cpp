@@ -27,6 +27,7 @@
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "socle/horloge.h"
+#include "support/parametrespanne.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
 
@@ -204,6 +205,16 @@ TEST_F(FenetreTerrains, RenommerRefuseUneDateQuiNExistePasOuSaPropreDate) {
   EXPECT_TRUE(w->fichierjournee().endsWith("/27-04-1997.TER"));
 }
 
+// Closing on a full disk: the hours are not saved, the user is told why, and
+// record 1 stays in the shared buffer for the next save of it.
+TEST_F(FenetreTerrains, UneFermetureSurUnDisquePleinGardeLeRecord1) {
+  jour("01-05-2026", {});
+  gesterrain* w = charger();
+  w->tx(0)->setText("9");
+  panneparametres::refuser([&] { EXPECT_TRUE(w->close()); });
+  EXPECT_EQ(enregistrementparametres(4)[64].verstexte().trimmed(), "08");
+}
+
 TEST_F(FenetreTerrains, LaFermetureGardeLaJourneeEtLesHeuresParDefaut) {
   jour("01-05-2026", {});
   jour("02-04-2026", {});
@@ -216,11 +227,10 @@ TEST_F(FenetreTerrains, LaFermetureGardeLaJourneeEtLesHeuresParDefaut) {
   EXPECT_TRUE(w->close());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(G().enrreglages.choixterrain(), 1);
-  lireparametres(4);
-  EXPECT_EQ(G().enrpara[64].verstexte().trimmed(), "08");
-  EXPECT_EQ(G().enrpara[66].verstexte().trimmed(), "21");
-  EXPECT_EQ(G().enrpara[68].versentier(), 1);
-  lireparametres(1);
+  const ParaRec r4 = enregistrementparametres(4);
+  EXPECT_EQ(r4[64].verstexte().trimmed(), "08");
+  EXPECT_EQ(r4[66].verstexte().trimmed(), "21");
+  EXPECT_EQ(r4[68].versentier(), 1);
   gesterrain* x = charger();
   EXPECT_EQ(x->cb()->currentText(), "02-04-2026");
   EXPECT_EQ(x->tx(0)->text(), "08");

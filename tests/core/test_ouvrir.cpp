@@ -53,12 +53,11 @@ class Ouverture : public ::testing::Test {
   // A parameters file of another version: its stamp changed, one value of the user's.
   void ancienneversion(const Valeur& tampon = Valeur::texte("Révision 6.2")) {
     creerparametres(0);
-    lireparametres(4);
-    G().enrpara[70] = tampon;
-    ecrireparametres(4);
-    lireparametres(1);
+    ParaRec r4 = enregistrementparametres(4);
+    r4[70] = tampon;
+    ecrireenregistrementparametres(4, r4);
     G().enrpara[0] = Valeur::entier(55);
-    ecrireparametres(1);
+    ecrireparametres();
     fichier(numero::para).fermer();
     for (const char* f : {"a.ESS", "b.gri", "c.SS3", "garder.V07"}) d.ecrire(QString("Ligue.~6K/") + f, "x");
     d.ecrire("appli/images/BR_IMG01.GIF", "x");
@@ -146,12 +145,12 @@ TEST_F(Ouverture, DureeDuMatch) {
   for (const Cas& c : cas) {
     creerparametres(0);
     G().enrpara[60] = c.duree;
-    ecrireparametres(1);
+    ecrireparametres();
     Ouvrir();
     SCOPED_TRACE(c.ecrite);
     EXPECT_EQ(G().enrpara[60].versentier(), c.ecrite);
     EXPECT_EQ(G().dureemitemps, c.mitemps);
-    lireparametres(1);
+    lireparametres();
     EXPECT_EQ(G().enrpara[60].versentier(), c.ecrite) << "written back";
   }
 }
@@ -162,12 +161,12 @@ TEST_F(Ouverture, DureeDuMatch) {
 TEST_F(Ouverture, ParametresEndommagesReparesEtSignales) {
   equipes(3);
   creerparametres(0);
-  lireparametres(1);
+  lireparametres();
   G().enrpara[0] = Valeur::entier(55);  // the user's, in record 1
-  ecrireparametres(1);
-  lireparametres(3);
-  G().enrpara[41] = Valeur::entier(777);  // the user's, in record 3
-  ecrireparametres(3);
+  ecrireparametres();
+  ParaRec r3 = enregistrementparametres(3);
+  r3[41] = Valeur::entier(777);  // the user's, in record 3
+  ecrireenregistrementparametres(3, r3);
   fichier(numero::para).fermer();
   const QByteArray sain = lire("PARA.BRL");
   const auto abime = [&](int record) {
@@ -210,10 +209,10 @@ TEST_F(Ouverture, ParametresEndommagesReparesEtSignales) {
     const QByteArray repare = lire("PARA.BRL");
     ASSERT_EQ(repare.size(), 7952);
     EXPECT_EQ(repare.mid(3 * 1136 + 348, 20), hex("08 00 10 00") + QByteArray("R\xE9vision 7.0.100"));
-    lireparametres(1);
+    lireparametres();
     EXPECT_EQ(G().enrpara[0].versentier(), c.r1 ? 55 : 100);
-    lireparametres(3);
-    EXPECT_EQ(G().enrpara[41].versentier(), c.r3 ? 777 : 0);
+    r3 = enregistrementparametres(3);
+    EXPECT_EQ(r3[41].versentier(), c.r3 ? 777 : 0);
     copierparametres();
     EXPECT_EQ(G().baremepoints, (std::array<int16_t, 18>{3, 3, 1, 1, 0, 0, 3, 3, 3, 3, 0, 0, 0, 0, 2, 2, 1, 1}));
     EXPECT_EQ(G().nulsadmis, -1);
@@ -283,8 +282,8 @@ TEST_F(Ouverture, UnEnregistrementAbimeEnCoursEstRepare) {
   f.close();
   fichier(numero::para).ouvrir(d.chemin("Ligue.~6K/PARA.BRL"), 1136);
   r.message("est endommagé");
-  lireparametres(3);
-  EXPECT_EQ(G().enrpara[0].type(), Valeur::Texte);
+  const ParaRec r3 = enregistrementparametres(3);
+  EXPECT_EQ(r3[0].type(), Valeur::Texte);
   EXPECT_TRUE(fichier(numero::para).estOuvert());
   EXPECT_EQ(lire("PARA.ANC").mid(2 * 1136, 2), hex("63 00"));
 }
@@ -321,9 +320,9 @@ class Reinitialisation : public Ouverture {
     ecrirelogo();
     equipes(2);
     Ouvrir();
-    lireparametres(1);
+    lireparametres();
     g.enrpara[0] = Valeur::entier(55);
-    ecrireparametres(1);
+    ecrireparametres();
     d.ecrire("appli/images/BR_IMG02.GIF", "x");
   }
   void TearDown() override {

@@ -8,6 +8,8 @@
 #include "core/parametres.h"
 #include "support/dossiertemp.h"
 #include "support/panne.h"
+#include "support/parametrespanne.h"
+#include "support/repondeur.h"
 
 namespace {
 
@@ -62,18 +64,18 @@ TEST_F(Parametres, NouveauFichierAvecLesDefauts) {
   // Left open on number 7 with record 1 in the buffer.
   EXPECT_TRUE(fichier(numero::para).estOuvert());
   EXPECT_EQ(G().enrpara[2], Valeur::entier(780));
-  lireparametres(7);
-  EXPECT_TRUE(G().enrpara[70].estvide());
-  EXPECT_EQ(G().enrpara[67], Valeur::entierlong(0x00FFFF));
-  lireparametres(5);
-  EXPECT_TRUE(G().enrpara[0].estvide());
+  const ParaRec r7 = enregistrementparametres(7);
+  EXPECT_TRUE(r7[70].estvide());
+  EXPECT_EQ(r7[67], Valeur::entierlong(0x00FFFF));
+  const ParaRec r5 = enregistrementparametres(5);
+  EXPECT_TRUE(r5[0].estvide());
   EXPECT_FALSE(QFile::exists(d_.chemin("PARA.ANC")));
 }
 
 TEST_F(Parametres, NiveauZeroGardeLAncienFichier) {
   creerparametres(0);
   G().enrpara[0] = Valeur::simple(555.0f);
-  ecrireparametres(1);
+  ecrireparametres();
   const QByteArray ancien = para();
   creerparametres(0);
   EXPECT_EQ(d_.lire("PARA.ANC"), ancien);
@@ -84,12 +86,11 @@ TEST_F(Parametres, NiveauZeroGardeLAncienFichier) {
 TEST_F(Parametres, NiveauxCinqEtSixNeChangentQueLeurRecord) {
   for (int niveau : {5, 6}) {
     creerparametres(0);
-    for (int n = 1; n <= 7; ++n) {
-      lireparametres(n);
-      G().enrpara[0] = Valeur::texte(QString("marque %1").arg(n));
-      G().enrpara[1] = Valeur::entier(999);
-      ecrireparametres(n);
-    }
+    for (int n = 1; n <= 7; ++n)
+      modifierparametres(n, [n](ParaRec& r) {
+        r[0] = Valeur::texte(QString("marque %1").arg(n));
+        r[1] = Valeur::entier(999);
+      });
     const QByteArray avant = para();
     creerparametres(int16_t(niveau));
     const QByteArray apres = para();
@@ -98,13 +99,13 @@ TEST_F(Parametres, NiveauxCinqEtSixNeChangentQueLeurRecord) {
         EXPECT_EQ(record(apres, n), record(avant, n)) << "niveau " << niveau << ", record " << n;
       }
     EXPECT_EQ(G().enrpara[0], Valeur::texte("marque 1"));
-    lireparametres(niveau);
+    const ParaRec r = enregistrementparametres(niveau);
     if (niveau == 5) {
-      EXPECT_EQ(G().enrpara[0], Valeur::texte("marque 5"));  // not written: kept
-      EXPECT_EQ(G().enrpara[1], Valeur::entier(0));
+      EXPECT_EQ(r[0], Valeur::texte("marque 5"));  // not written: kept
+      EXPECT_EQ(r[1], Valeur::entier(0));
     } else {
-      EXPECT_EQ(G().enrpara[0], Valeur::entier(1));
-      EXPECT_EQ(G().enrpara[1], Valeur::entier(1));
+      EXPECT_EQ(r[0], Valeur::entier(1));
+      EXPECT_EQ(r[1], Valeur::entier(1));
     }
   }
 }
@@ -120,14 +121,13 @@ TEST_F(Parametres, ValeursCopieesALOuverture) {
   EXPECT_TRUE(G().nompropre);
   EXPECT_EQ(G().nulsadmis, -1);  // draws allowed
 
-  lireparametres(7);
-  G().enrpara[38] = Valeur::entier(1);
-  G().enrpara[69] = Valeur::entier(1);
-  ecrireparametres(7);
-  lireparametres(1);
+  ParaRec r7 = enregistrementparametres(7);
+  r7[38] = Valeur::entier(1);
+  r7[69] = Valeur::entier(1);
+  ecrireenregistrementparametres(7, r7);
   G().enrpara[37] = Valeur::entier(0);
   G().enrpara[60] = Valeur::simple(71.0f);
-  ecrireparametres(1);
+  ecrireparametres();
   copierparametres();
   EXPECT_EQ(G().baremepoints, personnel);
   EXPECT_EQ(G().nulsadmis, 0);
@@ -137,7 +137,7 @@ TEST_F(Parametres, ValeursCopieesALOuverture) {
 
   for (const Valeur& duree : {Valeur::texte("abc"), Valeur::entier(1), Valeur::entier(-90)}) {
     G().enrpara[60] = duree;
-    ecrireparametres(1);
+    ecrireparametres();
     copierparametres();
     EXPECT_EQ(G().dureemitemps, 45) << duree.verstexte().toStdString();
   }
@@ -163,4 +163,29 @@ TEST_F(Parametres, UnDisquePleinGardeLesParametresEtLeurCopie) {
   creerparametres(0);
   EXPECT_EQ(d_.lire("PARA.ANC"), brl);
   EXPECT_EQ(para().size(), 7952);
+}
+
+// Another record changed in a record of its own: written whole, never through
+// the shared buffer; a full disk tells why and leaves file and buffer as they were.
+TEST_F(Parametres, UnAutreRecordSeModifieHorsDuTamponPartage) {
+  creerparametres(0);
+  G().enrpara[0] = Valeur::entier(55);  // record 1 as the program holds it
+  const QByteArray record1 = panneparametres::record1();
+  ASSERT_TRUE(modifierparametres(4, [](ParaRec& r) { r[35] = Valeur::entier(9); }));
+  EXPECT_EQ(enregistrementparametres(4)[35], Valeur::entier(9));
+  EXPECT_EQ(panneparametres::record1(), record1);
+  const QByteArray avant = para();
+  {
+    RepondeurScripte r;
+    r.message("Le disque est plein.").message("Le disque est plein.");
+    LimiteTaille limite(4096);
+    EXPECT_FALSE(modifierparametres(4, [](ParaRec& e) { e[35] = Valeur::entier(12); }));
+    EXPECT_FALSE(modifierparametres(1, [](ParaRec& e) { e[0] = Valeur::entier(66); }));
+  }
+  EXPECT_EQ(para(), avant);
+  EXPECT_EQ(panneparametres::record1(), record1);
+  // Record 1 written: the buffer takes it.
+  ASSERT_TRUE(modifierparametres(1, [](ParaRec& r) { r[0] = Valeur::entier(66); }));
+  EXPECT_EQ(G().enrpara[0], Valeur::entier(66));
+  EXPECT_EQ(record(para(), 1).left(4), hex("02 00 42 00"));
 }

@@ -170,9 +170,9 @@ TEST_F(Saison, LesParametresSuiventLeurFichier) {
   fichier(numero::para).ouvrir(chemin("PARA.BRL"), ParaRec::longueur);
   G().enrpara = ParaRec{};
   G().enrpara[5] = Valeur::entier(7);
-  ecrireparametres(1);
+  ecrireparametres();
   G().enrpara[5] = Valeur::entier(0);
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[5].versentier(), 7);
   EXPECT_FALSE(saison::fichier("PARA.BRL")) << "the season's other readers are not given it";
   ParaRec autre;
@@ -180,9 +180,9 @@ TEST_F(Saison, LesParametresSuiventLeurFichier) {
   QByteArray b(ParaRec::longueur, '\0');
   autre.ecrire(b.data());
   ecrire("PARA.BRL", b);  // rewritten in place, as another program would
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[5].versentier(), 9);
-  lireparametres(2);  // past the end: zeros, as from the disk
-  EXPECT_TRUE(G().enrpara[5].estvide());
+  const ParaRec r2 = enregistrementparametres(2);  // past the end: zeros, as from the disk
+  EXPECT_TRUE(r2[5].estvide());
   fichier(numero::para).fermer();
 }

@@ -74,13 +74,16 @@ TEST_F(ReglagesAgenc, LesOptionsDuRecord2SEcriventEnsembleEtLOrdreBascule) {
   r.options[7] = true;
   r.options[10] = true;
   agencreglages::ecrireoption(r, 6);
-  lireparametres(2);
-  EXPECT_EQ(G().enrpara[19].versentier(), 1);
-  EXPECT_EQ(G().enrpara[20].versentier(), 1);
-  EXPECT_EQ(G().enrpara[64].versentier(), 1);
-  EXPECT_EQ(G().enrpara[63].versentier(), 0);
-  EXPECT_EQ(agencreglages::basculerordre(), 1);
-  EXPECT_EQ(agencreglages::basculerordre(), 2);
+  const ParaRec r2 = enregistrementparametres(2);
+  EXPECT_EQ(r2[19].versentier(), 1);
+  EXPECT_EQ(r2[20].versentier(), 1);
+  EXPECT_EQ(r2[64].versentier(), 1);
+  EXPECT_EQ(r2[63].versentier(), 0);
+  int16_t ordre = 0;
+  EXPECT_TRUE(agencreglages::basculerordre(ordre));
+  EXPECT_EQ(ordre, 1);
+  EXPECT_TRUE(agencreglages::basculerordre(ordre));
+  EXPECT_EQ(ordre, 2);
   agencreglages::ecrireposition(1234, 567);
   agencreglages::lireoptions(r);
   EXPECT_EQ(r.gauche, 1234);
@@ -97,17 +100,17 @@ TEST_F(ReglagesAgenc, LaReinitialisationLaisseLeRecord7) {
   r.echantillons[4].couleur = 0x123456;
   r.titre1 = "Titre";
   agencreglages::ecrirestyles(r);
-  lireparametres(7);
-  G().enrpara[1] = Valeur::texte("+Victoires");
-  ecrireparametres(7);
+  ParaRec r7 = enregistrementparametres(7);
+  r7[1] = Valeur::texte("+Victoires");
+  ecrireenregistrementparametres(7, r7);
   const QByteArray record7 = para().mid(6 * longueurpara, longueurpara);
 
   agencreglages::reinitialiser();
   const QByteArray apres = para();
   EXPECT_EQ(apres.mid(debutrecord6, longueurpara), neuf.mid(debutrecord6, longueurpara));
   EXPECT_EQ(apres.mid(6 * longueurpara, longueurpara), record7);
-  lireparametres(2);
-  for (int slot : {19, 20, 21, 63, 64}) EXPECT_EQ(G().enrpara[slot].versentier(), 0) << slot;
+  const ParaRec r2 = enregistrementparametres(2);
+  for (int slot : {19, 20, 21, 63, 64}) EXPECT_EQ(r2[slot].versentier(), 0) << slot;
 }
 
 }  // namespace

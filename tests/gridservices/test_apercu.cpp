@@ -97,9 +97,9 @@ TEST_F(Apercu, EntreesDuZoomEtValeurStockeeHorsListe) {
     EXPECT_EQ(a->vimpr()->pourcentage(), c.pourcentage) << c.index;
     EXPECT_EQ(std::pair(a->vimpr()->pagesTravers(), a->vimpr()->pagesBas()), std::pair(c.travers, c.bas)) << c.index;
   }
-  lireparametres(3);
-  G().enrpara[48] = Valeur::entier(40);
-  ecrireparametres(3);
+  ParaRec r3 = enregistrementparametres(3);
+  r3[48] = Valeur::entier(40);
+  ecrireenregistrementparametres(3, r3);
   EXPECT_EQ(ouvrir()->Combo1()->currentText(), QStringLiteral("200%"));
 }
 

@@ -308,9 +308,9 @@ TEST_F(Configraph, CopierDansLePressePapier) {
 }
 
 TEST_F(Configraph, AideAutomatiqueEtEditeur) {
-  lireparametres(1);
+  lireparametres();
   G().enrpara[30] = Valeur::entier(0);
-  ecrireparametres(1);
+  ecrireparametres();
   G().enrpara[30] = Valeur::entier(1);  // the buffer, not the file, is what the window reads
   ouvrir();
   EXPECT_TRUE(f->chkhlp()->isChecked());

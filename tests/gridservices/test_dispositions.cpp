@@ -110,10 +110,10 @@ TEST_F(Dispositions, LirePositionGrille) {
              {Valeur::simple(3000), 3000}};
   for (const auto& c : cas) {
     g->setLeft(600);
-    lireparametres(3);
-    G().enrpara[25] = c.gauche;
-    G().enrpara[26] = Valeur::entier(900);
-    ecrireparametres(3);
+    ParaRec r3 = enregistrementparametres(3);
+    r3[25] = c.gauche;
+    r3[26] = Valeur::entier(900);
+    ecrireenregistrementparametres(3, r3);
     lirepositiongrille(*g, 45, 46);
     EXPECT_EQ(g->Left(), c.attendu) << c.gauche.verstexte().toStdString();
     EXPECT_EQ(g->Top(), 900);

@@ -11,6 +11,7 @@
 #include "gridservices/graphi.h"
 #include "graphiques.h"
 #include "platform/graphique/graphique.h"
+#include "support/parametrespanne.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -164,11 +165,30 @@ TEST_F(Graphi, VueDesPointsAvecSonAxe) {
   EXPECT_EQ(m().nombreEnsembles(), 1);
 }
 
+// A full disk refuses the thickness and the relief: the curves and the box as
+// they were, record 1 in the shared buffer.
+TEST_F(Graphi, UnDisquePleinRefuseEpaisseurEtReliefSansToucherAuRecord1) {
+  ouvrir();
+  const int epaisseur = f->epaisseur();
+  const int type = m().type();
+  struct Cas {
+    const char* nom;
+    std::function<void()> sauver;
+  } cas[] = {{"bt(4)", [&] { f->bt(4)->click(); }}, {"chkb(1)", [&] { f->chkb(1)->click(); }}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    panneparametres::refuser(c.sauver);
+    EXPECT_EQ(f->epaisseur(), epaisseur);
+    EXPECT_EQ(m().type(), type);
+    EXPECT_FALSE(f->chkb(1)->isChecked());
+    EXPECT_FALSE(f->bt(3)->isHidden());
+  }
+}
+
 TEST_F(Graphi, EpaisseurEtReliefGardesDansLesParametres) {
-  lireparametres(3);
-  G().enrpara[40] = Valeur::entier(30);
-  ecrireparametres(3);
-  lireparametres(1);
+  ParaRec r3 = enregistrementparametres(3);
+  r3[40] = Valeur::entier(30);
+  ecrireenregistrementparametres(3, r3);
   ouvrir();
   EXPECT_EQ(f->epaisseur(), 30);
   f->bt(4)->click();
@@ -180,10 +200,9 @@ TEST_F(Graphi, EpaisseurEtReliefGardesDansLesParametres) {
   EXPECT_EQ(G().enrpara[60].versentier(), 90) << "record 1 back in the buffer";
 
   // Beyond the range, as another window may store it: kept within 1..30.
-  lireparametres(3);
-  G().enrpara[40] = Valeur::entier(0);
-  ecrireparametres(3);
-  lireparametres(1);
+  r3 = enregistrementparametres(3);
+  r3[40] = Valeur::entier(0);
+  ecrireenregistrementparametres(3, r3);
   f->bt(3)->click();
   EXPECT_EQ(record3()[40], Valeur::entier(1));
 

@@ -39,11 +39,11 @@ class FenetreJx : public Appli {
     QDir().mkpath(dossier);
     c.ouvrir(dossier);
     G().nomchamp = "Essai";
-    lireparametres(1);
+    lireparametres();
     G().enrpara[10] = Valeur::entier(2);  // opened before: no first-opening help
-    ecrireparametres(1);
+    ecrireparametres();
     if (parametres) parametres();
-    lireparametres(1);
+    lireparametres();
   }
   void param(int record, int slot, const Valeur& v) { fixtures::ecrireslotpara(record, slot, v); }
 

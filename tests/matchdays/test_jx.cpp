@@ -22,12 +22,12 @@ TEST_F(FenetreJx, OuvertureBaremeNulsEtJourneeRetrouvee) {
   Championnat c = sixequipes();
   c.journee(7, {{"NICE", "LENS", "2", "0"}, {"METZ", "BREST", "", ""}, {"SAINT ETIENNE", "LYON", "", ""}});
   ouvrir(c, [&] {
-    lireparametres(7);
-    G().enrpara[38] = Valeur::entier(1);
-    for (int i = 0; i < 18; ++i) G().enrpara[40 + i] = Valeur::texte(QString::number(10 + i));
-    G().enrpara[57] = Valeur::texte(" ");  // an empty slot counts 0
-    G().enrpara[69] = Valeur::entier(1);
-    ecrireparametres(7);
+    ParaRec r7 = enregistrementparametres(7);
+    r7[38] = Valeur::entier(1);
+    for (int i = 0; i < 18; ++i) r7[40 + i] = Valeur::texte(QString::number(10 + i));
+    r7[57] = Valeur::texte(" ");  // an empty slot counts 0
+    r7[69] = Valeur::entier(1);
+    ecrireenregistrementparametres(7, r7);
     param(1, 20, Valeur::texte("0"));
     param(1, 19, Valeur::texte(" metz "));
   });
@@ -218,7 +218,7 @@ TEST_F(FenetreJx, EnregistrerGardeLesChampsDesAutresEtAvertitDesNuls) {
   EXPECT_EQ(G().derjournee, 2);
   EXPECT_EQ(G().histoclassement.borne1() + G().histoclassement.borne2(), 0) << "emptied";
   EXPECT_EQ(w->journeemodifiee(), 0);
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[20].verstexte(), "2");
 }
 
@@ -417,7 +417,7 @@ TEST_F(FenetreJx, FermerEcritLesParametresLesReglagesEtSupprimeLesFichiersVides)
   EXPECT_FALSE(fichier(numero::para).estOuvert());
   G().repertoirecourant = dossier;
   fichier(numero::para).ouvrir(dossier + "/PARA.BRL", ParaRec::longueur);
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[19].verstexte(), "LENS");
   EXPECT_EQ(G().enrpara[20].verstexte(), "2");
   ouvrirreglages();

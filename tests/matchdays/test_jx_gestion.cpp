@@ -12,6 +12,7 @@
 #include "core/twips.h"
 #include "jx_fixture.h"
 #include "platform/ui/dialogues.h"
+#include "support/parametrespanne.h"
 
 namespace {
 
@@ -304,7 +305,7 @@ TEST_F(GestionJx, CentrageEtBarres) {
   w->m6(4)->trigger();
   EXPECT_FALSE(w->cadbt()->isVisibleTo(w));
   EXPECT_EQ(w->cads()->x() + w->cads()->width(), droite) << "the keypad at the right edge";
-  lireparametres(1);
+  lireparametres();
   EXPECT_FALSE(G().enrpara[21].versbooleen());
 }
 
@@ -413,6 +414,45 @@ TEST_F(GestionJx, MiseAJourDesClassements) {
   EXPECT_TRUE(G().histoclassement.existe(1, 2));
 }
 
+// A full disk refuses the date label's font, the centring option and the colour
+// of the penalty-kick matches: each control as it was, record 1 in the shared
+// buffer; and while a font dialog is open, the event loop finds record 1 there.
+TEST_F(GestionJx, UnDisquePleinRefuseLesReglagesSansToucherAuRecord1) {
+  ouvrir(sixequipes());
+  RepondeurScripte r;
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  const QFont police = w->lbd()->font();
+  const qlonglong couleur = w->lbt(3)->property("couleur").toLongLong();
+  const bool centre = w->m6(8)->isChecked();
+  ui::Police p;
+  p.police = QFont("Liberation Serif", 20);
+  RepondeurScripte::Attendu choix;
+  choix.genre = ui::Boite::ChoixPolice;
+  choix.reponse.police = p;
+  struct Cas {
+    const char* nom;
+    std::function<void()> sauver;
+    std::function<bool()> commeavant;
+    std::vector<RepondeurScripte::Attendu> dialogues;
+  } cas[] = {
+      {"m6(8)", [&] { w->m6(8)->trigger(); }, [&] { return w->m6(8)->isChecked() == centre; }, {}},
+      {"m6(1)", [&] { w->m6(1)->trigger(); }, [&] { return w->lbd()->font() == police; }, {choix}},
+      {"lbt(3)", [&] { w->lbt_MouseUp(3); }, [&] { return w->lbt(3)->property("couleur").toLongLong() == couleur; },
+       {panneparametres::couleur(QColor(1, 2, 3))}},
+  };
+  for (Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(c.commeavant());
+    panneparametres::refuser(c.sauver, std::move(c.dialogues));
+    EXPECT_TRUE(c.commeavant());
+  }
+  for (int i : {1, 0}) {
+    r.attendre(panneparametres::dialoguegardantrecord1(ui::Boite::ChoixPolice));
+    w->m6(i)->trigger();
+  }
+}
+
 TEST_F(GestionJx, PoliceDuTitreEtModeleDeTableau) {
   ouvrir(sixequipes());
   RepondeurScripte r;
@@ -428,7 +468,7 @@ TEST_F(GestionJx, PoliceDuTitreEtModeleDeTableau) {
   a.reponse.police = p;
   r.attendre(a);
   w->m6(0)->trigger();
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[6].verstexte().trimmed(), "Liberation Serif");
   EXPECT_EQ(G().enrpara[7].verstexte().trimmed(), "20");
   EXPECT_FALSE(G().enrpara[8].versbooleen());

@@ -255,7 +255,7 @@ TEST_F(MenusJx, RetourAuChoixFermeLesAutresFenetres) {
   QFile f(dossier + "/PARA.BRL");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   fichier(numero::para).ouvrir(dossier + "/PARA.BRL", 1136);
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[19].verstexte(), "METZ");
   EXPECT_EQ(G().enrpara[20].verstexte(), "1");
 }

@@ -362,7 +362,7 @@ TEST_F(EditionEqui, OptionsEtTouches) {
   Grille* g0 = w->ge(titulaires);
   // The keypad digits move down the rating column and wrap; the main keyboard's do not.
   w->chkpt()->click();
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[65].versentier(), 1);
   g0->SetActiveCell(3, 14);
   g0->vue()->setFocus();
@@ -378,7 +378,7 @@ TEST_F(EditionEqui, OptionsEtTouches) {
   g0->SetText(2, 3, "durand c.");
   ASSERT_TRUE(w->feuillemodifiee());
   w->opcap(2)->click();
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[38].versentier(), 2);
   EXPECT_EQ(g0->GetText(2, 3), "");
   EXPECT_TRUE(w->feuillemodifiee());

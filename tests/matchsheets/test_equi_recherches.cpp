@@ -356,13 +356,13 @@ TEST_F(EquiRecherches, LaCopieDeLaVeilleLaNotationEtLAideDeLaBarre) {
     r.saisie("Tapez la base de la notation.", "20");
     w->m4_Click(2);
   }
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[29].verstexte(), "20");
 
   // The status-bar help: slot 57 written; unticked, the banner at once.
   const bool avant = w->m4(18)->isChecked();
   w->m4(18)->trigger();
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[57].versbooleen(), !avant);
   if (avant) w->m4(18)->trigger();
   w->m4(18)->trigger();

@@ -25,6 +25,7 @@
 #include "matchsheets/fmatch.h"
 #include "platform/grille/grille.h"
 #include "support/impression.h"
+#include "support/parametrespanne.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -332,10 +333,7 @@ class Fmatch : public fixtures::TestChampionnat {
     return l;
   }
   static Valeur slot(int record, int n) {
-    lireparametres(record);
-    const Valeur v = G().enrpara[n];
-    lireparametres(1);
-    return v;
+    return record == 1 ? G().enrpara[n] : enregistrementparametres(record)[n];
   }
   RepondeurScripte aucun;
 };
@@ -357,6 +355,15 @@ TEST_F(Fmatch, LesOptionsSontEcritesAussitotEtToutNonZeroEstCoche) {
   }
   EXPECT_EQ(w->lc()->item(2)->foreground().color(), QColor(255, 0, 0));
   EXPECT_EQ(G().enrpara[26].versentier(), 1);  // the buffer holds record 1 again
+}
+
+TEST_F(Fmatch, UnDisquePleinRefuseUneOptionSansToucherAuRecord1) {
+  fmatch* w = ouvrirfenetre();
+  const Qt::CheckState avant = w->lc()->item(2)->checkState();
+  const QStringList montree = page(w->g1());
+  panneparametres::refuser([&] { cocher(w, 3, avant != Qt::Checked); });
+  EXPECT_EQ(w->lc()->item(2)->checkState(), avant);
+  EXPECT_EQ(page(w->g1()), montree);
 }
 
 TEST_F(Fmatch, F2BasculeNeantEtDeuxFoisRendLaPage) {

@@ -93,14 +93,12 @@ TEST_F(OperationsFeuille, TranscapSuitLOptionEtRepareUneOptionHorsLimites) {
   }
   for (const Valeur& v : {Valeur(), Valeur::entier(7), Valeur::entier(-1)}) {
     fixtures::ecrireslotpara(1, 38, v);
-    lireparametres(2);  // the buffer holds another record: the repair must not write it
-    const Valeur autre = G().enrpara[1];
+    const Valeur autre = enregistrementparametres(2)[1];  // the repair writes record 1 alone
     QString t = "JEAN";
     EXPECT_EQ(operationsfeuille::transcap(t), "Jean");
-    lireparametres(1);
+    lireparametres();
     EXPECT_EQ(G().enrpara[38].versentier(), 3);
-    lireparametres(2);
-    EXPECT_EQ(G().enrpara[1], autre);
+    EXPECT_EQ(enregistrementparametres(2)[1], autre);
   }
 }
 

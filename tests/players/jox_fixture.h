@@ -52,7 +52,7 @@ class FenetreJox : public Appli {
     for (int n = 1; n <= 11; ++n) ecrireenr(numero::optlist, n, OptlistRec());
     G().nomequipe = "NICE";
     chercherequipe();
-    lireparametres(1);
+    lireparametres();
   }
   void liste(int n, const QStringList& elements, const std::vector<float>& montants = {}) {
     OptlistRec l;

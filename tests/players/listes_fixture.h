@@ -52,7 +52,7 @@ class ListesJoueurs : public Appli {
     g.nomchamp = "Essai";
     g.nomequipe = "RACING";
     chercherequipe();
-    lireparametres(1);
+    lireparametres();
   }
   QString liste(const QString& nom, const QByteArray& octets) const {
     return fixtures::ecrireliste(d.racine(), nom + "_LJX", octets);

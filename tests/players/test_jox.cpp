@@ -101,7 +101,7 @@ TEST_F(FenetreJox, LaLegendeDeLaLigneLibreVautPourToutLeChampionnat) {
   jox* w = charger();
   EXPECT_EQ(w->g2(0)->GetText(1, 14), "Zone libre");
   taper(w->g2(0), 1, 14, "Club précédent");
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[61].verstexte().trimmed(), "Club précédent");
   w->lcl()->setCurrentText("Lens");
   Q_EMIT w->lcl()->activated(w->lcl()->currentIndex());
@@ -197,10 +197,9 @@ TEST_F(FenetreJox, LesDirigeantsEtLaFermeture) {
   w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(champ(77, 0, 25), texte("Masseur", 25));
-  lireparametres(2);
-  EXPECT_EQ(G().enrpara[47].versentier(), 11);
-  EXPECT_EQ(G().enrpara[48].versentier(), 1);
-  lireparametres(1);
+  const ParaRec r2 = enregistrementparametres(2);
+  EXPECT_EQ(r2[47].versentier(), 11);
+  EXPECT_EQ(r2[48].versentier(), 1);
   EXPECT_EQ(G().nomequipe, "NICE");
   EXPECT_EQ(G().numequipe, 1);
   EXPECT_TRUE(fichier(numero::joueurs).chemin().endsWith("J01.BRL"));

@@ -119,7 +119,7 @@ TEST_F(FenetreJox, UnePhotoPuisUnJoueurCopieDansUnAutreChampionnat) {
   autre.ouvrir(dossier);
   G().nomequipe = "PARIS";
   chercherequipe();
-  lireparametres(1);
+  lireparametres();
   jox* x = charger();
   EXPECT_EQ(x->bt(1)->text(), "Coller le joueur");
   x->g3()->SetActiveCell(1, 2);

@@ -47,7 +47,7 @@ class CopieJox : public FenetreJox {
     if (avecphotos) fichierphotos("Photo01.BRL", {{1, fichephoto("/photos/girard.jpg", 1500, 1500, 0, 2000, 4000)}});
     G().nomequipe = "PARIS";
     chercherequipe();
-    lireparametres(1);
+    lireparametres();
     return charger();
   }
   QByteArray lu(const QString& championnat, const QString& nom) const {

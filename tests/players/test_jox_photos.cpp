@@ -16,6 +16,7 @@
 #include "socle/horloge.h"
 #include "platform/glisser/glisser.h"
 #include "jox_fixture.h"
+#include "support/parametrespanne.h"
 
 namespace {
 
@@ -135,6 +136,15 @@ TEST_F(PhotosJox, UnDisquePleinLaisseLeFichierDesPhotosIntact) {
   EXPECT_EQ(cadre(), (Cadre{2000, 2200, (150 - 12) * 15, (300 - 10) * 15}));
 }
 
+TEST_F(PhotosJox, UnDisquePleinRefuseLaBordureSansToucherAuRecord1) {
+  jox* w = photos(fichephoto(image("dupont.png"), 2000, 2200, 0, 2500, 5500));
+  const bool coche = w->m(5)->isChecked();
+  const QFrame::Shape cadre = w->imgj()->frameShape();
+  panneparametres::refuser([&] { w->m(5)->trigger(); });
+  EXPECT_EQ(w->m(5)->isChecked(), coche);
+  EXPECT_EQ(w->imgj()->frameShape(), cadre);
+}
+
 TEST_F(PhotosJox, AfficherUneImageCreeLeFichierDesPhotosSurOui) {
   fixtures::Championnat c = equipes();
   c.joueur("NICE", 1).nom = "DUPONT";
@@ -234,16 +244,14 @@ TEST_F(PhotosJox, LeMenuAjusterBordureEtInfos) {
   }
 
   // The border is one setting of the championship: record 3, slot 45.
-  lireparametres(3);
-  const int16_t bordure = int16_t(G().enrpara[45].versentier());
-  lireparametres(1);
+  ParaRec r3 = enregistrementparametres(3);
+  const int16_t bordure = int16_t(r3[45].versentier());
   ASSERT_EQ(bordure, 1);  // a new parameters file draws it
   EXPECT_EQ(w->imgj()->frameShape(), QFrame::Box);
   w->m(5)->trigger();
   EXPECT_EQ(w->imgj()->frameShape(), QFrame::NoFrame);
-  lireparametres(3);
-  EXPECT_EQ(G().enrpara[45].versentier(), 0);
-  lireparametres(1);
+  r3 = enregistrementparametres(3);
+  EXPECT_EQ(r3[45].versentier(), 0);
   w->lcl()->setCurrentText("Lens");
   Q_EMIT w->lcl()->activated(w->lcl()->currentIndex());
   EXPECT_FALSE(w->m(5)->isChecked());

@@ -332,7 +332,7 @@ TEST_F(Listes, LaDerniereListeRetenueEtLaQuestionALaFermeture) {
   EXPECT_EQ(w->nomliste(), "") << "a new championship opens no list";
   cliquer(w->fichier(), 1);
   fenetres::decharger("listejo");
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[52].versentier(), 2);
   EXPECT_EQ(G().enrpara[52], Valeur::entierlong(2));
 
@@ -345,7 +345,7 @@ TEST_F(Listes, LaDerniereListeRetenueEtLaQuestionALaFermeture) {
   w->fichier()->clearSelection();
   fenetres::decharger("listejo");
   EXPECT_EQ(r.vues.back().titre, "Sauvegarder B");
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[52].versentier(), 0);
   w = montrer();
   EXPECT_EQ(w->nomliste(), "");

@@ -65,12 +65,12 @@ class FenetrePhot : public Appli {
     G().nomchamp = "COUPE DU VAL";
     G().nomequipe = "RAPID";
     chercherequipe();
-    lireparametres(1);
+    lireparametres();
   }
   void valeur(int slot, const Valeur& v) {
-    lireparametres(1);
+    lireparametres();
     G().enrpara[slot] = v;
-    ecrireparametres(1);
+    ecrireparametres();
   }
   Phot* afficher() {
     auto* w = qobject_cast<Phot*>(fenetres::charger("Phot"));
@@ -89,7 +89,7 @@ class FenetrePhot : public Appli {
     }
     G().nomequipe = "RAPID";
     chercherequipe();
-    lireparametres(1);
+    lireparametres();
     return afficher();
   }
 
@@ -577,7 +577,7 @@ TEST_F(FenetrePhot, LePanneauDesPhotosDesJoueurs) {
 
   // Back on the group photo: "Images" in &H8080, help at 121.
   w->op_MouseUp(0);
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[17].versentier(), 0);
   EXPECT_EQ(w->valid(0)->text(), "Images");
   EXPECT_EQ(w->couleurvalid0(), 0x8080u);

@@ -88,7 +88,7 @@ class FenetreClassbut : public Appli {
     return l;
   }
   static int16_t para(int valeur) {
-    lireparametres(1);
+    lireparametres();
     return int16_t(G().enrpara[valeur].versentier());
   }
 };

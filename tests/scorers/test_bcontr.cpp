@@ -331,10 +331,9 @@ TEST_F(FenetreBcontr, LeChangementDEquipeNEcritJamaisLeMauvaisFichier) {
   Grille relue;
   ASSERT_TRUE(chargergrille(relue, dossier + "/Butcon02.EBR"));
   EXPECT_EQ(relue.GetText(9, 1), "As Sud");
-  lireparametres(3);
-  EXPECT_EQ(G().enrpara[25].versreel(), 600);
-  EXPECT_EQ(G().enrpara[26].versreel(), 1200);
-  lireparametres(1);
+  const ParaRec r3 = enregistrementparametres(3);
+  EXPECT_EQ(r3[25].versreel(), 600);
+  EXPECT_EQ(r3[26].versreel(), 1200);
 
   // Team 6 has no file: No keeps team 5.
   {

@@ -50,7 +50,7 @@ class Composition : public Appli {
     c.ouvrir(dossier);
     G().nomchamp = "Essai";
     G().derjournee = 6;
-    lireparametres(1);
+    lireparametres();
   }
   // The window opened for a team on a day, as the championship window opens it.
   terrain* afficher(const QString& equipe, int jour) {

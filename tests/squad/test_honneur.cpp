@@ -98,7 +98,7 @@ class FenetreHonneur : public Appli {
     QDir().mkpath(dossier);
     c.ouvrir(dossier);
     G().nomchamp = "Essai";
-    lireparametres(1);
+    lireparametres();
   }
   honneur* afficher(const QString& equipe = "BREST") {
     G().nomequipe = equipe;
@@ -135,7 +135,7 @@ class FenetreHonneur : public Appli {
     return chemin;
   }
   int16_t para(int slot) const {
-    lireparametres(1);
+    lireparametres();
     return int16_t(G().enrpara[slot].versentier());
   }
   static bool survoler(QWidget* cible, const QString& etiquette, const QString& texte) {

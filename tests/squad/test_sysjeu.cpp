@@ -16,6 +16,7 @@
 #include "squad/composition.h"
 #include "squad/sysjeu.h"
 #include "squad/systemes.h"
+#include "support/parametrespanne.h"
 
 namespace {
 
@@ -126,14 +127,26 @@ TEST_F(FenetreSysjeu, LaLigneMontreeRevientALOuvertureSuivante) {
   QCoreApplication::processEvents();
   w->close();
   QCoreApplication::processEvents();
-  lireparametres(3);
-  EXPECT_GT(G().enrpara[46].versentier(), 0);
-  lireparametres(1);
+  const ParaRec r3 = enregistrementparametres(3);
+  EXPECT_GT(r3[46].versentier(), 0);
   // Moved by the program only: nothing stored.
   fixtures::ecrireslotpara(3, 46, Valeur::entierlong(6));
   w = charger();
   EXPECT_EQ(w->g1()->ActiveRow(), 6);
   EXPECT_EQ(w->leno()->text(), "Metz");
+}
+
+// The row shown, remembered on a full disk: the user is told, record 1 stays in
+// the shared buffer.
+TEST_F(FenetreSysjeu, UneLigneNonMemoriseeSurUnDisquePleinGardeLeRecord1) {
+  sysjeu* w = charger();
+  w->g1()->SetActiveCell(1, 2);
+  w->g1()->vue()->setFocus();
+  panneparametres::refuser([&] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCoreApplication::processEvents();
+  });
+  EXPECT_EQ(w->g1()->ActiveRow(), 3) << "the cursor moves all the same";
 }
 
 TEST_F(FenetreSysjeu, UneEquipeSansEnregistrementAUneLigneVide) {

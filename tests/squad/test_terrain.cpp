@@ -283,7 +283,7 @@ TEST_F(FenetreTerrain, JourneeModele) {
   terrain* w = afficher("LENS", 4);
   // No model yet: no question.
   QTest::mouseClick(w->lbmod(0), Qt::LeftButton);
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[11].versentier(), 4);
   EXPECT_EQ(w->lbmod(1)->text(), "Appliquer modèle\r\n(Journée n° 4)");
 
@@ -299,7 +299,7 @@ TEST_F(FenetreTerrain, JourneeModele) {
     EXPECT_EQ(r.vues[0].contexte, 140);
     EXPECT_TRUE(r.vues[0].style & ui::style::DefautBouton2);
   }
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[11].versentier(), 4);
 
   // Applied on day 2: fonts, colours, zones and direction of day 4; its own places and options.

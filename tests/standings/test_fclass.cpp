@@ -50,6 +50,7 @@
 #include "support/dossiertemp.h"
 #include "support/impression.h"
 #include "support/lignesgrille.h"
+#include "support/parametrespanne.h"
 #include "support/repondeur.h"
 #include "core/sources.h"
 
@@ -207,6 +208,31 @@ TEST_F(Fenetre, UnePenaliteTapeeEstEnregistreeEtRecalculee) {
   }
 }
 
+// A full disk refuses the penalties column and the points scale: each control
+// as it was, the scale in force unchanged, record 1 in the shared buffer.
+TEST_F(Fenetre, UnDisquePleinRefuseLesReglagesSansToucherAuRecord1) {
+  quatre().ouvrir(d.racine());
+  G().journee = 2;
+  FCLASS* f = ouvrir();
+  const auto bareme = G().baremepoints;
+  const bool penalites = f->chkp()->isChecked();
+  struct Cas {
+    const char* nom;
+    std::function<void()> sauver;
+    std::function<bool()> commeavant;
+  } cas[] = {
+      {"chkp", [&] { QTest::mouseClick(f->chkp(), Qt::LeftButton); }, [&] { return f->chkp()->isChecked() == penalites; }},
+      {"opc", [&] { QTest::mouseClick(f->opc(1), Qt::LeftButton); },
+       [&] { return f->opc(0)->isChecked() && f->opc(0)->font().bold() && G().baremepoints == bareme; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(c.commeavant());
+    panneparametres::refuser(c.sauver);
+    EXPECT_TRUE(c.commeavant());
+  }
+}
+
 TEST_F(Fenetre, ClassementPersonnelViderLHistoriqueEtCompterAvecLesSlots40a57) {
   quatre().ouvrir(d.racine());
   G().journee = 2;
@@ -216,9 +242,8 @@ TEST_F(Fenetre, ClassementPersonnelViderLHistoriqueEtCompterAvecLesSlots40a57) {
   FCLASS* f = ouvrir();
   QTest::mouseClick(f->opc(1), Qt::LeftButton);
   EXPECT_EQ(G().histoclassement.existe(1, 1), false);
-  lireparametres(7);
-  EXPECT_EQ(G().enrpara[38].versentier(), 1);
-  lireparametres(1);
+  const ParaRec r7 = enregistrementparametres(7);
+  EXPECT_EQ(r7[38].versentier(), 1);
   EXPECT_TRUE(f->opc(1)->font().bold());
   EXPECT_FALSE(f->opc(0)->font().bold());
   // Personal scale: 4 for a home win, 5 away. NICE won at home and away.

@@ -18,6 +18,7 @@
 #include "core/tempo.h"
 #include "standings/fenetres_classement.h"
 #include "standings/triclassg.h"
+#include "support/parametrespanne.h"
 #include "support/repondeur.h"
 
 using fixtures::Championnat;
@@ -46,10 +47,7 @@ class Triclassg : public FenetreClassement {
     return w;
   }
   static Valeur slot(int record, int s) {
-    lireparametres(record);
-    const Valeur v = G().enrpara[s];
-    lireparametres(1);
-    return v;
+    return record == 1 ? G().enrpara[s] : enregistrementparametres(record)[s];
   }
   static QByteArray octets(const QString& nom) {
     QFile f(cheminCourant(nom));
@@ -71,6 +69,29 @@ Championnat quatreequipes() {
 }
 
 }  // namespace
+
+// A full disk refuses the draws rule and the points scale: each control as it
+// was, record 1 in the shared buffer.
+TEST_F(Triclassg, UnDisquePleinRefuseLesReglesSansToucherAuRecord1) {
+  quatreequipes().ouvrir(d.racine());
+  triclassg* w = ouvrir();
+  ASSERT_TRUE(w);
+  const bool interdits = w->chk()->isChecked();
+  struct Cas {
+    const char* nom;
+    std::function<void()> sauver;
+    std::function<bool()> commeavant;
+  } cas[] = {
+      {"chk", [&] { w->chk()->click(); }, [&] { return w->chk()->isChecked() == interdits; }},
+      {"opc", [&] { w->opc(1)->click(); }, [&] { return w->opc(0)->isChecked() && w->opc(0)->font().bold(); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(c.commeavant());
+    panneparametres::refuser(c.sauver);
+    EXPECT_TRUE(c.commeavant());
+  }
+}
 
 TEST_F(Triclassg, NouveauChampionnatPageZeroEtFermetureQuiRecritTout) {
   quatreequipes().ouvrir(d.racine());
@@ -183,9 +204,9 @@ TEST_F(Triclassg, UneCaseNonEntiereRefuseLaFermetureSansRienEcrire) {
   EXPECT_TRUE(fenetres::estchargee(QStringLiteral("triclassg")));
   EXPECT_EQ(w->page(), 1);
   // The tab click itself stores the page: record 1 slot 43 only.
-  lireparametres(1);
+  lireparametres();
   G().enrpara[43] = Valeur::entier(0);
-  ecrireparametres(1);
+  ecrireparametres();
   EXPECT_EQ(octets("PARA.BRL"), para);
   EXPECT_EQ(octets("CLASSEM.BRL"), equipes);
   ASSERT_TRUE(reglages.open(QIODevice::ReadOnly));
@@ -230,11 +251,11 @@ TEST_F(Triclassg, CriteresGlissesInversesEtDateDeDebut) {
   w->deposercritere(2, 2);  // on its own row: nothing moves
   g->SetText(5, 3, "Particulière");
   fermer(w);
-  lireparametres(7);
+  const ParaRec r7 = enregistrementparametres(7);
   QStringList criteres;
-  for (int s = 1; s <= 5; ++s) criteres << G().enrpara[s].verstexte();
+  for (int s = 1; s <= 5; ++s) criteres << r7[s].verstexte();
   EXPECT_EQ(criteres, QStringList({"+Buts Encaissés", "+Différence de buts", "+Victoires", "+Points", ""}));
-  lireparametres(1);
+  lireparametres();
   EXPECT_EQ(G().enrpara[25].versentier(), 1);
   EXPECT_EQ(G().confrontdirecte, 1);
 }
@@ -311,12 +332,11 @@ TEST_F(Triclassg, EntetesEchangeesEtOptionsStockeesAussitot) {
   w->deposerentete(1, 8);
   EXPECT_EQ(g5->GetText(1, 1), "Diff");
   fermer(w);
-  lireparametres(4);
-  EXPECT_EQ(G().enrpara[0].versentier(), 7);
-  EXPECT_EQ(G().enrpara[7].versentier(), 0);
-  EXPECT_EQ(G().enrpara[8].verstexte(), "Diff");
-  EXPECT_EQ(G().enrpara[15].verstexte(), "Pts");
-  lireparametres(1);
+  const ParaRec r4 = enregistrementparametres(4);
+  EXPECT_EQ(r4[0].versentier(), 7);
+  EXPECT_EQ(r4[7].versentier(), 0);
+  EXPECT_EQ(r4[8].verstexte(), "Diff");
+  EXPECT_EQ(r4[15].verstexte(), "Pts");
   w = ouvrir();
   w->deposerentete(2, 3);
   w->entetesdefaut();

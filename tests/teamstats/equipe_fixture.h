@@ -112,9 +112,8 @@ class StatsEquipe : public Appli {
 
   // Element n of parameters record 2 as the file holds it now.
   static Valeur element2(int n) {
-    lireparametres(2);
-    const Valeur v = G().enrpara[n];
-    lireparametres(1);
+    const ParaRec r2 = enregistrementparametres(2);
+    const Valeur v = r2[n];
     return v;
   }
 };

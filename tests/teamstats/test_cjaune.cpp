@@ -15,6 +15,7 @@
 #include "gridservices/imprit.h"
 #include "platform/grille/grille.h"
 #include "teamstats/cjaune.h"
+#include "support/parametrespanne.h"
 
 namespace {
 
@@ -111,6 +112,31 @@ TEST_F(FenetreCjaune, GrilleSeriesEtLigneAvecLesOptionsDUnNouveauChampionnat) {
   cocher(w->chk());
   EXPECT_EQ(element2(44).versentier(), 0);
   EXPECT_EQ(couleurs(g, 3, 10), "..........");
+}
+
+// A full disk refuses each option: the control shows what it showed, record 1
+// stays in the shared buffer.
+TEST_F(FenetreCjaune, UnDisquePleinRefuseLesOptionsSansToucherAuRecord1) {
+  cjaune* w = charger<cjaune>("cjaune");
+  ASSERT_NE(w, nullptr);
+  const int genre = w->cb()->currentIndex();
+  const QString seuil = w->tx()->text();
+  const bool coche = w->chk()->isChecked();
+  struct Cas {
+    const char* nom;
+    std::function<void()> sauver;
+    std::function<bool()> commeavant;
+  } cas[] = {
+      {"chk", [&] { cocher(w->chk()); }, [&] { return w->chk()->isChecked() == coche; }},
+      {"cb", [&] { choisir(w, 8); }, [&] { return w->cb()->currentIndex() == genre; }},
+      {"img", [&] { QTest::mouseClick(w->img(1), Qt::LeftButton); }, [&] { return w->tx()->text() == seuil; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(c.commeavant());
+    panneparametres::refuser(c.sauver);
+    EXPECT_TRUE(c.commeavant());
+  }
 }
 
 TEST_F(FenetreCjaune, LesOptionsRestentApresReouverture) {

@@ -90,10 +90,10 @@ TEST_F(ListdivAuMilieu, LesScoresVontDansLaJourneeDuChampionnatOuvert) {
   QDir().mkpath(essai);
   a.ouvrir(essai);
   G().nomchamp = "Essai";
-  lireparametres(1);
+  lireparametres();
   G().enrpara[10] = Valeur::entier(2);  // opened before: no first-opening help
-  ecrireparametres(1);
-  lireparametres(1);
+  ecrireparametres();
+  lireparametres();
   G().nomequipe = "LENS";
   G().numequipe = 2;
   G().journee = 3;

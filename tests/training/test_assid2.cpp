@@ -32,18 +32,17 @@ class FenetreAssid2 : public Appli {
     const QString dossier = d.chemin("Essai.~6K");
     QDir().mkpath(dossier);
     c.ouvrir(dossier);
-    lireparametres(1);
+    lireparametres();
     G().dossiercommun = d.chemin("commun");
     QDir().mkpath(d.chemin("commun/tests/FC&~/U15~"));
     d.ecrire("commun/tests/FC&~/U15~/12-01-2026.TST", seanceuntest(1, "", {"DUPONT:P::12", "MARTIN:A::"}));
     d.ecrire("commun/tests/FC&~/U15~/09-02-2026.TST", seanceuntest(1, "", {"dupont :E::", "MARTIN:P::8"}));
     d.ecrire("commun/tests/FC&~/U15~/Libre.TST", seanceuntest(1, "", {"ROUX:::"}));
     // The club, its first category, all years and months, the view per player.
-    lireparametres(4);
-    for (int e : {41, 47, 49, 48}) G().enrpara[e] = Valeur::entier(0);
-    for (int e : {37, 38}) G().enrpara[e] = Valeur::entier(1);
-    ecrireparametres(4);
-    lireparametres(1);
+    ParaRec r4 = enregistrementparametres(4);
+    for (int e : {41, 47, 49, 48}) r4[e] = Valeur::entier(0);
+    for (int e : {37, 38}) r4[e] = Valeur::entier(1);
+    ecrireenregistrementparametres(4, r4);
   }
   void TearDown() override {
     {

@@ -33,6 +33,7 @@
 #include "players/listj.h"
 #include "socle/horloge.h"
 #include "support/panne.h"
+#include "support/parametrespanne.h"
 #include "support/repondeur.h"
 #include "training/entrain.h"
 
@@ -48,7 +49,7 @@ class FenetreEntrain : public Appli {
     const QString dossier = d.chemin("Essai.~6K");
     QDir().mkpath(dossier);
     c.ouvrir(dossier);
-    lireparametres(1);
+    lireparametres();
     commun = d.chemin("commun");
     QDir().mkpath(commun);
     G().dossiercommun = commun;
@@ -119,9 +120,8 @@ class FenetreEntrain : public Appli {
   // A number cell as shown ("20,00" in French).
   static double nombre(Grille* g, int c, int r) { return g->GetText(c, r).replace(',', '.').toDouble(); }
   int16_t para4(int slot) const {
-    lireparametres(4);
-    const int16_t v = int16_t(G().enrpara[slot].versentier());
-    lireparametres(1);
+    const ParaRec r4 = enregistrementparametres(4);
+    const int16_t v = int16_t(r4[slot].versentier());
     return v;
   }
 };
@@ -248,6 +248,16 @@ TEST_F(FenetreEntrain, LesNomsQuiSortiraientDuDossierSontRefuses) {
   }
   EXPECT_FALSE(QFileInfo(commun + "/tests/FC&~/Lien~").isSymLink());
   EXPECT_EQ(d.lire("ailleurs/garde.TST"), "garde");
+}
+
+// A full disk refuses a display option and a colour: each as it was, record 1
+// in the shared buffer.
+TEST_F(FenetreEntrain, UnDisquePleinRefuseLesOptionsSansToucherAuRecord1) {
+  entrain* w = afficher();
+  const bool coche = w->chko(0)->isChecked();
+  panneparametres::refuser([&] { w->chko(0)->click(); });
+  EXPECT_EQ(w->chko(0)->isChecked(), coche);
+  EXPECT_EQ(para4(50), coche ? 1 : 0);
 }
 
 TEST_F(FenetreEntrain, LaFenetreRetrouveSonClubSaCategorieEtSaSeance) {

@@ -42,7 +42,7 @@ class StatsEntrain : public Appli {
     const QString dossier = d.chemin("Essai.~6K");
     QDir().mkpath(dossier);
     c.ouvrir(dossier);
-    lireparametres(1);
+    lireparametres();
     G().dossiercommun = d.chemin("commun");
     for (const char* cat : {"U15~", "U17~"}) QDir().mkpath(d.chemin(QStringLiteral("commun/tests/FC&~/") + cat));
     // Test 2 for DUPONT: 12, 13, 14 (performances 12m50, 13m00, 13); MARTIN 11 then 14; ROUX once.
@@ -55,11 +55,10 @@ class StatsEntrain : public Appli {
     d.ecrire("commun/tests/FC&~/U17~/S1.TST", seanceuntest(3, "Course", {"DUPONT:P::12"}));
     d.ecrire("commun/tests/FC&~/U17~/S2.TST", seanceuntest(3, "Course", {"dupont :P::14", "MARTIN:P::9"}));
     // The club, U15, its first session, the current category as scope.
-    lireparametres(4);
-    for (int e : {41, 42, 43}) G().enrpara[e] = Valeur::entier(0);
-    G().enrpara[45] = Valeur::entier(1);
-    ecrireparametres(4);
-    lireparametres(1);
+    ParaRec r4 = enregistrementparametres(4);
+    for (int e : {41, 42, 43}) r4[e] = Valeur::entier(0);
+    r4[45] = Valeur::entier(1);
+    ecrireenregistrementparametres(4, r4);
   }
   void TearDown() override {
     {
@@ -181,9 +180,8 @@ TEST_F(StatsEntrain, UnTestSaSyntheseEtSesGraphiques) {
   EXPECT_EQ(w->boug()->text(), "Statistiques sur le test n° 2    (Saut)");
   EXPECT_EQ(w->boug()->font().pointSize(), 14);
   ASSERT_EQ(g->MaxRows(), 6);
-  lireparametres(4);
-  EXPECT_EQ(G().enrpara[46].versentier(), 1);
-  lireparametres(1);
+  const ParaRec r4 = enregistrementparametres(4);
+  EXPECT_EQ(r4[46].versentier(), 1);
 
   // A curve needs two marks.
   {

@@ -25,10 +25,9 @@ class APropos : public Appli {
 };
 
 TEST_F(APropos, RevisionPagesEtCouleurs) {
-  lireparametres(4);
-  G().enrpara[70] = Valeur::texte("Révision 7.0.100");
-  ecrireparametres(4);
-  lireparametres(1);
+  ParaRec r4 = enregistrementparametres(4);
+  r4[70] = Valeur::texte("Révision 7.0.100");
+  ecrireenregistrementparametres(4, r4);
   const Valeur premier = G().enrpara[1];
   Apropos a;
   EXPECT_EQ(a.lbv->text(), "Révision 7.0.100");
