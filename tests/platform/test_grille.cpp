@@ -521,6 +521,17 @@ TEST_F(GrilleTest, UneDateOuUnNombreRefusesLaissentLaCelluleCommeAvant) {
     EXPECT_EQ(g.ActiveRow(), 2);  // a refused entry does not move on
     EXPECT_FALSE(g.EditMode());
   }
+  {
+    // Pasted, the same: what the cells cannot take is left out and said once.
+    RepondeurScripte r;
+    r.message(QString::fromUtf8("2 cellules n'ont pas été collées. La première :\r\n\r\n« 31/02/2025 » n'est pas une date.") +
+              dates);
+    QGuiApplication::clipboard()->setText("31/02/2025\t3000000000\r\n");
+    g.SetActiveCell(1, 2);
+    g.ClipboardPaste();
+    EXPECT_EQ(g.GetText(1, 2), "15/03/2020");
+    EXPECT_EQ(g.GetText(2, 2), "2001");
+  }
   EXPECT_EQ(change.count(), 0);
   // Within the range, and an emptied cell: taken without a word.
   taperCellule(g, 1, 2, "1/1/1990");
