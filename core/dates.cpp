@@ -43,15 +43,8 @@ QString deuxchiffres(long long n) {
                : QString::number(n).rightJustified(2, QLatin1Char('0'));
 }
 
-// Two-digit years up to ten years ahead of today are of this century, the
-// others of the last one (a fixed pivot would soon put recent dates a century back).
-QString siecle(const QString& aa) {
-  const int annee = horloge::aujourdhui().year();
-  const long long limite = annee % 100 + 10;
-  const QString courant = QString::number(annee / 100);
-  const QString precedent = QString::number(annee / 100 - 1);
-  return nombrede(aa) <= limite ? courant : precedent;
-}
+// The century of a two-digit year, by the program's one rule.
+QString siecle(const QString& aa) { return QString::number(horloge::siecle(int(nombrede(aa)))); }
 
 int longueurmois(int mois, long long annee) {
   switch (mois) {

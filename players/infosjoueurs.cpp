@@ -68,11 +68,15 @@ QString ligneage(const QString& nom, const QString& naissance, const QString& au
          QStringLiteral(" jours");
 }
 
+int anneearrivee(const QString& arrivee) {
+  const double v = std::floor(valeurentete(arrivee));
+  return v >= premierearrivee && v <= dernierearrivee ? int(v) : 0;
+}
+
 QString lignesaisons(const QString& arrivee, const QDate& aujourdhui, const QString& debutsaison) {
   const QString noninscrite = QStringLiteral("La date de son arrivée au club n'est pas inscrite.");
-  const double v = valeurentete(arrivee);
-  if (arrivee.trimmed().isEmpty() || v <= 0) return noninscrite;
-  const int an = int(std::floor(v));
+  const int an = anneearrivee(arrivee);
+  if (an == 0) return noninscrite;
   const int annee = aujourdhui.year();
   if (an > annee) return noninscrite;  // a future year is no arrival yet
   const int debut = debutsaison.trimmed().isEmpty() ? 8 : int(valeurentete(debutsaison.mid(3, 2)));

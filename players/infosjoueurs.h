@@ -25,8 +25,13 @@ QString lignedates(const Equipe& e);
 QString lignemoyenne(const Equipe& e);
 // lb(3): `nom` as the card's name label shows it.
 QString ligneage(const QString& nom, const QString& naissance, const QString& aujourdhui);
+// The years a player may have come to the club, those of the card's list.
+constexpr int premierearrivee = 1960, dernierearrivee = 2050;
+// The year of arrival as the card reads it (typed or stored); 0 when blank or
+// not one of the list's years, so that no stored value reaches a computation unbounded.
+int anneearrivee(const QString& arrivee);
 // lb(4): `debutsaison` is the season's first day (blank: August). An arrival
-// after today's year, or 100 seasons and more, reads as not written.
+// after today's year, outside the list's years, or 100 seasons and more, reads as not written.
 QString lignesaisons(const QString& arrivee, const QDate& aujourdhui, const QString& debutsaison);
 // lb(5).
 QString lignelicence(const QString& enregistrement, const QString& aujourdhui);

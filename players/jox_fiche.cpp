@@ -23,6 +23,7 @@
 #include "core/textes.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "players/infosjoueurs.h"
 #include "players/jox.h"
 
 namespace {
@@ -163,7 +164,7 @@ void jox::montrerfiche() {
                               j.portable, j.email};
     for (int r = 1; r <= 13; ++r)
       if (r != 4 && r != 6) a->SetText(2, r, lu(textes[r - 1]));
-    if (valeurentete(j.auclubdepuis) > 0) a->SetText(2, 4, lu(j.auclubdepuis));
+    if (infosjoueurs::anneearrivee(j.auclubdepuis) > 0) a->SetText(2, 4, lu(j.auclubdepuis));
     a->SetText(2, 6, videsizero(j.dossard));
     a->SetText(2, 14, lu(j.zones[10]));
     a->SetText(1, 14, g.enrpara[61].verstexte().trimmed());

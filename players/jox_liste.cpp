@@ -4,6 +4,7 @@
 #include "core/listesoptions.h"
 #include "core/textes.h"
 #include "platform/grille/grille.h"
+#include "players/infosjoueurs.h"
 #include "players/jox.h"
 
 QString jox::cot() {
@@ -35,7 +36,7 @@ void jox::liste2() {
 
 void jox::listes() {
   QString annees;
-  for (int a = 1960; a <= 2050; ++a) annees += QString::number(a) + QLatin1Char('\t');
+  for (int a = infosjoueurs::premierearrivee; a <= infosjoueurs::dernierearrivee; ++a) annees += QString::number(a) + QLatin1Char('\t');
   g2_[0]->setCol(2);
   g2_[0]->setRow(4);
   g2_[0]->setTypeComboBoxList(annees);

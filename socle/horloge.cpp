@@ -11,6 +11,10 @@ namespace horloge {
 QDate aujourdhui() { return g_aujourdhui ? *g_aujourdhui : QDate::currentDate(); }
 QTime maintenant() { return QTime::currentTime(); }
 void fixerAujourdhui(std::optional<QDate> d) { g_aujourdhui = d; }
+int siecle(int deuxchiffres) {
+  const int annee = aujourdhui().year();
+  return deuxchiffres <= annee % 100 + 10 ? annee / 100 : annee / 100 - 1;
+}
 }  // namespace horloge
 
 namespace hasard {

@@ -9,6 +9,10 @@ namespace horloge {
 QDate aujourdhui();
 QTime maintenant();
 void fixerAujourdhui(std::optional<QDate> d);  // nullopt = the system clock again
+// The century of a two-digit year typed anywhere (20 for "25"): this century up to
+// ten years ahead of today's, the last one beyond. A fixed pivot would soon put
+// every recent date a century back.
+int siecle(int deuxchiffres);
 }  // namespace horloge
 
 namespace hasard {

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QTableView>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -133,7 +134,12 @@ void honneur::bar_ButtonClick(int bouton) {
       });
       break;
     }
-    case 11: grph(int(std::nearbyint(valeurentete(txg_->text())))); break;
+    case 11: {
+      // The box takes any text: its number is bounded by the rows there are before it becomes a count.
+      const double n = std::clamp(std::nearbyint(valeurentete(txg_->text())), 0.0, double(g1_[1]->MaxRows()) + 1);
+      grph(int(n));
+      break;
+    }
     case 13:
       g1_[size_t(listeaffichee_)]->vue()->setFocus();
       configurergrille(g1_[size_t(listeaffichee_)]);

@@ -195,7 +195,7 @@ void entrain::g1_MouseMove(double x, double y) {
     texte = r == 0 ? QStringLiteral("Nature du test") : QStringLiteral("Performances réalisées");
   } else if (rs::colonnenote(c, n)) {
     if (entete) {
-      lbt_->setText(rs::champtest(liste, int(std::trunc(valeurentete(g1_->GetText(c, 0)))), 2) +
+      lbt_->setText(rs::champtest(liste, rs::numerotest(g1_->GetText(c, 0)), 2) +
                     QStringLiteral("  "));
       texte = r == 0 ? QStringLiteral("Numéro du test") : QStringLiteral("Notes obtenues");
     } else {
@@ -236,7 +236,7 @@ void entrain::surbil(int colonne) {
   const int n = rs::nbtests(CellulesGrille(g));
   g.setReDraw(false);
   for (int c = 3; c <= 2 * n + 1; c += 2)
-    if (colonne <= 0 || c == colonne) surlignercolonne(g, c, int(std::trunc(valeurentete(g.GetText(c + 1, 0)))), noirentrain);
+    if (colonne <= 0 || c == colonne) surlignercolonne(g, c, rs::numerotest(g.GetText(c + 1, 0)), noirentrain);
   g.setReDraw(true);
 }
 

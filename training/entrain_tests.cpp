@@ -233,7 +233,7 @@ void entrain::choisirtests() {
   }
   for (int r = 1; r <= g.MaxRows(); ++r) g.SetText(1, r, QString());
   for (int c = 4; c <= 2 * n + 2; c += 2) {
-    const int k = int(std::trunc(g1_->GetText(c, 0).trimmed().toDouble()));
+    const int k = rs::numerotest(g1_->GetText(c, 0));
     if (k > 0 && k <= g.MaxRows()) g.SetText(1, k, QStringLiteral("1"));
   }
   btst_->setVisible(true);

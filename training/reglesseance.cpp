@@ -52,6 +52,11 @@ Touche touche(const seance::Cellules& g, int c, int k) {
   return t;
 }
 
+int numerotest(const QString& entete) {
+  const double t = std::trunc(valeurentete(entete));
+  return t >= 1 && t <= std::numeric_limits<int16_t>::max() ? int(t) : 0;
+}
+
 QString champtest(const seance::Cellules& liste, int numero, int colonne) {
   if (numero < 1 || numero > liste.lignes()) return QString();
   return liste.texte(colonne, numero);
@@ -62,9 +67,7 @@ double base(const seance::Cellules& liste, int numero) {
 }
 
 Message verinote(const seance::Cellules& g, const seance::Cellules& liste, double note, int colonne) {
-  const double t = std::trunc(valeurentete(g.texte(colonne, 0)));
-  const int numero = t >= 1 && t <= std::numeric_limits<int16_t>::max() ? int(t) : 0;
-  if (note <= base(liste, numero)) return {};
+  if (note <= base(liste, numerotest(g.texte(colonne, 0)))) return {};
   return {QStringLiteral("la note tapée excéde la base de la notation pour ce test.\r\n\r\nCliquez sur le bouton "
                          "\"T\" pour modifier ou vérifier"),
           QStringLiteral("Test"), ui::style::Critique, 0};
@@ -158,8 +161,7 @@ Suite apreschangement(seance::Cellules& g, const seance::Cellules& liste, int c,
       calcul(g);
       s.calcul = true;
     } else {
-      const double t = std::trunc(valeurentete(g.texte(c, 0)));
-      g.fixer(c - 1, 0, t >= 1 && t <= liste.lignes() ? champtest(liste, int(t), 2) : QString());
+      g.fixer(c - 1, 0, champtest(liste, numerotest(g.texte(c, 0)), 2));
     }
   }
   if (colonnenote(c, n) && r >= 1 && vide) {

@@ -40,6 +40,9 @@ struct Touche {
 Touche touche(const seance::Cellules& g, int c, int caractere);
 
 // --- The tests list
+// The test number a mark heading holds, typed or stored: its leading number,
+// truncated; 0 when blank or no test number (below 1, above 32767).
+int numerotest(const QString& entete);
 // Its cell (column, row k) for test k; empty when the list has no row k.
 QString champtest(const seance::Cellules& liste, int numero, int colonne);
 // The scoring base of test k: 0 when empty or missing.

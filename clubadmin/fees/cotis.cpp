@@ -176,6 +176,8 @@ void cotis::construiregrilles() {
     g->setCellType(typecellule::nombre);
     g->setTypeNumberDecPlaces(2);
     g->setTypeNumberShowSep(true);
+    g->setTypeNumberMin(-9999999.99);
+    g->setTypeNumberMax(9999999.99);
     g->setTypeHAlign(alignement::droite);
   };
   auto dates = [](Grille* g, int c) {

@@ -1,21 +1,25 @@
 #include "platform/grille/deleguegrille.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTableView>
 #include <QTimeEdit>
 
 #include "socle/horloge.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/peintrecellules.h"
+#include "platform/grille/presentation.h"
 #include "platform/grille/stockcellules.h"
+#include "platform/ui/dialogues.h"
 
 namespace {
 
@@ -33,6 +37,44 @@ class EditeurTexte : public QLineEdit {
 
  private:
   int casse_;
+};
+
+// A date is typed as text, in any form the cell reads ("01/09/2025", "1/9/25",
+// "01092025"), and kept as typed until it is written; the button at its end
+// opens the calendar, whose choice is written in the cell's form.
+class EditeurDate : public QLineEdit {
+ public:
+  EditeurDate(QWidget* parent, const FormatCellule& f) : QLineEdit(parent), f_(f) {
+    QAction* a = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    a->setObjectName(QStringLiteral("calendrier"));
+    connect(a, &QAction::triggered, this, [this] { ouvrirCalendrier(); });
+  }
+  // Wide enough for a whole date beside the button, in a narrow column too.
+  int largeurUtile() const {
+    return fontMetrics().horizontalAdvance(texteDate(QDate(2000, 12, 28), f_)) + sizeHint().height() + 12;
+  }
+
+ private:
+  void ouvrirCalendrier() {
+    // A child of the editor: the focus it takes stays inside the edit.
+    auto* c = new QCalendarWidget(this);
+    c->setWindowFlags(Qt::Popup);
+    c->setAttribute(Qt::WA_DeleteOnClose);
+    QDate d;
+    c->setSelectedDate(lireDate(text(), f_, d) ? d : horloge::aujourdhui());
+    auto choisir = [this, c](QDate choix) {
+      setText(texteDate(choix, f_));
+      c->close();
+      setFocus();
+    };
+    connect(c, &QCalendarWidget::clicked, this, choisir);
+    connect(c, &QCalendarWidget::activated, this, choisir);
+    c->move(mapToGlobal(QPoint(0, height())));
+    c->show();
+    c->setFocus(Qt::PopupFocusReason);
+  }
+
+  FormatCellule f_;
 };
 
 }  // namespace
@@ -112,16 +154,7 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
   const FormatCellule& f = s_.format(fid);
   QWidget* w = nullptr;
   switch (f.type) {
-    case typecellule::date: {
-      auto* d = new QDateEdit(parent);
-      d->setCalendarPopup(true);
-      const QString sep(f.separateurdate), an = f.millesime ? QStringLiteral("yyyy") : QStringLiteral("yy");
-      d->setDisplayFormat(f.ordredate == 2   ? QStringLiteral("MM") + sep + "dd" + sep + an
-                          : f.ordredate == 3 ? an + sep + "MM" + sep + "dd"
-                                             : QStringLiteral("dd") + sep + "MM" + sep + an);
-      w = d;
-      break;
-    }
+    case typecellule::date: w = new EditeurDate(parent, f); break;
     case typecellule::heure: {
       auto* t = new QTimeEdit(parent);
       const QString sep(f.separateurheure);
@@ -166,9 +199,7 @@ void DelegueGrille::setEditorData(QWidget* editor, const QModelIndex& index) con
   const int i = index.row() + s_.nbEntetesLignes(), j = index.column() + s_.nbEntetesColonnes();
   const Cellule& c = s_.cellule(i, j);
   const FormatCellule& f = s_.formatCellule(i, j);
-  if (auto* d = qobject_cast<QDateEdit*>(editor)) {
-    d->setDate(c.texte.isEmpty() ? horloge::aujourdhui() : QDate::fromJulianDay(qint64(c.valeur)));
-  } else if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
+  if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
     t->setTime(c.texte.isEmpty() ? QTime(0, 0) : QTime(0, 0).addSecs(int(c.valeur)));
   } else if (auto* b = qobject_cast<QComboBox*>(editor)) {
     const int k = b->findText(c.texte);
@@ -198,8 +229,7 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, con
   const int i = index.row() + s_.nbEntetesLignes(), j = index.column() + s_.nbEntetesColonnes();
   const FormatCellule& f = s_.formatCellule(i, j);
   QString t;
-  if (auto* d = qobject_cast<QDateEdit*>(editor)) t = texteDate(d->date(), f);
-  else if (auto* h = qobject_cast<QTimeEdit*>(editor)) {
+  if (auto* h = qobject_cast<QTimeEdit*>(editor)) {
     FormatCellule sec = f;
     sec.secondes = true;
     sec.heure24 = true;
@@ -207,14 +237,24 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, con
   } else if (auto* b = qobject_cast<QComboBox*>(editor)) t = b->currentText();
   else if (auto* l = qobject_cast<QLineEdit*>(editor)) t = l->text();
   else if (auto* p = qobject_cast<QPlainTextEdit*>(editor)) t = p->toPlainText();
+  // A date or a number the cell cannot take is refused; the cell keeps its value.
+  if (const QString refus = refusSaisie(t, f); !refus.isEmpty()) {
+    auto* moi = const_cast<DelegueGrille*>(this);
+    moi->refuse_ = true;
+    moi->retenirEditeur(true);
+    ui::msgbox(refus, ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    moi->retenirEditeur(false);
+    return;
+  }
   model->setData(index, t, Qt::EditRole);
 }
 
 void DelegueGrille::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const {
   QRect r = option.rect;
   if (qobject_cast<QPlainTextEdit*>(editor)) r.setHeight(std::max(r.height(), 60));
-  if (qobject_cast<QComboBox*>(editor) || qobject_cast<QDateEdit*>(editor) || qobject_cast<QTimeEdit*>(editor))
+  if (qobject_cast<QComboBox*>(editor) || qobject_cast<QTimeEdit*>(editor))
     r.setHeight(std::max(r.height(), editor->sizeHint().height()));
+  if (const auto* d = dynamic_cast<const EditeurDate*>(editor)) r.setWidth(std::max(r.width(), d->largeurUtile()));
   editor->setGeometry(r);
 }
 
@@ -265,9 +305,11 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
     // Enter ends the typing and the grid moves as its Enter action says; in a
     // several-line text Enter starts a new line and Ctrl+Enter ends it.
     if (entree && (!qobject_cast<QPlainTextEdit*>(editor) || (k->modifiers() & Qt::ControlModifier))) {
-      entree_ = true;
       auto* w = static_cast<QWidget*>(editor);
+      refuse_ = false;
       Q_EMIT commitData(w);
+      // A refused entry leaves the active cell where it was.
+      entree_ = !refuse_;
       Q_EMIT closeEditor(w, QAbstractItemDelegate::NoHint);
       return true;
     }

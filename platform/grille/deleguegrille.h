@@ -42,5 +42,6 @@ class DelegueGrille : public QStyledItemDelegate {
   bool entree_ = false;
   bool renvoi_ = false;
   bool retenir_ = false;
+  bool refuse_ = false;  // the last commit was refused
   mutable QPointer<QWidget> editeur_;
 };

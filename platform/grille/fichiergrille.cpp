@@ -19,7 +19,7 @@ namespace fichiergrille {
 namespace {
 
 const QByteArray magie("BRALO-II grille\n", 16);
-constexpr quint16 version = 1;
+constexpr quint16 version = 2;  // 2 added the number bounds of each format
 constexpr quint16 plusgrandeversion = 99;  // above it, version bytes are damage, not a future format
 
 // Bounds on what a file may claim, checked before anything is allocated.
@@ -134,9 +134,9 @@ class Entree {
   qsizetype pos_;
 };
 
-// One list of fields for both directions.
+// One list of fields for both directions; `v` the file's version.
 template <class Flux, class F>
-void champsFormat(Flux& x, F& f) {
+void champsFormat(Flux& x, F& f, quint16 v) {
   x(f.type)(f.alignh)(f.alignv)(f.orientation)(f.multiligne)(f.verrou)(f.fond)(f.texte)(f.police)(f.taille);
   x(f.gras)(f.italique)(f.souligne)(f.barre);
   for (auto& b : f.bordures) x(b.style)(b.couleur);
@@ -147,6 +147,7 @@ void champsFormat(Flux& x, F& f) {
   x(f.elements)(f.listeeditable)(f.largeurliste);
   x(f.textecase)(f.textecaseadroite)(f.textebouton);
   x(f.imagecentree)(f.imageetiree)(f.imageproportions);
+  if (v >= 2) x(f.nombremin)(f.nombremax);
 }
 
 template <class Flux, class F>
@@ -206,7 +207,7 @@ QByteArray ecrire(const StockCellules& s) {
   x(qint32(s.nbEntetesLignes()))(qint32(s.nbEntetesColonnes()))(qint32(s.maxLignes()))(qint32(s.maxColonnes()));
   const TableFormats& t = s.formats();
   x(quint32(t.taille()));
-  for (uint32_t f = 2; f < t.taille(); ++f) champsFormat(x, t[f]);
+  for (uint32_t f = 2; f < t.taille(); ++f) champsFormat(x, t[f], version);
   champsFeuille(x, s.feuille());
   for (int i = 0; i < s.nbLignes(); ++i) {
     const Ligne& l = s.ligne(i);
@@ -255,7 +256,7 @@ Lecture lire(const QByteArray& octets, StockCellules& sortie) {
   table.reserve(nf);
   for (quint32 f = 2; f < nf && x.ok; ++f) {
     FormatCellule fc;
-    champsFormat(x, fc);
+    champsFormat(x, fc, v);
     table.push_back(s.formats().interner(fc));
   }
   auto format = [&](uint32_t& f) {

@@ -4,12 +4,14 @@
 //
 // Layout of a file, little-endian:
 //   16 bytes  magic "BRALO-II grille" followed by a line feed
-//   uint16    version of the format (1)
+//   uint16    version of the format (2; version 1 files, whose formats end
+//             before the number bounds, are read with no bounds)
 //   then the store, in this order (integers little-endian, reals IEEE 754
 //   doubles, flags one byte, texts a uint32 byte count and UTF-8):
 //     extent: header rows, header columns, data rows, data columns
 //     formats: count n, then formats 2 .. n-1 of the table (0 "inherit" and
-//       1 the default exist in every table), each field by field
+//       1 the default exist in every table), each field by field, the
+//       number bounds (minimum, maximum) last
 //     sheet settings (Feuille), every field
 //     rows: height, format, formula, hidden, page break, resizing, then the
 //       cells written (count), each text, value, format and its extras

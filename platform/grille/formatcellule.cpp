@@ -20,6 +20,8 @@ size_t qHash(const FormatCellule& f, size_t graine) {
   s = h(s, uint32_t(f.symboledecimal) | uint32_t(f.carseparateur) << 16);
   s = h(s, uint32_t(f.separateurdate) | uint32_t(f.separateurheure) << 16);
   s = h(s, int(f.longueurmax) | int(f.textecaseadroite) << 16);
+  s = h(s, f.nombremin);
+  s = h(s, f.nombremax);
   s = h(s, f.symbolemonetaire);
   s = h(s, f.datemin);
   s = h(s, f.datemax);

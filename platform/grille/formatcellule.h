@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/grille/couleurs.h"
@@ -57,6 +58,9 @@ struct FormatCellule {
   bool negatifsrouge = false;
   QString symbolemonetaire = QStringLiteral("€");
   bool affichersymbole = true;
+  // What a typed number may be; at the extremes of double, no bound.
+  double nombremin = -std::numeric_limits<double>::max();
+  double nombremax = std::numeric_limits<double>::max();
   // Text.
   int16_t longueurmax = 255;
   int8_t casse = 1;  // 0 lower, 1 as typed, 2 upper
@@ -64,7 +68,7 @@ struct FormatCellule {
   int8_t ordredate = 1;  // 1 day-month-year, 2 month-day-year, 3 year-month-day
   char16_t separateurdate = u'/';
   bool millesime = true;
-  QString datemin, datemax;
+  QString datemin, datemax;  // DDMMYYYY, separators allowed; empty or DDMMYY: no bound
   // Time.
   bool secondes = false;
   char16_t separateurheure = u':';

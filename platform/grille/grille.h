@@ -190,6 +190,11 @@ class Grille : public QWidget {
   void setTypeNumberDecimal(const QString& s);
   QString TypeNumberSeparator() const;
   void setTypeNumberSeparator(const QString& s);
+  // The smallest and largest number the user may type; a number outside is refused.
+  double TypeNumberMin() const;
+  void setTypeNumberMin(double v);
+  double TypeNumberMax() const;
+  void setTypeNumberMax(double v);
   bool TypeNegRed() const;
   void setTypeNegRed(bool b);
   QString TypeCurrencySymbol() const;
@@ -202,6 +207,7 @@ class Grille : public QWidget {
   void setTypeDateFormat(int ordre);
   int TypeDateSeparator() const;  // character code
   void setTypeDateSeparator(int code);
+  // The earliest and latest date the user may type, DDMMYYYY; a date outside is refused.
   QString TypeDateMin() const;
   void setTypeDateMin(const QString& d);
   QString TypeDateMax() const;

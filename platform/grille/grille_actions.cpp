@@ -9,6 +9,7 @@
 
 #include "platform/grille/grille.h"
 #include "platform/grille/modelegrille.h"
+#include "platform/ui/dialogues.h"
 
 // n rows (columns) inserted or deleted at a data number; the count stays, so
 // the model sees one removal and one insertion.
@@ -174,17 +175,27 @@ void Grille::collerTexte(const QString& t, int col, int row) {
   if (i0 < 0 || j0 < 0) return;
   QStringList lignes = QString(t).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
   if (!lignes.isEmpty() && lignes.last().isEmpty()) lignes.removeLast();
+  // What the cells cannot take is left out, and said once at the end: never a cell emptied in silence.
+  QString refus;
+  int refusees = 0;
   for (int l = 0; l < lignes.size() && i0 + l < stock_->nbLignes(); ++l) {
     const QStringList champs = lignes[l].split(QLatin1Char('\t'));
     for (int k = 0; k < champs.size() && j0 + k < stock_->nbColonnes(); ++k) {
       const int i = i0 + l, j = j0 + k;
       if (Protect() && stock_->formatCellule(i, j).verrou) continue;
+      if (const QString r = refusSaisie(champs[k], stock_->formatCellule(i, j)); !r.isEmpty()) {
+        if (refusees++ == 0) refus = r;
+        continue;
+      }
       if (stock_->ecrire(i, j, contenuDepuisTexte(champs[k], stock_->formatCellule(i, j)))) {
         cellulesChangees(i, j, i, j);
         Q_EMIT Change(numeroColonne(j), numeroLigne(i));
       }
     }
   }
+  if (refusees > 1)
+    refus = QString::number(refusees) + QStringLiteral(" cellules n'ont pas été collées. La première :\r\n\r\n") + refus;
+  if (refusees > 0) ui::msgbox(refus, ui::style::Exclamation, QStringLiteral("BRALO-II"));
 }
 
 // --- What the user does to cells

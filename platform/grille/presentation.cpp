@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
+
+#include "socle/horloge.h"
 
 bool lireNombre(const QString& t, double& v) {
   QString s;
@@ -89,10 +92,12 @@ QStringList groupesChiffres(const QString& t) {
   while (it.hasNext()) g << it.next().captured();
   return g;
 }
+// A year of one or two digits takes its century by the program's one rule; a
+// year of three digits or more than four is no year typed in a date.
 int annee(const QString& a) {
   const int y = a.toInt();
-  if (a.size() <= 2) return y < 30 ? 2000 + y : 1900 + y;
-  return y;
+  if (a.size() <= 2) return horloge::siecle(y) * 100 + y;
+  return a.size() == 4 ? y : 0;
 }
 }  // namespace
 
@@ -105,6 +110,10 @@ bool lireDate(const QString& t, const FormatCellule& f, QDate& d) {
     else g = {s.left(2), s.mid(2, 2), s.right(ly)};
   }
   if (g.size() != 3) return false;
+  // Day and month have one or two digits whatever the order.
+  const int ia = f.ordredate == 3 ? 0 : 2;
+  for (int k = 0; k < 3; ++k)
+    if (k != ia && g[k].size() > 2) return false;
   int j = 0, m = 0, a = 0;
   switch (f.ordredate) {
     case 2: m = g[0].toInt(); j = g[1].toInt(); a = annee(g[2]); break;
@@ -240,4 +249,76 @@ bool valeurNumerique(const Contenu& c, const FormatCellule& f, double& v) {
     return true;
   }
   return lireNombre(c.texte, v);
+}
+
+namespace {
+
+// A bound of eight digits, day first; any other form bounds nothing (the
+// configuration's two-digit "010101"/"311299" span every two-digit year).
+QDate borneDate(const QString& b) {
+  QString chiffres;
+  for (QChar c : b)
+    if (c.isDigit() && c.unicode() < 128) chiffres += c;
+  if (chiffres.size() != 8) return {};
+  return QDate(chiffres.right(4).toInt(), chiffres.mid(2, 2).toInt(), chiffres.left(2).toInt());
+}
+
+QString formeDate(const FormatCellule& f) {
+  const QString sep(QChar(f.separateurdate)), aa = f.millesime ? QStringLiteral("AAAA") : QStringLiteral("AA");
+  switch (f.ordredate) {
+    case 2: return QStringLiteral("MM") + sep + QStringLiteral("JJ") + sep + aa;
+    case 3: return aa + sep + QStringLiteral("MM") + sep + QStringLiteral("JJ");
+    default: return QStringLiteral("JJ") + sep + QStringLiteral("MM") + sep + aa;
+  }
+}
+
+QString refusDate(const QString& texte, const FormatCellule& f) {
+  const QDate min = borneDate(f.datemin), max = borneDate(f.datemax);
+  QString plage = QStringLiteral("Tapez une date");
+  // A bound is shown with its four-digit year, whatever the cell shows.
+  FormatCellule quatre = f;
+  quatre.millesime = true;
+  if (min.isValid() && max.isValid())
+    plage += QStringLiteral(" du ") + texteDate(min, quatre) + QStringLiteral(" au ") + texteDate(max, quatre);
+  else if (min.isValid())
+    plage += QStringLiteral(" à partir du ") + texteDate(min, quatre);
+  else if (max.isValid())
+    plage += QStringLiteral(" jusqu'au ") + texteDate(max, quatre);
+  plage += QStringLiteral(", sous la forme ") + formeDate(f) + QLatin1Char('.');
+  QDate d;
+  if (!lireDate(texte, f, d))
+    return QStringLiteral("« ") + texte.trimmed() + QStringLiteral(" » n'est pas une date.\r\n\r\n") + plage;
+  if ((min.isValid() && d < min) || (max.isValid() && d > max))
+    return QStringLiteral("La date ") + texteDate(d, quatre) + QStringLiteral(" est en dehors des dates permises.\r\n\r\n") +
+           plage;
+  return QString();
+}
+
+QString refusNombre(const QString& texte, const FormatCellule& f) {
+  const double plus = std::numeric_limits<double>::max();
+  const bool bas = f.nombremin > -plus, haut = f.nombremax < plus;
+  QString plage = QStringLiteral("Tapez un nombre");
+  if (bas && haut)
+    plage += QStringLiteral(" de ") + texteNombre(f.nombremin, f) + QStringLiteral(" à ") + texteNombre(f.nombremax, f);
+  else if (bas)
+    plage += QStringLiteral(" d'au moins ") + texteNombre(f.nombremin, f);
+  else if (haut)
+    plage += QStringLiteral(" d'au plus ") + texteNombre(f.nombremax, f);
+  plage += QLatin1Char('.');
+  double v = 0;
+  if (!lireNombre(texte, v))
+    return QStringLiteral("« ") + texte.trimmed() + QStringLiteral(" » n'est pas un nombre.\r\n\r\n") + plage;
+  if (v < f.nombremin || v > f.nombremax)
+    return QStringLiteral("Le nombre ") + texte.trimmed() + QStringLiteral(" est en dehors des valeurs permises.\r\n\r\n") +
+           plage;
+  return QString();
+}
+
+}  // namespace
+
+QString refusSaisie(const QString& texte, const FormatCellule& f) {
+  if (texte.trimmed().isEmpty()) return QString();
+  if (f.type == typecellule::date) return refusDate(texte, f);
+  if (typecellule::numerique(f.type)) return refusNombre(texte, f);
+  return QString();
 }

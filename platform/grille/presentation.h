@@ -15,6 +15,11 @@ struct Contenu {
 // Text written by the program or typed by the user. A text that the type
 // cannot take (letters in a number cell, a wrong date) leaves the cell empty.
 Contenu contenuDepuisTexte(const QString& texte, const FormatCellule& f);
+// What the user typed into a cell, before it is written: empty when the cell
+// takes it (an empty text clears any cell), otherwise the French refusal that
+// names the fault and what the cell accepts (a date that is none or outside the
+// cell's dates, a number that is none or outside its minimum and maximum).
+QString refusSaisie(const QString& texte, const FormatCellule& f);
 // A number written (formulas, Value): a text cell shows it as "12,5".
 Contenu contenuDepuisNombre(double v, const FormatCellule& f);
 // The same content under another format (type, decimals, date order ...).

@@ -33,6 +33,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "scorers/compterbuteurs.h"
+#include "socle/horloge.h"
 #include "support/panne.h"
 #include "support/repondeur.h"
 
@@ -198,6 +199,39 @@ TEST_F(Amical, EnregistrerTroisLignesDontUneVideEtRouvrir) {
   g->setCol(8);
   g->setRow(1);
   EXPECT_TRUE(g->ColHidden());
+}
+
+// The match date as the user types it, in the file and at the next opening; a date that is none refused.
+TEST_F(Amical, LaDateTapeeEstCelleDuFichierEtDeLaReouverture) {
+  struct Jour {
+    Jour() { horloge::fixerAujourdhui(QDate(2026, 12, 17)); }  // "25" is 2025
+    ~Jour() { horloge::fixerAujourdhui(std::nullopt); }
+  } jour;
+  d.ecrire("Coupes01.BRL", {});
+  amical* w = ouvrirfenetre();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  g->setMaxRows(2);
+  taper(g, 1, 1, "01/09/2025");
+  taper(g, 1, 2, "15/10/25");
+  {
+    RepondeurScripte r;
+    r.message("« 31/02/2025 » n'est pas une date.\r\n\r\nTapez une date, sous la forme JJ/MM/AAAA.");
+    taper(g, 1, 1, "31/02/2025");
+  }
+  EXPECT_EQ(g->GetText(1, 1), "01/09/2025");
+  EXPECT_EQ(g->GetText(1, 2), "15/10/2025");
+  w->bouton(1)->trigger();
+  const QByteArray b = d.lire("Coupes01.BRL");
+  ASSERT_GE(b.size(), 144);  // Enter on the last row added an empty one
+  EXPECT_EQ(b.left(10), "01/09/2025");
+  EXPECT_EQ(b.mid(72, 10), "15/10/2025");
+  w->close();
+  QCoreApplication::processEvents();
+  w = ouvrirfenetre();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->g1()->GetText(1, 1), "01/09/2025");
+  EXPECT_EQ(w->g1()->GetText(1, 2), "15/10/2025");
 }
 
 TEST_F(Amical, FermerApresUnChangementOuiReecritLesDeuxFichiers) {

@@ -29,6 +29,7 @@
 #include "fixtures/championnat.h"
 #include "platform/grille/grille.h"
 #include "players/fichejoueurs.h"
+#include "socle/horloge.h"
 #include "support/panne.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
@@ -251,6 +252,50 @@ TEST_F(FenetreCotis, LeCompteSuitLaSaisieEtSEnregistre) {
                 EXPECT_EQ(G().soustitreimpr, "Licences :  Somme versée : 80,00  -   Reste à verser : 20,00");
               }});
   w->commande(5);
+}
+
+// Dates of payments as the user types them, kept in the file and at the next opening;
+// a date or a sum the cells cannot take refused, the cell as it was.
+TEST_F(FenetreCotis, LesDatesTapeesSontCellesDuFichierEtDeLaReouverture) {
+  struct Jour {
+    Jour() { horloge::fixerAujourdhui(QDate(2026, 12, 17)); }  // "25" is 2025
+    ~Jour() { horloge::fixerAujourdhui(std::nullopt); }
+  } jour;
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
+  cotis* w = charger();
+  choisir(w->l(), "Dupont Jean");
+  Grille* s = w->g1(0);
+  taper(s, 1, 1, "01/09/2025");
+  taper(s, 5, 1, "15/10/25");
+  taper(s, 5, 2, "10082025");
+  {
+    const QString plage = "\r\n\r\nTapez une date du 01/01/1990 au 31/12/2100, sous la forme JJ/MM/AAAA.";
+    RepondeurScripte r;
+    r.message("La date 01/01/1900 est en dehors des dates permises." + plage);
+    taper(s, 1, 2, "01/01/1900");
+    r.message("« 31/02/2025 » n'est pas une date." + plage);
+    taper(s, 5, 1, "31/02/2025");
+    r.message("Le nombre 10000000 est en dehors des valeurs permises.\r\n\r\nTapez un nombre de -9 999 999,99 à "
+              "9 999 999,99.");
+    taper(s, 2, 1, "10000000");
+  }
+  EXPECT_EQ(s->GetText(1, 2), "");
+  EXPECT_EQ(s->GetText(5, 1), "15/10/2025");
+  EXPECT_EQ(s->GetText(2, 1), "");
+  cliquer(w->btg(1));
+  const CotisationsRec c = fichiercotis::lire(cotisations + "/Dupont Jean");
+  EXPECT_EQ(fichiercotis::textedate(c.dateslicence[0]), "01/09/2025");
+  EXPECT_EQ(fichiercotis::textedate(c.datesversements[0]), "15/10/2025");
+  EXPECT_EQ(fichiercotis::textedate(c.datesversements[1]), "10/08/2025");
+  EXPECT_EQ(c.dateslicence[1], 0.0);
+  EXPECT_TRUE(w->close());
+  QCoreApplication::processEvents();
+  w = charger();
+  choisir(w->l(), "Dupont Jean");
+  s = w->g1(0);
+  EXPECT_EQ(s->GetText(1, 1), "01/09/2025");
+  EXPECT_EQ(s->GetText(5, 1), "15/10/2025");
+  EXPECT_EQ(s->GetText(5, 2), "10/08/2025");
 }
 
 TEST_F(FenetreCotis, UnEnregistrementCoupeGardeLAncienFichierEtLeDit) {

@@ -123,7 +123,30 @@ TEST(FichierGrille, UnEnregistrementRelitToutCeQueLaGrilleTient) {
 TEST(FichierGrille, EnTeteEtVersionCommeDocumentes) {
   Grille g;
   const QByteArray b = fichiergrille::ecrire(g.stock());
-  EXPECT_EQ(b.left(18), QByteArray("BRALO-II grille\n\x01\x00", 18));
+  EXPECT_EQ(b.left(18), QByteArray("BRALO-II grille\n\x02\x00", 18));
+}
+
+// Files of version 1 end each format before the number bounds: read with none.
+TEST(FichierGrille, UnFichierDeLaVersion1SeLitSansBornes) {
+  Grille g;
+  g.setMaxRows(2);
+  g.setCol(1);
+  g.setRow(1);
+  g.setCellType(typecellule::nombre);
+  g.SetText(1, 1, QStringLiteral("12"));
+  const QByteArray v2 = fichiergrille::ecrire(g.stock());
+  // No bounds: the two extremes of double, little-endian, end each format.
+  const QByteArray sansbornes = hex("FF FF FF FF FF FF EF FF  FF FF FF FF FF FF EF 7F");
+  QByteArray v1 = v2;
+  v1.replace(sansbornes, QByteArray());
+  // The format count follows the magic, the version and the four extents; formats 0 and 1 are not written.
+  const quint32 formats = quint32(uint8_t(v2[34])) | quint32(uint8_t(v2[35])) << 8;
+  ASSERT_GE(formats, 3u);  // one written at least
+  ASSERT_EQ(v1.size(), v2.size() - qsizetype(formats - 2) * 16);
+  v1[16] = 1;
+  StockCellules s;
+  ASSERT_EQ(fichiergrille::lire(v1, s), fichiergrille::Lecture::lue);
+  EXPECT_EQ(fichiergrille::ecrire(s), v2);
 }
 
 TEST(FichierGrille, UnFichierQuiNestPasLeNotreNeChangeRien) {

@@ -11,9 +11,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
+
+#include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/peintrecellules.h"
 #include "platform/grille/presentation.h"
+#include "socle/horloge.h"
+#include "support/dossiertemp.h"
+#include "support/repondeur.h"
 
 namespace {
 
@@ -399,6 +405,181 @@ TEST_F(GrilleTest, TriSurPlusieursCles) {
     EXPECT_EQ(g.GetText(1, 8), "") << ordre;
     EXPECT_EQ(g.GetText(1, 1), ordre == 1 ? "9" : "martin") << ordre;
   }
+}
+
+namespace {
+
+// Typed as the user types: the first key opens the editor, the others go into it, Enter ends.
+void taperCellule(Grille& g, int col, int row, const QString& texte) {
+  g.SetActiveCell(col, row);
+  g.vue()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), texte.at(0).toLatin1());
+  ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+  QTest::keyClicks(QApplication::focusWidget(), texte.mid(1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+struct Aujourdhui {
+  explicit Aujourdhui(QDate d) { horloge::fixerAujourdhui(d); }
+  ~Aujourdhui() { horloge::fixerAujourdhui(std::nullopt); }
+};
+
+}  // namespace
+
+TEST_F(GrilleTest, UneDateTapeeEstCeQueLaCelluleGarde) {
+  const Aujourdhui jour(QDate(2026, 12, 17));  // two-digit years up to 36 are of this century
+  struct Cas {
+    int ordre;
+    char16_t separateur;
+    bool millesime;
+    const char* tape;
+    const char* garde;
+  } cas[] = {
+      {1, u'/', true, "01/09/2025", "01/09/2025"},
+      {1, u'/', true, "15/10/2025", "15/10/2025"},
+      {1, u'/', true, "10/08/2025", "10/08/2025"},
+      {1, u'/', true, "1/9/2025", "01/09/2025"},
+      {1, u'/', true, "01092025", "01/09/2025"},
+      {1, u'/', true, "1/9/25", "01/09/2025"},
+      {1, u'/', true, "010925", "01/09/2025"},
+      {1, u'/', true, "29/02/2024", "29/02/2024"},
+      {1, u'/', true, "1/9/36", "01/09/2036"},
+      {1, u'/', true, "1/9/37", "01/09/1937"},
+      {1, u'-', true, "01-09-2025", "01-09-2025"},
+      {1, u'.', false, "1.9.25", "01.09.25"},
+      {1, u'.', false, "01.09.2025", "01.09.25"},
+      {2, u'-', true, "09-01-25", "09-01-2025"},
+      {2, u'-', false, "9-1-2025", "09-01-25"},
+      {3, u'/', true, "2025/09/01", "2025/09/01"},
+      {3, u'/', true, "25/9/1", "2025/09/01"},
+  };
+  g.setMaxRows(int(std::size(cas)));
+  for (int k = 0; k < int(std::size(cas)); ++k) {
+    const Cas& c = cas[k];
+    SCOPED_TRACE(c.tape);
+    g.setCol(1);
+    g.setRow(k + 1);
+    g.setCellType(typecellule::date);
+    g.setTypeDateFormat(c.ordre);
+    g.setTypeDateSeparator(c.separateur);
+    g.setTypeDateCentury(c.millesime);
+    taperCellule(g, 1, k + 1, QString::fromUtf8(c.tape));
+    EXPECT_EQ(g.GetText(1, k + 1), QString::fromUtf8(c.garde));
+  }
+  // Saved and read back: every typed date as the cell kept it.
+  DossierTemp d;
+  ASSERT_TRUE(fichiergrille::enregistrer(g, d.chemin("Dates.V07")));
+  Grille relue;
+  ASSERT_EQ(fichiergrille::charger(relue, d.chemin("Dates.V07")), fichiergrille::Lecture::lue);
+  for (int k = 0; k < int(std::size(cas)); ++k)
+    EXPECT_EQ(relue.GetText(1, k + 1), QString::fromUtf8(cas[k].garde)) << cas[k].tape;
+}
+
+TEST_F(GrilleTest, UneDateOuUnNombreRefusesLaissentLaCelluleCommeAvant) {
+  const Aujourdhui jour(QDate(2026, 12, 17));
+  g.setCol(1);
+  g.setRow(-1);
+  g.setCellType(typecellule::date);
+  g.setTypeDateMin("01/01/1990");
+  g.setTypeDateMax("31/12/2100");
+  g.setCol(2);
+  g.setCellType(typecellule::nombre);
+  g.setTypeNumberDecPlaces(0);
+  g.setTypeNumberMin(1960);
+  g.setTypeNumberMax(2050);
+  g.SetText(1, 2, "15/03/2020");
+  g.SetText(2, 2, "2001");
+  const QString dates = QString::fromUtf8("\r\n\r\nTapez une date du 01/01/1990 au 31/12/2100, sous la forme JJ/MM/AAAA.");
+  const QString annees = QString::fromUtf8("\r\n\r\nTapez un nombre de 1960 à 2050.");
+  const struct {
+    int col;
+    const char* tape;
+    QString message;
+  } cas[] = {
+      {1, "31/02/2025", QString::fromUtf8("« 31/02/2025 » n'est pas une date.") + dates},
+      {1, "01/01/1900", QString::fromUtf8("La date 01/01/1900 est en dehors des dates permises.") + dates},
+      {1, "1/1/2101", QString::fromUtf8("La date 01/01/2101 est en dehors des dates permises.") + dates},
+      {1, "1/1/89", QString::fromUtf8("La date 01/01/1989 est en dehors des dates permises.") + dates},
+      {1, "12/2025", QString::fromUtf8("« 12/2025 » n'est pas une date.") + dates},
+      {1, "1/9/202", QString::fromUtf8("« 1/9/202 » n'est pas une date.") + dates},
+      {1, "1/13/2025", QString::fromUtf8("« 1/13/2025 » n'est pas une date.") + dates},
+      {2, "3000000000", QString::fromUtf8("Le nombre 3000000000 est en dehors des valeurs permises.") + annees},
+      {2, "1959", QString::fromUtf8("Le nombre 1959 est en dehors des valeurs permises.") + annees},
+      {2, "-", QString::fromUtf8("« - » n'est pas un nombre.") + annees},
+  };
+  QSignalSpy change(&g, &Grille::Change);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.tape);
+    RepondeurScripte r;
+    r.message(c.message);
+    taperCellule(g, c.col, 2, QString::fromUtf8(c.tape));
+    ASSERT_EQ(r.vues.size(), 1u);
+    EXPECT_EQ(r.vues[0].texte, c.message);
+    EXPECT_EQ(r.vues[0].style, ui::style::Exclamation);
+    EXPECT_EQ(g.GetText(1, 2), "15/03/2020");
+    EXPECT_EQ(g.GetText(2, 2), "2001");
+    EXPECT_EQ(g.ActiveRow(), 2);  // a refused entry does not move on
+    EXPECT_FALSE(g.EditMode());
+  }
+  {
+    // Pasted, the same: what the cells cannot take is left out and said once.
+    RepondeurScripte r;
+    r.message(QString::fromUtf8("2 cellules n'ont pas été collées. La première :\r\n\r\n« 31/02/2025 » n'est pas une date.") +
+              dates);
+    QGuiApplication::clipboard()->setText("31/02/2025\t3000000000\r\n");
+    g.SetActiveCell(1, 2);
+    g.ClipboardPaste();
+    EXPECT_EQ(g.GetText(1, 2), "15/03/2020");
+    EXPECT_EQ(g.GetText(2, 2), "2001");
+  }
+  EXPECT_EQ(change.count(), 0);
+  // Within the range, and an emptied cell: taken without a word.
+  taperCellule(g, 1, 2, "1/1/1990");
+  EXPECT_EQ(g.GetText(1, 2), "01/01/1990");
+  taperCellule(g, 2, 2, "2050");
+  EXPECT_EQ(g.GetText(2, 2), "2050");
+  g.SetActiveCell(1, 2);
+  g.setEditMode(true);
+  qobject_cast<QLineEdit*>(QApplication::focusWidget())->clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g.GetText(1, 2), "");
+  EXPECT_EQ(change.count(), 3);
+  // The bounds are kept in the grid's file with the format.
+  DossierTemp d;
+  ASSERT_TRUE(fichiergrille::enregistrer(g, d.chemin("Bornes.V07")));
+  Grille relue;
+  ASSERT_EQ(fichiergrille::charger(relue, d.chemin("Bornes.V07")), fichiergrille::Lecture::lue);
+  relue.setCol(2);
+  relue.setRow(5);
+  EXPECT_EQ(relue.TypeNumberMin(), 1960);
+  EXPECT_EQ(relue.TypeNumberMax(), 2050);
+}
+
+TEST_F(GrilleTest, LeCalendrierDUneCelluleDateEcritSaDate) {
+  g.setCol(3);
+  g.setRow(1);
+  g.setCellType(typecellule::date);
+  g.SetText(3, 1, "14/07/2024");
+  g.SetActiveCell(3, 1);
+  g.setEditMode(true);
+  auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editeur, nullptr);
+  EXPECT_EQ(editeur->text(), "14/07/2024");
+  auto* calendrier = editeur->findChild<QAction*>("calendrier");
+  ASSERT_NE(calendrier, nullptr);
+  calendrier->trigger();
+  auto* c = editeur->findChild<QCalendarWidget*>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->selectedDate(), QDate(2024, 7, 14));  // opened on the cell's date
+  if (const QString d = qEnvironmentVariable("BRALO_APERCUS"); !d.isEmpty()) {
+    g.grab().save(d + "/grille_date.png");
+    c->grab().save(d + "/grille_calendrier.png");
+  }
+  c->setSelectedDate(QDate(2025, 9, 1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(editeur->text(), "01/09/2025");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g.GetText(3, 1), "01/09/2025");
 }
 
 TEST_F(GrilleTest, ReDrawDiffereLaVue) {

@@ -55,6 +55,12 @@ TEST(InfosJoueurs, LesSaisonsAuClub) {
       {"une année à venir", "2004", {2003, 9, 1}, "", "La date de son arrivée au club n'est pas inscrite."},
       {"blanc", "", {2003, 9, 1}, "", "La date de son arrivée au club n'est pas inscrite."},
       {"deux chiffres", "95", {2003, 9, 1}, "", "La date de son arrivée au club n'est pas inscrite."},
+      {"la première de la liste", "1960", {2003, 9, 1}, "", "Arrivé en 1960, il est dans sa 44 ème saison au club."},
+      {"avant la liste", "1959", {2003, 9, 1}, "", "La date de son arrivée au club n'est pas inscrite."},
+      {"après la liste", "2051", {2060, 9, 1}, "", "La date de son arrivée au club n'est pas inscrite."},
+      // Ten digits hold more than a whole number of 32 bits.
+      {"plus qu'un entier", "3000000000", {2003, 9, 1}, "", "La date de son arrivée au club n'est pas inscrite."},
+      {"négatif", "-2147483649", {2003, 9, 1}, "", "La date de son arrivée au club n'est pas inscrite."},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
@@ -70,6 +76,7 @@ TEST_F(FenetreJox, LePanneauDesRenseignementsSuitLaLigneChoisie) {
   c.joueur("NICE", 1).auclubdepuis = "2001";
   c.joueur("NICE", 1).datelicence = "01/09/2002";
   c.joueur("NICE", 2).nom = "ARNAUD";
+  c.joueur("NICE", 2).auclubdepuis = "3000000000";  // stored outside the list's years: read as blank
   c.joueur("NICE", 66).nom = "BLANC";
   c.joueur("NICE", 66).datenaissance = "01/01/1950";
   ouvrir(c);
@@ -90,6 +97,7 @@ TEST_F(FenetreJox, LePanneauDesRenseignementsSuitLaLigneChoisie) {
   QTest::keyClick(w->g3()->vue(), Qt::Key_Down);
   EXPECT_EQ(w->lb(3)->text(), "La date de naissance d' Arnaud n'est pas inscrite.");
   EXPECT_EQ(w->lb(4)->text(), "La date de son arrivée au club n'est pas inscrite.");
+  EXPECT_EQ(w->g2(0)->GetText(2, 4), "");
   EXPECT_EQ(w->lb(5)->text(), "La date d'enregistrement de sa licence n'est pas inscrite.  ");
   QTest::mouseClick(w->bt(0), Qt::LeftButton);
   w->g3()->SetActiveCell(1, 1);

@@ -263,6 +263,14 @@ TEST_F(FenetreHonneur, ClassementTotalSonPodiumEtSonGraphique) {
     EXPECT_EQ(r.vues.at(0).titre, "Graphique");
   }
   EXPECT_EQ(w->txg()->text(), "4");
+  {
+    // A count no whole number holds, asked before the box is left: no chart, no box.
+    RepondeurScripte r;
+    w->txg()->setText("99999999999999999999");
+    w->bouton(11)->trigger();
+    EXPECT_TRUE(r.vues.empty());
+    w->txg()->setText("4");
+  }
   w->bar_ButtonClick(4);
   w->bar_ButtonClick(2);
   EXPECT_TRUE(w->cach(1)->isVisible() && w->cach(2)->isVisible());

@@ -121,6 +121,13 @@ TEST(ReglesSeance, NumerosNomsEtCoches) {
   EXPECT_TRUE(rs::verinum(x.g, 1, 5).vide());
   EXPECT_FALSE(rs::numerotape("32768").vide());
   EXPECT_TRUE(rs::numerotape("32767").vide());
+  // A heading's number, typed or stored, is a test number or none before anything counts with it.
+  const struct {
+    const char* entete;
+    int numero;
+  } numeros[] = {{"3", 3}, {" 12abc", 12}, {"7,9", 7}, {"", 0}, {"0", 0}, {"-4", 0}, {"32767", 32767},
+                 {"32768", 0}, {"99999999999999999999", 0}};
+  for (const auto& n : numeros) EXPECT_EQ(rs::numerotest(n.entete), n.numero) << n.entete;
 
   EXPECT_EQ(rs::verinom(x.g, " dupont ", 3).texte, "dupont est déjà inscrit à la ligne n° 1");
   EXPECT_TRUE(rs::verinom(x.g, "DUPONT", 1).vide());
