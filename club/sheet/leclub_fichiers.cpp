@@ -291,10 +291,16 @@ void leclub::cb_Click() {
   ouvr(4);
   permis();
   if (cads_->isVisible()) voirsuppr(grilleclub_);
+  // Older clubs named alike but for blanks or case: each opens its own files,
+  // and this one may take a name of its own.
+  if (ajumeau(fc::clubs(dossierclub_), c) && proposerrenommage(c, QStringLiteral("Le Club"))) renommerclub();
 }
 
 void leclub::cbl_Click() {
   verif();
   fichierlibre_ = fc::fichiertexte(cbl_->currentText(), cb_->currentText());
   ouvr(3);
+  const QString texte = cbl_->currentText();
+  if (ajumeau(fc::textes(dossierclub_, club()), texte) && proposerrenommage(texte, QStringLiteral("Le Club")))
+    renommertexte();
 }
