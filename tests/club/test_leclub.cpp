@@ -584,19 +584,29 @@ TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   marque.setMaxRows(22);
   marque.SetText(1, 2, "1905");
   ASSERT_TRUE(fichiergrille::enregistrer(marque, club(" Alpha.CLBRL")));
+  // The window remembers Alpha and its text " Notes".
+  G().enrpara[68] = Valeur::entier(1);
+  G().enrpara[70] = Valeur::texte(" Notes.Alpha");
+  ecrireparametres(1);
   RepondeurScripte r;
-  r.message("ne diffèrent que par des blancs", ui::reponse::Non);  // the first club, opened at load
+  r.message("ne diffèrent que par des blancs", ui::reponse::Non);  // the club opened at load
   leclub* w = ouvrirfenetre();
   QStringList listes;
   for (int i = 0; i < w->cb()->count(); ++i) listes << w->cb()->itemText(i);
   EXPECT_EQ(listes, QStringList({" Alpha", "Alpha"}));
+  EXPECT_EQ(w->fichierclub(), "Alpha.CLBRL");
+  EXPECT_EQ(w->fichierlibre(), " Notes.Alpha");
+  EXPECT_EQ(w->cbl()->currentText(), " Notes");
+  EXPECT_NE(w->g1(0)->GetText(1, 2), "1905");
+  r.message("ne diffèrent que par des blancs", ui::reponse::Non);
+  w->cb()->setCurrentIndex(0);
+  w->cb_Click();
   EXPECT_EQ(w->fichierclub(), " Alpha.CLBRL");
   EXPECT_EQ(w->g1(0)->GetText(1, 2), "1905");
   r.message("ne diffèrent que par des blancs", ui::reponse::Non);
   w->cb()->setCurrentIndex(1);
   w->cb_Click();
   EXPECT_EQ(w->fichierclub(), "Alpha.CLBRL");
-  EXPECT_NE(w->g1(0)->GetText(1, 2), "1905");
   for (const QString t : {" Notes", "Notes"}) {
     SCOPED_TRACE(t.toStdString());
     r.message("ne diffèrent que par des blancs", ui::reponse::Non);
