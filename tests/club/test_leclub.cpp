@@ -242,6 +242,12 @@ TEST_F(LeClub, LIntituleDuClubVaDansLEcranDAccueil) {
     w->txc()->setText("US Bralo");
     w->enregistrer();
     EXPECT_EQ(intituleclub(), "Football Club de ???");
+    // A title the file cannot keep is said, never stored as "?".
+    w->txc()->setText(QString::fromUtf8("US Ωmega"));
+    r.message(QString::fromUtf8("« Ω », que les fichiers ne savent pas enregistrer"));
+    w->enregistrer();
+    EXPECT_EQ(intituleclub(), "Football Club de ???");
+    w->txc()->setText("US Bralo");
     r.message("Vous avez modifié l'intitulé de votre club.", ui::reponse::OK);
     w->enregistrer();
   }
