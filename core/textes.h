@@ -23,9 +23,9 @@ QString nettoyerchaine(const QString& valeur);
 QString videsizero(const QVariant& valeur);
 QString nombreouvide(int n);
 // Whether a typed name may be used as a file name; says why not, in French.
-// Trailing blanks are removed from the caller's name. Refused besides the
-// forbidden signs: a name ending in ".", a character outside Windows-1252, and
-// more than longueurnommax characters.
+// Trailing blanks are removed from the caller's name. The rule of motifnom
+// below for a file of longueurnommax characters at most, and the parentheses
+// of the program's first list of forbidden signs besides.
 constexpr int longueurnommax = 100;
 bool verifnomfichier(QString& nom);
 // A typed name as the files keep it and the lookups compare it: the blanks and
