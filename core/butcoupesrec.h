@@ -9,6 +9,7 @@
 
 struct ButCoupesRec : champs::Enregistrement<ButCoupesRec> {
   static constexpr int longueur = 28;
+  static constexpr int largeurbuteur = 25;
 
   QString buteur;           // as typed, text 25
   QString type;             // "A" friendly, "C" cup, "T" tournament, "D" various
@@ -16,7 +17,7 @@ struct ButCoupesRec : champs::Enregistrement<ButCoupesRec> {
 
   template <class Flux, class Rec>
   static void parcourir(Flux& f, Rec& r) {
-    f.texte(r.buteur, 25);
+    f.texte(r.buteur, largeurbuteur);
     f.texte(r.type, 1);
     f.nombre(r.numeromatch);
   }

@@ -1,5 +1,6 @@
 #include "core/textes.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include "socle/ansi.h"
@@ -90,11 +91,9 @@ QString nombreouvide(int n) { return n == 0 ? QString() : QString::number(n); }
 
 namespace {
 
-void refuser(const QString& quoi) {
-  jouerson(1);
-  ui::msgbox(QStringLiteral("le signe \"") + quoi +
-                 QStringLiteral("\", que vous avez inclu dans le nom, est interdit par le système.\r\n\r\nVeuillez modifier svp."),
-             ui::style::Critique, QStringLiteral("BRALO-II"));
+QString signeinterdit(const QString& quoi) {
+  return QStringLiteral("le signe \"") + quoi +
+         QStringLiteral("\", que vous avez inclu dans le nom, est interdit par le système.\r\n\r\nVeuillez modifier svp.");
 }
 
 bool nomReserve(const QString& nom) {
@@ -102,63 +101,6 @@ bool nomReserve(const QString& nom) {
                                      QRegularExpression::CaseInsensitiveOption);
   return re.match(enleverblancs(nom)).hasMatch();
 }
-
-}  // namespace
-
-bool verifnomfichier(QString& nom) {
-  nom = enleverblancsdroite(nom);
-  static const QString interdits = QStringLiteral("/:\\\"><?*()");
-  for (QChar c : interdits) {
-    if (nom.contains(c)) {
-      refuser(QString(c));
-      return false;
-    }
-  }
-  // Beyond the historical list: what would let a name leave its folder or
-  // that Linux and Windows cannot both store.
-  if (nom.contains(QLatin1Char('|'))) {
-    refuser(QStringLiteral("|"));
-    return false;
-  }
-  for (QChar c : nom) {
-    if (c.unicode() < 32 || c.unicode() == 127) {
-      refuser(QStringLiteral("caractère de contrôle"));
-      return false;
-    }
-  }
-  if (nom.contains(QLatin1String(".."))) {
-    refuser(QStringLiteral(".."));
-    return false;
-  }
-  if (nomReserve(nom)) {
-    refuser(enleverblancs(nom));
-    return false;
-  }
-  // What the check let through and a later step failed on: a name of dots or
-  // ending in a dot (Windows drops it), a character that the files' code page
-  // cannot store, a name too long for the folder names and stored fields.
-  if (nom.endsWith(QLatin1Char('.'))) {
-    refuser(QStringLiteral("."));
-    return false;
-  }
-  for (QChar c : nom) {
-    if (ansi::code(c) < 0) {
-      refuser(QString(c));
-      return false;
-    }
-  }
-  if (nom.size() > longueurnommax) {
-    jouerson(1);
-    ui::msgbox(QStringLiteral("Ce nom compte ") + QString::number(nom.size()) +
-                   QStringLiteral(" caractères ; il ne peut pas en compter plus de ") +
-                   QString::number(longueurnommax) + QStringLiteral(".\r\n\r\nVeuillez modifier svp."),
-               ui::style::Critique, QStringLiteral("BRALO-II"));
-    return false;
-  }
-  return true;
-}
-
-namespace {
 
 // The name of a control character for the user.
 QString nomcontrole(QChar c) {
@@ -171,6 +113,42 @@ QString nomcontrole(QChar c) {
   }
 }
 
+bool estcontrole(QChar c) { return c.category() == QChar::Other_Control; }
+
+// The first character that the files cannot keep (a control one, or one
+// outside Windows-1252), as its index; -1 when there is none.
+qsizetype premierintenable(const QString& nom) {
+  for (qsizetype i = 0; i < nom.size(); ++i)
+    if (estcontrole(nom[i]) || ansi::code(nom[i]) < 0) return i;
+  return -1;
+}
+
+QString signea(const QString& nom, qsizetype i) { return nom[i].isHighSurrogate() ? nom.mid(i, 2) : QString(nom[i]); }
+
+QString visible(const QString& nom) {
+  QString v = nom;
+  for (QChar& c : v)
+    if (estcontrole(c)) c = QChar(0x00B7);
+  return v;
+}
+
+// The signs and names that a file or folder name cannot hold; empty when none.
+QString motifsurdisque(const QString& nom) {
+  static const QString interdits = QStringLiteral("/:\\\"><?*");
+  for (QChar c : interdits)
+    if (nom.contains(c)) return signeinterdit(QString(c));
+  // Beyond the historical list: what would let a name leave its folder or
+  // that Linux and Windows cannot both store.
+  if (nom.contains(QLatin1Char('|'))) return signeinterdit(QStringLiteral("|"));
+  for (QChar c : nom)
+    if (c.unicode() < 32 || c.unicode() == 127) return signeinterdit(QStringLiteral("caractère de contrôle"));
+  if (nom.contains(QLatin1String(".."))) return signeinterdit(QStringLiteral(".."));
+  if (nomReserve(nom)) return signeinterdit(enleverblancs(nom));
+  // A name of dots or ending in a dot: Windows drops it.
+  if (nom.endsWith(QLatin1Char('.'))) return signeinterdit(QStringLiteral("."));
+  return QString();
+}
+
 void refusernomequipe(const QString& nom, const QString& pourquoi) {
   jouerson(1);
   ui::msgbox(QStringLiteral("Le nom d'équipe « ") + nom + QStringLiteral(" » ") + pourquoi +
@@ -180,10 +158,94 @@ void refusernomequipe(const QString& nom, const QString& pourquoi) {
 
 }  // namespace
 
+QString nomstocke(const QString& nom) {
+  auto bord = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x00A0); };
+  qsizetype a = 0, b = nom.size();
+  while (a < b && bord(nom[a])) ++a;
+  while (b > a && bord(nom[b - 1])) --b;
+  return nom.mid(a, b - a);
+}
+
+QString motifnom(const QString& nom, int largeur, const QString& entree) {
+  const QString n = nomstocke(nom);
+  const QString fin = QStringLiteral("\r\n\r\nVeuillez modifier svp.");
+  if (!entree.isEmpty()) {
+    const QString m = motifsurdisque(n);
+    if (!m.isEmpty()) return m;
+  }
+  if (const qsizetype i = premierintenable(n); i >= 0) {
+    if (estcontrole(n[i]) && !entree.isEmpty()) return signeinterdit(QStringLiteral("caractère de contrôle"));
+    if (estcontrole(n[i]))
+      return QStringLiteral("Le nom « ") + visible(n) + QStringLiteral(" » contient ") + nomcontrole(n[i]) +
+             QStringLiteral(", qui ne peut pas figurer dans un nom.") + fin;
+    return QStringLiteral("Le nom « ") + n + QStringLiteral(" » contient le caractère « ") + signea(n, i) +
+           QStringLiteral(" », que les fichiers ne savent pas enregistrer.") + fin;
+  }
+  if (largeur > 0 && n.size() > largeur)
+    return QStringLiteral("Ce nom compte ") + QString::number(n.size()) +
+           QStringLiteral(" caractères ; il ne peut pas en compter plus de ") + QString::number(largeur) +
+           QStringLiteral(".") + fin;
+  // NAME_MAX: the longest entry a Linux folder keeps, counted in bytes.
+  constexpr int octetsmax = 255;
+  if (!entree.isEmpty() && QFile::encodeName(entree.arg(n)).size() > octetsmax)
+    return QStringLiteral("Ce nom est trop long : le système de fichiers ne garde pas un nom de fichier de plus de ") +
+           QString::number(octetsmax) + QStringLiteral(" octets.") + fin;
+  return QString();
+}
+
+bool verifnom(QString& nom, int largeur, const QString& entree) {
+  nom = nomstocke(nom);
+  const QString m = motifnom(nom, largeur, entree);
+  if (m.isEmpty()) return true;
+  jouerson(1);
+  ui::msgbox(m, ui::style::Critique, QStringLiteral("BRALO-II"));
+  return false;
+}
+
+QString nomjumeau(const QStringList& noms, const QString& nom, Qt::CaseSensitivity casse) {
+  const QString n = nomstocke(nom);
+  if (noms.contains(n)) return n;  // the name itself first
+  for (const QString& e : noms)
+    if (nomstocke(e).compare(n, casse) == 0) return e;
+  return QString();
+}
+
+bool ajumeau(const QStringList& noms, const QString& nom, Qt::CaseSensitivity casse) {
+  const QString n = nomstocke(nom);
+  for (const QString& e : noms)
+    if (e != nom && nomstocke(e).compare(n, casse) == 0) return true;
+  return false;
+}
+
+bool proposerrenommage(const QString& nom, const QString& titre) {
+  return ui::msgbox(QStringLiteral("Le nom « ") + nom +
+                        QStringLiteral(" » et un autre nom de la liste ne diffèrent que par des blancs.") + CRLF +
+                        CRLF + QStringLiteral("Voulez-vous le renommer ?"),
+                    ui::style::OuiNon | ui::style::Question, titre) == ui::reponse::Oui;
+}
+
+bool verifnomfichier(QString& nom) {
+  nom = enleverblancsdroite(nom);
+  // The program's first list, in its order, parentheses included; then the rule.
+  static const QString historiques = QStringLiteral("/:\\\"><?*()");
+  QString m;
+  for (QChar c : historiques)
+    if (nom.contains(c)) {
+      m = signeinterdit(QString(c));
+      break;
+    }
+  if (m.isEmpty()) m = motifnom(nom, longueurnommax, QStringLiteral("%1"));
+  if (m.isEmpty()) return true;
+  jouerson(1);
+  ui::msgbox(m, ui::style::Critique, QStringLiteral("BRALO-II"));
+  return false;
+}
+
 bool verifnomequipe(const QString& nom) {
   for (QChar c : {QLatin1Char('/'), QLatin1Char('\\')}) {
     if (nom.contains(c)) {
-      refuser(QString(c));
+      jouerson(1);
+      ui::msgbox(signeinterdit(QString(c)), ui::style::Critique, QStringLiteral("BRALO-II"));
       return false;
     }
   }
@@ -191,23 +253,15 @@ bool verifnomequipe(const QString& nom) {
   // character would be stored raw (a NUL cuts the name when read back), any
   // other character outside the code page as "?", so that two names could
   // become one.
-  for (qsizetype i = 0; i < nom.size(); ++i) {
-    const QChar c = nom[i];
-    if (c.category() == QChar::Other_Control) {
-      QString visible = nom;
-      visible.replace(c, QStringLiteral("·"));
-      refusernomequipe(visible, QStringLiteral("contient ") + nomcontrole(c) +
-                                    QStringLiteral(", qui ne peut pas figurer dans un nom d'équipe."));
-      return false;
-    }
-    if (ansi::code(c) < 0) {
-      const QString signe = c.isHighSurrogate() ? nom.mid(i, 2) : QString(c);
-      refusernomequipe(nom, QStringLiteral("contient le caractère « ") + signe +
-                                QStringLiteral(" », que les fichiers du championnat ne savent pas enregistrer."));
-      return false;
-    }
-  }
-  return true;
+  const qsizetype i = premierintenable(nom);
+  if (i < 0) return true;
+  if (estcontrole(nom[i]))
+    refusernomequipe(visible(nom), QStringLiteral("contient ") + nomcontrole(nom[i]) +
+                                       QStringLiteral(", qui ne peut pas figurer dans un nom d'équipe."));
+  else
+    refusernomequipe(nom, QStringLiteral("contient le caractère « ") + signea(nom, i) +
+                              QStringLiteral(" », que les fichiers du championnat ne savent pas enregistrer."));
+  return false;
 }
 
 QString nomequipestocke(const QString& nom) {

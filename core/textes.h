@@ -1,6 +1,7 @@
 #pragma once
 // Name and text helpers shared by every list, title and export.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <utility>
 
@@ -22,11 +23,38 @@ QString nettoyerchaine(const QString& valeur);
 QString videsizero(const QVariant& valeur);
 QString nombreouvide(int n);
 // Whether a typed name may be used as a file name; says why not, in French.
-// Trailing blanks are removed from the caller's name. Refused besides the
-// forbidden signs: a name ending in ".", a character outside Windows-1252, and
-// more than longueurnommax characters.
+// Trailing blanks are removed from the caller's name. The rule of motifnom
+// below for a file of longueurnommax characters at most, and the parentheses
+// of the program's first list of forbidden signs besides.
 constexpr int longueurnommax = 100;
 bool verifnomfichier(QString& nom);
+// A typed name as the files keep it and the lookups compare it: the blanks and
+// no-break spaces at its edges taken off (a name that differs from another by
+// them alone would be another file that the lists cannot tell apart).
+QString nomstocke(const QString& nom);
+// The one rule of the names the user types: why the files cannot keep `nom`,
+// as the French message to show, or empty when they can. The name is judged as
+// stored (nomstocke). Refused: a control character, a character that
+// Windows-1252 cannot hold, more than `largeur` characters (0: no field
+// limit). When `entree` is given the name names a file or folder, `entree`
+// being its entry on disk with "%1" for the name ("%1.CLBRL"): the signs and
+// names that Windows forbids, "..", a final "." (verifnomfichier's messages)
+// are refused too, and an entry longer than the file system keeps.
+QString motifnom(const QString& nom, int largeur, const QString& entree = {});
+// The same rule said to the user: nom becomes its stored form; false, after
+// the message, when it is refused. An empty name is the caller's business.
+bool verifnom(QString& nom, int largeur, const QString& entree = {});
+// The first of `noms` that is `nom` once both are taken as stored (nomstocke;
+// case as `casse`), the stored name itself when listed: what a new name would
+// be a twin of. Empty when none.
+QString nomjumeau(const QStringList& noms, const QString& nom, Qt::CaseSensitivity casse = Qt::CaseInsensitive);
+// Whether `nom`, listed among `noms`, has a twin there that differs from it
+// only by the blanks at its edges (older names, kept on disk as typed then;
+// by case too with Qt::CaseInsensitive): each is opened as itself, and a
+// rename is offered.
+bool ajumeau(const QStringList& noms, const QString& nom, Qt::CaseSensitivity casse = Qt::CaseSensitive);
+// The offer to rename such a twin, asked Yes / No; true for Yes.
+bool proposerrenommage(const QString& nom, const QString& titre);
 // A team name goes into file names (its comments of a match day): refused, with
 // the same message, when it holds a separator that would take such a name out
 // of its folder; refused with a message of its own when it holds a control

@@ -168,7 +168,11 @@ class entrain : public FenetreGrille<FenetreWidget> {
   void ajouter();
   void renommerselection();
   void supprimerselection();
-  bool nomvalide(const QString& nom);
+  // The names' rule for list `liste` (0 categories, 1 sessions, 2 clubs); `ancien`
+  // is the entry being renamed, no twin of itself.
+  bool nomvalide(const QString& nom, int liste, const QString& ancien = {});
+  QStringList nomsliste(int liste) const;
+  void signalerrenommage(const QString& ancien, const QString& raison);
   bool ouvrirfichier(const QString& chemin);
   void menufichiers(int liste, const QPoint& ou);
   bool glisserseance(QObject* o, QEvent* e);

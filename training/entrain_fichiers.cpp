@@ -73,7 +73,12 @@ void entrain::construirefichiers() {
     l->installEventFilter(this);
     l->viewport()->installEventFilter(this);
     connect(l, &QListWidget::itemClicked, this, [this, i] {
-      souspiege(QStringLiteral("\"l_Click\" de entrain"), [&] { l_Click(i); });
+      souspiege(QStringLiteral("\"l_Click\" de entrain"), [&] {
+        l_Click(i);
+        // An older entry named alike but for blanks opens as itself; a name of its own is offered.
+        const QString nom = selection(i);
+        if (!nom.isEmpty() && ajumeau(nomsliste(i), nom) && proposerrenommage(nom, titretests)) renommerselection();
+      });
     });
     l_[size_t(i)] = l;
   }
@@ -211,12 +216,31 @@ void entrain::menufichiers(int liste, const QPoint& ou) {
 
 // --- The file commands
 
-bool entrain::nomvalide(const QString& nom) {
-  const QString refus = seance::refusnom(nom);
+QStringList entrain::nomsliste(int liste) const {
+  QStringList r;
+  for (int i = 0; i < l_[size_t(liste)]->count(); ++i) r << l_[size_t(liste)]->item(i)->text();
+  return r;
+}
+
+bool entrain::nomvalide(const QString& nom, int liste, const QString& ancien) {
+  const QString entree[3] = {QStringLiteral("%1~"), QStringLiteral("%1.TST"), QStringLiteral("%1&~")};
+  QString refus = seance::refusnom(nom, entree[liste]);
+  // Another entry of the list that differs by blanks or case alone would be a twin of it.
+  if (refus.isEmpty()) {
+    QStringList autres = nomsliste(liste);
+    autres.removeAll(ancien);
+    if (!nomjumeau(autres, nom).isEmpty())
+      refus = liste == 1 ? QStringLiteral("Ce fichier a déjà été créé.") : QStringLiteral("Ce fichier existe déjà.");
+  }
   if (refus.isEmpty()) return true;
   ui::bip();
   ui::msgbox(refus, ui::style::Critique, QStringLiteral("BRALO-II"));
   return false;
+}
+
+void entrain::signalerrenommage(const QString& ancien, const QString& raison) {
+  ui::msgbox(QStringLiteral("« ") + ancien + QStringLiteral(" » n'a pas été renommé.") + CRLF + CRLF + raison,
+             ui::style::Critique, titretests);
 }
 
 void entrain::m_Click(int index) {
@@ -239,17 +263,23 @@ void entrain::ajouter() {
   }
   if (liste != 1) {
     const QString quoi = liste == 0 ? QStringLiteral("la catégorie") : QStringLiteral("le club");
-    const QString nom = ui::inputbox(QStringLiteral("Tapez ") + quoi + QStringLiteral(" à créer svp"),
-                                     QStringLiteral("Création"))
-                            .trimmed();
-    if (nom.isEmpty() || !nomvalide(nom)) return;
+    const QString nom = nomstocke(ui::inputbox(QStringLiteral("Tapez ") + quoi + QStringLiteral(" à créer svp"),
+                                               QStringLiteral("Création")));
+    if (nom.isEmpty() || !nomvalide(nom, liste)) return;
     const QString parent = liste == 0 ? dossierclub_ : dossiertests_;
     const QString dossier = liste == 0 ? nom + QLatin1Char('~') : nom + QStringLiteral("&~");
     if (seance::existe(parent, dossier)) {
       ui::msgbox(quoi + QStringLiteral(" existe déjà."), ui::style::Critique, titretests);
       return;
     }
-    if (!seance::creerdossier(parent + QLatin1Char('/') + dossier)) return;  // refused by the system: skipped
+    QString raison;
+    if (!seance::creerdossier(parent + QLatin1Char('/') + dossier, &raison)) {
+      ui::msgbox(quoi.left(1).toUpper() + quoi.mid(1) + QStringLiteral(" « ") + nom +
+                     QStringLiteral(" » n'a pas été créé") + (liste == 0 ? QStringLiteral("e.") : QStringLiteral(".")) +
+                     CRLF + CRLF + raison,
+                 ui::style::Critique, titretests);
+      return;
+    }
     l_[1]->clear();
     cb_->clear();
     // Refilled, so that the positions remembered are those of the next opening.
@@ -266,7 +296,7 @@ void entrain::ajouter() {
                        QStringLiteral("Veuillez lire l'aide fournie svp."),
                    QStringLiteral("Création d'un fichier"), QString(), G().fichieraide, 180);
   const QString nom = seance::nomseance(tape, numero, horloge::aujourdhui());
-  if (!nomvalide(nom)) return;
+  if (!nomvalide(nom, 1)) return;
   const QString chemin = tra(nom);
   QString c = dossiercategorie_;
   c.chop(1);
@@ -275,8 +305,9 @@ void entrain::ajouter() {
     return;
   }
   fichier(numero::seance).fermer();
-  if (!seance::creerseance(chemin)) {
-    ui::msgbox(QStringLiteral("La séance n'a pas été créée : le fichier ne peut pas être écrit."),
+  QString raison;
+  if (!seance::creerseance(chemin, &raison)) {
+    ui::msgbox(QStringLiteral("La séance n'a pas été créée : le fichier ne peut pas être écrit.") + CRLF + CRLF + raison,
                ui::style::Critique, titretests);
     return;
   }
@@ -297,8 +328,8 @@ void entrain::renommerselection() {
   }
   if (liste != 1) {
     const QString nom =
-        ui::inputbox(QStringLiteral("Tapez la nouvelle appellation svp"), QStringLiteral("Renommer"), ancien).trimmed();
-    if (nom.isEmpty() || !nomvalide(nom)) return;
+        nomstocke(ui::inputbox(QStringLiteral("Tapez la nouvelle appellation svp"), QStringLiteral("Renommer"), ancien));
+    if (nom.isEmpty() || !nomvalide(nom, liste, ancien)) return;
     const QString parent = liste == 0 ? dossierclub_ : dossiertests_;
     const QString marque = liste == 0 ? QStringLiteral("~") : QStringLiteral("&~");
     if (nom.compare(ancien, Qt::CaseInsensitive) != 0 && seance::existe(parent, nom + marque)) {
@@ -307,7 +338,9 @@ void entrain::renommerselection() {
     }
     fichier(numero::seance).fermer();
     const int position = l_[size_t(liste)]->currentRow();
-    seance::renommer(parent + QLatin1Char('/') + ancien + marque, parent + QLatin1Char('/') + nom + marque);
+    QString raison;
+    if (!seance::renommer(parent + QLatin1Char('/') + ancien + marque, parent + QLatin1Char('/') + nom + marque, &raison))
+      signalerrenommage(ancien, raison);
     if (liste == 0) remplcat();
     else remplclub();
     selectionner(liste, position);
@@ -316,7 +349,7 @@ void entrain::renommerselection() {
   const QString tape = nomtape(ancien);
   if (tape.trimmed().isEmpty()) return;
   const QString nom = seance::nomseance(tape, QString(), horloge::aujourdhui());
-  if (!nomvalide(nom)) return;
+  if (!nomvalide(nom, 1, ancien)) return;
   QString c = dossiercategorie_;
   c.chop(1);
   const QString dossier = seance::dossiercategorie(dossierclub_, c);
@@ -325,7 +358,8 @@ void entrain::renommerselection() {
     return;
   }
   fichier(numero::seance).fermer();
-  seance::renommer(tra(ancien), tra(nom));
+  QString raison;
+  if (!seance::renommer(tra(ancien), tra(nom), &raison)) signalerrenommage(ancien, raison);
   rempl();
   const QList<QListWidgetItem*> trouves = l_[1]->findItems(nom, Qt::MatchExactly);
   if (!trouves.isEmpty()) l_[1]->setCurrentItem(trouves.first());

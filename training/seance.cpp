@@ -4,11 +4,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <limits>
+#include <sys/stat.h>
 
 #include "core/dates.h"
 #include "core/dossierscommuns.h"
 #include "core/entreetexture.h"
+#include "core/textes.h"
 #include "socle/chemins.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
@@ -188,24 +192,9 @@ QString nomseance(const QString& tape, const QString& numero, const QDate& aujou
   return nom;
 }
 
-QString refusnom(const QString& nom) {
-  auto signe = [](const QString& s) {
-    return QStringLiteral("Le signe \"") + s +
-           QStringLiteral("\", que vous avez inclu dans le nom, est interdit par le système.\r\n\r\nVeuillez "
-                          "modifier svp.");
-  };
-  const QString t = nom.trimmed();
-  if (t.isEmpty()) return QStringLiteral("Le nom est vide.\r\n\r\nVeuillez modifier svp.");
-  for (const QChar c : t)
-    if (c.unicode() < 32 || c.unicode() == 127)
-      return QStringLiteral("Le nom contient un caractère de contrôle, interdit par le système.\r\n\r\nVeuillez "
-                            "modifier svp.");
-  for (const QChar c : QStringLiteral("/\\:*?\"<>|"))
-    if (t.contains(c)) return signe(QString(c));
-  if (t.contains(QLatin1String(".."))) return signe(QStringLiteral(".."));
-  if (chemins::dansDossier(QStringLiteral("/x"), t).isEmpty())
-    return QStringLiteral("Ce nom est réservé par le système.\r\n\r\nVeuillez modifier svp.");
-  return QString();
+QString refusnom(const QString& nom, const QString& entree) {
+  if (nomstocke(nom).isEmpty()) return QStringLiteral("Le nom est vide.\r\n\r\nVeuillez modifier svp.");
+  return motifnom(nom, longueurnommax, entree);
 }
 
 QString dossiertests(const QString& commun) {
@@ -232,27 +221,45 @@ bool existe(const QString& dossier, const QString& nom) {
   return !dossier.isEmpty() && chemins::existe(dossier, nom);
 }
 
-bool creerdossier(const QString& chemin) { return !chemin.isEmpty() && QDir().mkdir(chemin); }
+namespace {
 
-bool creerseance(const QString& chemin) {
+// What the system said, in French, for the caller to show.
+bool refuseseance(QString* raison, int code) {
+  if (raison) *raison = ecrituresure::raison(ecrituresure::numerosysteme(code));
+  return false;
+}
+
+}  // namespace
+
+bool creerdossier(const QString& chemin, QString* raison) {
+  if (chemin.isEmpty()) return refuseseance(raison, ENOENT);
+  if (::mkdir(QFile::encodeName(chemin).constData(), 0777) != 0) return refuseseance(raison, errno);
+  return true;
+}
+
+bool creerseance(const QString& chemin, QString* raison) {
   const QFileInfo i(chemin);
-  if (chemin.isEmpty() || existe(i.absolutePath(), i.fileName())) return false;
+  if (chemin.isEmpty()) return refuseseance(raison, ENOENT);
+  if (existe(i.absolutePath(), i.fileName())) return refuseseance(raison, EEXIST);
   try {
     ecrituresure::remplacer(chemin, nouvelleseance());
-  } catch (const ErreurExecution&) {
+  } catch (const ErreurExecution& e) {
+    if (raison) *raison = ecrituresure::raison(e);
     return false;
   }
   return true;
 }
 
-bool renommer(const QString& ancien, const QString& nouveau) {
+bool renommer(const QString& ancien, const QString& nouveau, QString* raison) {
   const QFileInfo a(ancien), n(nouveau);
-  if (ancien.isEmpty() || nouveau.isEmpty() || a.absolutePath() != n.absolutePath()) return false;
+  if (ancien.isEmpty() || nouveau.isEmpty() || a.absolutePath() != n.absolutePath()) return refuseseance(raison, EINVAL);
   // Only a change of case may name the entry itself.
   if (a.fileName().compare(n.fileName(), Qt::CaseInsensitive) != 0 && existe(n.absolutePath(), n.fileName()))
-    return false;
-  if (!a.exists() && !a.isSymLink()) return false;
-  return QDir(a.absolutePath()).rename(a.fileName(), n.fileName());
+    return refuseseance(raison, EEXIST);
+  if (!a.exists() && !a.isSymLink()) return refuseseance(raison, ENOENT);
+  if (::rename(QFile::encodeName(ancien).constData(), QFile::encodeName(nouveau).constData()) != 0)
+    return refuseseance(raison, errno);
+  return true;
 }
 
 void supprimerdossier(const QString& chemin, bool souscategories) {

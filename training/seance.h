@@ -100,9 +100,11 @@ QVector<TstRec> enregistrements(const Cellules& g);
 // characters beginning with a number above 0 a date "JJ-MM-AAAA"; a number
 // given adds "  (n)". Trimmed.
 QString nomseance(const QString& tape, const QString& numero, const QDate& aujourdhui);
-// Empty when the name may name a club, category or session in its folder;
-// otherwise the French message that says why.
-QString refusnom(const QString& nom);
+// Empty when the name may name a club, category or session in its folder
+// (`entree`: its entry with "%1" for the name, "%1&~", "%1~" or "%1.TST"),
+// by the program's one rule of typed names (motifnom); otherwise the French
+// message that says why. The name is judged as stored (nomstocke).
+QString refusnom(const QString& nom, const QString& entree);
 
 // --- The tree
 // The tests folder of the common folder ("tests" found in any case), created
@@ -118,12 +120,13 @@ QStringList seances(const QString& dossiercategorie);
 
 // An entry of that name, in any case, exists in the folder.
 bool existe(const QString& dossier, const QString& nom);
-// The folder made; false when it could not be.
-bool creerdossier(const QString& chemin);
-// The new session written; false when it exists or could not be written.
-bool creerseance(const QString& chemin);
-// Renames an entry within its folder; false when the target exists (any case) or the system refuses.
-bool renommer(const QString& ancien, const QString& nouveau);
+// The folder made; false when it could not be, *raison then saying why in French.
+bool creerdossier(const QString& chemin, QString* raison = nullptr);
+// The new session written; false when it exists or could not be written (*raison: why).
+bool creerseance(const QString& chemin, QString* raison = nullptr);
+// Renames an entry within its folder; false when the target exists (any case)
+// or the system refuses (*raison: why).
+bool renommer(const QString& ancien, const QString& nouveau, QString* raison = nullptr);
 // A folder's files removed, then the folder; a link is removed as a link.
 // With souscategories, the category folders of a club go first the same way.
 // Steps the system refuses are skipped.

@@ -320,10 +320,29 @@ void webb::rafraichirliste(const QString& choisi, int position) {
 
 void webb::Lf_Click() {
   if (!Lf_->currentItem() || dossierresultats_.isEmpty()) return;
-  const QString chemin = chemins::resoudre(dossierresultats_, Lf_->currentItem()->text());
-  if (fichiergrille::charger(*g2_, chemin) != fichiergrille::Lecture::lue)
-    ui::msgbox(QStringLiteral("Le fichier « ") + Lf_->currentItem()->text() + QStringLiteral(" » n'a pas pu être lu."),
+  const QString nom = Lf_->currentItem()->text();
+  const QString chemin = chemins::resoudre(dossierresultats_, nom);
+  if (fichiergrille::charger(*g2_, chemin) != fichiergrille::Lecture::lue) {
+    ui::msgbox(QStringLiteral("Le fichier « ") + nom + QStringLiteral(" » n'a pas pu être lu."),
                ui::style::OK | ui::style::Critique, QStringLiteral("Internet"));
+    return;
+  }
+  if (ajumeau(nomsliste(), nom) && proposerrenommage(nom, QStringLiteral("Renommer"))) renommer();
+}
+
+QStringList webb::nomsliste() const {
+  QStringList r;
+  for (int i = 0; i < Lf_->count(); ++i) r << Lf_->item(i)->text();
+  return r;
+}
+
+bool webb::nomaccepte(QString& saisie) {
+  // The rule judges the name without the extension the file takes.
+  saisie = nomstocke(saisie);
+  QString nom = saisie;
+  if (nom.endsWith(QLatin1String(".SS6"), Qt::CaseInsensitive)) nom.chop(4);
+  if (!verifnom(nom, longueurnommax, QStringLiteral("%1.SS6"))) return false;
+  return !nom.isEmpty();
 }
 
 void webb::copier() {
@@ -351,14 +370,15 @@ void webb::enregistrerresultat() {
   }
   const int position = Lf_->currentItem() ? Lf_->currentRow() : -1;
   const QString propose = Lf_->currentItem() ? Lf_->currentItem()->text().chopped(4) : QString();
-  const QString saisie = ui::inputbox(QStringLiteral("Veuillez inscrire le nom du fichier svp"), QStringLiteral("Enregistrer"), propose);
-  if (saisie.isEmpty()) return;
+  QString saisie = ui::inputbox(QStringLiteral("Veuillez inscrire le nom du fichier svp"), QStringLiteral("Enregistrer"), propose);
+  if (saisie.isEmpty() || !nomaccepte(saisie)) return;
   QString nom = accesweb::nomenregistrement(saisie);
+  // An older grid named alike but for blanks is that grid: the question below is about it.
+  if (const QString jumeau = nomjumeau(nomsliste(), nom); !jumeau.isEmpty()) nom = jumeau;
   if (chemins::existe(dossierresultats_, nom) &&
       ui::msgbox(QStringLiteral("Ce fichier existe déjà, Voulez vous le modifier ?."),
                  ui::style::OuiNon | ui::style::Question, QStringLiteral("Enregistrer")) != ui::reponse::Oui)
     return;
-  if (!verifnomfichier(nom)) return;
   const QString chemin = chemins::dansDossier(dossierresultats_, nom);
   if (chemin.isEmpty()) {
     ui::msgbox(QStringLiteral("Ce nom est réservé par le système.") + CRLF + CRLF + QStringLiteral("Veuillez modifier svp."),
@@ -384,9 +404,16 @@ void webb::renommer() {
   const int position = Lf_->currentRow();
   const QString ancien = Lf_->currentItem()->text();
   QString nom = ui::inputbox(QStringLiteral("Veuillez inscrire le nom du fichier svp"), QStringLiteral("Enregistrer"),
-                             ancien.trimmed().chopped(4));
-  if (nom.isEmpty() || !verifnomfichier(nom) || nom.isEmpty()) return;
+                             nomstocke(ancien.chopped(4)));
+  if (nom.isEmpty() || !nomaccepte(nom)) return;
   nom = accesweb::nomrenomme(nom);
+  QStringList autres = nomsliste();
+  autres.removeAll(ancien);
+  if (const QString jumeau = nomjumeau(autres, nom); !jumeau.isEmpty()) {
+    ui::msgbox(QStringLiteral("Un fichier de ce nom existe déjà : ") + jumeau + CRLF + CRLF + QStringLiteral("Veuillez modifier svp."),
+               ui::style::OK | ui::style::Critique, QStringLiteral("Renommer"));
+    return;
+  }
   if (chemins::dansDossier(dossierresultats_, nom).isEmpty()) {
     ui::msgbox(QStringLiteral("Ce nom est réservé par le système.") + CRLF + CRLF + QStringLiteral("Veuillez modifier svp."),
                ui::style::OK | ui::style::Critique, QStringLiteral("Renommer"));

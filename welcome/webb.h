@@ -57,6 +57,9 @@ class webb : public FenetreGrille<FenetreDialogue> {
   void ouvrirlien();
   void enregistrerresultat();
   void renommer();
+  // The result grids listed; a typed grid name judged by the names' rule, as stored.
+  QStringList nomsliste() const;
+  bool nomaccepte(QString& saisie);
   void rafraichirliste(const QString& choisi, int position);
   void montrerlb();
   void panneau(bool montre);

@@ -11,6 +11,8 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <map>
+#include <tuple>
 
 #include "club/othermatches/horschampionnat.h"
 #include "gridservices/fenetregrille.h"
@@ -116,6 +118,11 @@ class amical : public FenetreGrille<FenetreDialogue> {
   void ouvrirbuteurs();
   void suivre(int row);
   void g2_Change(int r);
+  // amical.cpp
+  void retenir(const Grille* g);
+  // A name typed into a 25-character cell (nature, opponent, scorer) that the
+  // file cannot keep is refused with the rule's message; the cell gets its old text back.
+  bool nomaccepte(Grille* g, int c, int r);
   void modifierbuteurs();
   void sauverbuteurs();
   void finmodification();
@@ -162,4 +169,6 @@ class amical : public FenetreGrille<FenetreDialogue> {
   QString consigne_;
   int positionconsigne_ = 0;
   bool parprogramme_ = false;  // cells filled by a command, not typed: no editing rules
+  // The name cells' texts as last accepted, so that a refused name puts its cell's back.
+  std::map<std::tuple<const Grille*, int, int>, QString> nomsvus_;
 };

@@ -83,9 +83,13 @@ void amical::construirepanneau0() {
   g.setWidth(4600);
   g.setHeight(9 * 304 + 400);
   activersautsdepage(g);
-  connect(g2_, &Grille::Change, this, [this](int, int r) {
-    souspiege(libellebuteursamical, [=, this] { g2_Change(r); });
+  connect(g2_, &Grille::Change, this, [this](int c, int r) {
+    souspiege(libellebuteursamical, [=, this] {
+      if (!parprogramme_ && c == 1 && r >= 1 && !nomaccepte(g2_, c, r)) return;
+      g2_Change(r);
+    });
   });
+  connect(g2_, &Grille::LeaveCell, this, [this](int, int, int, int, bool&) { retenir(g2_); });
   connect(g2_, &Grille::DragOver, this, [this](double x, double y, const QMimeData* m, bool& accepter) {
     if (glisser::lire(m).etiquette != QLatin1String("ljo")) return;
     curseurglisser(0, g2_);
@@ -108,7 +112,10 @@ void amical::construirepanneau0() {
   connect(g2_, &Grille::MouseDown, this, [this](int, int, double, double) {
     souspiege(libellebuteursamical, [this] { choisirgrille(2); });
   });
-  connect(g2_, &Grille::GotFocus, this, [this] { souspiege(libellebuteursamical, [this] { choisirgrille(2); }); });
+  connect(g2_, &Grille::GotFocus, this, [this] {
+    retenir(g2_);
+    souspiege(libellebuteursamical, [this] { choisirgrille(2); });
+  });
   connect(g2_, &Grille::KeyDown, this, [this](int& k, int) {
     souspiege(libellebuteursamical, [&, this] {
       if (touche(k, Qt::KeyboardModifiers(), g2_)) k = 0;
@@ -217,6 +224,7 @@ void amical::inscrbutam() {
   for (int r = 1; r <= n; ++r) g2_->setRowHeight(r, 304);
   g2_->setReDraw(true);
   parprogramme_ = false;
+  retenir(g2_);
 }
 
 void amical::ouvrirbuteurs() {
@@ -274,7 +282,7 @@ bool amical::puterbam() {
     const QString nom = g2_->GetText(1, r);
     if (nom.isEmpty()) continue;
     ButCoupesRec b;
-    b.buteur = nom;
+    b.buteur = nomstocke(nom);
     b.type = g2_->GetText(2, r);
     b.numeromatch = hc::numero(g2_->GetText(3, r));
     nouvelles.push_back(b);

@@ -9,6 +9,7 @@
 
 struct CoupesRec : champs::Enregistrement<CoupesRec> {
   static constexpr int longueur = 72;
+  static constexpr int largeurnom = 25;  // nature and opponent
 
   QString date;             // as typed, text 10
   QString nature;           // free text 25; the type letter comes from it
@@ -23,12 +24,12 @@ struct CoupesRec : champs::Enregistrement<CoupesRec> {
   template <class Flux, class Rec>
   static void parcourir(Flux& f, Rec& r) {
     f.texte(r.date, 10);
-    f.texte(r.nature, 25);
+    f.texte(r.nature, largeurnom);
     f.texte(r.type, 1);
     f.texte(r.resultat, 1);
     f.texte(r.butspour, 3);
     f.texte(r.butscontre, 3);
-    f.texte(r.adversaire, 25);
+    f.texte(r.adversaire, largeurnom);
     f.nombre(r.numeromatch);
     f.nombre(r.reserve);
   }

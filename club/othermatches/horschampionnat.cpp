@@ -36,12 +36,12 @@ int16_t numero(const QString& cellule) {
 CoupesRec match(const Cellules& c) {
   CoupesRec r;
   r.date = c[0];
-  r.nature = c[1];
+  r.nature = nomstocke(c[1]);  // as the rule judged it: blanks around would be cut past 25
   r.type = c[2];
   r.resultat = c[3];
   r.butspour = c[4];
   r.butscontre = c[5];
-  r.adversaire = c[6];
+  r.adversaire = nomstocke(c[6]);
   r.numeromatch = numero(c[7]);
   return r;
 }

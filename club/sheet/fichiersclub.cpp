@@ -156,6 +156,22 @@ Renommage renommer(const QString& dossier, const QString& ancien, const QString&
   return Renommage::fait;
 }
 
+QStringList renommerclub(const QString& dossier, const QString& ancien, const QString& nouveau) {
+  QStringList echecs;
+  if (ancien.isEmpty() || nouveau.isEmpty()) return echecs;
+  const QStringList presents = fichiersdossierclub(dossier);
+  QList<QPair<QString, QString>> paires;
+  for (const QString& t : textesdans(presents, ancien)) paires.append({fichiertexte(t, ancien), fichiertexte(t, nouveau)});
+  // The club's own file last: until it moves, the club is listed under its old name.
+  for (const QString& e : {extstaff, extpalm, extimg, extclub}) paires.append({ancien + e, nouveau + e});
+  for (const auto& [a, n] : paires) {
+    if (!presents.contains(a, Qt::CaseInsensitive)) continue;
+    const Renommage r = renommer(dossier, QFileInfo(chemin(dossier, a)).fileName(), n);
+    if (r != Renommage::fait && r != Renommage::absent) echecs << a;
+  }
+  return echecs;
+}
+
 ImgRec imgdefaut() {
   ImgRec r;
   r.texte1 = QStringLiteral("Zone Libre");

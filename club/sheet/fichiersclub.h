@@ -62,6 +62,10 @@ enum class Renommage { fait, absent, existe, echec };
 // The file `ancien` of the folder renamed `nouveau`; never over an existing file.
 Renommage renommer(const QString& dossier, const QString& ancien, const QString& nouveau);
 
+// The club's four files and its own free texts renamed after `nouveau`; each
+// never over an existing file. Returns the names that could not be renamed.
+QStringList renommerclub(const QString& dossier, const QString& ancien, const QString& nouveau);
+
 // The record of a new picture file.
 ImgRec imgdefaut();
 // Record 1 of the file; a missing or empty file gives false and leaves r as it

@@ -273,7 +273,8 @@ void leclub::charger() {
   bool nombre = false;
   e70.versreel(&nombre);
   if (!e70.estvide() && nombre) e70 = Valeur::texte(QString());
-  if (!e70.verstexte().trimmed().isEmpty()) fichierlibre_ = e70.verstexte().trimmed();
+  // Kept as stored: it is a file's name, and " Notes.Alpha" is not "Notes.Alpha".
+  if (!e70.verstexte().trimmed().isEmpty()) fichierlibre_ = e70.verstexte();
   zoneclub_ = zonestockee(g.enrpara[14]);
   g.enrpara[14] = Valeur::entier(zoneclub_);
   for (int i = 0; i < 4; ++i) cad_[size_t(i)]->setVisible(i == zoneclub_);

@@ -59,6 +59,8 @@ class leclub : public FenetreGrille<FenetreWidget> {
   void supprimage();
   void nouveautexte();
   void renommertexte();
+  // A club of older days whose name differs from another's by blanks or case alone, renamed.
+  void renommerclub();
   void enregistrersous();
   // leclub_image.cpp
   void ouvrimg();
@@ -131,7 +133,7 @@ class leclub : public FenetreGrille<FenetreWidget> {
   void construirepanneaux();
   // A club or free-text name the user typed; false when refused (the user was told).
   // A club may not take the name of a kind of club file.
-  bool verifnom(const QString& nom, bool declub);
+  bool verifnom(QString& nom, bool declub);
   void montrercreation(bool avertir);
   // leclub_image.cpp
   void construireimage();

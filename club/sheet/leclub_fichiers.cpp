@@ -224,6 +224,13 @@ bool leclub::puter() {
 
 void leclub::putet() {
   if (txc_->text().trimmed().toUpper() == ancienintitule_.trimmed().toUpper()) return;
+  // The welcome screen's file keeps the title in Windows-1252: what it cannot hold is said, not stored as "?".
+  if (const QString motif = motifnom(txc_->text(), 0); !motif.isEmpty()) {
+    jouerson(1);
+    ui::msgbox(QStringLiteral("L'intitulé du club n'a pas été enregistré.") + CRLF + CRLF + motif, ui::style::Critique,
+               QStringLiteral("Modification de l'intitulé du club"));
+    return;
+  }
   const int r = ui::msgbox(QStringLiteral("Vous avez modifié l'intitulé de votre club.") + CRLF + CRLF +
                                QStringLiteral("Cette mention deviendra également l'intitulé de votre logo. (page d'accueil)"),
                            ui::style::OKAnnuler | ui::style::Information,
@@ -291,10 +298,16 @@ void leclub::cb_Click() {
   ouvr(4);
   permis();
   if (cads_->isVisible()) voirsuppr(grilleclub_);
+  // Older clubs named alike but for blanks or case: each opens its own files,
+  // and this one may take a name of its own.
+  if (ajumeau(fc::clubs(dossierclub_), c) && proposerrenommage(c, QStringLiteral("Le Club"))) renommerclub();
 }
 
 void leclub::cbl_Click() {
   verif();
   fichierlibre_ = fc::fichiertexte(cbl_->currentText(), cb_->currentText());
   ouvr(3);
+  const QString texte = cbl_->currentText();
+  if (ajumeau(fc::textes(dossierclub_, club()), texte) && proposerrenommage(texte, QStringLiteral("Le Club")))
+    renommertexte();
 }

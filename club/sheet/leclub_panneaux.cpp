@@ -118,10 +118,13 @@ void leclub::construirepanneaux() {
   connect(bt_[2], &BoutonImage::relache, this, [this] { souspiege(libellepanneauxleclub, [this] { supprimage(); }); });
 }
 
-bool leclub::verifnom(const QString& nom, bool declub) {
-  QString n = nom.trimmed();
-  if (!verifnomfichier(n)) return false;
-  if (!declub && !fc::textedeclub(dossierclub_, nom, clubaffiche())) {
+bool leclub::verifnom(QString& nom, bool declub) {
+  // The name is kept as the files keep it: blanks around it would make a
+  // second club or text that the lists cannot tell from the first.
+  const QString entree = declub ? QStringLiteral("%1") + fc::extclub : QStringLiteral("%1.") + clubaffiche();
+  if (!::verifnom(nom, longueurnommax, entree) || nom.isEmpty()) return false;
+  const QString n = nom;
+  if (!declub && !fc::textedeclub(dossierclub_, n, clubaffiche())) {
     jouerson(1);
     ui::msgbox(QStringLiteral("Le nom « ") + n + QStringLiteral(" » ne peut pas être donné à un texte de ce club.") +
                    CRLF + CRLF + QStringLiteral("Veuillez modifier svp."),
@@ -168,13 +171,23 @@ void leclub::voircreation() {
 }
 
 void leclub::creer() {
-  const QString nom = tx_->text();
+  QString nom = tx_->text();
   if (nom.trimmed().isEmpty()) {
     if (cb_->count() > 0) cach_->hide();
     return;
   }
   if (!verifnom(nom, true)) return;
   QString fichier = nom + fc::extclub;
+  // An older club that differs by blanks or case alone is that club: its own
+  // files, never a twin beside them.
+  const QString existant = nomjumeau(fc::clubs(dossierclub_), nom);
+  if (!existant.isEmpty() && existant.compare(nom, Qt::CaseInsensitive) != 0) {
+    jouerson(1);
+    ui::msgbox(QStringLiteral("Le club « ") + existant + QStringLiteral(" » porte déjà ce nom.") + CRLF + CRLF +
+                   QStringLiteral("Veuillez choisir un autre nom svp."),
+               ui::style::Critique, QStringLiteral("BRALO-II"));
+    return;
+  }
   if (chemins::existe(dossierclub_, fichier)) {
     const int r = ui::msgbox(questionremplacer(), ui::style::OuiNon | ui::style::DefautBouton2 | ui::style::Exclamation,
                              QStringLiteral("Sauvegarder"));
@@ -192,12 +205,12 @@ void leclub::creer() {
   for (Grille* g : g1_) trigrille(*g, 0);
   ecriregrilles();
   rempl();
-  for (int i = 0; i < cb_->count(); ++i) {
-    if (cb_->itemText(i).trimmed().toUpper() == nom.trimmed().toUpper()) {
-      cb_->setCurrentIndex(i);
-      cb_Click();
-      break;
-    }
+  // The club just written, by its file name: a club named alike with blanks
+  // around is another one.
+  const int position = cb_->findText(fichier.left(fichier.size() - fc::extclub.size()), Qt::MatchExactly);
+  if (position >= 0) {
+    cb_->setCurrentIndex(position);
+    cb_Click();
   }
   tx_->clear();
   permis();
@@ -313,14 +326,16 @@ void leclub::renommertexte() {
   if (fichierlibre_.isEmpty()) return;
   const QString c = cb_->currentText();
   const QString actuel = fc::nomtexte(fichierlibre_, c);
-  const QString reponse =
+  QString reponse =
       ui::inputbox(QStringLiteral("Tapez le nouveau nom du fichier svp."), QStringLiteral("Renommer"), actuel);
   if (reponse.isEmpty() || !verifnom(reponse, false)) return;
   const QString nouveau = fc::fichiertexte(reponse, c);
-  switch (fc::renommer(dossierclub_, fichierlibre_, nouveau)) {
+  const QString autre = nomjumeau(fc::textes(dossierclub_, c), reponse);
+  const bool pris = !autre.isEmpty() && autre != actuel;
+  switch (pris ? fc::Renommage::existe : fc::renommer(dossierclub_, fichierlibre_, nouveau)) {
     case fc::Renommage::fait: break;
     case fc::Renommage::existe:
-      ui::msgbox(QStringLiteral("Un texte libre nommé « ") + reponse +
+      ui::msgbox(QStringLiteral("Un texte libre nommé « ") + (pris ? autre : reponse) +
                      QStringLiteral(" » existe déjà pour ce club.") + CRLF + CRLF +
                      QStringLiteral("Veuillez choisir un autre nom svp."),
                  ui::style::Exclamation, QStringLiteral("Renommer"));
@@ -333,13 +348,16 @@ void leclub::renommertexte() {
   }
   Flibre();
   fichierlibre_ = nouveau;
-  cbl_->setCurrentIndex(cbl_->findText(reponse, Qt::MatchFixedString));
+  cbl_->setCurrentIndex(cbl_->findText(reponse, Qt::MatchExactly));
 }
 
 void leclub::enregistrersous() {
-  const QString reponse = ui::inputbox(QStringLiteral("Tapez le nom du fchier svp."), QStringLiteral("Enregistrer sous..."));
+  QString reponse = ui::inputbox(QStringLiteral("Tapez le nom du fchier svp."), QStringLiteral("Enregistrer sous..."));
   if (reponse.isEmpty() || !verifnom(reponse, false)) return;
   const QString c = clubaffiche();
+  // A text named alike but for blanks or case is that text: the question below replaces it.
+  const QString autre = nomjumeau(fc::textes(dossierclub_, c), reponse);
+  if (!autre.isEmpty()) reponse = autre;
   const QString fichier = fc::fichiertexte(reponse, c);
   // The lookup ignores case: a text of that name in any case is found.
   if (chemins::existe(dossierclub_, fichier)) {
@@ -352,7 +370,36 @@ void leclub::enregistrersous() {
   g1_[3]->setUserColAction(0);
   if (!sauver(g1_[3], fichierlibre_)) return;
   Flibre();
-  cbl_->setCurrentIndex(cbl_->findText(reponse, Qt::MatchFixedString));
+  cbl_->setCurrentIndex(cbl_->findText(reponse, Qt::MatchExactly));
   marquergrille(false);
   grilletriee_ = false;
+}
+
+void leclub::renommerclub() {
+  const QString c = club();
+  if (c.isEmpty()) return;
+  QString nom = ui::inputbox(QStringLiteral("Tapez le nouveau nom du club svp."), QStringLiteral("Renommer"), nomstocke(c));
+  if (nom.isEmpty() || !verifnom(nom, true)) return;
+  QStringList autres = fc::clubs(dossierclub_);
+  autres.removeAll(c);
+  const QString existant = nomjumeau(autres, nom);
+  if (!existant.isEmpty()) {
+    jouerson(1);
+    ui::msgbox(QStringLiteral("Le club « ") + existant + QStringLiteral(" » porte déjà ce nom.") + CRLF + CRLF +
+                   QStringLiteral("Veuillez choisir un autre nom svp."),
+               ui::style::Critique, QStringLiteral("Renommer"));
+    return;
+  }
+  verif();
+  const QString texte = fc::nomtexte(fichierlibre_, c);
+  const QStringList echecs = fc::renommerclub(dossierclub_, c, nom);
+  if (!echecs.isEmpty())
+    ui::msgbox(QStringLiteral("Ces fichiers n'ont pas pu être renommés :") + CRLF + CRLF + echecs.join(CRLF),
+               ui::style::Exclamation, QStringLiteral("Renommer"));
+  rempl();
+  const int position = cb_->findText(echecs.isEmpty() ? nom : c, Qt::MatchExactly);
+  fichierlibre_ = texte.isEmpty() ? QString() : fc::fichiertexte(texte, cb_->itemText(position));
+  fichierclub_.clear();
+  cb_->setCurrentIndex(position);
+  if (position >= 0) cb_Click();
 }

@@ -94,6 +94,10 @@ class Convoca : public FenetreGrille<FenetreWidget> {
   // convoca_fichiers.cpp
   void ouvrirfeuille();
   void enregistrer();
+  // The path a sheet is saved under: the dialog's answer with its name as the
+  // names' rule keeps it; empty when refused (said) or when the user keeps an
+  // existing sheet of another spelling.
+  QString nomdefeuille(const QString& choisi);
   void enregistrersous();
   void parDefaut();
   void supprimer();

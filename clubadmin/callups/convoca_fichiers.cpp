@@ -2,6 +2,7 @@
 // written just before a save, and the file commands of the toolbar. The
 // sheets and the letterhead are whole-grid files of the grid's own format.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -120,7 +121,7 @@ void Convoca::enregistrersous() {
   d.filtre = filtreconvoc;
   d.dossier = divers_;
   d.demanderRemplacement = true;
-  const QString chemin = ui::fichierEnregistrer(d);
+  const QString chemin = nomdefeuille(ui::fichierEnregistrer(d));
   if (chemin.isEmpty()) return;
   g1_->setUserColAction(0);
   // The sheet shown becomes that file once it is written.
@@ -128,6 +129,26 @@ void Convoca::enregistrersous() {
   feuille_ = chemin;
   nomrequis_ = false;
   ouvr();
+}
+
+QString Convoca::nomdefeuille(const QString& choisi) {
+  if (choisi.isEmpty()) return QString();
+  const QFileInfo i(choisi);
+  QString nom = i.fileName();
+  // The dialog's name meets the rule of every typed name, as the file will keep it.
+  if (!verifnom(nom, longueurnommax, QStringLiteral("%1")) || nom.isEmpty()) return QString();
+  const QDir dossier = i.absoluteDir();
+  const QString jumeau = nomjumeau(dossier.entryList(QDir::Files | QDir::Hidden), nom);
+  // Another spelling of that name (case, blanks around) is that sheet: replaced only on request.
+  if (!jumeau.isEmpty() && jumeau != nom) {
+    if (ui::msgbox(QStringLiteral("Le fichier « ") + jumeau + QStringLiteral(" » existe déjà.") + CRLF + CRLF +
+                       QStringLiteral("Voulez-vous le remplacer ?"),
+                   ui::style::OuiNon | ui::style::DefautBouton2 | ui::style::Exclamation,
+                   QStringLiteral("Enregistrer")) != ui::reponse::Oui)
+      return QString();
+    nom = jumeau;
+  }
+  return dossier.filePath(nom);
 }
 
 void Convoca::ouvrirfeuille() {

@@ -127,13 +127,16 @@ void cotis::choisirjoueur(const QString& nom) {
 void cotis::l_Click() {
   if (!l_->currentItem()) return;
   if (demanderenregistrer(cotismodifiee_)) puter();
-  fichiercotis_ = l_->currentItem()->text().trimmed();
-  if (fichiercotis_.isEmpty()) return;
+  // The entry is the file's own name: trimmed, an older " Alpha" would open "Alpha".
+  fichiercotis_ = l_->currentItem()->text();
+  if (fichiercotis_.trimmed().isEmpty()) return;
   timer1_->stop();
   QFont f = lb_->font();
   f.setBold(true);
   lb_->setFont(f);
   inscr();
+  if (ajumeau(fichiercotis::noms(dossiercotis_), fichiercotis_) && proposerrenommage(fichiercotis_, QStringLiteral("Cotisations")))
+    renommer();
 }
 
 void cotis::filtre_Click() {
@@ -187,9 +190,10 @@ void cotis::renommer() {
   if (!l_->currentItem() || fichiercotis_.isEmpty()) return;
   // The rebuild empties the grids: what was typed is offered for saving first.
   if (demanderenregistrer(cotismodifiee_)) puter();
-  const QString reponse = enleverblancsdroite(
-      ui::inputbox(QStringLiteral("Tapez le nouveau nom svp."), QStringLiteral("Renommer"), l_->currentItem()->text().trimmed()));
-  if (reponse.trimmed().isEmpty()) return;
+  // Stored as the lists compare it: a leading blank would make a twin of another player.
+  const QString reponse = nomstocke(
+      ui::inputbox(QStringLiteral("Tapez le nouveau nom svp."), QStringLiteral("Renommer"), nomstocke(l_->currentItem()->text())));
+  if (reponse.isEmpty()) return;
   const fichiercotis::Issue i = fichiercotis::renommer(dossiercotis_, fichiercotis_, reponse);
   switch (i.resultat) {
     case fichiercotis::Resultat::fait: break;
@@ -203,7 +207,7 @@ void cotis::renommer() {
       return;
     default: return;  // refused names have been told by the check
   }
-  fichiercotis_ = reponse.trimmed();
+  fichiercotis_ = reponse;
   cotismodifiee_ = 0;
   rempl();
   choisirjoueur(fichiercotis_);
@@ -286,7 +290,7 @@ void cotis::lc_Click() {
 
 void cotis::appliquer() {
   g2_->validerEdition();
-  const QString nom = g2_->GetText(1, 2).trimmed();
+  const QString nom = nomstocke(g2_->GetText(1, 2));
   const CotisationsRec c = fichiercotis::nouveau(g2_->GetText(1, 4), g2_->GetText(1, 8), g2_->GetText(1, 6));
   const fichiercotis::Issue i = fichiercotis::creer(dossiercotis_, nom, c);
   switch (i.resultat) {

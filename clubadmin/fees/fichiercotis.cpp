@@ -91,11 +91,13 @@ CotisationsRec nouveau(const QString& categorie, const QString& equipe, const QS
 }
 
 Issue creer(const QString& dossier, QString nom, const CotisationsRec& c) {
-  nom = nom.trimmed();
+  nom = nomstocke(nom);
   if (nom.isEmpty()) return {Resultat::nomvide, {}};
   if (dossier.isEmpty()) return {Resultat::echec, QStringLiteral("Le dossier \"Divers\" du dossier commun est introuvable.")};
-  if (!verifnomfichier(nom) || chemin(dossier, nom).isEmpty()) return {Resultat::nomrefuse, {}};
-  if (existe(dossier, nom)) return {Resultat::existedeja, {}};
+  if (!verifnom(nom, longueurnommax, QStringLiteral("%1")) || chemin(dossier, nom).isEmpty())
+    return {Resultat::nomrefuse, {}};
+  // An older file named alike but for blanks at its edges is that player's.
+  if (existe(dossier, nom) || !nomjumeau(noms(dossier), nom).isEmpty()) return {Resultat::existedeja, {}};
   try {
     ecrire(chemin(dossier, nom), c);
   } catch (const ErreurExecution& e) {
@@ -105,15 +107,20 @@ Issue creer(const QString& dossier, QString nom, const CotisationsRec& c) {
 }
 
 Issue renommer(const QString& dossier, const QString& ancien, QString nouveau) {
-  nouveau = enleverblancsdroite(nouveau);
-  if (nouveau.trimmed().isEmpty()) return {Resultat::nomvide, {}};
-  if (!verifnomfichier(nouveau) || chemin(dossier, nouveau).isEmpty()) return {Resultat::nomrefuse, {}};
+  nouveau = nomstocke(nouveau);
+  if (nouveau.isEmpty()) return {Resultat::nomvide, {}};
+  if (!verifnom(nouveau, longueurnommax, QStringLiteral("%1")) || chemin(dossier, nouveau).isEmpty())
+    return {Resultat::nomrefuse, {}};
   const QString source = chemin(dossier, ancien);
   if (source.isEmpty() || !QFileInfo::exists(source)) return {Resultat::echec, pourquoicotis(ENOENT)};
   const QString cible = chemin(dossier, nouveau);
   // The lookup spells an existing name as on disk: the same path is the file itself.
   const bool lui = QFileInfo(cible).absoluteFilePath() == QFileInfo(source).absoluteFilePath();
   if (!lui && QFileInfo::exists(cible)) return {Resultat::existedeja, {}};
+  // Nor onto another player's file that differs by blanks at its edges alone.
+  QStringList autres = noms(dossier);
+  autres.removeAll(QFileInfo(source).fileName());
+  if (!nomjumeau(autres, nouveau).isEmpty()) return {Resultat::existedeja, {}};
   const QString vers = QDir(dossier).absoluteFilePath(nouveau);
   if (vers == source) return {};
   // rename(2) would replace a file made in between; the check above is what refuses it.

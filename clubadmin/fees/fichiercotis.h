@@ -41,11 +41,13 @@ struct Issue {
   QString raison;  // French, for echec
 };
 
-// Creation under the trimmed name; nothing written unless fait. A name that
-// verifnomfichier refuses has been said to the user (nomrefuse).
+// Creation under the name as stored (nomstocke); nothing written unless fait.
+// A name that the names' rule (verifnom) refuses has been said to the user
+// (nomrefuse); a file of that name in any case, or with blanks around it, exists already.
 Issue creer(const QString& dossier, QString nom, const CotisationsRec& c);
-// Rename: refused onto another existing file (any case); a change of case of
-// the file itself is allowed. Nothing changes unless fait.
+// Rename to the name as stored: refused onto another existing file (any case,
+// blanks around ignored); a change of case of the file itself is allowed.
+// Nothing changes unless fait.
 Issue renommer(const QString& dossier, const QString& ancien, QString nouveau);
 Issue supprimer(const QString& dossier, const QString& nom);
 

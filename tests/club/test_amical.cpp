@@ -175,7 +175,7 @@ TEST_F(Amical, EnregistrerTroisLignesDontUneVideEtRouvrir) {
   amical* w = ouvrirfenetre();
   ASSERT_NE(w, nullptr);
   Grille* g = w->g1();
-  g->saisir(7, 1, "AS SAINT-JEAN-DE-LA-RUELLE-XX");  // 30 characters
+  g->saisir(7, 1, "AS SAINT-JEAN-DE-LA-RUELL");  // 25 characters, the field's width
   g->setMaxRows(3);
   g->saisir(2, 3, "Tournois Pupilles");
   EXPECT_EQ(g->GetText(8, 3), "2");
@@ -420,3 +420,56 @@ TEST_F(Amical, LeClassementDesButeursCompteLesButsEnregistresIci) {
 }
 
 }  // namespace
+
+TEST_F(Amical, UnNomQueLeFichierNeGardePasEstRefuseDansSaCellule) {
+  d.ecrire("Coupes01.BRL", recam("01/09/2004", "Coupe de France", "C", "G", "2", "1", "Metz", 4));
+  d.ecrire("ButCoupes01.BRL", {});
+  amical* w = ouvrirfenetre();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  Grille* g2 = w->g2();
+  const QString vingtcinq(25, 'N');
+  struct Cas {
+    const char* quoi;
+    int col;
+    QString nom;
+    const char* message;
+  };
+  // The match's nature and opponent, then a scorer of the match.
+  const Cas cas[] = {
+      {"nature hors code page", 2, QString::fromUtf8("漢字"), "« 漢 », que les fichiers ne savent pas enregistrer"},
+      {"nature de 26", 2, vingtcinq + "X", "Ce nom compte 26 caractères ; il ne peut pas en compter plus de 25."},
+      {"adversaire grec", 7, QString::fromUtf8("Ωmega"), "« Ω »"},
+      {"adversaire de 29", 7, "AS SAINT-JEAN-DE-LA-RUELLE-XX", "Ce nom compte 29 caractères"},
+      {"adversaire tabulation", 7, "Me\ttz", "contient une tabulation"},
+      {"buteur hors code page", 1, QString::fromUtf8("李"), "« 李 »"},
+      {"buteur de 26", 1, vingtcinq + "Y", "Ce nom compte 26 caractères"},
+  };
+  auto essayer = [](Grille* grille, const Cas& c) {
+    SCOPED_TRACE(c.quoi);
+    const QString avant = grille->GetText(c.col, 1);
+    RepondeurScripte r;
+    r.message(QString::fromUtf8(c.message));
+    grille->saisir(c.col, 1, c.nom);
+    EXPECT_FALSE(r.reste());
+    EXPECT_EQ(grille->GetText(c.col, 1), avant);
+  };
+  for (int i = 0; i < 5; ++i) essayer(g, cas[i]);
+  // Twenty-five characters, blanks around apart, are kept whole.
+  g->saisir(7, 1, "  " + vingtcinq + " ");
+  w->bouton(1)->trigger();
+  const QByteArray b = d.lire("Coupes01.BRL");
+  ASSERT_EQ(b.size(), 72);
+  EXPECT_EQ(b.mid(10, 25), QByteArray("Coupe de France").leftJustified(25, ' '));
+  EXPECT_EQ(b.mid(43, 25), vingtcinq.toLatin1());
+
+  g->SetActiveCell(1, 1);
+  QTest::mouseClick(w->bt(0), Qt::LeftButton);
+  ASSERT_TRUE(w->cach(0)->isVisible());
+  g2->saisir(1, 1, "DUPONT");
+  for (int i = 5; i < 7; ++i) essayer(g2, cas[i]);
+  EXPECT_EQ(g2->GetText(1, 1), "DUPONT");
+  g2->saisir(1, 1, " " + vingtcinq);
+  QTest::mouseClick(w->bte(), Qt::LeftButton);
+  EXPECT_EQ(buteurs(), QStringList({vingtcinq + "/C/4"}));
+}

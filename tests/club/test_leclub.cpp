@@ -245,6 +245,12 @@ TEST_F(LeClub, LIntituleDuClubVaDansLEcranDAccueil) {
     w->txc()->setText("US Bralo");
     w->enregistrer();
     EXPECT_EQ(intituleclub(), "Football Club de ???");
+    // A title the file cannot keep is said, never stored as "?".
+    w->txc()->setText(QString::fromUtf8("US Ωmega"));
+    r.message(QString::fromUtf8("« Ω », que les fichiers ne savent pas enregistrer"));
+    w->enregistrer();
+    EXPECT_EQ(intituleclub(), "Football Club de ???");
+    w->txc()->setText("US Bralo");
     r.message("Vous avez modifié l'intitulé de votre club.", ui::reponse::OK);
     w->enregistrer();
   }
@@ -527,3 +533,129 @@ TEST_F(LeClub, LeMenuDeLImageEtLesLegendes) {
 }
 
 #include "test_leclub.moc"
+
+TEST_F(LeClub, LesNomsSontGardesCommeLesFichiersLesGardent) {
+  poser({"Alpha.CLBRL", "Notes.Alpha"});
+  leclub* w = ouvrirfenetre();
+  ASSERT_EQ(w->fichierclub(), "Alpha.CLBRL");
+  const QStringList avant = fichiersclub();
+  const QString nbsp(QChar(0x00A0));
+  struct Cas {
+    const char* quoi;
+    QString nom;
+    QString message;  // the fault named; empty: the replace question of the existing club
+  };
+  const Cas cas[] = {
+      {"hors code page", QString::fromUtf8("漢字"), QString::fromUtf8("« 漢 »")},
+      {"tabulation", "Al\tpha", "caractère de contrôle"},
+      {"101 caractères", QString(101, 'a'), "Ce nom compte 101 caractères ; il ne peut pas en compter plus de 100."},
+      {"trop d'octets", QString(100, QChar(0x20AC)), "le système de fichiers ne garde pas un nom de fichier de plus de 255"},
+      {"blanc après", "Alpha ", ""},
+      {"blanc avant", " Alpha", ""},
+      {"espace insécable", "Alpha" + nbsp, ""},
+      {"autre casse", " ALPHA ", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    RepondeurScripte r;
+    if (c.message.isEmpty())
+      r.message("ATTENTION, ce fichier existe déjà.", ui::reponse::Non);
+    else
+      r.message(c.message);
+    w->voircreation();
+    creer(w, c.nom);
+    EXPECT_EQ(fichiersclub(), avant);
+    EXPECT_EQ(w->fichierclub(), "Alpha.CLBRL");
+  }
+  // The free texts follow the same rule.
+  w->cbl()->setCurrentIndex(0);
+  w->cbl_Click();
+  const Cas textes[] = {
+      {"hors code page", QString::fromUtf8("Ωmega"), QString::fromUtf8("« Ω »")},
+      {"saut de ligne", "No\ntes", "caractère de contrôle"},
+      {"blancs autour", " Notes ", ""},
+  };
+  for (const Cas& c : textes) {
+    SCOPED_TRACE(c.quoi);
+    RepondeurScripte r;
+    r.saisie("Tapez le nom du fchier svp.", c.nom);
+    if (c.message.isEmpty())
+      r.message("ATTENTION, ce fichier existe déjà.", ui::reponse::Non);
+    else
+      r.message(c.message);
+    w->enregistrersous();
+    EXPECT_EQ(fichiersclub(), avant);
+  }
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nouveau nom du fichier svp.", "  Projets" + nbsp);
+    w->renommertexte();
+  }
+  EXPECT_EQ(w->fichierlibre(), "Projets.Alpha");
+  EXPECT_TRUE(QFileInfo::exists(club("Projets.Alpha")));
+  // A new club typed with blanks around is written and opened under its stored name.
+  {
+    RepondeurScripte r;
+    w->voircreation();
+    creer(w, "  Beta ");
+  }
+  EXPECT_EQ(w->fichierclub(), "Beta.CLBRL");
+  EXPECT_EQ(w->cb()->currentText(), "Beta");
+  EXPECT_TRUE(QFileInfo::exists(club("Beta.CLBRL")));
+  EXPECT_EQ(QDir(d.chemin("commun")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"Divers"}));
+}
+
+TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
+  // Left by older versions: names that differ by blanks alone.
+  poser({" Alpha.CLBRL", "Alpha.CLBRL", "Notes.Alpha", " Notes.Alpha"});
+  Grille marque;
+  marque.setMaxCols(1);
+  marque.setMaxRows(22);
+  marque.SetText(1, 2, "1905");
+  ASSERT_TRUE(fichiergrille::enregistrer(marque, club(" Alpha.CLBRL")));
+  // The window remembers Alpha and its text " Notes".
+  G().enrpara[68] = Valeur::entier(1);
+  G().enrpara[70] = Valeur::texte(" Notes.Alpha");
+  ecrireparametres(1);
+  RepondeurScripte r;
+  r.message("ne diffèrent que par des blancs", ui::reponse::Non);  // the club opened at load
+  leclub* w = ouvrirfenetre();
+  QStringList listes;
+  for (int i = 0; i < w->cb()->count(); ++i) listes << w->cb()->itemText(i);
+  EXPECT_EQ(listes, QStringList({" Alpha", "Alpha"}));
+  EXPECT_EQ(w->fichierclub(), "Alpha.CLBRL");
+  EXPECT_EQ(w->fichierlibre(), " Notes.Alpha");
+  EXPECT_EQ(w->cbl()->currentText(), " Notes");
+  EXPECT_NE(w->g1(0)->GetText(1, 2), "1905");
+  r.message("ne diffèrent que par des blancs", ui::reponse::Non);
+  w->cb()->setCurrentIndex(0);
+  w->cb_Click();
+  EXPECT_EQ(w->fichierclub(), " Alpha.CLBRL");
+  EXPECT_EQ(w->g1(0)->GetText(1, 2), "1905");
+  r.message("ne diffèrent que par des blancs", ui::reponse::Non);
+  w->cb()->setCurrentIndex(1);
+  w->cb_Click();
+  EXPECT_EQ(w->fichierclub(), "Alpha.CLBRL");
+  for (const QString t : {" Notes", "Notes"}) {
+    SCOPED_TRACE(t.toStdString());
+    r.message("ne diffèrent que par des blancs", ui::reponse::Non);
+    w->cbl()->setCurrentIndex(w->cbl()->findText(t, Qt::MatchExactly));
+    w->cbl_Click();
+    EXPECT_EQ(w->fichierlibre(), t + ".Alpha");
+  }
+  // The rename offered: the twin's own name is refused, another one taken by all its files.
+  r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
+  r.saisie("Tapez le nouveau nom du club svp.", "alpha");
+  r.message("porte déjà ce nom");
+  w->cb()->setCurrentIndex(0);
+  w->cb_Click();
+  r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
+  r.saisie("Tapez le nouveau nom du club svp.", "Alpha 1905");
+  w->cb()->setCurrentIndex(0);
+  w->cb_Click();
+  EXPECT_FALSE(r.reste());
+  EXPECT_EQ(w->fichierclub(), "Alpha 1905.CLBRL");
+  EXPECT_EQ(w->g1(0)->GetText(1, 2), "1905");
+  EXPECT_EQ(fichiersclub(), QStringList({" Notes.Alpha", "Alpha 1905.CLBRL", "Alpha 1905.img", "Alpha.CLBRL", "Alpha.img",
+                                         "Notes.Alpha"}));
+}

@@ -454,3 +454,46 @@ TEST_F(FenetreConvoca, LaJourneePartageeEtLaFenetreDesJourneesOuverte) {
   EXPECT_EQ(G().numequipe, 1);
   EXPECT_TRUE(fichier(numero::journee).chemin().endsWith(nomFichierNumerote("JOURN", journee)));
 }
+
+TEST_F(FenetreConvoca, LeNomDuDialogueSuitLaRegleDesNoms) {
+  Convoca* w = convoca();
+  ASSERT_TRUE(w);
+  const QString divers = commun + "/divers";
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, divers + "/Seniors.Cov");
+    w->commande(4);
+  }
+  ASSERT_TRUE(QFileInfo::exists(divers + "/Seniors.Cov"));
+  const QStringList avant = QDir(divers).entryList(QDir::Files | QDir::Hidden);
+  struct Cas {
+    const char* quoi;
+    QString nom;
+    const char* message;
+    int reponse;
+  };
+  const Cas cas[] = {
+      {"tabulation", "Se\tniors.Cov", "caractère de contrôle", ui::reponse::OK},
+      {"saut de ligne", "Seniors\n.Cov", "caractère de contrôle", ui::reponse::OK},
+      {"hors code page", QString::fromUtf8("漢字.Cov"), "« 漢 »", ui::reponse::OK},
+      {"101 caractères", QString(97, 'a') + ".Cov", "Ce nom compte 101 caractères", ui::reponse::OK},
+      {"autre casse, gardé", "seniors.cov", "Le fichier « Seniors.Cov » existe déjà.", ui::reponse::Non},
+      {"autre casse, remplacé", "SENIORS.COV", "Le fichier « Seniors.Cov » existe déjà.", ui::reponse::Oui},
+      {"blancs autour", QString(" Seniors.Cov") + QChar(0x00A0), nullptr, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    w->g1()->saisir(4, 40, QString::fromUtf8(c.quoi));
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, divers + "/" + c.nom);
+    if (c.message) r.message(QString::fromUtf8(c.message), c.reponse);
+    w->commande(4);
+    EXPECT_FALSE(r.reste());
+    EXPECT_EQ(QDir(divers).entryList(QDir::Files | QDir::Hidden), avant);
+  }
+  // The last two were written into the one sheet, under its own name.
+  EXPECT_EQ(w->windowTitle(), "Convocation,   " + divers + "/Seniors.Cov");
+  Grille lue;
+  ASSERT_EQ(fichiergrille::charger(lue, divers + "/Seniors.Cov"), fichiergrille::Lecture::lue);
+  EXPECT_EQ(lue.GetText(4, 40), "blancs autour");
+}

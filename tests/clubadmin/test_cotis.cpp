@@ -431,3 +431,79 @@ TEST_F(FenetreCotis, UnDossierCommunSansDiversRecoitLeFichierDuNouveauJoueur) {
   ASSERT_NE(w->l()->currentItem(), nullptr);
   EXPECT_EQ(w->l()->currentItem()->text(), "Dupont Jean");
 }
+
+TEST_F(FenetreCotis, LesNomsSontGardesCommeLesFichiersLesGardent) {
+  poser("Alpha", fichecotis("Seniors", "Lens", 85));
+  poser("Beta", fichecotis("Poussins", "Nice", 40));
+  cotis* w = charger();
+  const QStringList avant = QDir(cotisations).entryList(QDir::Files | QDir::Hidden);
+  struct Cas {
+    const char* quoi;
+    QString nom;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"hors code page", QString::fromUtf8("漢字 Paul"), "« 漢 »"},
+      {"tabulation", "Du\tpont", "caractère de contrôle"},
+      {"101 caractères", QString(101, 'a'), "Ce nom compte 101 caractères ; il ne peut pas en compter plus de 100."},
+      {"blancs autour", QString(" Alpha") + QChar(0x00A0), "Ce fichier a déjà été créé."},
+  };
+  cliquer(w->btg(0));
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    RepondeurScripte r;
+    w->g2()->SetText(1, 2, c.nom);
+    r.message(QString::fromUtf8(c.message));
+    cliquer(w->btg(4));
+    EXPECT_EQ(QDir(cotisations).entryList(QDir::Files | QDir::Hidden), avant);
+  }
+  cliquer(w->btg(5));  // back to the entry view
+  // Renaming follows the same rule, the edges of the answer included.
+  choisir(w->l(), "Beta");
+  const Cas renommages[] = {
+      {"devant un autre", " Alpha", "Un autre joueur a déjà un fichier de ce nom : Alpha"},
+      {"hors code page", QString::fromUtf8("Ωmega"), "« Ω »"},
+      {"saut de ligne", "Be\nta", "caractère de contrôle"},
+  };
+  for (const Cas& c : renommages) {
+    SCOPED_TRACE(c.quoi);
+    RepondeurScripte r;
+    r.saisie("Tapez le nouveau nom svp.", c.nom);
+    r.message(QString::fromUtf8(c.message));
+    cliquer(w->btg(3));
+    EXPECT_EQ(QDir(cotisations).entryList(QDir::Files | QDir::Hidden), avant);
+    EXPECT_EQ(w->fichiercotis(), "Beta");
+  }
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nouveau nom svp.", "  Gamma ");
+    cliquer(w->btg(3));
+  }
+  EXPECT_EQ(w->fichiercotis(), "Gamma");
+  EXPECT_EQ(w->g1(1)->GetText(4, 5), "Nice");
+  EXPECT_EQ(lire("Gamma"), fichecotis("Poussins", "Nice", 40));
+  EXPECT_EQ(QDir(d.chemin("commun/Divers")).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(FenetreCotis, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
+  poser(" Alpha", fichecotis("Poussins", "Nice", 40));
+  poser("Alpha", fichecotis("Seniors", "Lens", 85));
+  cotis* w = charger();
+  ASSERT_EQ(w->l()->count(), 2);
+  RepondeurScripte r;
+  for (const auto& [nom, equipe] : {std::pair{QString(" Alpha"), QString("Nice")}, std::pair{QString("Alpha"), QString("Lens")}}) {
+    SCOPED_TRACE(nom.toStdString());
+    r.message("ne diffèrent que par des blancs", ui::reponse::Non);
+    choisir(w->l(), nom);
+    EXPECT_EQ(w->fichiercotis(), nom);
+    EXPECT_EQ(w->g1(1)->GetText(4, 5), equipe);
+  }
+  r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
+  r.saisie("Tapez le nouveau nom svp.", "Alpha Bis");
+  choisir(w->l(), " Alpha");
+  EXPECT_FALSE(r.reste());
+  EXPECT_EQ(w->fichiercotis(), "Alpha Bis");
+  EXPECT_EQ(lire("Alpha Bis"), fichecotis("Poussins", "Nice", 40));
+  EXPECT_EQ(lire("Alpha"), fichecotis("Seniors", "Lens", 85));
+  EXPECT_EQ(QDir(cotisations).entryList(QDir::Files | QDir::Hidden), QStringList({"Alpha", "Alpha Bis"}));
+}

@@ -62,11 +62,17 @@ TEST(Textes, VerifNomFichier) {
     EXPECT_EQ(n, "a?b/c");
     EXPECT_EQ(r.vues.at(0).titre, "BRALO-II");
   }
-  for (const char* mauvais : {"a|b", "..", "CON", "com1.txt", "x\ty", ".", "abc.", "Équipe α"}) {
+  for (const char* mauvais : {"a|b", "..", "CON", "com1.txt", "x\ty", ".", "abc."}) {
     RepondeurScripte r;
     r.message("est interdit par le système");
     QString n = mauvais;
     EXPECT_FALSE(verifnomfichier(n)) << mauvais;
+  }
+  {
+    RepondeurScripte r;
+    r.message("Le nom « Équipe α » contient le caractère « α », que les fichiers ne savent pas enregistrer.");
+    QString n = "Équipe α";
+    EXPECT_FALSE(verifnomfichier(n));
   }
   {
     RepondeurScripte r;

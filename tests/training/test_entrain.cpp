@@ -35,6 +35,7 @@
 #include "support/panne.h"
 #include "support/parametrespanne.h"
 #include "support/repondeur.h"
+#include "training/seance.h"
 #include "training/entrain.h"
 
 namespace {
@@ -403,4 +404,96 @@ TEST_F(FenetreEntrain, FichiersCourtsOuCoupesEtEnregistrementManque) {
   }
   EXPECT_EQ(g->GetText(1, 1), "DUPONT");
   EXPECT_EQ(QFileInfo(commun + "/tests/FC&~/U15~/Coupe.TST").size(), 3 * 793 + 3);  // never cut back
+}
+
+TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
+  entrain* w = afficher();
+  arbre(w);
+  const QStringList avant = QDir(commun + "/tests").entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  const QString long300(300, 'x');
+  struct Cas {
+    const char* quoi;
+    QString nom;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"300 caractères", long300, "Ce nom compte 300 caractères ; il ne peut pas en compter plus de 100."},
+      {"hors code page", QString::fromUtf8("漢字"), "« 漢 »"},
+      {"grec", QString::fromUtf8("Ωmega"), "« Ω »"},
+      {"tabulation", "U\t16", "caractère de contrôle"},
+  };
+  const char* invites[3] = {"Tapez la catégorie à créer svp", "Tapez le nom de la séance", "Tapez le club à créer svp"};
+  for (int liste : {2, 0, 1}) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::to_string(liste) + " " + c.quoi);
+      RepondeurScripte r;
+      r.saisie(invites[liste], c.nom);
+      if (liste == 1) r.saisie("Tapez le numéro", "");
+      r.message(QString::fromUtf8(c.message));
+      commande(w, liste, 0);
+      EXPECT_FALSE(r.reste());
+    }
+  }
+  // The three renames by the same rule.
+  for (int liste : {2, 0, 1}) {
+    SCOPED_TRACE(liste);
+    RepondeurScripte r;
+    r.saisie(liste == 1 ? "Tapez le nom de la séance" : "Tapez la nouvelle appellation svp", long300);
+    r.message("Ce nom compte 300 caractères");
+    commande(w, liste, 2);
+    EXPECT_FALSE(r.reste());
+  }
+  EXPECT_EQ(QDir(commun + "/tests").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), avant);
+  EXPECT_EQ(QDir(commun + "/tests/FC&~").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"U15~"});
+  EXPECT_EQ(QDir(commun + "/tests/FC&~/U15~").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{"26-04-1997  (3).TST"});
+
+  // A category typed with blanks around is the one that exists.
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez la catégorie à créer svp", QString(" U15") + QChar(0x00A0)).message("existe déjà.");
+    commande(w, 0, 0);
+  }
+  // What the system refuses is said: the category's folder became a file.
+  QDir(commun + "/tests/FC&~/U15~").removeRecursively();
+  d.ecrire("commun/tests/FC&~/U15~", "x");
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nom de la séance", "Vitesse").saisie("Tapez le numéro", "");
+    r.message("La séance n'a pas été créée");
+    commande(w, 1, 0);
+    EXPECT_FALSE(r.reste());
+  }
+}
+
+TEST_F(FenetreEntrain, DesJumeauxSurLeDisqueOuvrentChacunLeurDossier) {
+  QDir().mkpath(commun + "/tests/FC&~/ U15~");
+  QDir().mkpath(commun + "/tests/FC&~/U15~");
+  d.ecrire("commun/tests/FC&~/ U15~/Avant.TST", seance::nouvelleseance());
+  entrain* w = afficher();
+  auto cliquer = [w](int liste, int ligne) {
+    w->l(liste)->setCurrentRow(ligne);
+    Q_EMIT w->l(liste)->itemClicked(w->l(liste)->item(ligne));
+  };
+  RepondeurScripte r;
+  cliquer(2, 0);
+  ASSERT_EQ(w->l(0)->count(), 2);
+  EXPECT_EQ(w->l(0)->item(0)->text(), " U15");
+  for (int ligne : {0, 1}) {
+    SCOPED_TRACE(ligne);
+    r.message("ne diffèrent que par des blancs", ui::reponse::Non);
+    cliquer(0, ligne);
+    EXPECT_EQ(w->l(1)->count(), ligne == 0 ? 1 : 0);
+  }
+  // The rename offered; the twin's own name is refused, another one taken.
+  r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
+  r.saisie("Tapez la nouvelle appellation svp", "U15").message("Ce fichier existe déjà.");
+  cliquer(0, 0);
+  r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
+  r.saisie("Tapez la nouvelle appellation svp", "U15 B");
+  cliquer(0, 0);
+  EXPECT_FALSE(r.reste());
+  EXPECT_EQ(QDir(commun + "/tests/FC&~").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList({"U15 B~", "U15~"}));
+  EXPECT_TRUE(QFileInfo::exists(commun + "/tests/FC&~/U15 B~/Avant.TST"));
 }

@@ -134,13 +134,13 @@ TEST(SeanceNoms, DatesNumerosEtNomsLibres) {
 TEST(SeanceNoms, CeQuiSortiraitDuDossierEstRefuse) {
   for (const char* nom : {"../x", "a/b", "c:d", "a\\b", "..", "x*y", "x?y", "a\"b", "a<b", "a>b", "a|b", "a\tb", "", "CON"}) {
     SCOPED_TRACE(nom);
-    EXPECT_FALSE(seance::refusnom(QString::fromUtf8(nom)).isEmpty());
+    EXPECT_FALSE(seance::refusnom(QString::fromUtf8(nom), "%1.TST").isEmpty());
   }
-  EXPECT_EQ(seance::refusnom("a/b"), "Le signe \"/\", que vous avez inclu dans le nom, est interdit par le système."
+  EXPECT_EQ(seance::refusnom("a/b", "%1.TST"), "le signe \"/\", que vous avez inclu dans le nom, est interdit par le système."
                                      "\r\n\r\nVeuillez modifier svp.");
   for (const char* nom : {"26-04-1997  (3)", "U15", "Séance 4", "x.y"}) {
     SCOPED_TRACE(nom);
-    EXPECT_TRUE(seance::refusnom(QString::fromUtf8(nom)).isEmpty());
+    EXPECT_TRUE(seance::refusnom(QString::fromUtf8(nom), "%1.TST").isEmpty());
   }
 }
 

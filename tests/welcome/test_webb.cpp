@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "core/appli.h"
+#include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "support/repondeur.h"
 #include "welcome/webb.h"
@@ -171,3 +172,74 @@ TEST_F(Webb, FermerAvecLePanneauOuvertRevientAuxLiens) {
 }  // namespace
 
 #include "test_webb.moc"
+
+TEST_F(Webb, LesNomsDesGrillesSuiventLaRegleDesNoms) {
+  webb w;
+  QApplication::clipboard()->setText("A\tB\n");
+  w.bar_Click(8);
+  const QString resul = d.chemin("commun/Divers/Resul");
+  struct Cas {
+    const char* quoi;
+    QString nom;
+    const char* message;
+  };
+  const Cas cas[] = {
+      {"hors code page", QString::fromUtf8("漢字"), "« 漢 »"},
+      {"tabulation", "a\tb", "caractère de contrôle"},
+      {"101 caractères", QString(101, 'a'), "Ce nom compte 101 caractères ; il ne peut pas en compter plus de 100."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    RepondeurScripte r;
+    r.saisie("Veuillez inscrire le nom du fichier svp", c.nom).message(QString::fromUtf8(c.message));
+    w.bar2_Click(1);
+    EXPECT_TRUE(QDir(resul).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  }
+  // A hundred characters are a hundred: the extension is the file's, not the name's.
+  {
+    RepondeurScripte r;
+    r.saisie("Veuillez inscrire le nom du fichier svp", QString(100, 'b'));
+    w.bar2_Click(1);
+  }
+  EXPECT_TRUE(QFileInfo::exists(resul + "/" + QString(100, 'B') + ".SS6"));
+  // The rename drops the blanks around the answer and refuses what the rule refuses.
+  {
+    RepondeurScripte r;
+    r.saisie("Veuillez inscrire le nom du fichier svp", QString::fromUtf8("Ωmega")).message("« Ω »");
+    w.m_Click(6);
+    r.saisie("Veuillez inscrire le nom du fichier svp", QString("  Saison") + QChar(0x00A0));
+    w.m_Click(6);
+  }
+  EXPECT_EQ(QDir(resul).entryList(QDir::Files | QDir::Hidden), QStringList{"Saison.SS6"});
+  EXPECT_EQ(QDir(d.chemin("commun/Divers")).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(Webb, DesJumeauxSurLeDisqueOuvrentChacunLeurGrille) {
+  const QString resul = d.chemin("commun/Divers/Resul");
+  QDir().mkpath(resul);
+  for (const QString& nom : {QString(" X.SS6"), QString("X.SS6")}) {
+    Grille g;
+    g.setMaxCols(1);
+    g.setMaxRows(1);
+    g.SetText(1, 1, "dans" + nom);
+    ASSERT_TRUE(fichiergrille::enregistrer(g, resul + "/" + nom));
+  }
+  webb w;
+  w.bar_Click(8);
+  ASSERT_EQ(w.Lf()->count(), 2);
+  RepondeurScripte r;
+  for (int i = 0; i < 2; ++i) {
+    const QString nom = w.Lf()->item(i)->text();
+    SCOPED_TRACE(nom.toStdString());
+    r.message("ne diffèrent que par des blancs", ui::reponse::Non);
+    w.Lf()->setCurrentRow(i);
+    w.Lf_Click();
+    EXPECT_EQ(w.g2()->GetText(1, 1), "dans" + nom);
+  }
+  r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
+  r.saisie("Veuillez inscrire le nom du fichier svp", "X").message("Un fichier de ce nom existe déjà : X.SS6");
+  w.Lf()->setCurrentRow(w.Lf()->row(w.Lf()->findItems(" X.SS6", Qt::MatchExactly).first()));
+  w.Lf_Click();
+  EXPECT_FALSE(r.reste());
+  EXPECT_EQ(QDir(resul).entryList(QDir::Files | QDir::Hidden), QStringList({" X.SS6", "X.SS6"}));
+}
