@@ -4,8 +4,8 @@
 //   tour menus DOSSIER     offscreen: every menu item and icon button of the
 //                          championship window, each window it opens closed
 //                          again, back to the chooser and in again, the same
-//                          once more, the icon bar hidden and shown twice, then
-//                          Fichier > Quitter
+//                          once more answering Yes, the icon bar hidden and
+//                          shown twice, then Fichier > Quitter
 //   tour glisser DOSSIER   on a real display, the pointer moved by xdotool:
 //                          player names dragged from the player picker and from
 //                          listdiv, dropped and abandoned, a team of the
@@ -73,9 +73,12 @@ void journal(const QString& t) {
 }
 
 // Every box answered at once, as a hurried user would: OK, No, Cancel; Yes
-// to the offers to create a missing file, so that the windows behind them open.
+// to the offers to create a missing file, so that the windows behind them
+// open. Once `oui` is set, Yes and OK to every question but the one that
+// would end the program before its time.
 class RepondeurTour : public ui::Repondeur {
  public:
+  bool oui = false;
   ui::Reponse repondre(const ui::Boite& b, QDialog* fenetre) override {
     ui::Reponse r;
     r.bouton = ui::reponse::Annuler;
@@ -83,9 +86,11 @@ class RepondeurTour : public ui::Repondeur {
       case ui::Boite::Message: {
         const int boutons = b.style & 7;
         const bool creer = b.texte.contains(QStringLiteral("créer"));
-        if (boutons == ui::style::OK) r.bouton = ui::reponse::OK;
+        // The default grid unloads the championship window, which ends the program.
+        const bool finit = b.texte.contains(QStringLiteral("supprimer la configuration du tableau"));
+        if (boutons == ui::style::OK || (oui && !finit && boutons == ui::style::OKAnnuler)) r.bouton = ui::reponse::OK;
         else if (boutons == ui::style::OuiNon || boutons == ui::style::OuiNonAnnuler)
-          r.bouton = creer ? ui::reponse::Oui : ui::reponse::Non;
+          r.bouton = creer || (oui && !finit) ? ui::reponse::Oui : ui::reponse::Non;
         else if (boutons == ui::style::AbandonReessayerIgnorer) r.bouton = ui::reponse::Abandon;
         journal(QStringLiteral("boîte « %1 » : %2").arg(b.titre, b.texte.simplified().left(100)));
         break;
@@ -165,6 +170,8 @@ void annoncerfin() {
   std::printf("quitter %lld\n", static_cast<long long>(QCoreApplication::applicationPid()));
   std::fflush(stdout);
 }
+
+RepondeurTour repondeur;
 
 jx* fenetrejx() { return qobject_cast<jx*>(fenetres::trouver(QStringLiteral("jx"))); }
 
@@ -304,7 +311,9 @@ void tourmenus() {
   ajouter(QStringLiteral("Fichier > Gestion des championnats"), [] { fenetrejx()->m(0)->trigger(); },
           [] { return !fenetrejx(); });
   preparer();
+  ajouter(QStringLiteral("oui à toutes les questions"), [] { repondeur.oui = true; });
   tourdesmenus();
+  ajouter(QStringLiteral("non aux questions"), [] { repondeur.oui = false; });
   for (int k = 0; k < 4; ++k)
     ajouter(QStringLiteral("Options > Barre des icônes"), [] {
       jx* w = fenetrejx();
@@ -441,7 +450,6 @@ int main(int argc, char** argv) {
   chargertraductions();
   QApplication::setApplicationName(QStringLiteral("bralo"));
   inscrirecatalogue();
-  static RepondeurTour repondeur;
   ui::installerRepondeur(&repondeur);
   dossiertour = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
   G().repertoirecourant = dossiertour;
