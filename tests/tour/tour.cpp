@@ -12,10 +12,10 @@
 //                          championship window held while Ctrl+Q is pressed
 //                          (the drag takes the key); then Ctrl+Q
 // "menus" runs on a real display too.
-// Before the last command it prints "quitter" and its PID on stdout: from then on the
-// program must end by itself. A step that does not see what it waits for ends
-// the tour with status 3. Every box is answered at once (logged on stderr):
-// No to questions, Yes to the offers to create a missing file.
+// Before the last command it prints "quitter" and its PID on stdout: from
+// then on the program must end by itself. A step that does not see what it
+// waits for ends the tour with status 3. Every box is answered at once and
+// logged on stderr (RepondeurTour).
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
@@ -258,7 +259,8 @@ void toutesleslignes(QMenu* menu, QList<QAction*>& actions) {
   }
 }
 
-// Every item of every menu, then every icon button; but the two items that end
+// Every item of every menu, every icon button, the window's keys and its
+// right-click menu; but the two items that end
 // the window, which come later, and "Calculatrice", which starts another program.
 // Listed once the window is open, and run before the steps that follow.
 void listerlesmenus() {
@@ -295,6 +297,23 @@ void listerlesmenus() {
     });
     ajouter(QStringLiteral("fermer les fenêtres"), fermerlesautres);
   }
+  // The window's own keys, on its grid as the user types them, and the day moved both ways.
+  const std::pair<int, Qt::KeyboardModifiers> touches[] = {
+      {Qt::Key_F1, Qt::NoModifier}, {Qt::Key_F9, Qt::NoModifier}, {Qt::Key_F12, Qt::NoModifier},
+      {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier}, {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier},
+      {Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier}};
+  for (const auto& [touche, etat] : touches) {
+    ajouter(QStringLiteral("touche %1").arg(QKeySequence(touche | etat).toString()), [touche, etat] {
+      QTest::keyClick(fenetrejx()->g1()->vue(), Qt::Key(touche), etat);
+    });
+    ajouter(QStringLiteral("fermer les fenêtres"), fermerlesautres);
+  }
+  ajouter(QStringLiteral("menu du clic droit"), [] {
+    jx* f = fenetrejx();
+    QTest::mouseClick(f, Qt::RightButton, Qt::NoModifier, QPoint(f->width() / 2, f->height() - 40));
+    for (QWidget* m : QApplication::topLevelWidgets())
+      if (qobject_cast<QMenu*>(m) && m->isVisible()) m->hide();
+  });
   etapes.insert(etapes.end(), suite.begin(), suite.end());
 }
 
@@ -347,6 +366,7 @@ void glisserdela(QPoint de, QPoint vers, const QString& touche = QString()) {
   a << QStringLiteral("mouseup") << QStringLiteral("1");
   xdotool = new QProcess;
   QObject::connect(xdotool, &QProcess::finished, xdotool, &QObject::deleteLater);
+  QObject::connect(xdotool, &QProcess::errorOccurred, [](QProcess::ProcessError) { echec(QStringLiteral("xdotool")); });
   xdotool->start(QStringLiteral("xdotool"), a);
 }
 
