@@ -333,6 +333,17 @@ void tourmenus() {
   ajouter(QStringLiteral("oui à toutes les questions"), [] { repondeur.oui = true; });
   tourdesmenus();
   ajouter(QStringLiteral("non aux questions"), [] { repondeur.oui = false; });
+  // The bar switched by its key too, with working windows open over the championship window.
+  ajouter(QStringLiteral("F7 quatre fois, des fenêtres ouvertes"), [] {
+    for (const char* n : {"FCLASS", "classbut", "absent", "listj"}) fenetres::afficher(QString::fromLatin1(n));
+    fenetrejx()->activateWindow();
+    for (int k = 0; k < 4; ++k) {
+      QTest::keyClick(fenetrejx()->g1()->vue(), Qt::Key_F7);
+      QCoreApplication::processEvents();
+      journal(fenetrejx()->cadbt()->isVisible() ? QStringLiteral("barre montrée") : QStringLiteral("barre cachée"));
+    }
+  });
+  ajouter(QStringLiteral("fermer les fenêtres"), fermerlesautres);
   for (int k = 0; k < 4; ++k)
     ajouter(QStringLiteral("Options > Barre des icônes"), [] {
       jx* w = fenetrejx();
