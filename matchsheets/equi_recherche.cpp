@@ -86,12 +86,16 @@ const QString conseilg3 = QStringLiteral(
 
 // The panel relaid whenever the window's size changes; its backgrounds chosen
 // with Shift+Ctrl on cad or c2; the pointer of l2 while a button is down.
+// The controls are kept from the start: the filter still sees the events
+// that the window's destruction sends, when the window is no more an equi.
 class DispositionRecherches : public QObject {
  public:
-  explicit DispositionRecherches(equi* fenetre) : QObject(fenetre), fenetre_(fenetre) {}
+  explicit DispositionRecherches(equi* fenetre)
+      : QObject(fenetre), fenetre_(fenetre), cad_(fenetre->cad()), c2_(fenetre->c2()), l2_(fenetre->l2()),
+        l2vue_(fenetre->l2()->viewport()), lbcr_(fenetre->lbcr()) {}
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == fenetre_ && e->type() == QEvent::Resize) fenetre_->disposerrecherches(G().petitecran == 1);
-    if (o == fenetre_->cad() && e->type() == QEvent::MouseMove) {
+    if (e->type() == QEvent::Resize && o == fenetre_) fenetre_->disposerrecherches(G().petitecran == 1);
+    if (e->type() == QEvent::MouseMove && o == cad_) {
       QString banniere;  // the program's line
       afficherchampionnat(banniere);
       return false;
@@ -101,18 +105,21 @@ class DispositionRecherches : public QObject {
     const auto* m = static_cast<QMouseEvent*>(e);
     const bool shiftctrl = (m->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) ==
                            (Qt::ShiftModifier | Qt::ControlModifier);
-    if (o == fenetre_->l2()->viewport())
-      imagerecherche(2, fenetre_->l2(), appui ? QStringLiteral("h_arrow2.cur") : QStringLiteral("h_arrow.cur"));
-    if (shiftctrl && ((o == fenetre_->cad() && relache) || (o == fenetre_->c2() && appui))) {
-      changertexture(52, 2, fenetre_->cad());
-      for (QWidget* w : {fenetre_->c2(), static_cast<QWidget*>(fenetre_->l2()), static_cast<QWidget*>(fenetre_->lbcr())})
-        appliquertexture(w, 52);
+    if (o == l2vue_) imagerecherche(2, l2_, appui ? QStringLiteral("h_arrow2.cur") : QStringLiteral("h_arrow.cur"));
+    if (shiftctrl && ((o == cad_ && relache) || (o == c2_ && appui))) {
+      changertexture(52, 2, cad_);
+      for (QWidget* w : {c2_, static_cast<QWidget*>(l2_), static_cast<QWidget*>(lbcr_)}) appliquertexture(w, 52);
     }
     return false;
   }
 
  private:
   equi* fenetre_;
+  QWidget* cad_;
+  QWidget* c2_;
+  QListWidget* l2_;
+  QWidget* l2vue_;
+  QLabel* lbcr_;
 };
 
 // The word of the route filter for each mention of g3 (flag 1 to 10).

@@ -418,11 +418,10 @@ void bcontr::mouseMoveEvent(QMouseEvent* e) {
 bool bcontr::eventFilter(QObject* o, QEvent* e) {
   const auto t = e->type();
   for (int i = 0; i < 3; ++i) {
-    if (o != boug_[size_t(i)] && o != cad_[size_t(i)]) continue;
+    if (t != QEvent::MouseButtonPress || o != boug_[size_t(i)]) continue;
     auto* m = static_cast<QMouseEvent*>(e);
-    const bool majctrl = (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) &&
-                         clavier::etat(m->modifiers()) == clavier::maj + clavier::ctrl;
-    if (t == QEvent::MouseButtonPress && o == boug_[size_t(i)] && m->button() == Qt::LeftButton && !majctrl) {
+    const bool majctrl = clavier::etat(m->modifiers()) == clavier::maj + clavier::ctrl;
+    if (m->button() == Qt::LeftButton && !majctrl) {
       souspiege(QStringLiteral("\"boug_MouseDown\" ") + libellebcontr,
                 [&] { deplacerfenetre(cad_[size_t(i)], boug_[size_t(i)]); });
       return true;

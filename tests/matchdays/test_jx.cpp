@@ -2,7 +2,9 @@
 #include <sys/stat.h>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "core/boutonimage.h"
 #include "gridservices/grilles.h"
@@ -423,6 +425,27 @@ TEST_F(FenetreJx, FermerEcritLesParametresLesReglagesEtSupprimeLesFichiersVides)
   ouvrirreglages();
   EXPECT_EQ(lirereglage(champs::dernierchampionnat), "Essai");
   EXPECT_EQ(lirereglage(champs::dernierdossier), d.racine());
+}
+
+// Quitter in the running program, with working windows still open: the event
+// loop ends (the timer only stops a loop that would not, and fails the test).
+TEST_F(FenetreJx, QuitterTermineLaBoucleDEvenementsDuProgramme) {
+  ouvrir(sixequipes());
+  RepondeurScripte r;
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  fenetres::afficher("FCLASS");
+  fenetres::afficher("classbut");
+  QTimer::singleShot(0, w, [w] { w->m(11)->trigger(); });
+  QTimer garde;
+  garde.setSingleShot(true);
+  QObject::connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  garde.start(20000);
+  QPointer<jx> fenetre = w;
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(!fenetre || !fenetre->isVisible());
+  EXPECT_FALSE(fenetres::estchargee("FCLASS"));
+  EXPECT_FALSE(fenetres::estchargee("classbut"));
 }
 
 TEST_F(FenetreJx, RetourAuChoixDesChampionnats) {
