@@ -201,7 +201,8 @@ void verifierecran() {
 bool lireregistre(int32_t racine, const QString& cle, const QString& valeur, QString& resultat) {
   if (racine == HKEY_CURRENT_USER && cle.compare(QStringLiteral("Control Panel\\International"), Qt::CaseInsensitive) == 0 &&
       valeur.compare(QStringLiteral("sDecimal"), Qt::CaseInsensitive) == 0) {
-    resultat = QLocale().decimalPoint();
+    // The user's own setting: the program pins French for its texts, which says nothing of the system.
+    resultat = QLocale::system().decimalPoint();
     return true;
   }
   resultat.clear();
