@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -26,6 +27,6 @@ QRect zoneecran(const QWidget* fenetre) {
   return e ? e->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-void simulerecran(const QSize& taille) { simule() = taille; }
+QSize simulerecran(const QSize& taille) { return std::exchange(simule(), taille); }
 
 }  // namespace ui

@@ -13,7 +13,8 @@ namespace ui {
 QSize tailleecran();
 // The free part of the screen that shows `fenetre` (the primary one when none is given).
 QRect zoneecran(const QWidget* fenetre = nullptr);
-// From now on a screen of `taille`, all of it free; an empty size gives the real screen back.
-void simulerecran(const QSize& taille);
+// From now on a screen of `taille`, all of it free; an empty size gives the
+// real screen back. Answers the size simulated until then (empty: the real one).
+QSize simulerecran(const QSize& taille);
 
 }  // namespace ui

@@ -23,8 +23,9 @@ namespace {
 const QRect ecranpetit(0, 0, 1280, 800);
 
 struct EcranSimule {
-  explicit EcranSimule(const QSize& s) { ui::simulerecran(s); }
-  ~EcranSimule() { ui::simulerecran({}); }
+  explicit EcranSimule(const QSize& s) : avant(ui::simulerecran(s)) {}
+  ~EcranSimule() { ui::simulerecran(avant); }
+  QSize avant;
 };
 
 // What lies outside the screen: the window, or a button shown outside the window.
