@@ -196,8 +196,8 @@ TEST_F(Transfert, UnePanneAuMilieuLaisseChaqueFichierEntierOuTelQuIlEtait) {
 
 }  // namespace
 
-// The window as it opens: the four buttons whole inside it, every label apart
-// and whole in its font.
+// The window as it opens: the four buttons whole inside it with their edges
+// drawn, every label apart and whole in its font.
 TEST_F(Paraclub, LesBoutonsEtLesEtiquettesSontEntiers) {
   paraclub w;
   w.show();
@@ -208,5 +208,7 @@ TEST_F(Paraclub, LesBoutonsEtLesEtiquettesSontEntiers) {
     const QWidget* b = w.findChild<QWidget*>(QStringLiteral("bt%1").arg(i));
     ASSERT_TRUE(b);
     EXPECT_TRUE(w.rect().contains(b->geometry())) << i;
+    // Its lower and right edges stand out from a texture of any shade.
+    EXPECT_LT(b->palette().color(QPalette::Dark).lightness(), 100) << i;
   }
 }
