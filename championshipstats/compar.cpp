@@ -34,6 +34,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "standings/calculclassement.h"
+#include "standings/tableclassement.h"
 
 namespace {
 
@@ -488,27 +489,39 @@ void compar::journeechangee(int i) {
 void compar::lancer() {
   if (!verif()) return;
   Globales& g = G();
-  if (plagechangee_) {
+  {
     // The counters of the range, home and away over the whole match, whatever
     // another window left in force; the day and its file come back at once.
-    const int16_t domext = g.modedomext, mitemps = g.classmitemps, jour = g.journee;
+    const int16_t domext = g.modedomext, mitemps = g.classmitemps;
     g.modedomext = 0;
     g.classmitemps = 0;
-    int16_t premier = int16_t(journeedebut_);
-    pgbar_->show();
-    struct Remise {
+    struct Options {
       Globales& g;
-      int16_t domext, mitemps, jour;
-      QProgressBar* p;
-      ~Remise() {
+      int16_t domext, mitemps;
+      ~Options() {
         g.modedomext = domext;
         g.classmitemps = mitemps;
-        g.journee = jour;
-        ouvrirjournee();
-        p->hide();
       }
-    } remise{g, domext, mitemps, jour, pgbar_};
-    calculclassement(premier, int16_t(journeefin_), -10);
+    } options{g, domext, mitemps};
+    // The teams file holds the counters of the last computation, whichever
+    // window ran it: the range the selectors show is counted whenever those
+    // are of another range, from the opening on.
+    if (plagechangee_ || tamponperime(journeedebut_, journeefin_)) {
+      const int16_t jour = g.journee;
+      int16_t premier = int16_t(journeedebut_);
+      pgbar_->show();
+      struct Remise {
+        Globales& g;
+        int16_t jour;
+        QProgressBar* p;
+        ~Remise() {
+          g.journee = jour;
+          ouvrirjournee();
+          p->hide();
+        }
+      } remise{g, jour, pgbar_};
+      calculclassement(premier, int16_t(journeefin_), -10);
+    }
   }
   plagechangee_ = false;
   compteurscompar_ = {};

@@ -390,6 +390,7 @@ void tt::l_ItemClick(int i) {
   g1_->setLeft(660);
   ajusterlignes(*g1_, int(twipstt(height())), 300, 0);
   g1_->setReDraw(true);
+  placer();
 }
 
 void tt::classto() {
@@ -496,6 +497,11 @@ void tt::placer() {
   lb_->adjustSize();
   const int gauche = v == 1 ? 46 : std::max(0, (width() - lb_->width()) / 2 + 33);
   lb_->move(gauche, 70);
+  // The blinking request beside the title, as wide as its bold form and on its two lines.
+  QFont gras = lab_->font();
+  gras.setBold(true);
+  const QSize t = QFontMetrics(gras).size(0, lab_->text());
+  lab_->setGeometry(lb_->x() + lb_->width() + 20, 66, t.width() + 4, std::max(40, t.height() + 2));
   g2_->setLeft((twipstt(width()) - g2_->Width()) / 2);
   for (Grille* g : {g1_, g2_, g3_}) ajusterlignes(*g, int(twipstt(height())), 300, 0);
 }

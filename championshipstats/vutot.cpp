@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QToolBar>
 
 #include "championshipstats/communs.h"
@@ -29,6 +30,7 @@
 #include "gridservices/grilles.h"
 #include "platform/grille/couleurs.h"
 #include "platform/grille/grille.h"
+#include "platform/grille/peintrecellules.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
@@ -270,11 +272,11 @@ void vutot::configr() {
   const QVector<ClassemRec> equipes = lecturesprivees::equipes();
   for (int i = 0; i < n; ++i) noms << (i < equipes.size() ? equipes[i].nomequipe : QString());
   const QStringList tries = vuetotale::nomstries(noms);
+  nomscolonnes_ = tries;
   for (int j = 1; j <= n; ++j) {
     g1_->setCol(j);
     g1_->setRow(j);
     g1_->setBackColor(noirvutot);
-    g1_->SetText(j, 0, tries.value(j - 1));
     g1_->SetText(0, j, tries.value(j - 1));
   }
   for (int c = 1; c <= n; ++c) g1_->setColWidth(c, 700);
@@ -283,6 +285,7 @@ void vutot::configr() {
   g1_->setTypeHAlign(alignement::centre);
   g1_->setLock(true);
   g1_->setRowHeight(-1, 300);
+  entetescolonnes();
   g1_->setCol(0);
   g1_->setRow(-1);
   g1_->setTypeHAlign(alignement::gauche);
@@ -296,6 +299,50 @@ void vutot::configr() {
   } catch (const ErreurExecution&) {
   }
   if (n > 20) g1_->setScrollBars(3);
+}
+
+namespace {
+
+// The name from its first letter on at most two lines of `largeur` pixels,
+// words whole where they fit; what the second line cannot hold is cut at its
+// end with "…".
+QString entetevutot(const QString& nom, const QFont& police, int largeur) {
+  const QFontMetrics m(police);
+  QTextLayout mise(nom, police);
+  QTextOption o;
+  o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  mise.setTextOption(o);
+  mise.beginLayout();
+  QTextLine premiere = mise.createLine();
+  if (!premiere.isValid()) return nom;
+  premiere.setLineWidth(largeur);
+  mise.endLayout();
+  const QString debut = nom.left(premiere.textLength()).trimmed();
+  const QString reste = nom.mid(premiere.textLength()).trimmed();
+  if (reste.isEmpty()) return debut;
+  return debut + QLatin1Char('\n') + m.elidedText(reste, Qt::ElideRight, largeur);
+}
+
+}  // namespace
+
+QString vutot::nomcolonne(int col) const { return nomscolonnes_.value(col - 1); }
+
+// The heads are as wide as the columns; the names stay whole in nomscolonnes_.
+void vutot::entetescolonnes() {
+  const int n = g1_->MaxCols();
+  int hauteur = 0;
+  for (int j = 1; j <= n; ++j) {
+    g1_->setCol(j);
+    g1_->setRow(0);
+    QFont police(g1_->FontName());
+    police.setPointSizeF(g1_->FontSize() > 0 ? g1_->FontSize() : 9);
+    police.setBold(g1_->FontBold());
+    const int largeur = int(g1_->ColWidth(j) / 15) - 2 * PeintreCellules::marge - 1;
+    const QString t = entetevutot(nomcolonne(j), police, std::max(1, largeur));
+    g1_->SetText(j, 0, t);
+    hauteur = std::max(hauteur, QFontMetrics(police).height() * int(t.count(QLatin1Char('\n')) + 1) + 4);
+  }
+  g1_->setRowHeight(0, std::max(300, 15 * hauteur));
 }
 
 void vutot::blanc() {
@@ -327,7 +374,7 @@ void vutot::vuetot() {
   QVector<QString> lignes(n + 1), colonnes(n + 1);
   for (int j = 1; j <= n; ++j) {
     lignes[j] = statscommuns::nomcompare(g1_->GetText(0, j));
-    colonnes[j] = statscommuns::nomcompare(g1_->GetText(j, 0));
+    colonnes[j] = statscommuns::nomcompare(nomcolonne(j));
   }
   // Day by day, so that a pairing met twice shows its latest match.
   for (int d = premier; d <= dernier; ++d) {
@@ -358,7 +405,7 @@ void vutot::modicoul() {
   g1_->setReDraw(false);
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j <= n; ++j) {
-      const QString c = statscommuns::nomcompare(g1_->GetText(i, 0));
+      const QString c = statscommuns::nomcompare(nomcolonne(i));
       const QString r = statscommuns::nomcompare(g1_->GetText(0, j));
       if (o.portee == 1 && t != c && t != r) continue;
       const int k = vuetotale::genre(g1_->GetText(i, j), o.portee == 1 && t == c);
@@ -431,7 +478,7 @@ void vutot::survol(double x, double y) {
     lbg_->hide();
     return;
   }
-  lbg_->setText(QStringLiteral("  ") + g1_->GetText(0, row) + QStringLiteral(" - ") + g1_->GetText(col, 0));
+  lbg_->setText(QStringLiteral("  ") + g1_->GetText(0, row) + QStringLiteral(" - ") + nomcolonne(col));
   lbg_->adjustSize();
   lbg_->resize(lbg_->width() + 10, lbg_->height());
   g1_->SetActiveCell(col, row);
@@ -482,6 +529,7 @@ void vutot::ajustercolonnesfenetre(bool ajuster) {
     for (int c = 1; c <= n; ++c)
       if (largeurscolonnes_[c] > 0) g1_->setColWidth(c, largeurscolonnes_[c]);
   }
+  entetescolonnes();
   centrergrille();
 }
 

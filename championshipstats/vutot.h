@@ -31,6 +31,10 @@ class vutot : public FenetreGrille<FenetreWidget> {
   void blanc();
   void centrergrille();
   void configr();
+  // The column heads laid out for the columns' width (configr).
+  void entetescolonnes();
+  // The whole name of a column's team (heads may be cut).
+  QString nomcolonne(int col) const;
   void modicoul();
   void vuetot();
   // The toolbar buttons, 2 to 14.
@@ -96,5 +100,6 @@ class vutot : public FenetreGrille<FenetreWidget> {
   int modemitemps_ = 0;
   int survolnoms_ = 0;
   QVector<double> largeurscolonnes_;
+  QStringList nomscolonnes_;  // the column heads' names, whole
   bool charge_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "core/attente.h"
+#include "platform/ui/ecran.h"
 #include "socle/chemins.h"
 #include "socle/ecrituresure.h"
 #include "core/choixdossier.h"
@@ -192,14 +193,17 @@ bool Main() {
 }
 
 void verifierecran() {
-  const QScreen* e = QGuiApplication::primaryScreen();
-  if (e && e->size() == QSize(640, 480)) G().petitecran = 1;
+  // The layouts made for 640 x 480 are the ones that fit a screen up to 1280
+  // x 800 too: the others are drawn for a larger one.
+  const QSize t = ui::tailleecran();
+  if (!t.isEmpty() && (t.width() <= 1280 || t.height() <= 800)) G().petitecran = 1;
 }
 
 bool lireregistre(int32_t racine, const QString& cle, const QString& valeur, QString& resultat) {
   if (racine == HKEY_CURRENT_USER && cle.compare(QStringLiteral("Control Panel\\International"), Qt::CaseInsensitive) == 0 &&
       valeur.compare(QStringLiteral("sDecimal"), Qt::CaseInsensitive) == 0) {
-    resultat = QLocale().decimalPoint();
+    // The user's own setting: the program pins French for its texts, which says nothing of the system.
+    resultat = QLocale::system().decimalPoint();
     return true;
   }
   resultat.clear();

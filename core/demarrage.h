@@ -10,7 +10,8 @@
 // shown or done, and the program is to end with a non-zero status.
 bool Main();
 
-// petitecran := 1 on a 640 by 480 screen; never set back to 0.
+// petitecran := 1 on a screen no wider than 1280 or no higher than 800
+// pixels (640 by 480 among them); never set back to 0.
 void verifierecran();
 
 // A value of the system's settings: "sDecimal" of "Control Panel\International"

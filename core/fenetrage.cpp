@@ -8,11 +8,13 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "core/boutons.h"
 #include "core/globales.h"
 #include "core/twips.h"
+#include "platform/ui/ecran.h"
 
 namespace {
 
@@ -39,10 +41,7 @@ class Glissement : public QObject {
   QPoint depart_, origine_;
 };
 
-QRect ecrande(const QWidget* w) {
-  const QScreen* s = w && w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-  return s ? s->geometry() : QRect(0, 0, 1024, 768);
-}
+QRect ecrande(const QWidget* w) { return ui::zoneecran(w); }
 
 }  // namespace
 
@@ -96,4 +95,25 @@ void centrerfenetre(QWidget* fenetre, int16_t mode) {
   if (mode == 1 || mode == 2) haut = (entwips(e.height()) - entwips(fenetre->height())) / 2 - levee;
   if (haut < 10) haut = 10;
   fenetre->move(e.x() + int(enpixels(gauche)), e.y() + int(enpixels(haut)));
+}
+
+void tenirdanslecran(QWidget* fenetre) {
+  if (!fenetre || !fenetre->isWindow() || fenetre->isMaximized() || fenetre->isFullScreen()) return;
+  const QRect zone = ecrande(fenetre);
+  // The frame of the window manager once known; before the first show, a usual title bar and border.
+  QMargins cadre(fenetre->geometry().left() - fenetre->frameGeometry().left(),
+                 fenetre->geometry().top() - fenetre->frameGeometry().top(),
+                 fenetre->frameGeometry().right() - fenetre->geometry().right(),
+                 fenetre->frameGeometry().bottom() - fenetre->geometry().bottom());
+  if (cadre.isNull()) cadre = QMargins(4, 30, 4, 4);
+  const QSize libre = zone.size().shrunkBy(cadre);
+  if (fenetre->width() > libre.width() || fenetre->height() > libre.height()) {
+    fenetre->setMinimumSize(fenetre->minimumSize().boundedTo(libre));
+    fenetre->resize(fenetre->size().boundedTo(libre));
+  }
+  // pos() is the frame's place.
+  const QSize hors = fenetre->size().grownBy(cadre);
+  const int x = std::clamp(fenetre->x(), zone.left(), std::max(zone.left(), zone.right() - hors.width() + 1));
+  const int y = std::clamp(fenetre->y(), zone.top(), std::max(zone.top(), zone.bottom() - hors.height() + 1));
+  if (x != fenetre->x() || y != fenetre->y()) fenetre->move(x, y);
 }

@@ -15,3 +15,6 @@ void premierplan(QWidget* fenetre, int placement);
 void placercurseur(QWidget* controle, int64_t& x, int64_t& y);
 // Mode 0 horizontally, 1 vertically, 2 both.
 void centrerfenetre(QWidget* fenetre, int16_t mode);
+// A window larger than the free part of its screen is made smaller, and moved
+// so that it lies inside it with its frame.
+void tenirdanslecran(QWidget* fenetre);

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "core/ecrans.h"
+#include "core/fenetrage.h"
 #include "core/fichiersdonnees.h"
 #include "core/fonds.h"
 #include "core/globales.h"
@@ -124,7 +125,10 @@ void FenetreBase<Forme>::retenircontexte(uint32_t elements) {
 template <class Forme>
 bool FenetreBase<Forme>::event(QEvent* e) {
   switch (e->type()) {
-    case QEvent::Show: fermee_ = false; break;
+    case QEvent::Show:
+      fermee_ = false;
+      if (this->isWindow()) tenirdanslecran(this);
+      break;
     case QEvent::WindowActivate:
       if (!fermee_) {
         cyclefenetre::activer(this, ecran_, zones_, outil_);

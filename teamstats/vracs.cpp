@@ -1,6 +1,7 @@
 #include "teamstats/vracs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPalette>
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolBar>
@@ -165,6 +167,14 @@ void vracs::construire() {
 
   lb_ = etiquette(QStringLiteral("lb"), QString(), this);
   lb_->setAutoFillBackground(true);
+  {
+    // A plain face of its own: the window's texture (a picture, a gradient)
+    // would otherwise fill the bar and hide the sentence.
+    QPalette p = lb_->palette();
+    p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    p.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
+    lb_->setPalette(p);
+  }
   QFont gras = lb_->font();
   gras.setBold(true);
   lb_->setFont(gras);

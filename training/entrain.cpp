@@ -85,7 +85,6 @@ entrain::entrain(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral(
   souspiege(QStringLiteral("\"Form_Load\" de entrain"), [this] {
     Globales& g = G();
     deveniractive();
-    setWindowTitle(g.dossiercommun);
     optionsfeuille(*g1_);
     optionsfeuille(*g2_);
     const QString commun = g.dossiercommun.trimmed().isEmpty() ? g.dossierappli : g.dossiercommun;

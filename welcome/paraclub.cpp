@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <vector>
@@ -138,6 +139,10 @@ void paraclub::construire() {
     b->setFrameShadow(QFrame::Raised);
     b->setAlignment(Qt::AlignCenter);
     b->setGeometry(12 + 176 * i, 346, 168, 30);
+    // The raised edge dark enough to show on any texture behind it.
+    QPalette p = b->palette();
+    p.setColor(QPalette::Dark, QColor(64, 64, 64));
+    b->setPalette(p);
     connect(b, &BoutonImage::clic, this, [this, i] { souspiege(libelleparaclub("bt_MouseUp"), [this, i] { bt_Click(i); }); });
     bt_[size_t(i)] = b;
   }

@@ -120,6 +120,7 @@ void Convoca::enregistrersous() {
   d.titre = QStringLiteral("Convocation");
   d.filtre = filtreconvoc;
   d.dossier = divers_;
+  d.extension = QStringLiteral("Cov");  // a name typed without it would be left out of the sheets' list
   d.demanderRemplacement = true;
   const QString chemin = nomdefeuille(ui::fichierEnregistrer(d));
   if (chemin.isEmpty()) return;

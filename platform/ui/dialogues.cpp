@@ -14,10 +14,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "platform/shell/aide.h"
+#include "platform/ui/ecran.h"
 #include "platform/ui/fichiersfr.h"
 
 namespace ui {
@@ -26,6 +29,35 @@ namespace {
 Repondeur* g_repondeur = nullptr;
 
 Reponse demander(const Boite& b, QDialog* fenetre = nullptr) { return g_repondeur->repondre(b, fenetre); }
+
+// The text of a message box: a line longer than half the screen wraps (a path
+// may wrap after its separators), and a text taller than the screen leaves
+// scrolls, so that the box and its buttons stay on the screen.
+QWidget* corpsmessage(const QString& texte, const QRect& zone) {
+  QString t = QString(texte).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  auto* l = new QLabel(t);
+  l->setTextFormat(Qt::PlainText);
+  const int plafond = std::max(360, zone.width() / 2);
+  int hauteur = l->sizeHint().height();
+  if (l->sizeHint().width() > plafond) {
+    static const QChar coupure(0x200B);
+    t.replace(QLatin1Char('/'), QStringLiteral("/") + coupure).replace(QLatin1Char('\\'), QStringLiteral("\\") + coupure);
+    l->setText(t);
+    l->setWordWrap(true);
+    l->setFixedWidth(plafond);
+    hauteur = l->heightForWidth(plafond);
+    l->setMinimumHeight(hauteur);
+  }
+  const int hauteurmax = std::max(120, zone.height() - 200);
+  if (hauteur <= hauteurmax) return l;
+  auto* defile = new QScrollArea;
+  defile->setWidgetResizable(true);
+  defile->setWidget(l);
+  defile->setFrameShape(QFrame::NoFrame);
+  defile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  defile->setFixedSize(l->sizeHint().width() + defile->verticalScrollBar()->sizeHint().width() + 4, hauteurmax);
+  return defile;
+}
 
 // Our own box: Qt's closes on Help, this one keeps the box open while the topic shows.
 class BoiteMessage : public QDialog {
@@ -49,10 +81,7 @@ class BoiteMessage : public QDialog {
       l->setAlignment(Qt::AlignTop);
       haut->addWidget(l);
     }
-    auto* t = new QLabel(QString(texte).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    t->setTextFormat(Qt::PlainText);
-    t->setWordWrap(false);
-    haut->addWidget(t, 1);
+    haut->addWidget(corpsmessage(texte, zoneecran(parentWidget())), 1);
     vbox->addLayout(haut);
     auto* ligne = new QHBoxLayout;
     ligne->addStretch();
@@ -155,6 +184,10 @@ int msgbox(const QString& texte, int st, const QString& titre, const QString& fi
   }
   BoiteMessage m(texte, st, titre, fichierAide, contexte);
   return m.exec();
+}
+
+std::unique_ptr<QDialog> boitemessage(const QString& texte, int st, const QString& titre) {
+  return std::make_unique<BoiteMessage>(texte, st, titre, QString(), 0);
 }
 
 QString inputbox(const QString& invite, const QString& titre, const QString& defaut) {

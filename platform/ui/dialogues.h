@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -87,6 +88,8 @@ Repondeur* repondeur();
 // Message box; returns one of reponse::*. A box closed by its close button answers Annuler.
 int msgbox(const QString& texte, int style = style::OK, const QString& titre = QString(),
            const QString& fichierAide = QString(), int contexte = 0);
+// The box msgbox shows, built and not shown (tests measure its layout).
+std::unique_ptr<QDialog> boitemessage(const QString& texte, int style, const QString& titre);
 // Input box; Cancel gives "".
 QString inputbox(const QString& invite, const QString& titre = QString(), const QString& defaut = QString());
 // The same with a Help button that opens topic `contexte` of the help file while the box stays open.

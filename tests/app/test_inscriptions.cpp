@@ -23,6 +23,7 @@
 #include "matchsheets/equi.h"
 #include "players/jox_fixture.h"
 #include "platform/shell/aide.h"
+#include "support/repondeur.h"
 #include "tests/matchsheets/saison.h"
 
 namespace {
@@ -166,34 +167,6 @@ class Releve {
   static inline Releve* courant_ = nullptr;
   QtMessageHandler precedent_ = nullptr;
   std::vector<std::pair<QString, std::shared_ptr<fenetres::Fabrique>>> vraies_;
-};
-
-// Answers every box as a user who declines: No, Cancel, an empty input, no file.
-class RepondeurQuiDecline : public ui::Repondeur {
- public:
-  RepondeurQuiDecline() : precedent_(ui::repondeur()) { ui::installerRepondeur(this); }
-  ~RepondeurQuiDecline() override { ui::installerRepondeur(precedent_); }
-  ui::Reponse repondre(const ui::Boite& b, QDialog*) override {
-    ui::Reponse r;
-    if (b.genre == ui::Boite::Modale) {
-      r.bouton = 0;
-    } else if (b.genre == ui::Boite::Message) {
-      switch (b.style & 7) {
-        case ui::style::OuiNon:
-        case ui::style::OuiNonAnnuler: r.bouton = ui::reponse::Non; break;
-        case ui::style::OKAnnuler:
-        case ui::style::ReessayerAnnuler: r.bouton = ui::reponse::Annuler; break;
-        case ui::style::AbandonReessayerIgnorer: r.bouton = ui::reponse::Abandon; break;
-        default: r.bouton = ui::reponse::OK; break;
-      }
-    } else {
-      r.bouton = ui::reponse::Annuler;
-    }
-    return r;
-  }
-
- private:
-  ui::Repondeur* precedent_;
 };
 
 struct Commande {

@@ -278,6 +278,26 @@ TEST_F(Comparer, PlageDeJourneesRecalculeLesCompteurs) {
   EXPECT_EQ(G().journee, 10);
 }
 
+// The teams file holds the counters of days 1-10 while the window opens at
+// day 4: the first comparison already counts the days the selectors show.
+TEST_F(Comparer, LaPlageAfficheeEstCompteeDesLOuverture) {
+  saison();
+  int16_t premier = 1;
+  calculclassement(premier, 10, 0);
+  ASSERT_EQ(fixtures::equipeLue("NICE").gagnes, 10);
+  G().journee = 4;
+  ouvrirjournee();
+  compar* w = ouvrir();
+  choisir(w, "Lens");
+  EXPECT_EQ(w->eti(0)->text(), "De la journée n° 1");
+  EXPECT_EQ(w->eti(1)->text(), "à la journée n° 4");
+  EXPECT_EQ(w->g1()->GetText(1, 1), "Victoires");
+  EXPECT_EQ(w->g1()->GetText(3, 1).toInt(), 4);
+  EXPECT_EQ(G().journee, 4);
+  w->lcb(1)->setValue(5);
+  EXPECT_EQ(w->g1()->GetText(3, 1).toInt(), 5);
+}
+
 // The general standings over days 1-5, then a comparison over days 2-6 (the
 // same number of matches per team, so only the stamp tells the counters are
 // those of another range): reopened, the standings show the first table again.

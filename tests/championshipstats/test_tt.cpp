@@ -12,6 +12,7 @@
 #include "championshipstats/tt.h"
 #include "fenetres_stats.h"
 #include "standings/historique.h"
+#include "support/dispositions.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -126,4 +127,26 @@ TEST_F(Tt, LaCourbeChangeLEquipeCouranteJusquALaFermeture) {
   w->close();
   EXPECT_EQ(contexte(), avant);
   EXPECT_EQ(G().valeurstri.size(), 31);
+}
+
+// Each view as the user sees it: the title, the blinking request (bold and
+// normal) and the other labels apart, each whole in its font.
+TEST_F(Tt, LesEtiquettesDeChaqueVueSontEntieresEtSeparees) {
+  tt* w = ouvrir();
+  ASSERT_TRUE(w);
+  w->resize(1000, 640);
+  w->show();
+  for (int v : {0, 1, 2}) {
+    SCOPED_TRACE(v);
+    w->op(v)->click();
+    if (v == 1) w->l_ItemClick(1);
+    for (bool gras : {false, true}) {
+      QFont f = w->findChild<QLabel*>("lab")->font();
+      f.setBold(gras);
+      w->findChild<QLabel*>("lab")->setFont(f);
+      const QStringList defauts = defautsdisposition(w);
+      EXPECT_TRUE(defauts.isEmpty()) << defauts.join("\n").toStdString();
+    }
+  }
+  apercu(w, "tt_journees.png");
 }

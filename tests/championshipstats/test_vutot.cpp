@@ -92,6 +92,33 @@ TEST_F(Vutot, CellulesNotesEtCompteursSurToutLeTableau) {
   EXPECT_EQ(w->lcb(0)->value(), 1);
 }
 
+// A real season's names in 700-twip columns: each head begins as its name
+// does and holds on its lines in the head's font.
+TEST_F(Vutot, LesEntetesDeColonnesCommencentParLeNom) {
+  fixtures::Championnat c(fixtures::premierleague());
+  c.journee(1, {{"ARSENAL", "BURNLEY", "1", "0"}});
+  vutot* w = ouvrir(c, "ARSENAL", 1);
+  ASSERT_TRUE(w);
+  Grille* g = w->g1();
+  ASSERT_EQ(g->MaxCols(), 20);
+  for (int j = 1; j <= 20; ++j) {
+    const QString nom = g->GetText(0, j), tete = g->GetText(j, 0);
+    SCOPED_TRACE(nom.toStdString());
+    EXPECT_TRUE(tete.startsWith(nom.left(4))) << tete.toStdString();
+    g->setCol(j);
+    g->setRow(0);
+    QFont police(g->FontName());
+    police.setPointSizeF(g->FontSize() > 0 ? g->FontSize() : 9);
+    police.setBold(g->FontBold());
+    const QFontMetrics m(police);
+    const QStringList lignes = tete.split('\n');
+    EXPECT_LE(lignes.size(), 2);
+    for (const QString& l : lignes) EXPECT_LE(m.horizontalAdvance(l), g->ColWidth(j) / 15 - 7) << l.toStdString();
+    EXPECT_GE(g->RowHeight(0) / 15, m.height() * lignes.size());
+  }
+  apercu(w, "vutot_premierleague.png");
+}
+
 TEST_F(Vutot, MiTempsSansDeplacerLeContexte) {
   fixtures::Championnat c = cinqjours();
   c.buts("NICE", 1, {10, 50});
@@ -204,3 +231,4 @@ TEST(VueTotale, NomsParOrdreDesCodesEtGenres) {
     EXPECT_EQ(vuetotale::genre(QString::fromUtf8(c.texte), c.inverse), c.genre);
   }
 }
+

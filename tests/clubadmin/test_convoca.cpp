@@ -284,6 +284,30 @@ TEST_F(FenetreConvoca, UneFeuilleEnregistreeEstRouverteAuDemarrageSuivant) {
   EXPECT_EQ(G().enrreglages.texte(champs::notesouconvocation).trimmed(), "");
 }
 
+// A name typed without extension gets the filter's: the sheet is the one the
+// window finds again at its next opening.
+TEST_F(FenetreConvoca, UnNomSansExtensionPrendCelleDesConvocations) {
+  Convoca* w = convoca();
+  ASSERT_TRUE(w);
+  {
+    RepondeurScripte r;
+    RepondeurScripte::Attendu a;
+    a.genre = ui::Boite::FichierEnregistrer;
+    a.reponse.texte = commun + "/divers/LyonJ1";
+    a.action = [](const ui::Boite& b, QDialog*) { EXPECT_EQ(b.filtre, "Convocations (*.Cov *.cov *.COV)"); };
+    r.attendre(a);
+    w->commande(4);
+  }
+  EXPECT_TRUE(QFile::exists(commun + "/divers/LyonJ1.Cov"));
+  EXPECT_FALSE(QFile::exists(commun + "/divers/LyonJ1"));
+  EXPECT_EQ(w->feuille(), commun + "/divers/LyonJ1.Cov");
+  fermerconvoca(w);
+  w = convoca();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->feuille(), commun + "/divers/LyonJ1.Cov");
+  EXPECT_FALSE(w->nomrequis());
+}
+
 // Without drop-down lists the sheet is plain text, saved so: reopened, it offers neither option 3 nor 5.
 TEST_F(FenetreConvoca, SansListesDeroulantes) {
   Convoca* w = convoca();

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "appli.h"
 #include "core/astuces.h"
 #include "core/choixdossier.h"
@@ -341,7 +343,8 @@ TEST_F(Demarrage, FichiersEnLectureSeule) {
 TEST(Registre, SeparateurDecimal) {
   QString r = "x";
   EXPECT_TRUE(lireregistre(HKEY_CURRENT_USER, "Control Panel\\International", "sDecimal", r));
-  EXPECT_EQ(r, ",");
+  // The system's setting (a point under LANG=C), not the French the tests pin for the program's texts.
+  EXPECT_EQ(r, QString(QLocale::system().decimalPoint()));
   EXPECT_FALSE(lireregistre(HKEY_CURRENT_USER, "Software\\Autre", "sDecimal", r));
   EXPECT_EQ(r, "");
   EXPECT_TRUE(estfichierduprogramme("JOURN01.brl"));

@@ -20,6 +20,7 @@
 #include "core/provisoire.h"
 #include "core/statut.h"
 #include "core/twips.h"
+#include "platform/ui/ecran.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -217,7 +218,7 @@ TEST_F(Fenetres, CentrerEtConversions) {
   pixelsentwips(x, y);
   EXPECT_EQ(x, 225);
 
-  const QRect e = QGuiApplication::primaryScreen()->geometry();
+  const QRect e = ui::zoneecran();  // the screen as windows see it
   QWidget haute;
   haute.resize(200, e.height() + 400);
   centrerfenetre(&haute, 1);

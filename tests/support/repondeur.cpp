@@ -63,3 +63,25 @@ ui::Reponse RepondeurScripte::repondre(const ui::Boite& boite, QDialog* fenetre)
   if (a.action) a.action(boite, fenetre);
   return a.reponse;
 }
+
+RepondeurQuiDecline::RepondeurQuiDecline() : precedent_(ui::repondeur()) { ui::installerRepondeur(this); }
+RepondeurQuiDecline::~RepondeurQuiDecline() { ui::installerRepondeur(precedent_); }
+
+ui::Reponse RepondeurQuiDecline::repondre(const ui::Boite& b, QDialog*) {
+  ui::Reponse r;
+  if (b.genre == ui::Boite::Modale) {
+    r.bouton = 0;
+  } else if (b.genre == ui::Boite::Message) {
+    switch (b.style & 7) {
+      case ui::style::OuiNon:
+      case ui::style::OuiNonAnnuler: r.bouton = ui::reponse::Non; break;
+      case ui::style::OKAnnuler:
+      case ui::style::ReessayerAnnuler: r.bouton = ui::reponse::Annuler; break;
+      case ui::style::AbandonReessayerIgnorer: r.bouton = ui::reponse::Abandon; break;
+      default: r.bouton = ui::reponse::OK; break;
+    }
+  } else {
+    r.bouton = ui::reponse::Annuler;
+  }
+  return r;
+}

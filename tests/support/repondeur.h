@@ -36,3 +36,14 @@ class RepondeurScripte : public ui::Repondeur {
   std::deque<Attendu> attendus_;
   ui::Repondeur* precedent_;
 };
+
+// Answers every box as a user who declines: No, Cancel, an empty input, no file.
+class RepondeurQuiDecline : public ui::Repondeur {
+ public:
+  RepondeurQuiDecline();   // installs itself
+  ~RepondeurQuiDecline() override;
+  ui::Reponse repondre(const ui::Boite& b, QDialog*) override;
+
+ private:
+  ui::Repondeur* precedent_;
+};

@@ -6,11 +6,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QImage>
 #include <QListWidget>
+#include <QSet>
 
 #include "core/boutonimage.h"
 #include "equipe_fixture.h"
 #include "platform/grille/grille.h"
+#include "support/dispositions.h"
 #include "teamstats/vracs.h"
 
 namespace {
@@ -119,3 +122,24 @@ TEST_F(FenetreVracs, AvecCRJournéesEtGrilleVide) {
 }
 
 }  // namespace
+
+// The minutes sentence reads in its bar at the bottom of the window, in the
+// window's colours, and nothing is drawn over it.
+TEST_F(FenetreVracs, LaPhraseDesMinutesEstLisibleEntiere) {
+  vracs* w = charger<vracs>("vracs");
+  ASSERT_NE(w, nullptr);
+  w->show();
+  appliquer(w, 0);
+  ASSERT_TRUE(w->lb()->isVisible());
+  const QStringList defauts = defautsdisposition(w);
+  EXPECT_TRUE(defauts.isEmpty()) << defauts.join("\n").toStdString();
+  // Its text stands out from its own background.
+  const QImage image = w->lb()->grab().toImage();
+  QSet<QRgb> couleurs;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) couleurs.insert(image.pixel(x, y));
+  EXPECT_GT(couleurs.size(), 2);
+  const QColor fond = w->lb()->palette().color(w->lb()->backgroundRole());
+  const QColor texte = w->lb()->palette().color(w->lb()->foregroundRole());
+  EXPECT_GT(std::abs(fond.lightness() - texte.lightness()), 100);
+}

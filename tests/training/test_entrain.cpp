@@ -133,6 +133,7 @@ TEST_F(FenetreEntrain, UneNouvelleSeanceSesOctetsEtSonOuverture) {
   entrain* w = afficher();
   EXPECT_TRUE(QFileInfo(commun + "/tests").isDir());
   EXPECT_EQ(w->l(2)->count(), 0);
+  EXPECT_EQ(w->windowTitle(), "BRALO-II, Gestion des tests");  // not the bare folder path
   arbre(w);
   QFile f(session());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -11,6 +11,7 @@
 #include "core/reglages.h"
 #include "platform/fichiers/listedossiers.h"
 #include "support/panne.h"
+#include "support/dispositions.h"
 #include "support/repondeur.h"
 #include "welcome/paraclub.h"
 
@@ -194,3 +195,20 @@ TEST_F(Transfert, UnePanneAuMilieuLaisseChaqueFichierEntierOuTelQuIlEtait) {
 }
 
 }  // namespace
+
+// The window as it opens: the four buttons whole inside it with their edges
+// drawn, every label apart and whole in its font.
+TEST_F(Paraclub, LesBoutonsEtLesEtiquettesSontEntiers) {
+  paraclub w;
+  w.show();
+  QCoreApplication::processEvents();
+  const QStringList defauts = defautsdisposition(&w);
+  EXPECT_TRUE(defauts.isEmpty()) << defauts.join("\n").toStdString();
+  for (int i = 0; i < 4; ++i) {
+    const QWidget* b = w.findChild<QWidget*>(QStringLiteral("bt%1").arg(i));
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(w.rect().contains(b->geometry())) << i;
+    // Its lower and right edges stand out from a texture of any shade.
+    EXPECT_LT(b->palette().color(QPalette::Dark).lightness(), 100) << i;
+  }
+}

@@ -1,0 +1,32 @@
+#include "platform/ui/ecran.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <utility>
+
+namespace ui {
+namespace {
+
+QSize& simule() {
+  static QSize s;
+  return s;
+}
+
+}  // namespace
+
+QSize tailleecran() {
+  if (!simule().isEmpty()) return simule();
+  const QScreen* e = QGuiApplication::primaryScreen();
+  return e ? e->size() : QSize();
+}
+
+QRect zoneecran(const QWidget* fenetre) {
+  if (!simule().isEmpty()) return QRect(QPoint(0, 0), simule());
+  const QScreen* e = fenetre && fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
+  return e ? e->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize simulerecran(const QSize& taille) { return std::exchange(simule(), taille); }
+
+}  // namespace ui

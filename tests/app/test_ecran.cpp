@@ -1,0 +1,136 @@
+// On a 1280 x 800 screen: every window of the catalogue, opened on a season,
+// and every kind of message box lie inside the screen with their buttons; the
+// layouts made for the small screen are the ones used there; and a window
+// closes at the first close the window system sends.
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include "core/demarrage.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/sources.h"
+#include "platform/ui/dialogues.h"
+#include "platform/ui/ecran.h"
+#include "support/repondeur.h"
+#include "tests/matchsheets/saison.h"
+
+namespace {
+
+const QRect ecranpetit(0, 0, 1280, 800);
+
+struct EcranSimule {
+  explicit EcranSimule(const QSize& s) : avant(ui::simulerecran(s)) {}
+  ~EcranSimule() { ui::simulerecran(avant); }
+  QSize avant;
+};
+
+// What lies outside the screen: the window, or a button shown outside the window.
+QStringList horsecran(QWidget* w) {
+  QStringList hors;
+  if (!ecranpetit.contains(w->frameGeometry()))
+    hors << QStringLiteral("%1 x %2 at %3, %4").arg(w->width()).arg(w->height()).arg(w->x()).arg(w->y());
+  const QRect dedans = w->rect();
+  for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+    if (!b->isVisibleTo(w) || b->width() == 0) continue;
+    const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
+    if (!dedans.contains(r.center()))
+      hors << QStringLiteral("button %1 \"%2\" at %3, %4").arg(b->objectName(), b->text()).arg(r.x()).arg(r.y());
+  }
+  return hors;
+}
+
+class Ecran1280 : public fixtures::TestChampionnat {
+ protected:
+  void TearDown() override {
+    {
+      RepondeurQuiDecline muet;
+      for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    fixtures::TestChampionnat::TearDown();
+  }
+  void saisonouverte() {
+    saison::ouvrir(saison::championnat(), d.racine(), 3);
+    G().dossierimages = ressourcesdessources() + QStringLiteral("/images/");
+    G().dossiercommun = d.chemin("commun");
+    G().nomequipe = "LENS";
+    G().numequipe = 1;
+    QDir().mkpath(d.chemin("commun/TESTS"));
+  }
+};
+
+}  // namespace
+
+TEST_F(Ecran1280, ChaqueFenetreTientDansLEcranAvecSesBoutonsEtSeFermeALaPremiereDemande) {
+  EcranSimule ecran(ecranpetit.size());
+  RepondeurQuiDecline muet;
+  const QByteArray chemin = qgetenv("PATH");
+  qputenv("PATH", "");  // no calculator, browser or mail program starts
+  int vues = 0;
+  for (const QString& nom : fenetres::inscrites()) {
+    if (fenetres::estprovisoire(nom)) continue;
+    SCOPED_TRACE(nom.toStdString());
+    saisonouverte();
+    QPointer<QWidget> w = fenetres::charger(nom);
+    if (!w) continue;
+    w->show();
+    QCoreApplication::processEvents();
+    if (w && w->isVisible()) {
+      ++vues;
+      const QStringList hors = horsecran(w);
+      EXPECT_TRUE(hors.isEmpty()) << hors.join("; ").toStdString();
+      if (w->windowHandle()) {
+        // As the window manager's close box: through the window system.
+        w->windowHandle()->close();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(!w || !w->isVisible()) << "still open after the first close";
+      }
+    }
+    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  qputenv("PATH", chemin);
+  EXPECT_GT(vues, 30);
+}
+
+TEST(EcranBoites, ChaqueBoiteDeMessageTientDansLEcranAvecSesBoutons) {
+  EcranSimule ecran(ecranpetit.size());
+  const QString longue = QString::fromUtf8(
+      "Avant de fermer BRALO-II pour entériner les changements, vérifiez que le dossier commun "
+      "/home/secretaire/Documents/Club/Saison 2026-2027/Dossier commun des championnats/ est bien celui "
+      "que vous voulez utiliser (Bouton \"Tester\" ci-dessous), puis fermez le programme et relancez-le.");
+  const QString haute = QString("Ligne de message\r\n").repeated(80);
+  const int styles[] = {ui::style::OK, ui::style::OKAnnuler, ui::style::AbandonReessayerIgnorer,
+                        ui::style::OuiNonAnnuler, ui::style::OuiNon, ui::style::ReessayerAnnuler,
+                        ui::style::OuiNonAnnuler | ui::style::BoutonAide | ui::style::Exclamation};
+  for (const QString& texte : {longue, haute})
+    for (int st : styles) {
+      SCOPED_TRACE(testing::Message() << st << " " << texte.left(20).toStdString());
+      std::unique_ptr<QDialog> b = ui::boitemessage(texte, st, "BRALO-II");
+      b->show();
+      QCoreApplication::processEvents();
+      const QStringList hors = horsecran(b.get());
+      EXPECT_TRUE(hors.isEmpty()) << hors.join("; ").toStdString();
+      EXPECT_FALSE(b->findChildren<QAbstractButton*>().isEmpty());
+    }
+}
+
+TEST(EcranBoites, LesDispositionsDuPetitEcranServentJusquA1280Sur800) {
+  struct Cas {
+    QSize taille;
+    int16_t attendu;
+  } const cas[] = {{{640, 480}, 1}, {{1280, 800}, 1}, {{1366, 768}, 1}, {{1024, 768}, 1},
+                   {{1920, 1080}, 0}, {{1440, 900}, 0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.taille.width() << "x" << c.taille.height());
+    EcranSimule ecran(c.taille);
+    G().petitecran = 0;
+    verifierecran();
+    EXPECT_EQ(G().petitecran, c.attendu);
+  }
+  G().petitecran = 0;
+}
