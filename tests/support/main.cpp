@@ -1,9 +1,9 @@
 // Test main: a headless application with the program's windows registered,
 // the French locale and Qt's French texts, a desktop-sized screen, private
 // application and settings folders for each test, and no box left waiting for
-// a click. The process
-// works in an empty folder of its own, and a test after which that folder
-// holds anything fails: nothing may be written against the working folder.
+// a click. The process works in an empty folder of its own, and a test after
+// which that folder holds anything fails: nothing may be written against the
+// working folder.
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
@@ -50,6 +50,9 @@ class DossierDeTravailVide : public ::testing::EmptyTestEventListener {
 class EssaiCommeSeul : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
+    // The offscreen screen is 800 x 600; windows that tests size for a desktop
+    // are laid out on one, unless a test names a screen of its own.
+    ui::simulerecran(QSize(1920, 1200));
     xdg_ = std::make_unique<QTemporaryDir>();
     qputenv("XDG_DATA_HOME", (xdg_->path() + "/data").toUtf8());
     qputenv("XDG_CONFIG_HOME", (xdg_->path() + "/config").toUtf8());
@@ -80,9 +83,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   chargertraductions();
   inscrirecatalogue();
-  // The offscreen screen is 800 x 600; windows that tests size for a desktop
-  // are laid out on one, unless a test names a screen of its own.
-  ui::simulerecran(QSize(1920, 1200));
   // A box that no test scripted fails its test and answers Cancel, instead of
   // waiting for a click that never comes.
   RepondeurScripte aucuneboite;
