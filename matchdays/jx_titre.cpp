@@ -33,7 +33,6 @@ void jx::disposer() {
   if (!g1_) return;
   const int l = width(), h = height();
   const int haut = hautmenus();
-  if (barremenus_) barremenus_->setGeometry(0, 0, l, haut);
   // The bottom frame: day bar, scroll bar and day label on the left, totals on the right.
   const int hfr = 78;
   fr_->setGeometry(0, h - hfr, l, hfr);

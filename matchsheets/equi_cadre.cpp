@@ -110,7 +110,7 @@ void equi::construirecadre() {
   bar_->setObjectName(QStringLiteral("bar"));
   remplirbarre(bar_, boutonsequi, boutons_,
                [this](int n) { souspiege(QStringLiteral("bar_ButtonClick de Equi"), [&] { bar_ButtonClick(n); }); });
-  bar_->setGeometry(0, 24, 300, 28);
+  bar_->setGeometry(0, barre_->height(), 300, 28);
   lcl_->move(310, 27);
   lcb_->move(538, 29);
   lblj_->move(766, 27);
@@ -330,7 +330,6 @@ void equi::disposer() {
   Grille& g3 = *ge_[remplacants];
   Grille& g4 = *ge_[donnees];
   if (G().enrreglages.feuillefixe() != 1) {
-    barre_->setGeometry(0, 0, W, barre_->height());
     stbar_->setGeometry(0, height() - stbar_->height(), W, stbar_->height());
     const int B = int(std::lround((petit ? 100 : 270) / pxcadre)), C = int(std::lround((petit ? 200 : 400) / pxcadre));
     if (!petit) {

@@ -96,9 +96,8 @@ entrain::entrain(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral(
 }
 
 void entrain::construire() {
-  menus_ = new QMenuBar(this);
+  menus_ = barremenus(this);
   menus_->setObjectName(QStringLiteral("menus"));
-  menus_->setNativeMenuBar(false);
   construiremenus();
   bar_ = new QToolBar(this);
   bar_->setObjectName(QStringLiteral("bar"));
@@ -493,7 +492,6 @@ void entrain::centra() {
 
 void entrain::resizeEvent(QResizeEvent* e) {
   FenetreGrille<FenetreWidget>::resizeEvent(e);
-  menus_->setGeometry(0, 0, width(), menus_->sizeHint().height());
   bar_->setGeometry(0, menus_->sizeHint().height(), width() - 260, 30);
   cb_->setGeometry(width() - 250, menus_->sizeHint().height() + 3, 240, 24);
   disposerstats();

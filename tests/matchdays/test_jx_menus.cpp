@@ -13,6 +13,7 @@
 #include "jx_fixture.h"
 #include "platform/shell/aide.h"
 #include "platform/ui/dialogues.h"
+#include "support/barremenus.h"
 
 namespace {
 
@@ -88,6 +89,26 @@ TEST_F(MenusJx, LesDixMenusEtLeursTouches) {
 }
 
 // Every item opens its window, modal or not, built or as its placeholder.
+// The championship window's menus and the text editor's stay above the
+// zones, panels and labels made or raised after them.
+TEST_F(MenusJx, LesBarresDeMenusRestentAuDessus) {
+  ouvrir(joues(2));
+  jx* w = charger();
+  barreaudessus(w);
+  w->resize(w->width() - 200, w->height() - 100);
+  QCoreApplication::sendPostedEvents();
+  barreaudessus(w);
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "ftxt", {}, [](const ui::Boite&, QDialog* f) {
+                f->show();
+                QCoreApplication::sendPostedEvents();
+                barreaudessus(f);
+                f->hide();
+              }});
+  w->md(8)->trigger();
+  EXPECT_FALSE(r.reste());
+}
+
 TEST_F(MenusJx, ChaqueElementOuvreSaFenetre) {
   ouvrir(joues(2));
   fichiers({"EQUIP01.BRL", "J01.BRL", "Compo01.BRL", "tablho01.BRL", "Butcon01.EBR", "Coupes01.BRL"});
