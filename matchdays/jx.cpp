@@ -156,6 +156,11 @@ void jx::charger() {
     chargergrille(*g1_, QStringLiteral("Journees.V07"));
   });
   etape([&] {
+    // The grid where its layout kept it, before anything lays the window out: the title
+    // and the date kept above it then keep their places too.
+    if (positiongrille(*g1_, *this, 1)) g1_->setProperty("place", true);
+  });
+  etape([&] {
     lireparametres(3);
     placer(exemp_, g.enrpara[41], g.enrpara[42], hautmenus());
   });

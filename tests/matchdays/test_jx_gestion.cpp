@@ -9,6 +9,7 @@
 #include "core/boutonimage.h"
 #include "core/enregistrements.h"
 #include "core/fichdiversrec.h"
+#include "core/ouvrir.h"
 #include "core/twips.h"
 #include "jx_fixture.h"
 #include "platform/ui/dialogues.h"
@@ -502,6 +503,31 @@ TEST_F(GestionJx, ReduireToutNeRameneAucuneFenetreFermeeOuCachee) {
   EXPECT_TRUE(montree->windowState() & Qt::WindowMinimized);
   fenetres::decharger(QStringLiteral("points"));
   fenetres::decharger(QStringLiteral("vutot"));
+}
+
+// A layout centred in the session, kept when closing, opens again as it was
+// left: the grid, the title and the date where the user saw them.
+TEST_F(GestionJx, LaDispositionRevientApresLaFermeture) {
+  ouvrir(equipes(10, 2));
+  RepondeurScripte r;
+  jx* w = charger();
+  const int dessin = w->g1()->y();
+  w->bt_MouseUp(6);
+  const std::vector<QWidget*> zones{w->g1(), w->mlog(), w->lbd()};
+  std::vector<QPoint> avant;
+  for (QWidget* z : zones) avant.push_back(z->pos());
+  ASSERT_GT(w->g1()->y(), dessin + 50) << "the centring moves the grid down";
+  r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+  toutdecharger();
+  ASSERT_FALSE(r.reste());
+  ouvrirreglages();
+  ouvrirtextures();
+  G().repertoirecourant = dossier;
+  Ouvrir();
+  w = charger();
+  QCoreApplication::processEvents();
+  const std::vector<QWidget*> apres{w->g1(), w->mlog(), w->lbd()};
+  for (size_t i = 0; i < apres.size(); ++i) EXPECT_EQ(apres[i]->pos(), avant[i]) << apres[i]->objectName().toStdString();
 }
 
 TEST_F(GestionJx, UnTitreGardeSousLaGrilleNEstPasRepris) {
