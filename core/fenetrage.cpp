@@ -8,9 +8,11 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "core/boutons.h"
+#include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/twips.h"
 
@@ -96,4 +98,26 @@ void centrerfenetre(QWidget* fenetre, int16_t mode) {
   if (mode == 1 || mode == 2) haut = (entwips(e.height()) - entwips(fenetre->height())) / 2 - levee;
   if (haut < 10) haut = 10;
   fenetre->move(e.x() + int(enpixels(gauche)), e.y() + int(enpixels(haut)));
+}
+
+QWidget* afficherselecteur(const QWidget* cible, bool agauche) {
+  QWidget* l = fenetres::afficher(QStringLiteral("listj"));
+  if (!l || !cible) return l;
+  const QScreen* s = cible->screen();
+  const QRect ecran = s ? s->availableGeometry() : QRect(QPoint(0, 0), QSize(1280, 800));
+  const QRect r(cible->mapToGlobal(QPoint(0, 0)), cible->size());
+  // What the frame adds to the window's own size, kept when it is resized.
+  const QSize cadre = l->frameGeometry().size() - l->size();
+  const int largeur = std::min(l->width(), ecran.width() - cadre.width());
+  l->resize(largeur, std::min(l->height(), ecran.height() - cadre.height()));
+  const int fl = largeur + cadre.width(), fh = l->height() + cadre.height();
+  constexpr int ecart = 8;
+  const int droite = r.right() + 1 + ecart, gauche = r.left() - ecart - fl;
+  const bool placedroite = droite + fl <= ecran.right() + 1, placegauche = gauche >= ecran.left();
+  int x = ecran.right() + 1 - fl;
+  if (agauche ? placegauche : placedroite) x = agauche ? gauche : droite;
+  else if (agauche ? placedroite : placegauche) x = agauche ? droite : gauche;
+  const int y = std::clamp(r.top(), ecran.top(), ecran.bottom() + 1 - fh);
+  l->move(std::max(ecran.left(), x), y);
+  return l;
 }

@@ -15,3 +15,10 @@ void premierplan(QWidget* fenetre, int placement);
 void placercurseur(QWidget* controle, int64_t& x, int64_t& y);
 // Mode 0 horizontally, 1 vertically, 2 both.
 void centrerfenetre(QWidget* fenetre, int16_t mode);
+// Shows the player picker without blocking and places it beside cible (the
+// grid or the zone its names are dropped on): its Top at cible's top, its
+// Left on cible's right when the screen has room there, else on its left
+// (agauche tries the left first), else at the screen's edge; its Width its
+// own, never wider than the screen; always inside the screen. Null when the
+// picker cannot be loaded.
+QWidget* afficherselecteur(const QWidget* cible, bool agauche = false);

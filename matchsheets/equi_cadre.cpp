@@ -230,12 +230,7 @@ void equi::imprimerfeuille() {
   imprimergrille(ge_[size_t(grilleencours_)]);
 }
 
-void equi::montrerliste() {
-  QWidget* l = fenetres::afficher(QStringLiteral("listj"));
-  if (!l) return;
-  const int gauche = mapToGlobal(ge_[titulaires]->pos()).x() - l->frameGeometry().width() - 20;
-  l->move(std::max(0, gauche), l->y());
-}
+void equi::montrerliste() { afficherselecteur(ge_[titulaires], true); }
 
 void equi::chkpt_MouseUp() {
   Globales& g = G();

@@ -20,6 +20,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/messages.h"
@@ -612,7 +613,7 @@ void entrain::bar_ButtonClick(int bouton) {
       break;
     case 22: {
       g1_->setTopRow(std::max(1, g1_->MaxRows() - 12));
-      QWidget* p = fenetres::afficher(QStringLiteral("listj"));
+      QWidget* p = afficherselecteur(g1_);
       if (auto* picker = qobject_cast<listj*>(p))
         connect(picker, &listj::fermetureannoncee, this, &entrain::cacherCommand1, Qt::UniqueConnection);
       command1_->setVisible(true);

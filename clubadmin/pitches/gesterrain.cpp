@@ -583,6 +583,7 @@ void gesterrain::fermeture() {
     lireparametres(1);
   });
   fenetres::decharger(QStringLiteral("config2"));
+  fenetres::decharger(QStringLiteral("listj"));
 }
 
 void gesterrain::resizeEvent(QResizeEvent* e) {
