@@ -1,5 +1,7 @@
 // The title, the status line, the goal totals and where every zone of the
 // window stands.
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -36,12 +38,6 @@ void jx::disposer() {
   // The bottom frame: day bar, scroll bar and day label on the left, totals on the right.
   const int hfr = 78;
   fr_->setGeometry(0, h - hfr, l, hfr);
-  const int largeurkjo = std::min(l - 260, pxtitre(420) * std::max(1, kjo_->MaxCols()) + 2);
-  kjo_->setGeometry(2, 3, std::max(40, largeurkjo), pxtitre(300) + 2);
-  lcb_->setGeometry(2, kjo_->y() + kjo_->height() + 3, std::min(320, std::max(120, largeurkjo)), 17);
-  mul_[0]->adjustSize();
-  mul_[0]->move(4, lcb_->y() + lcb_->height() + 4);
-  mul_[1]->setGeometry(mul_[0]->x() + std::max(mul_[0]->width(), 150) + 12, mul_[0]->y(), std::max(100, l - 480), 20);
   int x = l - 8;
   for (int i = 2; i >= 0; --i) {
     nbu_[size_t(i)]->setGeometry(x - 44, 8, 44, 24);
@@ -52,6 +48,23 @@ void jx::disposer() {
       x -= eti_[size_t(i)]->width() + 10;
     }
   }
+  // The day bar left of the totals: every day at once, its cells narrowed down to their two
+  // digits; beyond, it scrolls.
+  const int jours = std::max(1, kjo_->MaxCols());
+  const int largeurlibre = std::max(40, x - 2);
+  kjo_->setCol(1);
+  kjo_->setRow(1);
+  QFont police(kjo_->FontName(), 8);
+  if (kjo_->FontSize() > 0) police.setPointSizeF(kjo_->FontSize());
+  const int chiffres = QFontMetrics(police).horizontalAdvance(QStringLiteral("88")) + 6;
+  const int cellule = std::max(chiffres, std::min(pxtitre(420), (largeurlibre - 2) / jours));
+  kjo_->setColWidth(-1, cellule * 15.0);
+  const int largeurkjo = std::min(largeurlibre, cellule * jours + 2);
+  kjo_->setGeometry(2, 3, largeurkjo, pxtitre(300) + 2);
+  lcb_->setGeometry(2, kjo_->y() + kjo_->height() + 3, std::min(320, std::max(120, largeurkjo)), 17);
+  mul_[0]->adjustSize();
+  mul_[0]->move(4, lcb_->y() + lcb_->height() + 4);
+  mul_[1]->setGeometry(mul_[0]->x() + std::max(mul_[0]->width(), 150) + 12, mul_[0]->y(), std::max(100, l - 480), 20);
   // The title and the date above the grid, the grid centred at its design height.
   mlog_->adjustSize();
   if (!place(mlog_)) mlog_->move((l - mlog_->width()) / 2, haut + pxtitre(100));

@@ -530,6 +530,38 @@ TEST_F(GestionJx, LaDispositionRevientApresLaFermeture) {
   for (size_t i = 0; i < apres.size(); ++i) EXPECT_EQ(apres[i]->pos(), avant[i]) << apres[i]->objectName().toStdString();
 }
 
+// The day bar at the window's opening size: a 46-day season shows every day at
+// once on a 1280-pixel screen and wider, each cell wide enough for its two
+// digits and a click on the last day shows it; a longer one scrolls, and no
+// bar runs under the totals.
+TEST_F(GestionJx, LaBarreDesJourneesEntiereEtAGaucheDesTotaux) {
+  struct Cas {
+    int jours, largeur;
+    bool toutes;
+  };
+  for (const Cas& c : {Cas{46, 1280, true}, Cas{46, 1600, true}, Cas{60, 1280, false}}) {
+    SCOPED_TRACE(QStringLiteral("%1 journées, %2 px").arg(c.jours).arg(c.largeur).toStdString());
+    rouvrir(equipes(24, c.jours));
+    RepondeurScripte r;
+    jx* w = charger();
+    w->resize(c.largeur, 760);
+    QCoreApplication::processEvents();
+    Grille* k = w->kjo();
+    ASSERT_EQ(k->MaxCols(), c.jours);
+    EXPECT_LT(k->geometry().right(), w->eti(0)->x());
+    k->setCol(1);
+    k->setRow(1);
+    QFont police(k->FontName());
+    police.setPointSizeF(k->FontSize());
+    const int cellule = int(k->ColWidth(1) / 15.0);
+    EXPECT_GE(cellule, QFontMetrics(police).horizontalAdvance("88"));
+    EXPECT_EQ(k->width() >= c.jours * cellule, c.toutes);
+    if (!c.toutes) continue;
+    QTest::mouseClick(k->vue()->viewport(), Qt::LeftButton, {}, QPoint(c.jours * cellule - cellule / 2, 8));
+    EXPECT_EQ(w->journeeaffichee(), c.jours);
+  }
+}
+
 TEST_F(GestionJx, UnTitreGardeSousLaGrilleNEstPasRepris) {
   RepondeurScripte r;
   jx* w = charger();
