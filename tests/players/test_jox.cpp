@@ -96,6 +96,27 @@ TEST_F(FenetreJox, EntreeEtTabulationVontDeValeurEnValeur) {
   EXPECT_EQ(g->ActiveRow(), 14);
 }
 
+// The tabs' pictures are opaque: a patterned zone background never shows
+// through them, under the tab shown or the others.
+TEST_F(FenetreJox, LesOngletsSeLisentSurLaTexture) {
+  ouvrir(equipes());
+  jox* w = charger();
+  QPalette p = w->cach()->palette();
+  p.setBrush(QPalette::Window, QBrush(QColor(255, 0, 0), Qt::Dense4Pattern));
+  w->cach()->setPalette(p);
+  w->cach()->setAutoFillBackground(true);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    QWidget* imv = w->cach()->findChild<QWidget*>(QStringLiteral("imv%1").arg(i));
+    ASSERT_NE(imv, nullptr);
+    const QImage vu = w->cach()->grab(imv->geometry()).toImage();
+    int rouges = 0;
+    for (int x = 3; x < 14; ++x)
+      for (int y = 3; y < vu.height() - 3; ++y) rouges += vu.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_EQ(rouges, 0);
+  }
+}
+
 TEST_F(FenetreJox, UnNombreHorsLimitesEstSignaleEtLeResteEstEcrit) {
   fixtures::Championnat c = equipes();
   c.joueur("NICE", 1).nom = "DUPONT";
