@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/boutons.h"
+#include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/twips.h"
 #include "platform/ui/ecran.h"
@@ -116,4 +117,25 @@ void tenirdanslecran(QWidget* fenetre) {
   const int x = std::clamp(fenetre->x(), zone.left(), std::max(zone.left(), zone.right() - hors.width() + 1));
   const int y = std::clamp(fenetre->y(), zone.top(), std::max(zone.top(), zone.bottom() - hors.height() + 1));
   if (x != fenetre->x() || y != fenetre->y()) fenetre->move(x, y);
+}
+
+QWidget* afficherselecteur(const QWidget* cible, bool agauche) {
+  QWidget* l = fenetres::afficher(QStringLiteral("listj"));
+  if (!l || !cible) return l;
+  const QRect ecran = ecrande(cible);
+  const QRect r(cible->mapToGlobal(QPoint(0, 0)), cible->size());
+  // What the frame adds to the window's own size, kept when it is resized.
+  const QSize cadre = l->frameGeometry().size() - l->size();
+  const int largeur = std::min(l->width(), ecran.width() - cadre.width());
+  l->resize(largeur, std::min(l->height(), ecran.height() - cadre.height()));
+  const int fl = largeur + cadre.width(), fh = l->height() + cadre.height();
+  constexpr int ecart = 8;
+  const int droite = r.right() + 1 + ecart, gauche = r.left() - ecart - fl;
+  const bool placedroite = droite + fl <= ecran.right() + 1, placegauche = gauche >= ecran.left();
+  int x = ecran.right() + 1 - fl;
+  if (agauche ? placegauche : placedroite) x = agauche ? gauche : droite;
+  else if (agauche ? placedroite : placegauche) x = agauche ? droite : gauche;
+  const int y = std::clamp(r.top(), ecran.top(), ecran.bottom() + 1 - fh);
+  l->move(std::max(ecran.left(), x), y);
+  return l;
 }

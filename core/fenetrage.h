@@ -18,3 +18,11 @@ void centrerfenetre(QWidget* fenetre, int16_t mode);
 // A window larger than the free part of its screen is made smaller, and moved
 // so that it lies inside it with its frame.
 void tenirdanslecran(QWidget* fenetre);
+
+// Shows the player picker without blocking and places it beside cible (the
+// grid or the zone its names are dropped on): its Top at cible's top, its
+// Left on cible's right when the screen has room there, else on its left
+// (agauche tries the left first), else at the screen's edge; its Width its
+// own, never wider than the screen; always inside the screen. Null when the
+// picker cannot be loaded.
+QWidget* afficherselecteur(const QWidget* cible, bool agauche = false);

@@ -75,8 +75,10 @@ void ecrirepositiongrille(Grille& grille, int16_t gauche, int16_t haut);
 // silence 1: says nothing when there is no saved grid.
 void rechargergrille(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier, int16_t silence);
 void lirepositiongrille(Grille& grille, int16_t gauche, int16_t haut);
-// sens 0 keeps Top and Left in the user values of columns 1 and 2, any other restores them.
-void positiongrille(Grille& grille, QWidget& fenetre, int16_t sens);
+// sens 0 keeps Top and Left in the user values of columns 1 and 2, any other
+// restores them, or centres the grid across the window when none are kept.
+// True when a kept place was restored.
+bool positiongrille(Grille& grille, QWidget& fenetre, int16_t sens);
 void grilledefaut(QWidget& fenetre, const QString& fichier);
 bool confirmsuppression();
 // A grid file by the name a window gives it: relative to the current folder,

@@ -149,22 +149,24 @@ void lirepositiongrille(Grille& g, int16_t gauche, int16_t haut) {
   });
 }
 
-void positiongrille(Grille& g, QWidget& fenetre, int16_t sens) {
+bool positiongrille(Grille& g, QWidget& fenetre, int16_t sens) {
   if (sens == 0) {
     g.setColUserData(1, QString::number(g.Top()));
     g.setColUserData(2, QString::number(g.Left()));
-    return;
+    return false;
   }
   const int visibles = g.VisibleCols();
   const int16_t haut = grilles::entier16(valeurentete(g.ColUserData(1)));
   const int16_t gauche = grilles::entier16(valeurentete(g.ColUserData(2)));
-  if (haut <= 0 || gauche <= 0) {
+  const bool gardee = haut > 0 && gauche > 0;
+  if (!gardee) {
     g.setLeft((fenetre.width() * 15.0 - g.Width()) / 2);
   } else {
     g.setTop(haut);
     g.setLeft(gauche);
   }
   g.setVisibleCols(visibles);
+  return gardee;
 }
 
 void grilledefaut(QWidget& fenetre, const QString& fichier) {

@@ -155,6 +155,11 @@ void jx::charger() {
     chargergrille(*g1_, QStringLiteral("Journees.V07"));
   });
   etape([&] {
+    // The grid where its layout kept it, before anything lays the window out: the title
+    // and the date kept above it then keep their places too.
+    if (positiongrille(*g1_, *this, 1)) g1_->setProperty("place", true);
+  });
+  etape([&] {
     const ParaRec r3 = enregistrementparametres(3);
     placer(exemp_, r3[41], r3[42], hautmenus());
   });

@@ -127,6 +127,8 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   QScrollBar* lcb() const { return lcb_; }
   QLabel* mul(int i) const { return mul_[size_t(i)]; }
   QLabel* nbu(int i) const { return nbu_[size_t(i)]; }
+  QLabel* eti(int i) const { return eti_[size_t(i)]; }  // the totals' captions
+  Grille* kjo() const { return kjo_; }
 
   // The displayed day changed since it was loaded or saved (-1), or not (0).
   int16_t journeemodifiee() const { return journeemodifiee_; }

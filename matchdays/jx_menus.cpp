@@ -13,6 +13,7 @@
 #include "core/textes.h"
 #include "matchdays/jx.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -45,7 +46,7 @@ const char* const titresmenus[10] = {"&Fichier", "&Edition", "&Mise à Jour", " 
 }  // namespace
 
 void jx::construiremenu() {
-  barremenus_ = new QMenuBar(this);
+  barremenus_ = ::barremenus(this);
   barremenus_->setObjectName(QStringLiteral("barremenus"));
   for (int i = 0; i < 10; ++i) {
     a_[size_t(i)] = barremenus_->addMenu(QString::fromUtf8(titresmenus[i]));

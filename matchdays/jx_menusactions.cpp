@@ -114,7 +114,8 @@ void jx::md_Click(int index) {
       break;
     case 6:
       if (!equiperequise()) return;
-      historiqueclassement();
+      // The comparison reads the history only: the day shown stays the current one.
+      historiquesansdeplacer();
       fenetres::affichermodal(QStringLiteral("compar"));
       break;
     case 8:

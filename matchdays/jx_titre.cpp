@@ -1,5 +1,7 @@
 // The title, the status line, the goal totals and where every zone of the
 // window stands.
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -33,16 +35,9 @@ void jx::disposer() {
   if (!g1_) return;
   const int l = width(), h = height();
   const int haut = hautmenus();
-  if (barremenus_) barremenus_->setGeometry(0, 0, l, haut);
   // The bottom frame: day bar, scroll bar and day label on the left, totals on the right.
   const int hfr = 78;
   fr_->setGeometry(0, h - hfr, l, hfr);
-  const int largeurkjo = std::min(l - 260, pxtitre(420) * std::max(1, kjo_->MaxCols()) + 2);
-  kjo_->setGeometry(2, 3, std::max(40, largeurkjo), pxtitre(300) + 2);
-  lcb_->setGeometry(2, kjo_->y() + kjo_->height() + 3, std::min(320, std::max(120, largeurkjo)), 17);
-  mul_[0]->adjustSize();
-  mul_[0]->move(4, lcb_->y() + lcb_->height() + 4);
-  mul_[1]->setGeometry(mul_[0]->x() + std::max(mul_[0]->width(), 150) + 12, mul_[0]->y(), std::max(100, l - 480), 20);
   int x = l - 8;
   for (int i = 2; i >= 0; --i) {
     nbu_[size_t(i)]->setGeometry(x - 44, 8, 44, 24);
@@ -53,6 +48,23 @@ void jx::disposer() {
       x -= eti_[size_t(i)]->width() + 10;
     }
   }
+  // The day bar left of the totals: every day at once, its cells narrowed down to their two
+  // digits; beyond, it scrolls.
+  const int jours = std::max(1, kjo_->MaxCols());
+  const int largeurlibre = std::max(40, x - 2);
+  kjo_->setCol(1);
+  kjo_->setRow(1);
+  QFont police(kjo_->FontName(), 8);
+  if (kjo_->FontSize() > 0) police.setPointSizeF(kjo_->FontSize());
+  const int chiffres = QFontMetrics(police).horizontalAdvance(QStringLiteral("88")) + 6;
+  const int cellule = std::max(chiffres, std::min(pxtitre(420), (largeurlibre - 2) / jours));
+  kjo_->setColWidth(-1, cellule * 15.0);
+  const int largeurkjo = std::min(largeurlibre, cellule * jours + 2);
+  kjo_->setGeometry(2, 3, largeurkjo, pxtitre(300) + 2);
+  lcb_->setGeometry(2, kjo_->y() + kjo_->height() + 3, std::min(320, std::max(120, largeurkjo)), 17);
+  mul_[0]->adjustSize();
+  mul_[0]->move(4, lcb_->y() + lcb_->height() + 4);
+  mul_[1]->setGeometry(mul_[0]->x() + std::max(mul_[0]->width(), 150) + 12, mul_[0]->y(), std::max(100, l - 480), 20);
   // The title and the date above the grid, the grid centred at its design height.
   mlog_->adjustSize();
   if (!place(mlog_)) mlog_->move((l - mlog_->width()) / 2, haut + pxtitre(100));
@@ -61,32 +73,30 @@ void jx::disposer() {
   double largeur = 540;
   for (int c = 1; c <= g1_->MaxCols(); ++c) largeur += g1_->ColWidth(c);
   const int lignes = std::max(1, g1_->MaxRows());
-  const int disponible = std::max(80, fr_->y() - hautgrille - 50);
+  // Placed by the centring, the team panel, the user or its saved layout: the grid keeps its
+  // place while that place is in the window (a smaller screen may leave it out).
+  const bool gardee = place(g1_) && g1_->x() < l - 80 && g1_->y() >= haut && g1_->y() < fr_->y() - 80;
+  const int yg = gardee ? g1_->y() : hautgrille;
+  const int disponible = std::max(80, fr_->y() - yg - 50);
   const int voulue = pxtitre(g1_->RowHeight(1)) * lignes + pxtitre(270) + 4;
   const int hg = std::min(disponible, voulue);
   // The vertical scroll bar only when the rows do not fit.
   const int lg = pxtitre(largeur) + 4 + (voulue > disponible ? 18 : 0);
   // The bars at the right edge take their width from the room left to the grid.
   const int barres = (cadbt_ && cadbt_->isVisibleTo(this) ? cadbt_->width() : 0) + (cads_->isVisibleTo(this) ? cads_->width() : 0);
-  int xg = std::max(4, (l - lg - barres - 16) / 2);
-  int yg = hautgrille;
-  // Placed by the centring, the team panel or the user: the grid keeps its place.
-  if (place(g1_)) {
-    xg = g1_->x();
-    yg = g1_->y();
-  }
+  const int xg = gardee ? g1_->x() : std::max(4, (l - lg - barres - 16) / 2);
   g1_->setGeometry(xg, yg, lg, hg);
   // A stored place of the title or the date that is not above the grid (kept from a centring whose
   // grid place was not kept), or off the window, is not applied: the design place stands.
   for (QLabel* z : {mlog_, lbd_})
     if (place(z) && (z->geometry().bottom() >= g1_->y() || !rect().contains(z->geometry()))) z->setProperty("place", false);
   if (!place(mlog_)) mlog_->move((l - mlog_->width()) / 2, haut + pxtitre(100));
-  if (!place(lbd_)) lbd_->move(xg, hautgrille - lbd_->height() - 6);
+  if (!place(lbd_)) lbd_->move(xg, yg - lbd_->height() - 6);
   for (QWidget* w : {static_cast<QWidget*>(mlog_), static_cast<QWidget*>(lbd_), static_cast<QWidget*>(exemp_)}) w->raise();
   lesbarre();
   exemp_->adjustSize();
-  if (!place(exemp_)) exemp_->move(xg, hautgrille + hg + 8);
-  if (cadt_->isVisible()) cadt_->move(xg + (lg - cadt_->width()) / 2, hautgrille + 20);
+  if (!place(exemp_)) exemp_->move(xg, yg + hg + 8);
+  if (cadt_->isVisible()) cadt_->move(xg + (lg - cadt_->width()) / 2, yg + 20);
 }
 
 void jx::nbu_MouseUp(int, Qt::MouseButton bouton) {

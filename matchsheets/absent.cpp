@@ -327,7 +327,7 @@ void absent::commande(int bouton) {
       imr_->show();
       imr_->raise();
       break;
-    case 11: fenetres::afficher(QStringLiteral("listj")); break;
+    case 11: afficherselecteur(g1_); break;
     case 13:
       g1_->setFocus();
       configurergrille(g1_, true);

@@ -21,6 +21,7 @@
 #include "matchsheets/operationsfeuille.h"
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/barre.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ equi::equi(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("equi"
 equi::~equi() = default;
 
 void equi::construiremenu() {
-  barre_ = new QMenuBar(this);
+  barre_ = barremenus(this);
   a0_ = barre_->addMenu(QStringLiteral("&Edition"));
   const struct {
     int index;
@@ -129,7 +130,6 @@ void equi::construiremenu() {
     connect(a, &QAction::triggered, this, [this, index] { m_Click(index); });
     m_[size_t(e.index)] = a;
   }
-  barre_->setGeometry(0, 0, 910, 24);
 }
 
 void equi::construiregrilles() {

@@ -110,7 +110,7 @@ void equi::construirecadre() {
   bar_->setObjectName(QStringLiteral("bar"));
   remplirbarre(bar_, boutonsequi, boutons_,
                [this](int n) { souspiege(QStringLiteral("bar_ButtonClick de Equi"), [&] { bar_ButtonClick(n); }); });
-  bar_->setGeometry(0, 24, 300, 28);
+  bar_->setGeometry(0, barre_->height(), 300, 28);
   lcl_->move(310, 27);
   lcb_->move(538, 29);
   lblj_->move(766, 27);
@@ -230,12 +230,7 @@ void equi::imprimerfeuille() {
   imprimergrille(ge_[size_t(grilleencours_)]);
 }
 
-void equi::montrerliste() {
-  QWidget* l = fenetres::afficher(QStringLiteral("listj"));
-  if (!l) return;
-  const int gauche = mapToGlobal(ge_[titulaires]->pos()).x() - l->frameGeometry().width() - 20;
-  l->move(std::max(0, gauche), l->y());
-}
+void equi::montrerliste() { afficherselecteur(ge_[titulaires], true); }
 
 void equi::chkpt_MouseUp() {
   Globales& g = G();
@@ -330,7 +325,6 @@ void equi::disposer() {
   Grille& g3 = *ge_[remplacants];
   Grille& g4 = *ge_[donnees];
   if (G().enrreglages.feuillefixe() != 1) {
-    barre_->setGeometry(0, 0, W, barre_->height());
     stbar_->setGeometry(0, height() - stbar_->height(), W, stbar_->height());
     const int B = int(std::lround((petit ? 100 : 270) / pxcadre)), C = int(std::lround((petit ? 200 : 400) / pxcadre));
     if (!petit) {

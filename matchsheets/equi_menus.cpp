@@ -124,7 +124,7 @@ void equi::m1_Click(int index) {
       ouvrirjoueurs(g.numequipe);
       if (operationsfeuille::verijo()) fenetres::affichermodal(QStringLiteral("ftxt"));
       break;
-    case 4: fenetres::afficher(QStringLiteral("listj")); break;
+    case 4: montrerliste(); break;
     case 5: fenetres::afficher(QStringLiteral("eff")); break;
     case 7: fenetres::affichermodal(QStringLiteral("datrenc")); break;
     default: break;

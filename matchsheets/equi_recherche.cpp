@@ -370,12 +370,8 @@ void equi::construirerecherches() {
 
 void equi::disposerrecherches(bool petitecran) {
   if (!cad_) return;
-  // The design layout kept (the screen option): only the backgrounds change.
-  if (G().enrreglages.feuillefixe() == 1) {
-    for (QWidget* w : {cad_, c2_, static_cast<QWidget*>(l2_), static_cast<QWidget*>(lbcr_)}) appliquertexture(w, 52);
-    legen();
-    return;
-  }
+  // The panel covers the window under its menus in both layouts: the screen
+  // option keeps the sheet's design places, not a panel that would hide the menus.
   const int haut = barre_ ? barre_->height() : 0;
   const int W = width(), H = height() - haut;
   cad_->setGeometry(0, haut, W, H);

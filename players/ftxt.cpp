@@ -154,7 +154,7 @@ void ftxt::construire() {
 }
 
 void ftxt::construiremenus() {
-  menus_ = new QMenuBar(this);
+  menus_ = barremenus(this);
   const std::array<const char*, 5> titres{"Fichier", "&Edition", "Format", "&Divers", "&Aide"};
   for (size_t k = 0; k < titres.size(); ++k) a_[k] = menus_->addMenu(QString::fromUtf8(titres[k]));
   auto remplir = [this](QMenu* menu, auto& actions, std::initializer_list<ElementMenu> elements, auto commande) {
@@ -430,8 +430,7 @@ void ftxt::charger() {
 }
 
 void ftxt::disposer() {
-  const int hautbarres = (menus_ ? menus_->sizeHint().height() : 0);
-  menus_->setGeometry(0, 0, width(), hautbarres);
+  const int hautbarres = menus_->height();
   barre1t_->setGeometry(0, hautbarres, width(), 32);
   const int haut = hautbarres + 34;
   const int etat = stbar_->isVisible() ? 22 : 0;

@@ -26,6 +26,7 @@
 #include "core/piege.h"
 #include "core/pointeur.h"
 #include "core/textes.h"
+#include "core/textesurfond.h"
 #include "core/textures.h"
 #include "platform/grille/grille.h"
 
@@ -101,6 +102,7 @@ void jox::construire() {
     fond->setFrameShape(QFrame::Panel);
     fond->setFrameShadow(QFrame::Raised);
     fond->setGeometry(290 + 200 * i, 40, 190, 26);
+    fondsimple({fond});  // the tab's picture: the zone's texture never shows through it
     imv_[size_t(i)] = fond;
     auto* o = new BoutonImage(QString::fromUtf8(onglets[i]), cach_);
     o->setObjectName(QStringLiteral("lbop%1").arg(i));

@@ -144,6 +144,8 @@ class jox : public FenetreGrille<FenetreWidget> {
   void g2_Change(int i, int col, int row);
   void g2_KeyPress(int& caractere);
   void g2_KeyDown(int i, int& touche, int etat);
+  // The next cell that takes a value in g (pas 1) or the one before (-1); none: the cell stays.
+  void valeursuivante(Grille& g, int pas);
   void g2_ButtonClicked(int col, int row);
   bool refuserhorspage(int& caractere);
   // jox_liste.cpp
@@ -216,6 +218,7 @@ class jox : public FenetreGrille<FenetreWidget> {
   int dernierenr_ = 65;
   int volet_ = 0;
   bool modifie_ = false;
+  bool avance_ = false;        // an Enter or a Tab of the card is moving to the next value
   QString fichierphotos_;
   int16_t equipeaffichee_ = 0;  // the team whose files are shown and written
   QString longueurdite_;        // the players file whose wrong length was last told

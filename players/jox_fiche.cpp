@@ -23,6 +23,7 @@
 #include "core/textes.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/clavier.h"
 #include "players/infosjoueurs.h"
 #include "players/jox.h"
 
@@ -289,11 +290,34 @@ void jox::g3_LeaveCell(int, int row, int, int newrow, bool&) {
 void jox::g2_KeyPress(int& caractere) { refuserhorspage(caractere); }
 
 void jox::g2_KeyDown(int i, int& touche, int etat) {
+  // Enter and Tab go from value to value, past the captions (Shift+Tab back), the typing kept.
+  // The edit is ended by an Enter of the grid's own, which comes back here and passes.
+  if ((touche == 13 || touche == 9) && !avance_) {
+    const int pas = touche == 9 && (etat & clavier::maj) ? -1 : 1;
+    touche = 0;
+    avance_ = true;
+    const bool valide = g2_[size_t(i)]->validerEdition();
+    avance_ = false;
+    if (valide) valeursuivante(*g2_[size_t(i)], pas);
+    return;
+  }
   if (touche != 46 || etat != 0 || g2_[size_t(i)]->EditMode()) return;  // Delete, outside an edit
   // The selected cells are cut; what the card shows is what the record holds.
   touche = 0;
   g2_[size_t(i)]->ClipboardCut();
   Enregistrer(numenr());
+}
+
+void jox::valeursuivante(Grille& g, int pas) {
+  const int colonnes = g.MaxCols(), n = g.MaxRows() * colonnes;
+  for (int k = (g.ActiveRow() - 1) * colonnes + g.ActiveCol() - 1 + pas; k >= 0 && k < n; k += pas) {
+    const int col = k % colonnes + 1, row = k / colonnes + 1;
+    g.setCol(col);
+    g.setRow(row);
+    if (g.Lock() || g.RowHidden() || g.CellType() == typecellule::bouton) continue;
+    g.SetActiveCell(col, row);
+    return;
+  }
 }
 
 void jox::g2_Change(int i, int col, int row) {

@@ -97,7 +97,7 @@ void honneur::bti_Click(int index) {
       if (puter()) inscrg1();
       labar();
       break;
-    case 1: fenetres::afficher(QStringLiteral("listj")); break;
+    case 1: afficherselecteur(centr_); break;
     case 2: afficheraide(aideeditionhonneur); break;
     case 3: afficheraide(aideimagehonneur); break;
     case 4:
@@ -176,6 +176,8 @@ bool honneur::fermetureacceptee() {
 }
 
 void honneur::fermeture() {
+  // The picker it opened goes with the board.
+  fenetres::decharger(QStringLiteral("listj"));
   if (!ouvert_) return;
   souspiege(QStringLiteral("\"Unload\" de honneur"), [this] {
     lireparametres();

@@ -305,6 +305,8 @@ void previ::resizeEvent(QResizeEvent* e) {
 
 void previ::fermeture() {
   Globales& g = G();
+  // The picker it opened goes with the line-ups.
+  fenetres::decharger(QStringLiteral("listj"));
   if (g.codeappel == 623) {
     g.codeappel = 0;
     return;

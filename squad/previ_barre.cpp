@@ -7,6 +7,7 @@
 
 #include "core/attente.h"
 #include "core/boutons.h"
+#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/messages.h"
@@ -137,7 +138,7 @@ void previ::commande(int n) {
         modifie();
         break;
       }
-      case 24: fenetres::afficher(QStringLiteral("listj")); break;
+      case 24: afficherselecteur(g1_); break;
       case 26:
         g.setFocus();
         configurergrille(g1_, true);

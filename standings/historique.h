@@ -10,11 +10,12 @@
 QString cellulehistorique(int rang, int points, const QString& nom);
 // Column jour from the ranking in clescriteres; a table too small for it is left as it is.
 void noterhistorique(const std::vector<ClassemRec>& equipes, int jour);
-// Makes the history available: rebuilt over days 1..derjournee only when emptied.
+// Makes the history available: rebuilt over days 1..derjournee only when
+// emptied, which leaves journee on derjournee and its file on number 3.
 void historiqueclassement();
 // historiqueclassement, with journee and the day file on number 3 given back
-// when the rebuild moved them, for a caller that only reads the history and
-// leaves the championship window on its day.
+// when the rebuild moved them. Every window that reads the history calls this
+// one: the day the championship window shows stays the current day.
 void historiquesansdeplacer();
 // Empties the history. Every change of results or rules calls it: a saved,
 // deleted or inserted day, the scale or its values, the criteria, the

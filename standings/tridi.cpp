@@ -144,10 +144,7 @@ void tridi::charger() {
   deveniractive();
   journeesauvee_ = g.journee;
   retenircontexte(contexte::journee | contexte::journeeconsultee);
-  historiqueclassement();
-  // The history is rebuilt day by day: the championship window's day comes back.
-  g.journee = journeesauvee_;
-  consulterjournee();
+  historiquesansdeplacer();
   for (QComboBox* c : cb_)
     for (int j = 1; j <= g.nbjournees; ++j) c->addItem(QString::number(j));
   cb_[0]->setCurrentIndex(-1);

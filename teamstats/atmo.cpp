@@ -25,7 +25,7 @@
 #include "platform/ui/barre.h"
 #include "teamstats/associations.h"
 #include "teamstats/conditions.h"
-#include "teamstats/textesurfond.h"
+#include "core/textesurfond.h"
 
 namespace {
 

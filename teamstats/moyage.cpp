@@ -29,7 +29,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 #include "teamstats/ages.h"
-#include "teamstats/textesurfond.h"
+#include "core/textesurfond.h"
 
 namespace {
 

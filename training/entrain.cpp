@@ -20,6 +20,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/messages.h"
@@ -95,9 +96,8 @@ entrain::entrain(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral(
 }
 
 void entrain::construire() {
-  menus_ = new QMenuBar(this);
+  menus_ = barremenus(this);
   menus_->setObjectName(QStringLiteral("menus"));
-  menus_->setNativeMenuBar(false);
   construiremenus();
   bar_ = new QToolBar(this);
   bar_->setObjectName(QStringLiteral("bar"));
@@ -478,7 +478,6 @@ void entrain::centra() {
 
 void entrain::resizeEvent(QResizeEvent* e) {
   FenetreGrille<FenetreWidget>::resizeEvent(e);
-  menus_->setGeometry(0, 0, width(), menus_->sizeHint().height());
   bar_->setGeometry(0, menus_->sizeHint().height(), width() - 260, 30);
   cb_->setGeometry(width() - 250, menus_->sizeHint().height() + 3, 240, 24);
   disposerstats();
@@ -597,7 +596,7 @@ void entrain::bar_ButtonClick(int bouton) {
       break;
     case 22: {
       g1_->setTopRow(std::max(1, g1_->MaxRows() - 12));
-      QWidget* p = fenetres::afficher(QStringLiteral("listj"));
+      QWidget* p = afficherselecteur(g1_);
       if (auto* picker = qobject_cast<listj*>(p))
         connect(picker, &listj::fermetureannoncee, this, &entrain::cacherCommand1, Qt::UniqueConnection);
       command1_->setVisible(true);

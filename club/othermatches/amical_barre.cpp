@@ -8,6 +8,7 @@
 
 #include "club/othermatches/amical.h"
 #include "core/boutonimage.h"
+#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fichieraleatoire.h"
 #include "core/globales.h"
@@ -176,7 +177,7 @@ void amical::commande(int bouton) {
       g1_->setFocus();
       configurergrille(g1_, false);
       break;
-    case 25: fenetres::afficher(QStringLiteral("listj")); break;
+    case 25: afficherselecteur(g1_); break;
     case 27:
       g1_->setLeft((width() * 15.0 - g1_->Width()) / 2);
       g1_->setTop((height() * 15.0 - g1_->Height()) / 2 + 100);

@@ -10,6 +10,7 @@
 #include "club/othermatches/amical.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fichieraleatoire.h"
 #include "core/globales.h"
@@ -238,7 +239,7 @@ void amical::ouvrirbuteurs() {
   suivre(row);
   cach_[0]->show();
   cach_[0]->raise();
-  fenetres::afficher(QStringLiteral("listj"));
+  afficherselecteur(g2_);
   activateWindow();
   g2_->setFocus();
   choisirgrille(2);

@@ -579,6 +579,7 @@ void gesterrain::fermeture() {
     });
   });
   fenetres::decharger(QStringLiteral("config2"));
+  fenetres::decharger(QStringLiteral("listj"));
 }
 
 void gesterrain::resizeEvent(QResizeEvent* e) {

@@ -27,7 +27,7 @@ void Grille::toucheAppuyee(VueGrille*, QKeyEvent* e, bool& traitee) {
   dejaSignalee_ = e;
   int code = clavier::codeTouche(e);
   if (code) {
-    Q_EMIT KeyDown(code, clavier::etat(e->modifiers()));
+    Q_EMIT KeyDown(code, clavier::etat(e));
     if (code == 0) {
       traitee = true;
       return;
@@ -88,7 +88,7 @@ bool Grille::toucheEditeur(QKeyEvent* e, int& caractere) {
   if (e == dejaSignalee_) return false;
   int code = clavier::codeTouche(e);
   if (code) {
-    Q_EMIT KeyDown(code, clavier::etat(e->modifiers()));
+    Q_EMIT KeyDown(code, clavier::etat(e));
     if (code == 0) return true;
   }
   const QString t = e->text();

@@ -1,8 +1,11 @@
 #include "platform/ui/barre.h"
 
 #include <QAction>
+#include <QChildEvent>
+#include <QEvent>
 #include <QHash>
 #include <QIcon>
+#include <QMenuBar>
 #include <QPointer>
 #include <QToolBar>
 
@@ -25,7 +28,56 @@ QIcon iconestandard(const QToolBar* barre, QStyle::StandardPixmap p) {
   return *it;
 }
 
+// Watches the window (its size, its new children) and every child (raised
+// over the bar): the bar then goes back on top and across the top.
+class BarreMenus : public QMenuBar {
+ public:
+  explicit BarreMenus(QWidget* fenetre) : QMenuBar(fenetre) {
+    setNativeMenuBar(false);
+    fenetre->installEventFilter(this);
+    for (QObject* o : fenetre->children())
+      if (o != this && o->isWidgetType()) o->installEventFilter(this);
+    placer();
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    QWidget* fenetre = parentWidget();
+    if (o == fenetre) {
+      switch (e->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished: {
+          QObject* enfant = static_cast<QChildEvent*>(e)->child();
+          if (enfant != this && enfant->isWidgetType()) {
+            if (e->type() == QEvent::ChildAdded) enfant->installEventFilter(this);
+            raise();
+          }
+          break;
+        }
+        case QEvent::Resize:
+        case QEvent::Show: placer(); break;
+        default: break;
+      }
+    } else if (e->type() == QEvent::ZOrderChange && o->parent() == fenetre) {
+      raise();
+    }
+    return false;
+  }
+  void actionEvent(QActionEvent* e) override {
+    QMenuBar::actionEvent(e);
+    placer();  // its height follows its menus
+  }
+
+ private:
+  void placer() {
+    if (QWidget* fenetre = parentWidget()) setGeometry(0, 0, fenetre->width(), sizeHint().height());
+    raise();
+  }
+};
+
 }  // namespace
+
+QMenuBar* barremenus(QWidget* fenetre) { return new BarreMenus(fenetre); }
 
 void remplirbarre(QToolBar* barre, std::span<const BoutonBarre> boutons, std::span<QAction*> actions,
                   const std::function<void(int)>& commande) {

@@ -46,4 +46,6 @@ int etat(Qt::KeyboardModifiers m) {
          ((m & Qt::AltModifier) ? alt : 0);
 }
 
+int etat(const QKeyEvent* e) { return etat(e->modifiers()) | (e->key() == Qt::Key_Backtab ? maj : 0); }
+
 }  // namespace clavier

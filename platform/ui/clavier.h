@@ -13,5 +13,8 @@ constexpr int maj = 1, ctrl = 2, alt = 4;
 // 0 for a key that has no such number.
 int codeTouche(const QKeyEvent* e);
 int etat(Qt::KeyboardModifiers m);
+// The state of the key's event; Backtab is Shift+Tab even when its event
+// carries no Shift (item views send it so for their own navigation).
+int etat(const QKeyEvent* e);
 
 }  // namespace clavier

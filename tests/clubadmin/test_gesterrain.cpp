@@ -112,6 +112,17 @@ TEST_F(FenetreTerrains, UneNouvelleJourneeEtSesRefus) {
   EXPECT_EQ(w->g1()->GetText(1, 30), "22h15");
 }
 
+// The player picker the window opened goes with it.
+TEST_F(FenetreTerrains, LaListeDesJoueursPartAvecLaFenetre) {
+  gesterrain* w = charger();
+  nouvellejournee(w, "26", "04", "1997");
+  w->commande(16);
+  EXPECT_TRUE(fenetres::estchargee(QStringLiteral("listj")));
+  RepondeurScripte r;
+  w->close();
+  EXPECT_FALSE(fenetres::estchargee(QStringLiteral("listj")));
+}
+
 TEST_F(FenetreTerrains, UnNomDeposeEstEcritEtElargitLaColonne) {
   gesterrain* w = charger();
   nouvellejournee(w, "26", "04", "1997");

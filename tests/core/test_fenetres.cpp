@@ -293,3 +293,41 @@ TEST_F(Fenetres, LigneDEtat) {
   fenetres::remplacer("jx", vraijx);
   fenetres::remplacer("equi", vraiequi);
 }
+
+// The player picker beside the zone it fills, whatever room the screen leaves:
+// on the side asked when it fits, else the other, else at the screen's edge,
+// and never out of the screen.
+TEST_F(Fenetres, LeSelecteurSePlaceACoteDeSaCible) {
+  const QRect e = QApplication::primaryScreen()->availableGeometry();
+  struct Cas {
+    const char* quoi;
+    QRect cible;  // in the screen, from its top-left corner
+    bool agauche;
+    enum { droite, gauche, bord } cote;
+  };
+  const Cas cas[] = {
+      {"room on the right", {20, 40, 200, 150}, false, Cas::droite},
+      {"only the left has room", {e.width() - 220, 60, 200, 150}, false, Cas::gauche},
+      {"the left asked", {e.width() - 420, 60, 200, 150}, true, Cas::gauche},
+      {"the left asked, no room there", {10, 60, 200, 150}, true, Cas::droite},
+      {"the whole width taken", {0, e.height() - 60, e.width(), 50}, false, Cas::bord},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    QWidget fenetre;
+    fenetre.setGeometry(c.cible.translated(e.topLeft()));
+    fenetre.show();
+    QWidget* l = afficherselecteur(&fenetre, c.agauche);
+    ASSERT_NE(l, nullptr);
+    const QRect r = l->frameGeometry(), cible = fenetre.geometry();
+    EXPECT_TRUE(e.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    if (c.cote != Cas::bord) {
+      EXPECT_FALSE(r.intersects(cible));
+      EXPECT_EQ(r.y(), cible.y());
+      EXPECT_EQ(c.cote == Cas::droite, r.x() > cible.x());
+    } else {
+      EXPECT_EQ(r.right(), e.right());
+    }
+    fenetres::decharger(QStringLiteral("listj"));
+  }
+}

@@ -9,6 +9,7 @@
 #include "core/boutonimage.h"
 #include "core/enregistrements.h"
 #include "core/fichdiversrec.h"
+#include "core/ouvrir.h"
 #include "core/twips.h"
 #include "jx_fixture.h"
 #include "platform/ui/dialogues.h"
@@ -542,6 +543,63 @@ TEST_F(GestionJx, ReduireToutNeRameneAucuneFenetreFermeeOuCachee) {
   EXPECT_TRUE(montree->windowState() & Qt::WindowMinimized);
   fenetres::decharger(QStringLiteral("points"));
   fenetres::decharger(QStringLiteral("vutot"));
+}
+
+// A layout centred in the session, kept when closing, opens again as it was
+// left: the grid, the title and the date where the user saw them.
+TEST_F(GestionJx, LaDispositionRevientApresLaFermeture) {
+  ouvrir(equipes(10, 2));
+  RepondeurScripte r;
+  jx* w = charger();
+  const int dessin = w->g1()->y();
+  w->bt_MouseUp(6);
+  const std::vector<QWidget*> zones{w->g1(), w->mlog(), w->lbd()};
+  std::vector<QPoint> avant;
+  for (QWidget* z : zones) avant.push_back(z->pos());
+  ASSERT_GT(w->g1()->y(), dessin + 50) << "the centring moves the grid down";
+  r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+  toutdecharger();
+  ASSERT_FALSE(r.reste());
+  ouvrirreglages();
+  ouvrirtextures();
+  G().repertoirecourant = dossier;
+  Ouvrir();
+  w = charger();
+  QCoreApplication::processEvents();
+  const std::vector<QWidget*> apres{w->g1(), w->mlog(), w->lbd()};
+  for (size_t i = 0; i < apres.size(); ++i) EXPECT_EQ(apres[i]->pos(), avant[i]) << apres[i]->objectName().toStdString();
+}
+
+// The day bar at the window's opening size: a 46-day season shows every day at
+// once on a 1280-pixel screen and wider, each cell wide enough for its two
+// digits and a click on the last day shows it; a longer one scrolls, and no
+// bar runs under the totals.
+TEST_F(GestionJx, LaBarreDesJourneesEntiereEtAGaucheDesTotaux) {
+  struct Cas {
+    int jours, largeur;
+    bool toutes;
+  };
+  for (const Cas& c : {Cas{46, 1280, true}, Cas{46, 1600, true}, Cas{60, 1280, false}}) {
+    SCOPED_TRACE(QStringLiteral("%1 journées, %2 px").arg(c.jours).arg(c.largeur).toStdString());
+    rouvrir(equipes(24, c.jours));
+    RepondeurScripte r;
+    jx* w = charger();
+    w->resize(c.largeur, 760);
+    QCoreApplication::processEvents();
+    Grille* k = w->kjo();
+    ASSERT_EQ(k->MaxCols(), c.jours);
+    EXPECT_LT(k->geometry().right(), w->eti(0)->x());
+    k->setCol(1);
+    k->setRow(1);
+    QFont police(k->FontName());
+    police.setPointSizeF(k->FontSize());
+    const int cellule = int(k->ColWidth(1) / 15.0);
+    EXPECT_GE(cellule, QFontMetrics(police).horizontalAdvance("88"));
+    EXPECT_EQ(k->width() >= c.jours * cellule, c.toutes);
+    if (!c.toutes) continue;
+    QTest::mouseClick(k->vue()->viewport(), Qt::LeftButton, {}, QPoint(c.jours * cellule - cellule / 2, 8));
+    EXPECT_EQ(w->journeeaffichee(), c.jours);
+  }
 }
 
 TEST_F(GestionJx, UnTitreGardeSousLaGrilleNEstPasRepris) {

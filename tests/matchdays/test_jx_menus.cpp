@@ -4,7 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <functional>
 
 #include "core/fichiersdonnees.h"
 #include "core/sources.h"
@@ -13,6 +15,8 @@
 #include "jx_fixture.h"
 #include "platform/shell/aide.h"
 #include "platform/ui/dialogues.h"
+#include "standings/historique.h"
+#include "support/barremenus.h"
 
 namespace {
 
@@ -88,6 +92,72 @@ TEST_F(MenusJx, LesDixMenusEtLeursTouches) {
 }
 
 // Every item opens its window, modal or not, built or as its placeholder.
+// The championship window's menus and the text editor's stay above the
+// zones, panels and labels made or raised after them.
+TEST_F(MenusJx, LesBarresDeMenusRestentAuDessus) {
+  ouvrir(joues(2));
+  jx* w = charger();
+  barreaudessus(w);
+  w->resize(w->width() - 200, w->height() - 100);
+  QCoreApplication::sendPostedEvents();
+  barreaudessus(w);
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "ftxt", {}, [](const ui::Boite&, QDialog* f) {
+                f->show();
+                QCoreApplication::sendPostedEvents();
+                barreaudessus(f);
+                f->hide();
+              }});
+  w->md(8)->trigger();
+  EXPECT_FALSE(r.reste());
+}
+
+// Every command that rebuilds the standings history (emptied by a save) leaves
+// the current day and its file where the championship window shows them, while
+// its window is open and after it closed.
+TEST_F(MenusJx, LHistoriqueRefaitNeDeplacePasLaJournee) {
+  ouvrir(joues(3));
+  jx* w = charger();
+  G().nomequipe = "NICE";
+  w->lcb()->setValue(1);
+  const QString jour1 = fichier(numero::journee).chemin();
+  ASSERT_TRUE(jour1.endsWith("JOURN01.BRL"));
+  struct Cas {
+    const char* quoi;
+    std::function<void()> commande;
+    const char* fenetre;
+    bool modale;
+  };
+  const Cas cas[] = {
+      {"Comparer 2 équipes", [w] { w->md(6)->trigger(); }, "compar", true},
+      {"Historique des classements", [w] { w->m3(2)->trigger(); }, "tt", true},
+      {"Tris divers", [w] { w->m3(4)->trigger(); }, "tridi", true},
+      {"Tris divers (icône)", [w] { w->bt1_MouseUp(9); }, "tridi", true},
+      {"Graphiques", [w] { w->m3(10)->trigger(); }, "graphi", false},
+      {"Statistiques par points", [w] { w->m3(16)->trigger(); }, "points", false},
+  };
+  auto inchange = [&](const char* quand) {
+    EXPECT_EQ(G().journee, 1) << quand;
+    EXPECT_EQ(fichier(numero::journee).chemin(), jour1) << quand;
+    EXPECT_EQ(w->journeeaffichee(), 1) << quand;
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    viderhistorique();
+    const QString nom = QString::fromLatin1(c.fenetre);
+    {
+      RepondeurScripte r;
+      if (c.modale) r.attendre({ui::Boite::Modale, nom, {}, [&](const ui::Boite&, QDialog*) { inchange("ouverte"); }});
+      c.commande();
+      EXPECT_FALSE(r.reste());
+      EXPECT_TRUE(G().histoclassement.existe(1, 3));
+      if (!c.modale) inchange("ouverte");
+      fenetres::decharger(nom);
+    }
+    inchange("fermée");
+  }
+}
+
 TEST_F(MenusJx, ChaqueElementOuvreSaFenetre) {
   ouvrir(joues(2));
   fichiers({"EQUIP01.BRL", "J01.BRL", "Compo01.BRL", "tablho01.BRL", "Butcon01.EBR", "Coupes01.BRL"});

@@ -36,6 +36,7 @@
 #include "platform/grille/grille.h"
 #include "platform/shell/aide.h"
 #include <QTextBrowser>
+#include "support/barremenus.h"
 #include "support/repondeur.h"
 #include "tests/matchsheets/saison.h"
 #include "support/temps.h"
@@ -97,6 +98,29 @@ class EquiRecherches : public fixtures::TestChampionnat {
     Q_EMIT l->itemClicked(l->item(entree - 1));
   }
 };
+
+// The panel covers the window under the menus, which stay above it, whether
+// the screen option keeps the design layout or not, and at any size.
+TEST_F(EquiRecherches, LePanneauSousLesMenusDansLesDeuxDispositions) {
+  for (const int fixe : {0, 1}) {
+    SCOPED_TRACE(fixe);
+    G().enrreglages.feuillefixe() = int16_t(fixe);
+    equi* w = ouvrirfenetre();
+    w->ouvrirrecherches();
+    for (const QSize taille : {QSize(1200, 800), QSize(1000, 700)}) {
+      w->resize(taille);
+      QCoreApplication::sendPostedEvents();
+      const QMenuBar* barre = w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+      ASSERT_NE(barre, nullptr);
+      EXPECT_TRUE(w->cad()->isVisible());
+      EXPECT_EQ(w->cad()->geometry(), QRect(0, barre->height(), w->width(), w->height() - barre->height()));
+      EXPECT_TRUE(w->cad()->isAncestorOf(w->g2()));
+      EXPECT_TRUE(w->cad()->rect().contains(w->g2()->geometry()));
+      barreaudessus(w);
+    }
+    fenetres::decharger("equi");
+  }
+}
 
 TEST_F(EquiRecherches, ChaqueRechercheLaisseLeContexteEtLesFichiersCommeAvant) {
   equi* w = ouvrirfenetre();

@@ -56,6 +56,67 @@ TEST_F(FenetreJox, ChaqueLigneDeLaCarteVaDansSonChampALaSaisie) {
   EXPECT_EQ(w->g2(0)->GetText(2, 6), "");  // 0 shows blank
 }
 
+// Typed as a secretary types a card: Enter or Tab after each value goes to the
+// next value, never to a caption; Shift+Tab back; the typing kept each time.
+TEST_F(FenetreJox, EntreeEtTabulationVontDeValeurEnValeur) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 2).nom = "DUPONT";
+  ouvrir(c);
+  jox* w = charger();
+  w->g3()->SetActiveCell(1, 2);
+  w->ouvr();
+  Grille* g = w->g2(0);
+  g->SetActiveCell(2, 1);
+  g->vue()->setFocus();
+  auto saisir = [](const QString& t, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    for (QChar ch : t) frappe(ch);
+    touche(k, m);
+  };
+  saisir("José", Qt::Key_Return);
+  saisir("12/03/1995", Qt::Key_Return);
+  saisir("Villeurbanne", Qt::Key_Return);
+  EXPECT_EQ(champ(2, 25, 25), texte("Jos\xe9", 25));
+  EXPECT_EQ(champ(2, 50, 10), texte("12/03/1995", 10));
+  EXPECT_EQ(champ(2, 60, 25), texte("Villeurbanne", 25));
+  EXPECT_EQ(g->ActiveCol(), 2);
+  EXPECT_EQ(g->ActiveRow(), 4);
+  saisir("", Qt::Key_Tab);  // the year and the position, lists
+  saisir("", Qt::Key_Tab);
+  saisir("12", Qt::Key_Tab);
+  EXPECT_EQ(champ(2, 1119, 2), QByteArray("\x0c\x00", 2));
+  EXPECT_EQ(g->ActiveCol(), 2);
+  EXPECT_EQ(g->ActiveRow(), 7);
+  saisir("", Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(g->ActiveCol(), 2);
+  EXPECT_EQ(g->ActiveRow(), 6);
+  // From the last value of column 2, the free line's caption comes before its value.
+  g->SetActiveCell(2, 13);
+  saisir("", Qt::Key_Tab);
+  EXPECT_EQ(g->ActiveCol(), 1);
+  EXPECT_EQ(g->ActiveRow(), 14);
+}
+
+// The tabs' pictures are opaque: a patterned zone background never shows
+// through them, under the tab shown or the others.
+TEST_F(FenetreJox, LesOngletsSeLisentSurLaTexture) {
+  ouvrir(equipes());
+  jox* w = charger();
+  QPalette p = w->cach()->palette();
+  p.setBrush(QPalette::Window, QBrush(QColor(255, 0, 0), Qt::Dense4Pattern));
+  w->cach()->setPalette(p);
+  w->cach()->setAutoFillBackground(true);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    QWidget* imv = w->cach()->findChild<QWidget*>(QStringLiteral("imv%1").arg(i));
+    ASSERT_NE(imv, nullptr);
+    const QImage vu = w->cach()->grab(imv->geometry()).toImage();
+    int rouges = 0;
+    for (int x = 3; x < 14; ++x)
+      for (int y = 3; y < vu.height() - 3; ++y) rouges += vu.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_EQ(rouges, 0);
+  }
+}
+
 TEST_F(FenetreJox, UnNombreHorsLimitesEstSignaleEtLeResteEstEcrit) {
   fixtures::Championnat c = equipes();
   c.joueur("NICE", 1).nom = "DUPONT";

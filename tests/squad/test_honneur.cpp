@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScreen>
 #include <QDir>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -406,12 +407,19 @@ TEST_F(FenetreHonneur, UnClicSurUnLaureatOuvreLaListeEtLesTouchesNeVontPasAuxNot
   QTest::mouseClick(w->cmd(0), Qt::LeftButton);
   w->cbn(0)->setFocus();
   QTest::mouseClick(w->lb(0), Qt::LeftButton);
-  EXPECT_TRUE(fenetres::estchargee(QStringLiteral("listj")));
+  QWidget* l = fenetres::trouver(QStringLiteral("listj"));
+  ASSERT_NE(l, nullptr);
+  // Inside the screen and off the laureates' fields its names are dropped on.
+  for (int k = 0; k < 3; ++k)
+    EXPECT_FALSE(l->frameGeometry().intersects(QRect(w->lbs(k)->mapToGlobal(QPoint(0, 0)), w->lbs(k)->size()))) << k;
+  EXPECT_TRUE(l->screen()->availableGeometry().contains(l->frameGeometry()));
   w->activateWindow();
   w->lb(0)->setFocus();
   if (QWidget* f = QApplication::focusWidget()) QTest::keyClicks(f, QStringLiteral("Garcia"));
   EXPECT_EQ(w->cbn(0)->currentText(), QString());
-  fenetres::decharger(QStringLiteral("listj"));
+  // It goes with the board.
+  w->close();
+  EXPECT_FALSE(fenetres::estchargee(QStringLiteral("listj")));
 }
 
 TEST_F(FenetreHonneur, GlisserDesNomsEtChoisirLesPolices) {

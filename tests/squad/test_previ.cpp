@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 
 #include "core/appli.h"
@@ -211,6 +212,24 @@ TEST_F(FenetrePrevi, MentionsGlisserEtPlansEnregistres) {
   EXPECT_EQ(memorise(), "");
   w = ouvrir();
   EXPECT_EQ(w->lbl()->text(), "Aucun fichier actif");
+}
+
+// The player picker opened from the bar stands beside the plan and goes with it.
+TEST_F(FenetrePrevi, LaListeDesJoueursACoteDuPlanPartAvecLui) {
+  previ* w = ouvrir();
+  creer(w, "1", "T");
+  w->commande(24);
+  QWidget* l = fenetres::trouver(QStringLiteral("listj"));
+  ASSERT_NE(l, nullptr);
+  EXPECT_TRUE(l->screen()->availableGeometry().contains(l->frameGeometry()));
+  const QRect plan(w->g1()->mapToGlobal(QPoint(0, 0)), w->g1()->size());
+  EXPECT_EQ(l->frameGeometry().y(), plan.y());
+  {
+    RepondeurScripte r;
+    r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+    fermer(w);
+  }
+  EXPECT_FALSE(fenetres::estchargee(QStringLiteral("listj")));
 }
 
 TEST_F(FenetrePrevi, FermerSansChangementNeDemandeRien) {

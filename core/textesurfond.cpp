@@ -1,4 +1,4 @@
-#include "teamstats/textesurfond.h"
+#include "core/textesurfond.h"
 
 #include <QApplication>
 #include <QPalette>
