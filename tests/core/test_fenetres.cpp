@@ -298,7 +298,7 @@ TEST_F(Fenetres, LigneDEtat) {
 // on the side asked when it fits, else the other, else at the screen's edge,
 // and never out of the screen.
 TEST_F(Fenetres, LeSelecteurSePlaceACoteDeSaCible) {
-  const QRect e = QApplication::primaryScreen()->availableGeometry();
+  const QRect e = ui::zoneecran();
   struct Cas {
     const char* quoi;
     QRect cible;  // in the screen, from its top-left corner

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "platform/ui/ecran.h"
 #include "support/panne.h"
 #include "core/appli.h"
 #include "core/boutonimage.h"
@@ -412,7 +413,7 @@ TEST_F(FenetreHonneur, UnClicSurUnLaureatOuvreLaListeEtLesTouchesNeVontPasAuxNot
   // Inside the screen and off the laureates' fields its names are dropped on.
   for (int k = 0; k < 3; ++k)
     EXPECT_FALSE(l->frameGeometry().intersects(QRect(w->lbs(k)->mapToGlobal(QPoint(0, 0)), w->lbs(k)->size()))) << k;
-  EXPECT_TRUE(l->screen()->availableGeometry().contains(l->frameGeometry()));
+  EXPECT_TRUE(ui::zoneecran(l).contains(l->frameGeometry()));
   w->activateWindow();
   w->lb(0)->setFocus();
   if (QWidget* f = QApplication::focusWidget()) QTest::keyClicks(f, QStringLiteral("Garcia"));

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "platform/ui/ecran.h"
 #include "core/appli.h"
 #include "core/boutonimage.h"
 #include "core/globales.h"
@@ -221,7 +222,7 @@ TEST_F(FenetrePrevi, LaListeDesJoueursACoteDuPlanPartAvecLui) {
   w->commande(24);
   QWidget* l = fenetres::trouver(QStringLiteral("listj"));
   ASSERT_NE(l, nullptr);
-  EXPECT_TRUE(l->screen()->availableGeometry().contains(l->frameGeometry()));
+  EXPECT_TRUE(ui::zoneecran(l).contains(l->frameGeometry()));
   const QRect plan(w->g1()->mapToGlobal(QPoint(0, 0)), w->g1()->size());
   EXPECT_EQ(l->frameGeometry().y(), plan.y());
   {
