@@ -390,18 +390,26 @@ void config2::btgr_MouseDown(int i, int16_t shift) {
       depart.police.setItalic(g.FontItalic());
       depart.souligne = g.FontUnderline();
       depart.barre = g.FontStrikethru();
-      const auto p = ui::choisirPolice(depart);
-      if (p && grille_) {
-        const uint32_t c = couleurs::depuisQColor(p->couleur);
+      // Apply shows the font on the cells at once: the grid draws again from then on, the dialog still open.
+      const auto donner = [this, entetes](const ui::Police& p, bool redessiner) {
+        if (!grille_) return;
+        Grille& g = *grille_;
+        const uint32_t c = couleurs::depuisQColor(p.couleur);
         if (entetes) g.setShadowText(c);
         else g.setForeColor(c);
-        g.setFontName(p->police.family());
-        g.setFontBold(p->police.bold());
-        g.setFontUnderline(p->souligne);
-        g.setFontItalic(p->police.italic());
-        g.setFontSize(p->police.pointSizeF());
-        g.setFontStrikethru(p->barre);
-      }
+        g.setFontName(p.police.family());
+        g.setFontBold(p.police.bold());
+        g.setFontUnderline(p.souligne);
+        g.setFontItalic(p.police.italic());
+        g.setFontSize(p.police.pointSizeF());
+        g.setFontStrikethru(p.barre);
+        if (redessiner) g.setReDraw(true);
+      };
+      const auto p =
+          ui::choisirPolice(depart, QString(),
+                            ui::optionspolice::ecran | ui::optionspolice::effets | ui::optionspolice::appliquer,
+                            [&donner](const ui::Police& q) { donner(q, true); });
+      if (p) donner(*p, false);
       premierplan(this, -1);
       break;
     }

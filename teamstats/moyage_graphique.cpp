@@ -163,7 +163,9 @@ void moyage::graphi(int grille, int colonne) {
   m.fixerNiveauY(11, textehaut);
   m.fixerFond(15);
   m.fixerTitre(titre);
+  m.fixerTaille(graphique::Texte::titre, 180);
   m.fixerTitreBas(QStringLiteral("Moyenne générale : ") + moyenne);
+  m.fixerTaille(graphique::Texte::titrebas, 120);
   f->graph1()->dessiner();
   ui::executerModal(f);
 }

@@ -21,6 +21,13 @@ double nombreassid2(const QString& t) {
   return s.toDouble();
 }
 
+// The attendance charts set their own scale and texts: a training chart drawn
+// before in the same window leaves its fixed scale and its title look otherwise.
+void presentationassid2(ModeleGraphique& m) {
+  m.bornesYAutomatiques();
+  graphiquesentrainement::textes(m, 130, 0, 90, 100);
+}
+
 }  // namespace
 
 void assid2::graphiq1() {
@@ -61,6 +68,7 @@ void assid2::graphiq1() {
   if (vuecourante_ == 1) pied += QStringLiteral(" joueurs");
   else pied += totaux ? QStringLiteral(" (Présences + Absences + Absences excusées)") : QStringLiteral(" séance(s) d'entraînement(s)");
   m.fixerTitreBas(pied);
+  presentationassid2(m);
   graphiquesentrainement::montrer();
 }
 
@@ -100,5 +108,6 @@ void assid2::graphiq2() {
   if (absences > 0) pied += QStringLiteral(" dont ") + QString::number(n - absences) + QStringLiteral(" réalisés.");
   pied += QStringLiteral("  (A = Absent, E = Absent excusé)");
   m.fixerTitreBas(pied);
+  presentationassid2(m);
   graphiquesentrainement::montrer();
 }

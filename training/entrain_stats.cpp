@@ -120,11 +120,11 @@ void signalercoupes(const QVector<parcoursseances::Seance>& seances) {
                  ui::style::Exclamation, titrestatsentrain);
 }
 
-// What the three training charts share: a light-blue title; the bars with
-// their plot area light grey in a dark grey surround, seen square on.
-void presentationstats(ModeleGraphique& m, bool barres) {
-  m.fixerSelecteur(graphique::element::titrehaut);
-  m.fixerCouleurSelection(9);
+// What the three training charts share: a larger bold light-blue title, a small
+// black legend, the bottom title at its size; the bars with their plot area
+// light grey in a dark grey surround, seen square on.
+void presentationstats(ModeleGraphique& m, bool barres, int taillebas) {
+  graphiquesentrainement::textes(m, 120, 9, 80, taillebas);
   if (!barres) return;
   m.fixerRotation(0);
   m.fixerCage(7);
@@ -719,7 +719,7 @@ void entrain::graph2() {
   m.fixerBornesY(0, haut, haut < 20 ? haut : 20);
   m.fixerFond(15);
   m.fixerTitreBas(nom);
-  presentationstats(m, false);
+  presentationstats(m, false, 85);
   graphiquesentrainement::montrer();
 }
 
@@ -757,7 +757,7 @@ void entrain::graph3() {
   m.fixerBornesY(0, plushaute > 0 ? plushaute : 1, 10);
   m.fixerFond(15);
   m.fixerTitreBas(QStringLiteral("Nombre de tests effectués"));
-  presentationstats(m, true);
+  presentationstats(m, true, 100);
   graphiquesentrainement::montrer();
 }
 
@@ -786,6 +786,6 @@ void entrain::graph4() {
   m.bornesYAutomatiques();
   m.fixerFond(15);
   m.fixerTitreBas(QStringLiteral("Numéro des tests effectués"));
-  presentationstats(m, true);
+  presentationstats(m, true, 100);
   graphiquesentrainement::montrer();
 }

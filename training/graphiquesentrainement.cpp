@@ -16,6 +16,16 @@ ModeleGraphique& preparer(int n) {
   return m;
 }
 
+void textes(ModeleGraphique& m, int titre, int couleurtitre, int legende, int bas) {
+  m.fixerTaille(graphique::Texte::titre, titre);
+  m.fixerGras(graphique::Texte::titre, true);
+  m.fixerSelecteur(graphique::element::titrehaut);
+  m.fixerCouleurSelection(couleurtitre);
+  m.fixerTaille(graphique::Texte::legende, legende);
+  m.fixerCouleurLegende(0);
+  m.fixerTaille(graphique::Texte::titrebas, bas);
+}
+
 void montrer() {
   graphi2* f = graphi2::fenetre();
   f->graph1()->dessiner();

@@ -8,6 +8,9 @@ class ModeleGraphique;
 namespace graphiquesentrainement {
 
 ModeleGraphique& preparer(int n);
+// The look of the chart's texts: the title (bold) at that size and colour, the
+// legend black at its size, the bottom title at its size; sizes in percent.
+void textes(ModeleGraphique& m, int titre, int couleurtitre, int legende, int bas);
 // Draws the chart and brings the window up, the training window staying usable.
 void montrer();
 

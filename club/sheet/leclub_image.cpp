@@ -311,7 +311,15 @@ void leclub::choisirpolice(QLabel* legende) {
   initiale.police = legende->font();
   initiale.couleur = legende->palette().color(QPalette::WindowText);
   initiale.souligne = legende->font().underline();
-  const ui::Police p = ui::choisirPolice(initiale, QStringLiteral("Police")).value_or(initiale);
+  // Apply shows the font on the caption at once; Cancel puts the starting one back.
+  const auto montrer = [legende](const ui::Police& q) {
+    appliquerpolice(legende, q.police.family(), float(q.police.pointSizeF()), int32_t(couleurs::depuisQColor(q.couleur)),
+                    q.police.bold() ? -1 : 0, q.police.italic() ? -1 : 0, q.souligne ? -1 : 0);
+  };
+  const ui::Police p =
+      ui::choisirPolice(initiale, QStringLiteral("Police"),
+                        ui::optionspolice::ecran | ui::optionspolice::effets | ui::optionspolice::appliquer, montrer)
+          .value_or(initiale);
   QFont f = p.police;
   f.setUnderline(p.souligne);
   const bool libre = legende == lblibre_;

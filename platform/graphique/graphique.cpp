@@ -131,6 +131,12 @@ struct Graphique::Prive {
   }
 
   QColor couleurFond() const { return couleurpalette(m().fond()); }
+  // That font at the size and weight the model gives the text.
+  QFont police(Texte t, QFont f) const {
+    f.setPointSizeF(taillenormale * m().taille(t) / 100.0);
+    f.setBold(m().gras(t));
+    return f;
+  }
   void policeCategories();
   bool imageVisible() const { return m().afficherImage() && !image.isNull(); }
   // Texts and lines nobody coloured: readable on the background.
@@ -213,23 +219,21 @@ void Graphique::Prive::construire() {
   c->setAnimationOptions(QChart::NoAnimation);
   c->setBackgroundRoundness(0);
   c->legend()->setAlignment(Qt::AlignRight);
-  c->legend()->setLabelColor(texteDefaut());
-  QFont fl = c->legend()->font();
-  fl.setPointSize(9);
-  c->legend()->setFont(fl);
+  c->legend()->setLabelColor(m().couleurLegende() >= 0 ? couleurpalette(m().couleurLegende()) : texteDefaut());
+  c->legend()->setFont(police(Texte::legende, c->legend()->font()));
   annotations.clear();
   avecLegende = false;
 
-  QFont ft = c->titleFont();
-  ft.setPointSize(13);
-  ft.setBold(true);
-  c->setTitleFont(ft);
+  c->setTitleFont(police(Texte::titre, c->titleFont()));
   c->setTitle(m().titre());
   c->setTitleBrush(couleurTexte(element::titrehaut));
 
+  const QFont fbas = police(Texte::titrebas, q->font());
+  const QFont fgauche = police(Texte::titregauche, q->font());
   QMargins marges(6, 6, 6, 6);
-  if (!m().titreBas().isEmpty()) marges.setBottom(28);
-  if (!m().titreGauche().isEmpty() && m().orientationTitreGauche() == 0) marges.setTop(26);
+  if (!m().titreBas().isEmpty()) marges.setBottom(QFontMetrics(fbas).height() + 12);
+  if (!m().titreGauche().isEmpty() && m().orientationTitreGauche() == 0)
+    marges.setTop(QFontMetrics(fgauche).height() + 12);
   c->setMargins(marges);
 
   if (m().cage() >= 0) {
@@ -306,6 +310,7 @@ void Graphique::Prive::construire() {
     }
     if (!m().titreGauche().isEmpty() && m().orientationTitreGauche() != 0) {
       axy->setTitleText(m().titreGauche());
+      axy->setTitleFont(fgauche);
       axy->setTitleBrush(couleurTexte(element::titregauche));
     }
   }
@@ -317,13 +322,12 @@ void Graphique::Prive::construire() {
   texteGauche = nullptr;
   if (!m().titreBas().isEmpty()) {
     texteBas = new QGraphicsSimpleTextItem(m().titreBas(), c);
-    QFont fb = texteBas->font();
-    fb.setPointSize(10);
-    texteBas->setFont(fb);
+    texteBas->setFont(fbas);
     texteBas->setBrush(couleurTexte(element::titrebas));
   }
   if (!m().titreGauche().isEmpty() && m().orientationTitreGauche() == 0 && f != Famille::camembert) {
     texteGauche = new QGraphicsSimpleTextItem(m().titreGauche(), c);
+    texteGauche->setFont(fgauche);
     texteGauche->setBrush(couleurTexte(element::titregauche));
   }
 

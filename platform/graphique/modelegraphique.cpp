@@ -146,6 +146,14 @@ void ModeleGraphique::reinitialiser(Donnees quoi) {
   }
 }
 
+bool ModeleGraphique::fixerTaille(Texte t, int pourcent) {
+  if (pourcent < 10 || pourcent > 500) return false;
+  textes_[size_t(t)].taille = pourcent;
+  return true;
+}
+
+bool ModeleGraphique::fixerCouleurLegende(int c) { return fixerIndice(couleurlegende_, c); }
+
 bool ModeleGraphique::fixerModeEtiquettes(int m) {
   if (m < 0 || m > 3) return false;
   modeetiquettes_ = m;
@@ -267,6 +275,10 @@ QJsonObject ModeleGraphique::versJson() const {
   o["titrebas"] = titrebas_;
   o["titregauche"] = titregauche_;
   o["orientationgauche"] = orientationgauche_;
+  QJsonArray polices;
+  for (const Police& p : textes_) polices.append(QJsonArray{p.taille, p.gras});
+  o["textes"] = polices;
+  o["couleurlegende"] = couleurlegende_;
   o["modeetiquettes"] = modeetiquettes_;
   if (bornesy_) o["bornesy"] = QJsonArray{miny_, maxy_, intervallesy_};
   if (bornesx_) o["bornesx"] = QJsonArray{minx_, maxx_};
@@ -313,6 +325,13 @@ bool ModeleGraphique::depuisJson(const QJsonObject& o, ModeleGraphique& m) {
   r.titregauche_ = o["titregauche"].toString();
   r.fixerOrientationTitreGauche(o["orientationgauche"].toInt(1));
   r.fixerModeEtiquettes(o["modeetiquettes"].toInt(1));
+  const QJsonArray polices = o["textes"].toArray();
+  for (int k = 0; k < polices.size() && k < int(r.textes_.size()); ++k) {
+    const auto t = Texte(k);
+    r.fixerTaille(t, polices.at(k).toArray().at(0).toInt());
+    r.fixerGras(t, polices.at(k).toArray().at(1).toBool(r.gras(t)));
+  }
+  r.fixerCouleurLegende(o["couleurlegende"].toInt(-1));
   if (o.contains("bornesy")) {
     const QJsonArray a = o["bornesy"].toArray();
     r.fixerBornesY(a.at(0).toDouble(), a.at(1).toDouble(), a.at(2).toInt());

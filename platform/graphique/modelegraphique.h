@@ -33,6 +33,11 @@ constexpr int moyenne = 1, minmax = 2, ecarttype = 4, tendance = 8;
 
 enum class Donnees { valeurs, etiquettes, legendes, tout };
 
+// The texts whose size and weight the chart sets.
+enum class Texte { titre, titrebas, titregauche, legende };
+// The normal text size, in points: the sizes are percents of it.
+constexpr double taillenormale = 10.0;
+
 // What the chart draws for a type: pies, bars, lines, areas, points.
 enum class Famille { camembert, barres, lignes, aires, nuage };
 Famille famille(int type);
@@ -96,6 +101,14 @@ class ModeleGraphique {
   void fixerTitreGauche(const QString& t) { titregauche_ = t; }
   int orientationTitreGauche() const { return orientationgauche_; }  // 0 horizontal, 1 vertical
   void fixerOrientationTitreGauche(int o) { orientationgauche_ = o == 0 ? 0 : 1; }
+
+  // Size of a text in percent of the normal size (10..500), and its weight.
+  int taille(graphique::Texte t) const { return textes_[size_t(t)].taille; }
+  bool fixerTaille(graphique::Texte t, int pourcent);
+  bool gras(graphique::Texte t) const { return textes_[size_t(t)].gras; }
+  void fixerGras(graphique::Texte t, bool g) { textes_[size_t(t)].gras = g; }
+  int couleurLegende() const { return couleurlegende_; }  // -1: the drawing's own
+  bool fixerCouleurLegende(int c);
 
   // Axes. Labels mode: 0 none, 1 both axes, 2 vertical axis only, 3 horizontal axis only.
   int modeEtiquettes() const { return modeetiquettes_; }
@@ -180,6 +193,12 @@ class ModeleGraphique {
   int modeelement_ = 1;
   QString titre_, titrebas_, titregauche_;
   int orientationgauche_ = 1;
+  struct Police {
+    int taille;
+    bool gras;
+  };
+  std::array<Police, 4> textes_{{{130, true}, {100, false}, {100, false}, {90, false}}};
+  int couleurlegende_ = -1;
   int modeetiquettes_ = 1;
   bool bornesy_ = false;
   double miny_ = 0, maxy_ = 0;

@@ -132,7 +132,8 @@ class BoiteMessage : public QDialog {
 
 class DialoguePolice : public QDialog {
  public:
-  DialoguePolice(const Police& p, const QString& titre) : QDialog(QApplication::activeWindow()), resultat(p) {
+  DialoguePolice(const Police& p, const QString& titre, const std::function<void(const Police&)>& appliquer)
+      : QDialog(QApplication::activeWindow()), resultat(p) {
     setWindowTitle(titre.isEmpty() ? QStringLiteral("Police") : titre);
     auto* v = new QVBoxLayout(this);
     fd_ = new QFontDialog(p.police, this);
@@ -149,6 +150,11 @@ class DialoguePolice : public QDialog {
     h->addWidget(bc);
     auto* bb = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     bb->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuler"));
+    if (appliquer) {
+      QPushButton* ba = bb->addButton(QDialogButtonBox::Apply);
+      ba->setText(QStringLiteral("Appliquer"));
+      connect(ba, &QPushButton::clicked, this, [this, appliquer] { appliquer(valeur()); });
+    }
     connect(bb, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(bb, &QDialogButtonBox::rejected, this, &QDialog::reject);
     h->addWidget(bb);
@@ -323,17 +329,30 @@ std::optional<QColor> choisirCouleur(const QColor& initiale, const QString& titr
   return c;
 }
 
-std::optional<Police> choisirPolice(const Police& initiale, const QString& titre) {
+std::optional<Police> choisirPolice(const Police& initiale, const QString& titre, int options,
+                                    const std::function<void(const Police&)>& appliquer) {
+  bool applique = false;
+  std::function<void(const Police&)> bouton;
+  if ((options & optionspolice::appliquer) && appliquer)
+    bouton = [&applique, &appliquer](const Police& p) {
+      applique = true;
+      appliquer(p);
+    };
+  std::optional<Police> choisie;
   if (g_repondeur) {
     Boite b;
     b.genre = Boite::ChoixPolice;
     b.titre = titre;
+    b.style = options;
     b.defaut = initiale.police.family();
-    return demander(b).police;
+    b.appliquer = bouton;
+    choisie = demander(b).police;
+  } else {
+    DialoguePolice d(initiale, titre, bouton);
+    if (d.exec() == QDialog::Accepted) choisie = d.valeur();
   }
-  DialoguePolice d(initiale, titre);
-  if (d.exec() != QDialog::Accepted) return std::nullopt;
-  return d.valeur();
+  if (!choisie && applique) appliquer(initiale);
+  return choisie;
 }
 
 bool configurerImprimante(QPrinter& imprimante, const QString& titre, QWidget* parent) {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,7 +57,7 @@ struct Boite {
   Genre genre = Message;
   QString texte;    // message or prompt; for a modal window its object name; for a printer its name
   QString titre;
-  int style = 0;    // message boxes
+  int style = 0;    // message boxes; the font dialog's options
   int contexte = 0; // help context, 0 = none
   QString defaut;   // input box default, file dialog start name or folder
   QString filtre;   // file dialogs
@@ -66,6 +67,8 @@ struct Boite {
   QString dossier;
   QString extension;
   bool demanderRemplacement = true;
+  // The font dialog's Apply, when it has one: shows that font on its target.
+  std::function<void(const Police&)> appliquer;
 };
 
 struct Reponse {
@@ -100,7 +103,16 @@ QString fichierOuvrir(const QString& titre, const QString& filtre, const QString
 QString fichierEnregistrer(const QString& titre, const QString& filtre, const QString& depart = QString());
 QString choisirDossier(const QString& titre, const QString& depart = QString());
 std::optional<QColor> choisirCouleur(const QColor& initiale, const QString& titre = QString());
-std::optional<Police> choisirPolice(const Police& initiale, const QString& titre = QString());
+// Font dialog options, as the callers number them: screen fonts, effects
+// (colour, underline, strikethrough), an Apply button. The dialog always offers
+// the screen fonts and the effects; the Apply option adds its button.
+namespace optionspolice {
+constexpr int ecran = 1, effets = 256, appliquer = 512;
+}
+// The font dialog. With the Apply option, Apply hands the font to `appliquer`
+// and the dialog stays open; Cancel after an Apply hands it `initiale` back.
+std::optional<Police> choisirPolice(const Police& initiale, const QString& titre = QString(), int options = 0,
+                                    const std::function<void(const Police&)>& appliquer = {});
 // A file dialog with the common dialog's settings. The start name may carry
 // its folder, which then wins over `dossier`, as in the Windows dialog. The
 // answer gets `extension` when the chosen name has none; empty when cancelled.

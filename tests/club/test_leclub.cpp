@@ -510,6 +510,21 @@ TEST_F(LeClub, LeMenuDeLImageEtLesLegendes) {
   EXPECT_EQ(apres.italique1, -1);
   EXPECT_EQ(apres.couleur1, 0x008000);
   EXPECT_TRUE(w->modifiee());
+  // Apply shows a font on the caption at once, the dialog still open; Cancel puts the caption's back.
+  {
+    RepondeurScripte r;
+    ui::Police essai;
+    essai.police = QFont("DejaVu Serif", 12);
+    essai.couleur = QColor(255, 0, 0);
+    int vue = 0;
+    r.appliquerPolice(essai, [&] { vue = w->lblibre()->font().pointSize(); }, std::nullopt);
+    QTest::mouseClick(w->lblibre(), Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_EQ(vue, 12);
+    EXPECT_EQ(r.vues.at(0).style, 769);
+  }
+  EXPECT_EQ(w->lblibre()->font().pointSize(), 30);
+  EXPECT_EQ(w->lblibre()->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+  EXPECT_EQ(img(club("Alpha.img")).taille1, 30.0f);
 
   w->choisirzone(1);
   {

@@ -573,3 +573,37 @@ TEST_F(Config2, PageExport) {
 }
 
 }  // namespace
+
+TEST_F(Config2, AppliquerMontreLaPoliceSurLesCellulesEtAnnulerRemetLAncienne) {
+  g->SetSelection(2, 2, 3, 3);
+  config2* f = ouvrir();
+  const QString nom = g->FontName();
+  const double taille = g->FontSize();
+  const uint32_t couleur = g->ForeColor();
+  ui::Police essai;
+  essai.police = QFont("DejaVu Serif", 20);
+  essai.police.setBold(true);
+  essai.couleur = Qt::red;
+  for (const bool ok : {false, true}) {
+    RepondeurScripte r;
+    bool vu = false;
+    r.appliquerPolice(essai, [&] {
+      vu = true;
+      EXPECT_EQ(g->FontName(), "DejaVu Serif");
+      EXPECT_EQ(g->FontSize(), 20);
+      EXPECT_TRUE(g->FontBold());
+      EXPECT_EQ(g->ForeColor(), couleurs::rouge);
+      EXPECT_TRUE(g->ReDraw()) << "the cells show the font while the dialog is open";
+    }, ok ? std::optional(essai) : std::nullopt);
+    QTest::mousePress(f->btgr(0), Qt::LeftButton);
+    QTest::mouseRelease(f->btgr(0), Qt::LeftButton);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(r.vues.at(0).style, 769);
+    EXPECT_EQ(courantes(), (std::array<int, 4>{2, 2, 3, 3}));
+    EXPECT_EQ(g->FontName(), ok ? QStringLiteral("DejaVu Serif") : nom) << ok;
+    EXPECT_EQ(g->FontSize(), ok ? 20 : taille);
+    EXPECT_EQ(g->FontBold(), ok);
+    EXPECT_EQ(g->ForeColor(), ok ? couleurs::rouge : couleur);
+  }
+  EXPECT_TRUE(g->ReDraw()) << "the grid draws again once the dialog is closed";
+}

@@ -83,6 +83,11 @@ TEST(ModeleGraphique, ValeursRefuseesLaissentLeGraphique) {
   EXPECT_FALSE(m.fixerEnsembleCourant(2));
   EXPECT_FALSE(m.fixerEpaisseur(32));
   EXPECT_TRUE(m.fixerEpaisseur(0));
+  EXPECT_FALSE(m.fixerTaille(graphique::Texte::titre, 9));
+  EXPECT_FALSE(m.fixerTaille(graphique::Texte::legende, 501));
+  EXPECT_EQ(m.taille(graphique::Texte::titre), 130);
+  EXPECT_FALSE(m.fixerCouleurLegende(16));
+  EXPECT_EQ(m.couleurLegende(), -1);
 }
 
 TEST(ModeleGraphique, CouleursEtLegendesParPointOuParEnsemble) {
@@ -120,6 +125,9 @@ TEST(Bibliotheque, EntreesGardeesEtFichierEtrangerIntact) {
   barresDesEquipes(a);
   a.fixerType(type::barresrelief);
   a.fixerBornesY(0, 20, 4);
+  a.fixerTaille(graphique::Texte::titrebas, 85);
+  a.fixerGras(graphique::Texte::titre, false);
+  a.fixerCouleurLegende(0);
   a.fixerTag("gardé");
   b.fixerType(type::lignes);
   b.fixerTitre("Autre");
@@ -335,4 +343,68 @@ TEST(Graphique, LesEtiquettesDesAxesSontEcritesEnEntier) {
   ASSERT_FALSE(textes.isEmpty());
   for (const QString& t : textes) EXPECT_FALSE(t.contains("...") || t.contains(QChar(0x2026))) << t.toStdString();
   EXPECT_TRUE(textes.contains("38"));
+}
+
+namespace {
+// The font and colour the drawing gives to the text t: its title, legend and axis texts, its own texts.
+struct TexteDessine {
+  QFont police;
+  QColor couleur;
+  bool trouve = false;
+};
+TexteDessine texteDessine(Graphique& g, const QString& t) {
+  for (QGraphicsView* v : g.findChildren<QGraphicsView*>())
+    for (QGraphicsItem* i : v->scene()->items()) {
+      if (!i->isVisible()) continue;
+      if (auto* x = dynamic_cast<QGraphicsTextItem*>(i); x && x->toPlainText() == t)
+        return {x->font(), x->defaultTextColor(), true};
+      if (auto* x = dynamic_cast<QGraphicsSimpleTextItem*>(i); x && x->text() == t)
+        return {x->font(), x->brush().color(), true};
+    }
+  return {};
+}
+}  // namespace
+
+TEST(Graphique, TextesALaTailleEtALaGraisseDuModele) {
+  using graphique::Texte;
+  Graphique g;
+  g.resize(720, 440);
+  g.show();
+  ModeleGraphique& m = g.modele();
+  barresDesEquipes(m);
+  m.fixerOrientationTitreGauche(0);
+  m.fixerFond(1);  // dark: texts nobody coloured turn white
+  struct Cas {
+    Texte texte;
+    QString ecrit;
+    int pourcent;
+    bool gras;
+  };
+  const QVector<Cas> normaux{{Texte::titre, "Buts marqués", 130, true},
+                             {Texte::titrebas, "Saison 2024-2025", 100, false},
+                             {Texte::titregauche, "Buts", 100, false},
+                             {Texte::legende, "Lyon", 90, false}};
+  const QVector<Cas> fixes{{Texte::titre, "Buts marqués", 180, false},
+                           {Texte::titrebas, "Saison 2024-2025", 85, true},
+                           {Texte::titregauche, "Buts", 150, false},
+                           {Texte::legende, "Lyon", 80, false}};
+  for (const QVector<Cas>* jeu : {&normaux, &fixes}) {
+    if (jeu == &fixes) {
+      for (const Cas& c : fixes) {
+        ASSERT_TRUE(m.fixerTaille(c.texte, c.pourcent));
+        m.fixerGras(c.texte, c.gras);
+      }
+      ASSERT_TRUE(m.fixerCouleurLegende(0));
+    }
+    g.dessiner();
+    QCoreApplication::processEvents();
+    for (const Cas& c : *jeu) {
+      const TexteDessine t = texteDessine(g, c.ecrit);
+      ASSERT_TRUE(t.trouve) << c.ecrit.toStdString();
+      EXPECT_DOUBLE_EQ(t.police.pointSizeF(), c.pourcent / 10.0) << c.ecrit.toStdString();
+      EXPECT_EQ(t.police.bold(), c.gras) << c.ecrit.toStdString();
+    }
+    EXPECT_EQ(texteDessine(g, "Lyon").couleur, jeu == &fixes ? QColor(Qt::black) : QColor(Qt::white));
+  }
+  garder(g.grab().toImage(), "textes.png");
 }

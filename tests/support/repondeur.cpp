@@ -40,6 +40,20 @@ RepondeurScripte& RepondeurScripte::imprimante(const QString& titre, int bouton)
   return attendre(std::move(a));
 }
 
+RepondeurScripte& RepondeurScripte::appliquerPolice(const ui::Police& appliquee, std::function<void()> pendant,
+                                                    std::optional<ui::Police> finale) {
+  Attendu a;
+  a.genre = ui::Boite::ChoixPolice;
+  a.reponse.bouton = finale ? ui::reponse::OK : ui::reponse::Annuler;
+  a.reponse.police = finale;
+  a.action = [appliquee, pendant](const ui::Boite& b, QDialog*) {
+    ASSERT_TRUE(b.appliquer) << "la boîte de polices n'a pas de bouton Appliquer";
+    b.appliquer(appliquee);
+    if (pendant) pendant();
+  };
+  return attendre(std::move(a));
+}
+
 RepondeurScripte& RepondeurScripte::attendre(Attendu a) {
   attendus_.push_back(std::move(a));
   return *this;

@@ -24,6 +24,10 @@ class RepondeurScripte : public ui::Repondeur {
   RepondeurScripte& fichier(ui::Boite::Genre genre, const QString& chemin);
   // The printer's set-up dialog, whose title contains `titre`, answered by `bouton`.
   RepondeurScripte& imprimante(const QString& titre, int bouton = ui::reponse::OK);
+  // The font dialog: Apply pressed with `appliquee`, `pendant` run while it stays
+  // open, then OK with `finale`, or Cancel when there is none.
+  RepondeurScripte& appliquerPolice(const ui::Police& appliquee, std::function<void()> pendant,
+                                    std::optional<ui::Police> finale);
   RepondeurScripte& attendre(Attendu a);
 
   ui::Reponse repondre(const ui::Boite& boite, QDialog* fenetre) override;

@@ -248,6 +248,8 @@ TEST_F(FenetreMoyage, GraphiqueDesAgesEntreLePlusJeuneEtLePlusAge) {
                   EXPECT_EQ(m.nombrePoints(), 5);
                   EXPECT_EQ(m.titre(), "Ages des joueurs au 26/04/2004");
                   EXPECT_EQ(m.titreBas(), "Moyenne générale : 24 a 00 m 05 j");
+                  EXPECT_EQ(m.taille(graphique::Texte::titre), 180);
+                  EXPECT_EQ(m.taille(graphique::Texte::titrebas), 120);
                   // The empty line and "Non inscrit" read 0: the lowest, without text.
                   EXPECT_EQ(m.minY(), 0);
                   EXPECT_EQ(m.maxY(), 240101);

@@ -127,11 +127,19 @@ TEST_F(FenetreAssid2, CamembertsEtParcoursDesPresences) {
   EXPECT_EQ(m.titre(), "Sur 3 séance(s) d'entraînement(s)");
   EXPECT_EQ(m.titreBas(), "Sur un total de 4 (Présences + Absences + Absences excusées)");
 
-  // One player's path: excused, then a mark.
+  // One player's path: excused, then a mark; over what a training chart left in
+  // the open window (its fixed scale, its small title), the path's own scale and title.
+  ModeleGraphique& laisse = f->graph1()->modele();
+  laisse.fixerBornesY(0, 20, 20);
+  laisse.fixerTaille(graphique::Texte::titre, 120);
+  laisse.fixerTaille(graphique::Texte::legende, 80);
   w->m_Click(4);
   w->cbj()->setCurrentIndex(w->cbj()->findText("dupont"));
   Q_EMIT w->cbj()->activated(w->cbj()->currentIndex());
   w->bar_ButtonClick(13);
+  EXPECT_FALSE(m.bornesYFixees());
+  EXPECT_EQ(m.taille(graphique::Texte::titre), 130);
+  EXPECT_EQ(m.taille(graphique::Texte::legende), 90);
   EXPECT_EQ(m.type(), graphique::type::lignes);
   EXPECT_EQ(m.nombrePoints(), 2);
   EXPECT_EQ(m.etiquette(1), "E");

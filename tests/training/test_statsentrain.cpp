@@ -213,6 +213,13 @@ TEST_F(StatsEntrain, UnTestSaSyntheseEtSesGraphiques) {
   EXPECT_EQ(m.intervallesY(), 20);
   EXPECT_EQ(m.etiquette(2), "14");
   EXPECT_EQ(m.titre(), "Test n° 2  (Martin)");
+  using graphique::Texte;
+  EXPECT_EQ(m.taille(Texte::titre), 120);
+  EXPECT_TRUE(m.gras(Texte::titre));
+  EXPECT_EQ(m.couleurTexte(graphique::element::titrehaut), 9);
+  EXPECT_EQ(m.taille(Texte::legende), 80);
+  EXPECT_EQ(m.couleurLegende(), 0);
+  EXPECT_EQ(m.taille(Texte::titrebas), 85);
 
   // Test 3 over the club: "DUPONT" 12, "dupont " 14, "MARTIN" 9 make two players.
   w->cbnum()->setCurrentIndex(2);
@@ -235,6 +242,7 @@ TEST_F(StatsEntrain, UnTestSaSyntheseEtSesGraphiques) {
   EXPECT_EQ(m.legende(1), "Dupont");
   EXPECT_DOUBLE_EQ(m.maxY(), 13);
   EXPECT_EQ(m.titre(), "Test n° 3  (Moyenne des notes)");
+  EXPECT_EQ(m.taille(Texte::titrebas), 100);
   // Shown again, the synthesis counts every mark once.
   w->bar2_ButtonClick(3);
   EXPECT_EQ(chiffres(1), QStringList({"2", "26,00", "13,00"}));
