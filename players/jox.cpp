@@ -28,6 +28,7 @@
 #include "core/textes.h"
 #include "core/textures.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/textesurfond.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ void jox::construire() {
   f.setBold(true);
   f.setPointSize(f.pointSize() + 3);
   leno_->setFont(f);
+  fondsimple({imv_[0], imv_[1], imv_[2], leno_});
 
   construiregrilles();
 

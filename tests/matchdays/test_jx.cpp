@@ -7,10 +7,12 @@
 #include <QTimer>
 
 #include "core/boutonimage.h"
+#include "core/fonds.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/fichiergrille.h"
 #include "core/reglages.h"
 #include "jx_fixture.h"
+#include "support/fond.h"
 #include "support/panne.h"
 #include "matchdays/jx_journee.h"
 #include "platform/ui/dialogues.h"
@@ -284,6 +286,26 @@ TEST_F(FenetreJx, BoutonsDeScoreEtTirsAuBut) {
   QTest::mouseClick(w->scor(10), Qt::LeftButton);
   EXPECT_FALSE(w->cadt()->isVisible());
   EXPECT_EQ(r.vues.back().titre, "Tirs au but");
+}
+
+// The penalty-kick panel's sentence and explanation keep their own
+// background over the panel's texture.
+TEST_F(FenetreJx, LePanneauDesTirsSeLitSurSaTexture) {
+  Championnat c = sixequipes();
+  c.journee(1, {{"NICE", "LENS", "10", "9"}});
+  ouvrir(c, [&] {
+    param(7, 69, Valeur::entier(1));
+    param(1, 20, Valeur::texte("1"));
+  });
+  RepondeurScripte r;
+  jx* w = charger();
+  w->g1()->SetActiveCell(1, 1);
+  QTest::mouseClick(w->scor(10), Qt::LeftButton);
+  ASSERT_TRUE(w->cadt()->isVisible());
+  const QColor texture(255, 0, 255);
+  fond::couleur(w->cadt(), texture);
+  ASSERT_GT(pointsdufond(w->cadt(), texture), 0);
+  for (int i : {0, 5}) EXPECT_EQ(pointsdufond(w->lbt(i), texture), 0) << "lbt " << i;
 }
 
 TEST_F(FenetreJx, TapisVertEtTirsRefusesQuandLesNulsSontAdmis) {

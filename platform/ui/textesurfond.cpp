@@ -1,4 +1,4 @@
-#include "teamstats/textesurfond.h"
+#include "platform/ui/textesurfond.h"
 
 #include <QApplication>
 #include <QPalette>
