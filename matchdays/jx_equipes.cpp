@@ -2,6 +2,7 @@
 // entry of teams into the day (right button, Ctrl, drop, all at once), a new
 // team, renaming a team everywhere and the withdrawal "Forfait Général".
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -126,7 +127,9 @@ void jx::construirepanneau() {
 // The panel's size follows the number of teams; centred vertically, never below the grid's top.
 void jx::placerpanneau() {
   const int n = G().nbequipes;
-  const int hauteur = pxequipes(std::min(5500, (n < 6 ? 250 : 220) * n));
+  // Every team in view up to the cap, whatever the font's row height.
+  const int lignes = n * std::max(1, lc_->sizeHintForRow(0)) + 2 * lc_->frameWidth();
+  const int hauteur = std::max(pxequipes(std::min(5500, (n < 6 ? 250 : 220) * n)), std::min(lignes, pxequipes(5500)));
   const int largeur = pxequipes(3300);
   lc_->setGeometry(6, 26, largeur - 12, std::max(hauteur, 40));
   cad1_->resize(largeur, lc_->height() + pxequipes(1200));
@@ -148,6 +151,13 @@ void jx::listeequipes() {
     lireenr(numero::classem, t, e);
     lc_->addItem(formatnompropre(enleverblancs(e.nomequipe)));
   }
+  // Rows as tall as the names' accents: Qt's rows of the font's height cut
+  // the top of an accented capital ("É").
+  const QFontMetrics fm(lc_->font());
+  int hauteur = fm.height();
+  for (int i = 0; i < lc_->count(); ++i) hauteur = std::max(hauteur, fm.boundingRect(lc_->item(i)->text()).height());
+  for (int i = 0; i < lc_->count(); ++i)
+    lc_->item(i)->setSizeHint(QSize(fm.horizontalAdvance(lc_->item(i)->text()) + 8, hauteur));
   if (lc_->count() > 0) lc_->setCurrentRow(0);
 }
 

@@ -1,7 +1,9 @@
 #include <QFile>
 #include <sys/stat.h>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -306,6 +308,30 @@ TEST_F(FenetreJx, LePanneauDesTirsSeLitSurSaTexture) {
   fond::couleur(w->cadt(), texture);
   ASSERT_GT(pointsdufond(w->cadt(), texture), 0);
   for (int i : {0, 5}) EXPECT_EQ(pointsdufond(w->lbt(i), texture), 0) << "lbt " << i;
+}
+
+// The team panel shows each name whole, accents included, every team in
+// view, and opening it changes no file.
+TEST_F(FenetreJx, LePanneauDesEquipesMontreLesAccents) {
+  Championnat c({"Étoile Sportive", "LENS", "ÉCOLE DE FOOT", "BREST", "SAINT ETIENNE", "LYON"});
+  c.journee(1, {{"Étoile Sportive", "LENS", "", ""}, {"ÉCOLE DE FOOT", "BREST", "", ""}, {"SAINT ETIENNE", "LYON", "", ""}});
+  ouvrir(c);
+  const QByteArray equipes = octets("CLASSEM.BRL");
+  RepondeurScripte r;
+  jx* w = charger();
+  QTest::keyClick(w, Qt::Key_F3);
+  ASSERT_TRUE(w->cad1()->isVisible());
+  QListWidget* lc = w->lc();
+  ASSERT_EQ(lc->count(), 6);
+  EXPECT_EQ(lc->item(0)->text(), "Étoile Sportive");
+  EXPECT_EQ(lc->item(2)->text(), "École De Foot");
+  const QFontMetrics fm(lc->font());
+  for (int i = 0; i < lc->count(); ++i) {
+    const QRect ligne = lc->visualItemRect(lc->item(i));
+    EXPECT_GE(ligne.height(), fm.boundingRect(lc->item(i)->text()).height()) << "row " << i << " cuts its accents";
+    EXPECT_TRUE(lc->viewport()->rect().contains(ligne)) << "row " << i << " out of view";
+  }
+  EXPECT_EQ(octets("CLASSEM.BRL"), equipes);
 }
 
 TEST_F(FenetreJx, TapisVertEtTirsRefusesQuandLesNulsSontAdmis) {
