@@ -35,6 +35,7 @@
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/textesurfond.h"
 #include "platform/ui/imagesmots.h"
 #include "standings/calculclassement.h"
 #include "standings/historique.h"
@@ -84,6 +85,7 @@ void jx::construirepanneau() {
     f.setBold(true);
     l->setFont(f);
   }
+  fondsimple({cad1l_[0], cad1l_[1]});
   lc_ = new QListWidget(cad1_);
   lc_->setObjectName(QStringLiteral("lc"));
   lc_->setMouseTracking(true);
@@ -151,11 +153,15 @@ void jx::listeequipes() {
     lireenr(numero::classem, t, e);
     lc_->addItem(formatnompropre(enleverblancs(e.nomequipe)));
   }
-  // Rows as tall as the names' accents: Qt's rows of the font's height cut
-  // the top of an accented capital ("É").
+  // Rows with room for the names' accents: a row of the font's height, its
+  // text centred, cuts the top of an accented capital ("É").
   const QFontMetrics fm(lc_->font());
-  int hauteur = fm.height();
-  for (int i = 0; i < lc_->count(); ++i) hauteur = std::max(hauteur, fm.boundingRect(lc_->item(i)->text()).height());
+  int depasse = 0;
+  for (int i = 0; i < lc_->count(); ++i) {
+    const QRect encre = fm.boundingRect(lc_->item(i)->text());
+    depasse = std::max({depasse, -encre.top() - fm.ascent(), encre.bottom() + 1 - fm.descent()});
+  }
+  const int hauteur = fm.height() + 2 * depasse;
   for (int i = 0; i < lc_->count(); ++i)
     lc_->item(i)->setSizeHint(QSize(fm.horizontalAdvance(lc_->item(i)->text()) + 8, hauteur));
   if (lc_->count() > 0) lc_->setCurrentRow(0);

@@ -1,9 +1,9 @@
 #include <QFile>
 #include <sys/stat.h>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -290,7 +290,7 @@ TEST_F(FenetreJx, BoutonsDeScoreEtTirsAuBut) {
   EXPECT_EQ(r.vues.back().titre, "Tirs au but");
 }
 
-// The penalty-kick panel's sentence and explanation keep their own
+// The penalty-kick panel's title, sentence and explanation keep their own
 // background over the panel's texture.
 TEST_F(FenetreJx, LePanneauDesTirsSeLitSurSaTexture) {
   Championnat c = sixequipes();
@@ -307,7 +307,9 @@ TEST_F(FenetreJx, LePanneauDesTirsSeLitSurSaTexture) {
   const QColor texture(255, 0, 255);
   fond::couleur(w->cadt(), texture);
   ASSERT_GT(pointsdufond(w->cadt(), texture), 0);
-  for (int i : {0, 5}) EXPECT_EQ(pointsdufond(w->lbt(i), texture), 0) << "lbt " << i;
+  for (QWidget* l : {static_cast<QWidget*>(w->lbt(0)), static_cast<QWidget*>(w->lbt(5)),
+                     w->cadt()->findChild<QWidget*>("cad1l1")})
+    EXPECT_EQ(pointsdufond(l, texture), 0) << l->objectName().toStdString();
 }
 
 // The team panel shows each name whole, accents included, every team in
@@ -325,11 +327,30 @@ TEST_F(FenetreJx, LePanneauDesEquipesMontreLesAccents) {
   ASSERT_EQ(lc->count(), 6);
   EXPECT_EQ(lc->item(0)->text(), "Étoile Sportive");
   EXPECT_EQ(lc->item(2)->text(), "École De Foot");
-  const QFontMetrics fm(lc->font());
+  // Each row's name is as high, in lines of ink, as the name drawn with room all round.
+  const auto encre = [](const QImage& im, const QRect& r) {
+    int lignes = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      bool vue = false;
+      for (int x = r.left(); x <= r.right() && !vue; ++x) vue = qGray(im.pixel(x, y)) < 160;
+      lignes += vue;
+    }
+    return lignes;
+  };
+  lc->clearSelection();
+  lc->setCurrentItem(nullptr);
+  const QImage vue = lc->viewport()->grab().toImage();
   for (int i = 0; i < lc->count(); ++i) {
     const QRect ligne = lc->visualItemRect(lc->item(i));
-    EXPECT_GE(ligne.height(), fm.boundingRect(lc->item(i)->text()).height()) << "row " << i << " cuts its accents";
     EXPECT_TRUE(lc->viewport()->rect().contains(ligne)) << "row " << i << " out of view";
+    QImage libre(ligne.width(), ligne.height() * 3, QImage::Format_RGB32);
+    libre.fill(Qt::white);
+    QPainter p(&libre);
+    p.setFont(lc->font());
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, ligne.height(), ligne.width(), ligne.height()), Qt::AlignCenter, lc->item(i)->text());
+    p.end();
+    EXPECT_GE(encre(vue, ligne), encre(libre, libre.rect())) << "row " << i << " cuts its name";
   }
   EXPECT_EQ(octets("CLASSEM.BRL"), equipes);
 }
