@@ -246,8 +246,9 @@ TEST_F(FenetreJox, UnNomTapeVaAuFichierAChaqueSauvegardeEnAttente) {
   }
 }
 
-// The tabs lie on their images and the name on its own background: the
-// window's texture shows through none of them, whichever tab is shown.
+// The tabs lie on their images, the name and the label buttons on their own
+// background: the window's texture shows through none of them, whichever tab
+// is shown.
 TEST_F(FenetreJox, LesOngletsEtLeNomSeLisentSurLaTexture) {
   fixtures::Championnat c = equipes();
   c.joueur("NICE", 1).nom = "LEROY";
@@ -258,7 +259,7 @@ TEST_F(FenetreJox, LesOngletsEtLeNomSeLisentSurLaTexture) {
   ASSERT_GT(pointsdufond(w->cach(), texture), 0);
   for (int volet = 0; volet < 3; ++volet) {
     QTest::mouseClick(w->lbop(volet), Qt::LeftButton);
-    for (const char* nom : {"imv0", "imv1", "imv2", "leno"}) {
+    for (const char* nom : {"imv0", "imv1", "imv2", "leno", "bt0"}) {
       auto* l = w->findChild<QLabel*>(QString::fromLatin1(nom));
       ASSERT_NE(l, nullptr) << nom;
       EXPECT_EQ(pointsdufond(l, texture), 0) << nom << ", tab " << volet;
