@@ -17,6 +17,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/imagesmots.h"
+#include "platform/ui/textesurfond.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ void jx::construirepaneautirs() {
   fondtirs(lbt_[4], 65535);
   lbt_[5]->setWordWrap(true);
   lbt_[5]->setGeometry(12, 96, 436, 104);
+  fondsimple({lbt_[0], lbt_[5]});
   cdm1_ = new BoutonImage(cadt_);
   cdm1_->setObjectName(QStringLiteral("cdm1"));
   cdm1_->setPixmap(ui::imagemot(QStringLiteral("Fermer "), QSize(70, 22)));

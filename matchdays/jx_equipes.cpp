@@ -2,6 +2,7 @@
 // entry of teams into the day (right button, Ctrl, drop, all at once), a new
 // team, renaming a team everywhere and the withdrawal "Forfait Général".
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -34,6 +35,7 @@
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/textesurfond.h"
 #include "platform/ui/imagesmots.h"
 #include "standings/calculclassement.h"
 #include "standings/historique.h"
@@ -83,6 +85,7 @@ void jx::construirepanneau() {
     f.setBold(true);
     l->setFont(f);
   }
+  fondsimple({cad1l_[0], cad1l_[1]});
   lc_ = new QListWidget(cad1_);
   lc_->setObjectName(QStringLiteral("lc"));
   lc_->setMouseTracking(true);
@@ -126,7 +129,9 @@ void jx::construirepanneau() {
 // The panel's size follows the number of teams; centred vertically, never below the grid's top.
 void jx::placerpanneau() {
   const int n = G().nbequipes;
-  const int hauteur = pxequipes(std::min(5500, (n < 6 ? 250 : 220) * n));
+  // Every team in view up to the cap, whatever the font's row height.
+  const int lignes = n * std::max(1, lc_->sizeHintForRow(0)) + 2 * lc_->frameWidth();
+  const int hauteur = std::max(pxequipes(std::min(5500, (n < 6 ? 250 : 220) * n)), std::min(lignes, pxequipes(5500)));
   const int largeur = pxequipes(3300);
   lc_->setGeometry(6, 26, largeur - 12, std::max(hauteur, 40));
   cad1_->resize(largeur, lc_->height() + pxequipes(1200));
@@ -148,6 +153,17 @@ void jx::listeequipes() {
     lireenr(numero::classem, t, e);
     lc_->addItem(formatnompropre(enleverblancs(e.nomequipe)));
   }
+  // Rows with room for the names' accents: a row of the font's height, its
+  // text centred, cuts the top of an accented capital ("É").
+  const QFontMetrics fm(lc_->font());
+  int depasse = 0;
+  for (int i = 0; i < lc_->count(); ++i) {
+    const QRect encre = fm.boundingRect(lc_->item(i)->text());
+    depasse = std::max({depasse, -encre.top() - fm.ascent(), encre.bottom() + 1 - fm.descent()});
+  }
+  const int hauteur = fm.height() + 2 * depasse;
+  for (int i = 0; i < lc_->count(); ++i)
+    lc_->item(i)->setSizeHint(QSize(fm.horizontalAdvance(lc_->item(i)->text()) + 8, hauteur));
   if (lc_->count() > 0) lc_->setCurrentRow(0);
 }
 

@@ -26,9 +26,9 @@
 #include "core/piege.h"
 #include "core/pointeur.h"
 #include "core/textes.h"
-#include "core/textesurfond.h"
 #include "core/textures.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/textesurfond.h"
 
 namespace {
 
@@ -121,6 +121,7 @@ void jox::construire() {
   f.setBold(true);
   f.setPointSize(f.pointSize() + 3);
   leno_->setFont(f);
+  fondsimple({imv_[0], imv_[1], imv_[2], leno_, bt_[0], bt_[1], bt_[2], bt_[3], bt_[4], bt_[5], bt_[6]});
 
   construiregrilles();
 

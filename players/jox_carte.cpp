@@ -23,6 +23,7 @@
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
+#include "platform/ui/textesurfond.h"
 #include "players/cartejoueur.h"
 #include "players/jox.h"
 
@@ -62,6 +63,7 @@ void jox::construirecarte() {
   QFont f = cadl_->font();
   f.setBold(true);
   cadl_->setFont(f);
+  fondsimple({cadl_});
 
   barre2_ = new QToolBar(cad_);
   barre2_->setObjectName(QStringLiteral("bar2"));

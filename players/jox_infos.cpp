@@ -15,6 +15,7 @@
 #include "core/parametres.h"
 #include "core/piege.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/textesurfond.h"
 #include "players/infosjoueurs.h"
 #include "players/jox.h"
 
@@ -54,6 +55,7 @@ void jox::construireinfos() {
     l->setWordWrap(true);
     l->setGeometry(14, hauts[i], cadr_->width() - 28, i == 0 ? 26 : 44);
     lb_[size_t(i)] = l;
+    fondsimple({l});
   }
   lb_[0]->setText(QStringLiteral("Age Moyen de l'équipe"));
   lb_[0]->setFont(gras);

@@ -23,9 +23,9 @@
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
+#include "platform/ui/textesurfond.h"
 #include "teamstats/associations.h"
 #include "teamstats/conditions.h"
-#include "core/textesurfond.h"
 
 namespace {
 

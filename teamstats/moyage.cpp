@@ -28,8 +28,8 @@
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
+#include "platform/ui/textesurfond.h"
 #include "teamstats/ages.h"
-#include "core/textesurfond.h"
 
 namespace {
 

@@ -33,6 +33,7 @@
 #include "gridservices/imprimantes.h"
 #include "platform/grille/couleurs.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/textesurfond.h"
 
 namespace {
 
@@ -138,6 +139,7 @@ Entree::Entree() : FenetreWidget(QStringLiteral("Entree")) {
   }
   logo3 = new QLabel(this);
   logo3->setObjectName(QStringLiteral("logo3"));
+  fondsimple({logo3});
   AniGIF1 = new QLabel(this);
   AniGIF1->setObjectName(QStringLiteral("AniGIF1"));
   AniGIF1->setScaledContents(true);

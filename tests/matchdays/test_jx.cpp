@@ -2,15 +2,19 @@
 #include <sys/stat.h>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 
 #include "core/boutonimage.h"
+#include "core/fonds.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/fichiergrille.h"
 #include "core/reglages.h"
 #include "jx_fixture.h"
+#include "support/fond.h"
 #include "support/panne.h"
 #include "matchdays/jx_journee.h"
 #include "platform/ui/dialogues.h"
@@ -284,6 +288,71 @@ TEST_F(FenetreJx, BoutonsDeScoreEtTirsAuBut) {
   QTest::mouseClick(w->scor(10), Qt::LeftButton);
   EXPECT_FALSE(w->cadt()->isVisible());
   EXPECT_EQ(r.vues.back().titre, "Tirs au but");
+}
+
+// The penalty-kick panel's title, sentence and explanation keep their own
+// background over the panel's texture.
+TEST_F(FenetreJx, LePanneauDesTirsSeLitSurSaTexture) {
+  Championnat c = sixequipes();
+  c.journee(1, {{"NICE", "LENS", "10", "9"}});
+  ouvrir(c, [&] {
+    param(7, 69, Valeur::entier(1));
+    param(1, 20, Valeur::texte("1"));
+  });
+  RepondeurScripte r;
+  jx* w = charger();
+  w->g1()->SetActiveCell(1, 1);
+  QTest::mouseClick(w->scor(10), Qt::LeftButton);
+  ASSERT_TRUE(w->cadt()->isVisible());
+  const QColor texture(255, 0, 255);
+  fond::couleur(w->cadt(), texture);
+  ASSERT_GT(pointsdufond(w->cadt(), texture), 0);
+  for (QWidget* l : {static_cast<QWidget*>(w->lbt(0)), static_cast<QWidget*>(w->lbt(5)),
+                     w->cadt()->findChild<QWidget*>("cad1l1")})
+    EXPECT_EQ(pointsdufond(l, texture), 0) << l->objectName().toStdString();
+}
+
+// The team panel shows each name whole, accents included, every team in
+// view, and opening it changes no file.
+TEST_F(FenetreJx, LePanneauDesEquipesMontreLesAccents) {
+  Championnat c({"Étoile Sportive", "LENS", "ÉCOLE DE FOOT", "BREST", "SAINT ETIENNE", "LYON"});
+  c.journee(1, {{"Étoile Sportive", "LENS", "", ""}, {"ÉCOLE DE FOOT", "BREST", "", ""}, {"SAINT ETIENNE", "LYON", "", ""}});
+  ouvrir(c);
+  const QByteArray equipes = octets("CLASSEM.BRL");
+  RepondeurScripte r;
+  jx* w = charger();
+  QTest::keyClick(w, Qt::Key_F3);
+  ASSERT_TRUE(w->cad1()->isVisible());
+  QListWidget* lc = w->lc();
+  ASSERT_EQ(lc->count(), 6);
+  EXPECT_EQ(lc->item(0)->text(), "Étoile Sportive");
+  EXPECT_EQ(lc->item(2)->text(), "École De Foot");
+  // Each row's name is as high, in lines of ink, as the name drawn with room all round.
+  const auto encre = [](const QImage& im, const QRect& r) {
+    int lignes = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      bool vue = false;
+      for (int x = r.left(); x <= r.right() && !vue; ++x) vue = qGray(im.pixel(x, y)) < 160;
+      lignes += vue;
+    }
+    return lignes;
+  };
+  lc->clearSelection();
+  lc->setCurrentItem(nullptr);
+  const QImage vue = lc->viewport()->grab().toImage();
+  for (int i = 0; i < lc->count(); ++i) {
+    const QRect ligne = lc->visualItemRect(lc->item(i));
+    EXPECT_TRUE(lc->viewport()->rect().contains(ligne)) << "row " << i << " out of view";
+    QImage libre(ligne.width(), ligne.height() * 3, QImage::Format_RGB32);
+    libre.fill(Qt::white);
+    QPainter p(&libre);
+    p.setFont(lc->font());
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, ligne.height(), ligne.width(), ligne.height()), Qt::AlignCenter, lc->item(i)->text());
+    p.end();
+    EXPECT_GE(encre(vue, ligne), encre(libre, libre.rect())) << "row " << i << " cuts its name";
+  }
+  EXPECT_EQ(octets("CLASSEM.BRL"), equipes);
 }
 
 TEST_F(FenetreJx, TapisVertEtTirsRefusesQuandLesNulsSontAdmis) {

@@ -4,6 +4,8 @@
 
 #include "support/panne.h"
 #include "core/boutonimage.h"
+#include "core/fonds.h"
+#include "support/fond.h"
 #include "jox_fixture.h"
 
 TEST_F(FenetreJox, ChaqueLigneDeLaCarteVaDansSonChampALaSaisie) {
@@ -302,5 +304,26 @@ TEST_F(FenetreJox, UnNomTapeVaAuFichierAChaqueSauvegardeEnAttente) {
       toutdecharger();
     }
     ++ligne;
+  }
+}
+
+// The tabs lie on their images, the name and the label buttons on their own
+// background: the window's texture shows through none of them, whichever tab
+// is shown.
+TEST_F(FenetreJox, LesOngletsEtLeNomSeLisentSurLaTexture) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "LEROY";
+  ouvrir(c);
+  jox* w = charger();
+  const QColor texture(255, 0, 255);
+  fond::couleur(w->cach(), texture);
+  ASSERT_GT(pointsdufond(w->cach(), texture), 0);
+  for (int volet = 0; volet < 3; ++volet) {
+    QTest::mouseClick(w->lbop(volet), Qt::LeftButton);
+    for (const char* nom : {"imv0", "imv1", "imv2", "leno", "bt0"}) {
+      auto* l = w->findChild<QLabel*>(QString::fromLatin1(nom));
+      ASSERT_NE(l, nullptr) << nom;
+      EXPECT_EQ(pointsdufond(l, texture), 0) << nom << ", tab " << volet;
+    }
   }
 }

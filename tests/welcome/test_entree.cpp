@@ -12,9 +12,11 @@
 #include <sys/stat.h>
 
 #include "core/appli.h"
+#include "core/fonds.h"
 #include "core/logo.h"
 #include "core/logorec.h"
 #include "core/twips.h"
+#include "support/fond.h"
 #include "support/repondeur.h"
 #include "welcome/entree.h"
 
@@ -299,6 +301,21 @@ TEST_F(Accueil, LaSourisDeplaceEtDimensionneUneImage) {
   const LogoRec r = disque();
   EXPECT_DOUBLE_EQ(r[8].versreel(), 400 + 300) << "moved by 300 twips from the default";
   EXPECT_DOUBLE_EQ(r[10].versreel(), 1000) << "F8's minimum";
+}
+
+// The free text (the staff lines of the default page) keeps its own
+// background over the window's texture, after the build and after an edit.
+TEST_F(Accueil, LeTexteLibreSeLitSurLaTexture) {
+  Entree* e = ouvrir();
+  auto* logo3 = e->findChild<QLabel*>("logo3");
+  ASSERT_NE(logo3, nullptr);
+  ASSERT_FALSE(logo3->text().trimmed().isEmpty());
+  const QColor texture(255, 0, 255);
+  fond::couleur(e, texture);
+  ASSERT_GT(pointsdufond(e, texture), 0);
+  EXPECT_EQ(pointsdufond(logo3, texture), 0);
+  e->inscrpo();  // the fonts and colours again, as a font change applies them
+  EXPECT_EQ(pointsdufond(logo3, texture), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/textesurfond.h"
+#include "platform/ui/textesurfond.h"
 
 #include <QApplication>
 #include <QPalette>
