@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
 
 #include "app/catalogue.h"
 #include "core/astuces.h"
@@ -25,5 +28,13 @@ int main(int argc, char* argv[]) {
   // No display name: Qt on X11 would append it to every caption the windows set themselves.
   inscrirecatalogue();
   if (!Main()) return 1;
+  // The install's check: once the loop runs, the windows shown are told and the program ends.
+  if (qEnvironmentVariableIsSet("BRALO_ESSAI_DEMARRAGE"))
+    QTimer::singleShot(0, &app, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) std::printf("fenetre\t%s\n", qPrintable(w->windowTitle()));
+      std::fflush(stdout);
+      std::_Exit(0);
+    });
   return app.exec();
 }

@@ -37,6 +37,9 @@ enum class Donnees { valeurs, etiquettes, legendes, tout };
 enum class Famille { camembert, barres, lignes, aires, nuage };
 Famille famille(int type);
 bool enrelief(int type);
+// A value as the chart and its editor write it: a count whole, a fraction
+// with the decimal comma; never a group separator.
+QString textevaleur(double v);
 
 }  // namespace graphique
 
