@@ -638,7 +638,7 @@ TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   // The window remembers Alpha and its text " Notes".
   G().enrpara[68] = Valeur::entier(1);
   G().enrpara[70] = Valeur::texte(" Notes.Alpha");
-  ecrireparametres(1);
+  ecrireparametres();
   RepondeurScripte r;
   r.message("ne diffèrent que par des blancs", ui::reponse::Non);  // the club opened at load
   leclub* w = ouvrirfenetre();
