@@ -8,7 +8,15 @@
 set -euo pipefail
 build=$1
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+# cmake --install writes its list of files into the build folder: a real
+# install's list, needed to uninstall, is put back as it was.
+manifeste="$build/install_manifest.txt"
+if [ -e "$manifeste" ]; then cp -p "$manifeste" "$tmp/manifeste"; fi
+remettre() {
+  if [ -e "$tmp/manifeste" ]; then cp -p "$tmp/manifeste" "$manifeste"; else rm -f "$manifeste"; fi
+  rm -rf "$tmp"
+}
+trap remettre EXIT
 echec() { echo "ÉCHEC : $*" >&2; exit 1; }
 
 prefixe="$tmp/pre fixe"
