@@ -28,7 +28,7 @@
 QString dossierapplication();
 // Copies every file of source (sub-folders included) that dossierappli lacks, and the help
 // pages newer than those installed.
-void installerressources(const QString& dossierappli, const QString& source = ressourcesdessources());
+void installerressources(const QString& dossierappli, const QString& source = ressourcesduprogramme());
 // Returns once the copies of every installation of this process are on disk and their
 // journal is gone (the tests; the program never waits for it).
 void attendreinstallation();

@@ -5,3 +5,7 @@
 #include <QString>
 
 QString ressourcesdessources();
+// The resources the running program copies from: those installed beside it
+// (<prefix>/share/bralo/resources for <prefix>/bin/bralo), or the source tree's
+// for a program run from its build folder.
+QString ressourcesduprogramme();

@@ -104,3 +104,5 @@ void importerst3(Grille& grille);
 // the user); a failed read leaves the grid as it was.
 bool exportergrillefichier(Grille& grille, const QString& fichier, QString* raison = nullptr);
 bool importergrillefichier(Grille& grille, const QString& fichier);
+// exportergrillefichier, and a failure told in a box titled `titre`.
+bool exportergrillefichierdire(Grille& grille, const QString& fichier, const QString& titre);

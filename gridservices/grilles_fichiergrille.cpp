@@ -1,12 +1,26 @@
 // The grid, layout and data, to and from a file of the grid file format
 // (platform/grille/fichiergrille.h): the ".st3" export and import.
 #include "gridservices/grilles.h"
+
+#include <QFileInfo>
+
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
+#include "core/textes.h"
 
 bool exportergrillefichier(Grille& grille, const QString& fichier, QString* raison) {
   grille.recalculerSiBesoin();
   return fichiergrille::enregistrer(grille, fichier, raison);
+}
+
+bool exportergrillefichierdire(Grille& grille, const QString& fichier, const QString& titre) {
+  QString raison;
+  if (exportergrillefichier(grille, fichier, &raison)) return true;
+  ui::msgbox(QStringLiteral("Le tableau n'a pas pu être enregistré dans le fichier « ") + QFileInfo(fichier).fileName() +
+                 QStringLiteral(" ».") + CRLF + CRLF + raison,
+             ui::style::Critique | ui::style::OK, titre);
+  return false;
 }
 
 bool importergrillefichier(Grille& grille, const QString& fichier) {

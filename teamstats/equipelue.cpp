@@ -39,7 +39,8 @@ Equipe lire(int numero, const QString& nom, int nbjournees, const QString& dossi
   Equipe e;
   e.numero = numero;
   e.nom = enleverblancs(nom).toUpper();
-  e.joursnonjoues = G().joursnonjoues;
+  // The days the open championship's team did not play; another championship's are its own.
+  if (dossier.isEmpty()) e.joursnonjoues = G().joursnonjoues;
   if (const auto j = lecturesprivees::joueurs(numero, dossier)) {
     e.avecjoueurs = true;
     e.enregistrements = *j;

@@ -48,7 +48,8 @@ struct Equipe {
 };
 
 // Team `numero` named `nom`, its sheets and goals of days 1..nbjournees,
-// joursnonjoues copied from G() (computed by the caller for that team).
+// joursnonjoues copied from G() (computed by the caller for that team) for the
+// open championship; none for a team of the championship in `dossier`.
 Equipe lire(int numero, const QString& nom, int nbjournees, const QString& dossier = {});
 // The active team (numequipe, nomequipe, nbjournees, joursnonjoues of G()).
 Equipe active();

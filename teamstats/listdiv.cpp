@@ -225,7 +225,8 @@ void listdiv::tx_DragDrop(const QMimeData* m) {
 
 void listdiv::activation() {
   // A combined list on show stays until the team's players are asked back.
-  if (!cmdj_->isVisible()) inscrl();
+  // (the button's own state: behind another panel it is not visible, yet there)
+  if (cmdj_->isHidden()) inscrl();
 }
 
 void listdiv::resizeEvent(QResizeEvent* e) {

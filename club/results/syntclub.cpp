@@ -69,7 +69,7 @@ Syntclub::Syntclub() : FenetreGrille<FenetreDialogue>(QStringLiteral("Syntclub")
                      QStringLiteral("\r\n\r\nVeuillez consulter l'aide fournie svp"));
     initparam();
     initf();
-    exportergrillefichier(*g2_, fichierliste());
+    exportergrillefichierdire(*g2_, fichierliste(), QStringLiteral("BRALO-II"));
   });
   fermerattente();
 }

@@ -217,7 +217,14 @@ void Syntclub::clignoter() {
 // The backup of the size changes follows the sheet rebuilt, so the zoom never brings back a stale one.
 void Syntclub::rafraichirsauvegarde() {
   if (compteurtaille_ <= 0) return;
-  exportergrillefichier(*g1_, fichiertaille());
+  if (!exportergrillefichierdire(*g1_, fichiertaille(), QStringLiteral("BRALO-II"))) {
+    // The sheet stays as built, at its own size.
+    QFile::remove(fichiertaille());
+    compteurtaille_ = 0;
+    const QSignalBlocker bloque(fr_);
+    fr_->setValue(30);
+    return;
+  }
   pol(fr_->value() - 30);
 }
 

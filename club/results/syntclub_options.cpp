@@ -110,7 +110,12 @@ void Syntclub::changertaille(int gauche) {
     const QSignalBlocker bloque(fr_);
     fr_->setValue(gauche);
   }
-  if (compteurtaille_ == 0) exportergrillefichier(*g1_, fichiertaille());
+  // Without the backup of the sheet as built every change would add to the last.
+  if (compteurtaille_ == 0 && !exportergrillefichierdire(*g1_, fichiertaille(), QStringLiteral("BRALO-II"))) {
+    const QSignalBlocker bloque(fr_);
+    fr_->setValue(30);
+    return;
+  }
   ++compteurtaille_;
   pol(gauche - 30);
 }

@@ -365,10 +365,11 @@ void leclub::enregistrersous() {
                              QStringLiteral("Sauvegarder"));
     if (r != ui::reponse::Oui) return;
   }
-  fichierlibre_ = fichier;
   g1_[3]->validerEdition();
   g1_[3]->setUserColAction(0);
-  if (!sauver(g1_[3], fichierlibre_)) return;
+  // A text that could not be written keeps the name it was opened under.
+  if (!sauver(g1_[3], fichier)) return;
+  fichierlibre_ = fichier;
   Flibre();
   cbl_->setCurrentIndex(cbl_->findText(reponse, Qt::MatchExactly));
   marquergrille(false);

@@ -355,14 +355,15 @@ void resuclub::lab_MouseUp() {
 void resuclub::bar_ButtonClick(int bouton) {
   Grille& g = *g1_[size_t(indexgrille_)];
   switch (bouton) {
-    case 1:
-      g.setReDraw(false);
+    case 1: {
+      RedessinSuspendu suspendu(g);
       montrerlignes(g);
       if (indexgrille_ == 0) initf();
       else choix();
       g.setReDraw(true);
       ajusterlignesfenetre(indexgrille_);
       break;
+    }
     case 2: {
       Globales& gl = G();
       gl.titreimpr = indexgrille_ == 0 ? QStringLiteral("Résultats des équipes") : QStringLiteral("Buteurs des équipes");

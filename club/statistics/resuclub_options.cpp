@@ -18,11 +18,19 @@ constexpr int panneauetroit = 3600, panneaularge = 5900;
 void resuclub::chkb_MouseUp() {
   indexgrille_ = chkb_->isChecked() ? 1 : 0;
   Grille& g = *g1_[size_t(indexgrille_)];
-  g.setReDraw(false);
+  RedessinSuspendu suspendu(g);
   if (chkb_->isChecked()) {
     g1_[0]->hide();
     if (butsrassembles_ == 0) {
-      eqclub(QString(), 0);
+      try {
+        eqclub(QString(), 0);
+      } catch (...) {
+        // Back on the results, as before the tick; the next tick gathers again.
+        chkb_->setChecked(false);
+        indexgrille_ = 0;
+        g1_[0]->show();
+        throw;
+      }
       butsrassembles_ = 1;
     }
   }
@@ -39,7 +47,7 @@ void resuclub::chkb_MouseUp() {
 void resuclub::choix() {
   const int classement = chkcl_[0]->isChecked() || chkcl_[1]->isChecked() ? 1 : 0;
   Grille& g = *g1_[size_t(indexgrille_)];
-  g.setReDraw(false);
+  RedessinSuspendu suspendu(g);
   const QString filtre = chkt_->isChecked() && !chkcl_[1]->isChecked()
                              ? lbop_[size_t(indexnature_)]->property("Tag").toString()
                              : QString();

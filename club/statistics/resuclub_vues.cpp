@@ -58,7 +58,7 @@ std::optional<double> valeur(const Grille& g, int col, int row) {
 void resuclub::initf() {
   Grille& g = *g1_[0];
   attente* a = dynamic_cast<attente*>(fenetres::trouver(QStringLiteral("attente")));
-  g.setReDraw(false);
+  RedessinSuspendu suspendu(g);
   const QVector<statsclub::Resultat> lignes = statsclub::resultats(
       balayage::championnats(dossierchampionnats_),
       statsclub::classementmoteur(moteurpur::reglesenvigueur(), G().dureemitemps), [a](const QString& nom) {
@@ -145,7 +145,12 @@ void resuclub::eqclub(const QString& filtre, int classement) {
   o.exclurechampionnats = ck_->isChecked();
   o.inclurecsc = chkcsc_->isChecked();
   o.filtre = filtre;
-  buts_ = statsclub::buts(balayage::championnats(dossierchampionnats_), o);
+  try {
+    buts_ = statsclub::buts(balayage::championnats(dossierchampionnats_), o);
+  } catch (...) {
+    fermerattente();  // the window stays usable on what it showed before
+    throw;
+  }
   g.setMaxRows(int(buts_.lignes.size()));
   for (int r = 1; r <= buts_.lignes.size(); ++r) {
     const statsclub::LigneBut& l = buts_.lignes[r - 1];

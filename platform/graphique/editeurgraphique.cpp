@@ -24,7 +24,7 @@ EditeurGraphique::EditeurGraphique(const ModeleGraphique& m, QWidget* parent)
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   for (int p = 1; p <= n; ++p) {
     const int k = ensembles_ > 1 ? 0 : p;  // with several sets, legends and colours belong to the sets
-    table_->setItem(p - 1, 0, new QTableWidgetItem(QLocale().toString(m.valeur(m.ensembleCourant(), p))));
+    table_->setItem(p - 1, 0, new QTableWidgetItem(graphique::textevaleur(m.valeur(m.ensembleCourant(), p))));
     table_->setItem(p - 1, 1, new QTableWidgetItem(m.etiquette(p)));
     table_->setItem(p - 1, 2, new QTableWidgetItem(k ? m.legende(k) : QString()));
     table_->setItem(p - 1, 3, new QTableWidgetItem(k ? QString::number(m.couleur(k)) : QString()));

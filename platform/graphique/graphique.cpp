@@ -60,7 +60,7 @@ QColor ombre(const QColor& c, double part) {
                           c.blueF() * (1 - part) + fond.blueF() * part);
 }
 
-QString nombre(double v) { return QLocale().toString(v, 'g', 6); }
+QString nombre(double v) { return graphique::textevaleur(v); }
 
 // Category texts must differ from one another: equal or empty texts get
 // zero-width spaces, which show nothing.

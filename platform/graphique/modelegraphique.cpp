@@ -1,6 +1,8 @@
 #include "platform/graphique/modelegraphique.h"
 
 #include <QJsonArray>
+#include <QLocale>
+#include <cmath>
 #include <QtMath>
 
 namespace graphique {
@@ -17,6 +19,13 @@ Famille famille(int t) {
     case type::nuage: return Famille::nuage;
     default: return Famille::barres;
   }
+}
+
+QString textevaleur(double v) {
+  if (std::isfinite(v) && v == std::trunc(v) && std::abs(v) < 1e15) return QString::number(qint64(v));
+  QLocale l;
+  l.setNumberOptions(QLocale::OmitGroupSeparator);
+  return l.toString(v, 'g', 6);
 }
 
 bool enrelief(int t) {

@@ -42,6 +42,9 @@ constexpr double taillenormale = 10.0;
 enum class Famille { camembert, barres, lignes, aires, nuage };
 Famille famille(int type);
 bool enrelief(int type);
+// A value as the chart and its editor write it: a count whole, a fraction
+// with the decimal comma; never a group separator.
+QString textevaleur(double v);
 
 }  // namespace graphique
 

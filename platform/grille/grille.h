@@ -560,3 +560,16 @@ class Grille : public QWidget {
   int boutonEntete_ = 0;
   int optionspressepapier_ = 0;
 };
+
+// Repaints held for a scope: given back when the scope ends, an exception included,
+// unless the code gave them back itself.
+class RedessinSuspendu {
+ public:
+  explicit RedessinSuspendu(Grille& g) : g_(g) { g_.setReDraw(false); }
+  ~RedessinSuspendu() { g_.setReDraw(true); }
+  RedessinSuspendu(const RedessinSuspendu&) = delete;
+  RedessinSuspendu& operator=(const RedessinSuspendu&) = delete;
+
+ private:
+  Grille& g_;
+};

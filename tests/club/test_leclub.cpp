@@ -37,6 +37,7 @@
 #include "platform/grille/grille.h"
 #include "platform/shell/aide.h"
 #include "support/parametrespanne.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 
 namespace fc = fichiersclub;
@@ -175,6 +176,27 @@ TEST_F(LeClub, TextesLibresListesRenommesEtConvertis) {
   EXPECT_EQ(w->g1(3)->MaxCols(), 2);
   EXPECT_EQ(w->g1(3)->MaxRows(), 2);
   EXPECT_EQ(w->lblibre()->text(), "Mention Libre");
+}
+
+// A text that cannot be written under its new name stays the one opened.
+TEST_F(LeClub, UnEnregistrerSousEchoueGardeLeTexteOuvert) {
+  poser({"Alpha.CLBRL", "Notes.Alpha"});
+  leclub* w = ouvrirfenetre();
+  w->cb()->setCurrentIndex(0);
+  w->cb_Click();
+  w->cbl()->setCurrentIndex(0);
+  w->cbl_Click();
+  ASSERT_EQ(w->fichierlibre(), "Notes.Alpha");
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nom du fchier svp.", "Projets");
+    r.message("n'a pas pu être enregistré");
+    LimiteTaille disqueplein(8);
+    w->enregistrersous();
+  }
+  EXPECT_EQ(w->fichierlibre(), "Notes.Alpha");
+  EXPECT_FALSE(QFileInfo::exists(club("Projets.Alpha")));
+  EXPECT_EQ(w->cbl()->currentText(), "Notes");
 }
 
 TEST_F(LeClub, SupprimerUnClubLaisseLesAutres) {

@@ -28,6 +28,7 @@
 #include "core/tables.h"
 #include "fixtures/championnat.h"
 #include "platform/grille/grille.h"
+#include "support/panne.h"
 #include "support/parametrespanne.h"
 #include "support/repondeur.h"
 
@@ -382,6 +383,25 @@ TEST_F(FenetreSyntclub, UnDisquePleinRefuseLesOptionsSansToucherAuRecord1) {
   panneparametres::refuser([&] { cocher(w->chk(2)); });
   EXPECT_EQ(w->chk(2)->isChecked(), coche);
   EXPECT_EQ(element(3), coche ? 1 : 0);
+}
+
+// The backup of the sheet refused by a full disk: told, and no change of size
+// on a backup that is not there, so that the next change starts from the sheet as built.
+TEST_F(FenetreSyntclub, UneSauvegardeDeLaTailleRefuseeEstDite) {
+  Syntclub* w = ouvrir();
+  QTest::mouseClick(w->img(), Qt::LeftButton);
+  Grille* g1 = w->g1();
+  {
+    RepondeurScripte r;
+    r.message("tousclub.V07");
+    LimiteTaille disqueplein(8);
+    w->changertaille(80);
+  }
+  EXPECT_FALSE(QFile::exists(Syntclub::fichiertaille()));
+  EXPECT_EQ(g1->ColWidth(3), 2600);
+  EXPECT_EQ(w->fr()->value(), 30);
+  w->changertaille(80);
+  EXPECT_EQ(g1->ColWidth(3), 2600 * 1.5);
 }
 
 TEST_F(FenetreSyntclub, ListeCochesJoursEtLignesDeplacees) {

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QtCharts/QChartView>
+#include <QtCharts/QPieSeries>
+#include <QtCharts/QPieSlice>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -408,3 +411,37 @@ TEST(Graphique, TextesALaTailleEtALaGraisseDuModele) {
   }
   garder(g.grab().toImage(), "textes.png");
 }
+
+// Counts of a few thousand on a pie and in the editor: whole, no group separator.
+TEST(Graphique, LesEffectifsSontEcritsSansSeparateurDeMilliers) {
+  Graphique g;
+  ModeleGraphique& m = g.modele();
+  m.reinitialiser(graphique::Donnees::tout);
+  m.fixerType(type::camembert);
+  m.fixerNombrePoints(2);
+  m.fixerNombreEnsembles(1);
+  m.fixerEnsembleCourant(1);
+  m.fixerValeurPoint(1, 1500);
+  m.fixerValeurPoint(2, 2.5f);
+  m.fixerEtiquette(1, "Nice");
+  m.fixerValeursSurPoints(true);
+  g.dessiner();
+  QStringList textes;
+  for (QChartView* v : g.findChildren<QChartView*>())
+    for (QAbstractSeries* s : v->chart()->series())
+      if (auto* c = qobject_cast<QPieSeries*>(s))
+        for (QPieSlice* t : c->slices()) textes << t->label();
+  EXPECT_TRUE(textes.contains("Nice (1500)")) << textes.join(" | ").toStdString();
+  EXPECT_TRUE(textes.contains("2,5")) << textes.join(" | ").toStdString();
+
+  RepondeurScripte r;
+  ui::Reponse annuler;
+  annuler.bouton = QDialog::Rejected;
+  QString cellule;
+  r.attendre({ui::Boite::Modale, "EditeurGraphique", annuler, [&](const ui::Boite&, QDialog* d) {
+                cellule = static_cast<EditeurGraphique*>(d)->table()->item(0, 0)->text();
+              }});
+  g.ouvrirEditeur();
+  EXPECT_EQ(cellule, "1500");
+}
+

@@ -96,6 +96,19 @@ TEST_F(EquipeLue, LitLesFichiersSansToucherAuContexteEtSansCreer) {
   EXPECT_EQ(QDir(dossier).entryList(QDir::Files), fichiers);
 }
 
+TEST_F(EquipeLue, LesJoursNonJouesSontCeuxDuChampionnatOuvert) {
+  c.effectif("LENS", {"MARTIN/Paul"});
+  ouvrir();
+  G().joursnonjoues = QVector<int16_t>{0, 0, 2, 0};
+  EXPECT_EQ(equipelue::lire(2, "LENS", 3).joursnonjoues, G().joursnonjoues);
+  // A team of another championship: the open one's days say nothing of it.
+  const QString autre = d.chemin("Autre.~6K");
+  QDir().mkpath(autre);
+  const equipelue::Equipe e = equipelue::lire(2, "LENS", 3, autre);
+  EXPECT_TRUE(e.joursnonjoues.isEmpty());
+  EXPECT_FALSE(e.ignoree(2, false));
+}
+
 }  // namespace
 
 namespace {

@@ -5,6 +5,7 @@
 // as it was after every event.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -14,10 +15,12 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QTableView>
+#include <QTest>
 #include <memory>
 
 #include "core/boutonimage.h"
 #include "equipe_fixture.h"
+#include "fixtures/championnat.h"
 #include "listdiv_fixture.h"
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
@@ -225,6 +228,32 @@ TEST_F(FenetreListdiv, UnNomHorsDuDossierEstRefuseSansRienLire) {
             "1:Lens  (Essai)|4|100,00|4|100,00|360|100,00|4|0|0|0|0|0|0|2|0\n"
             "17:Totaux|4|100,00|4|100,00|360|100,00|4|0|0|0|0|0|0|2|0");
   EXPECT_EQ(etat(), avant);
+}
+
+// A combined list chosen stays through an activation with another panel in front.
+TEST_F(FenetreListdiv, UneListeCombineeResteQuandLaFenetreRevient) {
+  G().dossiercommun = d.chemin("commun");
+  fixtures::ecrireliste(G().dossiercommun, "Amis_LJX", fixtures::listejoueurs({"Zidane Z.", "Henry T.", "Pires R."}));
+  listdiv* w = charger<listdiv>("listdiv");
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->cb()->count(), 1);
+  const int equipe = w->l1()->count();
+  ASSERT_NE(equipe, 3);
+  w->cb()->setCurrentIndex(0);
+  Q_EMIT w->cb()->activated(0);
+  ASSERT_EQ(w->l1()->count(), 3);
+  w->montrerpanneau(1);
+  QEvent active(QEvent::WindowActivate);
+  QApplication::sendEvent(w, &active);
+  w->montrerpanneau(0);
+  EXPECT_EQ(w->l1()->count(), 3);
+  EXPECT_EQ(w->l1()->item(0)->text().trimmed(), "Zidane Z.");
+  EXPECT_EQ(w->cb()->currentText(), "Amis");
+  EXPECT_TRUE(w->cmdj()->isVisible());
+  // Asked back, the team's players return.
+  QTest::mouseClick(w->cmdj(), Qt::LeftButton);
+  QApplication::sendEvent(w, &active);
+  EXPECT_EQ(w->l1()->count(), equipe);
 }
 
 TEST_F(FenetreListdiv, TriParLesTetesEtChangementDeJoueur) {

@@ -1,0 +1,28 @@
+# Writes bralo.desktop at install time, its Exec naming the installed program
+# (the prefix given to cmake --install is known only then).
+if(IS_ABSOLUTE "${BRALO_BINDIR}")
+  set(programme "${BRALO_BINDIR}/bralo")
+else()
+  set(programme "${CMAKE_INSTALL_PREFIX}/${BRALO_BINDIR}/bralo")
+endif()
+if(IS_ABSOLUTE "${BRALO_DATADIR}")
+  set(applications "${BRALO_DATADIR}/applications")
+else()
+  set(applications "${CMAKE_INSTALL_PREFIX}/${BRALO_DATADIR}/applications")
+endif()
+# A path with other characters is quoted as the entry's Exec key wants it;
+# '%' is doubled, and every backslash written twice for the string value.
+if(programme MATCHES "^[A-Za-z0-9/._+-]+$")
+  set(BRALO_EXEC "${programme}")
+else()
+  string(REPLACE "\\" "\\\\" e "${programme}")
+  string(REPLACE "\"" "\\\"" e "${e}")
+  string(REPLACE "`" "\\`" e "${e}")
+  string(REPLACE "$" "\\$" e "${e}")
+  string(REPLACE "\\" "\\\\" e "${e}")
+  string(REPLACE "%" "%%" e "${e}")
+  set(BRALO_EXEC "\"${e}\"")
+endif()
+set(cible "$ENV{DESTDIR}${applications}/bralo.desktop")
+message(STATUS "Installing: ${cible}")
+configure_file("${BRALO_MODELE}" "${cible}" @ONLY)

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The install as a user runs it: cmake --install into a temporary prefix, the
+# files where the desktop looks for them, the entry valid, then the program run
+# from the build folder and the installed one in turn on one application folder:
+# the installed one copies from its own resources, keeps the user's logo and
+# textures as they were, and reaches its first window offscreen.
+#   installer.sh BUILD
+set -euo pipefail
+build=$1
+tmp=$(mktemp -d)
+# cmake --install writes its list of files into the build folder: a real
+# install's list, needed to uninstall, is put back as it was.
+manifeste="$build/install_manifest.txt"
+if [ -e "$manifeste" ]; then cp -p "$manifeste" "$tmp/manifeste"; fi
+remettre() {
+  if [ -e "$tmp/manifeste" ]; then cp -p "$tmp/manifeste" "$manifeste"; else rm -f "$manifeste"; fi
+  rm -rf "$tmp"
+}
+trap remettre EXIT
+echec() { echo "ÉCHEC : $*" >&2; exit 1; }
+
+prefixe="$tmp/pre fixe"
+cmake --install "$build" --prefix "$prefixe" >/dev/null
+res="$prefixe/share/bralo/resources"
+for f in bin/bralo share/applications/bralo.desktop share/icons/hicolor/scalable/apps/bralo.svg \
+         share/icons/hicolor/256x256/apps/bralo.png share/bralo/resources/ASTU_BR.TXT \
+         share/bralo/resources/images/bralo.ico share/bralo/resources/help; do
+  [ -e "$prefixe/$f" ] || echec "$f n'est pas installé"
+done
+[ -x "$prefixe/bin/bralo" ] || echec "le programme installé n'est pas exécutable"
+[ -e "$res/icone" ] && echec "l'icône est parmi les ressources"
+# The PNG's header: 256 by 256.
+[ "$(od -An -tx1 -j16 -N8 "$prefixe/share/icons/hicolor/256x256/apps/bralo.png" | tr -d ' \n')" = 0000010000000100 ] ||
+  echec "l'icône PNG n'a pas 256 pixels de côté"
+
+entree="$prefixe/share/applications/bralo.desktop"
+sortie=$(desktop-file-validate "$entree" 2>&1 | grep -v 'hint:' || true)
+[ -z "$sortie" ] || echec "desktop-file-validate : $sortie"
+grep -qx 'Name=BRALO-II' "$entree" || echec "le nom de l'entrée"
+grep -qx 'Icon=bralo' "$entree" || echec "l'icône de l'entrée"
+grep -qx 'Categories=Office;Sports;' "$entree" || echec "les catégories de l'entrée"
+grep -qxF "Exec=\"$prefixe/bin/bralo\"" "$entree" || echec "Exec ne nomme pas le programme installé : $(grep Exec= "$entree")"
+
+export QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" BRALO_ESSAI_DEMARRAGE=1
+appli="$XDG_DATA_HOME/bralo"
+demarrer() {
+  local s
+  s=$(timeout 120 "$1" </dev/null) || echec "$1 n'a pas démarré"
+  grep -q '^fenetre' <<<"$s" || echec "$1 n'a montré aucune fenêtre"
+}
+# The build folder's program: the first start copies, the second stamps.
+demarrer "$build/bralo"
+demarrer "$build/bralo"
+[ -f "$appli/ASTU_BR.TXT" ] || echec "le premier démarrage n'a rien copié"
+# The user's own logo and textures.
+printf 'logo du club %.0s' $(seq 80) | head -c 1120 >"$tmp/LOGO_.BRL"
+printf 'textures     %.0s' $(seq 240) | head -c 3056 >"$tmp/textures.BRL"
+cp "$tmp/LOGO_.BRL" "$appli/LOGO_.BRL"
+cp "$tmp/textures.BRL" "$appli/textures/textures.BRL"
+# A resource only the installed program has: it must seed again from its own folder.
+echo installee >"$res/rens-installe.cvc"
+demarrer "$prefixe/bin/bralo"
+[ -f "$appli/rens-installe.cvc" ] || echec "le programme installé n'a pas copié ses ressources"
+cmp -s "$tmp/LOGO_.BRL" "$appli/LOGO_.BRL" || echec "LOGO_.BRL a changé"
+cmp -s "$tmp/textures.BRL" "$appli/textures/textures.BRL" || echec "textures.BRL a changé"
+echo "installation vérifiée"
