@@ -1,9 +1,5 @@
 #include <QApplication>
 #include <QLocale>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
-#include <cstdio>
 
 #include "app/catalogue.h"
 #include "core/astuces.h"
@@ -20,31 +16,6 @@ __attribute__((section(".preinit_array"), used)) static void (*const preinitiali
     avantbibliotheques;
 }
 
-namespace {
-
-class PremiereFenetre : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() && !vue_) {
-      vue_ = true;
-      QTimer::singleShot(0, this, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-          if (w->isVisible()) std::printf("fenetre\t%s\n", qPrintable(w->windowTitle()));
-        std::fflush(stdout);
-        attendreinstallation();
-        std::_Exit(0);
-      });
-    }
-    return false;
-  }
-
- private:
-  bool vue_ = false;
-};
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   polices::prechargerapresapplication(policesastuces());
@@ -54,8 +25,6 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("bralo"));
   // No display name: Qt on X11 would append it to every caption the windows set themselves.
   inscrirecatalogue();
-  // The install's check: once a first window is up and the loop has run, the windows shown are told and the program ends.
-  if (qEnvironmentVariableIsSet("BRALO_ESSAI_DEMARRAGE")) app.installEventFilter(new PremiereFenetre(&app));
   if (!Main()) return 1;
   return app.exec();
 }

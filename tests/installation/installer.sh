@@ -3,7 +3,7 @@
 # files where the desktop looks for them, the entry valid, then the program run
 # from the build folder and the installed one in turn on one application folder:
 # the installed one copies from its own resources, keeps the user's logo and
-# textures as they were, and reaches its first window offscreen.
+# textures as they were, and shows its first window.
 #   installer.sh BUILD
 set -euo pipefail
 build=$1
@@ -41,16 +41,27 @@ grep -qx 'Icon=bralo' "$entree" || echec "l'icône de l'entrée"
 grep -qx 'Categories=Office;Sports;' "$entree" || echec "les catégories de l'entrée"
 grep -qxF "Exec=\"$prefixe/bin/bralo\"" "$entree" || echec "Exec ne nomme pas le programme installé : $(grep Exec= "$entree")"
 
-export QT_QPA_PLATFORM=offscreen XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" BRALO_ESSAI_DEMARRAGE=1
+export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config"
 appli="$XDG_DATA_HOME/bralo"
+# Seen from outside as a user sees it: on a display of its own, a window of the
+# program's process shows, and the file its copies bring is there; then it is
+# ended as the desktop ends it.
 demarrer() {
-  local s
-  s=$(timeout 120 "$1" </dev/null) || echec "$1 n'a pas démarré"
-  grep -q '^fenetre' <<<"$s" || echec "$1 n'a montré aucune fenêtre"
+  xvfb-run -a -s '-screen 0 1280x800x24' bash -c '
+    "$0" </dev/null >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 1200); do
+      if xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && [ -e "$1" ]; then
+        kill "$pid"; wait "$pid" 2>/dev/null; exit 0
+      fi
+      kill -0 "$pid" 2>/dev/null || exit 2
+      sleep 0.1
+    done
+    kill "$pid"; exit 1' "$1" "$2" || echec "$1 n'a montré aucune fenêtre"
 }
 # The build folder's program: the first start copies, the second stamps.
-demarrer "$build/bralo"
-demarrer "$build/bralo"
+demarrer "$build/bralo" "$appli/ASTU_BR.TXT"
+demarrer "$build/bralo" "$appli/ASTU_BR.TXT"
 [ -f "$appli/ASTU_BR.TXT" ] || echec "le premier démarrage n'a rien copié"
 # The user's own logo and textures.
 printf 'logo du club %.0s' $(seq 80) | head -c 1120 >"$tmp/LOGO_.BRL"
@@ -59,7 +70,7 @@ cp "$tmp/LOGO_.BRL" "$appli/LOGO_.BRL"
 cp "$tmp/textures.BRL" "$appli/textures/textures.BRL"
 # A resource only the installed program has: it must seed again from its own folder.
 echo installee >"$res/rens-installe.cvc"
-demarrer "$prefixe/bin/bralo"
+demarrer "$prefixe/bin/bralo" "$appli/rens-installe.cvc"
 [ -f "$appli/rens-installe.cvc" ] || echec "le programme installé n'a pas copié ses ressources"
 cmp -s "$tmp/LOGO_.BRL" "$appli/LOGO_.BRL" || echec "LOGO_.BRL a changé"
 cmp -s "$tmp/textures.BRL" "$appli/textures/textures.BRL" || echec "textures.BRL a changé"
