@@ -27,6 +27,7 @@
 #include "gridservices/grilles.h"
 #include "matchdays/jx.h"
 #include "matchdays/recherchesrencontre.h"
+#include "platform/grille/couleurs.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/imagesmots.h"
@@ -65,6 +66,7 @@ rencontre::rencontre(QWidget* parent) : FenetreGrille<FenetreDialogue>(QStringLi
   zonetexture(cadt_, 191);
   Globales& g = G();
   retenircontexte(contexte::nomequipe | contexte::journee);
+  journeechargee_ = g.journee;
   const auto equipes = lireprive<ClassemRec>(chemins::resoudre(g.repertoirecourant, QStringLiteral("CLASSEM.BRL")), 1,
                                              g.nbequipes);
   if (equipes)
@@ -227,6 +229,12 @@ void rencontre::montrerjournee() {
   if (auto* w = qobject_cast<jx*>(fenetres::trouver(QStringLiteral("jx")))) {
     if (w->journeeaffichee() != jour) w->lcb()->setValue(jour);
     if (w->journeeaffichee() != jour) return;  // a refused value keeps the day on screen
+    // The day the search started from takes the colour of the bar's frame.
+    if (auto* kjo = w->findChild<Grille*>(QStringLiteral("kjo"))) {
+      kjo->setCol(journeechargee_);
+      kjo->setRow(1);
+      kjo->setBackColor(couleurs::depuisQColor(w->fr()->palette().color(w->fr()->backgroundRole())));
+    }
   } else {
     g.journee = int16_t(jour);
   }

@@ -66,4 +66,5 @@ class rencontre : public FenetreGrille<FenetreDialogue> {
   QLabel* lbt_ = nullptr;
   std::array<BoutonImage*, 3> bt_{};
   int journeetrouvee_ = 0;
+  int16_t journeechargee_ = 0;  // the day when the window loaded
 };

@@ -23,7 +23,9 @@
 #include "gridservices/imprimantes.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
+#include "platform/grille/impressiongrille.h"
 #include "platform/grille/presentation.h"
+#include "platform/grille/reglagesimpression.h"
 #include "platform/ui/dialogues.h"
 #include "standings/calculclassement.h"
 #include "standings/equipes.h"
@@ -354,9 +356,17 @@ void classmult::imprimer() {
   const QRectF page = imprimante->pageLayout().paintRectPixels(imprimante->resolution());
   double w = 1000;
   for (int c = 0; c <= 10; ++c) w += g1_[1]->ColWidth(c) + 30;
-  auto dessiner = [&p](Grille* gr, const QRectF& r) {
-    const QPixmap image = gr->grab();
-    p.drawPixmap(r.topLeft(), image.scaled(r.size().toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  // Each grid's first page, through the grid's own print, laid into its rectangle: sharp text.
+  auto dessiner = [&p, dpi](Grille* gr, const QRectF& r) {
+    if (r.width() <= 0 || r.height() <= 0) return;
+    const double bord = MiseEnPage::bordpapier;
+    const QSizeF papier(r.width() * 1440.0 / dpi + 2 * bord, r.height() * 1440.0 / dpi + 2 * bord);
+    const MiseEnPage mise(gr->stock(), ReglagesImpression{}, papier);
+    if (mise.nombrePages() == 0) return;
+    p.save();
+    p.translate(r.topLeft() - QPointF(bord * dpi / 1440.0, bord * dpi / 1440.0));
+    mise.peindre(p, 0, dpi);
+    p.restore();
   };
   const double h0 = g1_[0]->Height();
   dessiner(g1_[0], QRectF(QPointF(u(1000), u(400)), QPointF(page.width(), u(h0 + 500))));

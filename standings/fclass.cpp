@@ -73,6 +73,11 @@ void FCLASS::construire() {
   cad_ = new QFrame(this);
   cad_->setObjectName(QStringLiteral("cad"));
   cad_->setGeometry(0, 0, width(), 56);
+  // The pointer over the background, the top band or the toolbar empties the hint above the grid.
+  cad_->setMouseTracking(true);
+  cad_->installEventFilter(this);
+  setMouseTracking(true);
+  installEventFilter(this);
   auto* v = new QVBoxLayout(cad_);
   v->setContentsMargins(4, 0, 4, 0);
   v->setSpacing(0);

@@ -263,6 +263,8 @@ bool FCLASS::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   if (o == barre_ && e->type() == QEvent::HoverMove) leg_->clear();
+  if (e->type() == QEvent::MouseMove && (o == cad_ || (o == this && !childAt(static_cast<QMouseEvent*>(e)->position().toPoint()))))
+    leg_->clear();
   if (e->type() == QEvent::MouseButtonPress && (o == lb2_ || o == boug_)) {
     deplacerfenetre(o == lb2_ ? static_cast<QWidget*>(mh_) : cadt_, static_cast<QWidget*>(o));
     return true;

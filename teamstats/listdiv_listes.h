@@ -1,8 +1,10 @@
 #pragma once
 // The two lists of listdiv that names are dragged from: the players and the
 // teams. A drag of the selected item begins as soon as the pointer moves with
-// the left button alone held. The player list also deselects on a release or
-// when its own name is dropped back on it, and takes that drop only.
+// the left button alone held, so that a click still only selects; the team
+// list shows the drag pointer from the press. The player list also deselects
+// on a release or when its own name is dropped back on it, and takes that
+// drop only.
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QListWidget>
@@ -18,7 +20,12 @@ class Listelistdiv : public QListWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* e) override {
-    if (joueurs_) chargericone(2, this, QStringLiteral("move.ico"));
+    if (joueurs_) {
+      chargericone(2, this, QStringLiteral("move.ico"));
+    } else {
+      chargericone(1, this, QStringLiteral("drag.ico"));
+      chargericone(2, this, QStringLiteral("drag.ico"));
+    }
     QListWidget::mousePressEvent(e);
   }
   void mouseMoveEvent(QMouseEvent* e) override {
@@ -30,10 +37,11 @@ class Listelistdiv : public QListWidget {
     if (!choisi) return;
     chargericone(1, this, QStringLiteral("drag.ico"));
     glisser::demarrer(this, choisi->text(), iconeglisser(this));
+    if (!joueurs_) unsetCursor();
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     QListWidget::mouseReleaseEvent(e);
-    if (!joueurs_) return;
+    if (!joueurs_) return unsetCursor();
     clearSelection();
     chargericone(2, this, QStringLiteral("main.ico"));
   }

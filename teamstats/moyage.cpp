@@ -25,6 +25,7 @@
 #include "core/lecturesprivees.h"
 #include "core/piege.h"
 #include "core/textes.h"
+#include "core/twips.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
@@ -167,7 +168,9 @@ void moyage::construire() {
   l_ = new QListWidget(this);
   l_->setObjectName(QStringLiteral("l"));
   l_->setSelectionMode(QAbstractItemView::MultiSelection);
-  connect(l_, &QListWidget::itemClicked, this, [this] { souspiege(piegemoyage("l_Click"), [this] { parjou(); }); });
+  // Keyboard, a drag over several items or a release over the list: the average follows every selection.
+  connect(l_, &QListWidget::itemSelectionChanged, this,
+          [this] { souspiege(piegemoyage("l_Click"), [this] { parjou(); }); });
   l_->viewport()->installEventFilter(this);
   lb_ = new QLabel(this);
   lb_->setObjectName(QStringLiteral("lb"));
@@ -310,6 +313,7 @@ void moyage::moyg_Click() {
     if (g1_[1]->GetText(3, -999).isEmpty()) {
       if (plageinvalide()) return;
       moyenage(1);
+      ajusterlignes(*g1_[1], int(entwips(mh_[1]->height())), 200, 0);
     }
   } else {
     plage_->hide();

@@ -36,6 +36,7 @@
 #include "platform/ui/barre.h"
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/listederoulante.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ void statequipe::construire() {
   barre_->addWidget(chkl_);
   connect(chkl_, &QCheckBox::clicked, this,
           [this] { souspiege(QStringLiteral("\"chkl_MouseUp\"") + libellestatequipe, [this] { chkl_Click(); }); });
-  cb_ = new QComboBox(barre_);
+  auto* cb = new ListeDeroulante(barre_);
+  cb_ = cb;
   cb_->setObjectName(QStringLiteral("cb"));
   cb_->setMinimumWidth(200);
   QFont gras = cb_->font();
@@ -119,6 +121,9 @@ void statequipe::construire() {
   cbaction_ = barre_->addWidget(cb_);
   connect(cb_, &QComboBox::activated, this, [this](int i) {
     souspiege(QStringLiteral("\"cb_Click\"") + libellestatequipe, [this, i] { cb_choix(i); });
+  });
+  connect(cb, &ListeDeroulante::ouverte, this, [this] {
+    souspiege(QStringLiteral("\"cb_DropDown\"") + libellestatequipe, [this] { cb_ouverture(); });
   });
   chknj_ = new QCheckBox(barre_);
   chknj_->setObjectName(QStringLiteral("chknj"));
@@ -642,6 +647,11 @@ void statequipe::cb2_choix() {
   cad_[size_t(theme)]->raise();
   setWindowTitle(cb2_->item(theme)->text());
   masquerliste();
+}
+
+void statequipe::cb_ouverture() {
+  etatchoix_ = 0;
+  cb_->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,255,192); }"));
 }
 
 void statequipe::cb_choix(int index) {

@@ -59,6 +59,7 @@ class statequipe : public FenetreGrille<FenetreDialogue> {
   void cb2_choix();              // a theme chosen in the list (release or Enter)
   void cmd_Click();              // "Appliquer"
   void chkl_Click();             // the list switch
+  void cb_ouverture();          // its list opened
   void cb_choix(int index);      // a player chosen
   void lcb_Change(int i);        // a day bar moved
   void commande(int n);          // toolbar button n

@@ -39,6 +39,14 @@ void attentestatequipe(const QString& texte, int taille) {
 
 void nombrestatequipe(Grille* g, int c, int r, double v) { g->SetText(c, r, v); }
 
+// Sums and shares are the grid's own formulas, so that a cell edited before
+// printing is followed by its totals; an empty formula takes one away.
+void formulestatequipe(Grille* g, int c, int r, const QString& f) {
+  g->setCol(c);
+  g->setRow(r);
+  g->setFormula(f);
+}
+
 }  // namespace
 
 themesequipe::Resultats statequipe::resultats() const { return themesequipe::resultatsprives(equipe_.nom); }
@@ -144,6 +152,18 @@ void statequipe::rechvict() {
   g->SetCellBorder(16, 12, 17, 12, bordure::haut, bleuclair, bordure::pleine);
   for (int r : {4, 5, 8, 9}) g->SetCellBorder(16, r, 17, r, bordure::haut, grisclair, bordure::pleine);
   fermerattente();
+  for (int r = 1; r <= g->MaxRows(); ++r) {
+    const bool joueur = r <= j;
+    const struct {
+      int colonne;
+      const char* formule;
+    } sommes[] = {{4, "RC2+RC3"},          {5, "RC4*100/R3C17"}, {8, "RC6+RC7"},        {9, "RC8*100/R7C17"},
+                  {12, "RC10+RC11"},       {13, "RC12*100/R11C17"}, {14, "RC4+RC8+RC12"}};
+    for (const auto& x : sommes) formulestatequipe(g, x.colonne, r, joueur ? QString::fromLatin1(x.formule) : QString());
+  }
+  formulestatequipe(g, 17, 3, QStringLiteral("R1C17+R2C17"));
+  formulestatequipe(g, 17, 7, QStringLiteral("R5C17+R6C17"));
+  formulestatequipe(g, 17, 11, QStringLiteral("R9C17+R10C17"));
   g->SetText(1, 0, QStringLiteral("Noms") + CRLF + QStringLiteral("(") + QString::number(j) + QStringLiteral(" joueurs)"));
   g->SetCellBorder(16, 1, 16, 11, bordure::gauche, bleuclair, bordure::pleine);
   effazero(0);
@@ -183,7 +203,11 @@ void statequipe::pardossard() {
     }
   }
   g->SetText(1, lignes + 1, QStringLiteral("Tot."));
-  for (int c = 2; c <= 15; ++c) nombrestatequipe(g, c, lignes + 1, sommes[size_t(c)]);
+  for (int c = 2; c <= 15; ++c) {
+    nombrestatequipe(g, c, lignes + 1, sommes[size_t(c)]);
+    const QChar x(u'A' + c - 1);
+    formulestatequipe(g, c, lignes + 1, QStringLiteral("SUM(") + x + QStringLiteral("1:") + x + QString::number(lignes) + QStringLiteral(")"));
+  }
   centrer(2, 100);
   fermerattente();
   effazero(0);
@@ -437,7 +461,12 @@ void statequipe::tpj2() {
     }
   }
   if (t.total > 0) nombrestatequipe(g, 3, 1, 100);
-  for (int c = 4; c <= 7; ++c) nombrestatequipe(g, c, 1, sommes[size_t(c)]);
+  for (int c = 4; c <= 7; ++c) {
+    nombrestatequipe(g, c, 1, sommes[size_t(c)]);
+    const QChar x(u'A' + c - 1);
+    formulestatequipe(g, c, 1, QStringLiteral("SUM(") + x + QStringLiteral("2:") + x + QString::number(g->MaxRows()) + QStringLiteral(")"));
+  }
+  for (int r = 1; r <= g->MaxRows(); ++r) formulestatequipe(g, 3, r, QStringLiteral("RC2*100/R1C2"));
   centrer(5, 100);
   g->setReDraw(true);
   bar_[5]->setChecked(true);

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QToolBar>
 
 #include "core/attente.h"
@@ -27,6 +28,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/listederoulante.h"
 #include "training/assiduite.h"
 #include "training/cellulesgrille.h"
 #include "training/seance.h"
@@ -178,9 +180,18 @@ void assid2::construire() {
       souspiege(QStringLiteral("\"chkt_MouseUp\" de assid2"), [this] { construirevue(); });
     });
   }
-  cbj_ = new QComboBox(this);
+  auto* cbj = new ListeDeroulante(this);
+  cbj_ = cbj;
   cbj_->setObjectName(QStringLiteral("cbj"));
   cbj_->setGeometry(10, 34, 250, 24);
+  minu_ = new QTimer(this);
+  minu_->setObjectName(QStringLiteral("minu"));
+  minu_->setInterval(500);
+  connect(minu_, &QTimer::timeout, this, [this] { cbjfond(!cbjrouge_); });
+  connect(cbj, &ListeDeroulante::ouverte, this, [this] {
+    minu_->stop();
+    cbjfond(false);
+  });
   connect(cbj_, &QComboBox::activated, this, [this](int i) {
     if (chargement_) return;
     souspiege(QStringLiteral("\"cbj_Click\" de assid2"), [&] {
@@ -425,12 +436,21 @@ void assid2::parseance(int tout) {
   lbne_->setText(assiduite::seancesprises(nbseances_));
 }
 
+void assid2::cbjfond(bool rouge) {
+  cbjrouge_ = rouge;
+  cbj_->setStyleSheet(rouge ? QStringLiteral("QComboBox { background: rgb(255,0,0); }")
+                            : QStringLiteral("QComboBox { background: rgb(255,255,192); }"));
+}
+
 void assid2::parjoueur(int tout) {
   vuesajour_[2] = true;
   Grille& g = *g1_[2];
   g.setReDraw(false);
   g.setMaxRows(0);
   nbseances_ = 0;
+  if (cbj_->currentIndex() < 0) minu_->start();
+  else minu_->stop();
+  cbjfond(false);
   if (cbj_->currentIndex() < 0) {
     g.setMaxRows(3);
     g.setReDraw(true);

@@ -22,6 +22,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
+class QTimer;
 class QToolBar;
 
 class assid2 : public FenetreGrille<FenetreWidget> {
@@ -53,6 +54,7 @@ class assid2 : public FenetreGrille<FenetreWidget> {
   QCheckBox* chkt(int i) const { return chkt_[size_t(i)]; }
   QCheckBox* chks() const { return chks_; }
   QComboBox* cbj() const { return cbj_; }
+  QTimer* minu() const { return minu_; }
   QLabel* lab() const { return lab_; }
   QLabel* lbne() const { return lbne_; }
   QFrame* cache() const { return cache_; }
@@ -90,6 +92,10 @@ class assid2 : public FenetreGrille<FenetreWidget> {
   std::array<QCheckBox*, 2> chkt_{};
   QCheckBox* chks_ = nullptr;
   QComboBox* cbj_ = nullptr;
+  // Makes cbj blink while no player is chosen.
+  QTimer* minu_ = nullptr;
+  bool cbjrouge_ = false;
+  void cbjfond(bool rouge);
   std::array<Grille*, 3> g1_{};
   QFrame* cache_ = nullptr;
   Grille* gr_ = nullptr;

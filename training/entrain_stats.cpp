@@ -301,9 +301,8 @@ void entrain::m4_Click(int index) {
       const QString n = g1_->GetText(1, r).trimmed();
       if (!n.isEmpty()) cbj_->addItem(n);
     }
-    cbj_->setCurrentText(formatnompropre(joueurcourant_));
-    const int i = cbj_->findText(joueurcourant_, Qt::MatchFixedString);
-    if (i >= 0) cbj_->setCurrentIndex(i);
+    // The current player, or nothing when there is none: never the list's first name.
+    cbj_->setCurrentIndex(joueurcourant_.isEmpty() ? -1 : cbj_->findText(joueurcourant_, Qt::MatchFixedString));
   }
   vuestats_ = index == 0 ? 0 : index == 2 ? 2 : 1;
   switch (index) {

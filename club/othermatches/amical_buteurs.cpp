@@ -255,6 +255,9 @@ void amical::suivre(int row) {
     boug_[0]->setText(QStringLiteral("Buteurs du match sélectionné"));
     nombre();
     lbb_->setText(hc::resume(g1_->GetText(1, row), g1_->GetText(4, row).trimmed(), nbbuts_, g1_->GetText(6, row)));
+  } else if (nbbuts_ <= 0) {
+    // Moved to a match without goals for: the title says why no scorer rows are offered.
+    boug_[0]->setText(QStringLiteral("Aucun buteur pour ce match"));
   }
   inscrbutam();
 }

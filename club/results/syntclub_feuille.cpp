@@ -1,6 +1,7 @@
 // The results sheet g1: the pass that lays out titles, matches, ranks and
 // scorers, its styles and frames, the request for the ranks, and the results
 // toolbar.
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -109,13 +110,12 @@ void Syntclub::affich(int mode) {
   setWindowTitle(QStringLiteral("Résultats des équipes du club"));
   QVector<sc::Demande> lignes = demandes();
   const bool rangs = mode == 1 && chk_[0]->isChecked();
-  if (rangs) {
-    for (const sc::Demande& d : lignes)
-      if (d.coche) setWindowTitle(QStringLiteral("Classement de ") + d.equipe.toUpper() + QStringLiteral(" avec ") +
-                                  d.championnat);
-  }
   reglages_.options = {chk_[0]->isChecked(), chk_[1]->isChecked(), chk_[2]->isChecked(), chk_[3]->isChecked()};
-  feuille_ = sc::composer(lignes, equipes_, reglages_.options, rangs);
+  // The caption names the standings under way, painted before each one however fast it is.
+  feuille_ = sc::composer(lignes, equipes_, reglages_.options, rangs, [this](const sc::Demande& d) {
+    setWindowTitle(QStringLiteral("Classement de ") + d.equipe.toUpper() + QStringLiteral(" avec ") + d.championnat);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
   titres_.clear();
   g.setMaxRows(std::max(lignesdepart, feuille_.lignes));
   for (const sc::Titre& t : feuille_.titres) {

@@ -130,7 +130,8 @@ class Lectures {
 
 }  // namespace
 
-Feuille composer(const QVector<Demande>& lignes, const QVector<LigneEquipe>& dossiers, const Options& o, bool rangs) {
+Feuille composer(const QVector<Demande>& lignes, const QVector<LigneEquipe>& dossiers, const Options& o, bool rangs,
+                 const std::function<void(const Demande&)>& avantrang) {
   Feuille f;
   Lectures lectures(dossiers);
   QString dernierchampionnat;
@@ -169,6 +170,7 @@ Feuille composer(const QVector<Demande>& lignes, const QVector<LigneEquipe>& dos
       r.domclub = dom;
       r.extclub = ext;
       if (rangs && o.classements) {
+        if (avantrang) avantrang(d);
         if (const int rang = lectures.rang(dossier, equipe, d.jour)) r.rang = texteordinal(rang, 1, QString());
       }
       int numero = 0;

@@ -82,8 +82,10 @@ QString textebuteurs(const QStringList& noms, const QVector<int>& minutes);
 // previous row's match when the row above names the same championship and the
 // last row handled had the same championship and day. With `rangs`, each match
 // gets the club team's rank after that day, computed in memory under the open
-// championship's rules. `dossiers` gives each championship's folder.
-Feuille composer(const QVector<Demande>& lignes, const QVector<LigneEquipe>& dossiers, const Options& o, bool rangs);
+// championship's rules. `dossiers` gives each championship's folder;
+// `avantrang` is told of each row before its rank is computed.
+Feuille composer(const QVector<Demande>& lignes, const QVector<LigneEquipe>& dossiers, const Options& o, bool rangs,
+                 const std::function<void(const Demande&)>& avantrang = {});
 
 // --- Display settings (parameters record 5).
 struct Style {

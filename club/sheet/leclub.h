@@ -119,6 +119,7 @@ class leclub : public FenetreGrille<FenetreWidget> {
   void construiregrille(int i);
   void charger();
   void disposer();
+  void colonnesofficiels();
   void g1_RightClick(int i, int col, int row);
   Grille* grilleactive() const { return g1_[size_t(grilleclub_)]; }
   // The club's name: fichierclub less ".CLBRL".

@@ -136,6 +136,7 @@ void leclub::defaut(int drapeau) {
     if (drapeau != i && drapeau != 4) continue;
     grillebase(i);
     chargergrille(*g1_[size_t(i)], chemin(QString::fromUtf8(modeles[size_t(i)])));
+    if (i == 1) colonnesofficiels();
   }
   if (drapeau == 3 || drapeau == 4) {
     grillebase(3);
@@ -182,9 +183,13 @@ void leclub::ouvr(int drapeau) {
     lblibre_->setText(legende.trimmed().isEmpty() ? QStringLiteral("Mention Libre") : legende);
     lblibre_->adjustSize();
   }
+  colonnesofficiels();
   ouvrimg();
   inscrimg();
 }
+
+// Four officials' columns in view, two on the 640 × 480 display.
+void leclub::colonnesofficiels() { g1_[1]->setVisibleCols(G().petitecran == 1 ? 2 : 4); }
 
 bool leclub::sauver(Grille* g, const QString& nom) {
   QString raison;

@@ -26,6 +26,7 @@
 #include "core/reglages.h"
 #include "core/textes.h"
 #include "gridservices/grilles.h"
+#include "platform/grille/couleurs.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
@@ -543,9 +544,9 @@ void gesterrain::lbch_Click(int index) {
   switch (index) {
     case 0:
     case 1: {
-      const QColor initiale(int(couleur & 0xFF), int((couleur >> 8) & 0xFF), int((couleur >> 16) & 0xFF));
-      if (const std::optional<QColor> c = ui::choisirCouleur(initiale)) {
-        const uint32_t bgr = uint32_t(c->red()) | (uint32_t(c->green()) << 8) | (uint32_t(c->blue()) << 16);
+      // A system colour starts the dialog on what the grid draws for it.
+      if (const std::optional<QColor> c = ui::choisirCouleur(couleurs::versQColor(couleur, g->palette()))) {
+        const uint32_t bgr = couleurs::depuisQColor(*c);
         if (index == 0) g->setBackColor(bgr);
         else g->setForeColor(bgr);
         marquer();

@@ -369,6 +369,9 @@ TEST_F(Amical, LesButeursDuMatchRemplacesALaFinDuFichier) {
   EXPECT_EQ(buteurs().size(), 4);
   EXPECT_EQ(w->matchchoisi(), 0);  // the row without goals: nothing pre-filled
   EXPECT_EQ(g2->MaxRows(), 0);
+  EXPECT_EQ(w->boug(0)->text(), "Aucun buteur pour ce match");
+  entrer(g, 2, 1);
+  EXPECT_EQ(w->boug(0)->text(), "Buteurs du match sélectionné");
 }
 
 TEST_F(Amical, ClassementEtListeDesButeurs) {

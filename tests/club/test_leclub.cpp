@@ -121,6 +121,14 @@ TEST_F(LeClub, CreerUnPremierClubEcritSesQuatreFichiers) {
   EXPECT_EQ(w->g1(1)->GetText(2, 0), "Fonctions");
   EXPECT_EQ(w->g1(2)->GetText(3, 0), "Résultats");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(w->g1(i)->parentWidget(), w->cad(i <= 1 ? 0 : i - 1)) << i;
+  // Four officials' columns in view, two on the small display, whether from the templates or the files.
+  EXPECT_EQ(w->g1(1)->VisibleCols(), 4);
+  G().petitecran = 1;
+  w->ouvr(4);
+  EXPECT_EQ(w->g1(1)->VisibleCols(), 2);
+  G().petitecran = 0;
+  w->defaut(1);
+  EXPECT_EQ(w->g1(1)->VisibleCols(), 4);
 }
 
 TEST_F(LeClub, QuitterLaSaisieDuNomCreeLeClub) {

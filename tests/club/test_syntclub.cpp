@@ -327,7 +327,17 @@ TEST_F(FenetreSyntclub, AppliquerActualiserPuisFermerEnDeuxTemps) {
   QTRY_VERIFY(w->plm(0)->isVisibleTo(w));  // the toolbar lays it out
   QTRY_COMPARE(w->plm(0)->property("fond").toUInt(), 0x80FFFFu);
   QTRY_COMPARE(w->plm(0)->property("fond").toUInt(), 0xFFFF00u);
+  // Each standings under way named in the caption, seen by the events let through meanwhile.
+  QStringList legendes;
+  const QMetaObject::Connection vue = QObject::connect(w, &QWidget::windowTitleChanged, w, [&](const QString& t) {
+    if (t.startsWith("Classement de ")) QTimer::singleShot(0, w, [&, w] { legendes << w->windowTitle(); });
+  });
   QTest::mouseClick(w->plm(0), Qt::LeftButton);
+  QObject::disconnect(vue);
+  EXPECT_EQ(w->windowTitle(), "Résultats des équipes du club");
+  ASSERT_GE(legendes.size(), 2);
+  EXPECT_TRUE(legendes[0].startsWith("Classement de ")) << legendes.join('/').toStdString();
+  EXPECT_NE(legendes[0], legendes[1]);
   EXPECT_EQ(g1->GetText(8, 6), "1er ");
   EXPECT_EQ(g1->GetText(8, 10), "4 ème ");
   QTRY_VERIFY(!w->plm(0)->isVisibleTo(w));

@@ -24,6 +24,7 @@
 #include "fixtures/championnat.h"
 #include "journeesterrain_fixture.h"
 #include "platform/glisser/glisser.h"
+#include "platform/grille/couleurs.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "socle/horloge.h"
@@ -246,4 +247,39 @@ TEST_F(FenetreTerrains, LaFermetureGardeLaJourneeEtLesHeuresParDefaut) {
   EXPECT_EQ(x->cb()->currentText(), "02-04-2026");
   EXPECT_EQ(x->tx(0)->text(), "08");
   EXPECT_EQ(x->decoupage(), 1);
+}
+
+// The colour dialog starts on the colour the cells show, a system colour
+// included; the formatting is kept for the closing to ask about.
+TEST_F(FenetreTerrains, LaCouleurDeDepartEstCelleQueLaGrilleAffiche) {
+  gesterrain* w = charger();
+  nouvellejournee(w, "26", "04", "1997");
+  Grille* g = w->g1();
+  g->SetSelection(2, 3, 3, 4);
+  g->setCol(2);
+  g->setRow(3);
+  g->setCol2(3);
+  g->setRow2(4);
+  g->setBlockMode(true);
+  g->setBackColor(couleurs::systeme(5));
+  g->setForeColor(couleurs::rgb(10, 20, 30));
+  g->setBlockMode(false);
+  ecran::marquer(3, false);
+  g->SetSelection(2, 3, 3, 4);
+  RepondeurScripte r;
+  ui::Reponse rouge;
+  rouge.couleur = QColor(255, 0, 0);
+  r.attendre({ui::Boite::Couleur, "", rouge, {}});
+  r.attendre({ui::Boite::Couleur, "", {}, {}});
+  w->lbch_Click(0);
+  w->lbch_Click(1);
+  ASSERT_EQ(r.vues.size(), 2u);
+  EXPECT_EQ(r.vues[0].defaut, couleurs::versQColor(couleurs::systeme(5), g->palette()).name());
+  EXPECT_EQ(r.vues[1].defaut, QColor(10, 20, 30).name());
+  g->setCol(3);
+  g->setRow(4);
+  EXPECT_EQ(g->BackColor(), couleurs::rgb(255, 0, 0));
+  EXPECT_TRUE(ecran::modifiee(3));
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+  EXPECT_TRUE(w->close());
 }

@@ -8,6 +8,8 @@
 #include "jx_fixture.h"
 #include "core/tables.h"
 #include "matchdays/rencontre.h"
+#include "platform/grille/couleurs.h"
+#include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -112,6 +114,12 @@ TEST_F(Recherche, MontrerLaJourneeDemandeDAbordPourCelleQuiEstAffichee) {
   EXPECT_EQ(G().nomequipe, "NICE");
   EXPECT_EQ(G().codeappel, 0);
   EXPECT_FALSE(fenetres::estchargee("rencontre"));
+  // The day the search started from (1) takes the colour of the bar's frame.
+  Grille* kjo = w->findChild<Grille*>("kjo");
+  ASSERT_NE(kjo, nullptr);
+  kjo->setCol(1);
+  kjo->setRow(1);
+  EXPECT_EQ(kjo->BackColor(), couleurs::depuisQColor(w->fr()->palette().color(w->fr()->backgroundRole())));
   // After "Non trouvé" the last day.
   r = ouvrirrecherche();
   choisir(r, 0, 2);

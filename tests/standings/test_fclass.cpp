@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
@@ -38,6 +40,7 @@
 #include "gridservices/config2.h"
 #include "gridservices/graphi2.h"
 #include "gridservices/grilles.h"
+#include "gridservices/imprimantes.h"
 #include "gridservices/imprit.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
@@ -375,6 +378,27 @@ TEST_F(Fenetre, PourcentagesEtGraphiqueDUneColonne) {
   f->pourcent(1, 9);
   EXPECT_FALSE(f->btis()->isEnabled());
   EXPECT_EQ(f->lb2()->text(), "Pas de statistiques pour cette colonne");
+
+  // The hint of a column goes when the pointer moves over the top band or the background.
+  const auto bouge = [](QWidget* w, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  QWidget* cad = f->lbsta()->parentWidget();
+  ASSERT_EQ(cad->objectName(), "cad");
+  f->bouger(4, 300);
+  ASSERT_FALSE(f->leg()->text().isEmpty());
+  bouge(cad, QPoint(2, 2));
+  EXPECT_TRUE(f->leg()->text().isEmpty());
+  QPoint fond(-1, -1);
+  for (int y = f->height() - 1; y > 0 && fond.x() < 0; y -= 4)
+    for (int x = 1; x < f->width() && fond.x() < 0; x += 4)
+      if (!f->childAt(x, y)) fond = QPoint(x, y);
+  ASSERT_GE(fond.x(), 0);
+  f->bouger(4, 300);
+  ASSERT_FALSE(f->leg()->text().isEmpty());
+  bouge(f, fond);
+  EXPECT_TRUE(f->leg()->text().isEmpty());
 }
 
 TEST_F(Fenetre, TraitsDeSeparation) {
@@ -512,6 +536,21 @@ TEST_F(Fenetre, ClassementsSimultanes) {
   ASSERT_TRUE(graphi2::existante());
   EXPECT_EQ(graphi2::existante()->graph1()->modele().nombreEnsembles(), 2);
   graphi2::existante()->close();
+  // The printed tables are the grids' own drawing: their texts are text on the page.
+  const QString pdf = d.chemin("classmult.pdf");
+  imprimantedessai = [pdf] {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(pdf);
+    return p;
+  };
+  m->imprimer();
+  imprimantedessai = nullptr;
+  QProcess texte;
+  texte.start("pdftotext", {pdf, "-"});
+  ASSERT_TRUE(texte.waitForFinished());
+  const QString lu = QString::fromUtf8(texte.readAllStandardOutput());
+  for (const char* mot : {"Totalité", "Domicile", "Extérieur", "Lens", "Brest"}) EXPECT_TRUE(lu.contains(mot)) << mot;
   m->close();
   EXPECT_EQ(G().nomequipe, "LENS");
   // Back in the general standings, button 23 recomputes its own range.

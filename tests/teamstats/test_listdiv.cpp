@@ -121,6 +121,13 @@ TEST_F(FenetreListdiv, LeJoueurDansDeuxChampionnatsDuMemeDossier) {
   ASSERT_EQ(w->l3()->count(), 4);
   EXPECT_EQ(w->l3()->currentItem()->text(), "Lens");
   EXPECT_EQ(etat(), avant);
+  // The drag pointer from the press; a click without a move only selects.
+  const QPoint metz = w->l3()->visualItemRect(w->l3()->item(2)).center();
+  QTest::mousePress(w->l3()->viewport(), Qt::LeftButton, {}, metz);
+  EXPECT_EQ(w->l3()->cursor().shape(), Qt::BitmapCursor);
+  QTest::mouseRelease(w->l3()->viewport(), Qt::LeftButton, {}, metz);
+  EXPECT_NE(w->l3()->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(w->l3()->currentRow(), 2);
 
   deposerpaire(w, "ESSAI", "Lens", 1);
   EXPECT_EQ(etat(), avant);

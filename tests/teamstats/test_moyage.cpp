@@ -17,6 +17,7 @@
 #include "core/twips.h"
 #include "equipe_fixture.h"
 #include "gridservices/graphi2.h"
+#include "gridservices/grilles.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
 #include "teamstats/moyage.h"
@@ -143,6 +144,14 @@ TEST_F(FenetreMoyage, CasesDeDatesEtMoyenneDesJoueursChoisis) {
   QTest::mouseClick(w->l()->viewport(), Qt::LeftButton, {}, w->l()->visualItemRect(w->l()->item(0)).center());
   QTest::mouseClick(w->l()->viewport(), Qt::LeftButton, {}, w->l()->visualItemRect(w->l()->item(1)).center());
   EXPECT_EQ(w->lb()->text(), "24 a 00 m 08 j");
+  // The keyboard changes the selection too: the average follows it.
+  w->l()->setFocus();
+  w->l()->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+  QTest::keyClick(w->l(), Qt::Key_Space);
+  ASSERT_FALSE(w->l()->item(1)->isSelected());
+  EXPECT_NE(w->lb()->text(), "24 a 00 m 08 j");
+  QTest::keyClick(w->l(), Qt::Key_Space);
+  EXPECT_EQ(w->lb()->text(), "24 a 00 m 08 j");
   for (const char* saisi : {"260404", "26/04/04", "26042004"}) {
     SCOPED_TRACE(saisi);
     taper(w, 1, saisi);
@@ -178,6 +187,7 @@ TEST_F(FenetreMoyage, TableauParJourneeEtTitresImprimes) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->lcb(0)->value(), 1);
   EXPECT_EQ(w->lcb(1)->value(), 6);
+  w->mh(1)->resize(w->mh(1)->width(), int(w->g1(1)->Top() / 15) + 130);
   QTest::mouseClick(w->moyg(), Qt::LeftButton, {}, QPoint(8, 8));
   EXPECT_TRUE(w->plage()->isVisible());
   EXPECT_EQ(w->grillecourante(), 1);
@@ -192,6 +202,12 @@ TEST_F(FenetreMoyage, TableauParJourneeEtTitresImprimes) {
   // Six days weigh the same: two of them with averages (day 4: Dupont alone).
   EXPECT_EQ(g->GetText(1, -999), "Moyenne générale  >>>");
   EXPECT_EQ(g->GetText(4, -999), "07 a 11 m 28 j");
+  // Its visible lines fitted to its panel, with a margin of 200 twips: the short panel shows fewer.
+  const int visibles = g->VisibleRows();
+  EXPECT_GT(visibles, 0);
+  EXPECT_LT(visibles, g->ColHeaderRows() + g->MaxRows());
+  ajusterlignes(*g, int(entwips(w->mh(1)->height())), 200, 0);
+  EXPECT_EQ(g->VisibleRows(), visibles);
 
   // A range of one day: its averages are the general ones.
   w->lcb(0)->setValue(4);

@@ -287,3 +287,66 @@ TEST_F(FenetreStatequipe, SansFichierDesJoueursLeChoixResteVide) {
 }
 
 }  // namespace
+
+namespace {
+
+// The empty player chooser blinks until its list is opened, even when the
+// user then chooses nothing.
+TEST_F(FenetreStatequipe, OuvrirLaListeDesJoueursArreteLeClignotement) {
+  RepondeurScripte r;
+  statequipe* w = ouvrir();
+  ASSERT_NE(w, nullptr);
+  choisir(w, 3);
+  ASSERT_EQ(w->etatchoix(), 4);
+  w->minu_Timer();
+  EXPECT_TRUE(w->cb()->styleSheet().contains("255,0,0"));
+  w->cb()->showPopup();
+  w->cb()->hidePopup();
+  EXPECT_EQ(w->etatchoix(), 0);
+  EXPECT_TRUE(w->cb()->styleSheet().contains("255,255,192"));
+  w->minu_Timer();
+  EXPECT_TRUE(w->cb()->styleSheet().contains("255,255,192"));
+}
+
+}  // namespace
+
+namespace {
+
+// A cell edited before printing: the sums and shares of its theme follow.
+TEST_F(FenetreStatequipe, LesTotauxSuiventLesCellulesModifiees) {
+  RepondeurScripte r;
+  statequipe* w = ouvrir();
+  ASSERT_NE(w, nullptr);
+
+  appliquer(w, 1);
+  Grille* g1 = w->g1(1);
+  ASSERT_EQ(g1->GetText(17, 3), "3");
+  g1->SetText(2, 1, QStringLiteral("7"));
+  g1->SetText(3, 1, QStringLiteral("1"));
+  EXPECT_EQ(g1->GetText(4, 1), "8");
+  EXPECT_EQ(g1->GetText(5, 1), "266,67");
+  EXPECT_EQ(g1->GetText(14, 1).toInt(), 8 + g1->GetText(8, 1).toInt() + g1->GetText(12, 1).toInt());
+  g1->SetText(17, 1, QStringLiteral("3"));
+  g1->SetText(17, 2, QStringLiteral("1"));
+  EXPECT_EQ(g1->GetText(17, 3), "4");
+  EXPECT_EQ(g1->GetText(5, 1), "200,00");
+
+  appliquer(w, 2);
+  Grille* g2 = w->g1(2);
+  ASSERT_EQ(g2->GetText(2, 17), "7");
+  g2->SetText(2, 2, QStringLiteral("4"));
+  EXPECT_EQ(g2->GetText(2, 17), "11");
+
+  appliquer(w, 5);
+  Grille* g5 = w->g1(5);
+  ASSERT_EQ(g5->GetText(2, 1), "720");
+  g5->SetText(2, 2, QStringLiteral("360"));
+  EXPECT_EQ(g5->GetText(3, 2), "50,00");
+  g5->SetText(2, 1, QStringLiteral("180"));
+  EXPECT_EQ(g5->GetText(3, 2), "200,00");
+  const int entrees = g5->GetText(4, 1).toInt();
+  g5->SetText(4, 2, QString::number(g5->GetText(4, 2).toInt() + 5));
+  EXPECT_EQ(g5->GetText(4, 1).toInt(), entrees + 5);
+}
+
+}  // namespace

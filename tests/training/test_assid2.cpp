@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QTest>
+#include <QTimer>
 
 #include "core/appli.h"
 #include "core/fenetres.h"
@@ -87,8 +89,19 @@ TEST_F(FenetreAssid2, JoueursTotauxFiltreSeancesEtUnJoueur) {
   w->chkt(1)->click();
   w->m_Click(4);
   EXPECT_EQ(w->g1(2)->MaxRows(), 3);  // no player chosen: three empty rows
+  // The list blinks until it is opened or a player is chosen.
+  ASSERT_TRUE(w->minu()->isActive());
+  EXPECT_EQ(w->minu()->interval(), 500);
+  QTRY_VERIFY(w->cbj()->styleSheet().contains("255,0,0"));
+  QTRY_VERIFY(w->cbj()->styleSheet().contains("255,255,192"));
+  w->cbj()->showPopup();
+  w->cbj()->hidePopup();
+  EXPECT_FALSE(w->minu()->isActive());
+  EXPECT_TRUE(w->cbj()->styleSheet().contains("255,255,192"));
   w->cbj()->setCurrentIndex(w->cbj()->findText("dupont"));
   Q_EMIT w->cbj()->activated(w->cbj()->currentIndex());
+  EXPECT_FALSE(w->minu()->isActive());
+  EXPECT_TRUE(w->cbj()->styleSheet().contains("255,255,192"));
   Grille* j = w->g1(2);
   ASSERT_EQ(j->MaxRows(), 2);
   EXPECT_EQ(j->GetText(5, 1), "X");

@@ -309,3 +309,27 @@ TEST_F(StatsEntrain, TouteLaStatistiqueLaisseLaSeanceEtLesFichiers) {
   EXPECT_EQ(w->g3(0)->GetText(3, 2), "3");
   EXPECT_EQ(d.lire("commun/tests/FC&~/U15~/Coupe.TST"), coupe);
 }
+
+namespace {
+
+// The player list of the statistics shows the session's current player, or
+// nothing when no player is current.
+TEST_F(StatsEntrain, LeJoueurDesStatistiquesEstLeJoueurCourant) {
+  entrain* w = ouvrir();
+  Grille* g1 = w->g1();
+  ASSERT_GE(g1->MaxRows(), 2);
+  const QString second = g1->GetText(1, 2).trimmed();
+  ASSERT_FALSE(second.isEmpty());
+  Q_EMIT g1->Click(1, 2);
+  w->m4_Click(1);
+  EXPECT_EQ(w->cbj()->currentText().toUpper(), second.toUpper());
+  w->confi(true);
+  g1->setMaxRows(g1->MaxRows() + 1);
+  Q_EMIT g1->Click(1, g1->MaxRows());
+  ASSERT_TRUE(w->joueurcourant().isEmpty());
+  w->m4_Click(1);
+  EXPECT_EQ(w->cbj()->currentIndex(), -1);
+  EXPECT_EQ(w->cbj()->currentText(), "");
+}
+
+}  // namespace
