@@ -41,7 +41,7 @@ grep -qx 'Icon=bralo' "$entree" || echec "l'icône de l'entrée"
 grep -qx 'Categories=Office;Sports;' "$entree" || echec "les catégories de l'entrée"
 grep -qxF "Exec=\"$prefixe/bin/bralo\"" "$entree" || echec "Exec ne nomme pas le programme installé : $(grep Exec= "$entree")"
 
-export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config"
+export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=xcb
 appli="$XDG_DATA_HOME/bralo"
 # Seen from outside as a user sees it: on a display of its own, a window of the
 # program's process shows, and the file its copies bring is there; then it is
