@@ -17,6 +17,7 @@
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/clavier.h"
+#include "standings/outilsfenetres.h"
 
 namespace sc = syntheseclub;
 
@@ -115,7 +116,13 @@ void Syntclub::affich(int mode) {
                                   d.championnat);
   }
   reglages_.options = {chk_[0]->isChecked(), chk_[1]->isChecked(), chk_[2]->isChecked(), chk_[3]->isChecked()};
-  feuille_ = sc::composer(lignes, equipes_, reglages_.options, rangs);
+  // A toolbar shows its widgets through their actions: the bar's action follows the computation.
+  const auto surbarre = suivisurbarre(pgbar_);
+  feuille_ = sc::composer(lignes, equipes_, reglages_.options, rangs, [this, &surbarre](const EtapeCalcul& e) {
+    if (e.phase == EtapeCalcul::debut) pgbaraction_->setVisible(true);
+    surbarre(e);
+    if (e.phase == EtapeCalcul::fin) pgbaraction_->setVisible(false);
+  });
   titres_.clear();
   g.setMaxRows(std::max(lignesdepart, feuille_.lignes));
   for (const sc::Titre& t : feuille_.titres) {
