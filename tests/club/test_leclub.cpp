@@ -38,6 +38,7 @@
 #include "platform/shell/aide.h"
 #include "support/parametrespanne.h"
 #include "support/repondeur.h"
+#include "support/zonetexture.h"
 
 namespace fc = fichiersclub;
 
@@ -616,7 +617,7 @@ TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   // The window remembers Alpha and its text " Notes".
   G().enrpara[68] = Valeur::entier(1);
   G().enrpara[70] = Valeur::texte(" Notes.Alpha");
-  ecrireparametres(1);
+  ecrireparametres();
   RepondeurScripte r;
   r.message("ne diffèrent que par des blancs", ui::reponse::Non);  // the club opened at load
   leclub* w = ouvrirfenetre();
@@ -658,4 +659,13 @@ TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   EXPECT_EQ(w->g1(0)->GetText(1, 2), "1905");
   EXPECT_EQ(fichiersclub(), QStringList({" Notes.Alpha", "Alpha 1905.CLBRL", "Alpha 1905.img", "Alpha.CLBRL", "Alpha.img",
                                          "Notes.Alpha"}));
+}
+
+TEST_F(LeClub, LeFondDeChaqueZoneDontCelleDeLImage) {
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  for (int i = 0; i < 4; ++i) {
+    w->choisirzone(i);
+    verifierzonetexture(w->cad(i), 88 + i, 2, w->cad(i));
+  }
 }
