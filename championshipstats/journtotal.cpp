@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -396,6 +397,7 @@ void journtotal::lbc_MouseUp(int k) {
     return;
   groupesaffiches_[size_t(k)] = v;
   montrergroupe(k);
+  QCoreApplication::processEvents();  // the new look shown before the rebuild
   inscr();
 }
 
@@ -419,6 +421,7 @@ void journtotal::cl_MouseUp(int k) {
     p.setColor(QPalette::Window, couleurs::versQColor(apres));
     cl_[size_t(k)]->setPalette(p);
   }
+  QCoreApplication::processEvents();
   inscr();
 }
 

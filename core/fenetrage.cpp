@@ -48,7 +48,7 @@ QRect ecrande(const QWidget* w) { return ui::zoneecran(w); }
 
 void deplacerfenetre(QWidget* objet, QWidget* poignee) {
   if (!objet || !poignee) return;
-  const bool grille = qobject_cast<QAbstractItemView*>(objet) != nullptr;
+  const bool grille = qobject_cast<QAbstractItemView*>(objet) != nullptr || objet->inherits("Grille");
   if (!grille) chargericone(2, poignee, QStringLiteral("move.ico"));
   if (poignee->mouseGrabber() == poignee) poignee->releaseMouse();
   const bool systeme = objet->isWindow() && objet->windowHandle() && objet->windowHandle()->startSystemMove();

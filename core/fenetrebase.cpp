@@ -80,7 +80,8 @@ const Zone* zonetouchee(QObject* objet, QEvent* e, const std::vector<Zone>& zone
   if (t != (Qt::ControlModifier | Qt::ShiftModifier)) return nullptr;
   for (const Zone& z : zones) {
     auto* defilante = qobject_cast<QAbstractScrollArea*>(z.controle);
-    if (objet == z.controle || (defilante && objet == defilante->viewport())) return &z;
+    if (objet == z.controle || (defilante && objet == defilante->viewport()) || (z.poignee && objet == z.poignee))
+      return &z;
   }
   return nullptr;
 }
@@ -115,6 +116,18 @@ void FenetreBase<Forme>::zonetexture(QWidget* controle, int16_t numero, int16_t 
   if (controle == this) return;
   controle->installEventFilter(this);
   if (auto* defilante = qobject_cast<QAbstractScrollArea*>(controle)) defilante->viewport()->installEventFilter(this);
+}
+
+template <class Forme>
+void FenetreBase<Forme>::poigneetexture(QWidget* poignee, int16_t numero) {
+  for (cyclefenetre::Zone& z : zones_)
+    if (z.numero == numero) {
+      z.poignee = poignee;
+      poignee->installEventFilter(this);
+      return;
+    }
+  throw std::logic_error("zone de texture non déclarée : " + this->objectName().toStdString() + " " +
+                         std::to_string(numero));
 }
 
 template <class Forme>

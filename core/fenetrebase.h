@@ -57,6 +57,7 @@ struct Zone {
   QWidget* controle;
   int16_t numero;
   int16_t genre;  // 1 the window itself, 2 a control of it
+  QWidget* poignee = nullptr;  // a control over the zone that answers for it
 };
 // numecran (when the window has a screen) and feuilleactive.
 void prendre(QWidget* fenetre, int16_t ecran);
@@ -84,6 +85,8 @@ class FenetreBase : public Forme {
   // A zone whose background the user may change; genre 1 is the window itself.
   // A zone the window's line in the table of screens does not list is a fault (std::logic_error).
   void zonetexture(QWidget* controle, int16_t numero, int16_t genre = 2);
+  // A control lying over a declared zone that answers the background choice for it.
+  void poigneetexture(QWidget* poignee, int16_t numero);
   // The context put back on closing, its values taken now; called again, it takes them again.
   void retenircontexte(uint32_t elements);
   // Nothing is put back (a window whose closing hands its context on).

@@ -7,6 +7,7 @@
 // statistics. None traps errors: they go to the calling window's handler.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class Grille;
 class QLabel;
@@ -46,6 +47,11 @@ void filtrerlignes(Grille& grille, QString& texte, int drapeau);
 void sautdepage(Grille& grille, int codetouche);
 // The printable grid answers Ctrl+Shift+P and Ctrl+Shift+S with sautdepage.
 void activersautsdepage(Grille& grille);
+// A left press with Ctrl alone drags the grid inside its window (deplacerfenetre),
+// where it is then kept; apres runs once it is dropped.
+void activerdeplacement(Grille& grille, std::function<void()> apres = {});
+// Moves objet back inside its parent widget.
+void garderdanslafenetre(QWidget& objet);
 
 // The window whose goals statsgenresbuts counts: its grid of goals g1, its
 // table ls, its total label nbut and its panel cad(0).

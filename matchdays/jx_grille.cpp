@@ -8,6 +8,7 @@
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/marquesecran.h"
 #include "core/recherches.h"
 #include "core/rencontres.h"
 #include "core/statut.h"
@@ -59,6 +60,7 @@ void jx::construiregrille() {
   g1_->setEditEnterAction(0);
   g1_->setMouseTracking(true);
   connect(g1_, &Grille::MouseMove, this, &jx::g1_MouseMove);
+  activerdeplacement(*g1_, [] { ecran::marquer(G().numecran, true); });
   brancherSaisie();
 }
 

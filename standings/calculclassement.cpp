@@ -318,7 +318,7 @@ void calculclassement(int16_t& premier, int16_t dernier, int16_t mode) {
   for (ClassemRec& e : etat) valeursdedepart(e);
 
   const Regles regles = reglesEnVigueur();
-  const bool progression = dernier - premier > 12;
+  const bool progression = progressionvisible(premier, dernier);
   const bool parJour = mode == 20;
   std::optional<Criteres> criteres;  // read once; without them the day-by-day sort is skipped
   if (parJour) etape([&] { criteres = criteresclassement(); });
@@ -376,7 +376,8 @@ Regles reglesenvigueur() {
   return r;
 }
 
-Classement calculer(const Entree& entree, const Regles& regles, int premier, int dernier) {
+Classement calculer(const Entree& entree, const Regles& regles, int premier, int dernier,
+                    const std::function<void(int jour)>& chaquejour) {
   if (premier < 1) premier = 1;
   const EquipesLues eq = equipesde(entree.equipes);
   const int matchs = int(entree.equipes.size()) / 2;
@@ -394,7 +395,10 @@ Classement calculer(const Entree& entree, const Regles& regles, int premier, int
   Calcul calcul(eq, regles, lues, entree.fichiers, nomcompare(entree.courant));
   calcul.verifierdebordement(c.equipes, premier, dernier);
   // A failing step is skipped, as in the engine on the files.
-  for (int d = premier; d <= dernier; ++d) calcul.jour(c.equipes, d);
+  for (int d = premier; d <= dernier; ++d) {
+    if (chaquejour) chaquejour(d);
+    calcul.jour(c.equipes, d);
+  }
   c.bpequipe = calcul.bpequipe;
   c.bcequipe = calcul.bcequipe;
   if (regles.confrontdirecte) c.pointsconfront = totauxconfront(eq, c.equipes, lues, std::max(dernier, 0));

@@ -18,6 +18,8 @@ void initclassement();
 // the standings history; other: the wait window. Progress shows only for more
 // than 12 days. journee is left on the last day computed, its file on number 3.
 void calculclassement(int16_t& premier, int16_t dernier, int16_t mode);
+// Whether a computation of premier..dernier is long enough to show its progress.
+constexpr bool progressionvisible(int premier, int dernier) { return dernier - premier > 12; }
 
 // The stamp that a computation of premier..dernier would leave under the
 // options now in force; calculclassement leaves it in tamponclassement.

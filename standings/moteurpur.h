@@ -60,7 +60,9 @@ struct Classement {
 // Days premier..dernier (premier raised to 1), counted and ranked as
 // calculclassement(premier, dernier, 0) then triclassement(confrontdirecte)
 // would leave the teams file and clescriteres.
-Classement calculer(const Entree& entree, const Regles& regles, int premier, int dernier);
+// chaquejour, when given, hears each day just before it is counted.
+Classement calculer(const Entree& entree, const Regles& regles, int premier, int dernier,
+                    const std::function<void(int jour)>& chaquejour = {});
 
 // The rules of the open championship (its scale, options, parameters record 7).
 Regles reglesenvigueur();

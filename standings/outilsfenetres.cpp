@@ -8,11 +8,8 @@
 #include "core/journees.h"
 #include "standings/calculclassement.h"
 
-void calculsurbarre(QProgressBar* barre, int16_t premier, int16_t dernier) {
-  Globales& g = G();
-  const int16_t jour = g.journee;
-  auto precedente = g.progressionclassement;
-  g.progressionclassement = [barre](const EtapeCalcul& e) {
+std::function<void(const EtapeCalcul&)> suivisurbarre(QProgressBar* barre) {
+  return [barre](const EtapeCalcul& e) {
     if (e.mode != -10) return;
     if (e.phase == EtapeCalcul::debut) {
       barre->setRange(e.premier, e.dernier);
@@ -24,6 +21,13 @@ void calculsurbarre(QProgressBar* barre, int16_t premier, int16_t dernier) {
       barre->hide();
     }
   };
+}
+
+void calculsurbarre(QProgressBar* barre, int16_t premier, int16_t dernier) {
+  Globales& g = G();
+  const int16_t jour = g.journee;
+  auto precedente = g.progressionclassement;
+  g.progressionclassement = suivisurbarre(barre);
   try {
     calculclassement(premier, dernier, -10);
   } catch (...) {

@@ -10,6 +10,7 @@
 #include "core/parametres.h"
 #include "core/piege.h"
 #include "core/textures.h"
+#include "gridservices/grilles.h"
 #include "platform/grille/couleurs.h"
 #include "platform/ui/dialogues.h"
 #include "core/journees.h"
@@ -48,6 +49,7 @@ void triclassg::construireg4() {
   g4_->setCol(-1);
   g4_->setRow(-1);
   g4_->setLock(true);
+  activerdeplacement(*g4_);
   const std::tuple<int, int, const char*> textes[] = {
       {1, 1, "Réinitialiser les paramètres avec leurs valeurs par défaut"},
       {1, 2, "Réinitialiser les textures avec leurs valeurs par défaut"},

@@ -50,6 +50,7 @@ listdiv::listdiv(QWidget* parent) : FenetreGrille<FenetreDialogue>(QStringLitera
   zonetexture(this, 92, 1);
   zonetexture(l1_, 159, 2);
   for (int i = 0; i < 3; ++i) zonetexture(cach_[size_t(i)], int16_t(93 + i), 2);
+  poigneetexture(lbjo_, 94);
   souspiege(QStringLiteral("\"Form_Load\" de listdiv."), [this] {
     deveniractive();
     lbcach_[2]->setText(joueurchampionnats::consigne());

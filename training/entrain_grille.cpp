@@ -54,6 +54,7 @@ void entrain::connectergrille() {
   g.setAllowDragDrop(true);
   g.setMouseTracking(true);
   activersautsdepage(g);
+  activerdeplacement(g);
   connect(g1_, &Grille::KeyPress, this, [this](int& c) {
     souspiege(QStringLiteral("\"g1_KeyPress\" de entrain"), [&] { g1_KeyPress(c); });
   });

@@ -106,6 +106,8 @@ Grille* grillestatsentrain(QWidget* parent, int i, const QStringList& entetes) {
   g->setRow(-1);
   g->setLock(true);
   g->setVisible(false);
+  activersautsdepage(*g);
+  activerdeplacement(*g);
   return g;
 }
 

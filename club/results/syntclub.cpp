@@ -1,6 +1,7 @@
 #include "club/results/syntclub.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
@@ -104,7 +105,8 @@ void Syntclub::construire() {
   pgbar_ = new QProgressBar(bar_);
   pgbar_->setObjectName(QStringLiteral("pgbar"));
   pgbar_->setMaximumWidth(160);
-  bar_->addWidget(pgbar_)->setVisible(false);
+  pgbaraction_ = bar_->addWidget(pgbar_);
+  pgbaraction_->setVisible(false);
   minu_ = new QTimer(this);
   minu_->setObjectName(QStringLiteral("minu"));
   minu_->setInterval(500);
@@ -113,6 +115,7 @@ void Syntclub::construire() {
     souspiege(libellesyntclub, [this] {
       g1_->setReDraw(false);
       demanderclassement(false);
+      QCoreApplication::processEvents();  // the label hidden before the long pass
       affich(1);
     });
   });

@@ -123,6 +123,7 @@ class Syntclub : public FenetreGrille<FenetreDialogue> {
   std::array<BoutonImage*, 2> lbchk_{};
   std::array<BoutonImage*, 3> plm_{};
   QProgressBar* pgbar_ = nullptr;
+  QAction* pgbaraction_ = nullptr;  // pgbar on the toolbar
   QAction* actualiser_ = nullptr;  // plm(0) on the toolbar
   Grille* g1_ = nullptr;
 

@@ -18,6 +18,7 @@
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/clavier.h"
+#include "standings/outilsfenetres.h"
 
 namespace sc = syntheseclub;
 
@@ -111,11 +112,21 @@ void Syntclub::affich(int mode) {
   QVector<sc::Demande> lignes = demandes();
   const bool rangs = mode == 1 && chk_[0]->isChecked();
   reglages_.options = {chk_[0]->isChecked(), chk_[1]->isChecked(), chk_[2]->isChecked(), chk_[3]->isChecked()};
-  // The caption names the standings under way, painted before each one however fast it is.
-  feuille_ = sc::composer(lignes, equipes_, reglages_.options, rangs, [this](const sc::Demande& d) {
-    setWindowTitle(QStringLiteral("Classement de ") + d.equipe.toUpper() + QStringLiteral(" avec ") + d.championnat);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  });
+  // The caption names the standings under way, painted before each one however
+  // fast it is; a toolbar shows its widgets through their actions: the bar's
+  // action follows the computation.
+  const auto surbarre = suivisurbarre(pgbar_);
+  feuille_ = sc::composer(
+      lignes, equipes_, reglages_.options, rangs,
+      [this](const sc::Demande& d) {
+        setWindowTitle(QStringLiteral("Classement de ") + d.equipe.toUpper() + QStringLiteral(" avec ") + d.championnat);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      },
+      [this, &surbarre](const EtapeCalcul& e) {
+        if (e.phase == EtapeCalcul::debut) pgbaraction_->setVisible(true);
+        surbarre(e);
+        if (e.phase == EtapeCalcul::fin) pgbaraction_->setVisible(false);
+      });
   titres_.clear();
   g.setMaxRows(std::max(lignesdepart, feuille_.lignes));
   for (const sc::Titre& t : feuille_.titres) {

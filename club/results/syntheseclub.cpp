@@ -12,6 +12,7 @@
 #include "core/parametres.h"
 #include "core/rencontres.h"
 #include "core/textes.h"
+#include "standings/calculclassement.h"
 #include "standings/moteurpur.h"
 
 namespace syntheseclub {
@@ -93,7 +94,8 @@ namespace {
 // The championships of one pass, each read once.
 class Lectures {
  public:
-  explicit Lectures(const QVector<LigneEquipe>& dossiers) : dossiers_(dossiers) {}
+  Lectures(const QVector<LigneEquipe>& dossiers, const std::function<void(const EtapeCalcul&)>& progression)
+      : dossiers_(dossiers), progression_(progression) {}
 
   QString dossier(const QString& championnat) const {
     for (const LigneEquipe& l : dossiers_)
@@ -114,14 +116,31 @@ class Lectures {
       if (!entrees_.count(dossier))
         entrees_.emplace(dossier, moteurpur::lire(balayage::nombrejournees(dossier), dossier, G().dureemitemps));
       if (!regles_) regles_ = moteurpur::reglesenvigueur();
-      it = classements_.emplace(std::make_pair(dossier, jour), moteurpur::calculer(entrees_.at(dossier), *regles_, 1, jour))
-               .first;
+      it = classements_.emplace(std::make_pair(dossier, jour), calculer(entrees_.at(dossier), jour)).first;
     }
     return it->second.rang(equipe);
   }
 
  private:
+  moteurpur::Classement calculer(const moteurpur::Entree& entree, int jour) {
+    if (!progression_ || !progressionvisible(1, jour)) return moteurpur::calculer(entree, *regles_, 1, jour);
+    const auto etape = [this, jour](EtapeCalcul::Phase phase, int d) {
+      progression_(EtapeCalcul{phase, -10, 1, int16_t(jour), int16_t(d)});
+    };
+    etape(EtapeCalcul::debut, 1);
+    moteurpur::Classement c;
+    try {
+      c = moteurpur::calculer(entree, *regles_, 1, jour, [&](int d) { etape(EtapeCalcul::jour, d); });
+    } catch (...) {
+      etape(EtapeCalcul::fin, jour);
+      throw;
+    }
+    etape(EtapeCalcul::fin, jour);
+    return c;
+  }
+
   const QVector<LigneEquipe>& dossiers_;
+  const std::function<void(const EtapeCalcul&)>& progression_;
   std::map<QString, QVector<ClassemRec>> equipes_;
   std::map<QString, moteurpur::Entree> entrees_;
   std::map<std::pair<QString, int>, moteurpur::Classement> classements_;
@@ -131,9 +150,10 @@ class Lectures {
 }  // namespace
 
 Feuille composer(const QVector<Demande>& lignes, const QVector<LigneEquipe>& dossiers, const Options& o, bool rangs,
-                 const std::function<void(const Demande&)>& avantrang) {
+                 const std::function<void(const Demande&)>& avantrang,
+                 const std::function<void(const EtapeCalcul&)>& progression) {
   Feuille f;
-  Lectures lectures(dossiers);
+  Lectures lectures(dossiers, progression);
   QString dernierchampionnat;
   int dernierjour = -1;
   for (qsizetype i = 0; i < lignes.size(); ++i) {

@@ -15,6 +15,8 @@
 
 #include "core/pararec.h"
 
+struct EtapeCalcul;
+
 namespace syntheseclub {
 
 // --- The list of club teams.
@@ -83,9 +85,11 @@ QString textebuteurs(const QStringList& noms, const QVector<int>& minutes);
 // last row handled had the same championship and day. With `rangs`, each match
 // gets the club team's rank after that day, computed in memory under the open
 // championship's rules. `dossiers` gives each championship's folder;
-// `avantrang` is told of each row before its rank is computed.
+// `avantrang` is told of each row before its rank is computed. A rank over
+// more than 12 days tells progression of its steps, as the standings do (mode -10).
 Feuille composer(const QVector<Demande>& lignes, const QVector<LigneEquipe>& dossiers, const Options& o, bool rangs,
-                 const std::function<void(const Demande&)>& avantrang = {});
+                 const std::function<void(const Demande&)>& avantrang = {},
+                 const std::function<void(const EtapeCalcul&)>& progression = {});
 
 // --- Display settings (parameters record 5).
 struct Style {

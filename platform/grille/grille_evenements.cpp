@@ -220,6 +220,11 @@ void Grille::focusChange(QWidget* ancien, QWidget* nouveau) {
 void Grille::sourisAppuyee(VueGrille* v, QMouseEvent* e, bool& traitee) {
   const QPointF p = enTwips(v->viewport(), e->position());
   Q_EMIT MouseDown(boutonDe(e->button()), clavier::etat(e->modifiers()), p.x(), p.y());
+  // The button came up while MouseDown ran (the grid dragged): the gesture is over, no selection, no Click.
+  if (!(QGuiApplication::mouseButtons() & e->button())) {
+    traitee = true;
+    return;
+  }
   if (e->button() == Qt::RightButton) {
     const QModelIndex i = v->indexAt(e->position().toPoint());
     Q_EMIT RightClick(1, i.isValid() ? i.column() + 1 : 0, i.isValid() ? i.row() + 1 : 0, int(p.x()), int(p.y()));

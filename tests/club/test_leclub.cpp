@@ -39,6 +39,7 @@
 #include "support/parametrespanne.h"
 #include "support/panne.h"
 #include "support/repondeur.h"
+#include "support/zonetexture.h"
 
 namespace fc = fichiersclub;
 
@@ -703,4 +704,13 @@ TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   EXPECT_EQ(w->g1(0)->GetText(1, 2), "1905");
   EXPECT_EQ(fichiersclub(), QStringList({" Notes.Alpha", "Alpha 1905.CLBRL", "Alpha 1905.img", "Alpha.CLBRL", "Alpha.img",
                                          "Notes.Alpha"}));
+}
+
+TEST_F(LeClub, LeFondDeChaqueZoneDontCelleDeLImage) {
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  for (int i = 0; i < 4; ++i) {
+    w->choisirzone(i);
+    verifierzonetexture(w->cad(i), 88 + i, 2, w->cad(i));
+  }
 }

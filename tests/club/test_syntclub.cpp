@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFrame>
+#include <QProgressBar>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
@@ -511,4 +512,66 @@ TEST_F(FenetreSyntclub, ReinitialiserLesReglages) {
   }
   EXPECT_EQ(element(42), 0xC0C000);
   EXPECT_EQ(w->reglages().styles[6].couleur, 0xC0C000u);
+}
+
+namespace {
+
+// Ligue played over 15 days: CANNES's rank after day 15 is a long computation.
+void liguesurquinzejours(const QString& dossier) {
+  Championnat ligue({"CANNES", "GRASSE", "CANNES B", "ANTIBES"});
+  for (int j = 1; j <= 15; ++j) ligue.journee(j, {{"CANNES", "GRASSE", "1", "0"}, {"CANNES B", "ANTIBES", "0", "0"}});
+  ligue.equipe("CANNES").equipeclub = 1;
+  ligue.ecrire(dossier);
+}
+
+}  // namespace
+
+TEST_F(SyntheseClub, UnRangSurPlusDeDouzeJoursDonneSaProgression) {
+  liguesurquinzejours(d.chemin("Ligue.~6K"));
+  const QVector<sc::LigneEquipe> equipes = sc::equipesduclub(d.racine());
+  sc::Options o;
+  o.classements = true;
+  struct Cas {
+    int jour;
+    QVector<int> etapes;  // debut, each day, fin: phase * 100 + day
+  };
+  QVector<int> long15 = {1};
+  for (int j = 1; j <= 15; ++j) long15 << 100 + j;
+  long15 << 215;
+  const Cas cas[] = {{15, long15}, {13, {}}};  // 13 days: no progress, as the standings engine
+  for (const Cas& c : cas) {
+    QVector<int> vues;
+    const sc::Feuille f = sc::composer({{true, "Cannes", "Ligue", c.jour}}, equipes, o, true, [&](const EtapeCalcul& e) {
+      EXPECT_EQ(e.mode, -10);
+      EXPECT_EQ(e.premier, 1);
+      EXPECT_EQ(e.dernier, c.jour);
+      vues << int(e.phase) * 100 + e.journee;
+    });
+    EXPECT_EQ(vues, c.etapes) << c.jour;
+    ASSERT_EQ(f.rencontres.size(), 1);
+    EXPECT_EQ(f.rencontres[0].rang, "1er ");
+  }
+}
+
+TEST_F(FenetreSyntclub, LaBarreAvanceSurLesJoursDuClassement) {
+  liguesurquinzejours(d.chemin("Ligue.~6K"));
+  Syntclub* w = ouvrir();
+  auto* barre = w->findChild<QProgressBar*>(QStringLiteral("pgbar"));
+  ASSERT_NE(barre, nullptr);
+  EXPECT_FALSE(barre->isVisible());
+  QVector<int> valeurs;
+  QObject::connect(barre, &QProgressBar::valueChanged, barre, [&](int v) {
+    EXPECT_TRUE(barre->isVisible()) << v;
+    EXPECT_EQ(barre->maximum(), 15);
+    valeurs << v;
+  });
+  QTest::mouseClick(w->img(), Qt::LeftButton);
+  cocher(w->chk(0));
+  QTRY_VERIFY(w->plm(0)->isVisibleTo(w));
+  QTest::mouseClick(w->plm(0), Qt::LeftButton);
+  QVector<int> jours;
+  for (int j = 1; j <= 15; ++j) jours << j;
+  EXPECT_EQ(valeurs, jours);
+  EXPECT_FALSE(barre->isVisible()) << "hidden again once computed";
+  EXPECT_EQ(w->g1()->GetText(8, 10), "1er ");
 }

@@ -9,6 +9,7 @@
 #include "core/globales.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
+#include "support/glissement.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -468,6 +469,61 @@ TEST_F(Grilles, SelectionBlocEtCelluleSouris) {
   ASSERT_EQ(g.CalText().size(), 6);
   EXPECT_EQ(g.CalText()[2], "Jan\tFév\tMars\tAvr\tMai\tJuin\tJuil\tAoût\tSept\tOct\tNov\tDéc");
   EXPECT_EQ(g.CalText()[5], "Annuler");
+}
+
+}  // namespace
+
+namespace {
+
+// The grid inside a 600 x 400 window, at (50, 40), 300 x 200.
+struct DeplacementGrille : ::testing::Test {
+  QWidget fenetre;
+  Grille* g = new Grille(&fenetre);
+  int deposee = 0, clics = 0;
+  void SetUp() override {
+    reinitialiserGlobales();
+    fenetre.resize(600, 400);
+    g->setGeometry(50, 40, 300, 200);
+    g->setMaxCols(5);
+    g->setMaxRows(20);
+    QObject::connect(g, &Grille::Click, g, [this](int, int) { ++clics; });
+    activerdeplacement(*g, [this] { ++deposee; });
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+  }
+  void TearDown() override { reinitialiserGlobales(); }
+};
+
+TEST_F(DeplacementGrille, CtrlEtSourisDeplacentLaGrilleDansSaFenetre) {
+  struct Cas {
+    QPoint ecart;
+    Qt::KeyboardModifiers touches;
+    QPoint arrivee;
+    int deposee, clics;  // a drag ends the press: no Click after it
+  };
+  const Cas cas[] = {
+      {{70, 30}, Qt::ControlModifier, {120, 70}, 1, 0},
+      {{-30, 10}, Qt::ControlModifier, {90, 80}, 2, 0},
+      {{1000, 1000}, Qt::ControlModifier, {300, 200}, 3, 0},  // kept inside: right and bottom edges
+      {{-2000, -2000}, Qt::ControlModifier, {0, 0}, 4, 0},
+      {{100, 100}, Qt::NoModifier, {0, 0}, 4, 1},  // a plain press clicks, it does not move
+      {{100, 100}, Qt::ControlModifier | Qt::ShiftModifier, {0, 0}, 4, 2},
+  };
+  for (const Cas& c : cas) {
+    glissergrille(*g, c.ecart, c.touches);
+    EXPECT_EQ(g->pos(), c.arrivee) << c.ecart.x() << " " << int(c.touches);
+    EXPECT_EQ(deposee, c.deposee);
+    EXPECT_EQ(clics, c.clics);
+  }
+  EXPECT_TRUE(g->cursor().pixmap().isNull()) << "a grid keeps its own pointer";
+}
+
+TEST_F(DeplacementGrille, UneGrillePlusGrandeQueSaFenetreNEnDecouvrePasLeBord) {
+  g->setGeometry(-100, 0, 800, 200);
+  glissergrille(*g, {150, 0});
+  EXPECT_EQ(g->pos(), QPoint(0, 0));
+  glissergrille(*g, {-500, 0});
+  EXPECT_EQ(g->pos(), QPoint(-200, 0));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/reglages.h"
 #include "jx_fixture.h"
 #include "support/fond.h"
+#include "support/glissement.h"
 #include "support/panne.h"
 #include "matchdays/jx_journee.h"
 #include "platform/ui/dialogues.h"
@@ -592,4 +593,14 @@ TEST_F(FenetreJx, LaDispositionDeLaGrilleEstGardeeDansJourneesV07) {
   jx* w = charger();
   EXPECT_EQ(w->g1()->ColWidth(1), 4321);
   EXPECT_EQ(w->g1()->MaxRows(), 3) << "the day is filled over the saved layout";
+}
+
+TEST_F(FenetreJx, LaGrilleSeDeplaceAvecCtrlEtMarqueLaDisposition) {
+  ouvrir(sixequipes());
+  RepondeurScripte r;
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  G().grillemodifiee[6] = false;
+  verifierdeplacementgrille(*w->g1());
+  EXPECT_TRUE(G().grillemodifiee[6]);
 }

@@ -19,6 +19,7 @@
 #include "standings/fenetres_classement.h"
 #include "standings/triclassg.h"
 #include "support/parametrespanne.h"
+#include "support/glissement.h"
 #include "support/repondeur.h"
 
 using fixtures::Championnat;
@@ -538,4 +539,14 @@ TEST_F(Triclassg, LesCasesDesOptionsSontVerrouilleesEntreDeuxClics) {
   EXPECT_EQ(g4->GetText(7, 7), apres);
   EXPECT_EQ(G().enrreglages.astucesdemarrage(), apres.toInt());
   EXPECT_TRUE(verrou(7)) << "locked again after its handling";
+}
+
+TEST_F(Triclassg, LaGrilleDesOptionsSeDeplaceAvecCtrl) {
+  quatreequipes().ouvrir(d.racine());
+  triclassg* w = ouvrir();
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  QTest::mouseClick(w->op(3), Qt::LeftButton);  // the options page
+  ASSERT_TRUE(w->g4()->isVisible());
+  verifierdeplacementgrille(*w->g4());
 }

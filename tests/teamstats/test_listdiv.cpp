@@ -24,6 +24,7 @@
 #include "listdiv_fixture.h"
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
+#include "support/zonetexture.h"
 #include "teamstats/listdiv.h"
 
 namespace {
@@ -304,3 +305,13 @@ TEST_F(FenetreListdiv, TriParLesTetesEtChangementDeJoueur) {
 }
 
 }  // namespace
+
+TEST_F(FenetreListdiv, LesFondsDeLaFenetreDeSesPanneauxEtDuNomDuJoueur) {
+  listdiv* w = charger<listdiv>("listdiv");
+  ASSERT_NE(w, nullptr);
+  verifierzonetexture(w, 92, 1, w);
+  verifierzonetexture(w->l1()->viewport(), 159, 2, w->l1());
+  for (int i = 0; i < 3; ++i) verifierzonetexture(w->cach(i), 93 + i, 2, w->cach(i));
+  // The player's name over the results panel answers for that panel.
+  verifierzonetexture(w->lbjo(), 94, 2, w->cach(1));
+}

@@ -34,6 +34,7 @@
 #include "socle/horloge.h"
 #include "support/panne.h"
 #include "support/parametrespanne.h"
+#include "support/glissement.h"
 #include "support/repondeur.h"
 #include "training/seance.h"
 #include "training/entrain.h"
@@ -497,4 +498,12 @@ TEST_F(FenetreEntrain, DesJumeauxSurLeDisqueOuvrentChacunLeurDossier) {
   EXPECT_EQ(QDir(commun + "/tests/FC&~").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList({"U15 B~", "U15~"}));
   EXPECT_TRUE(QFileInfo::exists(commun + "/tests/FC&~/U15 B~/Avant.TST"));
+}
+
+TEST_F(FenetreEntrain, LaGrilleDeLaSeanceSeDeplaceAvecCtrl) {
+  entrain* w = afficher();
+  arbre(w);
+  w->btg0_Click();
+  ASSERT_TRUE(w->vueseance());
+  verifierdeplacementgrille(*w->g1());
 }

@@ -26,6 +26,7 @@
 #include "platform/graphique/modelegraphique.h"
 #include "platform/grille/grille.h"
 #include "seances_fixture.h"
+#include "support/glissement.h"
 #include "support/repondeur.h"
 #include "training/entrain.h"
 #include "training/seance.h"
@@ -333,3 +334,33 @@ TEST_F(StatsEntrain, LeJoueurDesStatistiquesEstLeJoueurCourant) {
 }
 
 }  // namespace
+
+TEST_F(StatsEntrain, LesGrillesDeStatistiquesSeDeplacentEtPrennentLesSautsDePage) {
+  entrain* w = ouvrir();
+  w->m4_Click(0);
+  Grille* g = w->g3(0);
+  ASSERT_TRUE(g->isVisible());
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  g->SetActiveCell(2, 2);
+  g->vue()->setFocus();
+  {
+    RepondeurScripte r;
+    r.message("Saut de page ajouté avant la ligne n° 2  (Saut)");
+    QTest::keyClick(g->vue(), Qt::Key_P, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(r.vues.size(), 1u);
+  }
+  g->setCol(0);
+  g->setRow(2);
+  EXPECT_EQ(g->CellTag(), "X");
+  {
+    RepondeurScripte r;
+    r.message("Tous les sauts de page (1) ont été supprimé.");
+    QTest::keyClick(g->vue(), Qt::Key_S, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(r.vues.size(), 1u);
+  }
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    verifierdeplacementgrille(*w->g3(i));
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The background choice of a zone, asked as the user asks it: the mouse
+// released with Shift and Ctrl on `sous`. The textures window must open on
+// zone `zone`, of kind `genre`, for `cible` (kind 2).
+#include <QApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "core/globales.h"
+#include "support/repondeur.h"
+
+inline void verifierzonetexture(QWidget* sous, int zone, int genre, QWidget* cible) {
+  ASSERT_NE(sous, nullptr);
+  G().enrreglages.textures() = 1;
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Modale, "texture", {}, [&](const ui::Boite&, QDialog*) {
+                EXPECT_EQ(G().numzone, zone);
+                EXPECT_EQ(G().typezone, genre);
+                if (genre == 2) EXPECT_EQ(G().controleactif.data(), cible);
+              }});
+  const QPointF p(2, 2);
+  QMouseEvent relache(QEvent::MouseButtonRelease, p, sous->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                      Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::sendEvent(sous, &relache);
+  EXPECT_EQ(r.vues.size(), 1u);
+}
