@@ -31,7 +31,8 @@ QString fichierdudossier(const QString& chemin) {
 }
 
 Etat grille(const QString& chemin, Grille& g) {
-  if (chemin.isEmpty()) return Etat::absent;
+  // A name on no folder is never looked up in the process's working folder.
+  if (chemins::sansdossier(chemin)) return Etat::absent;
   const QString cible = fichierdudossier(chemin);
   if (cible.isEmpty()) return Etat::refuse;
   switch (fichiergrille::charger(g, cible)) {
@@ -43,7 +44,7 @@ Etat grille(const QString& chemin, Grille& g) {
 
 Etat octets(const QString& chemin, int longueur, QByteArray& sortie) {
   sortie.clear();
-  if (chemin.isEmpty()) return Etat::absent;
+  if (chemins::sansdossier(chemin)) return Etat::absent;
   const QString cible = fichierdudossier(chemin);
   if (cible.isEmpty()) return Etat::refuse;
   const int fd = chemins::ouvrirordinaire(cible, O_RDONLY);

@@ -32,7 +32,8 @@ QString fichierdudossier(const QString& chemin);
 inline bool illisible(Etat e) { return e == Etat::refuse || e == Etat::endommage; }
 
 // The bytes of the file, exactly `longueur` of them; anything but lue leaves
-// `octets` empty. A file of another length is not read at all.
+// `octets` empty. A file of another length is not read at all; a path on no
+// folder (empty or relative) is absent.
 Etat octets(const QString& chemin, int longueur, QByteArray& octets);
 
 // Record 1 of the file into r, when the file is one record long and the
