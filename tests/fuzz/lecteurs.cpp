@@ -168,6 +168,11 @@ void tourner(Bilan& b, qint64 tours, const std::function<void()>& lire) {
     b.pire = std::max(b.pire, ms);
     if (ms > 1000) ++b.lents;
     ++b.tours;
+    // A sanitizer report ends the run at once: the rounds done so far are told as it goes.
+    if (b.tours % 10000 == 0) {
+      std::printf("%-28s %10lld tours ...\n", b.lecteur, static_cast<long long>(b.tours));
+      std::fflush(stdout);
+    }
   }
   std::printf("%-28s %10lld tours, %lld lents (> 1 s), le plus long %lld ms, en tout %lld s\n", b.lecteur,
               static_cast<long long>(b.tours), static_cast<long long>(b.lents), static_cast<long long>(b.pire),
