@@ -1071,6 +1071,9 @@ int main(int argc, char** argv) {
   const QByteArray octetsjour = fichiergrille::ecrire(journeeterrain.stock());
   std::unique_ptr<gesterrain> terrains;
   table.push_back({"terrains", "journées des terrains (TER)", 4, [&] {
+                     // A damaged day is put aside under a new name: those go, or the list grows each round.
+                     QDir d(divers);
+                     for (const QString& f : d.entryList({QStringLiteral("*.TER.*")}, QDir::Files)) d.remove(f);
                      ecrirefichier(divers + QStringLiteral("/01-05-2026.TER"), muter(octetsjour));
                      ecrirefichier(divers + QStringLiteral("/02-05-2026.TER"), muter(octetsjour));
                      if (!terrains) terrains = std::make_unique<gesterrain>();
