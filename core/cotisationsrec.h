@@ -4,10 +4,13 @@
 // writes it; the players window only reads the licence account. Dates are
 // automation dates (days since 30/12/1899), 0 = none.
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "core/champs.h"
+#include "core/champsvalides.h"
 
 struct CotisationsRec : champs::Enregistrement<CotisationsRec> {
   static constexpr int longueur = 2454;
@@ -26,6 +29,19 @@ struct CotisationsRec : champs::Enregistrement<CotisationsRec> {
   std::array<float, nblignes> sommesversees{};
   std::array<float, 2> restes{};                     // licence, other fees, at the last save
   int16_t versementsansdu = 0;
+
+  // What a fee file can hold: the texts shown without control characters
+  // (`reserve` is never interpreted), every amount a number, every date one
+  // of the automation dates' range (0 = none), the flag 0 or 1.
+  bool valide() const {
+    const auto nombre = [](float v) { return std::isfinite(v); };
+    const auto date = [](double j) { return std::isfinite(j) && j >= -657434.0 && j < 2958466.0; };
+    const auto tous = [](const auto& t, const auto& p) { return std::all_of(t.begin(), t.end(), p); };
+    return champs::texteintact(categorie) && champs::texteintact(equipe) && champs::textesintacts(objets) &&
+           tous(dateslicence, date) && tous(datesversements, date) && tous(versementslicence, nombre) &&
+           tous(cotisation, nombre) && tous(avoir, nombre) && tous(sommesdues, nombre) &&
+           tous(sommesversees, nombre) && tous(restes, nombre) && (versementsansdu == 0 || versementsansdu == 1);
+  }
 
   template <class Flux, class Rec>
   static void parcourir(Flux& f, Rec& r) {

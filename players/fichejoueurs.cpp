@@ -154,8 +154,9 @@ QString fichiercotisation(const QString& dossiercommun, const QString& nomfichie
       dossierscommuns::sousdossier(dossierscommuns::divers(dossiercommun, false), QStringLiteral("cotisations"), false);
   if (chemins::dansDossier(dossier, nomfichier).isEmpty()) return QString();
   const QString chemin = chemins::resoudre(dossier, nomfichier);
-  const QString ordinaire = chemins::fichierordinaire(chemin);
-  return !ordinaire.isEmpty() && QFileInfo(ordinaire).isFile() ? chemin : QString();
+  // Whatever stands there is the reader's to take or to refuse (a link out of the folder ...).
+  const QFileInfo i(chemin);
+  return i.exists() || i.isSymLink() ? chemin : QString();
 }
 
 }  // namespace fichejoueurs

@@ -59,7 +59,9 @@ QString etatcotisation(const CotisationsRec& c, float& du);
 // The name of a person's fee file: surname and first name in name case, one blank between.
 QString nomcotisation(const QString& nom, const QString& prenom);
 // The fee file of that name in dossiercommun's "Divers/cotisations" (any
-// case), or empty when the name would leave that folder or the file is missing.
+// case), or empty when the name would leave that folder or nothing of that
+// name is there; what is there is not looked at (the reader refuses a link
+// out of the folder or what is no fee record).
 QString fichiercotisation(const QString& dossiercommun, const QString& nomfichier);
 
 }  // namespace fichejoueurs

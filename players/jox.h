@@ -198,6 +198,7 @@ class jox : public FenetreGrille<FenetreWidget> {
   std::array<QAction*, 10> m_{};
   bool redimension_ = false;   // the right button resizes the picture
   bool imageenpanne_ = false;  // the last picture failed to load: imgj stays hidden
+  QStringList cotisditees_;    // the fee files found unreadable and said once while the window is open
   QFrame* cad_ = nullptr;      // the print panel, hidden
   QLabel* cadl_ = nullptr;
   QListWidget* lij_ = nullptr;

@@ -1,9 +1,11 @@
 // The fee state of the card and its drop-down lists.
 #include "core/enregistrements.h"
 #include "core/globales.h"
+#include "core/lectureunique.h"
 #include "core/listesoptions.h"
 #include "core/textes.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
 #include "players/infosjoueurs.h"
 #include "players/jox.h"
 
@@ -16,11 +18,18 @@ QString jox::cot() {
     b->SetText(1, 8, QString());
     return QString();
   }
-  // Read only: the fees window is the one writer of these files.
-  FichierAleatoire& f = fichier(numero::cotis);
-  f.ouvrirLecture(chemin, CotisationsRec::longueur);
+  // Read privately: the fees window keeps number 25 on its own player.
   CotisationsRec c;
-  lireenr(numero::cotis, 1, c);
+  const lectureunique::Etat e = lectureunique::lire(chemin, c);
+  if (lectureunique::illisible(e)) {
+    b->SetText(1, 8, QString());
+    // Said once, not at every move of the card.
+    if (!cotisditees_.contains(chemin)) {
+      cotisditees_ << chemin;
+      ui::msgbox(lectureunique::message(e, nom), ui::style::Exclamation, QStringLiteral("Cotisations"));
+    }
+    return QString();
+  }
   float du = 0;
   const QString etat = fichejoueurs::etatcotisation(c, du);
   b->SetText(1, 8, videsizero(du));

@@ -120,6 +120,8 @@ QString messageendommage(const QString& nom, const QString& copie) {
                                "reprennent la disposition par défaut.");
 }
 
+int modecasse(double option) { return std::isnan(option) ? 2 : int(std::clamp(option, 0.0, 2.0)); }
+
 QString casse(const QString& texte, int mode) {
   if (mode == 0) return texte.toUpper();
   if (mode == 1) return texte.toLower();
@@ -154,7 +156,7 @@ std::array<QString, nb> inscrit(const EquipRec& feuille, const CompoRec& options
       }
     }
   }
-  const int mode = int(options.options[0]);
+  const int mode = modecasse(options.options[0]);
   for (QString& texte : t) {
     const qsizetype saut = texte.indexOf(CRLF);
     texte = saut < 0 ? casse(texte, mode) : casse(texte.left(saut), mode) + texte.mid(saut);

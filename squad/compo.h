@@ -48,6 +48,9 @@ QString messageendommage(const QString& nom, const QString& copie);
 
 // The case of the names: 0 capitals, 1 small letters, 2 first letters in capitals.
 QString casse(const QString& texte, int mode);
+// The case option as stored (a Double of the record), held to 0 .. 2; a value
+// that is no number is 2.
+int modecasse(double option);
 // The 16 texts of the labels from the sheet of the day: starters 1 to 11,
 // substitutes 1 to 5, with the shirt number before the name (options 1), the
 // exits and entries of change lines 1 to 5 under it (options 2), the part

@@ -313,6 +313,11 @@ void eff::listotal() {
   agencer();
   ecrirelignes(r.lignes);
   fin();
+  direcotisations(r.cotisations);
+}
+
+void eff::direcotisations(const lectureunique::Releve& releve) {
+  if (!releve.vide()) ui::msgbox(releve.message(), ui::style::Exclamation, QStringLiteral("Effectif"));
 }
 
 void eff::inscrlistesauvee() {
@@ -341,6 +346,7 @@ void eff::inscrlistesauvee() {
   }
   ecrirelignes(r.lignes);
   fin();
+  direcotisations(r.cotisations);
   if (!r.dossiersmanquants.isEmpty() || r.lignes.isEmpty())
     ui::msgbox(QStringLiteral("Il semble que des liens aient été détruits lors de déplacements ou suppressions de fichiers ou de dossiers.") +
                    CRLF + CRLF + QStringLiteral("Exemple : ") + CRLF + r.dossiersmanquants +

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+#include "core/lectureunique.h"
 #include "gridservices/fenetregrille.h"
 
 class QAction;
@@ -31,6 +32,8 @@ class eff : public FenetreGrille<FenetreWidget> {
   void nblignt();
   void inscrlistesauvee();
   void listotal();
+  // The fee files a fill could not read, in one message.
+  void direcotisations(const lectureunique::Releve& releve);
   // The roster change: either selector, either option and the tools that reload.
   void changementliste();
   // The toolbar's command at that position.

@@ -59,8 +59,8 @@ std::optional<QVector<JoueursRec>> fichieseff(const QString& dossierchamp, int n
 }
 
 void ajoutereff(QVector<QStringList>& lignes, const JoueursRec& j, const QString& championnat, const QString& club,
-                const QString& dossiercommun) {
-  QStringList l = ligne(j, championnat, club, dossiercommun);
+                const QString& dossiercommun, lectureunique::Releve& releve) {
+  QStringList l = ligne(j, championnat, club, dossiercommun, &releve);
   if (!l.isEmpty()) lignes.push_back(l);
 }
 
@@ -77,14 +77,15 @@ Plage plage(int indexselecteur) {
   }
 }
 
-QString cot(const JoueursRec& j, const QString& dossiercommun, double& du) {
+QString cot(const JoueursRec& j, const QString& dossiercommun, double& du, lectureunique::Releve* releve) {
   du = 0;
-  const QString chemin =
-      fichejoueurs::fichiercotisation(dossiercommun, fichejoueurs::nomcotisation(j.nom, j.prenom));
+  const QString nom = fichejoueurs::nomcotisation(j.nom, j.prenom);
+  const QString chemin = fichejoueurs::fichiercotisation(dossiercommun, nom);
   if (chemin.isEmpty()) return QString();
-  const auto r = lireprive<CotisationsRec>(chemin, 1, 1);
-  if (!r || r->isEmpty()) return QString();
-  const CotisationsRec& c = r->front();
+  CotisationsRec c;
+  const lectureunique::Etat e = lectureunique::lire(chemin, c);
+  if (releve) releve->noter(nom, e);
+  if (e != lectureunique::Etat::lue) return QString();
   du = quatredecimales(double(c.cotisation[0]) - double(c.avoir[0]));
   double verse = 0;
   for (float v : c.versementslicence) verse += double(v);
@@ -94,11 +95,12 @@ QString cot(const JoueursRec& j, const QString& dossiercommun, double& du) {
   return verse > 0 ? QStringLiteral("Oui") : QStringLiteral("Non");
 }
 
-QStringList ligne(const JoueursRec& j, const QString& championnat, const QString& club, const QString& dossiercommun) {
+QStringList ligne(const JoueursRec& j, const QString& championnat, const QString& club, const QString& dossiercommun,
+                  lectureunique::Releve* releve) {
   if (j.estvide()) return {};
   QString nom = nettoyerchaine(j.nom);
   double du = 0;
-  const QString paye = cot(j, dossiercommun, du);
+  const QString paye = cot(j, dossiercommun, du, releve);
   return {nom,
           formatnompropre(j.prenom.trimmed()),
           championnat,
@@ -150,7 +152,7 @@ Remplissage listotal(const QString& dossierchamp, const QString& nomequipe, bool
     const auto fiches = fichieseff(dossierchamp, numero);
     if (!fiches) return;
     for (int k = p.premier; k <= p.dernier && k <= fiches->size(); ++k)
-      ajoutereff(r.lignes, (*fiches)[k - 1], QString(), equipes[numero - 1].nomequipe, dossiercommun);
+      ajoutereff(r.lignes, (*fiches)[k - 1], QString(), equipes[numero - 1].nomequipe, dossiercommun, r.cotisations);
   };
   if (!championnat) {
     ecrireequipe(courante);
@@ -208,7 +210,8 @@ RemplissageListe inscrlistesauvee(const QString& cheminliste, const QString& dos
     const auto fiches = fichieseff(dossierchamp, numero);
     if (!fiches) continue;
     const int k = numenrj(*fiches, joueur);
-    if (k > 0) ajoutereff(r.lignes, (*fiches)[k - 1], championnat, equipes[numero - 1].nomequipe, dossiercommun);
+    if (k > 0)
+      ajoutereff(r.lignes, (*fiches)[k - 1], championnat, equipes[numero - 1].nomequipe, dossiercommun, r.cotisations);
   }
   return r;
 }

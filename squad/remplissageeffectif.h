@@ -9,6 +9,8 @@
 #include <QVector>
 #include <functional>
 
+#include "core/lectureunique.h"
+
 struct JoueursRec;
 struct ClassemRec;
 
@@ -25,11 +27,13 @@ Plage plage(int indexselecteur);
 
 // The fee state of a person: "Oui", "Non", "Partiel" or empty, and the amount
 // due (fee less credit, 4 decimals). No fee file, or a name that would leave
-// "Divers/cotisations": empty and 0.
-QString cot(const JoueursRec& j, const QString& dossiercommun, double& du);
+// "Divers/cotisations": empty and 0; so for a file that cannot be read, which
+// is noted in releve (when given).
+QString cot(const JoueursRec& j, const QString& dossiercommun, double& du, lectureunique::Releve* releve = nullptr);
 
 // The row of a record, columns 1 to 27; empty for a record without surname.
-QStringList ligne(const JoueursRec& j, const QString& championnat, const QString& club, const QString& dossiercommun);
+QStringList ligne(const JoueursRec& j, const QString& championnat, const QString& club, const QString& dossiercommun,
+                  lectureunique::Releve* releve = nullptr);
 
 // The header of column 12 from the free-zone title.
 QString titrecolonne12(const QString& titrezonelibre);
@@ -44,6 +48,7 @@ using Progression = std::function<void(int valeur, int maximum)>;
 struct Remplissage {
   bool fait = false;            // false: the team or its player file was not found, nothing filled
   QVector<QStringList> lignes;
+  lectureunique::Releve cotisations;  // the fee files that could not be read, for one message
 };
 // The current team (championnat false) or every team of the championship
 // folder, team after team; a team without player file is skipped.
@@ -54,6 +59,7 @@ struct RemplissageListe {
   enum Etat { lue, absente, nonconforme } etat = lue;
   QVector<QStringList> lignes;
   QString dossiersmanquants;  // one line per missing data folder, as the message names them
+  lectureunique::Releve cotisations;
 };
 // The lines of a combined list file. A line whose data folder, championship
 // or team cannot be followed safely (a name with a separator, "..", a control

@@ -138,7 +138,7 @@ void terrain::initpq() {
 
 // --- texts and layout
 
-QString terrain::casse(const QString& texte) { return compo::casse(texte, int(G().enrcompo.options[0])); }
+QString terrain::casse(const QString& texte) { return compo::casse(texte, compo::modecasse(G().enrcompo.options[0])); }
 
 void terrain::inscrit() {
   lirejour();
@@ -240,7 +240,7 @@ void terrain::inscrire() {
     placer(i);
   }
   cach_->ztit.remplissage = uint32_t(compo_.couleurtitulaires);
-  const int k = std::clamp(int(compo_.options[0]), 0, 2);
+  const int k = compo::modecasse(compo_.options[0]);
   effetbouton(lb_[size_t(k)], 1);
   effetbouton(lb_[size_t(k)], -1);
   lb_Click(k);

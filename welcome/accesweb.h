@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/champs.h"
+#include "core/champsvalides.h"
 
 struct AccesWebRec : champs::Enregistrement<AccesWebRec> {
   static constexpr int longueur = 2384;
@@ -17,6 +18,12 @@ struct AccesWebRec : champs::Enregistrement<AccesWebRec> {
   std::array<QString, 8> adresses;     // texts of 200
   std::array<int16_t, 8> valeurs{};    // typed slots, always empty (type 0, no data)
   std::array<int16_t, 56> reste{};     // the end of the record, kept as read
+
+  // What the links file can hold: the ticked row one of the grid's rows 2 to
+  // 9, names and addresses without control characters.
+  bool valide() const {
+    return coches[0] >= 2 && coches[0] <= 9 && champs::textesintacts(noms) && champs::textesintacts(adresses);
+  }
 
   template <class Flux, class Rec>
   static void parcourir(Flux& f, Rec& r) {

@@ -15,6 +15,7 @@
 #include "core/boutons.h"
 #include "core/fonds.h"
 #include "core/globales.h"
+#include "core/lectureunique.h"
 #include "core/piege.h"
 #include "core/textes.h"
 #include "gridservices/grilles.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
 #include "socle/chemins.h"
+#include "socle/ecrituresure.h"
 
 namespace {
 
@@ -211,21 +213,58 @@ void webb::charger() {
   montrerlb();
 }
 
-void webb::ouvrirfichier() {
+bool webb::ouvrirnumero() {
   FichierAleatoire& f = fichier(numero::accesweb);
   f.fermer();
-  f.ouvrir(chemins::resoudre(G().dossierappli, accesweb::nomfichier), AccesWebRec::longueur);
-  std::vector<char> tampon(size_t(AccesWebRec::longueur), '\0');
-  if (f.nombreEnregistrements() >= 1) f.lire(1, tampon.data());
-  enraccesweb_.lire(tampon.data());
+  const QString chemin = chemins::resoudre(G().dossierappli, accesweb::nomfichier);
+  // Never written through a link out of the application folder.
+  if (lectureunique::fichierdudossier(chemin).isEmpty()) return false;
+  f.ouvrir(chemin, AccesWebRec::longueur);
+  return true;
+}
+
+void webb::ouvrirfichier() {
+  const QString chemin = chemins::resoudre(G().dossierappli, accesweb::nomfichier);
+  AccesWebRec r;
+  const lectureunique::Etat e = lectureunique::lire(chemin, r);
+  ouvrirnumero();
+  if (e == lectureunique::Etat::lue) {
+    enraccesweb_ = r;
+    return;
+  }
+  // A file that is not one links record stays as it is until the user saves; the defaults are shown.
+  accesweb::defauts(enraccesweb_);
+  if (lectureunique::illisible(e))
+    ui::msgbox(lectureunique::message(e, accesweb::nomfichier) + CRLF + CRLF +
+                   QStringLiteral("Les liens par défaut sont affichés."),
+               ui::style::Exclamation, QStringLiteral("Internet"));
+}
+
+bool webb::ecrireliens() {
+  FichierAleatoire& f = fichier(numero::accesweb);
+  if (!f.estOuvert() && !ouvrirnumero()) {
+    ui::msgbox(QStringLiteral("Les liens n'ont pas été enregistrés : le fichier « ") + accesweb::nomfichier +
+                   QStringLiteral(" » n'est pas un fichier ordinaire du dossier de BRALO-II."),
+               ui::style::Exclamation, QStringLiteral("Internet"));
+    return false;
+  }
+  QByteArray octets(AccesWebRec::longueur, '\0');
+  enraccesweb_.ecrire(octets.data());
+  if (f.taille() == AccesWebRec::longueur) {
+    f.ecrire(1, octets.constData());
+    return true;
+  }
+  // A file of another length becomes the one record: its tail would make it unreadable again.
+  const QString chemin = f.chemin();
+  f.fermer();
+  ecrituresure::remplacer(chemin, octets);
+  ouvrirnumero();
+  return true;
 }
 
 void webb::init() {
-  ouvrirfichier();
   accesweb::defauts(enraccesweb_);
-  std::vector<char> tampon(size_t(AccesWebRec::longueur), '\0');
-  enraccesweb_.ecrire(tampon.data());
-  fichier(numero::accesweb).ecrire(1, tampon.data());
+  ecrireliens();
 }
 
 void webb::inscr() {
@@ -251,9 +290,7 @@ void webb::puter() {
     enraccesweb_.noms[size_t(k)] = g1_->GetText(2, 2 + 2 * k).left(80);
     enraccesweb_.adresses[size_t(k)] = accesweb::adressestockable(g1_->GetText(2, 3 + 2 * k)).left(200);
   }
-  std::vector<char> tampon(size_t(AccesWebRec::longueur), '\0');
-  enraccesweb_.ecrire(tampon.data());
-  fichier(numero::accesweb).ecrire(1, tampon.data());
+  ecrireliens();
 }
 
 void webb::g1_ButtonClicked(int col, int row) {

@@ -53,7 +53,12 @@ class webb : public FenetreGrille<FenetreDialogue> {
   void construire();
   void construirepanneau();
   void charger();
+  // Number 26 on the links file; false, number 26 closed, for what is no regular file of the folder.
+  bool ouvrirnumero();
+  // The links record read into enraccesweb; a file that cannot be one is said and the defaults are shown.
   void ouvrirfichier();
+  // enraccesweb written as record 1 of number 26; a refused file is said.
+  bool ecrireliens();
   void ouvrirlien();
   void enregistrerresultat();
   void renommer();

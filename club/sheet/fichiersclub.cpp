@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
-#include <fcntl.h>
 
 #include "socle/ansi.h"
 #include "socle/chemins.h"
@@ -204,19 +203,7 @@ ImgRec imgdefaut() {
   return r;
 }
 
-bool lireimg(const QString& chemin, ImgRec& r) {
-  const QString ordinaire = chemins::fichierordinaire(chemin);
-  if (ordinaire.isEmpty() || !QFileInfo(ordinaire).isFile()) return false;
-  const int fd = chemins::ouvrirordinaire(ordinaire, O_RDONLY);
-  if (fd < 0) return false;
-  QFile f;
-  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return false;
-  QByteArray octets = f.read(ImgRec::longueur);
-  if (octets.isEmpty()) return false;
-  octets.append(QByteArray(ImgRec::longueur - octets.size(), '\0'));
-  r.lire(octets.constData());
-  return true;
-}
+lectureunique::Etat lireimg(const QString& chemin, ImgRec& r) { return lectureunique::lire(chemin, r); }
 
 void ecrireimg(const QString& chemin, const ImgRec& r) {
   QByteArray octets(ImgRec::longueur, '\0');

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "club/sheet/imgrec.h"
+#include "core/lectureunique.h"
 
 namespace fichiersclub {
 
@@ -68,9 +69,10 @@ QStringList renommerclub(const QString& dossier, const QString& ancien, const QS
 
 // The record of a new picture file.
 ImgRec imgdefaut();
-// Record 1 of the file; a missing or empty file gives false and leaves r as it
-// was; a file shorter than a record reads as far as it goes, zeros after.
-bool lireimg(const QString& chemin, ImgRec& r);
+// Record 1 of the file into r (lue); r is left as it was for a missing file,
+// for what is no regular file of the club folder (a link out of it) and for a
+// file that is not one picture record (another length, a field it cannot hold).
+lectureunique::Etat lireimg(const QString& chemin, ImgRec& r);
 // The file replaced whole by the record (the safe writer); ErreurExecution on failure.
 void ecrireimg(const QString& chemin, const ImgRec& r);
 

@@ -4,9 +4,12 @@
 // 16-bit, booleans -1/0; positions and sizes in twips inside their zone;
 // colours 0x00BBGGRR.
 #include <QString>
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/champs.h"
+#include "core/champsvalides.h"
 
 struct ImgRec : champs::Enregistrement<ImgRec> {
   static constexpr int longueur = 442;
@@ -37,6 +40,23 @@ struct ImgRec : champs::Enregistrement<ImgRec> {
   int16_t hautimage = 0, gaucheimage = 0, largeurimage = 0, hauteurimage = 0;
   int16_t bordure = 0;  // 1 single border, 0 none
   int16_t ajuster = 0;  // -1 the picture stretched to the control
+
+  // What the picture settings can hold: texts without control characters,
+  // font sizes of a font (above 0, up to 1638 points), colours, Booleans,
+  // sizes not negative, the border 0 or 1. Positions are any 16-bit value.
+  bool valide() const {
+    const auto taille = [](float t) { return std::isfinite(t) && t > 0 && t <= 1638; };
+    const auto booleens = [](std::initializer_list<int16_t> l) {
+      for (int16_t b : l)
+        if (!champs::booleen(b)) return false;
+      return true;
+    };
+    return champs::texteintact(texte1) && champs::texteintact(police1) && champs::texteintact(texte2) &&
+           champs::texteintact(police2) && champs::texteintact(image) && taille(taille1) && taille(taille2) &&
+           champs::couleur(couleur1) && champs::couleur(couleur2) &&
+           booleens({gras1, italique1, souligne1, gras2, italique2, souligne2, ajuster}) && largeurimage >= 0 &&
+           hauteurimage >= 0 && (bordure == 0 || bordure == 1);
+  }
 
   template <class Flux, class Rec>
   static void parcourir(Flux& f, Rec& r) {

@@ -8,10 +8,12 @@
 // another club or closing then asks. The zone, the club and the free text
 // shown are kept in parameters record 1 (elements 14, 68, 70).
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
 #include "club/sheet/imgrec.h"
+#include "core/lectureunique.h"
 #include "gridservices/fenetregrille.h"
 
 class BoutonImage;
@@ -127,6 +129,9 @@ class leclub : public FenetreGrille<FenetreWidget> {
   QString clubaffiche() const;
   QString chemin(const QString& nom) const;
   // leclub_fichiers.cpp
+  // The club folder's grid file into g; a file there that cannot be read is said.
+  bool lirefichier(Grille& g, const QString& nom);
+  void direillisible(const QString& nom, lectureunique::Etat e);
   bool sauver(Grille* g, const QString& nom);
   bool ecriregrilles();
   void grillebase(int i);
@@ -182,6 +187,7 @@ class leclub : public FenetreGrille<FenetreWidget> {
   bool grilletriee_ = false;
   ImgRec enrclub_;
   bool imagevide_ = true;
+  QStringList illisibles_;  // the club folder's files found unreadable, said once while they stay so
   // A move or resize of a caption or the picture, from the press to the release.
   QWidget* deplace_ = nullptr;
   QRect depart_;

@@ -9,6 +9,7 @@
 #include "club/sheet/fichiersclub.h"
 #include "club/sheet/leclub.h"
 #include "core/globales.h"
+#include "core/lectureunique.h"
 #include "core/logo.h"
 #include "core/messages.h"
 #include "core/textes.h"
@@ -135,7 +136,7 @@ void leclub::defaut(int drapeau) {
   for (int i = 0; i < 3; ++i) {
     if (drapeau != i && drapeau != 4) continue;
     grillebase(i);
-    chargergrille(*g1_[size_t(i)], chemin(QString::fromUtf8(modeles[size_t(i)])));
+    lirefichier(*g1_[size_t(i)], QString::fromUtf8(modeles[size_t(i)]));
     if (i == 1) colonnesofficiels();
   }
   if (drapeau == 3 || drapeau == 4) {
@@ -160,9 +161,9 @@ void leclub::ouvr(int drapeau) {
     if (drapeau != i && drapeau != 4) continue;
     // A club without this file (its grid deleted) shows the template until the next save.
     grillebase(i);
-    if (!chargergrille(*g1_[size_t(i)], chemin(fichiers[size_t(i)]))) {
+    if (!lirefichier(*g1_[size_t(i)], fichiers[size_t(i)])) {
       const std::array<const char*, 3> modeles{"Le Club.ss6", "Le Club1.ss6", "Le Club2.ss6"};
-      chargergrille(*g1_[size_t(i)], chemin(QString::fromUtf8(modeles[size_t(i)])));
+      lirefichier(*g1_[size_t(i)], QString::fromUtf8(modeles[size_t(i)]));
     }
     if (i == 2) {
       positiongrille(*g1_[2], *cad_[1], 1);
@@ -175,7 +176,7 @@ void leclub::ouvr(int drapeau) {
   }
   if ((drapeau == 3 || drapeau == 4) && !fichierlibre_.isEmpty()) {
     grillebase(3);
-    chargergrille(*g1_[3], chemin(fichierlibre_));
+    lirefichier(*g1_[3], fichierlibre_);
     cbl_->setCurrentIndex(cbl_->findText(fc::nomtexte(fichierlibre_, c), Qt::MatchFixedString));
     positiongrille(*g1_[3], *cad_[2], 1);
     // A text whose caption was never retyped keeps the design caption.
@@ -190,6 +191,23 @@ void leclub::ouvr(int drapeau) {
 
 // Four officials' columns in view, two on the 640 × 480 display.
 void leclub::colonnesofficiels() { g1_[1]->setVisibleCols(G().petitecran == 1 ? 2 : 4); }
+
+bool leclub::lirefichier(Grille& g, const QString& nom) {
+  const lectureunique::Etat e = lectureunique::grille(chemin(nom), g);
+  direillisible(nom, e);
+  return e == lectureunique::Etat::lue;
+}
+
+void leclub::direillisible(const QString& nom, lectureunique::Etat e) {
+  if (!lectureunique::illisible(e)) {
+    illisibles_.removeAll(nom);
+    return;
+  }
+  // Said once while it stays so: a club's choice reads some files twice.
+  if (illisibles_.contains(nom)) return;
+  illisibles_ << nom;
+  ui::msgbox(lectureunique::message(e, nom), ui::style::Exclamation | ui::style::OK, QStringLiteral("Le Club"));
+}
 
 bool leclub::sauver(Grille* g, const QString& nom) {
   QString raison;

@@ -121,11 +121,12 @@ void leclub::ecrireenrclub() {
 
 void leclub::ouvrimg() {
   if (fichierclub_.isEmpty()) return;
-  enrclub_ = ImgRec();
-  if (!fc::lireimg(chemin(club() + fc::extimg), enrclub_)) {
-    enrclub_ = fc::imgdefaut();
-    ecrireenrclub();
-  }
+  enrclub_ = fc::imgdefaut();
+  const QString nom = club() + fc::extimg;
+  const lectureunique::Etat e = fc::lireimg(chemin(nom), enrclub_);
+  // A missing file is made with the defaults; one that cannot be read is left as it is, the defaults shown.
+  if (e == lectureunique::Etat::absent) ecrireenrclub();
+  direillisible(nom, e);
 }
 
 void leclub::inscrimg() {

@@ -20,6 +20,7 @@
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
+#include "core/lectureunique.h"
 #include "core/lecturesprivees.h"
 #include "core/listescombinees.h"
 #include "core/logo.h"
@@ -206,9 +207,12 @@ void Convoca::charger() {
   // The letterhead file, when readable; its empty first line takes the club title.
   if (!chemins::sansdossier(divers_)) {
     const QString chemin = chemins::resoudre(divers_, QStringLiteral("Convoc.ADC"));
-    if (QFileInfo(chemin).isFile()) {
+    if (QFileInfo(chemin).exists() || QFileInfo(chemin).isSymLink()) {
       fichierentete_ = chemin;
-      importergrillefichier(*g2_, chemin);
+      const lectureunique::Etat e = lectureunique::grille(chemin, *g2_);
+      if (lectureunique::illisible(e))
+        ui::msgbox(lectureunique::message(e, QStringLiteral("Convoc.ADC")), ui::style::Exclamation,
+                   QStringLiteral("Convocation"));
     }
   }
   if (g2_->GetText(2, 1).isEmpty()) g2_->SetText(2, 1, intituleclub());

@@ -12,6 +12,7 @@
 #include "core/boutonimage.h"
 #include "core/dossierscommuns.h"
 #include "core/globales.h"
+#include "core/lectureunique.h"
 #include "core/messages.h"
 #include "core/textes.h"
 #include "gridservices/grilles.h"
@@ -34,9 +35,10 @@ void Convoca::ouvr() {
   Grille& g = *g1_;
   chargement_ = true;
   g.setReDraw(false);
-  // An unreadable sheet leaves the sheet as it is, without a word; without a
-  // default sheet file, the default is the sheet built in.
-  const bool lue = !feuille_.isEmpty() && QFileInfo(feuille_).isFile() && importergrillefichier(g, feuille_);
+  // An unreadable sheet leaves the sheet as it is, and is said once the sheet
+  // is composed; without a default sheet file, the default is the sheet built in.
+  const lectureunique::Etat etat = lectureunique::grille(feuille_, g);
+  const bool lue = etat == lectureunique::Etat::lue;
   if (!lue && feuille_.toUpper().endsWith(QLatin1String(".SS6")) && feuilleinterne_) g.remplacerStock(*feuilleinterne_);
   int drapeaux[7];
   for (int r = 1; r <= 7; ++r) drapeaux[r - 1] = convocation::drapeau(g.GetText(1, r));
@@ -59,6 +61,9 @@ void Convoca::ouvr() {
   marquergrille(false);
   setWindowTitle(convocation::titre(feuille_));
   centrer();
+  if (lectureunique::illisible(etat))
+    ui::msgbox(lectureunique::message(etat, QFileInfo(feuille_).fileName()), ui::style::Exclamation,
+               QStringLiteral("Convocation"));
 }
 
 void Convoca::sauv() {

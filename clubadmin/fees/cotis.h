@@ -15,6 +15,7 @@
 #include "clubadmin/fees/comptecotis.h"
 #include "core/cotisationsrec.h"
 #include "core/joueursrec.h"
+#include "core/lectureunique.h"
 #include "gridservices/fenetregrille.h"
 
 class BoutonImage;
@@ -122,7 +123,9 @@ class cotis : public FenetreGrille<FenetreDialogue> {
   bool filtreactif(const QComboBox* c) const;
   QString montantcategorie(const QString& categorie) const;
   // cotis_listes.cpp
+  // Every listed player's record; the files that cannot be read are left out and said once.
   QVector<comptecotis::Joueur> joueurs() const;
+  void direreleve(const lectureunique::Releve& releve) const;
   void listegenerale();
   void listes(bool montrer);
   void centrerliste(Grille* g);

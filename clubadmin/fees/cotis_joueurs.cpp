@@ -60,9 +60,14 @@ void cotis::rempl() {
   affiche_ = false;
   const bool parequipe = filtreactif(cbe_), parcategorie = filtreactif(cbc_);
   const QString equipe = cbe_->currentText().trimmed().toUpper(), categorie = cbc_->currentText().trimmed().toUpper();
+  lectureunique::Releve releve;
   for (const QString& nom : fichiercotis::noms(dossiercotis_)) {
     if (parequipe || parcategorie) {
-      const CotisationsRec c = fichiercotis::lire(fichiercotis::chemin(dossiercotis_, nom));
+      CotisationsRec c;
+      const lectureunique::Etat e = fichiercotis::lire(fichiercotis::chemin(dossiercotis_, nom), c);
+      // A file that cannot be read matches no filter.
+      releve.noter(nom, e);
+      if (lectureunique::illisible(e)) continue;
       if (parequipe && c.equipe.trimmed().toUpper() != equipe) continue;
       if (parcategorie && c.categorie.trimmed().toUpper() != categorie) continue;
     }
@@ -74,6 +79,7 @@ void cotis::rempl() {
   lb_->setText(l_->count() == 0 ? QStringLiteral("Créez votre 1er joueur svp.  (bouton \"Ajouter\")  svp")
                                 : QStringLiteral("Cliquez sur un joueur svp."));
   enremplissage_ = false;
+  direreleve(releve);
 }
 
 void cotis::rempliste() {
@@ -83,8 +89,12 @@ void cotis::rempliste() {
     const QString t = enleverblancsdroite(texte);
     if (!t.isEmpty() && !liste.contains(t)) liste.push_back(t);
   };
+  lectureunique::Releve releve;
   for (const QString& nom : fichiercotis::noms(dossiercotis_)) {
-    const CotisationsRec c = fichiercotis::lire(fichiercotis::chemin(dossiercotis_, nom));
+    CotisationsRec c;
+    const lectureunique::Etat e = fichiercotis::lire(fichiercotis::chemin(dossiercotis_, nom), c);
+    releve.noter(nom, e);
+    if (lectureunique::illisible(e)) continue;
     for (const QString& o : c.objets) ajouter(objets, o);
     ajouter(equipes, c.equipe);
     ajouter(categories, c.categorie);
@@ -98,7 +108,9 @@ void cotis::rempliste() {
   remettrecombo(cbe_, equipe);
   remettrecombo(cbc_, categorie);
   remettrecombo(cbt_, objet);
+  direreleve(releve);
 }
+
 
 void cotis::remplj() {
   lc_->clear();

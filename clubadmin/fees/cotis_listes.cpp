@@ -11,6 +11,7 @@
 #include "core/boutons.h"
 #include "core/messages.h"
 #include "gridservices/grilles.h"
+#include "platform/ui/dialogues.h"
 #include "platform/grille/grille.h"
 
 namespace {
@@ -27,11 +28,20 @@ void montantliste(Grille* g, int col, int row, double v) {
 
 QVector<comptecotis::Joueur> cotis::joueurs() const {
   QVector<comptecotis::Joueur> liste;
+  lectureunique::Releve releve;
   for (int i = 0; i < l_->count(); ++i) {
     const QString nom = l_->item(i)->text();
-    liste.push_back({nom, fichiercotis::lire(fichiercotis::chemin(dossiercotis_, nom))});
+    CotisationsRec c;
+    const lectureunique::Etat e = fichiercotis::lire(fichiercotis::chemin(dossiercotis_, nom), c);
+    releve.noter(nom, e);
+    if (!lectureunique::illisible(e)) liste.push_back({nom, c});
   }
+  direreleve(releve);
   return liste;
+}
+
+void cotis::direreleve(const lectureunique::Releve& releve) const {
+  if (!releve.vide()) ui::msgbox(releve.message(), ui::style::Exclamation, QStringLiteral("Cotisations"));
 }
 
 void cotis::centrerliste(Grille* g) {

@@ -86,8 +86,22 @@ void cotis::montrerlignes(const comptecotis::Lignes& lignes) {
 
 void cotis::inscr() {
   enremplissage_ = true;
-  const CotisationsRec c = fichiercotis::lire(fichiercotis::chemin(dossiercotis_, fichiercotis_));
+  CotisationsRec c;
+  const lectureunique::Etat e = fichiercotis::lire(fichiercotis::chemin(dossiercotis_, fichiercotis_), c);
   const QString nom = l_->currentItem() ? l_->currentItem()->text().trimmed() : fichiercotis_;
+  if (lectureunique::illisible(e)) {
+    // Not shown, so that no save writes the grids over the file.
+    affiche_ = false;
+    g1_[0]->ClearRange(-1, -1, -1, -1, true);
+    g1_[1]->ClearRange(2, -1, 2, -1, true);
+    g1_[1]->SetText(4, 2, QString());
+    g1_[1]->SetText(4, 5, QString());
+    lb_->setText(nom);
+    enremplissage_ = false;
+    cotismodifiee_ = 0;
+    ui::msgbox(lectureunique::message(e, nom), ui::style::Exclamation, QStringLiteral("Cotisations"));
+    return;
+  }
   lb_->setText(nom + QStringLiteral("   -  ") + c.equipe.trimmed() + QStringLiteral("   -   ") + c.categorie.trimmed());
   Grille* g = g1_[0];
   g->setReDraw(false);
@@ -166,7 +180,15 @@ void cotis::puter() {
   g1_[1]->validerEdition();
   suivi();
   const QString chemin = fichiercotis::chemin(dossiercotis_, fichiercotis_);
-  CotisationsRec c = fichiercotis::lire(chemin);
+  CotisationsRec c;
+  const lectureunique::Etat e = fichiercotis::lire(chemin, c);
+  if (lectureunique::illisible(e)) {
+    // Damaged since it was shown: what it holds is not replaced by a half-known record.
+    ui::msgbox(QStringLiteral("Les cotisations de ") + fichiercotis_ + QStringLiteral(" n'ont pas été enregistrées.") +
+                   CRLF + CRLF + lectureunique::message(e, fichiercotis_),
+               ui::style::Exclamation, QStringLiteral("Cotisations"));
+    return;
+  }
   const comptecotis::Lignes lignes = lirelignes();
   comptecotis::reporter(lignes, c);
   Grille* p = g1_[1];

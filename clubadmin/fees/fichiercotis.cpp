@@ -49,26 +49,20 @@ bool existe(const QString& dossier, const QString& nom) {
   return !c.isEmpty() && QFileInfo::exists(c);
 }
 
-CotisationsRec lire(const QString& chemin) {
-  std::array<char, CotisationsRec::longueur> octets{};
-  const QString ordinaire = chemin.isEmpty() ? QString() : chemins::fichierordinaire(chemin);
-  QFile f(ordinaire);
-  // Only the one record is read, whatever the file's length.
-  if (!ordinaire.isEmpty() && f.open(QIODevice::ReadOnly)) {
-    const qint64 n = f.read(octets.data(), CotisationsRec::longueur);
-    if (n < 0) octets.fill(0);
-  }
-  CotisationsRec c;
-  c.lire(octets.data());
-  // A file cut short (or written elsewhere) may hold zero bytes where the texts are shown.
-  c.categorie = nettoyerchaine(c.categorie);
-  c.equipe = nettoyerchaine(c.equipe);
-  for (QString& o : c.objets) o = nettoyerchaine(o);
-  return c;
+lectureunique::Etat lire(const QString& chemin, CotisationsRec& c) {
+  CotisationsRec lu;
+  const lectureunique::Etat e = lectureunique::lire(chemin, lu);
+  if (lectureunique::illisible(e)) return e;
+  // The zero bytes of a field never written are its padding.
+  lu.categorie = nettoyerchaine(lu.categorie);
+  lu.equipe = nettoyerchaine(lu.equipe);
+  for (QString& o : lu.objets) o = nettoyerchaine(o);
+  c = lu;
+  return e;
 }
 
 void ecrire(const QString& chemin, const CotisationsRec& c) {
-  if (chemin.isEmpty() || chemins::fichierordinaire(chemin).isEmpty())
+  if (chemin.isEmpty() || lectureunique::fichierdudossier(chemin).isEmpty())
     throw ErreurExecution(erreurs::accesChemin, chemin);
   QByteArray octets(CotisationsRec::longueur, '\0');
   c.ecrire(octets.data());

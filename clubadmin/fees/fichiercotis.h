@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "core/cotisationsrec.h"
+#include "core/lectureunique.h"
 
 namespace fichiercotis {
 
@@ -26,8 +27,10 @@ QStringList noms(const QString& dossier);
 QString chemin(const QString& dossier, const QString& nom);
 bool existe(const QString& dossier, const QString& nom);
 
-// Record 1 of the file (a blank record when it cannot be read).
-CotisationsRec lire(const QString& chemin);
+// Record 1 of the file into c. A missing file reads as a blank record (lue
+// is then absent); a file that is no regular file of the folder, or not one
+// fee record, leaves c as it was (refuse, endommage).
+lectureunique::Etat lire(const QString& chemin, CotisationsRec& c);
 // The file replaced whole by the record; ErreurExecution on failure, the old file intact.
 void ecrire(const QString& chemin, const CotisationsRec& c);
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 
@@ -198,6 +199,21 @@ constexpr qsizetype minimumCellule = 4 + 8 + 4 + 1;  // text length, value, form
 
 bool celluleVide(const Cellule& c) { return c.texte.isEmpty() && c.valeur == 0 && c.format == 0 && c.extra < 0; }
 
+// Sizes in twips a grid can hold: numbers up to a million twips (some 17
+// metres); a negative row or column size stands for the sheet's default.
+// Beyond, the conversion to pixels would overflow.
+bool taillesvalides(const StockCellules& s) {
+  const auto taille = [](double t) { return std::isfinite(t) && t <= 1.0e6; };
+  const Feuille& f = s.feuille();
+  for (double d : {f.hauteurligne, f.largeurcolonne, f.hauteurentete, f.largeurentete})
+    if (!taille(d) || d < 0) return false;
+  for (int i = 0; i < s.nbLignes(); ++i)
+    if (!taille(s.ligne(i).hauteur)) return false;
+  for (int j = 0; j < s.nbColonnes(); ++j)
+    if (!taille(s.colonne(j).largeur)) return false;
+  return true;
+}
+
 }  // namespace
 
 QByteArray ecrire(const StockCellules& s) {
@@ -296,6 +312,7 @@ Lecture lire(const QByteArray& octets, StockCellules& sortie) {
     champsColonne(x, c);
     format(c.format);
   }
+  if (x.ok && !taillesvalides(s)) return Lecture::endommage;
   quint32 nfu = 0;
   x(nfu);
   if (!x.ok || nfu > maxfusions || quint64(nfu) * 16 > quint64(x.reste())) return Lecture::endommage;

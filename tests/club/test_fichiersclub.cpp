@@ -45,10 +45,10 @@ TEST(FichiersClub, LeRecordImageParDefautSuitLaTable) {
   fc::ecrireimg(d.chemin("Alpha.img"), fc::imgdefaut());
   EXPECT_EQ(d.lire("Alpha.img").toHex(' '), attendu.toHex(' '));
   ImgRec r;
-  ASSERT_TRUE(fc::lireimg(d.chemin("Alpha.img"), r));
+  ASSERT_EQ(fc::lireimg(d.chemin("Alpha.img"), r), lectureunique::Etat::lue);
   EXPECT_EQ(r.hautpalmares, 2000);
   EXPECT_EQ(r.ajuster, -1);
-  EXPECT_FALSE(fc::lireimg(d.chemin("Beta.img"), r));
+  EXPECT_EQ(fc::lireimg(d.chemin("Beta.img"), r), lectureunique::Etat::absent);
 }
 
 TEST(FichiersClub, LesTextesLibresAppartiennentAuNomDeClubLePlusLong) {

@@ -101,7 +101,7 @@ class LeClub : public fixtures::TestChampionnat {
   }
   static ImgRec img(const QString& chemin) {
     ImgRec r;
-    EXPECT_TRUE(fc::lireimg(chemin, r));
+    EXPECT_EQ(fc::lireimg(chemin, r), lectureunique::Etat::lue);
     return r;
   }
 };
@@ -713,4 +713,50 @@ TEST_F(LeClub, LeFondDeChaqueZoneDontCelleDeLImage) {
     w->choisirzone(i);
     verifierzonetexture(w->cad(i), 88 + i, 2, w->cad(i));
   }
+}
+
+TEST_F(LeClub, LesFichiersIllisiblesDuClubSontDitsEtLaissesTelsQuels) {
+  poser({"Alpha.CLBRL", "Alpha.Staff", "Beta.CLBRL"});
+  QFile palm(club("Alpha.Palm"));
+  ASSERT_TRUE(palm.open(QIODevice::WriteOnly));
+  palm.write("pas une grille");
+  palm.close();
+  // The picture record through a link out of the club folder.
+  QByteArray img(442, '\0');
+  fc::imgdefaut().ecrire(img.data());
+  QFile ailleurs(d.chemin("ailleurs.img"));
+  ASSERT_TRUE(ailleurs.open(QIODevice::WriteOnly));
+  ailleurs.write(img);
+  ailleurs.close();
+  ASSERT_TRUE(QFile::link(d.chemin("ailleurs.img"), club("Alpha.img")));
+  const QStringList avant = fichiersclub();
+  leclub* w = nullptr;
+  {
+    RepondeurScripte r;
+    r.message("Le fichier « Alpha.img » n'a pas été lu : ce n'est pas un fichier ordinaire de son dossier.");
+    r.message("Le fichier « Alpha.Palm » n'a pas été lu : il est endommagé.");
+    w = ouvrirfenetre();
+    w->cb()->setCurrentIndex(w->cb()->findText("Alpha"));
+    w->cb_Click();
+  }
+  // Nothing renamed nor rewritten: the club stays listed, its picture record the defaults on screen.
+  EXPECT_EQ(fichiersclub(), avant);
+  EXPECT_TRUE(QFileInfo(club("Alpha.img")).isSymLink());
+  QFile relu(club("Alpha.Palm"));
+  ASSERT_TRUE(relu.open(QIODevice::ReadOnly));
+  EXPECT_EQ(relu.readAll(), "pas une grille");
+  EXPECT_EQ(w->cb()->findText("Alpha"), w->cb()->currentIndex());
+  EXPECT_EQ(w->enrclub().hautimage, 660);
+  // A short picture record is no record either.
+  QFile beta(club("Beta.img"));
+  ASSERT_TRUE(beta.open(QIODevice::WriteOnly));
+  beta.write(img.left(200));
+  beta.close();
+  {
+    RepondeurScripte r;
+    r.message("Le fichier « Beta.img » n'a pas été lu : il est endommagé.");
+    w->cb()->setCurrentIndex(w->cb()->findText("Beta"));
+    w->cb_Click();
+  }
+  EXPECT_EQ(QFileInfo(club("Beta.img")).size(), 200);
 }

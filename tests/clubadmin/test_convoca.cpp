@@ -521,3 +521,27 @@ TEST_F(FenetreConvoca, LeNomDuDialogueSuitLaRegleDesNoms) {
   ASSERT_EQ(fichiergrille::charger(lue, divers + "/Seniors.Cov"), fichiergrille::Lecture::lue);
   EXPECT_EQ(lue.GetText(4, 40), "blancs autour");
 }
+
+TEST_F(FenetreConvoca, UneFeuilleOuUnEnTeteEndommageEstDitEtGarde) {
+  const QByteArray feuille = "BRALO-II grille\n\x01\x00 coupée";
+  for (const char* f : {"/divers/Convoc.ss6", "/divers/Convoc.ADC"}) {
+    QFile e(commun + f);
+    ASSERT_TRUE(e.open(QIODevice::WriteOnly));
+    e.write(feuille);
+  }
+  Convoca* w = nullptr;
+  {
+    RepondeurScripte r;
+    r.message("Le fichier « Convoc.ADC » n'a pas été lu : il est endommagé.");
+    r.message("Le fichier « Convoc.ss6 » n'a pas été lu : il est endommagé.");
+    w = convoca();
+  }
+  ASSERT_TRUE(w);
+  // The sheet built in is shown; both files stay as they were.
+  EXPECT_EQ(w->g1()->GetText(1, 12), "Convocation");
+  for (const char* f : {"/divers/Convoc.ss6", "/divers/Convoc.ADC"}) {
+    QFile e(commun + f);
+    ASSERT_TRUE(e.open(QIODevice::ReadOnly));
+    EXPECT_EQ(e.readAll(), feuille) << f;
+  }
+}

@@ -242,7 +242,9 @@ TEST_F(FenetreCotis, LeCompteSuitLaSaisieEtSEnregistre) {
   EXPECT_GE(w->cbt()->findText("Stage"), 1);
   // The players window reads the same licence account.
   float du = 0;
-  EXPECT_EQ(fichejoueurs::etatcotisation(fichiercotis::lire(cotisations + "/Dupont Jean"), du),
+  CotisationsRec relu;
+  ASSERT_EQ(fichiercotis::lire(cotisations + "/Dupont Jean", relu), lectureunique::Etat::lue);
+  EXPECT_EQ(fichejoueurs::etatcotisation(relu, du),
             "Réglée partiellement. (Solde débiteur : 20,00)");
   EXPECT_EQ(du, 100.0f);
   RepondeurScripte r;
@@ -506,4 +508,48 @@ TEST_F(FenetreCotis, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   EXPECT_EQ(lire("Alpha Bis"), fichecotis("Poussins", "Nice", 40));
   EXPECT_EQ(lire("Alpha"), fichecotis("Seniors", "Lens", 85));
   EXPECT_EQ(QDir(cotisations).entryList(QDir::Files | QDir::Hidden), QStringList({"Alpha", "Alpha Bis"}));
+}
+
+TEST_F(FenetreCotis, LesFichiersIllisiblesSontNommesUneFoisEtRienNeChange) {
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 85));
+  poser("Durand Luc", fichecotis("Poussins", "Nice", 40));
+  QByteArray hasard(100, char(0xA7));
+  hasard[9] = '\x01';
+  poser("Martin Paul", hasard);
+  poser("Petit Marc", fichecotis("Seniors", "Li\x07lle", 85));
+  const auto avant = contenusdossier(cotisations);
+  const QString deux = "Ces fichiers n'ont pas été lus :\r\n\r\n« Martin Paul » : il est endommagé.\r\n« Petit Marc » : il "
+                       "est endommagé.\r\n\r\nIls n'ont pas été modifiés.";
+  cotis* w = nullptr;
+  {
+    // The filter lists read every file: one message for the scan, the others read.
+    RepondeurScripte r;
+    r.message(deux);
+    w = charger();
+  }
+  EXPECT_EQ(w->l()->count(), 4);
+  EXPECT_GE(w->cbe()->findText("Lens"), 1);
+  EXPECT_GE(w->cbe()->findText("Nice"), 1);
+  {
+    // A filter reads them again: the damaged ones match nothing.
+    RepondeurScripte r;
+    r.message(deux);
+    w->cbe()->setCurrentIndex(w->cbe()->findText("Lens"));
+    w->filtre_Click();
+  }
+  ASSERT_EQ(w->l()->count(), 1);
+  EXPECT_EQ(w->l()->item(0)->text(), "Dupont Jean");
+  w->cbe()->setCurrentIndex(0);
+  w->filtre_Click();
+  choisir(w->l(), "Dupont Jean");
+  {
+    // Chosen, a damaged file is said and not shown: no save can write the grids over it.
+    RepondeurScripte r;
+    r.message("Le fichier « Martin Paul » n'a pas été lu : il est endommagé.\r\n\r\nIl n'a pas été modifié.");
+    choisir(w->l(), "Martin Paul");
+  }
+  EXPECT_EQ(w->g1(1)->GetText(2, 3), "");
+  EXPECT_EQ(w->g1(0)->GetText(2, 1), "");
+  w->puter();
+  EXPECT_EQ(contenusdossier(cotisations), avant);
 }

@@ -62,7 +62,9 @@ TEST_F(FichierCotis, UneCreationEcritLeRecordDeLaTable) {
   attendu.replace(464, 1500, QByteArray(1500, ' '));
   EXPECT_EQ(b, attendu);
   // Read back, written again unchanged: the same bytes.
-  fichiercotis::ecrire(dossier + "/Dupont Jean", fichiercotis::lire(dossier + "/Dupont Jean"));
+  CotisationsRec relu;
+  ASSERT_EQ(fichiercotis::lire(dossier + "/Dupont Jean", relu), lectureunique::Etat::lue);
+  fichiercotis::ecrire(dossier + "/Dupont Jean", relu);
   EXPECT_EQ(lire("Dupont Jean"), attendu);
 }
 
@@ -78,7 +80,8 @@ TEST_F(FichierCotis, LesChampsSontLusAuxOffsetsDeLaTable) {
   b[2452] = 1;
   b[2453] = 0;
   poser("X", b);
-  const CotisationsRec c = fichiercotis::lire(dossier + "/X");
+  CotisationsRec c;
+  ASSERT_EQ(fichiercotis::lire(dossier + "/X", c), lectureunique::Etat::lue);
   EXPECT_EQ(fichiercotis::textedate(c.dateslicence[1]), "01/01/2000");
   EXPECT_EQ(c.versementslicence[1], 30.0f);
   EXPECT_EQ(c.avoir[0], 20.0f);
@@ -87,10 +90,12 @@ TEST_F(FichierCotis, LesChampsSontLusAuxOffsetsDeLaTable) {
   EXPECT_EQ(c.sommesversees[1], 40.0f);
   EXPECT_EQ(c.restes[1], 60.0f);
   EXPECT_EQ(c.versementsansdu, 1);
-  // A short file reads blank past its end (texts cut there); a missing one wholly blank.
+  // A short file is no fee record: nothing of it is taken. A missing one reads wholly blank and is not made.
   poser("Court", QByteArray("Poussins"));
-  EXPECT_EQ(fichiercotis::lire(dossier + "/Court").categorie.trimmed(), "Poussins");
-  EXPECT_EQ(fichiercotis::lire(dossier + "/Absent").cotisation[0], 0.0f);
+  EXPECT_EQ(fichiercotis::lire(dossier + "/Court", c), lectureunique::Etat::endommage);
+  EXPECT_EQ(c.objets[1].trimmed(), "Maillot");
+  EXPECT_EQ(fichiercotis::lire(dossier + "/Absent", c), lectureunique::Etat::absent);
+  EXPECT_EQ(c.objets[1], "");
   EXPECT_FALSE(QFile::exists(dossier + "/Absent"));
 }
 

@@ -6,8 +6,12 @@
 // and reported. Readers that work on a file by name read it from the
 // program's own temporary championship folder.
 //
+// The club windows' cases run the window itself, built once, on each mutated
+// file: what it does with the cells it reads is part of the reading.
+//
 //   fuzz_lecteurs [rounds per reader] [seed] [cases: names, comma-separated]
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +25,10 @@
 #include <random>
 
 #include "club/othermatches/horschampionnat.h"
+#include "club/sheet/fichiersclub.h"
+#include "club/sheet/leclub.h"
+#include "clubadmin/callups/convoca.h"
+#include "clubadmin/pitches/gesterrain.h"
 #include "clubadmin/fees/comptecotis.h"
 #include "clubadmin/fees/fichiercotis.h"
 #include "core/absentsrec.h"
@@ -38,6 +46,8 @@
 #include "core/journees.h"
 #include "core/journrec.h"
 #include "core/lectureprivee.h"
+#include "core/lectureunique.h"
+#include "core/logo.h"
 #include "core/lecturesprivees.h"
 #include "core/ljxrec.h"
 #include "core/loupesrec.h"
@@ -80,6 +90,8 @@
 #include "squad/systemes.h"
 #include "squad/tableauhonneur.h"
 #include "training/seance.h"
+#include "welcome/accesweb.h"
+#include "welcome/entree.h"
 #include "standings/equipes.h"
 #include "standings/journeeslues.h"
 // The workbook builder of the tests, compiled into this program (the tests'
@@ -128,12 +140,22 @@ QByteArray muterenregistrements(QByteArray b) {
   return b;
 }
 
+// One record files are refused whole at another length: half of the rounds
+// keep the length, so that the fields' checks and what follows them run too.
+QByteArray muterunique(const QByteArray& b) {
+  QByteArray m = muterenregistrements(b);
+  if (tirer(2)) m = m.leftJustified(b.size(), '\0', true);
+  return m;
+}
+
 struct Bilan {
   const char* lecteur;
   qint64 tours = 0, lents = 0, pire = 0;
 };
 
 void tourner(Bilan& b, qint64 tours, const std::function<void()>& lire) {
+  QElapsedTimer total;
+  total.start();
   for (qint64 i = 0; i < tours; ++i) {
     QElapsedTimer t;
     t.start();
@@ -146,9 +168,15 @@ void tourner(Bilan& b, qint64 tours, const std::function<void()>& lire) {
     b.pire = std::max(b.pire, ms);
     if (ms > 1000) ++b.lents;
     ++b.tours;
+    // A sanitizer report ends the run at once: the rounds done so far are told as it goes.
+    if (b.tours % 10000 == 0) {
+      std::printf("%-28s %10lld tours ...\n", b.lecteur, static_cast<long long>(b.tours));
+      std::fflush(stdout);
+    }
   }
-  std::printf("%-28s %10lld tours, %lld lents (> 1 s), le plus long %lld ms\n", b.lecteur,
-              static_cast<long long>(b.tours), static_cast<long long>(b.lents), static_cast<long long>(b.pire));
+  std::printf("%-28s %10lld tours, %lld lents (> 1 s), le plus long %lld ms, en tout %lld s\n", b.lecteur,
+              static_cast<long long>(b.tours), static_cast<long long>(b.lents), static_cast<long long>(b.pire),
+              static_cast<long long>(total.elapsed() / 1000));
   std::fflush(stdout);
 }
 
@@ -708,8 +736,9 @@ int main(int argc, char** argv) {
   fiche.ecrire(octetsfiche.data());
   const QString cfiche = commun + QStringLiteral("/Divers/cotisations/Dupont Jean");
   table.push_back({"cotisations", "cotisations (fichier d'un joueur)", 1, [&] {
-                     ecrirefichier(cfiche, muter(octetsfiche));
-                     const CotisationsRec c = fichiercotis::lire(cfiche);
+                     ecrirefichier(cfiche, muterunique(octetsfiche));
+                     CotisationsRec c;
+                     if (fichiercotis::lire(cfiche, c) != lectureunique::Etat::lue) return;
                      comptecotis::Lignes lignes = comptecotis::lignesde(c);
                      comptecotis::suivi(lignes);
                      const QVector<comptecotis::Joueur> j{{QStringLiteral("Dupont Jean"), c}};
@@ -771,7 +800,7 @@ int main(int argc, char** argv) {
                        compo::alignerhauts(e, tirer(compo::nb));
                        compo::justifi(e, tirer(compo::nb), 9000, 300);
                        if (modele) compo::appliquermodele(*modele, *r);
-                       compo::casse(QStringLiteral("dupont jean"), int(r->options[0]));
+                       compo::casse(QStringLiteral("dupont jean"), compo::modecasse(r->options[0]));
                      }
                      const QString cs = chemin(QStringLiteral("FichDivers.BRL"));
                      const QByteArray ms = muterenregistrements(octetssystemes);
@@ -922,11 +951,148 @@ int main(int argc, char** argv) {
                      editionfeuille::avertissementabsence(lignes, QStringLiteral("DUPONT"), 1 + tirer(5));
                    }});
 
+  // The application folder: the welcome screen's record and the links file.
+  G().dossierappli = racine.filePath(QStringLiteral("appli"));
+  QDir().mkpath(G().dossierappli);
+  const QString divers = commun + QStringLiteral("/Divers");
+
+  // LOGO_.BRL: the default design, mutated, read on number 18 and built by the welcome screen.
+  Ouvrlog(0);
+  fichier(numero::logo).fermer();
+  const QString clogo = G().dossierappli + QStringLiteral("/LOGO_.BRL");
+  const QByteArray octetslogo = lirefichier(clogo);
+  std::unique_ptr<Entree> entree;
+  table.push_back({"logo", "écran d'accueil (LOGO_.BRL)", 4, [&] {
+                     if (!entree) entree = std::make_unique<Entree>();
+                     ecrirefichier(clogo, muterenregistrements(octetslogo));
+                     Ouvrlog(1);
+                     entree->inscrpo();
+                     entree->inscr();
+                     intituleclub();
+                   }});
+
+  // AccesWEB.BRL: the links record, its ticked row and the addresses the window opens.
+  AccesWebRec liens;
+  accesweb::defauts(liens);
+  liens.noms[2] = QStringLiteral("Résultats é");
+  liens.adresses[2] = QStringLiteral("http://exemple.org/r?a=1&b=é");
+  QByteArray octetsliens(AccesWebRec::longueur, '\0');
+  liens.ecrire(octetsliens.data());
+  const QString cliens = G().dossierappli + QStringLiteral("/AccesWEB.BRL");
+  table.push_back({"liens", "liens internet (AccesWEB.BRL)", 1, [&] {
+                     ecrirefichier(cliens, muterunique(octetsliens));
+                     AccesWebRec r;
+                     if (lectureunique::lire(cliens, r) != lectureunique::Etat::lue) return;
+                     for (const QString& a : r.adresses) {
+                       accesweb::adresseweb(a);
+                       accesweb::adressestockable(a);
+                     }
+                   }});
+
+  // The club picture record "<club>.img".
+  ImgRec image = fichiersclub::imgdefaut();
+  image.image = divers + QStringLiteral("/maillot.png");
+  QByteArray octetsimage(ImgRec::longueur, '\0');
+  image.ecrire(octetsimage.data());
+  const QString cimage = divers + QStringLiteral("/Alpha.img");
+  table.push_back({"image", "image du club (.img)", 1, [&] {
+                     ecrirefichier(cimage, muterunique(octetsimage));
+                     ImgRec r;
+                     if (fichiersclub::lireimg(cimage, r) != lectureunique::Etat::lue) return;
+                     fichiersclub::verifimage(r.image);
+                     fichiersclub::borner(double(r.taille1) * 20);
+                   }});
+
+  // The club sheet window on a club whose files are mutated: its grids, their
+  // captions and positions, the picture record, and the links of the cells.
+  Grille clubgrille;
+  clubgrille.setMaxCols(4);
+  clubgrille.setMaxRows(22);
+  for (int r = 1; r <= 22; ++r)
+    for (int c = 1; c <= 4; ++c)
+      clubgrille.SetText(c, r, r % 3 ? QStringLiteral("HTTP://club%1.example.org/p").arg(r) : QStringLiteral("Stade é"));
+  clubgrille.setColUserData(0, QStringLiteral("Palmarès"));
+  clubgrille.setColUserData(1, QStringLiteral("1200"));
+  clubgrille.setColUserData(2, QStringLiteral("800"));
+  const QByteArray octetsclub = fichiergrille::ecrire(clubgrille.stock());
+  std::unique_ptr<leclub> club;
+  table.push_back({"leclub", "fiche du club (CLBRL, Staff, Palm, img)", 4, [&] {
+                     for (const char* f : {"Alpha.CLBRL", "Alpha.Staff", "Alpha.Palm", "Notes.Alpha"})
+                       ecrirefichier(divers + QLatin1Char('/') + QLatin1String(f), muter(octetsclub));
+                     ecrirefichier(cimage, muterunique(octetsimage));
+                     if (!club) club = std::make_unique<leclub>();
+                     club->rempl();
+                     club->cb()->setCurrentIndex(club->cb()->findText(QStringLiteral("Alpha")));
+                     club->cb_Click();
+                     for (int i = 0; i < 4; ++i) {
+                       Grille* g = club->g1(i);
+                       for (int r = 1; r <= std::min(g->MaxRows(), 60); ++r)
+                         for (int c = 1; c <= std::min(g->MaxCols(), 20); ++c) fichiersclub::analyserlien(g->GetText(c, r));
+                     }
+                   }});
+
+  // The call-up window on a mutated default sheet and letterhead: the flags,
+  // the letterhead, the name block, the team of the day and the lists it writes.
+  Grille feuille;
+  feuille.setMaxCols(7);
+  feuille.setMaxRows(41);
+  for (int r = 1; r <= 7; ++r) feuille.SetText(1, r, r % 2 ? QStringLiteral("1") : QStringLiteral("0"));
+  for (int r = 8; r <= 41; r += 3) feuille.SetText(2, r, QStringLiteral("Ligne %1 é").arg(r));
+  feuille.setCol(3);
+  feuille.setRow(14);
+  feuille.setCellType(typecellule::liste);
+  const QByteArray octetsfeuille = fichiergrille::ecrire(feuille.stock());
+  Grille entete;
+  entete.setMaxCols(2);
+  entete.setMaxRows(5);
+  for (int r = 1; r <= 5; ++r) {
+    entete.SetText(1, r, QStringLiteral("1"));
+    entete.SetText(2, r, QStringLiteral("Ligne %1").arg(r));
+  }
+  const QByteArray octetsentete = fichiergrille::ecrire(entete.stock());
+  std::unique_ptr<Convoca> convoca;
+  table.push_back({"convocations", "convocations (ss6, ADC)", 4, [&] {
+                     ecrirefichier(divers + QStringLiteral("/Convoc.ss6"), muter(octetsfeuille));
+                     ecrirefichier(divers + QStringLiteral("/Convoc.ADC"), muter(octetsentete));
+                     if (!convoca) convoca = std::make_unique<Convoca>();
+                     convoca->ouvr();
+                     convoca->sauv();
+                   }});
+
+  // The pitch window on a mutated day: opened from the list of days, then searched.
+  Grille journeeterrain;
+  journeeterrain.setMaxCols(6);
+  journeeterrain.setMaxRows(15);
+  for (int r = 1; r <= 15; ++r) {
+    journeeterrain.SetText(1, r, QStringLiteral("%1h00").arg(7 + r, 2, 10, QLatin1Char('0')));
+    for (int c = 2; c <= 6; ++c) journeeterrain.SetText(c, r, r % 2 ? QStringLiteral("NICE U%1").arg(c) : QString());
+  }
+  for (int c = 2; c <= 6; ++c) journeeterrain.SetText(c, 0, QStringLiteral("Terrain %1").arg(c - 1));
+  const QByteArray octetsjour = fichiergrille::ecrire(journeeterrain.stock());
+  std::unique_ptr<gesterrain> terrains;
+  table.push_back({"terrains", "journées des terrains (TER)", 4, [&] {
+                     // A damaged day is put aside under a new name: those go, or the list grows each round.
+                     QDir d(divers);
+                     for (const QString& f : d.entryList({QStringLiteral("*.TER.*")}, QDir::Files)) d.remove(f);
+                     ecrirefichier(divers + QStringLiteral("/01-05-2026.TER"), muter(octetsjour));
+                     ecrirefichier(divers + QStringLiteral("/02-05-2026.TER"), muter(octetsjour));
+                     if (!terrains) terrains = std::make_unique<gesterrain>();
+                     terrains->rempl();
+                     terrains->cb()->setCurrentIndex(tirer(terrains->cb()->count()));
+                     terrains->cb_Click();
+                     terrains->rech(QStringLiteral("NICE"));
+                   }});
+
   for (const Cas& c : table) {
     if (!choisis.isEmpty() && !choisis.contains(QLatin1String(c.cle))) continue;
     Bilan b{c.lecteur};
     tourner(b, std::max<qint64>(1, tours / c.part), c.tour);
   }
+  // The windows go while the application and the answering service still stand.
+  entree.reset();
+  club.reset();
+  convoca.reset();
+  terrains.reset();
   ui::installerRepondeur(nullptr);
   return 0;
 }

@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QPainter>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -220,6 +222,39 @@ TEST(FichierGrille, UnFichierHostileEstRefuseSansCouter) {
   rusage apres{};
   getrusage(RUSAGE_SELF, &apres);
   EXPECT_LT(apres.ru_maxrss - avant.ru_maxrss, 100 * 1024) << "kilobytes";
+}
+
+TEST(FichierGrille, DesTaillesQuAucuneGrilleNeTientSontUnFichierEndommage) {
+  // Found by the fuzzing of the club sheet: a header height of -9.9e304 twips overflowed on its way to pixels.
+  struct Cas {
+    const char* quoi;
+    std::function<void(StockCellules&)> abimer;
+    fichiergrille::Lecture attendu;
+  };
+  const Cas cas[] = {
+      {"hauteur d'en-tête immense et négative", [](StockCellules& s) { s.feuille().hauteurentete = -9.87502e304; },
+       fichiergrille::Lecture::endommage},
+      {"largeur de colonne par défaut infinie",
+       [](StockCellules& s) { s.feuille().largeurcolonne = std::numeric_limits<double>::infinity(); },
+       fichiergrille::Lecture::endommage},
+      {"hauteur de ligne qui n'est pas un nombre",
+       [](StockCellules& s) { s.ligne(1).hauteur = std::numeric_limits<double>::quiet_NaN(); },
+       fichiergrille::Lecture::endommage},
+      {"colonne de dix millions de twips", [](StockCellules& s) { s.colonne(1).largeur = 1.0e7; },
+       fichiergrille::Lecture::endommage},
+      {"ligne à la hauteur par défaut (-1)", [](StockCellules& s) { s.ligne(1).hauteur = -1; }, fichiergrille::Lecture::lue},
+      {"colonne d'un million de twips", [](StockCellules& s) { s.colonne(1).largeur = 1.0e6; }, fichiergrille::Lecture::lue},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Grille g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    StockCellules s = g.stock();
+    c.abimer(s);
+    StockCellules lu;
+    EXPECT_EQ(fichiergrille::lire(fichiergrille::ecrire(s), lu), c.attendu);
+  }
 }
 
 TEST(FichierGrille, UnEnregistrementImpossibleLeDit) {

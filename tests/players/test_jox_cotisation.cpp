@@ -85,6 +85,30 @@ TEST_F(CotisationJox, UnNomQuiSortDuDossierNOuvreRien) {
   EXPECT_FALSE(fichier(numero::cotis).estOuvert());
 }
 
+TEST_F(CotisationJox, UnFichierIllisibleEstDitEtLaCarteNAfficheRien) {
+  fixtures::Championnat ch = equipes();
+  ch.joueur("NICE", 1).nom = "DUPONT";
+  ch.joueur("NICE", 1).prenom = "jean";
+  ouvrir(ch);
+  G().dossiercommun = d.chemin("commun");
+  QDir().mkpath(d.chemin("commun/DIVERS/cotisations"));
+  const QByteArray court = fichiercotis({100, 0, {}}).left(100);
+  QFile f(d.chemin("commun/DIVERS/cotisations/Dupont Jean"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(court);
+  f.close();
+  jox* w = nullptr;
+  {
+    RepondeurScripte r;
+    r.message("Le fichier « Dupont Jean » n'a pas été lu : il est endommagé.\r\n\r\nIl n'a pas été modifié.");
+    w = charger();
+  }
+  EXPECT_EQ(w->g2(1)->GetText(2, 7), "");
+  EXPECT_EQ(w->g2(1)->GetText(1, 8), "");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), court);
+}
+
 TEST_F(CotisationJox, LesListesDeLaCarte) {
   fixtures::Championnat c = equipes();
   c.joueur("NICE", 1).nom = "DUPONT";

@@ -1,6 +1,7 @@
 // The line-up file and the rules of the line-up window without widgets: the
 // record against bytes written from its table, the file brought to its size,
 // the label texts, the alignment of a line, and the game-system drawing.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -116,6 +117,10 @@ TEST(Compo, TextesDesEtiquettes) {
       {"nom vide", 2, 1, 1, 3, ""},
       {"dossard 0", 2, 1, 1, 4, "0 - Noir"},
       {"pas de sixième remplaçant", 2, 1, 1, 15, ""},
+      // A stored option beyond any case (a damaged file) is held to the cases, never converted as it is.
+      {"option de casse 3e231", 3.0e231, 1, 1, 2, "5 - Garcia\r\nSorti "},
+      {"option de casse négative", -1.0e300, 0, 0, 1, "MOREL"},
+      {"option de casse qui n'est pas un nombre", std::nan(""), 0, 0, 1, "Morel"},
   };
   const EquipRec f = feuilletype();
   for (const Cas& c : cas) {

@@ -1,6 +1,7 @@
 // The rows of the squad: a team, the championship, the fee states and the
 // combined lists, over files written by hand from the records' tables.
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "effectif_fixture.h"
@@ -136,6 +137,29 @@ TEST_F(Remplissage, LEtatDeLaCotisation) {
     EXPECT_EQ(r.lignes[0][19], c.etat) << c.quoi;
     EXPECT_EQ(r.lignes[0][20], c.du) << c.quoi;
   }
+}
+
+TEST_F(Remplissage, LesFichiersDeCotisationIllisiblesSontNotesUneFoisEtLesAutresLus) {
+  Personne b, c;
+  b.nom = "MARTIN";
+  b.prenom = "luc";
+  c.nom = "PETIT";
+  c.prenom = "marc";
+  ecrirefichier(champ() + "/J01.BRL", joueurs({{1, complet()}, {2, b}, {3, c}, {4, b}}));
+  const QString dossier = commun() + "/DIVERS/cotisations";
+  ecrirefichier(dossier + "/Dupont Jean-marc", cotisation(150, 30, {60}));
+  ecrirefichier(dossier + "/Martin Luc", cotisation(150, 30, {60}).left(100));
+  QByteArray controle = cotisation(150, 30, {60});
+  controle[2] = '\x1B';
+  ecrirefichier(dossier + "/Petit Marc", controle);
+  const auto r = re::listotal(champ(), "RACING", false, re::plage(0), commun());
+  ASSERT_EQ(r.lignes.size(), 4);
+  EXPECT_EQ(r.lignes[0][19], "Partiel");
+  EXPECT_EQ(r.lignes[1][19], "");
+  EXPECT_EQ(r.lignes[2][19], "");
+  // Martin Luc, met twice, is named once.
+  EXPECT_EQ(r.cotisations.noms(), QStringList({"Martin Luc", "Petit Marc"}));
+  EXPECT_EQ(QFileInfo(dossier + "/Martin Luc").size(), 100);
 }
 
 TEST_F(Remplissage, UnNomQuiSortiraitDesCotisationsNOuvreRien) {

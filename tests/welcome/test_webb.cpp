@@ -6,6 +6,7 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QListWidget>
 #include <QUrl>
@@ -170,6 +171,51 @@ TEST_F(Webb, FermerAvecLePanneauOuvertRevientAuxLiens) {
 }
 
 }  // namespace
+
+TEST_F(Webb, UnFichierDeLiensEndommageEstDitEtGardeJusquAuPremierEnregistrement) {
+  // 2,384 bytes whose ticked row is 40: no links record.
+  QByteArray b(2384, ' ');
+  b[0] = 40;
+  b[1] = 0;
+  d.ecrire("bralo/AccesWEB.BRL", b);
+  {
+    RepondeurScripte r;
+    r.message("Le fichier « AccesWEB.BRL » n'a pas été lu : il est endommagé.\r\n\r\nIl n'a pas été modifié.\r\n\r\n"
+              "Les liens par défaut sont affichés.");
+    webb w;
+    EXPECT_EQ(liens(), b);
+    EXPECT_EQ(w.g1()->GetText(3, 2), "1");
+    EXPECT_TRUE(w.g1()->GetText(2, 2).startsWith("L'Equipe"));
+    // Saved, it becomes one record again.
+    w.puter();
+  }
+  EXPECT_EQ(liens().size(), 2384);
+  EXPECT_EQ(liens().mid(0, 2), QByteArray::fromHex("0200"));
+  // Longer than one record: the save leaves no tail that would make it unreadable again.
+  d.ecrire("bralo/AccesWEB.BRL", liens() + QByteArray(500, 'x'));
+  {
+    RepondeurScripte r;
+    r.message("il est endommagé");
+    webb w;
+    w.puter();
+  }
+  EXPECT_EQ(liens().size(), 2384);
+  {
+    webb w;  // no box
+  }
+  // A link out of the application folder is neither read nor written through.
+  d.ecrire("ailleurs", b);
+  QFile::remove(d.chemin("bralo/AccesWEB.BRL"));
+  ASSERT_TRUE(QFile::link(d.chemin("ailleurs"), d.chemin("bralo/AccesWEB.BRL")));
+  {
+    RepondeurScripte r;
+    r.message("ce n'est pas un fichier ordinaire de son dossier");
+    r.message("Les liens n'ont pas été enregistrés");
+    webb w;
+    w.puter();
+  }
+  EXPECT_EQ(d.lire("ailleurs"), b);
+}
 
 #include "test_webb.moc"
 
