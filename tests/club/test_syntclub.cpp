@@ -541,7 +541,7 @@ TEST_F(SyntheseClub, UnRangSurPlusDeDouzeJoursDonneSaProgression) {
   const Cas cas[] = {{15, long15}, {13, {}}};  // 13 days: no progress, as the standings engine
   for (const Cas& c : cas) {
     QVector<int> vues;
-    const sc::Feuille f = sc::composer({{true, "Cannes", "Ligue", c.jour}}, equipes, o, true, [&](const EtapeCalcul& e) {
+    const sc::Feuille f = sc::composer({{true, "Cannes", "Ligue", c.jour}}, equipes, o, true, {}, [&](const EtapeCalcul& e) {
       EXPECT_EQ(e.mode, -10);
       EXPECT_EQ(e.premier, 1);
       EXPECT_EQ(e.dernier, c.jour);

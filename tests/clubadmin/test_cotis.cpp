@@ -285,7 +285,8 @@ TEST_F(FenetreCotis, LesDatesTapeesSontCellesDuFichierEtDeLaReouverture) {
   EXPECT_EQ(s->GetText(5, 1), "15/10/2025");
   EXPECT_EQ(s->GetText(2, 1), "");
   cliquer(w->btg(1));
-  const CotisationsRec c = fichiercotis::lire(cotisations + "/Dupont Jean");
+  CotisationsRec c;
+  ASSERT_EQ(fichiercotis::lire(cotisations + "/Dupont Jean", c), lectureunique::Etat::lue);
   EXPECT_EQ(fichiercotis::textedate(c.dateslicence[0]), "01/09/2025");
   EXPECT_EQ(fichiercotis::textedate(c.datesversements[0]), "15/10/2025");
   EXPECT_EQ(fichiercotis::textedate(c.datesversements[1]), "10/08/2025");
