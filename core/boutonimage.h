@@ -14,6 +14,9 @@ class BoutonImage : public QLabel {
   explicit BoutonImage(QWidget* parent = nullptr);
   explicit BoutonImage(const QString& texte, QWidget* parent = nullptr);
   void effet(bool actif) { effet_ = actif; }
+  // Shows the picture `nom` of the images folder; `repli` stands in while the
+  // file is missing, so that the button stays visible and usable.
+  void image(const QString& nom, const QString& repli = QString());
 
  Q_SIGNALS:
   void appuye(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
