@@ -22,12 +22,14 @@ void BoutonImage::image(const QString& nom, const QString& repli) {
 
 void BoutonImage::mousePressEvent(QMouseEvent* e) {
   if (effet_) effetbouton(this, 1);
+  if (effet_ && compagnon_) effetbouton(compagnon_, 1);
   Q_EMIT appuye(e->button(), e->modifiers());
   e->accept();
 }
 
 void BoutonImage::mouseReleaseEvent(QMouseEvent* e) {
   if (effet_) effetbouton(this, -1);
+  if (effet_ && compagnon_) effetbouton(compagnon_, -1);
   G().dblclic = 0;
   const bool dessus = e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   Q_EMIT relache(e->button(), e->modifiers());
