@@ -379,7 +379,7 @@ bool frmForm::touche(int cle, Qt::KeyboardModifiers touches) {
       return true;
     }
     if (etapes.contains(cle) && assistantvisible()) {
-      ok_MouseUp(etapes.value(cle));
+      appuyerok(etapes.value(cle));
       return true;
     }
     return false;

@@ -63,6 +63,8 @@ class frmForm : public FenetreWidget, public ChoixDossier {
   void lbvisi(int tr);
   // The step buttons: 0 cancel, 1 help, 2 next, 3 back.
   void ok_MouseUp(int index);
+  // Alt with a letter or Enter: the step button pressed and released.
+  void appuyerok(int index);
   // The final panel's commands: 0 create with fixtures, 1 without, 2 back, 3 help.
   void lk_MouseUp(int index);
 

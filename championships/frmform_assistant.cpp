@@ -431,7 +431,7 @@ bool frmForm::filtreassistant(QObject* objet, QEvent* e) {
       const auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
       if (objet == tx_ || objet == txnb_) {
-        ok_MouseUp(2);
+        appuyerok(2);
         return true;
       }
       // Enter goes round the season values.

@@ -17,6 +17,7 @@
 #include "championships/frmform.h"
 #include "core/attente.h"
 #include "core/boutonimage.h"
+#include "core/boutons.h"
 #include "core/classemrec.h"
 #include "socle/erreur.h"
 #include "core/fichiersdonnees.h"
@@ -89,6 +90,12 @@ void frmForm::ecran(int fla) {
     lbch_->setFont(f);
     lbch_->setText(QStringLiteral("Création du championnat :\n") + tx_->text());
   }
+}
+
+void frmForm::appuyerok(int index) {
+  effetbouton(ok_[size_t(index)], 1);
+  effetbouton(ok_[size_t(index)], -1);
+  ok_MouseUp(index);
 }
 
 void frmForm::ok_MouseUp(int index) {

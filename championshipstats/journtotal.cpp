@@ -288,8 +288,8 @@ void journtotal::montrergroupe(int k) {
   p.setColor(QPalette::WindowText, v ? QColor(0, 0, 255) : QColor(128, 128, 128));
   l->setPalette(p);
   // The ticked and unticked pictures of the panel.
-  im_[size_t(k)]->setText(v ? QStringLiteral("☑") : QStringLiteral("☐"));
-  im_[size_t(k)]->setProperty("image", v ? QStringLiteral("cocheoui4.bmp") : QStringLiteral("cochenon4.bmp"));
+  im_[size_t(k)]->image(v ? QStringLiteral("cocheoui4.bmp") : QStringLiteral("cochenon4.bmp"),
+                        v ? QStringLiteral("☑") : QStringLiteral("☐"));
   chkj_->setVisible(groupesaffiches_[vuejournee::titulaires]);
   chka_->setVisible(groupesaffiches_[vuejournee::divers]);
 }

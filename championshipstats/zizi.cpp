@@ -221,6 +221,7 @@ void zizi::construireoptions() {
   cmd_->setFrameShape(QFrame::Panel);
   cmd_->setAlignment(Qt::AlignCenter);
   cmd_->setGeometry((largeurcachzizi - 120) / 2, y, 120, 30);
+  cmd_->image(QStringLiteral("calculer.png"), cmd_->text());
   connect(cmd_, &BoutonImage::appuye, this, [this] {
     for (int b = 1; b <= 8; ++b)
       if (bar_[size_t(b)]) bar_[size_t(b)]->setEnabled(true);

@@ -1,22 +1,35 @@
 #include "core/boutonimage.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "core/boutons.h"
 #include "core/globales.h"
+#include "socle/chemins.h"
 
 BoutonImage::BoutonImage(QWidget* parent) : QLabel(parent) {}
 BoutonImage::BoutonImage(const QString& texte, QWidget* parent) : QLabel(texte, parent) {}
 
+void BoutonImage::image(const QString& nom, const QString& repli) {
+  const QString chemin = chemins::resoudre(chemins::sansSeparateurFinal(G().dossierimages), nom);
+  if (G().dossierimages.isEmpty() || !QFileInfo(chemin).isFile()) {
+    setText(repli);
+    return;
+  }
+  chargericone(0, this, nom);
+}
+
 void BoutonImage::mousePressEvent(QMouseEvent* e) {
   if (effet_) effetbouton(this, 1);
+  if (effet_ && compagnon_) effetbouton(compagnon_, 1);
   Q_EMIT appuye(e->button(), e->modifiers());
   e->accept();
 }
 
 void BoutonImage::mouseReleaseEvent(QMouseEvent* e) {
   if (effet_) effetbouton(this, -1);
+  if (effet_ && compagnon_) effetbouton(compagnon_, -1);
   G().dblclic = 0;
   const bool dessus = e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   Q_EMIT relache(e->button(), e->modifiers());

@@ -6,6 +6,7 @@
 // with effet(false). A window that gives the button the keyboard focus
 // (setFocusPolicy) lets Space and Enter press it as the left button would.
 #include <QLabel>
+#include <QPointer>
 
 class BoutonImage : public QLabel {
   Q_OBJECT
@@ -14,6 +15,11 @@ class BoutonImage : public QLabel {
   explicit BoutonImage(QWidget* parent = nullptr);
   explicit BoutonImage(const QString& texte, QWidget* parent = nullptr);
   void effet(bool actif) { effet_ = actif; }
+  // Shows the picture `nom` of the images folder; `repli` stands in while the
+  // file is missing, so that the button stays visible and usable.
+  void image(const QString& nom, const QString& repli = QString());
+  // A picture beside the button that sinks and rises with it.
+  void compagnon(QWidget* w) { compagnon_ = w; }
 
  Q_SIGNALS:
   void appuye(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
@@ -28,4 +34,5 @@ class BoutonImage : public QLabel {
 
  private:
   bool effet_ = true;
+  QPointer<QWidget> compagnon_;
 };

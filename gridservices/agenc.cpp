@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "core/boutonimage.h"
 #include "core/enregistrements.h"
 #include "core/fenetrage.h"
 #include "core/fonds.h"
@@ -73,6 +74,16 @@ constexpr LigneStyleAgenc lignesstylesagenc[] = {
 QPushButton* boutonagenc(const QString& nom, const QString& texte, QWidget* parent) {
   auto* b = new QPushButton(texte, parent);
   b->setObjectName(nom);
+  return b;
+}
+
+// A picture that acts as a button, with room to sink while pressed.
+BoutonImage* boutonimageagenc(const QString& nom, const QString& image, const QString& repli, QWidget* parent) {
+  auto* b = new BoutonImage(parent);
+  b->setObjectName(nom);
+  b->image(image, repli);
+  b->setAlignment(Qt::AlignCenter);
+  b->setFixedSize(30, 28);
   return b;
 }
 
@@ -212,22 +223,20 @@ void agenc::construirepanneau() {
   tx_->installEventFilter(this);
   l->addWidget(tx_, 2, 1);
   connect(tx_, &QLineEdit::editingFinished, this, [this] { souspiege(libelleagenc, [this] { agencer(); }); });
-  retour_ = boutonagenc(QStringLiteral("retour"), QStringLiteral("⇅"), c0);
+  retour_ = boutonimageagenc(QStringLiteral("retour"), QStringLiteral("ordre.png"), QStringLiteral("⇅"), c0);
   retour_->setToolTip(QStringLiteral("Modifie l'ordre d'affichage "));
-  retour_->setFixedWidth(32);
   l->addWidget(retour_, 3, 2);
-  connect(retour_, &QPushButton::clicked, this, [this] { souspiege(libelleagenc, [this] { retour_Click(); }); });
+  connect(retour_, &BoutonImage::clic, this, [this] { souspiege(libelleagenc, [this] { retour_Click(); }); });
   imgr_[0] = boutonagenc(QStringLiteral("imgr0"), QStringLiteral("Paramètres par défaut"), c0);
   imgr_[2] = boutonagenc(QStringLiteral("imgr2"), QStringLiteral("Polices, couleurs, attributs..."), c0);
-  bti_ = boutonagenc(QStringLiteral("bti"), QStringLiteral("?"), c0);
+  bti_ = boutonimageagenc(QStringLiteral("bti"), QStringLiteral("aide.png"), QStringLiteral("?"), c0);
   bti_->setToolTip(QStringLiteral("Aide"));
-  bti_->setFixedWidth(24);
   l->addWidget(imgr_[0], 13, 0);
   l->addWidget(imgr_[2], 13, 1);
   l->addWidget(bti_, 13, 2);
   for (int i : {0, 2})
     connect(imgr_[size_t(i)], &QPushButton::clicked, this, [this, i] { souspiege(libelleagenc, [this, i] { imgr_Click(i); }); });
-  connect(bti_, &QPushButton::clicked, this, [] { shell::afficherRubrique(G().fichieraide, 183); });
+  connect(bti_, &BoutonImage::clic, this, [] { shell::afficherRubrique(G().fichieraide, 183); });
   construirestyles();
   c0->adjustSize();
 }

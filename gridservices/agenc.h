@@ -22,6 +22,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class BoutonImage;
 class QPushButton;
 class QScrollBar;
 class QTimer;
@@ -61,7 +62,8 @@ class agenc : public FenetreGrille<FenetreDialogue> {
   QLineEdit* lti(int k) const { return lti_[size_t(k)]; }
   QFrame* cado(int k) const { return cado_[size_t(k)]; }
   QPushButton* imgr(int i) const { return imgr_[size_t(i)]; }
-  QPushButton* retour() const { return retour_; }
+  BoutonImage* retour() const { return retour_; }
+  BoutonImage* bti() const { return bti_; }
   QAction* bouton(int n) const { return bar_[size_t(n)]; }
   const agencpage::Page& page() const { return page_; }
   int journeepage() const { return journeepage_; }
@@ -100,8 +102,8 @@ class agenc : public FenetreGrille<FenetreDialogue> {
   QLabel* label1_ = nullptr;
   std::array<QCheckBox*, agencreglages::nboptions> chk_{};
   QLineEdit* tx_ = nullptr;
-  QPushButton* retour_ = nullptr;
-  QPushButton* bti_ = nullptr;
+  BoutonImage* retour_ = nullptr;
+  BoutonImage* bti_ = nullptr;
   std::array<QLabel*, agencreglages::nbechantillons> lbco_{};
   std::array<QLineEdit*, 2> lti_{};
   QTimer* timer1_ = nullptr;

@@ -1,16 +1,18 @@
 #pragma once
-// The image buttons of the chart windows: a tool button with a picture and a
-// hover text.
+// The image buttons of the chart windows: a picture with a hover text that
+// sinks while pressed; the settings window keeps its tool buttons.
 #include <QStyle>
 
+class BoutonImage;
 class QToolButton;
 
 QToolButton* boutonimage(const QStyle* style, QStyle::StandardPixmap icone, const QString& bulle);
 
 struct ImageBouton {
-  QStyle::StandardPixmap icone;
+  const char* image;  // in the images folder
+  const char* repli;  // shown while the picture is missing
   const char* bulle;  // UTF-8
 };
+BoutonImage* boutonimagefichier(const ImageBouton& b);
 // The buttons of a table, in order, named prefixe followed by their index.
-QList<QToolButton*> boutonsimages(const QStyle* style, std::initializer_list<ImageBouton> table,
-                                  const QString& prefixe);
+QList<BoutonImage*> boutonsimages(std::initializer_list<ImageBouton> table, const QString& prefixe);

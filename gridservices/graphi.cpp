@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/attente.h"
@@ -14,6 +13,7 @@
 #include "core/parametres.h"
 #include "core/piege.h"
 #include "core/textes.h"
+#include "core/boutonimage.h"
 #include "gridservices/boutonsimages.h"
 #include "gridservices/fondsgraphiques.h"
 #include "gridservices/remisegraphique.h"
@@ -57,23 +57,22 @@ graphi::graphi(QWidget* parent) : FenetreGraphique(QStringLiteral("graphi"), par
   cb_->setMinimumContentsLength(18);
   h->addWidget(cb_);
   h->addSpacing(12);
-  QStyle* st = style();
-  const QList<QToolButton*> boutons =
-      boutonsimages(st,
-                    {{QStyle::SP_BrowserReload, " Affiche le graphique original "},
-                     {QStyle::SP_FileDialogDetailedView, "Outils (Copier, Imprimer, Couleurs....)"},
-                     {QStyle::SP_MessageBoxQuestion, "  Aide  "},
-                     {QStyle::SP_ArrowDown, "Diminue l'epaisseur du dernier trait affiché "},
-                     {QStyle::SP_ArrowUp, "Augmente l'epaisseur du dernier trait affiché "}},
+  const QList<BoutonImage*> boutons =
+      boutonsimages({{"groriginal.png", "Orig", " Affiche le graphique original "},
+                     {"grconfig.png", "Cfg", "Outils (Copier, Imprimer, Couleurs....)"},
+                     {"aide.png", "?", "  Aide  "},
+                     {"grmoins.png", "−", "Diminue l'epaisseur du dernier trait affiché "},
+                     {"grplus.png", "+", "Augmente l'epaisseur du dernier trait affiché "}},
                     QStringLiteral("bt"));
   for (int i = 0; i < 5; ++i) {
     bt_[size_t(i)] = boutons[i];
-    connect(bt_[size_t(i)], &QToolButton::clicked, this, [this, i] { commande(i); });
+    connect(bt_[size_t(i)], &BoutonImage::clic, this, [this, i] { commande(i); });
   }
   for (int i = 0; i < 2; ++i) {
-    lstat_[size_t(i)] = boutonimage(st, i == 0 ? QStyle::SP_ArrowBack : QStyle::SP_ArrowForward, QString());
+    lstat_[size_t(i)] = boutonimagefichier(i == 0 ? ImageBouton{"grligneprec.png", "◀", ""}
+                                                  : ImageBouton{"grlignesuiv.png", "▶", ""});
     lstat_[size_t(i)]->setObjectName(QStringLiteral("lstat%1").arg(i));
-    connect(lstat_[size_t(i)], &QToolButton::clicked, this, [this, i] { lignesstats(i == 0 ? -1 : 1); });
+    connect(lstat_[size_t(i)], &BoutonImage::clic, this, [this, i] { lignesstats(i == 0 ? -1 : 1); });
   }
   h->addWidget(bt_[0]);
   h->addWidget(bt_[1]);
@@ -153,7 +152,7 @@ void graphi::selection() {
 
 void graphi::montrerboutons() {
   const bool plat = !chkb_[1]->isChecked();
-  for (QToolButton* b : {lstat_[0], lstat_[1], bt_[3], bt_[4]}) b->setVisible(plat);
+  for (BoutonImage* b : {lstat_[0], lstat_[1], bt_[3], bt_[4]}) b->setVisible(plat);
 }
 
 void graphi::casecochee(int i) {

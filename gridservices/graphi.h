@@ -12,7 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
-class QToolButton;
+class BoutonImage;
 
 class graphi : public FenetreGraphique {
   Q_OBJECT
@@ -34,8 +34,8 @@ class graphi : public FenetreGraphique {
   QCheckBox* chkb(int i) const { return chkb_[size_t(i)]; }
   QLabel* lbl(int i) const { return lbl_[size_t(i)]; }
   QComboBox* cb() const { return cb_; }
-  QToolButton* bt(int i) const { return bt_[size_t(i)]; }
-  QToolButton* lstat(int i) const { return lstat_[size_t(i)]; }
+  BoutonImage* bt(int i) const { return bt_[size_t(i)]; }
+  BoutonImage* lstat(int i) const { return lstat_[size_t(i)]; }
 
 
  protected:
@@ -58,8 +58,8 @@ class graphi : public FenetreGraphique {
   std::array<QCheckBox*, 2> chkb_{};
   std::array<QLabel*, 2> lbl_{};
   QComboBox* cb_;
-  std::array<QToolButton*, 5> bt_{};
-  std::array<QToolButton*, 2> lstat_{};
+  std::array<BoutonImage*, 5> bt_{};
+  std::array<BoutonImage*, 2> lstat_{};
   int c_ = 0;
   int w_ = 3;
 };

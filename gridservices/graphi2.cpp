@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStyle>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/attente.h"
@@ -15,6 +14,7 @@
 #include "core/logo.h"
 #include "core/messages.h"
 #include "core/textes.h"
+#include "core/boutonimage.h"
 #include "gridservices/boutonsimages.h"
 #include "gridservices/fondsgraphiques.h"
 #include "gridservices/remisegraphique.h"
@@ -50,24 +50,26 @@ graphi2::graphi2() : FenetreGraphique(QStringLiteral("graphi2"), nullptr, 71) {
   deveniractive();
 
   QHBoxLayout* h = bande_;
-  const QList<QToolButton*> boutons = boutonsimages(
-      style(),
-      {{QStyle::SP_DialogSaveButton, " Enregistrer un graphique "},
-       {QStyle::SP_DialogOpenButton, " Ouvrir un graphique enregisstré  "},
-       {QStyle::SP_ArrowLeft, " Type du graphique précédent  "},
-       {QStyle::SP_ArrowRight, " Type du graphique suivant  "},
-       {QStyle::SP_BrowserReload, "  Style du grphique, cliquez pour modifier le style  "},
-       {QStyle::SP_FileDialogDetailedView, " Panneau de configuration du graphique  "},
-       {QStyle::SP_ArrowBack, "  Ligne précédente    "},
-       {QStyle::SP_ArrowForward, "  Ligne suivante  "},
-       {QStyle::SP_MessageBoxQuestion, "  Aide  "},
-       {QStyle::SP_DialogCloseButton, " Retour à l'écran précédent  "}},
-      QStringLiteral("bt"));
+  const QList<BoutonImage*> boutons =
+      boutonsimages({{"grenreg.png", "Enr", " Enregistrer un graphique "},
+                     {"grouvrir.png", "Ouv", " Ouvrir un graphique enregisstré  "},
+                     {"grprec.png", "◀", " Type du graphique précédent  "},
+                     {"grsuiv.png", "▶", " Type du graphique suivant  "},
+                     {"grstyle.png", "Sty", "  Style du grphique, cliquez pour modifier le style  "},
+                     {"grconfig.png", "Cfg", " Panneau de configuration du graphique  "},
+                     {"grligneprec.png", "◀", "  Ligne précédente    "},
+                     {"grlignesuiv.png", "▶", "  Ligne suivante  "},
+                     {"aide.png", "?", "  Aide  "},
+                     {"Portefer.ico", "X", " Retour à l'écran précédent  "}},
+                    QStringLiteral("bt"));
   for (int i = 0; i < 10; ++i) {
-    QToolButton* b = boutons[i];
-    connect(b, &QToolButton::clicked, this, [this, i] { commande(i); });
+    BoutonImage* b = boutons[i];
+    connect(b, &BoutonImage::clic, this, [this, i] { commande(i); });
     bt_[size_t(i)] = b;
   }
+  // The door opens while pressed and closes again on release.
+  connect(bt_[9], &BoutonImage::appuye, this, [this] { bt_[9]->image(QStringLiteral("Portouv.ico"), QStringLiteral("X")); });
+  connect(bt_[9], &BoutonImage::relache, this, [this] { bt_[9]->image(QStringLiteral("Portefer.ico"), QStringLiteral("X")); });
   lb_[0] = new QLabel(QStringLiteral("Type de graphique"));
   lb_[1] = new QLabel(QStringLiteral("Lignes de Stats"));
   chklg_ = new QCheckBox;

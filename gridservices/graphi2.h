@@ -11,7 +11,7 @@ class Graphique;
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QToolButton;
+class BoutonImage;
 
 class graphi2 : public FenetreGraphique {
   Q_OBJECT
@@ -25,7 +25,7 @@ class graphi2 : public FenetreGraphique {
   int typecourant() const { return typecourant_; }
 
   // Controls, for the tests and the window's own handlers.
-  QToolButton* bt(int i) const { return bt_[size_t(i)]; }
+  BoutonImage* bt(int i) const { return bt_[size_t(i)]; }
   QCheckBox* chklg() const { return chklg_; }
   QLabel* lb(int i) const { return lb_[size_t(i)]; }
   QFrame* cad() const { return cad_; }
@@ -48,7 +48,7 @@ class graphi2 : public FenetreGraphique {
   void sourisgraphique(Qt::MouseButton bouton, Qt::KeyboardModifiers mods);
   void montrerlignesstats();
 
-  std::array<QToolButton*, 10> bt_{};
+  std::array<BoutonImage*, 10> bt_{};
   std::array<QLabel*, 2> lb_{};
   QCheckBox* chklg_;
   int typecourant_ = 2;

@@ -74,12 +74,7 @@ BoutonImage* listdiv::bouton(QWidget* parent, const QString& texte, const QStrin
   b->setFrameShape(QFrame::Panel);
   b->setFrameShadow(QFrame::Raised);
   b->setAlignment(Qt::AlignCenter);
-  b->setAutoFillBackground(true);
-  connect(b, &BoutonImage::appuye, this, [b] { effetbouton(b, 1); });
-  connect(b, &BoutonImage::relache, this, [b] {
-    effetbouton(b, -1);
-    G().dblclic = 0;
-  });
+  b->setAutoFillBackground(true);  // the button itself gives the pressed look
   return b;
 }
 

@@ -101,6 +101,7 @@ void listdiv::construireequipes() {
 
   cmd_ = bouton(c, QStringLiteral("Calculer"), QStringLiteral("cmd"), QStringLiteral("Lancer les recherches "));
   cmd_->setGeometry(450, 372, 150, 30);
+  cmd_->image(QStringLiteral("calculer.png"), cmd_->text());
   QFont fcmd = cmd_->font();
   fcmd.setBold(true);
   cmd_->setFont(fcmd);

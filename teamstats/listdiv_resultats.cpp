@@ -31,12 +31,14 @@ void listdiv::construireresultats() {
   QFrame* c = cach_[1];
   c->resize(780, 480);
   const std::array<const char*, 5> textes{"Cfg", "Tri", "Fus", "Imp", "?"};
+  const std::array<const char*, 5> images{"grconfig.png", "tri.png", "fusion.png", "imprimer.png", "aide.png"};
   const std::array<const char*, 5> bulles{"Configuration de la grille ", "Tri Ascendant ",
                                           "Fusion des données identiques ", "Imprimer ", "Aide"};
   for (int i = 0; i < 5; ++i) {
     BoutonImage* b = bouton(c, QString::fromUtf8(textes[size_t(i)]), QStringLiteral("bt%1").arg(i),
                             QString::fromUtf8(bulles[size_t(i)]));
-    b->setGeometry(8 + i * 40, 8, 36, 24);
+    b->image(QString::fromUtf8(images[size_t(i)]), b->text());
+    b->setGeometry(8 + i * 40, 8, 36, 28);
     connect(b, &BoutonImage::clic, this,
             [this, i] { souspiege(QStringLiteral("\"bt_MouseUp\" de listdiv."), [this, i] { bt_Click(i); }); });
     bt_[size_t(i)] = b;

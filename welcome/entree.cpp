@@ -186,6 +186,7 @@ Entree::Entree() : FenetreWidget(QStringLiteral("Entree")) {
                      static_cast<QWidget*>(ima[0]), static_cast<QWidget*>(ima[1])})
     chargericone(2, w, QStringLiteral("Main.ico"));
   chargericone(2, this, QStringLiteral("fleche.ico"));
+  chargericone(0, Imvg, QStringLiteral("textures.png"));
   mlog[0]->raise();
   mlog[1]->raise();
   mentions();

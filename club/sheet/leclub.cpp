@@ -99,14 +99,23 @@ void leclub::construirebarre() {
   barre_->adjustSize();
   auto* cadr = new QFrame(this);
   cadr->setObjectName(QStringLiteral("cadr"));
-  cadr->setGeometry(barre_->width() + 12, 4, 330, 26);
+  cadr->setGeometry(barre_->width() + 12, 4, 4 * 98, 26);
   for (int i = 0; i < 4; ++i) {
+    static constexpr std::array<const char*, 4> images{"zonegeneral.png", "zonepalmares.png", "zonelibre.png",
+                                                       "zoneimage.png"};
+    auto* v = new BoutonImage(cadr);
+    v->setObjectName(QStringLiteral("imv%1").arg(i));
+    v->effet(false);
+    v->image(QString::fromUtf8(images[size_t(i)]));
+    v->setGeometry(98 * i, 4, 18, 18);
+    imv_[size_t(i)] = v;
     auto* s = new BoutonImage(QString::fromUtf8(interrupteursleclub[size_t(i)]), cadr);
+    s->compagnon(v);
     s->setObjectName(QStringLiteral("chkp%1").arg(i));
     s->setFrameShape(QFrame::Panel);
     s->setFrameShadow(QFrame::Raised);
     s->setAlignment(Qt::AlignCenter);
-    s->setGeometry(80 * i, 2, 76, 22);
+    s->setGeometry(98 * i + 20, 2, 76, 22);
     chargericone(2, s, QStringLiteral("H_Arrow.cur"));
     s->setFocusPolicy(Qt::TabFocus);  // Space or Enter switches, as a click does
     connect(s, &BoutonImage::relache, this, [this, i] { souspiege(QStringLiteral("\"chkp_MouseUp\" de LECLUB."), [=, this] { choisirzone(i); }); });
@@ -343,6 +352,7 @@ void leclub::disposer() {
   if (G().petitecran != 1) off.setLeft(std::max(r0 + 150, r0 + (w * 15.0 - r0 - off.Width()) / 2 - 100));
   lbl1_->move(int(off.Left() / 15), int(off.Top() / 15) - lbl1_->height() - 4);
   cmd_->move(cmd_->x(), h - cmd_->height() - 800 / 15);
+  imcmd_->move(imcmd_->x(), cmd_->y() + 300 / 15);
 }
 
 void leclub::choisirzone(int index) {

@@ -94,6 +94,9 @@ class leclub : public FenetreGrille<FenetreWidget> {
   BoutonImage* bt(int i) const { return bt_[size_t(i)]; }
   BoutonImage* btl(int i) const { return btl_[size_t(i)]; }
   BoutonImage* chkp(int i) const { return chkp_[size_t(i)]; }
+  BoutonImage* imv(int i) const { return imv_[size_t(i)]; }
+  BoutonImage* cmd() const { return cmd_; }
+  BoutonImage* imcmd() const { return imcmd_; }
   QAction* bouton(int i) const { return bar_[size_t(i)]; }
   QAction* m(int i) const { return m_[size_t(i)]; }
   QMenu* a() const { return a_; }
@@ -154,6 +157,7 @@ class leclub : public FenetreGrille<FenetreWidget> {
   QToolBar* barre_ = nullptr;
   std::array<QAction*, 15> bar_{};
   std::array<BoutonImage*, 4> chkp_{};
+  std::array<BoutonImage*, 4> imv_{};
   QComboBox* cb_ = nullptr;
   std::array<QFrame*, 4> cad_{};
   std::array<Grille*, 4> g1_{};
@@ -164,6 +168,7 @@ class leclub : public FenetreGrille<FenetreWidget> {
   std::array<BoutonImage*, 2> btl_{};
   QLabel* lblibre_ = nullptr;
   BoutonImage* cmd_ = nullptr;
+  BoutonImage* imcmd_ = nullptr;
   QLabel* loga_ = nullptr;
   QLabel* maillot_ = nullptr;
   QFrame* cach_ = nullptr;

@@ -67,6 +67,16 @@ void leclub::construireimage() {
   cmd_->setFrameShadow(QFrame::Raised);
   cmd_->setAlignment(Qt::AlignCenter);
   cmd_->setGeometry(20, 400, 260, 26);
+  imcmd_ = new BoutonImage(cad_[3]);
+  imcmd_->setObjectName(QStringLiteral("imcmd"));
+  imcmd_->image(QStringLiteral("configimage.png"));
+  imcmd_->setGeometry(cmd_->x() + cmd_->width() + 6, cmd_->y() + 300 / 15, 26, 26);
+  imcmd_->setToolTip(cmd_->text());
+  chargericone(2, imcmd_, QStringLiteral("H_Arrow.cur"));
+  // The label and its picture sink together, and either opens the menu.
+  cmd_->compagnon(imcmd_);
+  imcmd_->compagnon(cmd_);
+  connect(imcmd_, &BoutonImage::relache, this, [this] { souspiege(libelleimageleclub, [this] { ouvrirmenu(); }); });
   chargericone(2, cmd_, QStringLiteral("H_Arrow.cur"));
   cmd_->setFocusPolicy(Qt::TabFocus);
   connect(cmd_, &BoutonImage::relache, this, [this] { souspiege(libelleimageleclub, [this] { ouvrirmenu(); }); });

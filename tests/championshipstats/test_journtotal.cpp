@@ -10,6 +10,8 @@
 
 #include "championshipstats/journtotal.h"
 #include "core/boutonimage.h"
+#include "core/globales.h"
+#include "core/images.h"
 #include "matchsheets/contenufeuille.h"
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
@@ -81,6 +83,26 @@ TEST_F(Journtotal, UnChampionnatNeufMontreSesGroupesParDefautEtGardeLesChoix) {
   EXPECT_TRUE(w->groupeaffiche(sorties));
   EXPECT_FALSE(w->chkj()->isVisibleTo(w->cad()));
   EXPECT_TRUE(w->chka()->isVisibleTo(w->cad()));
+}
+
+TEST_F(Journtotal, LaCocheSEnfonceAuClicPuisMontreLAutreImage) {
+  ouvrir(equipes());
+  journtotal* w = charger<journtotal>("journtotal");
+  ASSERT_NE(w, nullptr);
+  using namespace vuejournee;
+  const auto image = [](const char* nom) { return chargerimage(G().dossierimages + nom).toImage(); };
+  BoutonImage* b = w->im(sorties);
+  ASSERT_FALSE(w->groupeaffiche(sorties));
+  EXPECT_EQ(b->pixmap().toImage(), image("cochenon4.bmp"));
+  EXPECT_EQ(w->im(buteurs)->pixmap().toImage(), image("cocheoui4.bmp"));
+  const QPoint place = b->pos();
+  QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
+  EXPECT_GT(b->x(), place.x());
+  EXPECT_GT(b->y(), place.y());
+  QTest::mouseRelease(b, Qt::LeftButton, {}, b->rect().center());
+  EXPECT_EQ(b->pos(), place);
+  EXPECT_TRUE(w->groupeaffiche(sorties));
+  EXPECT_EQ(b->pixmap().toImage(), image("cocheoui4.bmp"));
 }
 
 TEST_F(Journtotal, RemarqueTailleDesTitresEtChangementDeJour) {

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -23,11 +24,13 @@
 #include "club/sheet/fichiersclub.h"
 #include "club/sheet/leclub.h"
 #include "championships/cale.h"
+#include "core/boutonimage.h"
 #include "core/ecrans.h"
 #include "core/fenetres.h"
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
+#include "core/images.h"
 #include "core/logo.h"
 #include "core/parametres.h"
 #include "core/sources.h"
@@ -496,6 +499,32 @@ TEST_F(LeClub, SupprimerLaGrilleActiveNeTouchePasAuReste) {
   ASSERT_TRUE(fichiergrille::charger(relu, club("Alpha.CLBRL")) == fichiergrille::Lecture::lue);
   EXPECT_EQ(relu.GetText(1, 2), "");
   EXPECT_EQ(relu.GetText(1, 1), "Club fondé en....");
+}
+
+TEST_F(LeClub, LesInterrupteursEtLeurImageSEnfoncentEnsemble) {
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  const auto image = [](const char* nom) { return chargerimage(G().dossierimages + nom).toImage(); };
+  EXPECT_EQ(w->imv(2)->pixmap().toImage(), image("zonelibre.png"));
+  EXPECT_EQ(w->imcmd()->pixmap().toImage(), image("configimage.png"));
+  struct Paire {
+    BoutonImage *appuye, *compagnon;
+  };
+  w->choisirzone(3);
+  for (const Paire& p : {Paire{w->chkp(2), w->imv(2)}, Paire{w->imcmd(), w->cmd()}}) {
+    SCOPED_TRACE(p.appuye->objectName().toStdString());
+    const QPoint a = p.appuye->pos(), c = p.compagnon->pos();
+    QTest::mousePress(p.appuye, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_GT(p.appuye->y(), a.y());
+    EXPECT_EQ(p.compagnon->pos() - c, p.appuye->pos() - a);
+    QTest::mouseRelease(p.appuye, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(p.appuye->pos(), a);
+    EXPECT_EQ(p.compagnon->pos(), c);
+  }
+  // The switch chose its zone; the picture opened the label's menu.
+  EXPECT_EQ(w->zoneclub(), 2);
+  EXPECT_TRUE(w->a()->isVisible());
+  w->a()->hide();
 }
 
 TEST_F(LeClub, LeMenuDeLImageEtLesLegendes) {

@@ -15,9 +15,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "core/boutonimage.h"
 #include "core/enregistrements.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
+#include "core/images.h"
 #include "core/journees.h"
 #include "core/parametres.h"
 #include "core/sources.h"
@@ -138,6 +140,22 @@ TEST_F(FenetreAgenc, UneOptionSEcritAussitotEtLaReinitialisationDemande) {
   EXPECT_EQ(r.vues.back().titre, "BRALO-II");
   EXPECT_FALSE(w->chk(3)->isChecked());
   EXPECT_FALSE(w->chk(6)->isChecked());
+}
+
+TEST_F(FenetreAgenc, LeBoutonDOrdreEstUneImageQuiSEnfonceEtBascule) {
+  agenc* w = ouvrir();
+  w->plm_Click();
+  const auto image = [](const char* nom) { return chargerimage(G().dossierimages + nom).toImage(); };
+  EXPECT_EQ(w->retour()->pixmap().toImage(), image("ordre.png"));
+  EXPECT_EQ(w->bti()->pixmap().toImage(), image("aide.png"));
+  BoutonImage* b = w->retour();
+  const QPoint place = b->pos();
+  const QByteArray avant = para();
+  QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
+  EXPECT_GT(b->x(), place.x());
+  QTest::mouseRelease(b, Qt::LeftButton, {}, b->rect().center());
+  EXPECT_EQ(b->pos(), place);
+  EXPECT_NE(para(), avant) << "the order of the blocks is stored on release";
 }
 
 TEST_F(FenetreAgenc, LesCartonsDeLEquipeChoisieTriesParUnClic) {

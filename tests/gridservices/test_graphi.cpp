@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTest>
-#include <QToolButton>
+#include "core/boutonimage.h"
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -43,6 +43,7 @@ class Graphi : public Graphiques {
  protected:
   void SetUp() override {
     Graphiques::SetUp();
+    G().dossierimages = ressourcesdessources() + "/images/";  // the buttons' pictures and pointers
     equipes(noms);
     G().derjournee = 3;
     G().nbjournees = 6;
@@ -174,7 +175,7 @@ TEST_F(Graphi, UnDisquePleinRefuseEpaisseurEtReliefSansToucherAuRecord1) {
   struct Cas {
     const char* nom;
     std::function<void()> sauver;
-  } cas[] = {{"bt(4)", [&] { f->bt(4)->click(); }}, {"chkb(1)", [&] { f->chkb(1)->click(); }}};
+  } cas[] = {{"bt(4)", [&] { QTest::mouseClick(f->bt(4), Qt::LeftButton); }}, {"chkb(1)", [&] { f->chkb(1)->click(); }}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     panneparametres::refuser(c.sauver);
@@ -191,10 +192,10 @@ TEST_F(Graphi, EpaisseurEtReliefGardesDansLesParametres) {
   ecrireenregistrementparametres(3, r3);
   ouvrir();
   EXPECT_EQ(f->epaisseur(), 30);
-  f->bt(4)->click();
+  QTest::mouseClick(f->bt(4), Qt::LeftButton);
   EXPECT_EQ(record3()[40], Valeur::entier(30));
   EXPECT_EQ(m().epaisseur(), 30);
-  f->bt(3)->click();
+  QTest::mouseClick(f->bt(3), Qt::LeftButton);
   EXPECT_EQ(record3()[40], Valeur::entier(29));
   EXPECT_EQ(m().epaisseur(), 29);
   EXPECT_EQ(G().enrpara[60].versentier(), 90) << "record 1 back in the buffer";
@@ -203,7 +204,7 @@ TEST_F(Graphi, EpaisseurEtReliefGardesDansLesParametres) {
   r3 = enregistrementparametres(3);
   r3[40] = Valeur::entier(0);
   ecrireenregistrementparametres(3, r3);
-  f->bt(3)->click();
+  QTest::mouseClick(f->bt(3), Qt::LeftButton);
   EXPECT_EQ(record3()[40], Valeur::entier(1));
 
   EXPECT_FALSE(f->bt(3)->isHidden());
@@ -221,9 +222,9 @@ TEST_F(Graphi, LignesDeStatsGardeesPourLaSession) {
   G().lignesstatscourbes = 15;
   ouvrir();
   EXPECT_EQ(m().lignesStats(), 0) << "a new chart shows none";
-  f->lstat(1)->click();
+  QTest::mouseClick(f->lstat(1), Qt::LeftButton);
   EXPECT_EQ(m().lignesStats(), 0);
-  f->lstat(0)->click();
+  QTest::mouseClick(f->lstat(0), Qt::LeftButton);
   EXPECT_EQ(G().lignesstatscourbes, 15);
 }
 

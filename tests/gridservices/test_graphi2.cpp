@@ -2,7 +2,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
-#include <QToolButton>
+#include "core/boutonimage.h"
+#include "core/globales.h"
+#include "core/images.h"
 #include <gtest/gtest.h>
 
 #include "gridservices/graphi2.h"
@@ -27,12 +29,16 @@ void remettre(int n, int type = 4, int style = 0) {
 
 class Graphi2 : public Graphiques {
  protected:
+  void SetUp() override {
+    Graphiques::SetUp();
+    G().dossierimages = ressourcesdessources() + "/images/";  // the buttons' pictures and pointers
+  }
   void TearDown() override {
     if (graphi2* f = graphi2::existante()) delete f;
     Graphiques::TearDown();
   }
   static ModeleGraphique& m() { return graphi2::fenetre()->graph1()->modele(); }
-  static void clic(int bouton) { graphi2::fenetre()->bt(bouton)->click(); }
+  static void clic(int bouton) { QTest::mouseClick(graphi2::fenetre()->bt(bouton), Qt::LeftButton); }
 };
 
 }  // namespace
@@ -142,6 +148,28 @@ TEST_F(Graphi2, CreationDessineLesTablesPuisFermetureLesVide) {
   EXPECT_EQ(G().valeursgraph[0].size(), 1);
   EXPECT_EQ(G().textesgraph.size(), 1);
   EXPECT_EQ(G().textesgraph2.size(), 1);
+}
+
+TEST_F(Graphi2, LesBoutonsPortentLeursImagesEtLaPorteSOuvreQuandOnAppuie) {
+  remettre(4, 4);
+  graphi2* f = graphi2::fenetre();
+  f->resize(900, 560);
+  f->show();
+  const auto image = [](const char* nom) { return chargerimage(G().dossierimages + nom).toImage(); };
+  EXPECT_EQ(f->bt(0)->pixmap().toImage(), image("grenreg.png"));
+  EXPECT_EQ(f->bt(8)->pixmap().toImage(), image("aide.png"));
+  BoutonImage* porte = f->bt(9);
+  EXPECT_EQ(porte->pixmap().toImage(), image("Portefer.ico"));
+  garder(f, "graphi2_images.png");
+  // Pressed: the door opens and the button sinks; released off it: closed again, back, nothing run.
+  const QPoint place = porte->pos();
+  QTest::mousePress(porte, Qt::LeftButton, {}, porte->rect().center());
+  EXPECT_EQ(porte->pixmap().toImage(), image("Portouv.ico"));
+  EXPECT_GT(porte->x(), place.x());
+  QTest::mouseRelease(porte, Qt::LeftButton, {}, QPoint(-5, -5));
+  EXPECT_EQ(porte->pixmap().toImage(), image("Portefer.ico"));
+  EXPECT_EQ(porte->pos(), place);
+  EXPECT_TRUE(f->isVisible());
 }
 
 TEST_F(Graphi2, FondStockeEnCouleurOuImage) {

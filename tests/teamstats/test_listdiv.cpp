@@ -19,6 +19,10 @@
 #include <memory>
 
 #include "core/boutonimage.h"
+#include "core/globales.h"
+#include "core/images.h"
+#include "core/sources.h"
+#include "core/twips.h"
 #include "equipe_fixture.h"
 #include "fixtures/championnat.h"
 #include "listdiv_fixture.h"
@@ -154,6 +158,23 @@ TEST_F(FenetreListdiv, LeJoueurDansDeuxChampionnatsDuMemeDossier) {
   w->close();
   QApplication::processEvents();
   EXPECT_EQ(etat(), avant);
+}
+
+TEST_F(FenetreListdiv, LesBoutonsPortentLeursImagesEtNeSEnfoncentQuUneFois) {
+  G().dossierimages = ressourcesdessources() + "/images/";
+  listdiv* w = charger<listdiv>("listdiv");
+  ASSERT_NE(w, nullptr);
+  const auto image = [](const char* nom) { return chargerimage(G().dossierimages + nom).toImage(); };
+  EXPECT_EQ(w->bt(1)->pixmap().toImage(), image("tri.png"));
+  EXPECT_EQ(w->bt(1)->toolTip(), "Tri Ascendant ");
+  EXPECT_EQ(w->cmd()->pixmap().toImage(), image("calculer.png"));
+  // One press, one step down and right; the release puts it back.
+  BoutonImage* b = w->bt(0);
+  const QPoint place = b->pos();
+  QTest::mousePress(b, Qt::LeftButton, {}, b->rect().center());
+  EXPECT_EQ(b->pos(), place + QPoint(int(enpixels(28)), int(enpixels(22))));
+  QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(-5, -5));
+  EXPECT_EQ(b->pos(), place);
 }
 
 TEST_F(FenetreListdiv, LesRefusEtLeursMessages) {

@@ -13,6 +13,8 @@
 
 #include "core/appli.h"
 #include "core/fonds.h"
+#include "core/globales.h"
+#include "core/images.h"
 #include "core/logo.h"
 #include "core/logorec.h"
 #include "core/twips.h"
@@ -249,6 +251,24 @@ TEST_F(Accueil, LesOptionsEcriventAussitot) {
 
 // The record never grows past its 1120 bytes: a title one character too long is
 // refused and the file stays as it was; one that just fits is taken.
+TEST_F(Accueil, LaPastilleDesTexturesSEnfonceAvecSonLibelle) {
+  Entree* e = ouvrir();
+  e->choisir(4);
+  e->basculerpanneau();
+  ASSERT_TRUE(e->Imvg->isVisible());
+  EXPECT_EQ(e->Imvg->pixmap().toImage(), chargerimage(G().dossierimages + "textures.png").toImage());
+  const QPoint place = e->Imvg->pos();
+  QTest::mousePress(e->lbv, Qt::LeftButton, {}, QPoint(3, 3));
+  EXPECT_GT(e->Imvg->y(), place.y());
+  G().enrreglages.textures() = 0;
+  {
+    RepondeurScripte r;
+    r.message("La fonction d'affichage des fonds d'écran est désactivée.");
+    QTest::mouseRelease(e->lbv, Qt::LeftButton, {}, QPoint(3, 3));
+  }
+  EXPECT_EQ(e->Imvg->pos(), place);
+}
+
 TEST_F(Accueil, UnTitreTropLongEstRefuse) {
   Entree* e = ouvrir();
   e->choisir(1);
