@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/attente.h"
+#include "core/boutons.h"
 #include "socle/chemins.h"
 #include "core/globales.h"
 #include "core/logo.h"
@@ -66,6 +67,7 @@ graphi2::graphi2() : FenetreGraphique(QStringLiteral("graphi2"), nullptr, 71) {
   for (int i = 0; i < 10; ++i) {
     QToolButton* b = boutons[i];
     connect(b, &QToolButton::clicked, this, [this, i] { commande(i); });
+    chargericone(2, b, QStringLiteral("H_Arrow.cur"));
     bt_[size_t(i)] = b;
   }
   lb_[0] = new QLabel(QStringLiteral("Type de graphique"));

@@ -43,6 +43,7 @@ class Graphi : public Graphiques {
  protected:
   void SetUp() override {
     Graphiques::SetUp();
+    G().dossierimages = ressourcesdessources() + "/images/";  // the tool strip's pointers
     equipes(noms);
     G().derjournee = 3;
     G().nbjournees = 6;

@@ -27,6 +27,10 @@ void remettre(int n, int type = 4, int style = 0) {
 
 class Graphi2 : public Graphiques {
  protected:
+  void SetUp() override {
+    Graphiques::SetUp();
+    G().dossierimages = ressourcesdessources() + "/images/";  // the tool strip's pointers
+  }
   void TearDown() override {
     if (graphi2* f = graphi2::existante()) delete f;
     Graphiques::TearDown();
