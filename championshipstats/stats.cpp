@@ -221,8 +221,7 @@ void stats::charger() {
   Globales& g = G();
   deveniractive();
   chargergrilles();
-  chargericone(2, l1_, QStringLiteral("h_arrow.cur"));
-  chargericone(2, l2_, QStringLiteral("h_arrow.cur"));
+  for (QListWidget* l : {l1_, l2_}) curseurappui(l, QStringLiteral("h_arrow.cur"), QStringLiteral("h_arrow2.cur"));
   chargericone(2, valid_, QStringLiteral("H_Arrow.cur"));
   for (BoutonImage* b : bt_) chargericone(2, b, QStringLiteral("H_Arrow.cur"));
   l1_->blockSignals(true);

@@ -1,8 +1,11 @@
 #include "core/boutons.h"
 
+#include <QAbstractScrollArea>
+#include <QEvent>
 #include <QLabel>
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 #include "socle/chemins.h"
 #include "socle/erreur.h"
@@ -43,6 +46,37 @@ void chargericone(int16_t mode, QWidget* controle, QString& nom) {
 void chargericone(int16_t mode, QWidget* controle, const QString& nom) {
   QString n = nom;
   chargericone(mode, controle, n);
+}
+
+namespace {
+
+class CurseurAppui : public QObject {
+ public:
+  CurseurAppui(QWidget* controle, QString repos, QString appui)
+      : QObject(controle), controle_(controle), repos_(std::move(repos)), appui_(std::move(appui)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress) chargericone(2, controle_, appui_);
+    else if (e->type() == QEvent::MouseButtonRelease) chargericone(2, controle_, repos_);
+    return false;
+  }
+
+ private:
+  QWidget* controle_;
+  QString repos_;
+  QString appui_;
+};
+
+}  // namespace
+
+void curseurappui(QWidget* controle, const QString& repos, const QString& appui) {
+  if (!controle) return;
+  chargericone(2, controle, repos);
+  auto* filtre = new CurseurAppui(controle, repos, appui);
+  controle->installEventFilter(filtre);
+  // A list's presses reach its viewport, which shows the list's pointer.
+  if (auto* zone = qobject_cast<QAbstractScrollArea*>(controle)) zone->viewport()->installEventFilter(filtre);
 }
 
 void curseurglisser(int16_t mode, QWidget* controle) {

@@ -17,6 +17,9 @@ void effetbouton(QWidget* bouton, int16_t direction);
 // picture message, and the caller goes on.
 void chargericone(int16_t mode, QWidget* controle, QString& nom);
 void chargericone(int16_t mode, QWidget* controle, const QString& nom);
+// The control's pointer from the images folder: repos at rest, appui while a
+// mouse button is down on it (a list's items included).
+void curseurappui(QWidget* controle, const QString& repos, const QString& appui);
 // Mode 1 "Drag.ico", any other "Drop.Ico": the control's drag icon, and the running drag's.
 void curseurglisser(int16_t mode, QWidget* controle);
 // Shows texte in the hover label above controle; x is the mouse position across the control (pixels).

@@ -9,6 +9,7 @@
 
 #include "core/attente.h"
 #include "core/boutonimage.h"
+#include "core/boutons.h"
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/piege.h"
@@ -42,7 +43,7 @@ graphi::graphi(QWidget* parent) : FenetreGraphique(QStringLiteral("graphi"), par
     connect(chkb_[size_t(i)], &QCheckBox::clicked, this, [this, i] { casecochee(i); });
     auto* l = new BoutonImage(libelles[size_t(i)]);
     l->effet(false);
-    l->setCursor(Qt::PointingHandCursor);
+    chargericone(2, l, QStringLiteral("H_Arrow.cur"));
     connect(l, &BoutonImage::clic, this, [this, i] {
       chkb_[size_t(i)]->setChecked(!chkb_[size_t(i)]->isChecked());
       casecochee(i);
@@ -67,12 +68,14 @@ graphi::graphi(QWidget* parent) : FenetreGraphique(QStringLiteral("graphi"), par
   for (int i = 0; i < 5; ++i) {
     bt_[size_t(i)] = boutons[i];
     connect(bt_[size_t(i)], &BoutonImage::clic, this, [this, i] { commande(i); });
+    chargericone(2, bt_[size_t(i)], QStringLiteral("H_Arrow.cur"));
   }
   for (int i = 0; i < 2; ++i) {
     lstat_[size_t(i)] = boutonimagefichier(i == 0 ? ImageBouton{"grligneprec.png", "◀", ""}
                                                   : ImageBouton{"grlignesuiv.png", "▶", ""});
     lstat_[size_t(i)]->setObjectName(QStringLiteral("lstat%1").arg(i));
     connect(lstat_[size_t(i)], &BoutonImage::clic, this, [this, i] { lignesstats(i == 0 ? -1 : 1); });
+    chargericone(2, lstat_[size_t(i)], QStringLiteral("H_Arrow.cur"));
   }
   h->addWidget(bt_[0]);
   h->addWidget(bt_[1]);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/attente.h"
+#include "core/boutons.h"
 #include "socle/chemins.h"
 #include "core/globales.h"
 #include "core/logo.h"
@@ -65,6 +66,7 @@ graphi2::graphi2() : FenetreGraphique(QStringLiteral("graphi2"), nullptr, 71) {
   for (int i = 0; i < 10; ++i) {
     BoutonImage* b = boutons[i];
     connect(b, &BoutonImage::clic, this, [this, i] { commande(i); });
+    chargericone(2, b, QStringLiteral("H_Arrow.cur"));
     bt_[size_t(i)] = b;
   }
   // The door opens while pressed and closes again on release.

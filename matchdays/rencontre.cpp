@@ -101,6 +101,7 @@ void rencontre::construire() {
     auto* liste = new QListWidget(this);
     liste->setGeometry(10 + 480 * i, 50, 200, 300);
     connect(liste, &QListWidget::itemClicked, this, [this] { souspiege(libellerencontre, [this] { rech(); }); });
+    curseurappui(liste, QStringLiteral("H_Arrow.Cur"), QStringLiteral("H_Arrow2.Cur"));
     l_[size_t(i)] = liste;
   }
   lb_ = new QLabel(this);

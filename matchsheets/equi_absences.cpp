@@ -88,7 +88,7 @@ void equi::construireabsences() {
     f.setBold(true);
     boug_->setFont(f);
   }
-  boug_->setCursor(Qt::SizeAllCursor);
+  chargericone(2, boug_, QStringLiteral("main.ico"));
   boug_->installEventFilter(this);
   g1_ = new Grille(cadabs_);
   g1_->setObjectName(QStringLiteral("g1"));

@@ -127,6 +127,8 @@ void equi::construirecadre() {
   chargericone(0, loup_, QStringLiteral("loupe.png"));
   loup_->setFixedSize(34, 34);
   loup_->setAlignment(Qt::AlignCenter);
+  loup_->setMouseTracking(true);
+  chargericone(2, loup_, QStringLiteral("main.ico"));
   loup_->installEventFilter(this);
 
   // The option panel: the screen layout and the name case.
@@ -138,6 +140,7 @@ void equi::construirecadre() {
   cap_->resize(300, 232);
   capl_ = titrepanneauequi(QStringLiteral("Police - Ecran   "), cap_, QStringLiteral("capl"));
   capl_->setGeometry(2, 2, 296, 20);
+  chargericone(2, capl_, QStringLiteral("main.ico"));
   capl_->installEventFilter(this);
   label3_ = new QLabel(QStringLiteral(" Ecran  "), cap_);
   label3_->setObjectName(QStringLiteral("Label3"));
@@ -435,6 +438,12 @@ bool equi::eventFilter(QObject* o, QEvent* e) {
       glisser::demarrer(loup_, glisser::Contenu{QStringLiteral("loup"), QString()}, iconeglisser(loup_));
     }
     return true;
+  }
+  if (o == loup_ && t == QEvent::MouseMove) {
+    QString aide = QStringLiteral(
+        "Déposez (Faites \"glisser\") la loupe sur l'objet de votre recherche. (Voir l'aide fournie)");
+    afficherchampionnat(aide);
+    return false;
   }
   if ((o == capl_ || o == boug_) && t == QEvent::MouseButtonPress) {
     QWidget* panneau = o == capl_ ? static_cast<QWidget*>(cap_) : cadabs_;

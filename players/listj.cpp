@@ -25,6 +25,7 @@
 #include "core/textures.h"
 #include "core/twips.h"
 #include "platform/glisser/glisser.h"
+#include "platform/glisser/surlignage.h"
 #include "players/fichierliste.h"
 
 namespace {
@@ -78,6 +79,7 @@ void listj::construire() {
   l_->setViewMode(QListView::ListMode);
   l_->setSelectionMode(QAbstractItemView::SingleSelection);
   l_->setMouseTracking(true);
+  glisser::surlignerdepot(l_);
   QFont f(QStringLiteral("Arial"));
   f.setBold(true);
   l_->setFont(f);

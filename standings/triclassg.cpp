@@ -111,6 +111,11 @@ void triclassg::construire() {
   leg_->setStyleSheet(QStringLiteral("background: #FFFFE1; color: #000000;"));
   leg_->hide();
   construirepages();
+  for (QWidget* w : {static_cast<QWidget*>(op_[0]), static_cast<QWidget*>(op_[1]), static_cast<QWidget*>(op_[2]),
+                     static_cast<QWidget*>(op_[3]), static_cast<QWidget*>(lbchk_)})
+    chargericone(2, w, QStringLiteral("H_Arrow.cur"));
+  for (QWidget* w : {imgi_[0], imgi_[1], cadr_[0], cadr_[1], cadr_[2]})
+    chargericone(2, w, QStringLiteral("h_arrow.cur"));
 }
 
 void triclassg::construirepages() {

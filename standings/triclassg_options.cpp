@@ -178,9 +178,11 @@ void triclassg::construireg5() {
     g5_->setCol(c);
     g5_->setRow(1);
     g5_->setBackColor(cyanoptions);
+    g5_->setDropHighlight({1, 1, 8, 1});
   });
   connect(g5_, &Grille::MouseUp, this, [this](int, int, double x, double y) {
     if (colonnetiree_ == 0) return;
+    g5_->setDropHighlight({});
     int c = 0, r = 0;
     g5_->GetCellFromScreenCoord(c, r, x, y);
     const int depart = colonnetiree_;

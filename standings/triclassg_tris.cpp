@@ -189,11 +189,13 @@ void triclassg::g3_MouseDown(double x, double y) {
     g3_->setRow(r);
     g3_->setBackColor(bleutris);
     g3_->setForeColor(0xFFFFFF);
+    g3_->setDropHighlight({1, 1, 3, 10, 2, true});
   }
 }
 
 void triclassg::g3_MouseUp(double x, double y) {
   if (lignetiree_ == 0) return;
+  g3_->setDropHighlight({});
   int c = 0, r = 0;
   g3_->GetCellFromScreenCoord(c, r, x, y);
   const int depart = lignetiree_;

@@ -19,6 +19,7 @@
 #include "core/piege.h"
 #include "core/textes.h"
 #include "platform/glisser/glisser.h"
+#include "platform/glisser/surlignage.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "teamstats/joueurchampionnats.h"
@@ -119,6 +120,7 @@ void listdiv::construirejoueur() {
   l1_->setObjectName(QStringLiteral("l1"));
   l1_->setSelectionMode(QAbstractItemView::SingleSelection);
   l1_->setMouseTracking(true);
+  glisser::surlignerdepot(l1_);
   l1_->setAcceptDrops(true);
   l1_->setGeometry(310, 68, 274, 300);
   lbl3_ = etiquette(QString(), QStringLiteral("lbl3"), QRect(310, 372, 274, 20));

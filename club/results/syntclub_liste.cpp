@@ -8,6 +8,7 @@
 #include "championships/balayage.h"
 #include "club/results/syntclub.h"
 #include "core/attente.h"
+#include "core/boutons.h"
 #include "core/boutonimage.h"
 #include "core/globales.h"
 #include "core/piege.h"
@@ -169,12 +170,12 @@ void Syntclub::g2_MouseDown(int bouton, double x, double y) {
   g2_->setBackColor(0xA00000);  // RGB(0, 0, 160)
   g2_->setForeColor(couleurs::blanc);
   g2_->setBlockMode(false);
-  setCursor(Qt::DragMoveCursor);
+  chargericone(2, this, QStringLiteral("Move.ico"));
 }
 
 void Syntclub::g2_MouseUp(int bouton, double x, double y) {
   if (bouton != 2 || lignedeplacee_ < 1) return;
-  unsetCursor();
+  chargericone(2, this, QString());
   const int depart = lignedeplacee_;
   lignedeplacee_ = 0;
   g2_->setBlockMode(true);

@@ -383,6 +383,20 @@ class Grille : public QWidget {
   void setCursorStyle(int style);
   int CursorStyle() const { return stylecurseur_; }
 
+  // Where a held row or a drag from elsewhere would land, in place of the
+  // view's hover look: within columns col1 to col2 and rows row1 to row2, the
+  // cell under the pointer becomes the active cell (in column colactive when
+  // given) and, with ligne, columns col1 to col2 of its row are selected.
+  // col1 = 0 turns it off.
+  struct SurlignageDepot {
+    int col1 = 0, row1 = 0, col2 = 0, row2 = 0;
+    int colactive = 0;
+    bool ligne = false;
+  };
+  void setDropHighlight(const SurlignageDepot& s) { surlignage_ = s; }
+  bool surlignageActif() const { return surlignage_.col1 > 0; }
+  void marquerDepot(double x, double y);
+
   // --- Geometry, in twips
   double Left() const;
   void setLeft(double t);
@@ -555,6 +569,7 @@ class Grille : public QWidget {
   const QKeyEvent* dejaSignalee_ = nullptr;  // the key that opened an editor was told already  // the cell kept when LeaveCell refused the move
   int indexliste_ = 0;
   int zonecurseur_ = 0, stylecurseur_ = 1;
+  SurlignageDepot surlignage_;
   QPixmap iconecurseur_;
   int dernierTriCol_ = 0, dernierTriOrdre_ = 2;
   int boutonEntete_ = 0;

@@ -240,6 +240,17 @@ void Grille::sourisRelachee(VueGrille* v, QMouseEvent* e) {
 void Grille::sourisBouge(VueGrille* v, QMouseEvent* e) {
   const QPointF p = enTwips(v->viewport(), e->position());
   Q_EMIT MouseMove(boutonDe(e->buttons()), clavier::etat(e->modifiers()), p.x(), p.y());
+  if (e->buttons() != Qt::NoButton) marquerDepot(p.x(), p.y());
+}
+
+void Grille::marquerDepot(double x, double y) {
+  const SurlignageDepot& s = surlignage_;
+  if (s.col1 < 1) return;
+  int c = 0, r = 0;
+  GetCellFromScreenCoord(c, r, x, y);
+  if (c < s.col1 || c > s.col2 || r < s.row1 || r > s.row2) return;
+  SetActiveCell(s.colactive > 0 ? s.colactive : c, r);
+  if (s.ligne) SetSelection(s.col1, r, s.col2, r);
 }
 
 bool Grille::clicEntete(Qt::Orientation o, int section, int bande, QMouseEvent* e) {

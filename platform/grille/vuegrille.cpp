@@ -124,7 +124,8 @@ void VueGrille::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void VueGrille::mouseMoveEvent(QMouseEvent* e) {
-  QTableView::mouseMoveEvent(e);
+  // A held row marks where it lands, not the view's own sweep of the selection.
+  if (e->buttons() == Qt::NoButton || !grille_.surlignageActif()) QTableView::mouseMoveEvent(e);
   grille_.sourisBouge(this, e);
 }
 
@@ -226,6 +227,7 @@ bool VueGrille::survolExterne(QDragMoveEvent* e) {
   bool accepter = false;
   Q_EMIT grille_.DragOver(p.x(), p.y(), e->mimeData(), accepter);
   refuse_ = !accepter;
+  if (accepter) grille_.marquerDepot(p.x(), p.y());
   if (accepter) e->acceptProposedAction();
   else e->ignore();
   return true;

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -184,6 +185,24 @@ TEST_F(Fenetres, ChargerIcone) {
   chargericone(0, &l, "absent.gif");
   ASSERT_EQ(r.vues.size(), 1u);
   EXPECT_EQ(r.vues[0].titre, "Erreur n° 53  -  BRALO-II");
+}
+
+TEST_F(Fenetres, CurseurAppuiSurUneListe) {
+  const auto image = [](const QCursor& c) { return c.pixmap().toImage(); };
+  const QImage repos = image(chargercurseur(G().dossierimages + "h_arrow.cur"));
+  const QImage appui = image(chargercurseur(G().dossierimages + "h_arrow2.cur"));
+  ASSERT_NE(repos, appui);
+  QListWidget l;
+  l.addItems({"A", "B"});
+  l.resize(120, 80);
+  curseurappui(&l, "h_arrow.cur", "h_arrow2.cur");
+  EXPECT_EQ(image(l.cursor()), repos);
+  // The press lands on the list's viewport, which shows the list's pointer.
+  QTest::mousePress(l.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(image(l.cursor()), appui);
+  EXPECT_FALSE(l.viewport()->testAttribute(Qt::WA_SetCursor));
+  QTest::mouseRelease(l.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(image(l.cursor()), repos);
 }
 
 TEST_F(Fenetres, InfoBulle) {

@@ -820,6 +820,47 @@ TEST_F(GrilleTest, DepotExterneEntreParUnePlaceRefusee) {
   EXPECT_EQ(deposes, QStringList{"2,3"});
 }
 
+// The row under a held button or an accepted drag shows where it would land;
+// outside the zone, or with the highlight off, nothing moves.
+TEST_F(GrilleTest, SurlignageDuDepotSousLePointeur) {
+  const auto bouger = [&](int col, int row, Qt::MouseButtons boutons) {
+    const QPointF p = rectCellule(col, row).center();
+    QMouseEvent e(QEvent::MouseMove, p, cases()->mapToGlobal(p), Qt::NoButton, boutons, Qt::NoModifier);
+    QApplication::sendEvent(cases(), &e);
+  };
+  const auto selection = [&] {
+    int c = 0, r = 0, c2 = 0, r2 = 0;
+    if (!g.GetSelection(0, c, r, c2, r2)) return QString();
+    return QStringLiteral("%1,%2-%3,%4").arg(c).arg(r).arg(c2).arg(r2);
+  };
+  g.SetActiveCell(5, 8);
+  g.setDropHighlight({1, 2, 3, 6, 2, true});
+  bouger(1, 4, Qt::LeftButton);
+  EXPECT_EQ(std::pair(g.ActiveCol(), g.ActiveRow()), std::pair(2, 4));
+  EXPECT_EQ(selection(), "1,4-3,4");
+  bouger(3, 7, Qt::LeftButton);  // below the zone
+  EXPECT_EQ(g.ActiveRow(), 4);
+  bouger(2, 5, Qt::NoButton);  // only hovering
+  EXPECT_EQ(g.ActiveRow(), 4);
+
+  // A drag from elsewhere marks only where the window takes it; a head: its own cell.
+  QObject::connect(&g, &Grille::DragOver, [&](double x, double y, const QMimeData*, bool& accepter) {
+    int col = 0, row = 0;
+    g.GetCellFromScreenCoord(col, row, x, y);
+    accepter = col != 4;
+  });
+  g.setDropHighlight({1, 1, 5, 1});
+  QMimeData m;
+  m.setData(QStringLiteral("application/x-autre"), "Martin");
+  QDragEnterEvent entree(rectCellule(3, 1).center(), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cases(), &entree);
+  for (const int col : {3, 4}) {
+    QDragMoveEvent survol(rectCellule(col, 1).center(), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cases(), &survol);
+  }
+  EXPECT_EQ(std::pair(g.ActiveCol(), g.ActiveRow()), std::pair(3, 1));
+}
+
 TEST_F(GrilleTest, SelectionEtPressePapiers) {
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 2; ++c) g.SetText(c, r, QStringLiteral("%1%2").arg(QChar('A' + c - 1)).arg(r));
