@@ -39,6 +39,7 @@
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/shell/aide.h"
+#include "support/imprimantepdf.h"
 #include "support/parametrespanne.h"
 #include "support/panne.h"
 #include "support/repondeur.h"
@@ -403,12 +404,7 @@ TEST_F(LeClub, LaZoneImageEstEnregistreeAussitot) {
 
   // The printed page: the caption (red) above the picture (blue).
   const QString pdf = d.chemin("image.pdf");
-  imprimantedessai = [pdf] {
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(pdf);
-    return p;
-  };
+  imprimantedessai = imprimantepdf(pdf);
   w->imprimer();
   ASSERT_TRUE(QFileInfo::exists(pdf));
   QProcess::execute("pdftoppm", {"-png", "-r", "96", "-singlefile", pdf, d.chemin("page")});

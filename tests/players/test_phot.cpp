@@ -34,6 +34,7 @@
 #include "platform/shell/aide.h"
 #include "players/pagesimages.h"
 #include "players/phot.h"
+#include "support/imprimantepdf.h"
 #include "support/repondeur.h"
 #include "support/temps.h"
 
@@ -395,12 +396,7 @@ TEST_F(FenetrePhot, ImprimerUneImageSeule) {
   // Each print to a PDF, read back at 96 dots an inch: 15 twips a pixel.
   const auto imprimer = [&](Phot* f) {
     const QString pdf = dossier + QStringLiteral("/page%1.pdf").arg(++n);
-    imprimantedessai = [pdf] {
-      auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      p->setOutputFormat(QPrinter::PdfFormat);
-      p->setOutputFileName(pdf);
-      return p;
-    };
+    imprimantedessai = imprimantepdf(pdf);
     f->imprimer();
     if (!QFileInfo::exists(pdf)) return QImage();
     const QString base = dossier + QStringLiteral("/page%1").arg(n);

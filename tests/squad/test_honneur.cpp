@@ -27,6 +27,7 @@
 #include <QToolBar>
 
 #include "platform/ui/ecran.h"
+#include "support/imprimantepdf.h"
 #include "support/panne.h"
 #include "core/appli.h"
 #include "core/boutonimage.h"
@@ -662,12 +663,7 @@ TEST_F(FenetreHonneur, FermerImprimerEtBarreDOutils) {
   ASSERT_FALSE(w->cach(2)->isVisible());
   EXPECT_FALSE(w->bouton(13)->isEnabled());
   const QString pdf = dossier + "/honneur.pdf";
-  imprimantedessai = [pdf] {
-    auto p = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(pdf);
-    return p;
-  };
+  imprimantedessai = imprimantepdf(pdf, QPrinter::ScreenResolution);
   {
     RepondeurScripte r;
     r.message("Imprimer l'écran ?", ui::reponse::Annuler);

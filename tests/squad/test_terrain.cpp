@@ -23,6 +23,7 @@
 #include "squad/composition.h"
 #include "squad/initial.h"
 #include "squad/pelouse.h"
+#include "support/imprimantepdf.h"
 #include "support/panne.h"
 
 namespace {
@@ -343,12 +344,7 @@ TEST_F(FenetreTerrain, ButeursDuJourEtImpression) {
   // Printed without colours to a PDF: the screen and the file as they were.
   const QByteArray avant = octets("Compo02.BRL");
   const QString pdf = dossier + "/terrain.pdf";
-  imprimantedessai = [pdf] {
-    auto p = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(pdf);
-    return p;
-  };
+  imprimantedessai = imprimantepdf(pdf, QPrinter::ScreenResolution);
   {
     RepondeurScripte r;
     r.message("Imprimer cet écran ?", ui::reponse::OK);

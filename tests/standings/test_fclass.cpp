@@ -49,6 +49,7 @@
 #include "standings/fclass.h"
 #include "standings/historique.h"
 #include "standings/triclassement.h"
+#include "support/imprimantepdf.h"
 #include "support/classeurs.h"
 #include "support/dossiertemp.h"
 #include "support/impression.h"
@@ -538,12 +539,7 @@ TEST_F(Fenetre, ClassementsSimultanes) {
   graphi2::existante()->close();
   // The printed tables are the grids' own drawing: their texts are text on the page.
   const QString pdf = d.chemin("classmult.pdf");
-  imprimantedessai = [pdf] {
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(pdf);
-    return p;
-  };
+  imprimantedessai = imprimantepdf(pdf);
   m->imprimer();
   imprimantedessai = nullptr;
   QProcess texte;
