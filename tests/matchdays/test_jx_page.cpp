@@ -9,6 +9,7 @@
 #include "gridservices/impressions.h"
 #include "jx_fixture.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/clavier.h"
 
 namespace {
 
@@ -45,6 +46,37 @@ TEST_F(FenetreJx, LesButeursDeLEquipeEtLaPageDeLaJournee) {
   EXPECT_EQ(w->journeeaffichee(), jour);
   EXPECT_EQ(G().journee, jour);
   EXPECT_EQ(G().nomequipe, nom);
+}
+
+TEST_F(FenetreJx, AltEtUnClicSurUneEquipeMontrentSesButeurs) {
+  fixtures::Championnat c = sixequipes();
+  ButRec& b = c.feuillebuts("LENS", 1);
+  b.lieu = "E";
+  b.buteurs[0] = "LEROY";
+  ouvrir(c);
+  G().dossierimages = ressourcesdessources() + "/images/";
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  ASSERT_EQ(g->GetText(4, 1).trimmed(), "LENS");
+  g->SetActiveCell(4, 1);
+  // A plain click, or Alt with another key, only makes the team current.
+  for (int etat : {0, clavier::alt | clavier::maj}) {
+    Q_EMIT g->MouseUp(1, etat, 0, 0);
+    EXPECT_EQ(G().nomequipe, "LENS");
+    EXPECT_EQ(fenetres::trouver("clbut"), nullptr) << etat;
+  }
+  g->SetActiveCell(1, 1);
+  Q_EMIT g->MouseUp(1, clavier::alt, 0, 0);
+  EXPECT_EQ(G().nomequipe, "NICE");
+  g->SetActiveCell(4, 1);
+  Q_EMIT g->MouseUp(1, clavier::alt, 0, 0);
+  QWidget* p = fenetres::trouver("clbut");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(p->windowTitle(), "Lens");
+  EXPECT_EQ(p->findChild<Grille*>("g1")->GetText(1, 1), "Leroy");
+  fenetres::decharger("clbut");
 }
 
 }  // namespace
