@@ -4,12 +4,13 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTableView>
+#include <QTest>
 
 #include "core/sources.h"
 #include "gridservices/impressions.h"
 #include "jx_fixture.h"
 #include "platform/grille/grille.h"
-#include "platform/ui/clavier.h"
 
 namespace {
 
@@ -58,24 +59,27 @@ TEST_F(FenetreJx, AltEtUnClicSurUneEquipeMontrentSesButeurs) {
   jx* w = charger();
   ASSERT_NE(w, nullptr);
   Grille* g = w->g1();
+  ASSERT_EQ(g->GetText(1, 1).trimmed(), "NICE");
   ASSERT_EQ(g->GetText(4, 1).trimmed(), "LENS");
-  g->SetActiveCell(4, 1);
+  const auto clic = [g](int col, Qt::KeyboardModifiers touches) {
+    const QPoint p = g->vue()->visualRect(g->vue()->model()->index(0, col - 1)).center();
+    QTest::mouseClick(g->vue()->viewport(), Qt::LeftButton, touches, p);
+  };
   // A plain click, or Alt with another key, only makes the team current.
-  for (int etat : {0, clavier::alt | clavier::maj}) {
-    Q_EMIT g->MouseUp(1, etat, 0, 0);
+  for (Qt::KeyboardModifiers touches : {Qt::KeyboardModifiers(), Qt::AltModifier | Qt::ShiftModifier}) {
+    clic(4, touches);
     EXPECT_EQ(G().nomequipe, "LENS");
-    EXPECT_EQ(fenetres::trouver("clbut"), nullptr) << etat;
+    EXPECT_EQ(fenetres::trouver("clbut"), nullptr) << touches;
   }
-  g->SetActiveCell(1, 1);
-  Q_EMIT g->MouseUp(1, clavier::alt, 0, 0);
+  clic(1, Qt::AltModifier);
   EXPECT_EQ(G().nomequipe, "NICE");
-  g->SetActiveCell(4, 1);
-  Q_EMIT g->MouseUp(1, clavier::alt, 0, 0);
+  clic(4, Qt::AltModifier);
   QWidget* p = fenetres::trouver("clbut");
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(p->isVisible());
   EXPECT_EQ(p->windowTitle(), "Lens");
   EXPECT_EQ(p->findChild<Grille*>("g1")->GetText(1, 1), "Leroy");
+  photographier(p, "clbut_alt.png");
   fenetres::decharger("clbut");
 }
 
