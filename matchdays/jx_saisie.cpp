@@ -1,6 +1,7 @@
 // Typing in the match-day grid: the keys of the goal cells, the draws rule,
 // "F" and "P", the cursor after Enter, the current team following the cursor,
 // the check of a team entered twice, and the swap of two cells with the right button.
+#include "core/buteurs.h"
 #include "core/globales.h"
 #include "core/messages.h"
 #include "core/piege.h"
@@ -159,10 +160,17 @@ void jx::g1_LeaveCell(int c, int r, int nc, int nr, bool&) {
   g.alexterieur = nc == 4 ? -1 : 0;
 }
 
-void jx::g1_MouseUp(int bouton, int, double x, double y) {
+void jx::g1_MouseUp(int bouton, int etat, double x, double y) {
   g1_->setBlockMode(false);
   const int c = g1_->ActiveCol();
-  if (colonnenoms(c)) G().nomequipe = nomcompare(g1_->GetText(c, g1_->ActiveRow()));
+  if (colonnenoms(c)) {
+    G().nomequipe = nomcompare(g1_->GetText(c, g1_->ActiveRow()));
+    // Alt alone with the click: that team's scorers, and nothing else.
+    if (etat == clavier::alt) {
+      buteursequipe();
+      return;
+    }
+  }
   if (bouton == 2 && G().panneauequipes) {
     cellulesouris(*g1_, x, y, 0);
     if (entrerequipe(g1_->ActiveCol(), g1_->ActiveRow())) selectionsuivante();

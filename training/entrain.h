@@ -129,6 +129,8 @@ class entrain : public FenetreGrille<FenetreWidget> {
   QFrame* cado() const { return cado_; }
   QLabel* Label3() const { return label3_; }
   QLabel* lbt() const { return lbt_; }
+  QLabel* leg() const { return leg_; }
+  QLabel* leg2() const { return leg2_; }
   QPushButton* Command1() const { return command1_; }
   BoutonImage* btg(int i) const { return btg_[size_t(i)]; }
   BoutonImage* btst() const { return btst_; }
@@ -146,6 +148,7 @@ class entrain : public FenetreGrille<FenetreWidget> {
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
@@ -235,6 +238,7 @@ class entrain : public FenetreGrille<FenetreWidget> {
   QComboBox* cb_ = nullptr;
   QLabel* lbt_ = nullptr;
   QLabel* leg_ = nullptr;
+  QLabel* leg2_ = nullptr;
   QLabel* label3_ = nullptr;
   QPushButton* command1_ = nullptr;
   QFrame* cadt_ = nullptr;

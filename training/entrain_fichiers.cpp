@@ -498,6 +498,10 @@ void entrain::deposerseance(int cible) {
 }
 
 bool entrain::eventFilter(QObject* o, QEvent* e) {
+  if (o == cad_ && e->type() == QEvent::MouseMove) {
+    lbt_->clear();
+    leg2_->clear();
+  }
   if ((o == bougo_ || o == bougt_) && e->type() == QEvent::MouseButtonPress) {
     deplacerfenetre(o == bougo_ ? cado_ : cadt_, static_cast<QWidget*>(o));
     return true;
@@ -510,6 +514,16 @@ bool entrain::eventFilter(QObject* o, QEvent* e) {
       if (traite) return true;
     }
   return FenetreGrille<FenetreWidget>::eventFilter(o, e);
+}
+
+// Over the window's own background the hints go and let the background show.
+void entrain::mouseMoveEvent(QMouseEvent* e) {
+  if (!childAt(e->position().toPoint()))
+    for (QLabel* l : {leg_, lbt_}) {
+      l->clear();
+      l->setAutoFillBackground(false);
+    }
+  FenetreGrille<FenetreWidget>::mouseMoveEvent(e);
 }
 
 // --- Opening, loading, saving

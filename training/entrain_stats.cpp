@@ -249,6 +249,11 @@ void entrain::construirestats() {
   for (Grille* g : g3_) connect(g, &Grille::RightClick, this, [menu](int, int, int row, int, int) {
     if (row > 0) menu();
   });
+  // The panel's hint line: the pointer moving over the panel empties it, and lbt.
+  leg2_ = new QLabel(cad_);
+  leg2_->setObjectName(QStringLiteral("leg2"));
+  cad_->setMouseTracking(true);
+  cad_->installEventFilter(this);
   zonetexture(cad_, zonestatsentrainstats);
   cad_->setVisible(false);
 }
@@ -268,6 +273,7 @@ void entrain::disposerstats() {
     opchks_[size_t(i)]->setGeometry(10 + 260 * i, bas + 1, 20, 20);
   }
   chk_->setGeometry(560, bas, 300, 22);
+  leg2_->setGeometry(870, bas, std::max(0, width() - 880), 22);
   for (Grille* g : g3_) {
     g->setTop(double(entwips(96)));
     g->setHeight(double(entwips(std::max(100, bas - 104))));

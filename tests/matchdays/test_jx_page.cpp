@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTableView>
+#include <QTest>
 
 #include "core/sources.h"
 #include "gridservices/impressions.h"
@@ -45,6 +47,40 @@ TEST_F(FenetreJx, LesButeursDeLEquipeEtLaPageDeLaJournee) {
   EXPECT_EQ(w->journeeaffichee(), jour);
   EXPECT_EQ(G().journee, jour);
   EXPECT_EQ(G().nomequipe, nom);
+}
+
+TEST_F(FenetreJx, AltEtUnClicSurUneEquipeMontrentSesButeurs) {
+  fixtures::Championnat c = sixequipes();
+  ButRec& b = c.feuillebuts("LENS", 1);
+  b.lieu = "E";
+  b.buteurs[0] = "LEROY";
+  ouvrir(c);
+  G().dossierimages = ressourcesdessources() + "/images/";
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  ASSERT_EQ(g->GetText(1, 1).trimmed(), "NICE");
+  ASSERT_EQ(g->GetText(4, 1).trimmed(), "LENS");
+  const auto clic = [g](int col, Qt::KeyboardModifiers touches) {
+    const QPoint p = g->vue()->visualRect(g->vue()->model()->index(0, col - 1)).center();
+    QTest::mouseClick(g->vue()->viewport(), Qt::LeftButton, touches, p);
+  };
+  // A plain click, or Alt with another key, only makes the team current.
+  for (Qt::KeyboardModifiers touches : {Qt::KeyboardModifiers(), Qt::AltModifier | Qt::ShiftModifier}) {
+    clic(4, touches);
+    EXPECT_EQ(G().nomequipe, "LENS");
+    EXPECT_EQ(fenetres::trouver("clbut"), nullptr) << touches;
+  }
+  clic(1, Qt::AltModifier);
+  EXPECT_EQ(G().nomequipe, "NICE");
+  clic(4, Qt::AltModifier);
+  QWidget* p = fenetres::trouver("clbut");
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(p->windowTitle(), "Lens");
+  EXPECT_EQ(p->findChild<Grille*>("g1")->GetText(1, 1), "Leroy");
+  photographier(p, "clbut_alt.png");
+  fenetres::decharger("clbut");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QRadioButton>
 
 #include "core/appli.h"
@@ -363,4 +364,35 @@ TEST_F(StatsEntrain, LesGrillesDeStatistiquesSeDeplacentEtPrennentLesSautsDePage
     SCOPED_TRACE(i);
     verifierdeplacementgrille(*w->g3(i));
   }
+}
+
+TEST_F(StatsEntrain, LesIndicationsSEffacentSousLePointeur) {
+  entrain* w = ouvrir();
+  const auto bouge = [](QWidget* x, QPoint p) {
+    QMouseEvent e(QEvent::MouseMove, p, x->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(x, &e);
+  };
+  // Over the window's background: leg and lbt.
+  QPoint fond(-1, -1);
+  for (int y = w->height() - 1; y > 0 && fond.x() < 0; y -= 4)
+    for (int x = 1; x < w->width() && fond.x() < 0; x += 4)
+      if (!w->childAt(x, y)) fond = QPoint(x, y);
+  ASSERT_GE(fond.x(), 0);
+  w->leg()->setText("Notes obtenues");
+  w->lbt()->setText("Saut  ");
+  w->lbt()->setAutoFillBackground(true);
+  bouge(w, fond);
+  EXPECT_EQ(w->leg()->text(), "");
+  EXPECT_EQ(w->lbt()->text(), "");
+  EXPECT_FALSE(w->lbt()->autoFillBackground());
+  // Over the statistics panel: lbt and the panel's own hint leg2, not leg.
+  w->m4_Click(0);
+  ASSERT_EQ(w->leg2()->parentWidget(), w->cad());
+  w->lbt()->setText("Saut  ");
+  w->leg2()->setText("Meilleure Performance");
+  w->leg()->setText("Notes obtenues");
+  bouge(w->cad(), QPoint(w->cad()->width() - 2, w->cad()->height() / 2));
+  EXPECT_EQ(w->lbt()->text(), "");
+  EXPECT_EQ(w->leg2()->text(), "");
+  EXPECT_EQ(w->leg()->text(), "Notes obtenues");
 }
