@@ -17,7 +17,6 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
 #include "core/fonds.h"
@@ -365,10 +364,10 @@ void statequipe::construiregrilles() {
     connect(g, &Grille::BeforeUserSort, this, [this, i](int col, bool& annuler) {
       souspiege(QStringLiteral("\"g1_BeforeUserSort\"") + libellestatequipe, [&] { g1_TeteClic(i, col, annuler); });
     });
-    connect(g, &Grille::MouseDown, this, [this, i](int, int etat, double, double) {
+    connect(g, &Grille::MouseDown, this, [this, i](int, int, double, double) {
       themecourant_ = i;
-      if (i != 4 && etat == clavier::ctrl) deplacerfenetre(g1_[size_t(i)], g1_[size_t(i)]);
     });
+    if (i != 4) activerdeplacement(*g);
     connect(g, &Grille::GotFocus, this, [this, i] { themecourant_ = i; });
     connect(g, &Grille::LeaveCell, this, [this, i](int, int, int newcol, int newrow, bool&) {
       if (newcol < 0 || newrow < 0) return;
