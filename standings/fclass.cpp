@@ -163,12 +163,7 @@ void FCLASS::construire() {
   });
   connect(g1_, &Grille::MouseMove, this, [this](int, int, double x, double y) { survolgrille(x, y); });
   activerdeplacement(*g1_);
-  connect(g1_, &Grille::KeyDown, this, [this](int& touche, int etat) {
-    if ((etat & 3) == 3 && (touche == 'P' || touche == 'S')) {
-      sautdepage(*g1_, touche);
-      touche = 0;
-    }
-  });
+  activersautsdepage(*g1_);
   connect(g1_, &Grille::ColWidthChange, this, [this](int, int) {
     grilles::marquerModifiee();
     g1_->setReDraw(true);

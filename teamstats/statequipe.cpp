@@ -33,7 +33,6 @@
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
-#include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/listederoulante.h"
 
@@ -378,12 +377,7 @@ void statequipe::construiregrilles() {
       } catch (const std::exception&) {
       }
     });
-    connect(g, &Grille::KeyDown, this, [this, i](int& code, int etat) {
-      if (etat == (clavier::ctrl | clavier::maj) && (code == 'P' || code == 'S')) {
-        sautdepage(*g1_[size_t(i)], code);
-        code = 0;
-      }
-    });
+    activersautsdepage(*g);
   }
   auto entetes = [](Grille* g, std::initializer_list<const char*> t) {
     g->setMaxCols(int(t.size()));
