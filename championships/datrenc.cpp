@@ -14,7 +14,6 @@
 #include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "core/dates.h"
-#include "core/fenetrage.h"
 #include "core/fonds.h"
 #include "core/globales.h"
 #include "socle/horloge.h"
@@ -27,7 +26,6 @@
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
-#include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -164,9 +162,7 @@ void datrenc::construiregrille() {
     if (nc < 1 || nr < 1) return;
     chk_->setVisible((nc == 3 || nc == 6) && estligne(nr));
   });
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat & clavier::ctrl) deplacerfenetre(g1_, g1_);
-  });
+  activerdeplacement(*g1_);
   connect(g1_, &Grille::RightClick, this, [this](int, int col, int row, int, int) {
     if (row == 0 && col > 0) souspiege(QStringLiteral("\"g1_RightClick\" de datrenc"), [&] { modifierentete(*g1_, col, row); });
   });

@@ -9,7 +9,6 @@
 #include "championshipstats/communs.h"
 #include "championshipstats/totalite.h"
 #include "core/attente.h"
-#include "core/fenetrage.h"
 #include "core/fonds.h"
 #include "core/globales.h"
 #include "core/lecturesprivees.h"
@@ -19,7 +18,6 @@
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
-#include "platform/ui/clavier.h"
 
 namespace {
 
@@ -131,9 +129,7 @@ void chapmtotal::construiregrille() {
   connect(g1_, &Grille::KeyPress, this, [](int& c) {
     if (c != 9 && c != 27) c = 0;
   });
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat & clavier::ctrl) souspiege(libellechapmtotal, [this] { deplacerfenetre(g1_, g1_); });
-  });
+  activerdeplacement(*g1_);
   connect(g1_, &Grille::RightClick, this, [this](int, int c, int r, int, int) {
     if (r <= 0) souspiege(libellechapmtotal, [this, c, r] { modifierentete(*g1_, c, r); });
   });

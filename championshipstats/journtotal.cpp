@@ -154,6 +154,7 @@ void journtotal::construire() {
   connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double x, double y) {
     souspiege(libellejourntotal("g1_MouseDown"), [&] { g1_MouseDown(etat, x, y); });
   });
+  activerdeplacement(*g1_);
   connect(g1_, &Grille::KeyDown, this, [this](int& code, int etat) {
     souspiege(libellejourntotal("g1_KeyDown"), [&] { g1_KeyDown(code, etat); });
   });
@@ -455,10 +456,7 @@ void journtotal::bar_ButtonClick(int bouton) {
 }
 
 void journtotal::g1_MouseDown(int etat, double x, double y) {
-  if (etat & clavier::ctrl) {
-    deplacerfenetre(g1_, g1_);
-    return;
-  }
+  if (etat & clavier::ctrl) return;  // the grid's move
   int col = 0, row = 0;
   g1_->GetCellFromScreenCoord(col, row, x, y);
   if (row < 1 || (col != 2 && col != 5) || g1_->RowHeight(row) < 500) return;

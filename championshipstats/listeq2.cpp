@@ -11,7 +11,6 @@
 #include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "core/buteurs.h"
-#include "core/fenetrage.h"
 #include "core/fonds.h"
 #include "core/globales.h"
 #include "core/lecturesprivees.h"
@@ -88,9 +87,7 @@ void listeq2::construire() {
   g1_->setCol(-1);
   g1_->setRow(-1);
   g1_->setLock(true);
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat & clavier::ctrl) deplacerfenetre(g1_, g1_);
-  });
+  activerdeplacement(*g1_);
   connect(g1_, &Grille::KeyDown, this, [this](int& code, int etat) {
     souspiege(libellelisteq2("g1_KeyDown"), [&] { g1_KeyDown(code, etat); });
   });

@@ -13,7 +13,6 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
@@ -119,9 +118,7 @@ void stats::construire() {
   g1_->setScrollBars(2);
   g1_->setTop(twipsstats(hautbarrestats + 8));
   activersautsdepage(*g1_);
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat == 2) deplacerfenetre(g1_, g1_);
-  });
+  activerdeplacement(*g1_);
   connect(g1_, &Grille::RightClick, this, [this](int, int c, int r, int, int) {
     souspiege(QStringLiteral("\"g1_RightClick\" de stats."), [=, this] { modifierentete(*g1_, c, r); });
   });

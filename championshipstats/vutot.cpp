@@ -32,7 +32,6 @@
 #include "platform/grille/grille.h"
 #include "platform/grille/peintrecellules.h"
 #include "platform/ui/barre.h"
-#include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -176,9 +175,7 @@ void vutot::construire() {
   connect(g1_, &Grille::RightClick, this, [this](int, int c, int r, int, int) {
     souspiege(libellevutot, [this, c, r] { modifierentete(*g1_, c, r); });
   });
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat & clavier::ctrl) souspiege(libellevutot, [this] { deplacergrille(); });
-  });
+  activerdeplacement(*g1_, [this] { souspiege(libellevutot, [this] { grilledeplacee(); }); });
   // The table is read, never typed into.
   connect(g1_, &Grille::KeyPress, this, [](int& c) {
     if (c != 9 && c != 27) c = 0;
@@ -533,8 +530,7 @@ void vutot::ajustercolonnesfenetre(bool ajuster) {
   centrergrille();
 }
 
-void vutot::deplacergrille() {
-  deplacerfenetre(g1_, g1_);
+void vutot::grilledeplacee() {
   if (g1_->Top() < hautminivutot || g1_->Top() + g1_->Height() > twipsvutot(height())) g1_->setTop(hautminivutot);
   lireparametres();
   G().enrpara[2] = Valeur::simple(float(g1_->Top()));

@@ -74,7 +74,7 @@ class vutot : public FenetreGrille<FenetreWidget> {
   void op_Click();
   void survol(double x, double y);
   void ajustercolonnesfenetre(bool ajuster);
-  void deplacergrille();
+  void grilledeplacee();
   void placertable();
   void imprimer();
   void couleurpastille(int k, uint32_t couleur);

@@ -15,7 +15,6 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
@@ -138,9 +137,7 @@ void zizi::construire() {
     g1_->setTypeNumberDecimal(QString(QLocale().decimalPoint()));
   }
   activersautsdepage(*g1_);
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat == 2) deplacerfenetre(g1_, g1_);
-  });
+  activerdeplacement(*g1_);
   connect(g1_, &Grille::RightClick, this, [this](int, int c, int r, int, int) {
     souspiege(QStringLiteral("\"g1_RightClick\" de zizi."), [=, this] { modifierentete(*g1_, c, r); });
   });

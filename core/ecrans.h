@@ -59,7 +59,7 @@ inline constexpr std::array table = {
   Ecran{"cal", -1, "", zones(23)},
   // matchdays
   Ecran{"jx", 6, "Journees.V07", zones(84, 85, 175, 177)},
-  Ecran{"rencontre", -1, "", zones(116, 117, 118, 178, 179, 180, 191)},
+  Ecran{"rencontre", -1, "", zones(116, 117, 118, 178, 179, 191)},
   Ecran{"fcom", -1, "", zones()},
   // standings
   Ecran{"FCLASS", 4, "Class.V07", zones(54, 55)},

@@ -137,9 +137,7 @@ void absent::construiregrille() {
   connect(g1_, &Grille::RightClick, this, [this](int, int c, int r, int, int) {
     souspiege(libelleabsent, [=, this] { modifierentete(*g1_, c, r); });
   });
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat == 2) deplacerfenetre(g1_, g1_);
-  });
+  activerdeplacement(*g1_);
   connect(g1_, &Grille::KeyDown, this, [this](int& touche, int) {
     if (touche == Qt::Key_Escape) {
       touche = 0;

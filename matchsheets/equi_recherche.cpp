@@ -18,7 +18,6 @@
 #include "core/boutons.h"
 #include "core/attente.h"
 #include "core/dates.h"
-#include "core/fenetrage.h"
 #include "core/fonds.h"
 #include "core/images.h"
 #include "core/textures.h"
@@ -356,11 +355,10 @@ void equi::construirerecherches() {
   connect(g2_, &Grille::KeyDown, this, [this](int& touche, int etat) {
     souspiege(QStringLiteral("g2_KeyDown de Equi"), [&] { g2_KeyDown(touche, etat); });
   });
-  connect(g2_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
+  connect(g2_, &Grille::MouseDown, this, [this](int, int, double, double) {
     boutonstat_ = 0;
-    // Ctrl alone: the list itself is moved in the window.
-    if (etat == clavier::ctrl) deplacerfenetre(g2_, g2_);
   });
+  activerdeplacement(*g2_);
   auto* filtre = new DispositionRecherches(this);
   installEventFilter(filtre);
   for (QObject* o : {static_cast<QObject*>(cad_), static_cast<QObject*>(c2_), static_cast<QObject*>(l2_->viewport())})

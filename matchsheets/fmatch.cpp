@@ -132,9 +132,7 @@ void fmatch::construire() {
   g1_->setScrollBars(2);
   fi::modele(*g1_);
   activersautsdepage(*g1_);
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat == 2) deplacerfenetre(g1_, g1_);
-  });
+  activerdeplacement(*g1_);
   connect(g1_, &Grille::KeyDown, this, [this](int& touche, int etat) {
     if (touche == Qt::Key_Delete && etat == 0) {
       touche = 0;

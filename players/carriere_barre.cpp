@@ -9,7 +9,6 @@
 
 #include "core/attente.h"
 #include "core/boutons.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/piege.h"
@@ -144,14 +143,10 @@ void carriere::brancher(int i) {
   connect(g, &Grille::Change, this, [this, i](int col, int row) {
     souspiege(libellegrillecarriere, [=, this] { g1_Change(i, col, row); });
   });
-  connect(g, &Grille::MouseDown, this, [this, i](int, int etat, double, double) {
+  connect(g, &Grille::MouseDown, this, [this, i](int, int, double, double) {
     grillecourante_ = i;
-    if (etat == clavier::ctrl) {
-      Grille* gr = g1_[size_t(i)];
-      deplacerfenetre(gr, gr);
-      ajusterlignes(*gr, int(height() * 15.0), 250, 0);
-    }
   });
+  activerdeplacement(*g, [this, g] { ajusterlignes(*g, int(height() * 15.0), 250, 0); });
   connect(g, &Grille::MouseMove, this, [this, i](int, int, double x, double y) { g1_MouseMove(i, x, y); });
   if (i == 0) {
     connect(g, &Grille::LeaveCell, this, [this](int, int, int, int newrow, bool&) {

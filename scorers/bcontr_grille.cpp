@@ -11,7 +11,6 @@
 #include "core/boutons.h"
 #include "core/ecrans.h"
 #include "socle/chemins.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
@@ -25,7 +24,6 @@
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
-#include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
 #include "scorers/bcontr.h"
 #include "scorers/butsencaisses.h"
@@ -134,12 +132,9 @@ void bcontr::construiregrille() {
   connect(g1_, &Grille::RightClick, this, [this](int, int col, int row, int, int) {
     souspiege(QStringLiteral("\"g1_RightClick\" ") + libellegrillebcontr, [&] { modifierentete(*g1_, col, row); });
   });
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat != clavier::ctrl) return;
-    souspiege(QStringLiteral("\"g1_MouseDown\" ") + libellegrillebcontr, [this] {
-      deplacerfenetre(g1_, g1_);
-      ajusterlignes(*g1_, int(entwips(height())), 400, 0);
-    });
+  activerdeplacement(*g1_, [this] {
+    souspiege(QStringLiteral("\"g1_MouseDown\" ") + libellegrillebcontr,
+              [this] { ajusterlignes(*g1_, int(entwips(height())), 400, 0); });
   });
   connect(g1_, &Grille::MouseMove, this, [this](int, int, double x, double y) {
     souspiege(QStringLiteral("\"g1_MouseMove\" ") + libellegrillebcontr, [=, this] {

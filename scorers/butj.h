@@ -108,7 +108,6 @@ class butj : public FenetreGrille<FenetreDialogue> {
   void g1_LeaveCell(int col, int row, int newcol, int newrow);
   void g_KeyDown(Grille& g, int& code, int etat);
   void g_RightClick(Grille& g, int col, int row);
-  void g_MouseDown(Grille& g, int etat);
   // Puts the context back to what the grids show (after a save, before re-reading).
   void revenirmontre();
   // butj_joueurs.cpp

@@ -17,7 +17,6 @@
 #include "core/buteurs.h"
 #include "core/enregistrements.h"
 #include "socle/erreur.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
@@ -33,7 +32,6 @@
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
-#include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
 #include "scorers/butj.h"
 #include "scorers/butj_fichiers.h"
@@ -127,9 +125,7 @@ void butj::construiregrilles() {
     connect(g, &Grille::RightClick, this, [this, g](int, int col, int row, int, int) {
       souspiege(QStringLiteral("\"%1_RightClick\" de butj").arg(g->objectName()), [&] { g_RightClick(*g, col, row); });
     });
-    connect(g, &Grille::MouseDown, this, [this, g](int, int etat, double, double) {
-      souspiege(QStringLiteral("\"%1_MouseDown\" de butj").arg(g->objectName()), [&] { g_MouseDown(*g, etat); });
-    });
+    activerdeplacement(*g);
   }
   connect(g1_, &Grille::Change, this, [this](int col, int row) {
     souspiege(QStringLiteral("\"g1_Change\" de butj"), [&] { g1_Change(col, row); });
@@ -388,10 +384,6 @@ void butj::g_KeyDown(Grille& g, int& code, int etat) {
 }
 
 void butj::g_RightClick(Grille& g, int col, int row) { modifierentete(g, col, row); }
-
-void butj::g_MouseDown(Grille& g, int etat) {
-  if (etat == clavier::ctrl) deplacerfenetre(&g, &g);
-}
 
 // --- Toolbar
 

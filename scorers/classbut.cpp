@@ -155,6 +155,7 @@ void classbut::construire() {
   connect(g1_, &Grille::MouseDown, this, [this](int b, int etat, double x, double y) {
     souspiege(QStringLiteral("\"g1_MouseDown\" de classbut"), [&] { g1_MouseDown(b, etat, x, y); });
   });
+  activerdeplacement(*g1_);
   connect(g1_, &Grille::MouseUp, this, [this](int b, int etat, double x, double y) {
     souspiege(QStringLiteral("\"g1_MouseUp\" de classbut"), [&] { g1_MouseUp(b, etat, x, y); });
   });
@@ -435,10 +436,7 @@ void classbut::echangercolonnes(int a, int b) {
 }
 
 void classbut::g1_MouseDown(int, int etat, double x, double y) {
-  if (etat & clavier::ctrl) {
-    deplacerfenetre(g1_, g1_);
-    return;
-  }
+  if (etat & clavier::ctrl) return;  // the grid's move
   if (etat & clavier::alt) {
     int col = 0, row = 0;
     g1_->GetCellFromScreenCoord(col, row, x, y);

@@ -290,10 +290,10 @@ void Loupes::construiregrilles() {
       g->setMaxRows(1);
     }
     activersautsdepage(*g);
-    connect(g, &Grille::MouseDown, this, [this, k, g](int, int etat, double, double) {
+    connect(g, &Grille::MouseDown, this, [this, k](int, int, double, double) {
       if (k != 2) vue_ = k;
-      if (etat & 2) deplacerfenetre(g, g);
     });
+    activerdeplacement(*g);
     connect(g, &Grille::ColWidthChange, this, [this, g](int c, int) {
       // The grid takes the new width, so that no column is cut at its edge.
       g->setReDraw(false);

@@ -13,7 +13,6 @@
 #include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "core/buteurs.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
@@ -133,9 +132,7 @@ void passclass::construire() {
   g1_->setTop((hautbarrepassclass + 8) * 15.0);
   g1_->setMouseTracking(true);
   activersautsdepage(*g1_);
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat & 2) deplacerfenetre(g1_, g1_);
-  });
+  activerdeplacement(*g1_);
   connect(g1_, &Grille::MouseMove, this, [this](int, int, double x, double y) {
     souspiege(QStringLiteral("\"g1_MouseMove\" de passclass."), [=, this] { g1_MouseMove(x, y); });
   });

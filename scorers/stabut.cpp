@@ -16,7 +16,6 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
@@ -25,6 +24,7 @@
 #include "core/textes.h"
 #include "core/textures.h"
 #include "core/twips.h"
+#include "gridservices/grilles.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
@@ -149,9 +149,7 @@ void stabut::construire() {
   connect(g1_, &Grille::RightClick, this, [this](int, int col, int row, int, int) {
     souspiege(QStringLiteral("\"g1_RightClick\" de stabut"), [&] { modifierentete(*g1_, col, row); });
   });
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat & clavier::ctrl) deplacerfenetre(g1_, g1_);
-  });
+  activerdeplacement(*g1_);
   connect(g1_, &Grille::MouseMove, this, [this](int, int, double x, double y) {
     souspiege(QStringLiteral("\"g1_MouseMove\" de stabut"), [&] { g1_MouseMove(x, y); });
   });

@@ -95,9 +95,9 @@ sysjeu::sysjeu(QWidget* parent) : FenetreGrille<FenetreDialogue>(QStringLiteral(
   }
   for (QWidget* w : {static_cast<QWidget*>(ima_[0]), static_cast<QWidget*>(ima_[1]), static_cast<QWidget*>(lb_)})
     chargericone(2, w, QStringLiteral("h_arrow.cur"));
-  connect(ima_[0], &BoutonImage::clic, this, [this] { bouton(0); });
-  connect(ima_[1], &BoutonImage::clic, this, [this] { bouton(1); });
-  connect(lb_, &BoutonImage::clic, this, [this] { bouton(2); });
+  for (int i = 0; i < 3; ++i)
+    connect(i < 2 ? ima_[size_t(i)] : lb_, &BoutonImage::clic, this,
+            [this, i] { souspiege(libellesysjeu, [this, i] { bouton(i); }); });
 
   leno_ = new QLabel(this);
   leno_->setObjectName(QStringLiteral("leno"));

@@ -11,7 +11,6 @@
 #include <QToolBar>
 
 #include "core/attente.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/journees.h"
@@ -85,10 +84,10 @@ classmult::classmult() : FenetreDialogue(QStringLiteral("classmult")) {
     g->setCol(1);
     g->setTypeHAlign(0);
     g->setScrollBars(1);
-    connect(g, &Grille::MouseDown, this, [this, k](int, int etat, double, double) {
+    connect(g, &Grille::MouseDown, this, [this, k](int, int, double, double) {
       activer(k);
-      if (etat & 2) deplacerfenetre(g1_[size_t(k)], g1_[size_t(k)]);
     });
+    activerdeplacement(*g);
     connect(g, &Grille::LeaveCell, this, [this, k](int, int row, int, int nouvelle, bool&) {
       if (nouvelle >= 1 && nouvelle != row)
         souspiege(libelleclassmult, [=, this] { surligner(k, g1_[size_t(k)]->GetText(1, nouvelle)); });

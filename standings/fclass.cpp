@@ -14,7 +14,6 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/dates.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/journees.h"
@@ -163,15 +162,8 @@ void FCLASS::construire() {
     souspiege(libelle, [=, this] { clicdroit(c, r); });
   });
   connect(g1_, &Grille::MouseMove, this, [this](int, int, double x, double y) { survolgrille(x, y); });
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat & 2) deplacerfenetre(g1_, g1_);
-  });
-  connect(g1_, &Grille::KeyDown, this, [this](int& touche, int etat) {
-    if ((etat & 3) == 3 && (touche == 'P' || touche == 'S')) {
-      sautdepage(*g1_, touche);
-      touche = 0;
-    }
-  });
+  activerdeplacement(*g1_);
+  activersautsdepage(*g1_);
   connect(g1_, &Grille::ColWidthChange, this, [this](int, int) {
     grilles::marquerModifiee();
     g1_->setReDraw(true);

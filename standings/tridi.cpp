@@ -11,7 +11,6 @@
 
 #include "core/attente.h"
 #include "core/enregistrements.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/journees.h"
@@ -126,9 +125,7 @@ void tridi::construire() {
   g1_->setScrollBars(2);
   g1_->setTop(twipstridi(hautbandeautridi + 8));
   activersautsdepage(*g1_);
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat & 2) deplacerfenetre(g1_, g1_);
-  });
+  activerdeplacement(*g1_);
   connect(g1_, &Grille::RightClick, this, [this](int, int c, int r, int, int) {
     if (r < 1) souspiege(libelletridi, [=, this] { modifierentete(*g1_, c, r); });
   });

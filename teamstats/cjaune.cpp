@@ -94,9 +94,7 @@ void cjaune::construire() {
   g1_->setCol(1);
   g1_->setTypeHAlign(alignement::gauche);
   activersautsdepage(*g1_);
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    if (etat & 2) deplacerfenetre(g1_, g1_);
-  });
+  activerdeplacement(*g1_);
   connect(g1_, &Grille::MouseMove, this, [this](int, int, double x, double y) {
     souspiege(QStringLiteral("\"g1_MouseMove\" de cjaune."), [=, this] { survol(x, y); });
   });

@@ -17,7 +17,6 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
 #include "core/fonds.h"
@@ -34,7 +33,6 @@
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
-#include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/listederoulante.h"
 
@@ -365,10 +363,10 @@ void statequipe::construiregrilles() {
     connect(g, &Grille::BeforeUserSort, this, [this, i](int col, bool& annuler) {
       souspiege(QStringLiteral("\"g1_BeforeUserSort\"") + libellestatequipe, [&] { g1_TeteClic(i, col, annuler); });
     });
-    connect(g, &Grille::MouseDown, this, [this, i](int, int etat, double, double) {
+    connect(g, &Grille::MouseDown, this, [this, i](int, int, double, double) {
       themecourant_ = i;
-      if (i != 4 && etat == clavier::ctrl) deplacerfenetre(g1_[size_t(i)], g1_[size_t(i)]);
     });
+    if (i != 4) activerdeplacement(*g);
     connect(g, &Grille::GotFocus, this, [this, i] { themecourant_ = i; });
     connect(g, &Grille::LeaveCell, this, [this, i](int, int, int newcol, int newrow, bool&) {
       if (newcol < 0 || newrow < 0) return;
@@ -379,12 +377,7 @@ void statequipe::construiregrilles() {
       } catch (const std::exception&) {
       }
     });
-    connect(g, &Grille::KeyDown, this, [this, i](int& code, int etat) {
-      if (etat == (clavier::ctrl | clavier::maj) && (code == 'P' || code == 'S')) {
-        sautdepage(*g1_[size_t(i)], code);
-        code = 0;
-      }
-    });
+    activersautsdepage(*g);
   }
   auto entetes = [](Grille* g, std::initializer_list<const char*> t) {
     g->setMaxCols(int(t.size()));

@@ -161,15 +161,10 @@ void amical::construiregrille() {
       listea();
     });
   });
-  connect(g1_, &Grille::MouseDown, this, [this](int, int etat, double, double) {
-    souspiege(libelleamical, [=, this] {
-      choisirgrille(cach_[0]->isVisible() ? 2 : 1);
-      if (etat & 2) {
-        deplacerfenetre(g1_, g1_);
-        ajuster(0);
-      }
-    });
+  connect(g1_, &Grille::MouseDown, this, [this](int, int, double, double) {
+    souspiege(libelleamical, [this] { choisirgrille(cach_[0]->isVisible() ? 2 : 1); });
   });
+  activerdeplacement(*g1_, [this] { souspiege(libelleamical, [this] { ajuster(0); }); });
   connect(g1_, &Grille::GotFocus, this, [this] {
     retenir(g1_);
     souspiege(libelleamical, [this] { choisirgrille(cach_[0]->isVisible() ? 2 : 1); });

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -16,7 +17,6 @@
 #include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "core/dossierscommuns.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/listesoptions.h"
@@ -229,10 +229,9 @@ void leclub::construiregrille(int i) {
     marquergrille(true);
     k = 0;
   });
-  connect(g, &Grille::MouseDown, this, [this, g](int, int etat, double, double) {
-    if (etat != 2) return;
-    souspiege(libelleleclub, [=, this] {
-      deplacerfenetre(g, g);
+  activerdeplacement(*g, [this] {
+    souspiege(libelleleclub, [this] {
+      QCoreApplication::processEvents();
       puterloc();
       marquergrille(true);
     });

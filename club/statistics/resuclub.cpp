@@ -163,9 +163,7 @@ void resuclub::construiregrilles() {
     activersautsdepage(*g);
     connect(g, &Grille::ColWidthChange, this, [this, i](int, int) { centra(i); });
     connect(g, &Grille::MouseMove, this, [this, i](int, int, double x, double y) { legende(i, x, y); });
-    connect(g, &Grille::MouseDown, this, [this, g](int, int etat, double, double) {
-      if (etat & Qt::ControlModifier) deplacerfenetre(g, g);
-    });
+    activerdeplacement(*g);
     connect(g, &Grille::MouseUp, this, [this, i](int, int, double, double) { indexgrille_ = i; });
     connect(g, &Grille::RightClick, this, [this, g](int, int col, int row, int, int) {
       if (row <= 0) souspiege(QStringLiteral("\"g1_RightClick\" de resuclub"), [&] { modifierentete(*g, col, row); });

@@ -11,13 +11,11 @@
 #include "clubadmin/pitches/gesterrain.h"
 #include "clubadmin/pitches/journeesterrain.h"
 #include "core/boutons.h"
-#include "core/fenetrage.h"
 #include "core/piege.h"
 #include "core/textes.h"
 #include "gridservices/grilles.h"
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
-#include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -97,13 +95,13 @@ void gesterrain::construiregrilles() {
   });
   connect(g, &Grille::MouseDown, this, [this, g](int, int etat, double, double) {
     souspiege(libellegrilleterrain("g1_MouseDown"), [&] {
-      if (etat == 2) deplacerfenetre(g, g);
       if (etat == 4) {
         const QString t = g->GetText(g->ActiveCol(), g->ActiveRow()).trimmed().toUpper();
         if (!t.isEmpty()) rech(t);
       }
     });
   });
+  activerdeplacement(*g);
   connect(g, &Grille::DblClick, this, [this, g](int c, int r) {
     souspiege(libellegrilleterrain("g1_DblClick"), [&] { modifierentete(*g, c, r); });
   });

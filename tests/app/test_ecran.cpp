@@ -16,7 +16,7 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/ecran.h"
 #include "support/repondeur.h"
-#include "tests/matchsheets/saison.h"
+#include "tests/app/saisonouverte.h"
 
 namespace {
 
@@ -43,25 +43,7 @@ QStringList horsecran(QWidget* w) {
   return hors;
 }
 
-class Ecran1280 : public fixtures::TestChampionnat {
- protected:
-  void TearDown() override {
-    {
-      RepondeurQuiDecline muet;
-      for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    fixtures::TestChampionnat::TearDown();
-  }
-  void saisonouverte() {
-    saison::ouvrir(saison::championnat(), d.racine(), 3);
-    G().dossierimages = ressourcesdessources() + QStringLiteral("/images/");
-    G().dossiercommun = d.chemin("commun");
-    G().nomequipe = "LENS";
-    G().numequipe = 1;
-    QDir().mkpath(d.chemin("commun/TESTS"));
-  }
-};
+using Ecran1280 = FenetresSurSaison;
 
 }  // namespace
 
@@ -90,8 +72,7 @@ TEST_F(Ecran1280, ChaqueFenetreTientDansLEcranAvecSesBoutonsEtSeFermeALaPremiere
         EXPECT_TRUE(!w || !w->isVisible()) << "still open after the first close";
       }
     }
-    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dechargertout();
   }
   qputenv("PATH", chemin);
   EXPECT_GT(vues, 30);

@@ -17,6 +17,7 @@
 #include "squad/sysjeu.h"
 #include "squad/systemes.h"
 #include "support/parametrespanne.h"
+#include "support/repondeur.h"
 
 namespace {
 
@@ -164,6 +165,15 @@ TEST_F(FenetreSysjeu, UneEquipeSansEnregistrementAUneLigneVide) {
   // The names brought up to date from the teams file.
   QTest::mouseClick(w->lb(), Qt::LeftButton);
   EXPECT_EQ(w->g1()->GetText(1, 3), "Caen");
+}
+
+TEST_F(FenetreSysjeu, UnFichierDiversFermeSeSignaleSansFermerLaFenetre) {
+  sysjeu* w = charger();
+  fichier(numero::divers).fermer();
+  RepondeurScripte r;
+  r.message(QString::fromUtf8("N° de l'erreur : 52"));
+  QTest::mouseClick(w->lb(), Qt::LeftButton);
+  EXPECT_TRUE(w->isVisible());
 }
 
 }  // namespace

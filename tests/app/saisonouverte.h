@@ -1,0 +1,51 @@
+#pragma once
+// The catalogue's windows opened by name on a season open in a folder of the
+// test's own; every window still loaded is unloaded at the end.
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <vector>
+
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/sources.h"
+#include "support/repondeur.h"
+#include "tests/matchsheets/saison.h"
+
+// Declines every box as a user who declines, and keeps each box shown with the
+// texture zone at that moment (the zone of a background chooser).
+class RepondeurQuiNote : public RepondeurQuiDecline {
+ public:
+  ui::Reponse repondre(const ui::Boite& b, QDialog* f) override {
+    vues.push_back({b, G().numzone});
+    return RepondeurQuiDecline::repondre(b, f);
+  }
+  struct Vue {
+    ui::Boite boite;
+    int16_t numzone;
+  };
+  std::vector<Vue> vues;
+};
+
+class FenetresSurSaison : public fixtures::TestChampionnat {
+ protected:
+  void TearDown() override {
+    {
+      RepondeurQuiDecline muet;
+      dechargertout();
+    }
+    fixtures::TestChampionnat::TearDown();
+  }
+  void saisonouverte() {
+    saison::ouvrir(saison::championnat(), d.racine(), 3);
+    G().dossierimages = ressourcesdessources() + QStringLiteral("/images/");
+    G().dossiercommun = d.chemin("commun");
+    G().nomequipe = "LENS";
+    G().numequipe = 1;
+    QDir().mkpath(d.chemin("commun/TESTS"));
+  }
+  static void dechargertout() {
+    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
