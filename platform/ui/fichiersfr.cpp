@@ -39,8 +39,8 @@ void franciser(QFileDialog& f) {
   static IconesFichiersFr icones;
   f.setIconProvider(&icones);
   f.setProxyModel(new ModeleFichiersFr(&f));
-  // Qt sizes the date column for a two-digit year without seconds' room; ours
-  // has four digits and the time: the column takes the width of the widest date.
+  // Qt sizes the date column for a two-digit year; ours has four: the column
+  // takes the width of the widest date with the cell's margins.
   if (auto* vue = f.findChild<QTreeView*>(QStringLiteral("treeView"))) {
     const QString large = QLocale().toString(QDateTime(QDate(2028, 12, 28), QTime(20, 58)), QLocale::ShortFormat);
     const int marges = 2 * (vue->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1) +
