@@ -46,7 +46,8 @@ TEST(DialogueFichierFr, LeTypeDesDossiersEtLesDatesSontEnFrancais) {
   EXPECT_EQ(cellule("Notes.txt", 3), "01/09/2025 14:05");
   EXPECT_EQ(cellule("Notes.txt", 1), "1 octets");
   EXPECT_EQ(cellule("Saison", 1), "");
-  // The date column shows the whole date: as wide as its cell needs.
+  // The date column shows the whole date and its heading.
+  EXPECT_GE(vue->header()->sectionSize(3), vue->header()->sectionSizeHint(3));
   const QModelIndex racine = vue->rootIndex();
   for (int r = 0; r < m->rowCount(racine); ++r) {
     const QModelIndex i = m->index(r, 3, racine);
