@@ -352,6 +352,11 @@ bool jx::eventFilter(QObject* objet, QEvent* e) {
   if (filtreequipes(objet, e)) return true;
   if (objet == lbd_ && lbd_Glisser(e)) return true;
   auto* w = qobject_cast<QWidget*>(objet);
+  // A Ctrl key runs its item without the menu opening: the team menu's items
+  // are enabled as its opening would enable them, before the key is matched.
+  if (e->type() == QEvent::ShortcutOverride && w && w == QApplication::focusWidget() && w->window() == this &&
+      (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier))
+    actualisereffectif();
   if (e->type() == QEvent::KeyPress && w && w->window() == this) {
     auto* k = static_cast<QKeyEvent*>(e);
     return touche(clavier::codeTouche(k), clavier::etat(k->modifiers()));

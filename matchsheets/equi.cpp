@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "socle/chemins.h"
@@ -166,6 +168,16 @@ void equi::construiregrilles() {
       if (!affichage_) feuillemodifiee_ = true;
     });
     ge_[size_t(i)] = g;
+  }
+  {
+    // The starters' first column is at least as wide as its bold heading "Titulaires".
+    Grille& g0 = *ge_[titulaires];
+    g0.setCol(1);
+    g0.setRow(0);
+    g0.setFontBold(true);
+    const QHeaderView* h = g0.vue()->horizontalHeader();
+    const double besoin = h->sectionSizeHint(h->logicalIndex(0)) * 15.0;
+    if (g0.ColWidth(1) < besoin) g0.setColWidth(1, besoin);
   }
   Grille& g1 = *ge_[changements];
   for (int r = 1; r <= lignes[changements]; ++r) {

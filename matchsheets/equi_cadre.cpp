@@ -313,7 +313,11 @@ void equi::dispositiondorigine() {
   g3.setScrollBars(2);
   g0.setGeometry(g1.x() + g1.width() + 13, 56, largeurvisible(g0, 3, false), hauteurvisible(g0, g0.MaxRows(), false));
   g4.setGeometry(g0.x(), g0.y() + g0.height() + 6, largeurvisible(g4, 4, false), hauteurvisible(g4, g4.MaxRows(), false));
-  chkpt_->setGeometry(8, g2.y() + g2.height() + 4, g0.x() - 56, 22);
+  // The notes option reads whole: under the grids when its text would run under the match data.
+  const int largeurnotes = chkpt_->sizeHint().width();
+  const int sousgrilles = g2.y() + g2.height() + 4;
+  const bool souslesdonnees = 8 + largeurnotes + 4 > g4.x() && sousgrilles < g4.y() + g4.height();
+  chkpt_->setGeometry(8, souslesdonnees ? g4.y() + g4.height() + 4 : sousgrilles, largeurnotes, 22);
   loup_->move(chkpt_->x() + chkpt_->width() + 4, chkpt_->y() - 6);
   cap_->move(170, 120);
   cadabs_->move(200, 90);

@@ -85,6 +85,14 @@ void listejo::construiregrille() {
   g1_->setTypeMaxEditLen(30);
   g1_->SetText(1, 0, QStringLiteral("Joueurs"));
   connect(g1_, &Grille::Change, this, [this](int, int) { listemodifiee_ = true; });
+  // Enter on the last row gives the list a row more, so that the next name typed
+  // goes under the last one instead of over it.
+  connect(g1_, &Grille::Advance, this, [this](bool suivant) {
+    const int r = g1_->ActiveRow();
+    if (!suivant || r != g1_->MaxRows() || r >= lignesmaxlistejo) return;
+    g1_->setMaxRows(r + 1);
+    g1_->SetActiveCell(g1_->ActiveCol(), r + 1);
+  });
   connect(g1_, &Grille::KeyDown, this, [this](int& code, int) {
     if (code != 46) return;
     code = 0;

@@ -144,7 +144,8 @@ void tridi::charger() {
   historiquesansdeplacer();
   for (QComboBox* c : cb_)
     for (int j = 1; j <= g.nbjournees; ++j) c->addItem(QString::number(j));
-  cb_[0]->setCurrentIndex(-1);
+  // The range starts at day 1 at opening, and the box says so.
+  cb_[0]->setCurrentIndex(0);
   const QStringList t = trisdivers::textes(g.libellestats);
   for (int i = 1; i <= trisdivers::nbtris; ++i) lm_->addItem(t[i]);
   g1_->setReDraw(false);

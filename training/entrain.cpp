@@ -157,6 +157,8 @@ void entrain::construiremenus() {
       }
       suivant = e.index + 1;
       const int index = e.index;
+      // "Quitter" answers Ctrl+Q in every view, the menus hidden too: the one key that closes the window.
+      if (n == 0 && index == 8) addAction(action);
       switch (n) {
         case 0:
           connect(action, &QAction::triggered, this,

@@ -25,6 +25,7 @@
 #include "platform/fichiers/listedossiers.h"
 #include "platform/fichiers/listelecteurs.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/textesurfond.h"
 #include "socle/chemins.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
@@ -117,6 +118,8 @@ void paraclub::construire() {
   lbchk_ = etiquetteparaclub(cach2_, QStringLiteral(" Utiliser ce répertoire comme répertoire par défaut "), QRect(30, 214, 400, 20));
   lbchk_->setObjectName(QStringLiteral("lbchk"));
   lbchk_->installEventFilter(this);
+  // Greyed while no common folder is defined: on its own face it reads on any texture.
+  fondsimple({lbchk_});
   connect(chkdef_, &QCheckBox::clicked, this, [this] { souspiege(libelleparaclub("chkdef_MouseUp"), [this] { chkdef_Click(); }); });
 
   // The folder panel: where the common folder goes.

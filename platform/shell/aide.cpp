@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -66,6 +67,9 @@ QString afficherRubrique(const QString& fichierAide, int contexte) {
     g_aide->setWindowTitle(QStringLiteral("Aide de BRALO-II"));
     g_aide->setOpenExternalLinks(true);
     g_aide->resize(640, 480);
+    // Esc closes it, as it closes a dialog: with no window manager there is no close box.
+    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), g_aide);
+    QObject::connect(echap, &QShortcut::activated, g_aide, &QWidget::close);
   }
   g_aide->setSearchPaths({dossierAide(fichierAide)});
   if (QFileInfo(page).isFile())

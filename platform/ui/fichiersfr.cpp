@@ -2,7 +2,11 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
 
 namespace ui {
 
@@ -35,6 +39,16 @@ void franciser(QFileDialog& f) {
   static IconesFichiersFr icones;
   f.setIconProvider(&icones);
   f.setProxyModel(new ModeleFichiersFr(&f));
+  // Qt sizes the date column for a two-digit year; ours has four: the column
+  // takes the width of the widest date with the cell's margins, or of its heading.
+  if (auto* vue = f.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    const QString large = QLocale().toString(QDateTime(QDate(2028, 12, 28), QTime(20, 58)), QLocale::ShortFormat);
+    const int marges = 2 * (vue->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1) +
+                       vue->fontMetrics().averageCharWidth();
+    QHeaderView* entetes = vue->header();
+    entetes->resizeSection(3, std::max({entetes->sectionSize(3), entetes->sectionSizeHint(3),
+                                        vue->fontMetrics().horizontalAdvance(large) + marges}));
+  }
 }
 
 }  // namespace ui

@@ -1,11 +1,14 @@
 // On a 1280 x 800 screen: every window of the catalogue, opened on a season,
 // and every kind of message box lie inside the screen with their buttons; the
-// layouts made for the small screen are the ones used there; and a window
-// closes at the first close the window system sends.
+// layouts made for the small screen are the ones used there; a window
+// closes at the first close the window system sends, and from the keyboard
+// by the key its kind gives.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/sources.h"
+#include "platform/shell/aide.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/ecran.h"
 #include "support/repondeur.h"
@@ -44,6 +48,17 @@ QStringList horsecran(QWidget* w) {
 }
 
 using Ecran1280 = FenetresSurSaison;
+
+// The key goes where the user's would: to the control that has the focus.
+void presser(QWidget* w, QKeyCombination touche) {
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  QWidget* cible = QApplication::focusWidget() && QApplication::focusWidget()->window() == w
+                       ? QApplication::focusWidget()
+                       : w;
+  QTest::keyClick(cible, touche.key(), touche.keyboardModifiers());
+  QCoreApplication::processEvents();
+}
 
 }  // namespace
 
@@ -114,4 +129,48 @@ TEST(EcranBoites, LesDispositionsDuPetitEcranServentJusquA1280Sur800) {
     EXPECT_EQ(G().petitecran, c.attendu);
   }
   G().petitecran = 0;
+}
+
+// From the keyboard alone, as under a desktop with no close box: a modal
+// window closes by Esc as by its close box; a modeless window closes by the
+// command its own menus give, and Esc does there only what the window says.
+TEST_F(Ecran1280, ChaqueFenetreSeFermeParSaToucheEtEchapNeFermeQueLesModales) {
+  struct Cas {
+    const char* fenetre;
+    QKeyCombination touche;
+    bool ferme;
+  } const cas[] = {
+      {"paraclub", Qt::Key_Escape, true},
+      {"tridi", Qt::Key_Escape, true},
+      {"Apropos", Qt::Key_Escape, true},
+      {"listejo", Qt::Key_Escape, false},
+      {"eff", Qt::Key_Escape, false},
+      {"honneur", Qt::Key_Escape, false},
+      {"entrain", Qt::Key_Escape, false},
+      {"entrain", Qt::CTRL | Qt::Key_Q, true},
+  };
+  RepondeurQuiDecline muet;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.fenetre << " " << QKeySequence(c.touche).toString().toStdString());
+    saisonouverte();
+    QPointer<QWidget> w = fenetres::charger(QString::fromLatin1(c.fenetre));
+    ASSERT_TRUE(w);
+    w->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->isVisible());
+    presser(w, c.touche);
+    EXPECT_EQ(!w || !w->isVisible(), c.ferme);
+    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(Ecran1280, LAideSeFermeParEchap) {
+  RepondeurQuiDecline muet;
+  shell::afficherRubrique(ressourcesdessources() + "/BRALO.hlp", 115);
+  QPointer<QTextBrowser> aide = shell::fenetreAide();
+  ASSERT_TRUE(aide && aide->isVisible());
+  presser(aide, Qt::Key_Escape);
+  EXPECT_TRUE(!aide || !aide->isVisible());
+  if (aide) aide->close();
 }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextBrowser>
 #include <functional>
 
@@ -288,6 +289,74 @@ TEST_F(MenusJx, EffectifSelonLesFichiersDeLEquipe) {
   G().nomequipe = "PARIS";
   Q_EMIT w->a(6)->aboutToShow();
   for (int i : {5, 7, 12, 13, 15}) EXPECT_FALSE(w->m4(i)->isEnabled()) << i;
+}
+
+// Every Ctrl key of the window answers from the grid, before any menu was
+// opened, whatever state a menu had when it was last shown.
+TEST_F(MenusJx, LesTouchesCtrlRepondentDepuisLaGrille) {
+  ouvrir(joues(2));
+  jx* w = charger();
+  G().nomequipe = "NICE";
+  Q_EMIT w->a(6)->aboutToShow();  // shown while NICE had no match sheets yet
+  fichiers({"EQUIP01.BRL"});
+  // Ctrl with the keypad's "+" and "-" moves the day.
+  w->lcb()->setValue(2);
+  w->g1()->vue()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(w->lcb()->value(), 3);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(w->lcb()->value(), 2);
+  struct Cas {
+    QKeyCombination touche;
+    QAction* action;
+    const char* fenetre;  // the window it opens, if any
+  };
+  const Cas cas[] = {
+      {Qt::CTRL | Qt::Key_M, w->m4(5), "fmatch"},     {Qt::CTRL | Qt::Key_J, w->m4(0), nullptr},
+      {Qt::CTRL | Qt::Key_E, w->m4(4), nullptr},      {Qt::CTRL | Qt::Key_S, w->m(4), nullptr},
+      {Qt::CTRL | Qt::Key_R, w->md(4), nullptr},      {Qt::CTRL | Qt::Key_I, w->md(18), nullptr},
+      {Qt::CTRL | Qt::Key_L, w->m7(4), "Entree"},     {Qt::CTRL | Qt::Key_D, w->m2(11), nullptr},
+      {Qt::CTRL | Qt::Key_Z, w->m1(0), nullptr},      {Qt::CTRL | Qt::Key_C, w->m1(8), nullptr},
+      {Qt::CTRL | Qt::Key_V, w->m1(9), nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(QKeySequence(c.touche).toString().toStdString());
+    QSignalSpy declenche(c.action, &QAction::triggered);
+    {
+      RepondeurQuiDecline muet;
+      w->activateWindow();
+      w->g1()->SetActiveCell(1, 1);
+      w->g1()->vue()->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), c.touche.key(), c.touche.keyboardModifiers());
+    }
+    EXPECT_EQ(declenche.count(), 1);
+    if (c.fenetre) {
+      const QWidget* f = fenetres::trouver(QString::fromLatin1(c.fenetre));
+      EXPECT_TRUE(f && f->isVisible());
+    }
+    RepondeurQuiDecline muet;
+    for (const QString& n : fenetres::chargees())
+      if (n != "jx" && n != "frmForm") fenetres::decharger(n);
+    G().nomequipe = "NICE";
+  }
+  RepondeurQuiDecline muet;
+  fenetres::decharger("jx");
+}
+
+// Ctrl+G and Ctrl+Q, each leaving the window.
+TEST_F(MenusJx, CtrlGEtCtrlQFermentLaFenetre) {
+  for (const Qt::Key touche : {Qt::Key_G, Qt::Key_Q}) {
+    SCOPED_TRACE(int(touche));
+    ouvrir(sixequipes());
+    jx* w = charger();
+    RepondeurQuiDecline muet;
+    w->g1()->vue()->setFocus();
+    QSignalSpy declenche(touche == Qt::Key_G ? w->m(0) : w->m(11), &QAction::triggered);
+    QTest::keyClick(QApplication::focusWidget(), touche, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(declenche.count(), 1);
+    EXPECT_FALSE(fenetres::estchargee("jx") && fenetres::trouver("jx")->isVisible());
+  }
 }
 
 TEST_F(MenusJx, ClicDroitSansToucheSeulement) {

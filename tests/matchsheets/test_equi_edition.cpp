@@ -11,6 +11,7 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -669,6 +670,37 @@ TEST_F(EditionEqui, LaLoupeResteVisibleAuDessusDeLaLigneDEtat) {
     for (int i : {titulaires, changements, avertissements, remplacants, donnees})
       EXPECT_FALSE(loupe->geometry().intersects(w->ge(i)->geometry())) << i;
   }
+}
+
+
+// The notes option reads whole, clear of the magnifier, and the starters'
+// heading whole in its column, in both layouts, at the opening size as on a
+// full screen.
+TEST_F(EditionEqui, LOptionDesNotesEtLEnteteDesTitulairesSeLisentEnEntier) {
+  for (const int fixe : {0, 1}) {
+    G().enrreglages.feuillefixe() = int16_t(fixe);
+    equi* w = ouvrirfenetre();
+    auto* loupe = w->findChild<QLabel*>("loup");
+    auto* notes = w->findChild<QCheckBox*>("chkpt");
+    ASSERT_TRUE(loupe && notes);
+    for (const QSize taille : {QSize(930, 700), QSize(1280, 990)}) {
+      SCOPED_TRACE(testing::Message() << fixe << " " << taille.width());
+      w->resize(taille);
+      QApplication::processEvents();
+      const QRect texte(notes->pos(), notes->sizeHint());
+      EXPECT_LE(texte.width(), notes->width()) << "cut";
+      EXPECT_FALSE(loupe->geometry().intersects(texte)) << "under the magnifier";
+      for (int i : {titulaires, changements, avertissements, remplacants, donnees})
+        EXPECT_FALSE(texte.intersects(w->ge(i)->geometry())) << "under grid " << i;
+      EXPECT_TRUE(w->rect().contains(texte.united(loupe->geometry())));
+      QHeaderView* entetes = w->ge(titulaires)->vue()->horizontalHeader();
+      const int colonne = entetes->logicalIndex(0);
+      EXPECT_EQ(entetes->model()->headerData(colonne, Qt::Horizontal).toString(), "Titulaires");
+      EXPECT_GE(entetes->sectionSize(colonne), entetes->sectionSizeHint(colonne)) << "heading cut";
+    }
+    fenetres::decharger("equi");
+  }
+  G().enrreglages.feuillefixe() = 0;
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The file dialogs read French whatever the session's language: a folder's type,
-// the sizes and the modification dates, as the dialog's own list shows them.
+// the sizes and the modification dates, as the dialog's own list shows them, the
+// dates whole.
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLocale>
 #include <QTreeView>
 #include <QtTest/QTest>
@@ -44,5 +46,17 @@ TEST(DialogueFichierFr, LeTypeDesDossiersEtLesDatesSontEnFrancais) {
   EXPECT_EQ(cellule("Notes.txt", 3), "01/09/2025 14:05");
   EXPECT_EQ(cellule("Notes.txt", 1), "1 octets");
   EXPECT_EQ(cellule("Saison", 1), "");
+  // The date column shows the whole date and its heading.
+  EXPECT_GE(vue->header()->sectionSize(3), vue->header()->sectionSizeHint(3));
+  const QModelIndex racine = vue->rootIndex();
+  for (int r = 0; r < m->rowCount(racine); ++r) {
+    const QModelIndex i = m->index(r, 3, racine);
+    QStyleOptionViewItem o;
+    o.initFrom(vue);
+    o.font = vue->font();
+    o.features |= QStyleOptionViewItem::HasDisplay;
+    EXPECT_GE(vue->header()->sectionSize(3), vue->itemDelegateForIndex(i)->sizeHint(o, i).width())
+        << i.data().toString().toStdString();
+  }
   QLocale::setDefault(avant);
 }

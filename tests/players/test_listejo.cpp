@@ -382,3 +382,35 @@ TEST_F(Listes, UnEnregistrementQuiEchoueGardeLAncienneListe) {
   EXPECT_EQ(b.size(), 23 * 259);
   EXPECT_EQ(b.mid(22 * 259, 30), QByteArray("Zidane Z.").leftJustified(30, ' '));
 }
+
+// Names typed one after the other, each ended by Enter, fill one row each: in
+// a new list, in a list opened from its file, and from the grid's last row on,
+// where Enter gives the list a new row.
+TEST_F(Listes, EntreeApresUnNomPasseALaLigneSuivante) {
+  ouvrir(essai());
+  liste("A", fixtures::listejoueurs({"UN", "DEUX"}));
+  RepondeurQuiDecline muet;
+  struct Cas {
+    const char* quoi;
+    bool ouverte;
+    int premiere;
+  } const cas[] = {{"new grid", false, 1}, {"list opened", true, 3}, {"last row", false, 23}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    listejo* w = montrer();
+    if (c.ouverte) cliquer(w->fichier(), 0);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const int premiere = c.premiere;
+    w->g1()->SetActiveCell(1, premiere);
+    w->g1()->vue()->setFocus();
+    for (const char* nom : {"DUPONT", "MARTIN"}) {
+      for (const char* c = nom; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(w->g1()->GetText(1, premiere).trimmed(), "DUPONT");
+    EXPECT_EQ(w->g1()->GetText(1, premiere + 1).trimmed(), "MARTIN");
+    EXPECT_EQ(w->g1()->ActiveRow(), premiere + 2);
+    fenetres::decharger("listejo");
+  }
+}

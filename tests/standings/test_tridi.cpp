@@ -76,7 +76,7 @@ TEST_F(Tridi, OuvertureButsMarquesDeLaJourneeUnALaDixieme) {
   EXPECT_EQ(w->lm()->currentItem()->text(), "Buts Marqués");
   EXPECT_EQ(w->lm()->item(7)->text(), "Victoires");
   EXPECT_EQ(w->lm()->item(17)->text(), "Défaites à domicile");
-  EXPECT_EQ(w->cb(0)->currentIndex(), -1);
+  EXPECT_EQ(w->cb(0)->currentText(), "1") << "the first day of the range shows";
   EXPECT_EQ(w->cb(1)->currentText(), "10");
   EXPECT_EQ(colonne(g, 1), QStringList({"Nice", "Lens", "Metz", "Brest"}));
   EXPECT_EQ(colonne(g, 2), QStringList({"35", "14", "9", "7"}));

@@ -3,15 +3,18 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
 
 #include "core/appli.h"
+#include "core/fonds.h"
 #include "core/reglages.h"
 #include "platform/fichiers/listedossiers.h"
 #include "support/panne.h"
 #include "support/dispositions.h"
+#include "support/fond.h"
 #include "support/repondeur.h"
 #include "welcome/paraclub.h"
 
@@ -195,6 +198,19 @@ TEST_F(Transfert, UnePanneAuMilieuLaisseChaqueFichierEntierOuTelQuIlEtait) {
 }
 
 }  // namespace
+
+// With no common folder defined the default-folder caption is greyed: it is
+// drawn on its own face, the zone's texture never behind its grey text.
+TEST_F(Paraclub, LaLegendeGriseeSeLitSurLaTexture) {
+  paraclub w;
+  w.show();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(w.lbchk()->isEnabled());
+  const QColor texture(255, 0, 255);
+  fond::couleur(w.lbchk()->parentWidget(), texture);
+  ASSERT_GT(pointsdufond(w.lbchk()->parentWidget(), texture), 0);
+  EXPECT_EQ(pointsdufond(w.lbchk(), texture), 0);
+}
 
 // The window as it opens: the four buttons whole inside it with their edges
 // drawn, every label apart and whole in its font.
