@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <array>
 
 #include "core/boutonimage.h"
 #include "core/fenetrage.h"
@@ -21,6 +22,7 @@
 #include "gridservices/grilles.h"
 #include "gridservices/grilles_outils.h"
 #include "platform/grille/grille.h"
+#include "platform/grille/stockcellules.h"
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
 
@@ -405,10 +407,19 @@ void config2::btgr_MouseDown(int i, int16_t shift) {
         g.setFontStrikethru(p.barre);
         if (redessiner) g.setReDraw(true);
       };
+      // Cancel after Apply gives each cell its own font back, not the first cell's to all.
+      const StockCellules avant = g.stock();
+      const std::array<int, 4> selection{g.Col(), g.Row(), g.Col2(), g.Row2()};
+      const auto retablir = [this, &avant, &selection] {
+        if (!grille_) return;
+        grille_->remplacerStock(avant);
+        grille_->SetSelection(selection[0], selection[1], selection[2], selection[3]);
+        grille_->setReDraw(true);
+      };
       const auto p =
           ui::choisirPolice(depart, QString(),
                             ui::optionspolice::ecran | ui::optionspolice::effets | ui::optionspolice::appliquer,
-                            [&donner](const ui::Police& q) { donner(q, true); });
+                            [&donner](const ui::Police& q) { donner(q, true); }, retablir);
       if (p) donner(*p, false);
       premierplan(this, -1);
       break;

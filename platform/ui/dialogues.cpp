@@ -330,7 +330,8 @@ std::optional<QColor> choisirCouleur(const QColor& initiale, const QString& titr
 }
 
 std::optional<Police> choisirPolice(const Police& initiale, const QString& titre, int options,
-                                    const std::function<void(const Police&)>& appliquer) {
+                                    const std::function<void(const Police&)>& appliquer,
+                                    const std::function<void()>& retablir) {
   bool applique = false;
   std::function<void(const Police&)> bouton;
   if ((options & optionspolice::appliquer) && appliquer)
@@ -351,7 +352,10 @@ std::optional<Police> choisirPolice(const Police& initiale, const QString& titre
     DialoguePolice d(initiale, titre, bouton);
     if (d.exec() == QDialog::Accepted) choisie = d.valeur();
   }
-  if (!choisie && applique) appliquer(initiale);
+  if (!choisie && applique) {
+    if (retablir) retablir();
+    else appliquer(initiale);
+  }
   return choisie;
 }
 

@@ -110,9 +110,11 @@ namespace optionspolice {
 constexpr int ecran = 1, effets = 256, appliquer = 512;
 }
 // The font dialog. With the Apply option, Apply hands the font to `appliquer`
-// and the dialog stays open; Cancel after an Apply hands it `initiale` back.
+// and the dialog stays open; Cancel after an Apply calls `retablir`, or, without
+// it, hands `initiale` back to `appliquer` (one font on the target before).
 std::optional<Police> choisirPolice(const Police& initiale, const QString& titre = QString(), int options = 0,
-                                    const std::function<void(const Police&)>& appliquer = {});
+                                    const std::function<void(const Police&)>& appliquer = {},
+                                    const std::function<void()>& retablir = {});
 // A file dialog with the common dialog's settings. The start name may carry
 // its folder, which then wins over `dossier`, as in the Windows dialog. The
 // answer gets `extension` when the chosen name has none; empty when cancelled.

@@ -574,6 +574,36 @@ TEST_F(Config2, PageExport) {
 
 }  // namespace
 
+TEST_F(Config2, AnnulerApresAppliquerRendASaCelluleChaquePolice) {
+  // Two cells of one selection with fonts of their own: Cancel gives each its own back.
+  const std::array<std::pair<QString, double>, 2> propres{{{"DejaVu Sans Mono", 11}, {"DejaVu Sans", 14}}};
+  const auto cellule = [this](int k) {
+    g->setBlockMode(false);
+    g->setCol(2 + k);
+    g->setRow(2 + k);
+  };
+  for (int k = 0; k < 2; ++k) {
+    cellule(k);
+    g->setFontName(propres[size_t(k)].first);
+    g->setFontSize(propres[size_t(k)].second);
+  }
+  g->SetSelection(2, 2, 3, 3);
+  config2* f = ouvrir();
+  ui::Police essai;
+  essai.police = QFont("DejaVu Serif", 20);
+  RepondeurScripte r;
+  r.appliquerPolice(essai, [&] { EXPECT_EQ(g->FontName(), "DejaVu Serif"); }, std::nullopt);
+  QTest::mousePress(f->btgr(0), Qt::LeftButton);
+  QTest::mouseRelease(f->btgr(0), Qt::LeftButton);
+  EXPECT_EQ(courantes(), (std::array<int, 4>{2, 2, 3, 3}));
+  EXPECT_TRUE(g->ReDraw());
+  for (int k = 0; k < 2; ++k) {
+    cellule(k);
+    EXPECT_EQ(g->FontName(), propres[size_t(k)].first) << k;
+    EXPECT_EQ(g->FontSize(), propres[size_t(k)].second) << k;
+  }
+}
+
 TEST_F(Config2, AppliquerMontreLaPoliceSurLesCellulesEtAnnulerRemetLAncienne) {
   g->SetSelection(2, 2, 3, 3);
   config2* f = ouvrir();
