@@ -4,9 +4,10 @@
 // statistics, the player searches, the fees): which folders are
 // championships, how many days each has, which day was played last and which
 // teams are the club's. A row of such a list reads the folder it was listed
-// from, never another one found again by its name. Everything is read through the private readers: no
-// file is created, and the open championship's context (journee, nomequipe,
-// numequipe, the fixed numbers and their buffers) stays as it was.
+// from, never another one found again by its name. Everything is read through
+// the private readers: no file is created, and the open championship's context
+// (journee, nomequipe, numequipe, the fixed numbers and their buffers) stays as
+// it was.
 #include <QString>
 #include <QVector>
 

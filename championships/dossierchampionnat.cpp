@@ -126,10 +126,6 @@ void copierfichier(const QFileInfo& source, const QString& cible) {
   vers.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
 }
 
-}  // namespace
-
-namespace {
-
 // Names that differ only in case keep one order, whatever order the folder gives them in.
 bool avantdossier(const QFileInfo& a, const QFileInfo& b) {
   const int c = a.fileName().toLower().compare(b.fileName().toLower());
@@ -138,7 +134,8 @@ bool avantdossier(const QFileInfo& a, const QFileInfo& b) {
 
 QFileInfoList sousdossiersinfos(const QString& dossier) {
   QFileInfoList r;
-  for (const QFileInfo& e : QDir(dossier).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted))
+  const QDir d(dossier);
+  for (const QFileInfo& e : d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted))
     if (!estbrouillon(e.fileName()) &&
         (!e.fileName().startsWith(QLatin1Char('.')) || estdossierchampionnat(e.fileName())))
       r << e;

@@ -337,7 +337,8 @@ TEST_F(FenetreStabut, VueDuClubChaqueLigneSonDossier) {
   w->lbleg_Click();
   Grille& g = *w->grille();
   QStringList lignes;
-  for (int r = 1; r <= g.MaxRows(); ++r) lignes << g.GetText(1, r) + "|" + g.GetText(9, r) + "|" + g.GetText(10, r).trimmed();
+  for (int r = 1; r <= g.MaxRows(); ++r)
+    lignes << g.GetText(1, r) + "|" + g.GetText(9, r) + "|" + g.GetText(10, r).trimmed();
   EXPECT_EQ(lignes, QStringList({"Bernard|Nice|Bords", "Dupont|Paris|X", "Martin|Lyon|X"}));
   w->close();
 }
