@@ -18,24 +18,31 @@ QString dossierdeschampionnats() {
 
 QVector<Championnat> championnats(const QString& dossier) {
   QVector<Championnat> r;
-  if (dossier.isEmpty()) return r;
-  const QFileInfoList entrees =
-      QDir(dossier).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
-  for (const QFileInfo& i : entrees) {
-    const QString nom = i.fileName();
-    if (!nom.endsWith(championnat::extension, Qt::CaseInsensitive) || nom.size() <= championnat::extension.size())
-      continue;
-    const QString chemin = i.absoluteFilePath();
-    // A folder without its teams file is no championship of ours: nothing is made in it.
-    if (lecturesprivees::fichier(QStringLiteral("CLASSEM.BRL"), chemin).isEmpty()) continue;
+  for (const championnat::Entree& e : championnat::entrees(dossier)) {
+    // A link may lead out of the folder; a folder without its teams file is no championship of ours.
+    if (e.lien || lecturesprivees::fichier(QStringLiteral("CLASSEM.BRL"), e.chemin).isEmpty()) continue;
     Championnat c;
-    c.nom = nom.left(nom.size() - championnat::extension.size());
-    c.dossier = chemin;
-    c.nbjournees = nombrejournees(chemin);
-    c.equipes = lecturesprivees::equipes(chemin);
+    c.nom = e.nom;
+    c.dossier = e.chemin;
+    c.nbjournees = nombrejournees(e.chemin);
+    c.equipes = lecturesprivees::equipes(e.chemin);
     r.push_back(c);
   }
   return r;
+}
+
+const Championnat* trouver(const QVector<Championnat>& liste, const QString& nom) {
+  QStringList noms;
+  for (const Championnat& c : liste) noms << c.nom;
+  const qsizetype i = championnat::trouvernom(noms, nom);
+  return i >= 0 ? &liste[i] : nullptr;
+}
+
+const Championnat* parledossier(const QVector<Championnat>& liste, const QString& dossier) {
+  if (dossier.isEmpty()) return nullptr;
+  for (const Championnat& c : liste)
+    if (c.dossier == dossier) return &c;
+  return nullptr;
 }
 
 int nombrejournees(const QString& dossier) {

@@ -1,10 +1,13 @@
 #pragma once
-// The championships kept side by side in one folder, as the club windows and
-// the club's goal statistics go through them: which folders are
+// The championships kept side by side in one folder, as every window that
+// goes through several of them lists them (the club windows, the goal
+// statistics, the player searches, the fees): which folders are
 // championships, how many days each has, which day was played last and which
-// teams are the club's. Everything is read through the private readers: no
-// file is created, and the open championship's context (journee, nomequipe,
-// numequipe, the fixed numbers and their buffers) stays as it was.
+// teams are the club's. A row of such a list reads the folder it was listed
+// from, never another one found again by its name. Everything is read through
+// the private readers: no file is created, and the open championship's context
+// (journee, nomequipe, numequipe, the fixed numbers and their buffers) stays as
+// it was.
 #include <QString>
 #include <QVector>
 
@@ -17,17 +20,23 @@ namespace balayage {
 QString dossierdeschampionnats();
 
 struct Championnat {
-  QString nom;      // the folder name without ".~6K", as on disk
+  QString nom;      // the folder name without ".~6K", as on disk (blanks and case kept)
   QString dossier;  // the folder's path
   int nbjournees = 0;          // its "JOURN*.BRL" files
   QVector<ClassemRec> equipes;  // its teams file, record n at n - 1
   int nbmatchs() const { return int(equipes.size()) / 2; }
 };
 
-// The championships of `dossier`, in name order (any case): folders (never links nor
-// plain files) whose name ends in ".~6K" in any case and that hold a teams
-// file "CLASSEM.BRL". Empty for a missing folder.
+// The championships of `dossier`: the chooser's championship folders
+// (championnat::entrees, in its order) that are no link and hold a teams file
+// "CLASSEM.BRL". Empty for a missing folder.
 QVector<Championnat> championnats(const QString& dossier);
+
+// The championship of `liste` named `nom`, found as championnat::trouvernom
+// finds it; nullptr when none is.
+const Championnat* trouver(const QVector<Championnat>& liste, const QString& nom);
+// The championship of `liste` listed from the folder `dossier`; nullptr when none is.
+const Championnat* parledossier(const QVector<Championnat>& liste, const QString& dossier);
 
 // The number of "JOURN*.BRL" regular files of a folder, any case.
 int nombrejournees(const QString& dossier);

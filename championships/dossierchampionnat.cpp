@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -125,41 +126,65 @@ void copierfichier(const QFileInfo& source, const QString& cible) {
   vers.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
 }
 
+// Names that differ only in case keep one order, whatever order the folder gives them in.
+bool avantdossier(const QFileInfo& a, const QFileInfo& b) {
+  const int c = a.fileName().toLower().compare(b.fileName().toLower());
+  return c != 0 ? c < 0 : a.fileName() < b.fileName();
+}
+
+QFileInfoList sousdossiersinfos(const QString& dossier) {
+  QFileInfoList r;
+  const QDir d(dossier);
+  for (const QFileInfo& e : d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Unsorted))
+    if (!estbrouillon(e.fileName()) &&
+        (!e.fileName().startsWith(QLatin1Char('.')) || estdossierchampionnat(e.fileName())))
+      r << e;
+  std::sort(r.begin(), r.end(), avantdossier);
+  return r;
+}
+
 }  // namespace
 
 QStringList sousdossiers(const QString& dossier) {
   QStringList noms;
-  const QFileInfoList entrees = QDir(dossier).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                                            QDir::Name | QDir::IgnoreCase);
-  for (const QFileInfo& e : entrees)
-    if (!estbrouillon(e.fileName()) &&
-        (!e.fileName().startsWith(QLatin1Char('.')) || estdossierchampionnat(e.fileName())))
-      noms << e.fileName();
+  for (const QFileInfo& e : sousdossiersinfos(dossier)) noms << e.fileName();
   return noms;
+}
+
+QVector<Entree> entrees(const QString& dossier) {
+  QVector<Entree> r;
+  if (dossier.isEmpty()) return r;
+  for (const QFileInfo& e : sousdossiersinfos(dossier))
+    if (estdossierchampionnat(e.fileName()))
+      r.push_back({e.fileName().chopped(extension.size()), e.absoluteFilePath(), e.isSymLink()});
+  return r;
 }
 
 QStringList lister(const QString& dossier) {
   QStringList noms;
-  for (const QString& n : sousdossiers(dossier))
-    if (estdossierchampionnat(n)) noms << n.chopped(extension.size());
+  for (const Entree& e : entrees(dossier)) noms << e.nom;
   return noms;
+}
+
+qsizetype trouvernom(const QStringList& noms, const QString& nom) {
+  const qsizetype exact = noms.indexOf(nom);
+  if (exact >= 0) return exact;
+  const QString cherche = nom.trimmed();
+  for (qsizetype i = 0; i < noms.size(); ++i)
+    if (noms[i].trimmed() == cherche) return i;
+  for (qsizetype i = 0; i < noms.size(); ++i)
+    if (noms[i].trimmed().compare(cherche, Qt::CaseInsensitive) == 0) return i;
+  return -1;
 }
 
 QString normaliserdossier(const QString& chemin) { return chemins::sansSeparateurFinal(chemin.trimmed()); }
 
 QString chemin(const QString& dossier, const QString& nom) {
-  const QDir d(dossier);
-  QStringList champs;
-  for (const QString& e : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-    if (estdossierchampionnat(e)) champs << e;
-  for (const QString& e : champs)
-    if (e.chopped(extension.size()) == nom) return d.filePath(e);
-  for (const QString& e : champs)
-    if (e.chopped(extension.size()).trimmed() == nom.trimmed()) return d.filePath(e);
-  for (const QString& e : champs)
-    if (e.chopped(extension.size()).trimmed().compare(nom.trimmed(), Qt::CaseInsensitive) == 0)
-      return d.filePath(e);
-  return d.filePath(nom + extension);
+  const QVector<Entree> e = entrees(dossier);
+  QStringList noms;
+  for (const Entree& x : e) noms << x.nom;
+  const qsizetype i = trouvernom(noms, nom);
+  return i >= 0 ? QDir(dossier).filePath(QFileInfo(e[i].chemin).fileName()) : QDir(dossier).filePath(nom + extension);
 }
 
 bool existe(const QString& dossier, const QString& nom) { return QFileInfo(chemin(dossier, nom)).isDir(); }

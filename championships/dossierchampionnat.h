@@ -5,6 +5,7 @@
 // Every failure is an ErreurExecution; nothing here talks to the user.
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 
 class QFileInfo;
@@ -13,18 +14,32 @@ namespace championnat {
 
 inline const QString extension = QStringLiteral(".~6K");
 
-// The sub-folders of a folder, by name without regard to case, as the folder
-// lists show them: hidden ones only when they are championships.
+// The sub-folders of a folder, by name without regard to case (names that differ
+// only in case in the order of their exact spelling), as the folder lists show
+// them: hidden ones only when they are championships.
 QStringList sousdossiers(const QString& dossier);
-// The championships of a folder, in that order: folder names without extension.
+
+// A championship folder as every list of championships finds it.
+struct Entree {
+  QString nom;     // the folder name without its extension, as on disk (blanks and case kept)
+  QString chemin;  // the folder's path: what a row of a list reads
+  bool lien = false;
+};
+// The championship folders of a folder, in the order of sousdossiers: its
+// sub-folders whose name ends in ".~6K" in any case, whatever they hold.
+QVector<Entree> entrees(const QString& dossier);
+// Their names, in that order.
 QStringList lister(const QString& dossier);
+// Of `noms`, the first one that is `nom` exactly, else the first equal to it
+// trimmed, else trimmed without regard to case: the one way a championship is
+// found by its name. -1 when none is.
+qsizetype trouvernom(const QStringList& noms, const QString& nom);
 
 // A browsed path as the chooser holds it: trimmed, without a trailing separator.
 QString normaliserdossier(const QString& chemin);
 
-// The folder of the championship `nom` in `dossier`: the existing one whose
-// name, without extension, is `nom` (exactly, else trimmed, else without regard
-// to case); otherwise dossier/nom.~6K.
+// The folder of the championship `nom` in `dossier`: the listed one that
+// trouvernom finds; otherwise dossier/nom.~6K.
 QString chemin(const QString& dossier, const QString& nom);
 bool existe(const QString& dossier, const QString& nom);
 

@@ -1,9 +1,12 @@
 #include "gridservices/fenetregrille.h"
 
+#include <QPrinter>
+
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
+#include "platform/grille/impressiongrille.h"
 
 namespace cyclegrilles {
 
@@ -31,19 +34,37 @@ void fermer(int16_t ecran, const std::vector<Disposition>& grilles) {
     if (d.fichier && !d.parlafenetre) enregistrergrille(*d.grille, d.gauche, d.haut, d.fichier());
 }
 
-void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage, const QString& fenetre) {
+SeanceImpression::SeanceImpression(Grille* g, const std::function<void(QWidget*)>& reglage) {
+  fenetres::decharger(QStringLiteral("imprit"));
   Globales& gl = G();
-  const QPointer<Grille> avant = gl.grilleactive;
+  avant_ = gl.grilleactive;
   gl.grilleactive = g;
-  if (reglage)
-    if (QWidget* imprit = fenetres::charger(QStringLiteral("imprit"))) reglage(imprit);
+  const QPrinter& p = impression::imprimante();
+  fichier_ = p.outputFileName();
+  format_ = p.outputFormat();
+  if (reglage) {
+    imprit_ = fenetres::charger(QStringLiteral("imprit"));
+    if (imprit_) reglage(imprit_);
+  }
+}
+
+SeanceImpression::~SeanceImpression() {
+  try {
+    fenetres::decharger(QStringLiteral("imprit"));
+  } catch (...) {
+    // Its closing failed: the set-up stays loaded, and the next print's start unloads it.
+  }
+  G().grilleactive = avant_;
+  QPrinter& p = impression::imprimante();
+  if (p.outputFileName() != fichier_) {
+    p.setOutputFileName(fichier_);
+    if (p.outputFormat() != format_) p.setOutputFormat(QPrinter::OutputFormat(format_));
+  }
+}
+
+void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage, const QString& fenetre) {
+  const SeanceImpression seance(g, reglage);
   fenetres::affichermodal(fenetre);
-  // The print set-up that was set for a preview goes with it: kept, it would hand
-  // the next print the sheet and settings of this preview. (It is modal: no print
-  // of the user's own is open behind.)
-  if (reglage && fenetre != QLatin1String("imprit")) fenetres::decharger(QStringLiteral("imprit"));
-  // The window printed from may have closed meanwhile: a grid gone is never handed back.
-  G().grilleactive = avant;
 }
 
 void configurer(Grille* g, bool modal) {

@@ -7,6 +7,7 @@
 // every grid whose layout the window does not save itself; printing and
 // configuring hand a grid over as grilleactive and take it back. The screen's
 // changed mark is reached through grillemodifiee()/marquergrille().
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -26,8 +27,28 @@ struct Disposition {
 // True when every layout file declared was read.
 bool charger(int16_t ecran, const std::vector<Disposition>& grilles);
 void fermer(int16_t ecran, const std::vector<Disposition>& grilles);
-// imprit loaded on the grid, reglage(imprit) before it shows, then `fenetre` (imprit, or the
-// preview) modal; grilleactive put back.
+// One caller's print, from that caller's settings alone. At the start, a
+// print set-up that an earlier caller left loaded goes (its options, its grid
+// and its copy with it), the grid becomes grilleactive and, with `reglage`,
+// imprit is loaded on it and set by reglage(imprit). When this goes, imprit is
+// unloaded, grilleactive is put back and the program's printer gets back the
+// output file it had at the start: a PDF file named for this print is never
+// the next one's.
+class SeanceImpression {
+ public:
+  SeanceImpression(Grille* g, const std::function<void(QWidget*)>& reglage);
+  ~SeanceImpression();
+  SeanceImpression(const SeanceImpression&) = delete;
+  SeanceImpression& operator=(const SeanceImpression&) = delete;
+  QWidget* imprit() const { return imprit_; }
+
+ private:
+  QPointer<Grille> avant_;  // the window printed from may close meanwhile: a grid gone is never handed back
+  QPointer<QWidget> imprit_;
+  QString fichier_;
+  int format_ = 0;
+};
+// A SeanceImpression on the grid, then `fenetre` (imprit, or the preview) modal.
 void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage, const QString& fenetre);
 // config2 shown on the grid (modal or not); grilleactive stays on it while config2 works.
 void configurer(Grille* g, bool modal);

@@ -1,6 +1,5 @@
 #include "matchdays/recherchesrencontre.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "socle/chemins.h"
@@ -66,16 +65,9 @@ QVector<Joueur> chercherjoueurs(const QString& dossier, int nbequipes, const QSt
   return trouves;
 }
 
-QStringList championnats(const QString& dossier) {
-  QStringList r;
-  const QFileInfoList entrees =
-      QDir(dossier).entryInfoList({QStringLiteral("*.~6K")}, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
-  for (const QFileInfo& e : entrees) {
-    // A file of that name, or a folder that cannot be read, holds no championship.
-    if (!e.isDir() || !e.isReadable() || !e.isExecutable()) continue;
-    r << e.fileName();
-    if (r.size() == 500) break;
-  }
+QVector<balayage::Championnat> championnats(const QString& dossier) {
+  QVector<balayage::Championnat> r = balayage::championnats(dossier);
+  if (r.size() > 500) r.resize(500);
   return r;
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "championships/balayage.h"
+
 namespace recherchesrencontre {
 
 struct Match {
@@ -25,7 +27,7 @@ struct Joueur {
 // the teams file's order. nbequipes < 0: the teams file's length decides.
 QVector<Joueur> chercherjoueurs(const QString& dossier, int nbequipes, const QString& cle, int premier, int dernier,
                                 const QString& championnat = QString());
-// The championship folders ("*.~6K") of a folder that can be read, in listing order, at most 500.
-QStringList championnats(const QString& dossier);
+// The championships of a folder (balayage::championnats), at most 500.
+QVector<balayage::Championnat> championnats(const QString& dossier);
 
 }  // namespace recherchesrencontre

@@ -257,9 +257,8 @@ void rencontre::chercherjoueurs() {
   if (tous) {
     // Each championship by its absolute path; the open one's files stay as they are.
     const QString racine = g.dossiercourant;
-    for (const QString& dossier : recherchesrencontre::championnats(racine))
-      trouves += recherchesrencontre::chercherjoueurs(chemins::resoudre(racine, dossier), -1, cle, premier, dernier,
-                                                      dossier.left(dossier.size() - 4));
+    for (const balayage::Championnat& c : recherchesrencontre::championnats(racine))
+      trouves += recherchesrencontre::chercherjoueurs(c.dossier, -1, cle, premier, dernier, c.nom);
   } else {
     trouves = recherchesrencontre::chercherjoueurs(g.repertoirecourant, g.nbequipes, cle, premier, dernier);
   }

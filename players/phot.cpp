@@ -241,8 +241,6 @@ void Phot::valid_MouseUp(int i) {
         g.champimpr.clear();
         g.soustitreimpr.clear();
         imprimergrille(g1_);
-        // The print set-up keeps the grid it was given; it must not outlive this window's board.
-        fenetres::decharger(QStringLiteral("imprit"));
       } else if (cadimg_->isVisible()) {
         cadimg_->hide();
       } else {

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 
+#include "championships/balayage.h"
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
@@ -173,7 +174,7 @@ void stabut::construire() {
 void stabut::charger() {
   Globales& g = G();
   deveniractive();
-  dossierclub_ = g.dossierappli == g.dossiercommun ? g.dossiercourant : g.dossiercommun;
+  dossierclub_ = balayage::dossierdeschampionnats();
   for (QLabel* b : boug_) chargericone(2, b, QStringLiteral("Main.ico"));
   for (QWidget* w : {static_cast<QWidget*>(btt_[0]), static_cast<QWidget*>(btt_[1]), static_cast<QWidget*>(btt_[2]),
                      static_cast<QWidget*>(bte_), static_cast<QWidget*>(lbleg_), static_cast<QWidget*>(hlp_[0]),

@@ -31,6 +31,15 @@ QStringList cochesstabut(const QListWidget& l) {
   return t;
 }
 
+// The ticked championships, each with the folder its item was listed from.
+QVector<statsbuts::Choix> choixclubstabut(const QListWidget& l) {
+  QVector<statsbuts::Choix> t;
+  for (int i = 0; i < l.count(); ++i)
+    if (l.item(i)->checkState() == Qt::Checked)
+      t.push_back({l.item(i)->text(), l.item(i)->data(Qt::UserRole).toString()});
+  return t;
+}
+
 }  // namespace
 
 void stabut::remplir(const statsbuts::Construction& c, bool club) {
@@ -102,7 +111,7 @@ void stabut::eqclub() {
   attente* a = afficherattente();
   g1.hide();
   const statsbuts::Construction c =
-      statsbuts::lireclub(dossierclub_, cochesstabut(*leq_), adversaire_, [a](const QString& item) {
+      statsbuts::lireclub(choixclubstabut(*leq_), adversaire_, [a](const QString& item) {
         if (a) a->ecrire(item + QStringLiteral(".~6K"), 14);
       });
   equipe_ = equipeinitiale_;

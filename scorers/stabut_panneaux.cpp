@@ -223,8 +223,9 @@ void stabut::opcl_Click(int i) {
   }
   leq_->clear();
   Check1_->setChecked(true);
-  for (const QString& c : statsbuts::championnatsclub(dossierclub_)) {
-    auto* item = new QListWidgetItem(c, leq_);
+  for (const statsbuts::Choix& c : statsbuts::championnatsclub(dossierclub_)) {
+    auto* item = new QListWidgetItem(c.nom, leq_);
+    item->setData(Qt::UserRole, c.dossier);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Checked);
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QDir>
 #include <QFileInfo>
 #include <optional>
 
@@ -100,12 +99,12 @@ Construction lirechampionnat(const QString& dossier, const QStringList& equipes,
   return c;
 }
 
-Construction lireclub(const QString& dossierclub, const QStringList& championnats, QString& adversaire,
+Construction lireclub(const QVector<Choix>& championnats, QString& adversaire,
                       const std::function<void(const QString&)>& avant) {
   Construction c;
-  for (const QString& item : championnats) {
-    if (avant) avant(item);
-    const QString dossier = dossierchampionnat(dossierclub, item);
+  for (const Choix& item : championnats) {
+    if (avant) avant(item.nom);
+    const QString& dossier = item.dossier;
     try {
       const QFileInfo classem(fichierstatsbuts(dossier, QStringLiteral("CLASSEM.BRL")));
       if (!classem.isFile()) continue;
@@ -115,7 +114,7 @@ Construction lireclub(const QString& dossierclub, const QStringList& championnat
       Construction une;
       for (int n = 1; n <= int(fiches.size()); ++n)
         if (fiches[n - 1].equipeclub == 1)
-          lignesequipe(une, dossier, n, fiches[n - 1].nomequipe, nbjournees, nbequipes, adversaire, item);
+          lignesequipe(une, dossier, n, fiches[n - 1].nomequipe, nbjournees, nbequipes, adversaire, item.nom);
       c.lignes += une.lignes;
       c.comptees += une.comptees;
       if (une.comptees > 0) c.derniere = une.derniere;
@@ -126,17 +125,11 @@ Construction lireclub(const QString& dossierclub, const QStringList& championnat
   return c;
 }
 
-QStringList championnatsclub(const QString& dossierclub) {
-  QStringList noms;
-  const QFileInfoList entrees = QDir(dossierclub).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QFileInfo& i : entrees)
-    if (i.fileName().endsWith(QLatin1String(".~6K"), Qt::CaseInsensitive))
-      noms << formatnompropre(i.fileName().left(i.fileName().size() - 4));
-  return noms;
-}
-
-QString dossierchampionnat(const QString& dossierclub, const QString& championnat) {
-  return fichierstatsbuts(dossierclub, championnat + QStringLiteral(".~6K"));
+QVector<Choix> championnatsclub(const QString& dossierclub) {
+  QVector<Choix> r;
+  for (const balayage::Championnat& c : balayage::championnats(dossierclub))
+    r.push_back({formatnompropre(c.nom), c.dossier});
+  return r;
 }
 
 int nombrejournees(const QString& dossier) { return balayage::nombrejournees(dossier); }

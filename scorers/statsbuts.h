@@ -34,17 +34,21 @@ struct Construction {
 Construction lirechampionnat(const QString& dossier, const QStringList& equipes, int nbjournees, int nbequipes,
                              QString& adversaire, const QString& championnat = QString());
 
-// The club view: for each item (a championship name as listed), the goals of
-// its club teams (equipeclub 1); a championship whose files cannot be read
-// gives no row. avant(item) runs before each championship.
-Construction lireclub(const QString& dossierclub, const QStringList& championnats, QString& adversaire,
+// An item of the club list: its text and the folder it was listed from.
+struct Choix {
+  QString nom;
+  QString dossier;
+};
+
+// The club view: for each item, the goals of its folder's club teams
+// (equipeclub 1); a championship whose files cannot be read gives no row.
+// avant(item's text) runs before each championship.
+Construction lireclub(const QVector<Choix>& championnats, QString& adversaire,
                       const std::function<void(const QString&)>& avant = nullptr);
 
-// The championships of a folder: its entries ending in ".~6K" in any case
-// (folders only), in name order, each in proper case without the extension.
-QStringList championnatsclub(const QString& dossierclub);
-// The folder of a listed championship in dossierclub, found in any case.
-QString dossierchampionnat(const QString& dossierclub, const QString& championnat);
+// The championships of a folder as every list of them takes them
+// (balayage::championnats), each shown in proper case.
+QVector<Choix> championnatsclub(const QString& dossierclub);
 
 // The number of "JOURN*.BRL" files of a folder (any case).
 int nombrejournees(const QString& dossier);

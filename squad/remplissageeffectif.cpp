@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <cmath>
 
+#include "championships/dossierchampionnat.h"
 #include "core/buteurs.h"
 #include "socle/chemins.h"
 #include "core/classemrec.h"
@@ -197,7 +198,7 @@ RemplissageListe inscrlistesauvee(const QString& cheminliste, const QString& dos
     }
     const QString championnat = l.championnat.trimmed();
     if (championnat.isEmpty() || !nomsimpleeff(championnat)) continue;
-    const QString dossierchamp = chemins::resoudre(dossier, championnat + QStringLiteral(".~6K"));
+    const QString dossierchamp = ::championnat::chemin(dossier, championnat);
     if (!dossierchamp.endsWith(QStringLiteral(".~6K"), Qt::CaseInsensitive) || !QFileInfo(dossierchamp).isDir() ||
         QFileInfo(dossierchamp).isSymLink())
       continue;

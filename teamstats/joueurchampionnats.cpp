@@ -35,11 +35,12 @@ QString dossierparent() {
 QVector<balayage::Championnat> championnats() { return balayage::championnats(dossierparent()); }
 
 std::optional<balayage::Championnat> basculerchampionnat(const QString& nom,
-                                                         const QVector<balayage::Championnat>& liste) {
+                                                         const QVector<balayage::Championnat>& liste,
+                                                         const QString& dossier) {
   const QString n = nom.trimmed();
   if (!nomacceptejc(n)) return std::nullopt;
-  for (const balayage::Championnat& c : liste)
-    if (c.nom.compare(n, Qt::CaseInsensitive) == 0) return c;
+  if (const balayage::Championnat* c = balayage::parledossier(liste, dossier)) return *c;
+  if (const balayage::Championnat* c = balayage::trouver(liste, n)) return *c;
   return std::nullopt;
 }
 
@@ -96,14 +97,16 @@ std::optional<Ligne> ligne(const balayage::Championnat& c, const QString& equipe
 
 Depot verifierdepot(const QVector<Paire>& inscrites, const Paire& p, const QString& joueur,
                     const QVector<balayage::Championnat>& liste) {
-  const std::optional<balayage::Championnat> c = basculerchampionnat(p.championnat, liste);
+  const std::optional<balayage::Championnat> c = basculerchampionnat(p.championnat, liste, p.dossier);
   if (!c) return Depot::championnatrefuse;
   const int numero = numeroequipe(*c, p.equipe);
   if (numero == 0) return Depot::equipeabsente;
   const auto joueurs = lecturesprivees::joueurs(numero, c->dossier);
   if (!joueurs) return Depot::sansjoueurs;
   for (const Paire& q : inscrites)
-    if (q.equipe == p.equipe && q.championnat == p.championnat) return Depot::dejainscrite;
+    if (q.equipe == p.equipe && q.championnat == p.championnat &&
+        (q.dossier.isEmpty() || p.dossier.isEmpty() || q.dossier == c->dossier))
+      return Depot::dejainscrite;
   const QString cle = enleverblancs(joueur).toUpper();
   for (const JoueursRec& j : *joueurs)
     if (!cle.isEmpty() && enleverblancs(nomjoueur(j)).toUpper() == cle) return Depot::accepte;

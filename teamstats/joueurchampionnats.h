@@ -5,8 +5,8 @@
 // pairs, and the hover texts of the results. QtCore only.
 //
 // Another championship is never made current: it is reached only by a name
-// that one of the "*.~6K" folders of the parent folder bears (compared
-// without regard to case), and its files are read through the private
+// that one of the listed folders of the parent folder bears (found as
+// balayage::trouver finds it), and its files are read through the private
 // readers, so that the open championship's folder, journee, derjournee,
 // nomequipe, numequipe, the fixed numbers and their buffers stay as they are.
 #include <QString>
@@ -24,11 +24,14 @@ QString dossierparent();
 // The championships of that folder, in name order.
 QVector<balayage::Championnat> championnats();
 
-// The listed championship named `nom` (trimmed, any case). nullopt for a name
+// The listed championship named `nom` (balayage::trouver). nullopt for a name
 // holding "/", "\", ".." or a control character, and for a name that no
-// listed folder bears: nothing outside the listed folders is ever read.
+// listed folder bears: nothing outside the listed folders is ever read. A row
+// that knows the folder it was listed from (`dossier`) reads that one while it
+// is listed, whatever other folder bears the same name.
 std::optional<balayage::Championnat> basculerchampionnat(const QString& nom,
-                                                         const QVector<balayage::Championnat>& liste);
+                                                         const QVector<balayage::Championnat>& liste,
+                                                         const QString& dossier = {});
 // The number of the first team of the teams file named `equipe` (trimmed, any
 // case); 0 when none is.
 int numeroequipe(const balayage::Championnat& c, const QString& equipe);
@@ -61,6 +64,7 @@ std::optional<Ligne> ligne(const balayage::Championnat& c, const QString& equipe
 struct Paire {
   QString equipe;       // as list 2 shows it
   QString championnat;  // as list 1 shows it
+  QString dossier;      // the folder it was listed from; empty: found by its name
 };
 
 enum class Depot { accepte, championnatrefuse, equipeabsente, sansjoueurs, dejainscrite, joueurabsent };

@@ -97,6 +97,7 @@ class listdiv : public FenetreGrille<FenetreDialogue> {
   void remplirequipes();
   void trierliste3();
   QVector<int> lignesliste3() const;
+  QString dossierpaire(int row) const;  // the folder a pair of the grid was listed from
 
   std::array<QFrame*, 3> cach_{};
   // player panel

@@ -127,7 +127,9 @@ void listdiv::remplirequipes() {
   const QString ouvert = enleverblancs(g.nomchamp).toUpper();
   for (int k = 0; k < liste.size(); ++k) {
     const QString nom = enleverblancs(liste[k].nom).toUpper();
-    l2_->addItem(nom);
+    // Two folders may show one name: the item keeps its own.
+    auto* item = new QListWidgetItem(nom, l2_);
+    item->setData(Qt::UserRole, liste[k].dossier);
     if (nom == ouvert) position = k;
   }
   remplissage_ = false;
@@ -147,7 +149,8 @@ void listdiv::l2_Click() {
   QListWidgetItem* choisi = l2_->currentItem();
   if (!choisi) return;
   const std::optional<balayage::Championnat> c =
-      joueurchampionnats::basculerchampionnat(choisi->text(), joueurchampionnats::championnats());
+      joueurchampionnats::basculerchampionnat(choisi->text(), joueurchampionnats::championnats(),
+                                              choisi->data(Qt::UserRole).toString());
   if (!c) {
     ui::msgbox(joueurchampionnats::messagechampionnatrefuse(choisi->text()), ui::style::Critique,
                QStringLiteral("Recherches"));
@@ -160,6 +163,12 @@ QVector<int> listdiv::lignesliste3() const {
   QVector<int> t;
   for (int r = 1; r <= pairesequipeslistdiv && !enleverblancs(g2_->GetText(2, r)).isEmpty(); ++r) t << r;
   return t;
+}
+
+QString listdiv::dossierpaire(int row) const {
+  g2_->setCol(2);
+  g2_->setRow(row);
+  return g2_->CellTag();
 }
 
 void listdiv::trierliste3() { g2_->Sort(1, 1, 2, pairesequipeslistdiv, 0, 2, 1, true); }
@@ -176,9 +185,10 @@ void listdiv::g2_DragDrop(double x, double y, const QMimeData* m) {
   QListWidgetItem* equipe = l3_->currentItem();
   QListWidgetItem* championnat = l2_->currentItem();
   if (!equipe || !equipe->isSelected() || !championnat) return;
-  const joueurchampionnats::Paire p{equipe->text(), championnat->text()};
+  const joueurchampionnats::Paire p{equipe->text(), championnat->text(), championnat->data(Qt::UserRole).toString()};
   QVector<joueurchampionnats::Paire> inscrites;
-  for (int r = 1; r <= pairesequipeslistdiv; ++r) inscrites.push_back({g2_->GetText(1, r), g2_->GetText(2, r)});
+  for (int r = 1; r <= pairesequipeslistdiv; ++r)
+    inscrites.push_back({g2_->GetText(1, r), g2_->GetText(2, r), dossierpaire(r)});
   switch (joueurchampionnats::verifierdepot(inscrites, p, joueurrecherche_, joueurchampionnats::championnats())) {
     case joueurchampionnats::Depot::championnatrefuse:
       ui::msgbox(joueurchampionnats::messagechampionnatrefuse(p.championnat), ui::style::Critique,
@@ -208,6 +218,10 @@ void listdiv::g2_DragDrop(double x, double y, const QMimeData* m) {
   }
   g2_->SetText(1, row, p.equipe);
   g2_->SetText(2, row, p.championnat);
+  // The pair keeps its folder with its cells, through the sort.
+  g2_->setCol(2);
+  g2_->setRow(row);
+  g2_->setCellTag(p.dossier);
   trierliste3();
 }
 

@@ -150,7 +150,8 @@ void listdiv::divstats() {
     if (equipe.isEmpty()) break;
     curseurattente();
     const QString nom = g2_->GetText(2, i);
-    const std::optional<balayage::Championnat> c = joueurchampionnats::basculerchampionnat(nom, liste);
+    const std::optional<balayage::Championnat> c =
+        joueurchampionnats::basculerchampionnat(nom, liste, dossierpaire(i));
     if (!c) {
       refuses << enleverblancs(nom);
       continue;

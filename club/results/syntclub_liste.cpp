@@ -122,6 +122,9 @@ void Syntclub::initf() {
     g.SetText(1, r, l.coche ? QStringLiteral("1") : QStringLiteral("0"));
     g.SetText(2, r, l.equipe);
     g.SetText(3, r, l.championnat);
+    // Two folders may bear one name: the row keeps its own with its cells (moves, sorts, saved layout).
+    g.setCol(3);
+    g.setCellTag(l.dossier);
     g.SetText(4, r, QString::number(l.jour));
     g.SetText(5, r, l.date);
     g.setRowHeight(r, 350);
@@ -196,9 +199,12 @@ void Syntclub::g2_MouseUp(int bouton, double x, double y) {
 
 QVector<syntheseclub::Demande> Syntclub::demandes() const {
   QVector<syntheseclub::Demande> r;
-  for (int row = 1; row <= g2_->MaxRows(); ++row)
+  for (int row = 1; row <= g2_->MaxRows(); ++row) {
+    g2_->setCol(3);
+    g2_->setRow(row);
     r.push_back({g2_->GetText(1, row) == QLatin1String("1"), g2_->GetText(2, row), g2_->GetText(3, row),
-                 g2_->GetText(4, row).trimmed().toInt()});
+                 g2_->GetText(4, row).trimmed().toInt(), g2_->CellTag()});
+  }
   return r;
 }
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "championships/balayage.h"
+#include "championships/dossierchampionnat.h"
 #include "core/dates.h"
 #include "core/globales.h"
 #include "core/lecturesprivees.h"
@@ -97,10 +98,14 @@ class Lectures {
   Lectures(const QVector<LigneEquipe>& dossiers, const std::function<void(const EtapeCalcul&)>& progression)
       : dossiers_(dossiers), progression_(progression) {}
 
-  QString dossier(const QString& championnat) const {
-    for (const LigneEquipe& l : dossiers_)
-      if (l.championnat == championnat) return l.dossier;
-    return {};
+  QString dossier(const Demande& d) const {
+    QStringList noms;
+    for (const LigneEquipe& l : dossiers_) {
+      if (!d.dossier.isEmpty() && l.dossier == d.dossier) return l.dossier;
+      noms << l.championnat;
+    }
+    const qsizetype i = championnat::trouvernom(noms, d.championnat);
+    return i >= 0 ? dossiers_[i].dossier : QString();
   }
 
   const QVector<ClassemRec>& equipes(const QString& dossier) {
@@ -154,26 +159,28 @@ Feuille composer(const QVector<Demande>& lignes, const QVector<LigneEquipe>& dos
                  const std::function<void(const EtapeCalcul&)>& progression) {
   Feuille f;
   Lectures lectures(dossiers, progression);
-  QString dernierchampionnat;
+  QString dernierdossier;
   int dernierjour = -1;
   for (qsizetype i = 0; i < lignes.size(); ++i) {
     const Demande& d = lignes[i];
     if (!d.coche) continue;
-    const bool meme = i >= 1 && lignes[i - 1].championnat == d.championnat;
     const QString equipe = nomcompare(d.equipe);
     if (d.jour < 1) {
       f.interrompue = true;
       return f;
     }
-    const QString dossier = lectures.dossier(d.championnat);
+    const QString dossier = lectures.dossier(d);
+    // An empty folder would read the open championship's files in place of the row's.
+    if (dossier.isEmpty()) continue;
+    const bool meme = i >= 1 && lectures.dossier(lignes[i - 1]) == dossier;
     const QVector<ClassemRec>& equipes = lectures.equipes(dossier);
-    const bool partage = meme && dernierchampionnat == d.championnat && dernierjour == d.jour;
+    const bool partage = meme && dernierdossier == dossier && dernierjour == d.jour;
     for (const JournRec& m : lecturesprivees::journee(d.jour, int(equipes.size()) / 2, dossier)) {
       const bool dom = nomcompare(m.equipedom) == equipe, ext = nomcompare(m.equipeext) == equipe;
       if (!dom && !ext) continue;
       // Only a match written gives the next team of that day a title to share: a team
       // resting that day has none.
-      dernierchampionnat = d.championnat;
+      dernierdossier = dossier;
       dernierjour = d.jour;
       if (partage) {
         f.lignes -= 1;  // right under the previous club team's match

@@ -41,6 +41,7 @@ struct Demande {
   bool coche = false;
   QString equipe, championnat;
   int jour = 0;
+  QString dossier;  // the folder the row was listed from; empty: found by its championship's name
 };
 
 struct Options {
@@ -84,7 +85,10 @@ QString textebuteurs(const QStringList& noms, const QVector<int>& minutes);
 // previous row's match when the row above names the same championship and the
 // last row handled had the same championship and day. With `rangs`, each match
 // gets the club team's rank after that day, computed in memory under the open
-// championship's rules. `dossiers` gives each championship's folder;
+// championship's rules. A row reads its own folder when it is one of
+// `dossiers`, otherwise the one of `dossiers` that bears its championship's
+// name (championnat::trouvernom), and none gives no match; rows share a title
+// only within one folder;
 // `avantrang` is told of each row before its rank is computed. A rank over
 // more than 12 days tells progression of its steps, as the standings do (mode -10).
 Feuille composer(const QVector<Demande>& lignes, const QVector<LigneEquipe>& dossiers, const Options& o, bool rangs,

@@ -150,19 +150,18 @@ void Convoca::imprimerfeuilles(bool apercu) {
   if (apercu) {
     imprimergrille(g1_, reglage, QStringLiteral("apercu"));
   } else {
-    const QPointer<Grille> active = g.grilleactive;
-    g.grilleactive = g1_;
-    if (QWidget* imprit = fenetres::charger(QStringLiteral("imprit"))) reglage(imprit);
-    ReglagesImpression r = g1_->reglagesImpression();
-    r.automatique = true;
+    ReglagesImpression r;
     std::vector<StockCellules> feuilles;
-    for (int k : choisis) {
-      adresse(k);
-      QCoreApplication::processEvents();
-      feuilles.push_back(g1_->stock());
+    {
+      const cyclegrilles::SeanceImpression seance(g1_, reglage);
+      r = g1_->reglagesImpression();
+      r.automatique = true;
+      for (int k : choisis) {
+        adresse(k);
+        QCoreApplication::processEvents();
+        feuilles.push_back(g1_->stock());
+      }
     }
-    fenetres::decharger(QStringLiteral("imprit"));
-    g.grilleactive = active;
     std::vector<const StockCellules*> pages;
     for (const StockCellules& s : feuilles) pages.push_back(&s);
     QPrinter& p = impression::imprimante();

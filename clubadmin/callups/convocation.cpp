@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "championships/dossierchampionnat.h"
 #include "core/buteurs.h"
 #include "core/classemrec.h"
 #include "core/lecturesprivees.h"
@@ -175,7 +176,7 @@ std::optional<JoueursRec> joueurdeligne(const LjxRec& l) {
   if (dossier.isEmpty() || championnat.isEmpty() || equipe.isEmpty() || joueur.isEmpty()) return std::nullopt;
   // Both names stay inside their folders.
   if (chemins::dansDossier(dossier, championnat + QStringLiteral(".~6K")).isEmpty()) return std::nullopt;
-  const QString dossierchamp = chemins::resoudre(dossier, championnat + QStringLiteral(".~6K"));
+  const QString dossierchamp = ::championnat::chemin(dossier, championnat);
   if (!QFileInfo(dossierchamp).isDir()) return std::nullopt;
   const QVector<ClassemRec> equipes = lecturesprivees::equipes(dossierchamp);
   for (int n = 1; n <= equipes.size(); ++n) {

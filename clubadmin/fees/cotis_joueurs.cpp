@@ -1,12 +1,12 @@
 // The player list and its filters, the label buttons, and the panel that
 // creates a player's fee file from a championship's team and players.
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QTimer>
 
+#include "championships/balayage.h"
 #include "clubadmin/fees/cotis.h"
 #include "clubadmin/fees/fichiercotis.h"
 #include "core/boutonimage.h"
@@ -230,11 +230,12 @@ void cotis::ajouter() {
   Globales& g = G();
   lchp_->clear();
   const QString commun = chemins::sansSeparateurFinal(g.dossiercommun.trimmed());
-  if (!chemins::sansdossier(commun)) {
-    const QStringList dossiers = QDir(commun).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString& d : dossiers)
-      if (d.endsWith(QLatin1String(".~6K"), Qt::CaseInsensitive) && d.size() > 4) lchp_->addItem(sansextension(d));
-  }
+  if (!chemins::sansdossier(commun))
+    for (const balayage::Championnat& c : balayage::championnats(commun)) {
+      // Two folders may bear one name: the item keeps its own.
+      auto* item = new QListWidgetItem(c.nom, lchp_);
+      item->setData(Qt::UserRole, c.dossier);
+    }
   for (int i = 0; i < lchp_->count(); ++i)
     if (lchp_->item(i)->text() == g.nomchamp) {
       lchp_->setCurrentRow(i);
@@ -250,8 +251,7 @@ void cotis::lchp_Click() {
   le_->clear();
   lc_->clear();
   joueurspanneau_.clear();
-  const QString commun = chemins::sansSeparateurFinal(G().dossiercommun.trimmed());
-  dossierpanneau_ = chemins::resoudre(commun, lchp_->currentItem()->text().trimmed() + QStringLiteral(".~6K"));
+  dossierpanneau_ = lchp_->currentItem()->data(Qt::UserRole).toString();
   for (const ClassemRec& e : lecturesprivees::equipes(dossierpanneau_)) le_->addItem(formatnompropre(nettoyerchaine(e.nomequipe).trimmed(), 0));
   const QString courante = G().nomequipe.trimmed().toUpper();
   for (int i = 0; i < le_->count(); ++i)

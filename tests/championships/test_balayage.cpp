@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include "championships/balayage.h"
+#include "championships/dossierchampionnat.h"
 #include "core/fichieraleatoire.h"
 #include "core/globales.h"
 #include "fixtures/championnat.h"
@@ -75,4 +77,36 @@ TEST_F(Balayage, LeDossierCherche) {
   EXPECT_EQ(balayage::dossierdeschampionnats(), "/courant");
   g.dossiercommun = "/commun";
   EXPECT_EQ(balayage::dossierdeschampionnats(), "/commun");
+}
+
+// Every list of championships is made of the chooser's folders: the chooser
+// takes them by name alone, the other lists leave out links and folders
+// without teams; two folders of one name stay two rows, each its own folder.
+TEST_F(Balayage, UnSeulBalayagePourToutesLesListes) {
+  fixtures::championnatsjumeaux(d.racine());
+  EXPECT_EQ(championnat::lister(d.racine()), QStringList({" Bords ", "Lien", "Sans", "X", "X"}));
+
+  const QVector<balayage::Championnat> c = balayage::championnats(d.racine());
+  QStringList dossiers;
+  for (const balayage::Championnat& x : c) dossiers << QFileInfo(x.dossier).fileName();
+  EXPECT_EQ(dossiers, QStringList({" Bords .~6K", "X.~6K", "X.~6k"}));
+  ASSERT_EQ(c.size(), 3);
+  EXPECT_EQ(c[0].nom, " Bords ");
+  EXPECT_EQ(c[1].equipes[0].nomequipe.trimmed(), "PARIS");
+  EXPECT_EQ(c[2].equipes[0].nomequipe.trimmed(), "LYON");
+
+  struct Cas {
+    const char* nom;
+    int rang;  // -1: none
+  };
+  const Cas cas[] = {{" Bords ", 0}, {"Bords", 0}, {"BORDS ", 0}, {"X", 1}, {"x", 1}, {"Sans", -1}, {"Lien", -1}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    const balayage::Championnat* t = balayage::trouver(c, k.nom);
+    EXPECT_EQ(t ? int(t - c.data()) : -1, k.rang);
+  }
+  EXPECT_EQ(balayage::parledossier(c, c[2].dossier), &c[2]);
+  EXPECT_EQ(balayage::parledossier(c, d.chemin("Lien.~6K")), nullptr);
+  // The chooser opens the folder of the name it shows, edge blanks and all.
+  EXPECT_EQ(QFileInfo(championnat::chemin(d.racine(), "Bords")).fileName(), " Bords .~6K");
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QProgressBar>
 #include <QLabel>
@@ -170,7 +171,7 @@ TEST_F(SyntheseClub, LaFeuillePartageLesTitresEtDonneLesRangsSansRienEcrire) {
   o.date = false;
   o.numero = true;
   const QVector<sc::Demande> lignes = {
-      {true, "Nice", "District", 2}, {true, "Cannes", "Ligue", 2}, {true, "Cannes B", "Ligue", 2}};
+      {true, "Nice", "District", 2, {}}, {true, "Cannes", "Ligue", 2, {}}, {true, "Cannes B", "Ligue", 2, {}}};
   const sc::Feuille f = sc::composer(lignes, equipes, o, true);
   EXPECT_EQ(touslesfichiers(d.racine()), avant);
   ASSERT_EQ(f.titres.size(), 2);
@@ -199,17 +200,39 @@ TEST_F(SyntheseClub, LaFeuillePartageLesTitresEtDonneLesRangsSansRienEcrire) {
 
   // Another day, another title; without the option, no rank.
   const sc::Feuille autre =
-      sc::composer({{true, "Cannes", "Ligue", 2}, {true, "Cannes B", "Ligue", 1}}, equipes, sc::Options{}, true);
+      sc::composer({{true, "Cannes", "Ligue", 2, {}}, {true, "Cannes B", "Ligue", 1, {}}}, equipes, sc::Options{}, true);
   EXPECT_EQ(autre.titres.size(), 2);
   EXPECT_TRUE(autre.rencontres[0].rang.isEmpty());
   // A team with no match that day leaves no title to share: the next one writes its own.
   const sc::Feuille repos =
-      sc::composer({{true, "Absente", "Ligue", 2}, {true, "Cannes", "Ligue", 2}}, equipes, sc::Options{}, false);
+      sc::composer({{true, "Absente", "Ligue", 2, {}}, {true, "Cannes", "Ligue", 2, {}}}, equipes, sc::Options{}, false);
   ASSERT_EQ(repos.titres.size(), 1);
   ASSERT_EQ(repos.rencontres.size(), 1);
   EXPECT_EQ(repos.rencontres[0].ligne, repos.titres[0].ligne + 2);
   // A ticked row without a day ends the pass.
-  EXPECT_TRUE(sc::composer({{true, "Cannes", "Ligue", 0}}, equipes, o, false).interrompue);
+  EXPECT_TRUE(sc::composer({{true, "Cannes", "Ligue", 0, {}}}, equipes, o, false).interrompue);
+}
+
+// Two folders of one name stay two rows, each reading its own folder, in
+// whatever order the rows stand; a row known by its name alone finds the
+// folder of that name, edge blanks and all.
+TEST_F(SyntheseClub, ChaqueLigneLitSonDossier) {
+  const QString racine = d.chemin("jumeaux");
+  QDir().mkpath(racine);
+  fixtures::championnatsjumeaux(racine);
+  const QVector<sc::LigneEquipe> equipes = sc::equipesduclub(racine);
+  QStringList lues;
+  for (const sc::LigneEquipe& l : equipes) lues << l.equipe + "|" + QFileInfo(l.dossier).fileName();
+  EXPECT_EQ(lues, QStringList({"Nice| Bords .~6K", "Paris|X.~6K", "Lyon|X.~6k"}));
+  ASSERT_EQ(equipes.size(), 3);
+  const sc::Demande lyon{true, "Lyon", "X", 1, equipes[2].dossier}, paris{true, "Paris", "X", 1, equipes[1].dossier};
+  const sc::Demande nice{true, "Nice", "Bords", 1, {}};
+  const sc::Feuille f = sc::composer({lyon, paris, nice}, equipes, sc::Options{}, false);
+  QStringList vues;
+  for (const sc::Rencontre& r : f.rencontres) vues << r.dom + "|" + r.buteurs;
+  EXPECT_EQ(vues, QStringList({"Lyon|Martin (20°)", "Paris|Dupont (10°)", "Nice|Bernard (30°)"}));
+  // Two folders, two titles, though they bear one name.
+  EXPECT_EQ(f.titres.size(), 3);
 }
 
 TEST_F(SyntheseClub, ReglagesDuRecordCinq) {
@@ -438,6 +461,12 @@ TEST_F(FenetreSyntclub, ListeCochesJoursEtLignesDeplacees) {
   EXPECT_EQ(g2->GetText(2, 2), "Cannes");
   EXPECT_EQ(g2->GetText(2, 3), "Nice");
   EXPECT_EQ(g2->GetText(4, 3), "1");
+  // Each row keeps the folder it was listed from.
+  for (int r = 1; r <= 3; ++r) {
+    g2->setCol(3);
+    g2->setRow(r);
+    EXPECT_EQ(QFileInfo(g2->CellTag()).fileName(), g2->GetText(3, r) + ".~6K");
+  }
   // "Annuler " gives the list back as gathered.
   w->bouton1(1)->trigger();
   EXPECT_EQ(g2->GetText(2, 1), "Nice");
@@ -541,7 +570,7 @@ TEST_F(SyntheseClub, UnRangSurPlusDeDouzeJoursDonneSaProgression) {
   const Cas cas[] = {{15, long15}, {13, {}}};  // 13 days: no progress, as the standings engine
   for (const Cas& c : cas) {
     QVector<int> vues;
-    const sc::Feuille f = sc::composer({{true, "Cannes", "Ligue", c.jour}}, equipes, o, true, {}, [&](const EtapeCalcul& e) {
+    const sc::Feuille f = sc::composer({{true, "Cannes", "Ligue", c.jour, {}}}, equipes, o, true, {}, [&](const EtapeCalcul& e) {
       EXPECT_EQ(e.mode, -10);
       EXPECT_EQ(e.premier, 1);
       EXPECT_EQ(e.dernier, c.jour);

@@ -136,6 +136,29 @@ class FenetreCotis : public Appli {
   }
 };
 
+// The championships of the panel are every list's: two folders of one name
+// each give their own teams; no link, no folder without teams.
+TEST_F(FenetreCotis, LePanneauLitLeDossierDeChaqueChampionnat) {
+  fixtures::championnatsjumeaux(G().dossiercommun);
+  cotis* w = charger();
+  cliquer(w->btg(0));
+  QListWidget* l = w->lchp();
+  QStringList items;
+  for (int i = 0; i < l->count(); ++i) items << l->item(i)->text();
+  EXPECT_EQ(items, QStringList({" Bords ", "Essai", "X", "X"}));
+  const struct {
+    int rang;
+    const char* premiere;
+  } cas[] = {{3, "Lyon"}, {2, "Paris"}, {0, "Nice"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.premiere);
+    l->setCurrentRow(c.rang);
+    Q_EMIT l->itemClicked(l->currentItem());
+    ASSERT_GE(w->le()->count(), 1);
+    EXPECT_EQ(w->le()->item(0)->text(), c.premiere);
+  }
+}
+
 TEST_F(FenetreCotis, LePanneauCreeLeFichierDuJoueurChoisi) {
   {
     // A record never written reads as zero bytes: an empty place, not a player.

@@ -13,6 +13,7 @@
 
 #include "core/boutonimage.h"
 #include "core/fenetres.h"
+#include "gridservices/fenetregrille.h"
 #include "gridservices/imprit.h"
 #include "impressions.h"
 #include "platform/grille/fichiergrille.h"
@@ -277,3 +278,47 @@ TEST_F(Imprit, PageImpriméeEnImage) {
 }
 
 }  // namespace
+
+// Two prints in turn: the second starts from its own caller's grid, texts and
+// options, and the program's printer keeps no file named for the first.
+TEST_F(Imprit, ChaqueAppelantPartDeSesReglages) {
+  Grille g2;
+  g2.setMaxCols(2);
+  g2.setMaxRows(3);
+  RepondeurScripte r;
+  // The user names a PDF file in the printer's set-up, as the print dialog lets him.
+  r.attendre({ui::Boite::Modale, "imprit", {}, [this](const ui::Boite&, QDialog*) {
+                impression::imprimante().setOutputFileName(championnat.chemin("premier.pdf"));
+              }});
+  cyclegrilles::imprimer(
+      &g,
+      [](QWidget* w) {
+        auto* f = qobject_cast<imprit*>(w);
+        f->ori(1)->setChecked(true);
+        f->tx(0)->setText(QStringLiteral("Premier"));
+        f->grille()->setChecked(false);
+      },
+      QStringLiteral("imprit"));
+  EXPECT_TRUE(impression::imprimante().outputFileName().isEmpty());
+
+  G().titreimpr = QStringLiteral("Second");
+  r.attendre({ui::Boite::Modale, "imprit", {}, {}});
+  bool vu = false;
+  cyclegrilles::imprimer(
+      &g2,
+      [&](QWidget* w) {
+        auto* f = qobject_cast<imprit*>(w);
+        vu = true;
+        EXPECT_TRUE(f->ori(0)->isChecked());
+        EXPECT_EQ(f->tx(0)->text(), QStringLiteral("Second"));
+        EXPECT_TRUE(f->grille()->isChecked());
+        EXPECT_EQ(G().grilleactive, &g2);
+        // Its options went onto its own grid.
+        EXPECT_TRUE(g2.reglagesImpression().entete.contains(QStringLiteral("Second")));
+        EXPECT_TRUE(impression::imprimante().outputFileName().isEmpty());
+      },
+      QStringLiteral("imprit"));
+  EXPECT_TRUE(vu);
+  EXPECT_FALSE(fenetres::estchargee(QStringLiteral("imprit")));
+  EXPECT_EQ(G().grilleactive, &g);
+}

@@ -7,6 +7,7 @@
 #include "core/boutonimage.h"
 #include "jx_fixture.h"
 #include "core/tables.h"
+#include "matchdays/recherchesrencontre.h"
 #include "matchdays/rencontre.h"
 #include "platform/grille/couleurs.h"
 #include "platform/grille/grille.h"
@@ -193,6 +194,18 @@ TEST_F(Recherche, JoueursDeTousLesChampionnats) {
   EXPECT_EQ(G().repertoirecourant, courant);
   EXPECT_FALSE(fichier(numero::joueurs).estOuvert() && !fichier(numero::joueurs).chemin().startsWith(courant));
   if (qEnvironmentVariableIsSet("BRALO_CAPTURES")) r->grab().save(qEnvironmentVariable("BRALO_CAPTURES") + "/recherche.png");
+}
+
+// The search through every championship goes through the folders every list
+// of championships takes, each by its own path.
+TEST(RecherchesRencontre, LesChampionnatsDeToutesLesListes) {
+  DossierTemp d;
+  fixtures::championnatsjumeaux(d.racine());
+  QStringList dossiers, attendus;
+  for (const balayage::Championnat& c : recherchesrencontre::championnats(d.racine())) dossiers << c.dossier;
+  for (const balayage::Championnat& c : balayage::championnats(d.racine())) attendus << c.dossier;
+  EXPECT_EQ(dossiers, attendus);
+  EXPECT_EQ(dossiers.size(), 3);
 }
 
 }  // namespace

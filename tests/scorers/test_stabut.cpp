@@ -295,7 +295,7 @@ TEST_F(FenetreStabut, VueDuClubSansBougerLeChampionnat) {
     items << w->leq()->item(i)->text();
     EXPECT_EQ(w->leq()->item(i)->checkState(), Qt::Checked);
   }
-  EXPECT_EQ(items, QStringList({"Coupe 2003", "Finale", "Ligue 2003", "Vieux"}));
+  EXPECT_EQ(items, QStringList({"Coupe 2003", "Finale", "Ligue 2003"}));  // no teams file: no championship
   // Unticking all keeps the item first ticked when all were last ticked.
   w->Check1_Click();
   w->Check1()->setChecked(false);
@@ -322,4 +322,23 @@ TEST_F(FenetreStabut, VueDuClubSansBougerLeChampionnat) {
   w->close();
   QApplication::processEvents();
   EXPECT_EQ(contextestabut(), avant);
+}
+
+// The club list is every other list of championships: no link, no folder
+// without teams, and two folders of one name each read for their own goals.
+TEST_F(FenetreStabut, VueDuClubChaqueLigneSonDossier) {
+  ouvrir(rapid());
+  fixtures::championnatsjumeaux(G().dossiercommun);
+  stabut* w = charger();
+  w->opcl(1)->click();
+  QStringList items;
+  for (int i = 0; i < w->leq()->count(); ++i) items << w->leq()->item(i)->text().trimmed();
+  EXPECT_EQ(items, QStringList({"Bords", "X", "X"}));
+  w->lbleg_Click();
+  Grille& g = *w->grille();
+  QStringList lignes;
+  for (int r = 1; r <= g.MaxRows(); ++r)
+    lignes << g.GetText(1, r) + "|" + g.GetText(9, r) + "|" + g.GetText(10, r).trimmed();
+  EXPECT_EQ(lignes, QStringList({"Bernard|Nice|Bords", "Dupont|Paris|X", "Martin|Lyon|X"}));
+  w->close();
 }

@@ -39,10 +39,17 @@ inline void choisir(QListWidget* l, const QString& texte) {
   trouves[0]->setSelected(true);
 }
 
-// Team `equipe` of championship `championnat` dragged from list 2 onto row
-// `row` of list 3; row 0 drops it on the heads.
-inline void deposerpaire(listdiv* w, const QString& championnat, const QString& equipe, int row) {
-  choisir(w->l2(), championnat);
+// Team `equipe` of championship `championnat` (or of the item at `rangl2` of
+// list 1, when several bear that name) dragged from list 2 onto row `row` of
+// list 3; row 0 drops it on the heads.
+inline void deposerpaire(listdiv* w, const QString& championnat, const QString& equipe, int row, int rangl2 = -1) {
+  if (rangl2 < 0) {
+    choisir(w->l2(), championnat);
+  } else {
+    w->l2()->setCurrentRow(rangl2);
+    ASSERT_EQ(w->l2()->currentItem()->text(), championnat);
+    w->l2()->currentItem()->setSelected(true);
+  }
   choisir(w->l3(), equipe);
   std::unique_ptr<QMimeData> m(glisser::donnees(QStringLiteral("l3"), equipe));
   if (row == 0) {

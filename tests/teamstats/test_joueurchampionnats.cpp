@@ -118,6 +118,35 @@ TEST_F(DeuxChampionnats, SeulsLesDossiersListesSontAtteints) {
   }
 }
 
+// A pair reads the folder it was listed from; one known by its name alone
+// reads the folder of that name, edge blanks and all, and never a link.
+namespace {
+class JumeauxPaires : public fixtures::TestChampionnat {};
+}  // namespace
+
+TEST_F(JumeauxPaires, UnePaireLitSonDossier) {
+  fixtures::championnatsjumeaux(d.racine());
+  G().repertoirecourant = d.chemin("X.~6K");
+  const auto liste = joueurchampionnats::championnats();
+  ASSERT_EQ(liste.size(), 3);
+  struct Cas {
+    const char* nom;
+    QString dossier;
+    const char* lu;  // empty: refused
+  };
+  const Cas cas[] = {{"BORDS", {}, " Bords .~6K"},
+                     {"X", liste[2].dossier, "X.~6k"},
+                     {"X", liste[1].dossier, "X.~6K"},
+                     {"X", d.chemin("Lien.~6K"), "X.~6K"},
+                     {"LIEN", {}, ""},
+                     {"SANS", {}, ""}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.nom) + " " + c.dossier.toStdString());
+    const auto t = joueurchampionnats::basculerchampionnat(c.nom, liste, c.dossier);
+    EXPECT_EQ(t ? QFileInfo(t->dossier).fileName() : QString(), QString::fromLatin1(c.lu));
+  }
+}
+
 TEST_F(DeuxChampionnats, UneLigneParPaire) {
   const auto liste = joueurchampionnats::championnats();
   const auto essai = joueurchampionnats::basculerchampionnat("ESSAI", liste);

@@ -160,6 +160,42 @@ TEST_F(FenetreListdiv, LeJoueurDansDeuxChampionnatsDuMemeDossier) {
   EXPECT_EQ(etat(), avant);
 }
 
+// Two folders of one name: each item of list 1 shows its own teams, and each
+// pair reads the folder it was taken from.
+TEST_F(FenetreListdiv, DeuxDossiersDeMemeNomChacunLeSien) {
+  fixtures::Championnat c({"PARIS FC", "METZ"});
+  c.journee(1, {{"PARIS FC", "METZ", "2", "0"}});
+  c.effectif("PARIS FC", {"MARTIN/Paul"});
+  c.feuille("PARIS FC", 1).titulaires[0] = "MARTIN P.";
+  QDir().mkpath(parent + "/Coupe.~6k");
+  c.ecrire(parent + "/Coupe.~6k");
+  listdiv* w = charger<listdiv>("listdiv");
+  ASSERT_NE(w, nullptr);
+  glisserjoueur(w, "Martin P.");
+  ASSERT_EQ(w->l2()->count(), 3);
+  const struct {
+    int rang;
+    const char* premiere;
+  } listes[] = {{1, "Paris Fc"}, {0, "Red Star"}};
+  for (const auto& l : listes) {
+    SCOPED_TRACE(l.premiere);
+    w->l2()->setCurrentRow(l.rang);
+    EXPECT_EQ(w->l2()->currentItem()->text(), "COUPE");
+    ASSERT_GE(w->l3()->count(), 1);
+    EXPECT_EQ(w->l3()->item(0)->text(), l.premiere);
+  }
+  deposerpaire(w, "COUPE", "Red Star", 1, 0);
+  deposerpaire(w, "COUPE", "Paris Fc", 2, 1);
+  EXPECT_EQ(paires(w), "Red Star/COUPE, Paris Fc/COUPE");
+  QTest::mouseClick(w->cmd(), Qt::LeftButton);
+  QStringList libelles;
+  for (int r = 1; r <= 16; ++r)
+    if (!w->g1()->GetText(1, r).isEmpty()) libelles << w->g1()->GetText(1, r);
+  EXPECT_EQ(libelles, QStringList({"Red Star  (Coupe)", "Paris Fc  (Coupe)"}));
+  w->close();
+  QApplication::processEvents();
+}
+
 TEST_F(FenetreListdiv, LesBoutonsPortentLeursImagesEtNeSEnfoncentQuUneFois) {
   G().dossierimages = ressourcesdessources() + "/images/";
   listdiv* w = charger<listdiv>("listdiv");
