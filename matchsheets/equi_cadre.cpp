@@ -123,7 +123,7 @@ void equi::construirecadre() {
 
   loup_ = new QLabel(this);
   loup_->setObjectName(QStringLiteral("loup"));
-  loup_->setToolTip(QStringLiteral("Faites glisser la loupe sur une cellule"));
+  loup_->setToolTip(QStringLiteral("Recherches et statistiques (Voir ligne du bas) "));
   chargericone(0, loup_, QStringLiteral("loupe.png"));
   loup_->setFixedSize(34, 34);
   loup_->setAlignment(Qt::AlignCenter);

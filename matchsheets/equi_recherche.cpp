@@ -375,9 +375,11 @@ void equi::disposerrecherches(bool petitecran) {
   cad_->setGeometry(0, haut, W, H);
   fr_->setGeometry(0, H - fr_->height() + pxrecherche(20), W + pxrecherche(200), fr_->height());
   g2_->setHeight(twrecherche(H - fr_->height()) - 350);
+  if (!petitecran) g2_->setWidth(twrecherche(W) / 2 + 500);
+  // The list is one column of lines: as wide as the grid, less its scroll bar,
+  // in the design width too, or the lines of every search are cut after a word.
+  g2_->setColWidth(1, g2_->Width() - 300);
   if (!petitecran) {
-    g2_->setWidth(twrecherche(W) / 2 + 500);
-    g2_->setColWidth(1, g2_->Width() - 300);
     const double X = std::round(g2_->Left() + g2_->Width());
     g3_->setLeft(g3_->Width() / 2 + (twrecherche(W) - X) + 200);
     // Never beyond the window's right edge.

@@ -122,6 +122,28 @@ TEST_F(EquiRecherches, LePanneauSousLesMenusDansLesDeuxDispositions) {
   }
 }
 
+// The list's one column spans the grid, in the design width of a screen up to
+// 1280 x 800 as in the computed one, so that every line of a route reads whole.
+TEST_F(EquiRecherches, LesLignesDuParcoursTiennentDansLaListe) {
+  for (const int petit : {0, 1}) {
+    SCOPED_TRACE(petit);
+    G().petitecran = int16_t(petit);
+    equi* w = ouvrirfenetre();
+    w->cb(1)->setCurrentText("4");
+    QString nom = "MARTIN P.";
+    w->rechj2(nom);
+    ASSERT_TRUE(w->cad()->isVisible());
+    Grille* g2 = w->g2();
+    ASSERT_GT(g2->MaxRows(), 5);
+    EXPECT_GE(g2->ColWidth(1), g2->Width() - 400);
+    EXPECT_LE(g2->MaxTextColWidth(1), g2->ColWidth(1));
+    // The first closing closes the panel, the second the sheet.
+    fenetres::decharger("equi");
+    fenetres::decharger("equi");
+  }
+  G().petitecran = 0;
+}
+
 TEST_F(EquiRecherches, ChaqueRechercheLaisseLeContexteEtLesFichiersCommeAvant) {
   equi* w = ouvrirfenetre();
   ASSERT_EQ(G().adversaire, "NICE");
