@@ -33,6 +33,7 @@
 #include "platform/ui/barre.h"
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
+#include "socle/chemins.h"
 
 namespace {
 
@@ -250,6 +251,10 @@ void journtotal::charger() {
     chargericone(2, lbc_[size_t(k)], QStringLiteral("H_Arrow.cur"));
     chargericone(2, im_[size_t(k)], QStringLiteral("H_Arrow.cur"));
   }
+  // The club names of the title rows, the grid's only locked cells, take the hand.
+  g1_->setCursorType(5);
+  g1_->setCursorIcon(chemins::resoudre(chemins::sansSeparateurFinal(g.dossierimages), QStringLiteral("H_Arrow.cur")));
+  g1_->setCursorStyle(0);
   const ParaRec r4 = enregistrementparametres(4);
   for (int k = 0; k < 2; ++k) {
     QPalette p = cl_[size_t(k)]->palette();
