@@ -19,7 +19,9 @@
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
+#include "core/images.h"
 #include "core/lecturesprivees.h"
+#include "core/messages.h"
 #include "core/parametres.h"
 #include "core/piege.h"
 #include "core/textes.h"
@@ -252,8 +254,13 @@ void journtotal::charger() {
     chargericone(2, im_[size_t(k)], QStringLiteral("H_Arrow.cur"));
   }
   // The club names of the title rows, the grid's only locked cells, take the hand.
+  const QString main = chemins::resoudre(chemins::sansSeparateurFinal(g.dossierimages), QStringLiteral("H_Arrow.cur"));
   g1_->setCursorType(5);
-  g1_->setCursorIcon(chemins::resoudre(chemins::sansSeparateurFinal(g.dossierimages), QStringLiteral("H_Arrow.cur")));
+  try {
+    g1_->setCursorIcon(chargercurseur(main));
+  } catch (const std::exception& e) {
+    erreurimage(main, e);
+  }
   g1_->setCursorStyle(0);
   const ParaRec r4 = enregistrementparametres(4);
   for (int k = 0; k < 2; ++k) {

@@ -45,6 +45,7 @@
 //
 // Everything the grid holds is in its store (stock()), from which layouts,
 // printing and exports work.
+#include <QCursor>
 #include <QMap>
 #include <QModelIndex>
 #include <QPixmap>
@@ -383,7 +384,8 @@ class Grille : public QWidget {
   // 1 the default pointer.
   void setCursorType(int zone) { zonecurseur_ = zone; }
   int CursorType() const { return zonecurseur_; }
-  void setCursorIcon(const QString& fichier);
+  void setCursorIcon(const QString& fichier);  // a picture: it points at its centre
+  void setCursorIcon(const QCursor& curseur);  // a pointer read with its hot spot
   void setCursorStyle(int style);
   int CursorStyle() const { return curseurs_.value(zonecurseur_).style; }
 
@@ -574,9 +576,10 @@ class Grille : public QWidget {
   const QKeyEvent* dejaSignalee_ = nullptr;  // the key that opened an editor was told already  // the cell kept when LeaveCell refused the move
   int indexliste_ = 0;
   struct CurseurZone {
-    QPixmap icone;
+    QCursor curseur;
+    bool icone = false;
     int style = 1;
-    bool montre() const { return style == 0 && !icone.isNull(); }
+    bool montre() const { return style == 0 && icone; }
   };
   int zonecurseur_ = 0;
   QMap<int, CurseurZone> curseurs_;  // by area: 5 locked cells, 6 column headers

@@ -251,7 +251,7 @@ void Grille::curseurCellule(VueGrille* v, const QPoint& p) {
   const QModelIndex i = v->indexAt(p);
   const bool verrou = i.isValid() &&
       stock_->formatCellule(stock_->nbEntetesLignes() + i.row(), stock_->nbEntetesColonnes() + i.column()).verrou;
-  if (verrou) v->viewport()->setCursor(QCursor(verrouillees.icone));
+  if (verrou) v->viewport()->setCursor(verrouillees.curseur);
   else v->viewport()->unsetCursor();
 }
 
@@ -310,7 +310,7 @@ void Grille::survolEntete(EnteteGrille* entete, QMouseEvent*) {
   if (entete->orientation() != Qt::Horizontal) return;
   QWidget* zone = entete->viewport();
   const CurseurZone entetes = curseurs_.value(6);
-  if (entetes.montre() && !entete->testAttribute(Qt::WA_SetCursor)) zone->setCursor(QCursor(entetes.icone));
+  if (entetes.montre() && !entete->testAttribute(Qt::WA_SetCursor)) zone->setCursor(entetes.curseur);
   else zone->unsetCursor();
 }
 

@@ -432,7 +432,14 @@ void Grille::SetOddEvenRowColor(uint32_t fondpaires, uint32_t textepaires, uint3
 }
 
 void Grille::setCursorIcon(const QString& fichier) {
-  curseurs_[zonecurseur_].icone = QPixmap(fichier);
+  const QPixmap image(fichier);
+  setCursorIcon(image.isNull() ? QCursor() : QCursor(image));
+}
+
+void Grille::setCursorIcon(const QCursor& curseur) {
+  CurseurZone& z = curseurs_[zonecurseur_];
+  z.curseur = curseur;
+  z.icone = !curseur.pixmap().isNull();
   appliquerCurseur();
 }
 
@@ -447,7 +454,7 @@ void Grille::appliquerCurseur() {
   for (VueGrille* v : {vue_, figees_[0], figees_[1], figees_[2]}) {
     if (!v) continue;
     QWidget* zone = v->horizontalHeader()->viewport();
-    if (entetes.montre()) zone->setCursor(QCursor(entetes.icone));
+    if (entetes.montre()) zone->setCursor(entetes.curseur);
     else zone->unsetCursor();
     if (curseurs_.contains(5) && !curseurs_.value(5).montre()) v->viewport()->unsetCursor();
   }

@@ -166,10 +166,11 @@ TEST_F(Journtotal, LesNomsDesClubsMontrentLaMain) {
     QApplication::sendEvent(v->viewport(), &e);
     return v->viewport()->testAttribute(Qt::WA_SetCursor) ? v->viewport()->cursor().pixmap().toImage() : QImage();
   };
-  const QImage main = QPixmap(G().dossierimages + "h_arrow.cur").toImage();
-  ASSERT_FALSE(main.isNull());
+  const QCursor attendu = chargercurseur(G().dossierimages + "h_arrow.cur");
+  const QImage main = attendu.pixmap().toImage();
   ASSERT_EQ(w->g1()->GetText(2, 1), "NICE");
   EXPECT_EQ(survoler(2, 1), main);
+  EXPECT_EQ(v->viewport()->cursor().hotSpot(), attendu.hotSpot()) << "the file's hot spot";
   EXPECT_EQ(survoler(2, 2), QImage()) << w->g1()->GetText(2, 2).toStdString();
   EXPECT_EQ(survoler(3, 1), QImage()) << "the score";
 }

@@ -897,6 +897,12 @@ TEST_F(GrilleTest, PointeurDesCellulesVerrouillees) {
   EXPECT_EQ(survoler(2, 3), QImage()) << "style 1: the default pointer";
   g.setCursorType(6);
   EXPECT_EQ(g.CursorStyle(), 0);
+  // A pointer read from its file keeps its hot spot.
+  g.setCursorType(5);
+  g.setCursorIcon(QCursor(QPixmap(d.chemin("main.png")), 3, 2));
+  g.setCursorStyle(0);
+  EXPECT_EQ(survoler(2, 3), main);
+  EXPECT_EQ(cases()->cursor().hotSpot(), QPoint(3, 2));
 }
 
 TEST_F(GrilleTest, SelectionEtPressePapiers) {

@@ -440,7 +440,9 @@ TEST_F(FenetreHonneur, LeLaureatSousLeNomGlisseSAllume) {
     EXPECT_TRUE(glisser::cibleallumee(cible));
     for (int i = 0; i < 3; ++i) {
       for (QLabel* autre : std::initializer_list<QLabel*>{w->lb(i), w->lbs(i)}) {
-        if (autre != cible) EXPECT_FALSE(glisser::cibleallumee(autre));
+        if (autre != cible) {
+          EXPECT_FALSE(glisser::cibleallumee(autre));
+        }
       }
     }
     QDragLeaveEvent sortie;
