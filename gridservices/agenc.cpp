@@ -189,6 +189,7 @@ void agenc::construire() {
   imgr_[1]->setToolTip(QStringLiteral("Actualiser le classement général "));
   imgr_[1]->setFrameStyle(QFrame::Panel | QFrame::Raised);
   imgr_[1]->setMargin(3);
+  imgr_[1]->setAutoFillBackground(true);  // readable over the toolbar's background
   for (QWidget* w : std::initializer_list<QWidget*>{lbj_, scr_, cb_, cadreplm, imgr_[1]}) lp->addWidget(w);
   barre_->addWidget(picture1);
   connect(scr_, &QScrollBar::sliderMoved, this, [this](int v) { lbj_->setText(QString::number(v)); });
