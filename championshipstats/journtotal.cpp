@@ -19,7 +19,9 @@
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
+#include "core/images.h"
 #include "core/lecturesprivees.h"
+#include "core/messages.h"
 #include "core/parametres.h"
 #include "core/piege.h"
 #include "core/textes.h"
@@ -33,6 +35,7 @@
 #include "platform/ui/barre.h"
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
+#include "socle/chemins.h"
 
 namespace {
 
@@ -251,6 +254,15 @@ void journtotal::charger() {
     chargericone(2, lbc_[size_t(k)], QStringLiteral("H_Arrow.cur"));
     chargericone(2, im_[size_t(k)], QStringLiteral("H_Arrow.cur"));
   }
+  // The club names of the title rows, the grid's only locked cells, take the hand.
+  const QString main = chemins::resoudre(chemins::sansSeparateurFinal(g.dossierimages), QStringLiteral("H_Arrow.cur"));
+  g1_->setCursorType(5);
+  try {
+    g1_->setCursorIcon(chargercurseur(main));
+  } catch (const std::exception& e) {
+    erreurimage(main, e);
+  }
+  g1_->setCursorStyle(0);
   const ParaRec r4 = enregistrementparametres(4);
   for (int k = 0; k < 2; ++k) {
     QPalette p = cl_[size_t(k)]->palette();

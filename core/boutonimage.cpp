@@ -3,9 +3,11 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "core/boutons.h"
 #include "core/globales.h"
+#include "core/images.h"
 #include "socle/chemins.h"
 
 BoutonImage::BoutonImage(QWidget* parent) : QLabel(parent) {}
@@ -18,6 +20,44 @@ void BoutonImage::image(const QString& nom, const QString& repli) {
     return;
   }
   chargericone(0, this, nom);
+}
+
+void BoutonImage::animer(const QStringList& noms, int intervalle) {
+  QList<QPixmap> images;
+  const QString dossier = chemins::sansSeparateurFinal(G().dossierimages);
+  for (const QString& nom : noms) {
+    const QString chemin = chemins::resoudre(dossier, nom);
+    if (dossier.isEmpty() || !QFileInfo(chemin).isFile()) return;
+    try {
+      images << chargerimage(chemin);
+    } catch (const std::exception&) {
+      return;  // not a picture: the still one stays
+    }
+  }
+  if (images.isEmpty()) return;
+  images_ = images;
+  image_ = 0;
+  setPixmap(images_.front());
+  if (!animation_) {
+    animation_ = new QTimer(this);
+    animation_->setObjectName(QStringLiteral("animation"));
+    connect(animation_, &QTimer::timeout, this, [this] {
+      image_ = (image_ + 1) % int(images_.size());
+      setPixmap(images_[image_]);
+    });
+  }
+  animation_->setInterval(intervalle);
+  if (isVisible()) animation_->start();
+}
+
+void BoutonImage::showEvent(QShowEvent* e) {
+  QLabel::showEvent(e);
+  if (animation_) animation_->start();
+}
+
+void BoutonImage::hideEvent(QHideEvent* e) {
+  QLabel::hideEvent(e);
+  if (animation_) animation_->stop();
 }
 
 void BoutonImage::mousePressEvent(QMouseEvent* e) {

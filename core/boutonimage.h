@@ -6,7 +6,12 @@
 // with effet(false). A window that gives the button the keyboard focus
 // (setFocusPolicy) lets Space and Enter press it as the left button would.
 #include <QLabel>
+#include <QList>
+#include <QPixmap>
 #include <QPointer>
+#include <QStringList>
+
+class QTimer;
 
 class BoutonImage : public QLabel {
   Q_OBJECT
@@ -20,6 +25,10 @@ class BoutonImage : public QLabel {
   void image(const QString& nom, const QString& repli = QString());
   // A picture beside the button that sinks and rises with it.
   void compagnon(QWidget* w) { compagnon_ = w; }
+  // An animated button: the pictures `noms` of the images folder in turn,
+  // one every `intervalle` ms while the button is shown (the timer is its
+  // child "animation"). While one of them is missing the picture stays still.
+  void animer(const QStringList& noms, int intervalle);
 
  Q_SIGNALS:
   void appuye(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
@@ -31,8 +40,13 @@ class BoutonImage : public QLabel {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   bool effet_ = true;
   QPointer<QWidget> compagnon_;
+  QTimer* animation_ = nullptr;
+  QList<QPixmap> images_;
+  int image_ = 0;
 };

@@ -17,6 +17,7 @@
 #include <QToolBar>
 
 #include "core/boutonimage.h"
+#include "core/boutons.h"
 #include "core/enregistrements.h"
 #include "core/fenetrage.h"
 #include "core/fonds.h"
@@ -84,7 +85,27 @@ BoutonImage* boutonimageagenc(const QString& nom, const QString& image, const QS
   b->image(image, repli);
   b->setAlignment(Qt::AlignCenter);
   b->setFixedSize(30, 28);
+  chargericone(2, b, QStringLiteral("H_Arrow.cur"));
   return b;
+}
+
+// A caption that acts as a button; its picture, when it has one, sinks with it.
+BoutonImage* boutonlibelleagenc(const QString& nom, const QString& texte, QWidget* parent) {
+  auto* b = new BoutonImage(texte, parent);
+  b->setObjectName(nom);
+  chargericone(2, b, QStringLiteral("H_Arrow.cur"));
+  return b;
+}
+
+// The picture of a caption button: it shows, the caption acts.
+BoutonImage* imagelibelleagenc(const QString& nom, const QString& image, BoutonImage* libelle, QWidget* parent) {
+  auto* i = new BoutonImage(parent);
+  i->setObjectName(nom);
+  i->effet(false);
+  i->setAttribute(Qt::WA_TransparentForMouseEvents);
+  i->image(image);
+  libelle->compagnon(i);
+  return i;
 }
 
 }  // namespace
@@ -153,10 +174,23 @@ void agenc::construire() {
   cb_ = new QComboBox(picture1);
   cb_->setObjectName(QStringLiteral("cb"));
   cb_->setMinimumWidth(180);
-  plm_ = boutonagenc(QStringLiteral("plm"), QStringLiteral("Options"), picture1);
-  imgr_[1] = boutonagenc(QStringLiteral("imgr1"), QStringLiteral("Actualiser le classement"), picture1);
+  // "Options" written over its picture, with room for both to sink.
+  auto* cadreplm = new QWidget(picture1);
+  plm_ = boutonlibelleagenc(QStringLiteral("plm"), QStringLiteral("Options"), cadreplm);
+  lbplm_ = imagelibelleagenc(QStringLiteral("lbplm"), QStringLiteral("options.png"), plm_, cadreplm);
+  const QSize face = lbplm_->pixmap().isNull() ? QSize(96, 24) : lbplm_->pixmap().size();
+  cadreplm->setFixedSize(face + QSize(4, 4));
+  lbplm_->setGeometry(QRect(QPoint(0, 0), face));
+  plm_->setGeometry(QRect(QPoint(0, 0), face));
+  plm_->setAlignment(Qt::AlignCenter);
+  if (lbplm_->pixmap().isNull()) plm_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  plm_->raise();
+  imgr_[1] = boutonlibelleagenc(QStringLiteral("imgr1"), QStringLiteral("Actualiser le classement"), picture1);
   imgr_[1]->setToolTip(QStringLiteral("Actualiser le classement général "));
-  for (QWidget* w : std::initializer_list<QWidget*>{lbj_, scr_, cb_, plm_, imgr_[1]}) lp->addWidget(w);
+  imgr_[1]->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  imgr_[1]->setMargin(3);
+  imgr_[1]->setAutoFillBackground(true);  // readable over the toolbar's background
+  for (QWidget* w : std::initializer_list<QWidget*>{lbj_, scr_, cb_, cadreplm, imgr_[1]}) lp->addWidget(w);
   barre_->addWidget(picture1);
   connect(scr_, &QScrollBar::sliderMoved, this, [this](int v) { lbj_->setText(QString::number(v)); });
   connect(scr_, &QScrollBar::valueChanged, this, [this](int v) {
@@ -174,8 +208,8 @@ void agenc::construire() {
       agencer();
     });
   });
-  connect(plm_, &QPushButton::clicked, this, [this] { plm_Click(); });
-  connect(imgr_[1], &QPushButton::clicked, this, [this] { souspiege(libelleagenc, [this] { imgr_Click(1); }); });
+  connect(plm_, &BoutonImage::clic, this, [this] { plm_Click(); });
+  connect(imgr_[1], &BoutonImage::clic, this, [this] { souspiege(libelleagenc, [this] { imgr_Click(1); }); });
 
   g1_ = new Grille(this);
   g1_->setObjectName(QStringLiteral("g1"));
@@ -200,7 +234,7 @@ void agenc::construirepanneau() {
   bougo_->setObjectName(QStringLiteral("bougo"));
   bougo_->setAutoFillBackground(true);
   bougo_->setStyleSheet(QStringLiteral("background: #000080; color: white; font-weight: bold"));
-  bougo_->setCursor(Qt::SizeAllCursor);
+  chargericone(2, bougo_, QStringLiteral("main.ico"));
   bougo_->installEventFilter(this);
   auto* ferme = boutonagenc(QStringLiteral("Command30"), QStringLiteral("X"), c0);
   ferme->setFixedWidth(24);
@@ -227,15 +261,24 @@ void agenc::construirepanneau() {
   retour_->setToolTip(QStringLiteral("Modifie l'ordre d'affichage "));
   l->addWidget(retour_, 3, 2);
   connect(retour_, &BoutonImage::clic, this, [this] { souspiege(libelleagenc, [this] { retour_Click(); }); });
-  imgr_[0] = boutonagenc(QStringLiteral("imgr0"), QStringLiteral("Paramètres par défaut"), c0);
-  imgr_[2] = boutonagenc(QStringLiteral("imgr2"), QStringLiteral("Polices, couleurs, attributs..."), c0);
+  const char* const legendes[] = {"Paramètres par défaut", "", "Polices, couleurs, attributs..."};
+  const char* const images[] = {"defaut.png", "", "styles.png"};
+  for (int i : {0, 2}) {
+    // The picture beside its caption, with room for both to sink.
+    auto* cadre = new QWidget(c0);
+    auto* h = new QHBoxLayout(cadre);
+    h->setContentsMargins(0, 0, 3, 3);
+    h->setSpacing(4);
+    imgr_[size_t(i)] = boutonlibelleagenc(QStringLiteral("imgr%1").arg(i), QString::fromUtf8(legendes[i]), cadre);
+    img_[size_t(i)] = imagelibelleagenc(QStringLiteral("img%1").arg(i), QString::fromUtf8(images[i]), imgr_[size_t(i)], cadre);
+    h->addWidget(img_[size_t(i)]);
+    h->addWidget(imgr_[size_t(i)], 1);
+    l->addWidget(cadre, 13, i == 0 ? 0 : 1);
+    connect(imgr_[size_t(i)], &BoutonImage::clic, this, [this, i] { souspiege(libelleagenc, [this, i] { imgr_Click(i); }); });
+  }
   bti_ = boutonimageagenc(QStringLiteral("bti"), QStringLiteral("aide.png"), QStringLiteral("?"), c0);
   bti_->setToolTip(QStringLiteral("Aide"));
-  l->addWidget(imgr_[0], 13, 0);
-  l->addWidget(imgr_[2], 13, 1);
   l->addWidget(bti_, 13, 2);
-  for (int i : {0, 2})
-    connect(imgr_[size_t(i)], &QPushButton::clicked, this, [this, i] { souspiege(libelleagenc, [this, i] { imgr_Click(i); }); });
   connect(bti_, &BoutonImage::clic, this, [] { shell::afficherRubrique(G().fichieraide, 183); });
   construirestyles();
   c0->adjustSize();
@@ -265,7 +308,8 @@ void agenc::construirestyles() {
     e->setFixedSize(44, 16);
     e->setAutoFillBackground(true);
     e->setFrameShape(QFrame::Box);
-    e->setCursor(Qt::PointingHandCursor);
+    if (i <= 14) chargericone(2, e, QStringLiteral("H_Arrow.cur"));
+    else e->setCursor(Qt::PointingHandCursor);
     e->installEventFilter(this);
     lbco_[size_t(i)] = e;
   }

@@ -23,7 +23,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class BoutonImage;
-class QPushButton;
 class QScrollBar;
 class QTimer;
 class QToolBar;
@@ -61,7 +60,10 @@ class agenc : public FenetreGrille<FenetreDialogue> {
   QLabel* lbco(int i) const { return lbco_[size_t(i)]; }
   QLineEdit* lti(int k) const { return lti_[size_t(k)]; }
   QFrame* cado(int k) const { return cado_[size_t(k)]; }
-  QPushButton* imgr(int i) const { return imgr_[size_t(i)]; }
+  BoutonImage* imgr(int i) const { return imgr_[size_t(i)]; }
+  BoutonImage* img(int i) const { return img_[size_t(i)]; }
+  BoutonImage* plm() const { return plm_; }
+  BoutonImage* lbplm() const { return lbplm_; }
   BoutonImage* retour() const { return retour_; }
   BoutonImage* bti() const { return bti_; }
   QAction* bouton(int n) const { return bar_[size_t(n)]; }
@@ -95,8 +97,10 @@ class agenc : public FenetreGrille<FenetreDialogue> {
   QLabel* lbj_ = nullptr;
   QScrollBar* scr_ = nullptr;
   QComboBox* cb_ = nullptr;
-  QPushButton* plm_ = nullptr;
-  std::array<QPushButton*, 3> imgr_{};
+  BoutonImage* plm_ = nullptr;
+  BoutonImage* lbplm_ = nullptr;          // the picture under plm's caption
+  std::array<BoutonImage*, 3> imgr_{};
+  std::array<BoutonImage*, 3> img_{};     // the pictures beside imgr(0) and imgr(2)
   std::array<QFrame*, 2> cado_{};
   QLabel* bougo_ = nullptr;
   QLabel* label1_ = nullptr;

@@ -87,7 +87,9 @@ void rencontre::construire() {
   cadt_->setFrameShape(QFrame::Panel);
   cadt_->setGeometry(0, 0, 700, 40);
   im_ = new QLabel(cadt_);
+  im_->setObjectName(QStringLiteral("im"));
   im_->setPixmap(ui::imagefleche({18, 18}));
+  chargericone(2, im_, QStringLiteral("H_Arrow.Cur"));
   const char* const titres[2] = {"Recherche de Joueurs", "Recherche de Matchs"};
   for (int i = 0; i < 2; ++i) {
     lbop_[size_t(i)] = new BoutonImage(QString::fromUtf8(titres[i]), cadt_);

@@ -30,6 +30,10 @@ class rencontre : public FenetreGrille<FenetreDialogue> {
 
   // Controls, for the tests.
   QListWidget* l(int i) const { return l_[size_t(i)]; }
+  QLabel* im() const { return im_; }
+  BoutonImage* cmd(int i) const { return cmd_[size_t(i)]; }
+  BoutonImage* lbop(int i) const { return lbop_[size_t(i)]; }
+  BoutonImage* chlk(int i) const { return chlk_[size_t(i)]; }
   QLabel* lb() const { return lb_; }
   QLineEdit* tx() const { return tx_; }
   QCheckBox* chk(int i) const { return chk_[size_t(i)]; }

@@ -12,6 +12,7 @@
 #include "core/boutons.h"
 #include "core/entreetexture.h"
 #include "platform/glisser/glisser.h"
+#include "platform/glisser/surlignage.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "squad/honneur.h"
@@ -35,16 +36,19 @@ bool honneur::glisserlaureat(QObject* o, QEvent* e) {
       if (glisser::lire(d->mimeData()).etiquette != etiquettepicker) return false;
       sourceglissee_ = qobject_cast<QWidget*>(d->source());
       curseurglisser(0, sourceglissee_);
+      glisser::allumercible(static_cast<QWidget*>(o), true);
       d->acceptProposedAction();
       return true;
     }
     case QEvent::DragLeave:
+      glisser::allumercible(static_cast<QWidget*>(o), false);
       if (sourceglissee_) curseurglisser(1, sourceglissee_);
       return false;
     case QEvent::Drop: {
       auto* d = static_cast<QDropEvent*>(e);
       const glisser::Contenu c = glisser::lire(d->mimeData());
       if (c.etiquette != etiquettepicker) return false;
+      glisser::allumercible(static_cast<QWidget*>(o), false);
       d->acceptProposedAction();
       deposer(i, panneau, c.texte);
       return true;

@@ -102,6 +102,9 @@ void listdiv::construireequipes() {
   cmd_ = bouton(c, QStringLiteral("Calculer"), QStringLiteral("cmd"), QStringLiteral("Lancer les recherches "));
   cmd_->setGeometry(450, 372, 150, 30);
   cmd_->image(QStringLiteral("calculer.png"), cmd_->text());
+  cmd_->animer({QStringLiteral("calculer1.png"), QStringLiteral("calculer2.png"), QStringLiteral("calculer3.png"),
+                QStringLiteral("calculer4.png")},
+               200);
   QFont fcmd = cmd_->font();
   fcmd.setBold(true);
   cmd_->setFont(fcmd);

@@ -10,13 +10,32 @@ namespace glisser {
 
 namespace {
 
-// Painted over the viewport, passing every mouse event through to the list.
-class Surlignage : public QWidget {
+// The highlight painted over a control, passing every mouse event through to it.
+class Voile : public QWidget {
  public:
-  Surlignage(QAbstractItemView* vue) : QWidget(vue->viewport()), vue_(vue) {
-    setObjectName(QStringLiteral("surlignagedepot"));
+  Voile(QWidget* parent, const QString& nom) : QWidget(parent) {
+    setObjectName(nom);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QColor c = palette().color(QPalette::Highlight);
+    p.setPen(c);
+    c.setAlpha(90);
+    p.setBrush(c);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
+const QString nomvoilecible = QStringLiteral("surlignagecible");
+
+// Over a list's viewport, on the item under the pointer.
+class Surlignage : public Voile {
+ public:
+  Surlignage(QAbstractItemView* vue) : Voile(vue->viewport(), QStringLiteral("surlignagedepot")), vue_(vue) {
     vue->viewport()->setAttribute(Qt::WA_Hover, false);
     vue->viewport()->setMouseTracking(true);
     vue->viewport()->installEventFilter(this);
@@ -35,14 +54,6 @@ class Surlignage : public QWidget {
       default: break;
     }
     return false;
-  }
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    QColor c = palette().color(QPalette::Highlight);
-    p.setPen(c);
-    c.setAlpha(90);
-    p.setBrush(c);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 
  private:
@@ -75,6 +86,24 @@ void surlignerdepot(QAbstractItemView* vue) {
 QModelIndex surligne(const QAbstractItemView* vue) {
   const Surlignage* s = de(vue);
   return s ? s->index() : QModelIndex();
+}
+
+void allumercible(QWidget* cible, bool allumee) {
+  if (!cible) return;
+  auto* voile = cible->findChild<Voile*>(nomvoilecible, Qt::FindDirectChildrenOnly);
+  if (!allumee) {
+    if (voile) voile->hide();
+    return;
+  }
+  if (!voile) voile = new Voile(cible, nomvoilecible);
+  voile->setGeometry(cible->rect());
+  voile->raise();
+  voile->show();
+}
+
+bool cibleallumee(const QWidget* cible) {
+  const auto* voile = cible ? cible->findChild<Voile*>(nomvoilecible, Qt::FindDirectChildrenOnly) : nullptr;
+  return voile && !voile->isHidden();
 }
 
 }  // namespace glisser

@@ -45,6 +45,8 @@
 //
 // Everything the grid holds is in its store (stock()), from which layouts,
 // printing and exports work.
+#include <QCursor>
+#include <QMap>
 #include <QModelIndex>
 #include <QPixmap>
 #include <QString>
@@ -376,12 +378,16 @@ class Grille : public QWidget {
   // Day names, month names, OK and cancel texts of the date cells' calendar.
   QStringList CalText() const;
   void setCalText(const QStringList& textes);
-  // Pointer over an area: 6 the column headers; style 0 the icon, 1 the default pointer.
+  // Pointer over an area: 5 the locked cells (Lock set, whatever Protect),
+  // 6 the column headers. CursorType chooses the area that CursorIcon and
+  // CursorStyle then set and read; each area keeps its own. Style 0 the icon,
+  // 1 the default pointer.
   void setCursorType(int zone) { zonecurseur_ = zone; }
   int CursorType() const { return zonecurseur_; }
-  void setCursorIcon(const QString& fichier);
+  void setCursorIcon(const QString& fichier);  // a picture: it points at its centre
+  void setCursorIcon(const QCursor& curseur);  // a pointer read with its hot spot
   void setCursorStyle(int style);
-  int CursorStyle() const { return stylecurseur_; }
+  int CursorStyle() const { return curseurs_.value(zonecurseur_).style; }
 
   // Where a held row or a drag from elsewhere would land, in place of the
   // view's hover look: within columns col1 to col2 and rows row1 to row2, the
@@ -535,6 +541,7 @@ class Grille : public QWidget {
   void sourisRelachee(VueGrille* v, QMouseEvent* e);
   void sourisDouble(VueGrille* v, QMouseEvent* e);
   void sourisBouge(VueGrille* v, QMouseEvent* e);
+  void curseurCellule(VueGrille* v, const QPoint& p);
   void celluleChangee(const QModelIndex& actuelle, const QModelIndex& precedente);
   void deplacerApresEntree();
   void effacerSelection();
@@ -568,9 +575,15 @@ class Grille : public QWidget {
   QModelIndex restaurer_;
   const QKeyEvent* dejaSignalee_ = nullptr;  // the key that opened an editor was told already  // the cell kept when LeaveCell refused the move
   int indexliste_ = 0;
-  int zonecurseur_ = 0, stylecurseur_ = 1;
+  struct CurseurZone {
+    QCursor curseur;
+    bool icone = false;
+    int style = 1;
+    bool montre() const { return style == 0 && icone; }
+  };
+  int zonecurseur_ = 0;
+  QMap<int, CurseurZone> curseurs_;  // by area: 5 locked cells, 6 column headers
   SurlignageDepot surlignage_;
-  QPixmap iconecurseur_;
   int dernierTriCol_ = 0, dernierTriOrdre_ = 2;
   int boutonEntete_ = 0;
   int optionspressepapier_ = 0;

@@ -241,6 +241,18 @@ void Grille::sourisBouge(VueGrille* v, QMouseEvent* e) {
   const QPointF p = enTwips(v->viewport(), e->position());
   Q_EMIT MouseMove(boutonDe(e->buttons()), clavier::etat(e->modifiers()), p.x(), p.y());
   if (e->buttons() != Qt::NoButton) marquerDepot(p.x(), p.y());
+  curseurCellule(v, e->position().toPoint());
+}
+
+void Grille::curseurCellule(VueGrille* v, const QPoint& p) {
+  // Only a grid given a locked cells' pointer touches its cells' pointer.
+  const CurseurZone verrouillees = curseurs_.value(5);
+  if (!verrouillees.montre()) return;
+  const QModelIndex i = v->indexAt(p);
+  const bool verrou = i.isValid() &&
+      stock_->formatCellule(stock_->nbEntetesLignes() + i.row(), stock_->nbEntetesColonnes() + i.column()).verrou;
+  if (verrou) v->viewport()->setCursor(verrouillees.curseur);
+  else v->viewport()->unsetCursor();
 }
 
 void Grille::marquerDepot(double x, double y) {
@@ -297,8 +309,8 @@ void Grille::survolEntete(EnteteGrille* entete, QMouseEvent*) {
   // Our pointer over the column headers, except where the header shows its resize arrows.
   if (entete->orientation() != Qt::Horizontal) return;
   QWidget* zone = entete->viewport();
-  const bool icone = zonecurseur_ == 6 && stylecurseur_ == 0 && !iconecurseur_.isNull();
-  if (icone && !entete->testAttribute(Qt::WA_SetCursor)) zone->setCursor(QCursor(iconecurseur_));
+  const CurseurZone entetes = curseurs_.value(6);
+  if (entetes.montre() && !entete->testAttribute(Qt::WA_SetCursor)) zone->setCursor(entetes.curseur);
   else zone->unsetCursor();
 }
 

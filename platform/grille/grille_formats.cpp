@@ -432,21 +432,31 @@ void Grille::SetOddEvenRowColor(uint32_t fondpaires, uint32_t textepaires, uint3
 }
 
 void Grille::setCursorIcon(const QString& fichier) {
-  iconecurseur_ = QPixmap(fichier);
+  const QPixmap image(fichier);
+  setCursorIcon(image.isNull() ? QCursor() : QCursor(image));
+}
+
+void Grille::setCursorIcon(const QCursor& curseur) {
+  CurseurZone& z = curseurs_[zonecurseur_];
+  z.curseur = curseur;
+  z.icone = !curseur.pixmap().isNull();
   appliquerCurseur();
 }
 
 void Grille::setCursorStyle(int style) {
-  stylecurseur_ = style;
+  curseurs_[zonecurseur_].style = style;
   appliquerCurseur();
 }
 
 void Grille::appliquerCurseur() {
+  // The cells' pointer follows the mouse (curseurCellule); the headers' is set here once.
+  const CurseurZone entetes = curseurs_.value(6);
   for (VueGrille* v : {vue_, figees_[0], figees_[1], figees_[2]}) {
     if (!v) continue;
     QWidget* zone = v->horizontalHeader()->viewport();
-    if (zonecurseur_ == 6 && stylecurseur_ == 0 && !iconecurseur_.isNull()) zone->setCursor(QCursor(iconecurseur_));
+    if (entetes.montre()) zone->setCursor(entetes.curseur);
     else zone->unsetCursor();
+    if (curseurs_.contains(5) && !curseurs_.value(5).montre()) v->viewport()->unsetCursor();
   }
 }
 

@@ -3,9 +3,11 @@
 // choosers, the comments of a pressed club, and a context left as it was.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTableView>
 
 #include "championshipstats/journtotal.h"
@@ -149,6 +151,28 @@ TEST_F(Journtotal, RemarqueTailleDesTitresEtChangementDeJour) {
   EXPECT_FALSE(fenetres::estchargee("fcom"));
   EXPECT_EQ(w->cbl()->currentText(), QString::fromUtf8("Totalité"));
   EXPECT_EQ(w->cbl()->count(), 3);
+}
+
+// The club names of the title rows, which a press opens, show the hand; the
+// remark under them does not.
+TEST_F(Journtotal, LesNomsDesClubsMontrentLaMain) {
+  ouvrir(equipes());
+  journtotal* w = charger<journtotal>("journtotal");
+  choisirjour(w, 6);
+  QTableView* v = w->g1()->vue();
+  const auto survoler = [&](int col, int row) {
+    const QPointF p = v->visualRect(v->model()->index(row - 1, col - 1)).center();
+    QMouseEvent e(QEvent::MouseMove, p, v->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(v->viewport(), &e);
+    return v->viewport()->testAttribute(Qt::WA_SetCursor) ? v->viewport()->cursor().pixmap().toImage() : QImage();
+  };
+  const QCursor attendu = chargercurseur(G().dossierimages + "h_arrow.cur");
+  const QImage main = attendu.pixmap().toImage();
+  ASSERT_EQ(w->g1()->GetText(2, 1), "NICE");
+  EXPECT_EQ(survoler(2, 1), main);
+  EXPECT_EQ(v->viewport()->cursor().hotSpot(), attendu.hotSpot()) << "the file's hot spot";
+  EXPECT_EQ(survoler(2, 2), QImage()) << w->g1()->GetText(2, 2).toStdString();
+  EXPECT_EQ(survoler(3, 1), QImage()) << "the score";
 }
 
 TEST_F(Journtotal, LaFeuilleDeMatchOuverteGardeSonContexteEtSonFichier) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -161,6 +162,35 @@ TEST_F(Fenetres, EffetBoutonRevientExactement) {
   G().dblclic = -1;
   effetbouton(&b, 1);
   EXPECT_EQ(b.pos(), QPoint(100, 50)) << "nothing while dblclic is -1";
+}
+
+// An animated button shows its pictures in turn while it is shown, back to the
+// first after the last; with a picture missing it keeps its still one.
+TEST_F(Fenetres, BoutonAnime) {
+  const auto image = [](const char* nom) { return chargerimage(G().dossierimages + nom).toImage(); };
+  QWidget parent;
+  BoutonImage b(&parent);
+  b.image("calculer.png");
+  b.animer({"calculer1.png", "calculer2.png", "calculer3.png"}, 200);
+  auto* t = b.findChild<QTimer*>("animation");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->interval(), 200);
+  EXPECT_FALSE(t->isActive()) << "not shown yet";
+  parent.show();
+  EXPECT_TRUE(t->isActive());
+  for (const char* attendue : {"calculer1.png", "calculer2.png", "calculer3.png", "calculer1.png"}) {
+    SCOPED_TRACE(attendue);
+    EXPECT_EQ(b.pixmap().toImage(), image(attendue));
+    QMetaObject::invokeMethod(t, "timeout");
+  }
+  b.hide();
+  EXPECT_FALSE(t->isActive());
+
+  BoutonImage fixe(&parent);
+  fixe.image("calculer.png");
+  fixe.animer({"calculer1.png", "absente.png"}, 200);
+  EXPECT_EQ(fixe.findChild<QTimer*>("animation"), nullptr);
+  EXPECT_EQ(fixe.pixmap().toImage(), image("calculer.png"));
 }
 
 TEST_F(Fenetres, ChargerIcone) {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 #include "core/boutonimage.h"
 #include "core/enregistrements.h"
@@ -22,6 +23,7 @@
 #include "core/images.h"
 #include "core/journees.h"
 #include "core/parametres.h"
+#include "core/twips.h"
 #include "core/sources.h"
 #include "fixtures/championnat.h"
 #include "gridservices/agenc.h"
@@ -156,6 +158,46 @@ TEST_F(FenetreAgenc, LeBoutonDOrdreEstUneImageQuiSEnfonceEtBascule) {
   QTest::mouseRelease(b, Qt::LeftButton, {}, b->rect().center());
   EXPECT_EQ(b->pos(), place);
   EXPECT_NE(para(), avant) << "the order of the blocks is stored on release";
+}
+
+// The caption buttons carry their pictures, which sink with them while the
+// mouse is down and rise on release; the release still does the action.
+TEST_F(FenetreAgenc, LesLibellesBoutonsSEnfoncentAvecLeurImage) {
+  agenc* w = ouvrir();
+  const auto image = [](const char* nom) { return chargerimage(G().dossierimages + nom).toImage(); };
+  const QPoint pas(int(enpixels(28)), int(enpixels(22)));
+  const QImage main = chargercurseur(G().dossierimages + "h_arrow.cur").pixmap().toImage();
+  EXPECT_EQ(w->imgr(1)->cursor().pixmap().toImage(), main);
+  struct Cas {
+    BoutonImage* libelle;
+    BoutonImage* dessin;
+    const char* fichier;
+    std::function<void()> verifier;
+  };
+  RepondeurScripte r;
+  const Cas cas[] = {
+      {w->plm(), w->lbplm(), "options.png", [&] { EXPECT_TRUE(w->cado(0)->isVisible()); }},
+      {w->imgr(2), w->img(2), "styles.png",
+       [&] {
+         EXPECT_TRUE(w->cado(1)->isVisible());
+         EXPECT_EQ(w->imgr(2)->text(), "Retour aux options générales");
+       }},
+      {w->imgr(0), w->img(0), "defaut.png", [&] { EXPECT_EQ(r.vues.size(), 1u) << "the reset question"; }},
+  };
+  r.message("Tous vos paramètres (couleurs, polices, taille, etc...) vont être réinitialisés.", ui::reponse::Annuler);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    EXPECT_EQ(c.dessin->pixmap().toImage(), image(c.fichier));
+    EXPECT_EQ(c.libelle->cursor().pixmap().toImage(), main);
+    const QPoint libelle = c.libelle->pos(), dessin = c.dessin->pos();
+    QTest::mousePress(c.libelle, Qt::LeftButton, {}, c.libelle->rect().center());
+    EXPECT_EQ(c.libelle->pos(), libelle + pas);
+    EXPECT_EQ(c.dessin->pos(), dessin + pas);
+    QTest::mouseRelease(c.libelle, Qt::LeftButton, {}, c.libelle->rect().center());
+    EXPECT_EQ(c.libelle->pos(), libelle);
+    EXPECT_EQ(c.dessin->pos(), dessin);
+    c.verifier();
+  }
 }
 
 TEST_F(FenetreAgenc, LesCartonsDeLEquipeChoisieTriesParUnClic) {

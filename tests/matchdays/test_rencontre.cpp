@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "core/boutonimage.h"
+#include "core/images.h"
 #include "jx_fixture.h"
 #include "core/tables.h"
 #include "matchdays/recherchesrencontre.h"
@@ -57,6 +58,21 @@ class Recherche : public FenetreJx {
     Q_EMIT r->l(1)->itemClicked(r->l(1)->currentItem());
   }
 };
+
+// At opening the hand is over every button, tab, check-box label, both lists and the tab marker.
+TEST_F(Recherche, LaMainSurLesBoutonsLesListesEtLeRepere) {
+  ouvrir(quatreequipes());
+  rencontre* r = ouvrirrecherche();
+  const QImage main = chargercurseur(G().dossierimages + "h_arrow.cur").pixmap().toImage();
+  std::vector<std::pair<const char*, QWidget*>> controles{{"im", r->im()}, {"l(0)", r->l(0)}, {"l(1)", r->l(1)}};
+  for (int i = 0; i < 4; ++i) controles.push_back({"cmd", r->cmd(i)});
+  for (int i = 0; i < 3; ++i) controles.push_back({"bt", r->bt(i)}), controles.push_back({"chlk", r->chlk(i)});
+  for (int i = 0; i < 2; ++i) controles.push_back({"lbop", r->lbop(i)});
+  for (const auto& [nom, w] : controles) {
+    SCOPED_TRACE(nom);
+    EXPECT_EQ(w->cursor().pixmap().toImage(), main);
+  }
+}
 
 TEST_F(Recherche, MatchsCherchesDansLOrdreDesJournees) {
   ouvrir(quatreequipes());

@@ -861,6 +861,50 @@ TEST_F(GrilleTest, SurlignageDuDepotSousLePointeur) {
   EXPECT_EQ(std::pair(g.ActiveCol(), g.ActiveRow()), std::pair(3, 1));
 }
 
+// Each area keeps its own pointer: the locked cells' shows over a locked cell
+// only, as the mouse goes; the headers' stays on the headers.
+TEST_F(GrilleTest, PointeurDesCellulesVerrouillees) {
+  DossierTemp d;
+  const auto icone = [&](const char* nom, Qt::GlobalColor couleur) {
+    QPixmap p(16, 16);
+    p.fill(couleur);
+    p.save(d.chemin(nom));
+    return p.toImage();
+  };
+  const QImage main = icone("main.png", Qt::blue), tri = icone("tri.png", Qt::red);
+  const auto survoler = [&](int col, int row) {
+    const QPointF p = rectCellule(col, row).center();
+    QMouseEvent e(QEvent::MouseMove, p, cases()->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(cases(), &e);
+    return cases()->testAttribute(Qt::WA_SetCursor) ? cases()->cursor().pixmap().toImage() : QImage();
+  };
+  g.setCol(2);
+  g.setRow(3);
+  g.setLock(true);
+  g.setCursorType(6);
+  g.setCursorIcon(d.chemin("tri.png"));
+  g.setCursorStyle(0);
+  EXPECT_EQ(survoler(2, 3), QImage()) << "no pointer given to the locked cells yet";
+  g.setCursorType(5);
+  EXPECT_EQ(g.CursorStyle(), 1) << "the headers' style is theirs";
+  g.setCursorIcon(d.chemin("main.png"));
+  g.setCursorStyle(0);
+  EXPECT_EQ(survoler(2, 3), main);
+  EXPECT_EQ(survoler(1, 3), QImage()) << "an unlocked cell";
+  EXPECT_EQ(survoler(2, 3), main);
+  EXPECT_EQ(g.vue()->horizontalHeader()->viewport()->cursor().pixmap().toImage(), tri);
+  g.setCursorStyle(1);
+  EXPECT_EQ(survoler(2, 3), QImage()) << "style 1: the default pointer";
+  g.setCursorType(6);
+  EXPECT_EQ(g.CursorStyle(), 0);
+  // A pointer read from its file keeps its hot spot.
+  g.setCursorType(5);
+  g.setCursorIcon(QCursor(QPixmap(d.chemin("main.png")), 3, 2));
+  g.setCursorStyle(0);
+  EXPECT_EQ(survoler(2, 3), main);
+  EXPECT_EQ(cases()->cursor().hotSpot(), QPoint(3, 2));
+}
+
 TEST_F(GrilleTest, SelectionEtPressePapiers) {
   for (int r = 1; r <= 3; ++r)
     for (int c = 1; c <= 2; ++c) g.SetText(c, r, QStringLiteral("%1%2").arg(QChar('A' + c - 1)).arg(r));

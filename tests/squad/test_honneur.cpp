@@ -40,6 +40,7 @@
 #include "gridservices/graphi2.h"
 #include "gridservices/imprimantes.h"
 #include "platform/glisser/glisser.h"
+#include "platform/glisser/surlignage.h"
 #include "platform/graphique/graphique.h"
 #include "platform/graphique/modelegraphique.h"
 #include "platform/grille/grille.h"
@@ -422,6 +423,38 @@ TEST_F(FenetreHonneur, UnClicSurUnLaureatOuvreLaListeEtLesTouchesNeVontPasAuxNot
   // It goes with the board.
   w->close();
   EXPECT_FALSE(fenetres::estchargee(QStringLiteral("listj")));
+}
+
+// The laureate field under a name from the picker shows where it lands: lit
+// while the drag is over it, dark once it leaves or the name is dropped;
+// another source lights nothing.
+TEST_F(FenetreHonneur, LeLaureatSousLeNomGlisseSAllume) {
+  ouvrir();
+  honneur* w = afficher();
+  QTest::mouseClick(w->cmd(0), Qt::LeftButton);
+  for (QLabel* cible : std::initializer_list<QLabel*>{w->lb(0), w->lbs(2)}) {
+    SCOPED_TRACE(cible->objectName().toStdString());
+    survoler(cible, "lbut", "MOREL A.");
+    EXPECT_FALSE(glisser::cibleallumee(cible));
+    survoler(cible, "ljo", "MOREL A.");
+    EXPECT_TRUE(glisser::cibleallumee(cible));
+    for (int i = 0; i < 3; ++i) {
+      for (QLabel* autre : std::initializer_list<QLabel*>{w->lb(i), w->lbs(i)}) {
+        if (autre != cible) {
+          EXPECT_FALSE(glisser::cibleallumee(autre));
+        }
+      }
+    }
+    QDragLeaveEvent sortie;
+    QApplication::sendEvent(cible, &sortie);
+    EXPECT_FALSE(glisser::cibleallumee(cible));
+    deposer(cible, "ljo", "MOREL A.");
+    EXPECT_EQ(cible->text(), "MOREL A.");
+    EXPECT_FALSE(glisser::cibleallumee(cible));
+  }
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+  w->close();
 }
 
 TEST_F(FenetreHonneur, GlisserDesNomsEtChoisirLesPolices) {

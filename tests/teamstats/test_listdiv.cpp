@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "core/boutonimage.h"
@@ -203,7 +204,18 @@ TEST_F(FenetreListdiv, LesBoutonsPortentLeursImagesEtNeSEnfoncentQuUneFois) {
   const auto image = [](const char* nom) { return chargerimage(G().dossierimages + nom).toImage(); };
   EXPECT_EQ(w->bt(1)->pixmap().toImage(), image("tri.png"));
   EXPECT_EQ(w->bt(1)->toolTip(), "Tri Ascendant ");
-  EXPECT_EQ(w->cmd()->pixmap().toImage(), image("calculer.png"));
+  // The start button is animated: its frames in turn while it is shown.
+  EXPECT_EQ(w->cmd()->pixmap().toImage(), image("calculer1.png"));
+  auto* animation = w->cmd()->findChild<QTimer*>("animation");
+  ASSERT_NE(animation, nullptr);
+  w->show();
+  EXPECT_FALSE(animation->isActive()) << "the teams panel is not shown yet";
+  w->tx()->setText("DUPONT");
+  QTest::mouseClick(w->bti(2), Qt::LeftButton);  // "Ecran suivant "
+  ASSERT_TRUE(w->cmd()->isVisible());
+  EXPECT_TRUE(animation->isActive());
+  QMetaObject::invokeMethod(animation, "timeout");
+  EXPECT_EQ(w->cmd()->pixmap().toImage(), image("calculer2.png"));
   // One press, one step down and right; the release puts it back.
   BoutonImage* b = w->bt(0);
   const QPoint place = b->pos();
