@@ -37,7 +37,6 @@ int indexmenu(const QString& reponse) {
 }  // namespace
 
 void jx::m6_Click(int index) {
-  Globales& g = G();
   switch (index) {
     case 0:
     case 1:
@@ -48,12 +47,16 @@ void jx::m6_Click(int index) {
       break;
     case 4:
     case 5:
-    case 7:
-      lireparametres();
-      g.enrpara[index == 4 ? 21 : index == 5 ? 22 : 58] = Valeur::booleen(m6_[size_t(index)]->isChecked());
-      ecrireparametres();
+    case 7: {
+      QAction* a = m6_[size_t(index)];
+      const int slot = index == 4 ? 21 : index == 5 ? 22 : 58;
+      if (!modifierparametres(1, [a, slot](ParaRec& r1) { r1[slot] = Valeur::booleen(a->isChecked()); })) {
+        a->setChecked(!a->isChecked());
+        return;
+      }
       if (index != 7) lesbarre();
       break;
+    }
     case 8:
       if (!modifierparametres(3, [this](ParaRec& r3) { r3[44] = Valeur::booleen(m6_[8]->isChecked()); })) {
         m6_[8]->setChecked(!m6_[8]->isChecked());
@@ -74,9 +77,7 @@ void jx::m6_Click(int index) {
       numeromenu();
       break;
     case 15:
-      lireparametres();
-      g.enrpara[43] = Valeur::entier(3);
-      ecrireparametres();
+      if (!modifierparametres(1, [](ParaRec& r1) { r1[43] = Valeur::entier(3); })) return;
       fenetres::affichermodal(QStringLiteral("triclassg"));
       break;
     default:

@@ -426,6 +426,7 @@ TEST_F(GestionJx, UnDisquePleinRefuseLesReglagesSansToucherAuRecord1) {
   const QFont police = w->lbd()->font();
   const qlonglong couleur = w->lbt(3)->property("couleur").toLongLong();
   const bool centre = w->m6(8)->isChecked();
+  const std::array<bool, 3> bascules{w->m6(4)->isChecked(), w->m6(5)->isChecked(), w->m6(7)->isChecked()};
   ui::Police p;
   p.police = QFont("Liberation Serif", 20);
   RepondeurScripte::Attendu choix;
@@ -438,6 +439,9 @@ TEST_F(GestionJx, UnDisquePleinRefuseLesReglagesSansToucherAuRecord1) {
     std::vector<RepondeurScripte::Attendu> dialogues;
   } cas[] = {
       {"m6(8)", [&] { w->m6(8)->trigger(); }, [&] { return w->m6(8)->isChecked() == centre; }, {}},
+      {"m6(4)", [&] { w->m6(4)->trigger(); }, [&] { return w->m6(4)->isChecked() == bascules[0]; }, {}},
+      {"m6(5)", [&] { w->m6(5)->trigger(); }, [&] { return w->m6(5)->isChecked() == bascules[1]; }, {}},
+      {"m6(7)", [&] { w->m6(7)->trigger(); }, [&] { return w->m6(7)->isChecked() == bascules[2]; }, {}},
       {"m6(1)", [&] { w->m6(1)->trigger(); }, [&] { return w->lbd()->font() == police; }, {choix}},
       {"lbt(3)", [&] { w->lbt_MouseUp(3); }, [&] { return w->lbt(3)->property("couleur").toLongLong() == couleur; },
        {panneparametres::couleur(QColor(1, 2, 3))}},
