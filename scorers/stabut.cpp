@@ -68,8 +68,6 @@ const char* const bullesstabut[] = {"Noms des buteurs",
                                     "Terrain (E = Extérieur, D = Domicile, N = Neutre)",
                                     "Noms des passeurs (éventuellement)"};
 
-bool majctrlstabut(Qt::KeyboardModifiers m) { return (m & Qt::ShiftModifier) && (m & Qt::ControlModifier); }
-
 }  // namespace
 
 stabut::stabut() : FenetreGrille<FenetreDialogue>(QStringLiteral("stabut")) {
