@@ -35,6 +35,7 @@
 #include "platform/ui/barre.h"
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/textesurfond.h"
 #include "socle/chemins.h"
 
 namespace {
@@ -217,6 +218,9 @@ void journtotal::construirepanneaux() {
   chka_->setGeometry(12, 254, 370, 22);
   for (QCheckBox* c : {chkj_, chka_})
     connect(c, &QCheckBox::clicked, this, [this] { souspiege(libellejourntotal("chkj_Click"), [this] { inscr(); }); });
+  // The groups not shown are grey: on the panel's texture they would not read.
+  for (BoutonImage* l : lbc_) fondsimple({l});
+  fondsimple({chkj_, chka_});
 
   auto [cachi, quit0] = panneau("cachi", "Ligne des résultats   ", boug2_, 0);
   cachi_ = cachi;

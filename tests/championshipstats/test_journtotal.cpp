@@ -12,11 +12,13 @@
 
 #include "championshipstats/journtotal.h"
 #include "core/boutonimage.h"
+#include "core/fonds.h"
 #include "core/globales.h"
 #include "core/images.h"
 #include "matchsheets/contenufeuille.h"
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
+#include "support/fond.h"
 #include "support/parametrespanne.h"
 #include "tests/championshipstats/feuilles_fixture.h"
 #include "tests/matchsheets/disposition.h"
@@ -105,6 +107,21 @@ TEST_F(Journtotal, LaCocheSEnfonceAuClicPuisMontreLAutreImage) {
   EXPECT_EQ(b->pos(), place);
   EXPECT_TRUE(w->groupeaffiche(sorties));
   EXPECT_EQ(b->pixmap().toImage(), image("cocheoui4.bmp"));
+}
+
+// The captions of the groups, grey when not shown, read on the panel's texture.
+TEST_F(Journtotal, LesGroupesSeLisentSurLaTextureDuPanneau) {
+  ouvrir(equipes());
+  journtotal* w = charger<journtotal>("journtotal");
+  ASSERT_NE(w, nullptr);
+  w->cad()->show();
+  QCoreApplication::processEvents();
+  const QColor texture(255, 0, 255);
+  fond::couleur(w->cad(), texture);
+  ASSERT_GT(pointsdufond(w->cad(), texture), 0);
+  for (int k = 0; k < vuejournee::nbgroupes; ++k) EXPECT_EQ(pointsdufond(w->lbc(k), texture), 0) << k;
+  for (QWidget* c : {static_cast<QWidget*>(w->chkj()), static_cast<QWidget*>(w->chka())})
+    if (c->isVisibleTo(w->cad())) EXPECT_EQ(pointsdufond(c, texture), 0) << c->objectName().toStdString();
 }
 
 TEST_F(Journtotal, RemarqueTailleDesTitresEtChangementDeJour) {
