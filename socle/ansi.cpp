@@ -50,7 +50,27 @@ QByteArray encoder(const QString& texte, bool* ok) {
   return r;
 }
 
+namespace {
+
+// Most of a record's texts are left blank: one shared text per width and
+// filling (spaces, or zeros past a file's end), not one allocated per field.
+QString texteuniformeansi(char octet, int longueur) {
+  constexpr int largeurmax = 256;
+  thread_local std::array<QString, largeurmax> espaces, zeros;
+  if (longueur >= largeurmax) return QString(longueur, QChar(octet));
+  QString& t = (octet == ' ' ? espaces : zeros)[size_t(longueur)];
+  if (t.isNull()) t = QString(longueur, QChar(octet));
+  return t;
+}
+
+}  // namespace
+
 QString decoder(const char* octets, int longueur) {
+  if (longueur > 0 && (octets[0] == ' ' || octets[0] == '\0')) {
+    int i = 1;
+    while (i < longueur && octets[i] == octets[0]) ++i;
+    if (i == longueur) return texteuniformeansi(octets[0], longueur);
+  }
   // Latin-1 but for 0x80..0x9F: Qt's fast widening, then those few mended.
   QString r = QString::fromLatin1(octets, longueur);
   QChar* d = nullptr;
