@@ -16,8 +16,8 @@
 //   memoire DOSSIER         the championship open, every window above and ten days moved; prints the
 //                           bytes the season holds (the peak size is measured from outside)
 //   menu DOSSIER OBJET NOM  the championship open and its first team clicked in the day's grid, the menu
-//                           item or icon named OBJET of the championship window (or of the window
-//                           NOM's opener, "equi:OBJET" for the match sheet's) used as a user does,
+//                           item or icon named OBJET of the championship window (or "FENETRE:OBJET",
+//                           of window FENETRE opened first, the match sheet as from its icon) used as a user does,
 //                           until window NOM itself is painted (not a box or a wait window before it);
 //                           "NOM rien 0" when it is not within 3 s. Boxes are answered "Oui"/OK.
 #include <QApplication>
@@ -130,7 +130,7 @@ class RepondeurBanc : public ui::Repondeur {
   ui::Reponse repondre(const ui::Boite& b, QDialog* fenetre) override {
     if (b.genre == ui::Boite::Modale && fenetre && !modale.isEmpty() && b.texte == modale)
       return ui::Reponse{fenetre->exec(), {}, {}, {}};
-    std::fprintf(stderr, "boite : %s\n", qPrintable(b.texte.left(120)));
+    std::fprintf(stderr, "boite : %s\n", qPrintable(b.texte.simplified().left(120)));
     ui::Reponse r;
     const int boutons = b.style & 7;
     if (b.genre == ui::Boite::Message && (boutons == ui::style::OuiNon || boutons == ui::style::OuiNonAnnuler))
@@ -379,9 +379,17 @@ int main(int argc, char** argv) {
     QString objet = QString::fromLocal8Bit(argv[3]);
     const QString nom = QString::fromLocal8Bit(argv[4]);
     QWidget* ouvreur = championnat;
-    if (objet.startsWith(QLatin1String("equi:"))) {
-      ouvreur = ouvrirfeuille();
-      objet = objet.mid(5);
+    // "FENETRE:OBJET": the item of a window opened first, as its own menu item opens it.
+    if (const qsizetype deux = objet.indexOf(QLatin1Char(':')); deux > 0 && fenetres::estinscrite(objet.left(deux))) {
+      const QString fenetre = objet.left(deux);
+      if (fenetre == QLatin1String("equi")) {
+        ouvreur = ouvrirfeuille();
+      } else {
+        G().journee = banc::nbJours;
+        ouvreur = fenetres::afficher(fenetre);
+        if (ouvreur) attendrepeinture(ouvreur);
+      }
+      objet = objet.mid(deux + 1);
     }
     repondeur.modale = nom;
     GuetPeinture* gp = guet();
