@@ -54,10 +54,16 @@ namespace {
 
 // Most of a record's texts are left blank: one shared text per width and
 // filling (spaces, or zeros past a file's end), not one allocated per field.
+constexpr int largeurmaxuniforme = 256;
+
+std::array<char, largeurmaxuniforme> remplissageansi(char octet) {
+  std::array<char, largeurmaxuniforme> r;
+  r.fill(octet);
+  return r;
+}
+
 QString texteuniformeansi(char octet, int longueur) {
-  constexpr int largeurmax = 256;
-  thread_local std::array<QString, largeurmax> espaces, zeros;
-  if (longueur >= largeurmax) return QString(longueur, QChar(octet));
+  thread_local std::array<QString, largeurmaxuniforme> espaces, zeros;
   QString& t = (octet == ' ' ? espaces : zeros)[size_t(longueur)];
   if (t.isNull()) t = QString(longueur, QChar(octet));
   return t;
@@ -66,10 +72,10 @@ QString texteuniformeansi(char octet, int longueur) {
 }  // namespace
 
 QString decoder(const char* octets, int longueur) {
-  if (longueur > 0 && (octets[0] == ' ' || octets[0] == '\0')) {
-    int i = 1;
-    while (i < longueur && octets[i] == octets[0]) ++i;
-    if (i == longueur) return texteuniformeansi(octets[0], longueur);
+  if (longueur > 0 && longueur < largeurmaxuniforme && (octets[0] == ' ' || octets[0] == '\0')) {
+    static const std::array<char, largeurmaxuniforme> espaces = remplissageansi(' '), zeros = remplissageansi('\0');
+    if (std::memcmp(octets, (octets[0] == ' ' ? espaces : zeros).data(), size_t(longueur)) == 0)
+      return texteuniformeansi(octets[0], longueur);
   }
   // Latin-1 but for 0x80..0x9F: Qt's fast widening, then those few mended.
   QString r = QString::fromLatin1(octets, longueur);
