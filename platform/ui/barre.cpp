@@ -83,11 +83,12 @@ QIcon iconebarre(const QStyle* style, QStyle::StandardPixmap p) {
   return style->standardIcon(p);
 }
 
+}  // namespace
+
 // Made once per process: every window's toolbar would pay for it again. The
 // style's single small picture is not used instead: for several icons (yes, no,
 // pause, home, folder) it is not the picture the icon shows.
-QIcon iconestandard(const QToolBar* barre, QStyle::StandardPixmap p) {
-  QStyle* style = barre->style();
+QIcon iconestandard(QStyle* style, QStyle::StandardPixmap p) {
   static QPointer<QStyle> pour;
   static QHash<int, QIcon> icones;
   if (pour != style) {
@@ -98,6 +99,8 @@ QIcon iconestandard(const QToolBar* barre, QStyle::StandardPixmap p) {
   if (it == icones.constEnd()) it = icones.insert(int(p), iconebarre(style, p));
   return *it;
 }
+
+namespace {
 
 // Watches the window (its size, its new children) and every child (raised
 // over the bar): the bar then goes back on top and across the top.
@@ -157,7 +160,7 @@ void remplirbarre(QToolBar* barre, std::span<const BoutonBarre> boutons, std::sp
   for (const BoutonBarre& b : boutons) {
     const size_t n = size_t(b.numero);
     for (; suivant < n && suivant < actions.size(); ++suivant) actions[suivant] = barre->addSeparator();
-    QAction* a = barre->addAction(iconestandard(barre, b.icone), QString());
+    QAction* a = barre->addAction(iconestandard(barre->style(), b.icone), QString());
     a->setToolTip(QString::fromUtf8(b.bulle));
     a->setObjectName(QStringLiteral("bar%1").arg(b.numero));
     a->setCheckable(b.bascule);
