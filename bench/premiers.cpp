@@ -15,10 +15,17 @@
 //                           (or "rien" after 2 s); "fenetre DOSSIER" lists the names
 //   memoire DOSSIER         the championship open, every window above and ten days moved; prints the
 //                           bytes the season holds (the peak size is measured from outside)
+//   menu DOSSIER OBJET NOM  the championship open and its first team clicked in the day's grid, the menu
+//                           item or icon named OBJET of the championship window (or "FENETRE:OBJET",
+//                           of window FENETRE opened first, the match sheet as from its icon) used as a user does,
+//                           until window NOM itself is painted (not a box or a wait window before it);
+//                           "NOM rien 0" when it is not within 3 s. Boxes are answered "Oui"/OK.
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -67,11 +74,12 @@ class GuetPeinture : public QObject {
  public:
   bool vu = false;
   QWidget* fenetre = nullptr;          // nullptr: any window
+  QString nom;                         // when given, only the window of that name
   std::function<void()> apres;         // run once the paint is handled, in whatever event loop runs
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Paint && o->isWidgetType() && !vu) {
       QWidget* w = static_cast<QWidget*>(o);
-      if (!fenetre || w->window() == fenetre) {
+      if ((!fenetre || w->window() == fenetre) && (nom.isEmpty() || w->window()->objectName() == nom)) {
         vu = true;
         if (apres) QTimer::singleShot(0, apres);
       }
@@ -114,11 +122,20 @@ void depuislelancement(const char* travail) {
 QString dossierbanc(const char* racine) { return QDir(QString::fromLocal8Bit(racine)).filePath("Banc.~6K"); }
 
 // A box would wait for a user: it is answered at once and named, since the figure then means little.
+// A question is answered "Oui", so that a window that offers to create its file opens.
+// The modal window being timed is shown as the program shows it.
 class RepondeurBanc : public ui::Repondeur {
  public:
-  ui::Reponse repondre(const ui::Boite& b, QDialog*) override {
-    std::fprintf(stderr, "boite : %s\n", qPrintable(b.texte.left(120)));
-    return ui::Reponse{};
+  QString modale;
+  ui::Reponse repondre(const ui::Boite& b, QDialog* fenetre) override {
+    if (b.genre == ui::Boite::Modale && fenetre && !modale.isEmpty() && b.texte == modale)
+      return ui::Reponse{fenetre->exec(), {}, {}, {}};
+    std::fprintf(stderr, "boite : %s\n", qPrintable(b.texte.simplified().left(120)));
+    ui::Reponse r;
+    const int boutons = b.style & 7;
+    if (b.genre == ui::Boite::Message && (boutons == ui::style::OuiNon || boutons == ui::style::OuiNonAnnuler))
+      r.bouton = ui::reponse::Oui;
+    return r;
   }
 };
 
@@ -188,6 +205,47 @@ double dixjournees(QWidget* w, QScrollBar* barre) {
 }
 
 double dixjournees(equi* w) { return dixjournees(w, w->lcb()); }
+
+// A user's click on a window's icon: pressed and released over it.
+void cliquer(QWidget* bouton) {
+  const QPointF centre = QRectF(bouton->rect()).center();
+  QMouseEvent appui(QEvent::MouseButtonPress, centre, bouton->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent relache(QEvent::MouseButtonRelease, centre, bouton->mapToGlobal(centre), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(bouton, &appui);
+  QCoreApplication::sendEvent(bouton, &relache);
+}
+
+// The item OBJET of window w: an action or an icon by its name, or "MENU:INDEX", the
+// INDEX-th entry of the menu named MENU (a window whose items have no names of their own).
+bool utiliser(QWidget* w, const QString& objet) {
+  const QStringList parties = objet.split(QLatin1Char(':'));
+  if (parties.size() == 2) {
+    auto* menu = w->findChild<QMenu*>(parties[0]);
+    const int i = parties[1].toInt();
+    if (!menu || i < 0 || i >= menu->actions().size()) return false;
+    menu->actions()[i]->trigger();
+    return true;
+  }
+  if (auto* a = w->findChild<QAction*>(objet)) {
+    a->trigger();
+    return true;
+  }
+  if (auto* b = w->findChild<QWidget*>(objet)) {
+    cliquer(b);
+    return true;
+  }
+  return false;
+}
+
+// The first team of the day shown clicked in the championship window's grid, as a user picks
+// the team that the menus act on.
+void choisirequipe(jx* championnat) {
+  Grille* g = championnat->g1();
+  g->SetActiveCell(1, 1);
+  Q_EMIT g->MouseUp(1, 0, 0, 0);
+}
 
 }  // namespace
 
@@ -314,6 +372,47 @@ int main(int argc, char** argv) {
       if (w && gp->vu) c.afficher(argv[3]);
       else std::printf("%s rien 0\n", argv[3]);
     }
+  } else if (mode == "menu" && argc > 4) {
+    auto* championnat = qobject_cast<jx*>(ouvrirchampionnat(dossier));
+    if (!championnat) return 1;
+    choisirequipe(championnat);
+    QString objet = QString::fromLocal8Bit(argv[3]);
+    const QString nom = QString::fromLocal8Bit(argv[4]);
+    QWidget* ouvreur = championnat;
+    // "FENETRE:OBJET": the item of a window opened first, as its own menu item opens it.
+    if (const qsizetype deux = objet.indexOf(QLatin1Char(':')); deux > 0 && fenetres::estinscrite(objet.left(deux))) {
+      const QString fenetre = objet.left(deux);
+      if (fenetre == QLatin1String("equi")) {
+        ouvreur = ouvrirfeuille();
+      } else {
+        G().journee = banc::nbJours;
+        ouvreur = fenetres::afficher(fenetre);
+        if (ouvreur) attendrepeinture(ouvreur);
+      }
+      objet = objet.mid(deux + 1);
+    }
+    repondeur.modale = nom;
+    GuetPeinture* gp = guet();
+    gp->fenetre = nullptr;
+    gp->nom = nom;
+    gp->vu = false;
+    const Chrono c;
+    gp->apres = [c, n = argv[4]] {
+      c.afficher(n);
+      std::fflush(stdout);
+      std::_Exit(0);
+    };
+    QTimer::singleShot(3000, [n = argv[4]] {
+      std::printf("%s rien 0\n", n);
+      std::fflush(stdout);
+      std::_Exit(0);
+    });
+    if (!utiliser(ouvreur, objet)) {
+      std::fprintf(stderr, "pas d'element %s\n", argv[3]);
+      return 1;
+    }
+    // A window shown without a loop of its own is painted in this one.
+    QCoreApplication::exec();
   } else if (mode == "memoire") {
     ouvrirchampionnat(dossier);
     G().journee = banc::nbJours;

@@ -240,7 +240,8 @@ void cal::classto() {
     for (const JournRec& m : matchs) {
       if (!listee(m)) continue;
       const int row = r + ++k;
-      std::optional<EquipRec> f = fichiersjour::lirefeuille(fichiersjour::numeroequipe(equipes, m.equipedom), d);
+      const std::optional<EquipRec> f =
+          fichiersjour::lireinfosfeuille(fichiersjour::numeroequipe(equipes, m.equipedom), d);
       g1_->setCol(b);
       g1_->setRow(row);
       g1_->setTypeHAlign(alignement::gauche);

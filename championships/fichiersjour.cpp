@@ -69,6 +69,8 @@ std::optional<EquipRec> lirefeuille(int equipe, int jour) {
   return lecturesprivees::feuille(equipe, jour);
 }
 
+std::optional<EquipRec> lireinfosfeuille(int equipe, int jour) { return lecturesprivees::infosfeuille(equipe, jour); }
+
 bool ecrirefeuille(int equipe, int jour, const EquipRec& r) {
   if (equipe < 1 || jour < 1) return false;
   return ecrireenrjour(cheminjour("EQUIP", equipe), jour, r);

@@ -31,6 +31,8 @@ QString nomsuivie(const std::vector<Equipe>& equipes);
 
 // The match sheet of team n on day d; nullopt when the team keeps no sheet file.
 std::optional<EquipRec> lirefeuille(int equipe, int jour);
+// The same with the match's texts (infosmatch) alone read; the other fields stay empty.
+std::optional<EquipRec> lireinfosfeuille(int equipe, int jour);
 // Written only into a sheet file that exists; false otherwise.
 bool ecrirefeuille(int equipe, int jour, const EquipRec& r);
 

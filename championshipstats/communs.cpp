@@ -35,8 +35,9 @@ std::optional<CelluleHistorique> trouverdanshistorique(const QString& nom, int j
   for (int k = 1; k <= nbequipes; ++k) {
     const auto cellule = lire(k, jour);
     if (!cellule) continue;
+    // Already cut, trimmed and in capitals: its name needs only its own blanks trimmed.
     const QString t = nomcompare(*cellule);
-    if (t.size() > 7 && nomcompare(t.mid(7)) == cherche) return champscellule(enleverblancs(*cellule));
+    if (t.size() > 7 && enleverblancs(t.mid(7)) == cherche) return champscellule(enleverblancs(*cellule));
   }
   return std::nullopt;
 }

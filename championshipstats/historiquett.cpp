@@ -1,5 +1,6 @@
 #include "championshipstats/historiquett.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace historiquett {
@@ -16,19 +17,29 @@ QVector<Detail> detailequipe(const QString& nom, int premier, int dernier, int n
 
 Extremes extremes(const QString& nom, int premier, int dernier, int nbequipes,
                   const statscommuns::LecteurCellule& lire) {
-  Extremes e{nbequipes, 1};
-  const QString cherche = nomcompare(nom);
-  if (cherche.isEmpty()) return e;
+  return extremes(QStringList{nom}, premier, dernier, nbequipes, lire).front();
+}
+
+QVector<Extremes> extremes(const QStringList& noms, int premier, int dernier, int nbequipes,
+                           const statscommuns::LecteurCellule& lire) {
+  // Each cell's team once, whatever the number of teams looked for.
+  QHash<QString, Extremes> trouves;
   for (int d = premier; d <= dernier; ++d)
     for (int k = 1; k <= nbequipes; ++k) {
       const auto t = lire(k, d);
       if (!t) continue;
       const statscommuns::CelluleHistorique c = statscommuns::champscellule(*t);
-      if (nomcompare(c.nom) != cherche) continue;
-      e.meilleur = std::min(e.meilleur, c.rang);
-      e.pire = std::max(e.pire, c.rang);
+      const QString cle = nomcompare(c.nom);
+      if (cle.isEmpty()) continue;
+      auto it = trouves.find(cle);
+      if (it == trouves.end()) it = trouves.insert(cle, {nbequipes, 1});
+      it->meilleur = std::min(it->meilleur, c.rang);
+      it->pire = std::max(it->pire, c.rang);
     }
-  return e;
+  QVector<Extremes> v;
+  v.reserve(noms.size());
+  for (const QString& nom : noms) v.push_back(trouves.value(nomcompare(nom), Extremes{nbequipes, 1}));
+  return v;
 }
 
 Bloc bloc(int i, int nbequipes) { return {1 + (i / 4) * (nbequipes + 1), 1 + 2 * (i % 4)}; }

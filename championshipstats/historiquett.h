@@ -4,6 +4,7 @@
 // where each day's block goes in the lists four days to a band. A team is
 // found by its whole name (characters 8 on), never inside another's name.
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "championshipstats/communs.h"
@@ -25,6 +26,9 @@ struct Extremes {
 };
 Extremes extremes(const QString& nom, int premier, int dernier, int nbequipes,
                   const statscommuns::LecteurCellule& lire = statscommuns::cellulehistorique);
+// The same for each of the teams, the history read once for all of them.
+QVector<Extremes> extremes(const QStringList& noms, int premier, int dernier, int nbequipes,
+                           const statscommuns::LecteurCellule& lire = statscommuns::cellulehistorique);
 
 // The cell of day number i (0 the first of the range) in the lists: its
 // header row and first column; each band is one header row and nbequipes

@@ -355,10 +355,12 @@ void tt::tabl() {
   ajusterlignes(*g1_, int(twipstt(height())), 300, 0);
   g1_->setReDraw(true);
   if (!chargement_) return;
+  QStringList noms;
+  for (int r = 1; r <= g3_->MaxRows(); ++r) noms << g3_->GetText(1, r);
+  const QVector<historiquett::Extremes> e = historiquett::extremes(noms, p, d, n);
   for (int r = 1; r <= g3_->MaxRows(); ++r) {
-    const historiquett::Extremes e = historiquett::extremes(g3_->GetText(1, r), p, d, n);
-    g3_->SetText(2, r, QString::number(e.meilleur));
-    g3_->SetText(3, r, QString::number(e.pire));
+    g3_->SetText(2, r, QString::number(e[r - 1].meilleur));
+    g3_->SetText(3, r, QString::number(e[r - 1].pire));
   }
   g3_->Recalc();
   ajusterlignes(*g3_, int(twipstt(height())), 300, 0);

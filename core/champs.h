@@ -43,6 +43,41 @@ class Lecteur {
   const char* p_;
 };
 
+// Reads the one field at `champ` of the record walked, and passes over the
+// others undecoded: a window that shows one field of many records decodes no more.
+class LecteurChamp {
+ public:
+  LecteurChamp(const char* p, const void* champ) : p_(p), champ_(champ) {}
+  void texte(QString& t, int largeur) {
+    if (&t == champ_) t = ansi::lireChamp(p_, largeur);
+    p_ += largeur;
+  }
+  template <typename T>
+  void nombre(T& v) {
+    if (&v == champ_) Lecteur(p_).nombre(v);
+    p_ += sizeof(T);
+  }
+  template <std::size_t N>
+  void textes(std::array<QString, N>& t, int largeur) {
+    if (static_cast<const void*>(&t) != champ_) {
+      p_ += N * size_t(largeur);
+      return;
+    }
+    Lecteur l(p_);
+    l.textes(t, largeur);
+    p_ += N * size_t(largeur);
+  }
+  template <typename T, std::size_t N>
+  void nombres(std::array<T, N>& t) {
+    if (static_cast<const void*>(&t) == champ_) Lecteur(p_).nombres(t);
+    p_ += N * sizeof(T);
+  }
+
+ private:
+  const char* p_;
+  const void* champ_;
+};
+
 class Ecrivain {
  public:
   explicit Ecrivain(char* p) : p_(p) {}

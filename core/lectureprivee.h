@@ -15,8 +15,9 @@
 // Records premier..dernier (from 1); those beyond the end read as zeros.
 // nullopt when the file does not exist or is not a regular file. A file of the
 // open championship that the season keeps is read from memory.
-template <class Rec>
-std::optional<QVector<Rec>> lireprive(const QString& chemin, int premier, int dernier) {
+// `lire(record, bytes)` makes each record of its bytes (a reader of a few fields).
+template <class Rec, class Lire>
+std::optional<QVector<Rec>> lireprive(const QString& chemin, int premier, int dernier, Lire lire) {
   if (const saison::Version v = saison::chemin(chemin)) {
     if (!v->existe()) return std::nullopt;
     const QByteArray& b = v->octets();
@@ -28,7 +29,7 @@ std::optional<QVector<Rec>> lireprive(const QString& chemin, int premier, int de
       std::fill(tampon.begin() + k, tampon.end(), '\0');
       if (k > 0) std::copy_n(b.constData() + debut, k, tampon.begin());
       r.push_back(Rec());
-      r.back().lire(tampon.data());
+      lire(r.back(), tampon.data());
     }
     return r;
   }
@@ -40,7 +41,12 @@ std::optional<QVector<Rec>> lireprive(const QString& chemin, int premier, int de
   for (int n = std::max(1, premier); n <= dernier; ++n) {
     f.lire(n, tampon.data());
     r.push_back(Rec());
-    r.back().lire(tampon.data());
+    lire(r.back(), tampon.data());
   }
   return r;
+}
+
+template <class Rec>
+std::optional<QVector<Rec>> lireprive(const QString& chemin, int premier, int dernier) {
+  return lireprive<Rec>(chemin, premier, dernier, [](Rec& r, const char* p) { r.lire(p); });
 }

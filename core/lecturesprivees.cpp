@@ -66,6 +66,18 @@ std::optional<EquipRec> feuille(int equipe, int jour, const QString& dossier) {
   return lireun<EquipRec>(fichier(nomFichierNumerote("EQUIP", equipe), dossier), jour);
 }
 
+std::optional<EquipRec> infosfeuille(int equipe, int jour, const QString& dossier) {
+  if (equipe < 1 || jour < 1) return std::nullopt;
+  const QString chemin = fichier(nomFichierNumerote("EQUIP", equipe), dossier);
+  if (chemin.isEmpty()) return std::nullopt;
+  const auto r = lireprive<EquipRec>(chemin, jour, jour, [](EquipRec& e, const char* p) {
+    champs::LecteurChamp l(p, &e.infosmatch);
+    EquipRec::parcourir(l, e);
+  });
+  if (!r || r->isEmpty()) return std::nullopt;
+  return r->front();
+}
+
 std::optional<QVector<EquipRec>> feuilles(int equipe, int premier, int dernier, const QString& dossier) {
   if (equipe < 1) return std::nullopt;
   return lireplage<EquipRec>(fichier(nomFichierNumerote("EQUIP", equipe), dossier), premier, dernier);

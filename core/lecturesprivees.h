@@ -37,6 +37,8 @@ std::optional<QVector<ButRec>> buts(int equipe, int premier, int dernier, const 
 // Team e's match sheet of day d, and of days premier..dernier; nullopt when
 // the team keeps no sheet file.
 std::optional<EquipRec> feuille(int equipe, int jour, const QString& dossier = {});
+// The same with the match's texts (infosmatch) alone read; the other fields stay empty.
+std::optional<EquipRec> infosfeuille(int equipe, int jour, const QString& dossier = {});
 std::optional<QVector<EquipRec>> feuilles(int equipe, int premier, int dernier, const QString& dossier = {});
 
 // Team e's players file, its 65 records; nullopt when missing.

@@ -7,6 +7,7 @@
 
 #include "core/boutonimage.h"
 #include "platform/grille/couleurs.h"
+#include "platform/ui/barre.h"
 
 namespace imagesconfig2 {
 
@@ -44,10 +45,10 @@ BoutonImage* bouton(const QString& nom, const QString& bulle, const QPixmap& ima
 }
 
 QPixmap outil(int i) {
-  const QStyle* st = QApplication::style();
+  QStyle* st = QApplication::style();
   const QStyle::StandardPixmap images[] = {QStyle::SP_DialogCloseButton, QStyle::SP_DialogHelpButton,
                                            QStyle::SP_BrowserReload};
-  return st->standardIcon(images[i == 0 ? 0 : i == 2 ? 2 : 1]).pixmap(32, 32);
+  return iconestandard(st, images[i == 0 ? 0 : i == 2 ? 2 : 1]).pixmap(32, 32);
 }
 
 QPixmap fleche(int direction) {

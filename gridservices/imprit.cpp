@@ -33,6 +33,7 @@
 #include "platform/grille/grille.h"
 #include "platform/grille/impressiongrille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/barre.h"
 
 namespace {
 
@@ -219,7 +220,7 @@ imprit::imprit(QWidget* parent) : FenetreDialogue(QStringLiteral("imprit"), pare
   for (int i = 0; i < 7; ++i) {
     auto* b = new BoutonImage;
     b->setObjectName(QStringLiteral("imc%1").arg(i));
-    b->setPixmap(st->standardIcon(images[size_t(i)]).pixmap(32, 32));
+    b->setPixmap(iconestandard(st, images[size_t(i)]).pixmap(32, 32));
     b->setToolTip(legendes[i]);
     imc_[size_t(i)] = b;
     auto* colonne = new QVBoxLayout;

@@ -50,7 +50,33 @@ QByteArray encoder(const QString& texte, bool* ok) {
   return r;
 }
 
+namespace {
+
+// Most of a record's texts are left blank: one shared text per width and
+// filling (spaces, or zeros past a file's end), not one allocated per field.
+constexpr int largeurmaxuniforme = 256;
+
+std::array<char, largeurmaxuniforme> remplissageansi(char octet) {
+  std::array<char, largeurmaxuniforme> r;
+  r.fill(octet);
+  return r;
+}
+
+QString texteuniformeansi(char octet, int longueur) {
+  thread_local std::array<QString, largeurmaxuniforme> espaces, zeros;
+  QString& t = (octet == ' ' ? espaces : zeros)[size_t(longueur)];
+  if (t.isNull()) t = QString(longueur, QChar(octet));
+  return t;
+}
+
+}  // namespace
+
 QString decoder(const char* octets, int longueur) {
+  if (longueur > 0 && longueur < largeurmaxuniforme && (octets[0] == ' ' || octets[0] == '\0')) {
+    static const std::array<char, largeurmaxuniforme> espaces = remplissageansi(' '), zeros = remplissageansi('\0');
+    if (std::memcmp(octets, (octets[0] == ' ' ? espaces : zeros).data(), size_t(longueur)) == 0)
+      return texteuniformeansi(octets[0], longueur);
+  }
   // Latin-1 but for 0x80..0x9F: Qt's fast widening, then those few mended.
   QString r = QString::fromLatin1(octets, longueur);
   QChar* d = nullptr;

@@ -36,6 +36,7 @@
 #include "standings/tableclassement.h"
 #include "standings/traitsseparation.h"
 #include "standings/triclassement.h"
+#include "platform/ui/barre.h"
 
 using fclass::ecrireslot;
 using fclass::entierslot;
@@ -94,7 +95,7 @@ void FCLASS::construire() {
   }
   actual_ = new BoutonImage;
   actual_->setObjectName(QStringLiteral("actual"));
-  actual_->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(18, 18));
+  actual_->setPixmap(iconestandard(style(), QStyle::SP_BrowserReload).pixmap(18, 18));
   actual_->setToolTip(QStringLiteral("Actualiser"));
   actual_->setCursor(Qt::PointingHandCursor);
   connect(actual_, &BoutonImage::relache, this, [this] { souspiege(libelle, [this] { actu(); }); });

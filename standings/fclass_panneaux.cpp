@@ -22,6 +22,7 @@
 #include "standings/fclass_outils.h"
 #include "gridservices/imprimantes.h"
 #include "standings/statsclassement.h"
+#include "platform/ui/barre.h"
 
 using fclass::libelle;
 
@@ -71,7 +72,7 @@ void FCLASS::construirepanneau() {
   resul_->setGeometry(pxpanneaux(500), 44, 620 - pxpanneaux(550), 212);
   btis_ = new BoutonImage(mh_);
   btis_->setObjectName(QStringLiteral("btis"));
-  btis_->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(20, 20));
+  btis_->setPixmap(iconestandard(style(), QStyle::SP_FileIcon).pixmap(20, 20));
   btis_->setToolTip(QStringLiteral("Imprimer "));
   btis_->setGeometry(560, 4, 24, 24);
   connect(btis_, &BoutonImage::relache, this, [this] {

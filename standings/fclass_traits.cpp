@@ -18,6 +18,7 @@
 #include "standings/fclass_outils.h"
 #include "standings/tableclassement.h"
 #include "standings/traitsseparation.h"
+#include "platform/ui/barre.h"
 
 using fclass::entierslot;
 using fclass::libelle;
@@ -91,7 +92,7 @@ void FCLASS::construirepanneautraits() {
     styt_[size_t(i)] = new BoutonImage(cadt_);
     styt_[size_t(i)]->setObjectName(QStringLiteral("styt%1").arg(i));
     styt_[size_t(i)]->setPixmap(
-        style()->standardIcon(i == 0 ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight).pixmap(16, 16));
+        iconestandard(style(), i == 0 ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight).pixmap(16, 16));
     styt_[size_t(i)]->setToolTip(i == 0 ? QStringLiteral("Style précédent") : QStringLiteral("Style suivant "));
     styt_[size_t(i)]->setGeometry(10 + 20 * i, 94, 18, 18);
     connect(styt_[size_t(i)], &BoutonImage::relache, this, [this, i] {

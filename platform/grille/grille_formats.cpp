@@ -123,6 +123,17 @@ void Grille::modifierFormats(const std::function<void(FormatCellule&)>& m, bool 
           s.celluleModifiable(i, j).format = appliquer(s.colonne(j).format);
       }
     }
+  } else if (p.i0 == p.i1 && p.j0 == p.j1) {
+    // One cell, as windows write their views cell by cell: no cache to build, and
+    // a setting at the value the cell already has changes nothing.
+    const int i = p.i0, j = p.j0;
+    const uint32_t f = s.formatDe(i, j);
+    FormatCellule n = s.format(f);
+    m(n);
+    const bool pareil = n == s.format(f);
+    if (pareil && s.cellule(i, j).format == f) return;
+    noter(i, j);
+    s.celluleModifiable(i, j).format = pareil ? f : s.formats().interner(n);
   } else {
     pourCellules(p, [&](int i, int j) {
       noter(i, j);

@@ -7,6 +7,7 @@
 #include <span>
 
 class QAction;
+class QIcon;
 class QMenuBar;
 class QToolBar;
 class QWidget;
@@ -17,6 +18,11 @@ struct BoutonBarre {
   const char* bulle;  // UTF-8
   bool bascule = false;
 };
+
+// The style's standard icon, made once per process and, where the style reads
+// its own pictures, from its 16 and 32 pixel ones alone: for the bars' and
+// buttons' pictures, drawn at those sizes or between them.
+QIcon iconestandard(QStyle* style, QStyle::StandardPixmap p);
 
 // Adds the buttons in order; actions[n] is button n (or the separator n).
 void remplirbarre(QToolBar* barre, std::span<const BoutonBarre> boutons, std::span<QAction*> actions,

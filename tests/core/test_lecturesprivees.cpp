@@ -53,3 +53,30 @@ TEST_F(LecturesPrivees, UnAutreDossierEtLesEnregistrementsAuDelaDeLaFin) {
   EXPECT_NE((*b)[2].lieu, QStringLiteral("D"));
   EXPECT_FALSE(lecturesprivees::buts(2, 1));  // the open championship's folder has none
 }
+
+TEST_F(LecturesPrivees, LesTextesDuMatchSeulsLusCommeLaFeuilleEntiere) {
+  EquipRec e;
+  e.vider();
+  e.titulaires[0] = QStringLiteral("DUPONT");
+  e.infosmatch[0] = QStringLiteral("ARBITRE");
+  e.infosmatch[4] = QStringLiteral("Match remis au 3 mai");
+  e.infosmatch[5] = QStringLiteral("Pluie");
+  e.commentaire = QStringLiteral("Bien joué");
+  QByteArray octets(2 * EquipRec::longueur, '\0');
+  e.ecrire(octets.data() + EquipRec::longueur);
+  d.ecrire("EQUIP01.BRL", octets);
+  // Day 3 is past the file's end: zeros, as the whole sheet's reader reads them.
+  for (int jour : {1, 2, 3}) {
+    SCOPED_TRACE(jour);
+    const auto infos = lecturesprivees::infosfeuille(1, jour), entiere = lecturesprivees::feuille(1, jour);
+    ASSERT_TRUE(infos && entiere);
+    EXPECT_EQ(infos->infosmatch, entiere->infosmatch);
+  }
+  const auto infos = lecturesprivees::infosfeuille(1, 2);
+  EXPECT_EQ(infos->infosmatch[4].trimmed(), QStringLiteral("Match remis au 3 mai"));
+  // Nothing else of the sheet is decoded.
+  EXPECT_TRUE(infos->titulaires[0].isEmpty());
+  EXPECT_TRUE(infos->commentaire.isEmpty());
+  EXPECT_FALSE(lecturesprivees::infosfeuille(2, 1));  // team 2 keeps no sheets
+  EXPECT_FALSE(lecturesprivees::infosfeuille(1, 0));
+}

@@ -32,6 +32,16 @@ TEST(Ansi, CodePageAllerRetour) {
   EXPECT_EQ(ansi::decoder(hex("00 41 81 80 FF")), QString(attendu, 5));
   ansi::encoder(QStringLiteral("α"), &ok);
   EXPECT_FALSE(ok);
+  // Fields left blank or zero-filled read whole at every width; a text read and changed changes no later read.
+  for (int largeur : {1, 30, 300})
+    for (char octet : {' ', '\0'}) {
+      QString lu = ansi::decoder(QByteArray(largeur, octet));
+      EXPECT_EQ(lu, QString(largeur, QChar(octet)));
+      lu[0] = u'X';
+      EXPECT_EQ(ansi::decoder(QByteArray(largeur, octet)), QString(largeur, QChar(octet)));
+    }
+  EXPECT_EQ(ansi::decoder(QByteArray("  a")), QStringLiteral("  a"));
+  EXPECT_EQ(ansi::decoder(QByteArray(" \0", 2)), QString::fromLatin1(" \0", 2));
 }
 
 TEST(Ansi, ChampCoupeEtComplete) {

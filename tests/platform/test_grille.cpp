@@ -336,6 +336,13 @@ TEST_F(GrilleTest, TypesDeCellules) {
   g.setRow(1);
   EXPECT_EQ(g.Value(), "1234567.891");
   EXPECT_EQ(g.TypeHAlign(), alignement::droite);
+  // One cell's own decimals: its text follows; the same setting again keeps text and value.
+  for (int fois = 0; fois < 2; ++fois) {
+    g.setTypeNumberDecPlaces(2);
+    EXPECT_EQ(g.GetText(2, 1), "1 234 567,89");
+    EXPECT_EQ(g.Value(), "1234567.891");
+  }
+  EXPECT_EQ(g.GetText(2, 2), "");
   // A number written into a text cell reads as the program writes numbers.
   g.SetText(3, 1, 100.0 / 3.0);
   EXPECT_EQ(g.GetText(3, 1), "33,3333333333333");
