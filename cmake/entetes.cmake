@@ -1,11 +1,12 @@
 # Precompiled headers: the Qt and standard headers that nearly every batch
-# includes, parsed once for the program (and once more, with the test
-# framework, for the tests) instead of once a batch. Every other target reuses
-# one of the two. Only system headers are named, by <name>, so that two clones
-# precompile the same text: ccache then caches the precompiled header itself,
-# and a second clone, given the very same bytes, finds every compile that uses
-# it. BRALO_PCH=OFF compiles without them (to see that each file includes
-# what it uses).
+# includes, parsed once for the library instead of once a batch, and reused
+# by every other target. Only system headers are named, by <name>, so that two
+# clones precompile the same text: ccache then caches the precompiled header
+# itself, and a second clone, given the very same bytes, finds every compile
+# that uses it. The tests' own headers stay out: Qt's test target defines the
+# clone's own paths, which would give each clone a header of its own and miss
+# every test compile. BRALO_PCH=OFF compiles without them (to see that each
+# file includes what it uses).
 option(BRALO_PCH "Precompile the Qt headers" ON)
 
 set(BRALO_ENTETES_PROGRAMME
@@ -16,7 +17,6 @@ set(BRALO_ENTETES_PROGRAMME
   <QString> <QStringList> <QStyle> <QTableView> <QTimer> <QToolBar> <QVector>
   <QWidget>
   <algorithm> <array> <cmath> <cstdint> <functional> <optional> <vector>)
-set(BRALO_ENTETES_ESSAIS ${BRALO_ENTETES_PROGRAMME} <QTest> <gtest/gtest.h>)
 
 # bralo_precompiler(cible PRIVATE <header>...) or
 # bralo_precompiler(cible REUSE_FROM other): target_precompile_headers when on.
