@@ -1,12 +1,12 @@
 # Precompiled headers: the Qt and standard headers that nearly every batch
-# includes, parsed once for the library instead of once a batch, and reused
-# by every other target. Only system headers are named, by <name>, so that two
-# clones precompile the same text: ccache then caches the precompiled header
-# itself, and a second clone, given the very same bytes, finds every compile
-# that uses it. The tests' own headers stay out: Qt's test target defines the
-# clone's own paths, which would give each clone a header of its own and miss
-# every test compile. BRALO_PCH=OFF compiles without them (to see that each
-# file includes what it uses).
+# includes, parsed once for the program instead of once a batch. Only system
+# headers are named, by <name>, so that two clones precompile the same text:
+# ccache then caches the precompiled header itself, and a second clone, given
+# the very same bytes, finds every compile that uses it. The tests do without:
+# Qt's test target puts the clone's own paths on their command lines, so that
+# ccache finds their compiles only by the preprocessed text, which a
+# precompiled header's path then makes the clone's own. BRALO_PCH=OFF compiles
+# without them (to see that each file includes what it uses).
 option(BRALO_PCH "Precompile the Qt headers" ON)
 
 set(BRALO_ENTETES_PROGRAMME
