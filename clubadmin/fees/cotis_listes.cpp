@@ -168,8 +168,9 @@ void cotis::thema2() {
 void cotis::fusio() {
   // The rows come sorted by player, object and date from the lists themselves.
   Grille* g = g1_[3];
-  const std::initializer_list<int> colonnes =
-      op_[1]->isChecked() ? std::initializer_list<int>{1, 2, 6} : std::initializer_list<int>{1, 2, 4, 6, 7};
+  // A list of its own: the arrays behind two initializer lists would end with
+  // the statement that chooses between them.
+  const QVector<int> colonnes = op_[1]->isChecked() ? QVector<int>{1, 2, 6} : QVector<int>{1, 2, 4, 6, 7};
   for (int c : colonnes) {
     g->setCol(c);
     g->setColMerge(1);

@@ -391,6 +391,13 @@ TEST_F(FenetreCotis, LaVueDesListesEtSaFermeture) {
     EXPECT_EQ(d->GetText(7, r), "30,00");
   }
   EXPECT_EQ(d->GetText(5, 2), "30,00");
+  // Name, object, due, paid in total and left merge down the rows; the date
+  // and each payment stay apart.
+  for (int c = 1; c <= 7; ++c) {
+    SCOPED_TRACE(c);
+    d->setCol(c);
+    EXPECT_EQ(d->ColMerge(), c == 3 || c == 5 ? 0 : 1);
+  }
   // Printing the list hands it to the print set-up with the list's settings.
   {
     RepondeurScripte r;

@@ -1,0 +1,27 @@
+# Precompiled headers: the Qt and standard headers that nearly every batch
+# includes, parsed once for the program instead of once a batch. Only system
+# headers are named, by <name>, so that two clones precompile the same text:
+# ccache then caches the precompiled header itself, and a second clone, given
+# the very same bytes, finds every compile that uses it. The tests do without:
+# Qt's test target puts the clone's own paths on their command lines, so that
+# ccache finds their compiles only by the preprocessed text, which a
+# precompiled header's path then makes the clone's own. BRALO_PCH=OFF compiles
+# without them (to see that each file includes what it uses).
+option(BRALO_PCH "Precompile the Qt headers" ON)
+
+set(BRALO_ENTETES_PROGRAMME
+  <QAction> <QApplication> <QByteArray> <QCheckBox> <QCloseEvent> <QComboBox>
+  <QDir> <QEvent> <QFile> <QFileInfo> <QFrame> <QHash> <QImage> <QKeyEvent>
+  <QLabel> <QLineEdit> <QListWidget> <QLocale> <QMenu> <QMimeData> <QMouseEvent>
+  <QPainter> <QPointer> <QPrinter> <QPushButton> <QRadioButton> <QScrollBar>
+  <QString> <QStringList> <QStyle> <QTableView> <QTimer> <QToolBar> <QVector>
+  <QWidget>
+  <algorithm> <array> <cmath> <cstdint> <functional> <optional> <vector>)
+
+# bralo_precompiler(cible PRIVATE <header>...) or
+# bralo_precompiler(cible REUSE_FROM other): target_precompile_headers when on.
+function(bralo_precompiler cible)
+  if(BRALO_PCH)
+    target_precompile_headers(${cible} ${ARGN})
+  endif()
+endfunction()
