@@ -6,6 +6,7 @@
 // working folder.
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -53,6 +54,7 @@ class EssaiCommeSeul : public ::testing::EmptyTestEventListener {
     // The offscreen screen is 800 x 600; windows that tests size for a desktop
     // are laid out on one, unless a test names a screen of its own.
     ui::simulerecran(QSize(1920, 1200));
+    oublierfin();
     xdg_ = std::make_unique<QTemporaryDir>();
     qputenv("XDG_DATA_HOME", (xdg_->path() + "/data").toUtf8());
     qputenv("XDG_CONFIG_HOME", (xdg_->path() + "/config").toUtf8());
@@ -67,6 +69,15 @@ class EssaiCommeSeul : public ::testing::EmptyTestEventListener {
   }
 
  private:
+  // A test process never runs the application's loop, so an exit that an
+  // earlier test asked for (the access code refused, the last window closed)
+  // stays pending and ends at once every modal box, menu and drag of the
+  // tests after it. Running the loop for one turn clears it.
+  static void oublierfin() {
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+  }
+
   std::unique_ptr<QTemporaryDir> xdg_;
 };
 
