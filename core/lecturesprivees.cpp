@@ -1,6 +1,7 @@
 #include "core/lecturesprivees.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 #include "core/globales.h"
@@ -28,9 +29,30 @@ std::optional<Rec> lireun(const QString& chemin, int n) {
 }  // namespace
 
 QString fichier(const QString& nom, const QString& dossier) {
-  const QString c = chemins::resoudre(dossier.isEmpty() ? G().repertoirecourant : dossier, nom);
+  const QString& d = dossier.isEmpty() ? G().repertoirecourant : dossier;
+  // In the folder the season watches, an answer holds until the watch tells of a
+  // change there: a window that reads one record of each of 500 matches looks once.
+  struct Vus {
+    QString dossier;
+    quint64 generation = 0;
+    QHash<QString, QString> chemins;
+  };
+  static Vus vus;
+  saison::actualiser();
+  const bool suivi = saison::suivi(d);
+  if (suivi) {
+    if (vus.generation != saison::generation() || vus.dossier != d) {
+      vus.chemins.clear();
+      vus.dossier = d;
+      vus.generation = saison::generation();
+    }
+    if (const auto it = vus.chemins.constFind(nom); it != vus.chemins.cend()) return *it;
+  }
+  const QString c = chemins::resoudre(d, nom);
   const QFileInfo f(c);
-  return f.isFile() && !f.isSymLink() ? c : QString();
+  const QString r = f.isFile() && !f.isSymLink() ? c : QString();
+  if (suivi) vus.chemins.insert(nom, r);
+  return r;
 }
 
 std::vector<JournRec> journee(int jour, int nbmatchs, const QString& dossier) {
