@@ -21,9 +21,8 @@ std::optional<QVector<Rec>> lireplage(const QString& chemin, int premier, int de
 
 template <class Rec>
 std::optional<Rec> lireun(const QString& chemin, int n) {
-  const auto r = lireplage<Rec>(chemin, n, n);
-  if (!r || r->isEmpty()) return std::nullopt;
-  return r->front();
+  if (chemin.isEmpty()) return std::nullopt;
+  return lireunprive<Rec>(chemin, n);
 }
 
 }  // namespace
@@ -92,12 +91,10 @@ std::optional<EquipRec> infosfeuille(int equipe, int jour, const QString& dossie
   if (equipe < 1 || jour < 1) return std::nullopt;
   const QString chemin = fichier(nomFichierNumerote("EQUIP", equipe), dossier);
   if (chemin.isEmpty()) return std::nullopt;
-  const auto r = lireprive<EquipRec>(chemin, jour, jour, [](EquipRec& e, const char* p) {
+  return lireunprive<EquipRec>(chemin, jour, [](EquipRec& e, const char* p) {
     champs::LecteurChamp l(p, &e.infosmatch);
     EquipRec::parcourir(l, e);
   });
-  if (!r || r->isEmpty()) return std::nullopt;
-  return r->front();
 }
 
 std::optional<QVector<EquipRec>> feuilles(int equipe, int premier, int dernier, const QString& dossier) {
