@@ -146,7 +146,10 @@ void Grille::modifierFormats(const std::function<void(FormatCellule&)>& m, bool 
     const Cellule& c = s.cellule(a.i, a.j);
     s.ecrire(a.i, a.j, representer({c.texte, c.valeur}, s.format(a.f), s.format(nf)));
   }
+  const bool formulessales = formulesSales_;
   toutChange();
+  // A colour changes no value that a formula reads: the results stand.
+  if (couleursSeules) formulesSales_ = formulessales;
 }
 
 namespace {

@@ -420,6 +420,14 @@ TEST_F(GrilleTest, FormulesRecalculees) {
   EXPECT_EQ(g.GetText(4, 1), "7");
   g.SetText(2, 2, "10");
   EXPECT_EQ(g.GetText(4, 2), "10");
+  // A value written, then a colour put on the result: the new value is still counted.
+  g.SetText(2, 1, "5");
+  g.setCol(4);
+  g.setRow(1);
+  g.setBackColor(couleurs::rgb(255, 255, 0));
+  g.setForeColor(couleurs::rgb(255, 0, 0));
+  EXPECT_EQ(g.GetText(4, 1), "9");
+  g.SetText(2, 1, "3");
   g.setCol(5);
   g.setRow(8);
   g.setFormula("SUM(D1:D7)*100/D2");
