@@ -21,6 +21,7 @@
 #include "core/piege.h"
 #include "core/pointeur.h"
 #include "core/rencontres.h"
+#include "core/saison.h"
 #include "core/textes.h"
 #include "core/textures.h"
 #include "core/twips.h"
@@ -180,6 +181,8 @@ void cal::marquer(int col, int row, int jour, const QString& suivie) {
 
 void cal::classto() {
   Globales& g = G();
+  // One look at the folder for the days and the sheets of every match read below.
+  const saison::Instant instant;
   const std::vector<fichiersjour::Equipe> equipes = fichiersjour::lireequipes();
   const QString suivie = fichiersjour::nomsuivie(equipes);
   const int premier = std::max(1, cb_[0]->currentIndex() + 1);

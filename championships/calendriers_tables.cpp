@@ -326,21 +326,21 @@ Saison sansEquipe(const Saison& source, int equipe) {
   return s;
 }
 
-Saison saison(int nbequipes) {
+Saison saisontype(int nbequipes) {
   switch (nbequipes) {
-    case 3: return sansEquipe(saison(4), 4);
+    case 3: return sansEquipe(saisontype(4), 4);
     case 4: return lire(jours04);
-    case 5: return sansEquipe(saison(6), 6);
+    case 5: return sansEquipe(saisontype(6), 6);
     case 6: return lire(jours06);
-    case 7: return sansEquipe(saison(8), 8);
+    case 7: return sansEquipe(saisontype(8), 8);
     case 8: return ouExclusif(8, 1, 7);
     case 9: return lire(jours09);
     case 10: return lire(jours10);
-    case 11: return sansEquipe(saison(12), 8);
+    case 11: return sansEquipe(saisontype(12), 8);
     case 12: return lire(jours12);
-    case 13: return sansEquipe(saison(14), 2);
+    case 13: return sansEquipe(saisontype(14), 2);
     case 14: return lire(jours14);
-    case 15: return sansEquipe(saison(16), 16);
+    case 15: return sansEquipe(saisontype(16), 16);
     case 16: return ouExclusif(16, 1, 15);
     case 17: return lire(jours17);
     case 18: return lire(jours18);
@@ -348,7 +348,7 @@ Saison saison(int nbequipes) {
     case 20: return lire(jours20);
     case 21: return lire(jours21);
     case 22: return lire(jours22);
-    case 23: return sansEquipe(saison(24), 24);
+    case 23: return sansEquipe(saisontype(24), 24);
     case 24: {
       Saison s = ouExclusif(24, 1, 7);
       for (Journee& j : lire(jours24)) s.push_back(std::move(j));
@@ -375,28 +375,28 @@ void inscrire(TablePaires& tablepaires, const Saison& s) {
 
 }  // namespace
 
-void calendrier03(TablePaires& tablepaires) { inscrire(tablepaires, saison(3)); }
-void calendrier04(TablePaires& tablepaires) { inscrire(tablepaires, saison(4)); }
-void calendrier05(TablePaires& tablepaires) { inscrire(tablepaires, saison(5)); }
-void calendrier06(TablePaires& tablepaires) { inscrire(tablepaires, saison(6)); }
-void calendrier07(TablePaires& tablepaires) { inscrire(tablepaires, saison(7)); }
-void calendrier08(TablePaires& tablepaires) { inscrire(tablepaires, saison(8)); }
-void calendrier09(TablePaires& tablepaires) { inscrire(tablepaires, saison(9)); }
-void calendrier10(TablePaires& tablepaires) { inscrire(tablepaires, saison(10)); }
-void calendrier11(TablePaires& tablepaires) { inscrire(tablepaires, saison(11)); }
-void calendrier12(TablePaires& tablepaires) { inscrire(tablepaires, saison(12)); }
-void calendrier13(TablePaires& tablepaires) { inscrire(tablepaires, saison(13)); }
-void calendrier14(TablePaires& tablepaires) { inscrire(tablepaires, saison(14)); }
-void calendrier15(TablePaires& tablepaires) { inscrire(tablepaires, saison(15)); }
-void calendrier16(TablePaires& tablepaires) { inscrire(tablepaires, saison(16)); }
-void calendrier17(TablePaires& tablepaires) { inscrire(tablepaires, saison(17)); }
-void calendrier18(TablePaires& tablepaires) { inscrire(tablepaires, saison(18)); }
-void calendrier19(TablePaires& tablepaires) { inscrire(tablepaires, saison(19)); }
-void calendrier20(TablePaires& tablepaires) { inscrire(tablepaires, saison(20)); }
-void calendrier21(TablePaires& tablepaires) { inscrire(tablepaires, saison(21)); }
-void calendrier22(TablePaires& tablepaires) { inscrire(tablepaires, saison(22)); }
-void calendrier23(TablePaires& tablepaires) { inscrire(tablepaires, saison(23)); }
-void calendrier24(TablePaires& tablepaires) { inscrire(tablepaires, saison(24)); }
+void calendrier03(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(3)); }
+void calendrier04(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(4)); }
+void calendrier05(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(5)); }
+void calendrier06(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(6)); }
+void calendrier07(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(7)); }
+void calendrier08(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(8)); }
+void calendrier09(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(9)); }
+void calendrier10(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(10)); }
+void calendrier11(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(11)); }
+void calendrier12(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(12)); }
+void calendrier13(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(13)); }
+void calendrier14(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(14)); }
+void calendrier15(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(15)); }
+void calendrier16(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(16)); }
+void calendrier17(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(17)); }
+void calendrier18(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(18)); }
+void calendrier19(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(19)); }
+void calendrier20(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(20)); }
+void calendrier21(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(21)); }
+void calendrier22(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(22)); }
+void calendrier23(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(23)); }
+void calendrier24(TablePaires& tablepaires) { inscrire(tablepaires, saisontype(24)); }
 
 bool remplircalendrier(int nbequipes, TablePaires& tablepaires) {
   using Operation = void (*)(TablePaires&);

@@ -131,10 +131,29 @@ std::optional<QVector<ButRec>> lirebutsequipe(int equipe, int premier, int derni
   return lireprive<ButRec>(cheminCourant(nomFichierNumerote("BUT", equipe)), premier, dernier);
 }
 
+namespace {
+
+// The teams' numbers by compared name, the first record of a name winning.
+struct NumerosEquipes {
+  QHash<QString, int> parnom;
+};
+
+}  // namespace
+
 int numeroequipe(const QString& nom) {
   FichierAleatoire& f = fichier(numero::classem);
   if (!f.estOuvert()) return 0;
   const QString cherche = nomcompare(nom);
+  // The teams file as the season keeps it: its names compared once per version, not per call.
+  if (const saison::Version v = f.surFichier() ? saison::chemin(f.chemin()) : nullptr; v && v->existe()) {
+    const NumerosEquipes& n = v->derive<NumerosEquipes>({}, [](const QByteArray& b) {
+      NumerosEquipes r;
+      for (qsizetype i = b.size() / ClassemRec::longueur; i >= 1; --i)
+        r.parnom.insert(nomcompare(ansi::lireChamp(b.constData() + (i - 1) * ClassemRec::longueur, 25)), int(i));
+      return r;
+    });
+    return n.parnom.value(cherche, 0);
+  }
   std::vector<char> tampon(size_t(ClassemRec::longueur));
   const int n = f.nombreEnregistrements();
   for (int i = 1; i <= n; ++i) {

@@ -1,6 +1,7 @@
 #include "core/lecturesprivees.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 #include "core/globales.h"
@@ -20,17 +21,37 @@ std::optional<QVector<Rec>> lireplage(const QString& chemin, int premier, int de
 
 template <class Rec>
 std::optional<Rec> lireun(const QString& chemin, int n) {
-  const auto r = lireplage<Rec>(chemin, n, n);
-  if (!r || r->isEmpty()) return std::nullopt;
-  return r->front();
+  if (chemin.isEmpty()) return std::nullopt;
+  return lireunprive<Rec>(chemin, n);
 }
 
 }  // namespace
 
 QString fichier(const QString& nom, const QString& dossier) {
-  const QString c = chemins::resoudre(dossier.isEmpty() ? G().repertoirecourant : dossier, nom);
+  const QString& d = dossier.isEmpty() ? G().repertoirecourant : dossier;
+  // In the folder the season watches, an answer holds until the watch tells of a
+  // change there: a window that reads one record of each of 500 matches looks once.
+  struct Vus {
+    QString dossier;
+    quint64 generation = 0;
+    QHash<QString, QString> chemins;
+  };
+  static Vus vus;
+  saison::actualiser();
+  const bool suivi = saison::suivi(d);
+  if (suivi) {
+    if (vus.generation != saison::generation() || vus.dossier != d) {
+      vus.chemins.clear();
+      vus.dossier = d;
+      vus.generation = saison::generation();
+    }
+    if (const auto it = vus.chemins.constFind(nom); it != vus.chemins.cend()) return *it;
+  }
+  const QString c = chemins::resoudre(d, nom);
   const QFileInfo f(c);
-  return f.isFile() && !f.isSymLink() ? c : QString();
+  const QString r = f.isFile() && !f.isSymLink() ? c : QString();
+  if (suivi) vus.chemins.insert(nom, r);
+  return r;
 }
 
 std::vector<JournRec> journee(int jour, int nbmatchs, const QString& dossier) {
@@ -70,12 +91,10 @@ std::optional<EquipRec> infosfeuille(int equipe, int jour, const QString& dossie
   if (equipe < 1 || jour < 1) return std::nullopt;
   const QString chemin = fichier(nomFichierNumerote("EQUIP", equipe), dossier);
   if (chemin.isEmpty()) return std::nullopt;
-  const auto r = lireprive<EquipRec>(chemin, jour, jour, [](EquipRec& e, const char* p) {
+  return lireunprive<EquipRec>(chemin, jour, [](EquipRec& e, const char* p) {
     champs::LecteurChamp l(p, &e.infosmatch);
     EquipRec::parcourir(l, e);
   });
-  if (!r || r->isEmpty()) return std::nullopt;
-  return r->front();
 }
 
 std::optional<QVector<EquipRec>> feuilles(int equipe, int premier, int dernier, const QString& dossier) {

@@ -287,4 +287,9 @@ qint64 octetsgardes() { return etatsaison().octets; }
 
 quint64 generation() { return etatsaison().generation; }
 
+bool suivi(const QString& dossier) {
+  const EtatSaison& e = etatsaison();
+  return e.actif && e.surveille >= 0 && !dossier.isEmpty() && (dossier == e.brut || dossier == e.dossier);
+}
+
 }  // namespace saison

@@ -93,6 +93,10 @@ bool actif();
 // that keeps the versions it was given may keep using them while it stays the
 // same. Looks for no change itself.
 quint64 generation();
+// True when the season watches folder `dossier` (as G().repertoirecourant names
+// it, or absolute): then, once actualiser() has run, any entry of it created,
+// removed, renamed or changed since has changed generation().
+bool suivi(const QString& dossier);
 
 // The bytes of the files held now.
 qint64 octetsgardes();

@@ -27,27 +27,22 @@ QString formatnompropre(const QString& texte, int garderblancs) {
   QString w = texte.toLower();
   if (garderblancs == 0) w = enleverblancs(w);
   const qsizetype n = w.size();
-  QString r;
-  r.reserve(n);
+  // Only letters change case: the text is changed where it stands.
+  QChar* d = w.data();
   // Positions count from 1, as the rule is written.
   for (qsizetype i = 1; i <= n; ++i) {
-    QChar c = w[i - 1];
+    const QChar c = d[i - 1];
     bool saut = false;
-    if (i < n && c == QLatin1Char('\r') && w[i] == QLatin1Char('\n')) {
+    if (i < n && c == QLatin1Char('\r') && d[i] == QLatin1Char('\n')) {
       ++i;
       saut = true;
     }
-    if (i == 1) c = c.toUpper();
+    if (i == 1) d[0] = c.toUpper();
     if (c == QLatin1Char('\t') || c == QLatin1Char(' ') || saut) {
-      if (i < w.size() - 1) w[i] = w[i].toUpper();
+      if (i < n - 1) d[i] = d[i].toUpper();
     }
-    // A line break stays whole.
-    if (saut)
-      r += QLatin1String("\r\n");
-    else
-      r += c;
   }
-  return r;
+  return w;
 }
 
 QString nomaffiche(const QString& nom) { return G().nompropre ? formatnompropre(nom, 0) : nom; }

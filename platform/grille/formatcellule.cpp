@@ -78,3 +78,16 @@ uint32_t TableFormats::interner(const FormatCellule& f) {
   index_.insert(f, i);
   return i;
 }
+
+uint32_t TableFormats::changer(uint32_t f, const Reglage& r, const std::function<void(FormatCellule&)>& m) {
+  const Changement c{f, r.quoi, r.valeur};
+  if (r.quoi) {
+    const auto it = changements_.constFind(c);
+    if (it != changements_.cend()) return it.value();
+  }
+  FormatCellule n = formats_[f];
+  m(n);
+  const uint32_t resultat = interner(n);
+  if (r.quoi) changements_.insert(c, resultat);
+  return resultat;
+}

@@ -2,6 +2,7 @@
 // The look and the kind of a cell, shared: the grid keeps each distinct format
 // once in a table and every cell, row, column and the sheet point into it.
 #include <QHash>
+#include <functional>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -105,7 +106,27 @@ class TableFormats {
   const FormatCellule& operator[](uint32_t i) const { return formats_[i]; }
   uint32_t taille() const { return uint32_t(formats_.size()); }
 
+  // One setting changed: which (a setter's own address) and its value. A grid
+  // filled cell by cell makes the same few changes over and over.
+  struct Reglage {
+    const void* quoi = nullptr;  // nullptr: a change with no key, made each time
+    quint64 valeur = 0;
+  };
+  // Format f after `m`, the change `r` names: the table never forgets a format,
+  // so the answer found once holds for good.
+  uint32_t changer(uint32_t f, const Reglage& r, const std::function<void(FormatCellule&)>& m);
+
  private:
+  struct Changement {
+    uint32_t format;
+    const void* quoi;
+    quint64 valeur;
+    bool operator==(const Changement&) const = default;
+    friend size_t qHash(const Changement& c, size_t graine) {
+      return qHashMulti(graine, c.format, quintptr(c.quoi), c.valeur);
+    }
+  };
   std::vector<FormatCellule> formats_;
   QHash<FormatCellule, uint32_t> index_;
+  QHash<Changement, uint32_t> changements_;
 };

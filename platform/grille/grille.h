@@ -517,7 +517,9 @@ class Grille : public QWidget {
   void pourCellules(const Portee& p, const std::function<void(int, int)>& f) const;
   // The format that reads answer: the first current cell's, or its level's.
   const FormatCellule& formatLu() const;
-  void modifierFormats(const std::function<void(FormatCellule&)>& m, bool couleurs = false);
+  // r names the change, so that the same change of the same format is made once.
+  void modifierFormats(const std::function<void(FormatCellule&)>& m, bool couleurs = false,
+                       const TableFormats::Reglage& r = {});
   void ecrireContenu(int i, int j, const Contenu& c);
   void ecrireTexte(int i, int j, const QString& t);
   void cellulesChangees(int i0, int j0, int i1, int j1);

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QTableView>
+#include <bit>
 
 #include "platform/grille/grille.h"
 #include "platform/grille/modelegrille.h"
@@ -45,7 +46,8 @@ const FormatCellule& Grille::formatLu() const {
 // levels inside it, so that the last write wins wherever levels cross. On the
 // whole sheet, colours go back to "not set" in the finer levels instead
 // (`couleurs`), so that the alternating row colours show through.
-void Grille::modifierFormats(const std::function<void(FormatCellule&)>& m, bool couleursSeules) {
+void Grille::modifierFormats(const std::function<void(FormatCellule&)>& m, bool couleursSeules,
+                             const TableFormats::Reglage& reglage) {
   const Portee p = porteeCourante();
   if (!p.valide) return;
   StockCellules& s = *stock_;
@@ -55,9 +57,7 @@ void Grille::modifierFormats(const std::function<void(FormatCellule&)>& m, bool 
   auto appliquer = [&](uint32_t f) {
     auto it = cache.constFind(f);
     if (it != cache.constEnd()) return it.value();
-    FormatCellule n = s.format(f);
-    m(n);
-    const uint32_t r = s.formats().interner(n);
+    const uint32_t r = s.formats().changer(f, reglage, m);
     cache.insert(f, r);
     return r;
   };
@@ -128,12 +128,10 @@ void Grille::modifierFormats(const std::function<void(FormatCellule&)>& m, bool 
     // a setting at the value the cell already has changes nothing.
     const int i = p.i0, j = p.j0;
     const uint32_t f = s.formatDe(i, j);
-    FormatCellule n = s.format(f);
-    m(n);
-    const bool pareil = n == s.format(f);
-    if (pareil && s.cellule(i, j).format == f) return;
+    const uint32_t nf = s.formats().changer(f, reglage, m);
+    if (nf == f && s.cellule(i, j).format == f) return;
     noter(i, j);
-    s.celluleModifiable(i, j).format = pareil ? f : s.formats().interner(n);
+    s.celluleModifiable(i, j).format = nf;
   } else {
     pourCellules(p, [&](int i, int j) {
       noter(i, j);
@@ -148,13 +146,27 @@ void Grille::modifierFormats(const std::function<void(FormatCellule&)>& m, bool 
     const Cellule& c = s.cellule(a.i, a.j);
     s.ecrire(a.i, a.j, representer({c.texte, c.valeur}, s.format(a.f), s.format(nf)));
   }
+  const bool formulessales = formulesSales_;
   toutChange();
+  // A colour changes no value that a formula reads: the results stand.
+  if (couleursSeules) formulesSales_ = formulessales;
 }
+
+namespace {
+
+// A setting's value as the key of its change: a number's bits, whatever its type.
+quint64 valeurreglage(double v) { return std::bit_cast<quint64>(v); }
+quint64 valeurreglage(int v) { return quint64(qint64(v)); }
+quint64 valeurreglage(bool v) { return v ? 1 : 0; }
+
+}  // namespace
 
 #define FORMAT_LU_ECRIT(Type, Nom, champ)                                     \
   Type Grille::Nom() const { return Type(formatLu().champ); }                 \
   void Grille::set##Nom(Type v) {                                             \
-    modifierFormats([v](FormatCellule& f) { f.champ = decltype(f.champ)(v); }); \
+    static const char quoi = 0;                                               \
+    modifierFormats([v](FormatCellule& f) { f.champ = decltype(f.champ)(v); }, \
+                    false, {&quoi, valeurreglage(v)});                        \
   }
 
 int Grille::CellType() const { return formatLu().type; }
@@ -262,7 +274,8 @@ uint32_t Grille::BackColor() const {
 }
 
 void Grille::setBackColor(uint32_t c) {
-  modifierFormats([c](FormatCellule& f) { f.fond = c; }, true);
+  static const char quoi = 0;
+  modifierFormats([c](FormatCellule& f) { f.fond = c; }, true, {&quoi, c});
 }
 
 uint32_t Grille::ForeColor() const {
@@ -271,7 +284,8 @@ uint32_t Grille::ForeColor() const {
 }
 
 void Grille::setForeColor(uint32_t c) {
-  modifierFormats([c](FormatCellule& f) { f.texte = c; }, true);
+  static const char quoi = 0;
+  modifierFormats([c](FormatCellule& f) { f.texte = c; }, true, {&quoi, c});
 }
 
 void Grille::SetCellBorder(int col, int row, int col2, int row2, int cotes, uint32_t couleur, int style) {
@@ -284,15 +298,22 @@ void Grille::SetCellBorder(int col, int row, int col2, int row2, int cotes, uint
   row2_ = row2;
   blockmode_ = true;
   const Bordure b{uint8_t(style), couleur};
+  // The change's key: the sides, then the border.
+  auto reglage = [&b](const char& quoi, int cotesposes) {
+    return TableFormats::Reglage{&quoi, quint64(cotesposes) << 40 | quint64(b.style) << 32 | b.couleur};
+  };
+  static const char sanscotes = 0, cotesdonnes = 0, contour = 0;
   if (cotes == 0) {
     // Sides 0 with no style: every border of the range goes.
-    modifierFormats([](FormatCellule& f) { f.bordures = {}; });
+    modifierFormats([](FormatCellule& f) { f.bordures = {}; }, false, {&sanscotes, 0});
   } else {
     if (cotes & 15)
-      modifierFormats([&](FormatCellule& f) {
-        for (int k = 0; k < 4; ++k)
-          if (cotes & (1 << k)) f.bordures[size_t(k)] = b;
-      });
+      modifierFormats(
+          [&](FormatCellule& f) {
+            for (int k = 0; k < 4; ++k)
+              if (cotes & (1 << k)) f.bordures[size_t(k)] = b;
+          },
+          false, reglage(cotesdonnes, cotes & 15));
     if (cotes & bordure::contour) {
       // The outline: the outer sides of the range's edge cells.
       const Portee p = porteeDe(col, row, col2, row2);
@@ -302,7 +323,7 @@ void Grille::SetCellBorder(int col, int row, int col2, int row2, int cotes, uint
           row_ = r1;
           col2_ = c2;
           row2_ = r2;
-          modifierFormats([&](FormatCellule& f) { f.bordures[size_t(cote)] = b; });
+          modifierFormats([&](FormatCellule& f) { f.bordures[size_t(cote)] = b; }, false, reglage(contour, cote));
         };
         const int c0 = numeroColonne(p.j0), c1 = numeroColonne(p.j1), r0 = numeroLigne(p.i0), r1 = numeroLigne(p.i1);
         bord(c0, r0, c0, r1, 0);

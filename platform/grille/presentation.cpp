@@ -53,7 +53,8 @@ QString texteNombre(double v, const FormatCellule& f) {
   const double a = dec == 0 ? std::nearbyint(std::fabs(v)) : std::fabs(v);
   QString s;
   if (dec == 0 && a < petits && (v >= 0 || a == 0)) {
-    // No sign, separator or decimal point to add.
+    // No sign, separator or decimal point to add: shown as it is, but for a symbol after it.
+    if (f.type != typecellule::monetaire && f.type != typecellule::pourcentage) return petitentier(int(a));
     s = petitentier(int(a));
   } else if (dec == 0 && a < 9007199254740992.0) {
     // A whole number below 2^53 has the digits of an integer, written here at a tenth of the cost.

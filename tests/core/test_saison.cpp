@@ -7,12 +7,15 @@
 #include <functional>
 #include <sys/stat.h>
 
+#include "core/buteurs.h"
+#include "core/classemrec.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/journrec.h"
 #include "core/parametres.h"
 #include "core/pararec.h"
 #include "core/lectureprivee.h"
+#include "core/lecturesprivees.h"
 #include "core/saison.h"
 #include "socle/ecrituresure.h"
 #include "support/dossiertemp.h"
@@ -29,6 +32,7 @@ class Saison : public ::testing::Test {
   }
   void TearDown() override {
     fichier(numero::journee).fermer();
+    fichier(numero::classem).fermer();
     reinitialiserGlobales();
   }
   QString chemin(const QString& nom) const { return dossier + "/" + nom; }
@@ -185,4 +189,68 @@ TEST_F(Saison, LesParametresSuiventLeurFichier) {
   const ParaRec r2 = enregistrementparametres(2);  // past the end: zeros, as from the disk
   EXPECT_TRUE(r2[5].estvide());
   fichier(numero::para).fermer();
+}
+
+// A file found (or not) in the open championship is looked up again once the
+// folder's watch tells of a change there, whoever made it.
+TEST_F(Saison, LeCheminDUnFichierSuitLeDossier) {
+  const QString nom = QStringLiteral("EQUIP02.BRL");
+  ecrire(nom, "x");
+  EXPECT_EQ(lecturesprivees::fichier(nom), chemin(nom));
+  struct Cas {
+    const char* quoi;
+    QString commande;
+    QString attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"removed", "rm '" + chemin(nom) + "'", QString()},
+      {"made again in another case", "printf y > '" + chemin("equip02.brl") + "'", chemin("equip02.brl")},
+      {"made a link", "rm '" + chemin("equip02.brl") + "' && printf z > '" + chemin("autre") + "' && ln -s autre '" +
+                          chemin(nom) + "'", QString()},
+      {"made a folder", "rm '" + chemin(nom) + "' && mkdir '" + chemin(nom) + "'", QString()},
+      {"a file again", "rmdir '" + chemin(nom) + "' && printf x > '" + chemin(nom) + "'", chemin(nom)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    dehors(c.commande);
+    EXPECT_EQ(lecturesprivees::fichier(nom), c.attendu);
+    EXPECT_EQ(lecturesprivees::fichier(nom), c.attendu) << "asked again";
+  }
+  saison::activer(false);
+  dehors("rm '" + chemin(nom) + "'");
+  EXPECT_EQ(lecturesprivees::fichier(nom), QString()) << "without the season, the disk itself";
+  saison::activer(true);
+}
+
+// A team's number follows its file, written through its fixed number or by another process.
+TEST_F(Saison, LeNumeroDUneEquipeSuitLeFichierDesEquipes) {
+  auto equipes = [](std::initializer_list<const char*> noms) {
+    QByteArray b;
+    for (const char* n : noms) {
+      ClassemRec r;
+      r.nomequipe = QString::fromLatin1(n);
+      QByteArray o(ClassemRec::longueur, '\0');
+      r.ecrire(o.data());
+      b += o;
+    }
+    return b;
+  };
+  ecrire("CLASSEM.BRL", equipes({"NICE", "LENS", "BREST", "LENS"}));
+  FichierAleatoire& f = fichier(numero::classem);
+  f.ouvrir(chemin("CLASSEM.BRL"), ClassemRec::longueur);
+  EXPECT_EQ(numeroequipe(" lens "), 2) << "compared without blanks or case, the first of a name";
+  EXPECT_EQ(numeroequipe("Brest"), 3);
+  EXPECT_EQ(numeroequipe("PARIS"), 0);
+  const QByteArray paris = equipes({"PARIS"});
+  f.ecrire(3, paris.constData());
+  EXPECT_EQ(numeroequipe("PARIS"), 3) << "written through its fixed number";
+  EXPECT_EQ(numeroequipe("BREST"), 0);
+  d.ecrire("Essai.~6K/copie", equipes({"BREST", "NICE"}));
+  dehors("mv '" + chemin("copie") + "' '" + chemin("CLASSEM.BRL") + "'");
+  f.ouvrir(chemin("CLASSEM.BRL"), ClassemRec::longueur);
+  EXPECT_EQ(numeroequipe("NICE"), 2) << "replaced by another process";
+  EXPECT_EQ(numeroequipe("LENS"), 0);
+  saison::activer(false);
+  EXPECT_EQ(numeroequipe("NICE"), 2) << "read from the disk alike";
+  saison::activer(true);
 }

@@ -129,6 +129,55 @@ TEST_F(GrilleTest, NiveauxDeFormatLeDernierEcritGagne) {
   EXPECT_EQ(g.vue()->model()->data(i, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
 }
 
+// A change made once and again on cells of other formats, with other values,
+// sides or colours: each cell gets its own result, never one made for another.
+TEST_F(GrilleTest, UnMemeReglageSurDesCellulesDeFormatsDifferents) {
+  auto cellule = [this](int c, int r) {
+    g.setCol(c);
+    g.setRow(r);
+  };
+  cellule(1, 1);
+  g.setFontItalic(true);
+  g.setFontSize(14.5);
+  for (int c : {1, 2, 3}) {
+    cellule(c, 1);
+    g.setFontBold(true);
+    g.setForeColor(couleurs::rgb(255, 0, 0));
+  }
+  cellule(3, 1);
+  g.setFontBold(false);
+  g.setFontSize(9.25);
+  g.SetCellBorder(1, 2, 1, 2, bordure::gauche, couleurs::rgb(0, 0, 255), bordure::pleine);
+  g.SetCellBorder(2, 2, 2, 2, bordure::droite, couleurs::rgb(0, 0, 255), bordure::pleine);
+  g.SetCellBorder(3, 2, 3, 2, bordure::gauche, couleurs::rgb(0, 255, 0), bordure::pleine);
+  struct Attendu {
+    int c, r;
+    bool gras, italique;
+    double taille;
+    int bords;
+    uint32_t couleurbord;
+  };
+  const double normale = [&] {
+    cellule(4, 4);
+    return g.FontSize();
+  }();
+  for (const Attendu& a : std::vector<Attendu>{{1, 1, true, true, 14.5, 0, 0},
+                                               {2, 1, true, false, normale, 0, 0},
+                                               {3, 1, false, false, 9.25, 0, 0},
+                                               {1, 2, false, false, normale, bordure::gauche, couleurs::rgb(0, 0, 255)},
+                                               {2, 2, false, false, normale, bordure::droite, couleurs::rgb(0, 0, 255)},
+                                               {3, 2, false, false, normale, bordure::gauche, couleurs::rgb(0, 255, 0)}}) {
+    SCOPED_TRACE(testing::Message() << a.c << "," << a.r);
+    cellule(a.c, a.r);
+    EXPECT_EQ(g.FontBold(), a.gras);
+    EXPECT_EQ(g.FontItalic(), a.italique);
+    EXPECT_DOUBLE_EQ(g.FontSize(), a.taille);
+    EXPECT_EQ(g.CellBorderType(), a.bords);
+    if (a.bords) EXPECT_EQ(g.CellBorderColor(a.bords), a.couleurbord);
+    if (a.r == 1) EXPECT_EQ(g.ForeColor(), couleurs::rgb(255, 0, 0));
+  }
+}
+
 TEST_F(GrilleTest, TaillesEnTwips) {
   g.setColWidth(1, 1500);
   EXPECT_DOUBLE_EQ(g.ColWidth(1), 1500);
@@ -371,6 +420,14 @@ TEST_F(GrilleTest, FormulesRecalculees) {
   EXPECT_EQ(g.GetText(4, 1), "7");
   g.SetText(2, 2, "10");
   EXPECT_EQ(g.GetText(4, 2), "10");
+  // A value written, then a colour put on the result: the new value is still counted.
+  g.SetText(2, 1, "5");
+  g.setCol(4);
+  g.setRow(1);
+  g.setBackColor(couleurs::rgb(255, 255, 0));
+  g.setForeColor(couleurs::rgb(255, 0, 0));
+  EXPECT_EQ(g.GetText(4, 1), "9");
+  g.SetText(2, 1, "3");
   g.setCol(5);
   g.setRow(8);
   g.setFormula("SUM(D1:D7)*100/D2");
