@@ -192,7 +192,6 @@ void tt::construire() {
   connect(g1_, &Grille::Click, this, [this](int, int) { grilleutilisee_ = 0; });
   connect(g1_, &Grille::GotFocus, this, [this] { grilleutilisee_ = 0; });
   connect(g1_, &Grille::KeyDown, this, [this](int&, int) { grilleutilisee_ = 0; });
-
 }
 
 Grille* tt::listes() {
