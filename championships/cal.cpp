@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "championships/fichiersjour.h"
 #include "core/attente.h"
 #include "core/dates.h"
+#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
@@ -144,6 +146,8 @@ void cal::construire() {
     }
   });
   resize(int(enpixels(14400)), 640);
+  // Fitted to the screen before it first shows: shown larger, it would be laid out twice.
+  tenirdanslecran(this);
 }
 
 bool cal::estscore(const QString& texte) const {
@@ -160,9 +164,8 @@ void cal::selection() {
   classto();
 }
 
-void cal::marquer(int col, int row, int jour, const QString& suivie) {
+void cal::marquer(int col, int row, int jour, const QString& suivie, const QString& t) {
   Globales& g = G();
-  const QString t = enleverblancs(g1_->GetText(col, row)).toUpper();
   g1_->setCol(col);
   g1_->setRow(row);
   if (!equipechoisie_.isEmpty()) {
@@ -196,9 +199,24 @@ void cal::classto() {
   // Each day read once; the rows of a band are its title and its longer block.
   std::vector<std::pair<int, std::vector<JournRec>>> jours;
   for (int d = premier; d <= dernier; ++d) jours.emplace_back(d, fichiersjour::lirejour(d, nbmatchs));
+  // The same few names come back on every day: each is cleaned, cased and looked up once.
+  struct Nom {
+    QString affiche, marque, compare;
+    int numero = 0;
+  };
+  QHash<QString, Nom> noms;
+  auto nom = [&](const QString& brut) -> Nom {
+    auto i = noms.constFind(brut);
+    if (i == noms.cend()) {
+      const QString affiche = nomcal(brut);
+      i = noms.insert(brut, Nom{affiche, enleverblancs(affiche).toUpper(), nomcompare(brut),
+                                fichiersjour::numeroequipe(equipes, brut)});
+    }
+    return *i;
+  };
   auto listee = [&](const JournRec& m) {
-    return equipechoisie_.isEmpty() || nomcompare(m.equipedom) == equipechoisie_ ||
-           nomcompare(m.equipeext) == equipechoisie_;
+    return equipechoisie_.isEmpty() || nom(m.equipedom).compare == equipechoisie_ ||
+           nom(m.equipeext).compare == equipechoisie_;
   };
   int lignes = 0;
   for (size_t i = 0; i < jours.size(); i += 2) {
@@ -243,13 +261,14 @@ void cal::classto() {
     for (const JournRec& m : matchs) {
       if (!listee(m)) continue;
       const int row = r + ++k;
-      const std::optional<EquipRec> f =
-          fichiersjour::lireinfosfeuille(fichiersjour::numeroequipe(equipes, m.equipedom), d);
+      const Nom dom = nom(m.equipedom);
+      const Nom ext = nom(m.equipeext);
+      const std::optional<QString> numero = fichiersjour::lireinfomatch(dom.numero, d, 4);
       g1_->setCol(b);
       g1_->setRow(row);
       g1_->setTypeHAlign(alignement::gauche);
-      g1_->SetText(b, row, nomcal(m.equipedom));
-      marquer(b, row, d, suivie);
+      g1_->SetText(b, row, dom.affiche);
+      marquer(b, row, d, suivie, dom.marque);
       const bool joue = !enleverblancs(m.butsdom).isEmpty();
       if (!joue) {
         g1_->AddCellSpan(b + 1, row, 2, 1);
@@ -264,9 +283,9 @@ void cal::classto() {
       }
       g1_->SetText(b + 1, row, enleverblancs(nettoyerchaine(joue ? m.butsdom : m.statut)));
       if (!enleverblancs(m.butsext).isEmpty()) g1_->SetText(b + 2, row, enleverblancs(nettoyerchaine(m.butsext)));
-      g1_->SetText(b + 3, row, nomcal(m.equipeext));
-      marquer(b + 3, row, d, suivie);
-      g1_->SetText(b + 4, row, f ? enleverblancs(nettoyerchaine(f->infosmatch[4])) : QString());
+      g1_->SetText(b + 3, row, ext.affiche);
+      marquer(b + 3, row, d, suivie, ext.marque);
+      g1_->SetText(b + 4, row, numero ? enleverblancs(nettoyerchaine(*numero)) : QString());
       g1_->SetText(b + 5, row, QString::number(d));
     }
     bas = std::max(bas, r + k);

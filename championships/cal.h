@@ -41,7 +41,8 @@ class cal : public FenetreGrille<FenetreWidget> {
 
  private:
   void construire();
-  void marquer(int col, int row, int jour, const QString& suivie);
+  // t: the cell's text as compared (trimmed, upper-cased).
+  void marquer(int col, int row, int jour, const QString& suivie, const QString& t);
   void g1_Change(int col, int row);
   void g1_KeyPress(int& caractere);
   void motif(int col, int row);

@@ -31,8 +31,9 @@ QString nomsuivie(const std::vector<Equipe>& equipes);
 
 // The match sheet of team n on day d; nullopt when the team keeps no sheet file.
 std::optional<EquipRec> lirefeuille(int equipe, int jour);
-// The same with the match's texts (infosmatch) alone read; the other fields stay empty.
-std::optional<EquipRec> lireinfosfeuille(int equipe, int jour);
+// Text i (from 0) of the match's texts (infosmatch) of that sheet, read alone; nullopt when
+// the team keeps no sheet file.
+std::optional<QString> lireinfomatch(int equipe, int jour, int i);
 // Written only into a sheet file that exists; false otherwise.
 bool ecrirefeuille(int equipe, int jour, const EquipRec& r);
 

@@ -192,11 +192,17 @@ void tt::construire() {
   connect(g1_, &Grille::Click, this, [this](int, int) { grilleutilisee_ = 0; });
   connect(g1_, &Grille::GotFocus, this, [this] { grilleutilisee_ = 0; });
   connect(g1_, &Grille::KeyDown, this, [this](int&, int) { grilleutilisee_ = 0; });
+}
 
-  g2_ = nouvellegrille("g2", 8, {}, {400, 1600, 400, 1600, 400, 1600, 400, 1600});
-  g2_->setColHeadersShow(false);
-  g2_->setRowHeadersShow(false);
-  g2_->hide();
+Grille* tt::listes() {
+  // Made when "Par listes" is first shown: most openings never show it.
+  if (!g2_) {
+    g2_ = nouvellegrille("g2", 8, {}, {400, 1600, 400, 1600, 400, 1600, 400, 1600});
+    g2_->setColHeadersShow(false);
+    g2_->setRowHeadersShow(false);
+    g2_->hide();
+  }
+  return g2_;
 }
 
 void tt::charger() {
@@ -217,6 +223,14 @@ void tt::charger() {
     g3_->setRowHeight(r, 300);
   }
   if (n > 1) g3_->Sort(1, 1, 4, n, 0, 1, 1);
+  // The names are read back before the formulas go in: a read after them would compute the grid.
+  const QString courante = statscommuns::nomcompare(g.nomequipe);
+  int active = 1;
+  for (int r = 1; r <= n; ++r) {
+    const QString nom = statscommuns::nomcompare(g3_->GetText(1, r));
+    if (nom == courante) active = r;
+    colorernom(g3_, 1, r, !suivie_.isEmpty() && nom == suivie_);
+  }
   // The gap is the worst rank less the best one, after the rows found their place.
   for (int r = 1; r <= n; ++r) {
     g3_->setCol(4);
@@ -224,13 +238,6 @@ void tt::charger() {
     g3_->setCellType(typecellule::entier);
     g3_->setTypeHAlign(alignement::centre);
     g3_->setFormula(QStringLiteral("C%1-B%1").arg(r));
-  }
-  const QString courante = statscommuns::nomcompare(g.nomequipe);
-  int active = 1;
-  for (int r = 1; r <= n; ++r) {
-    const QString nom = statscommuns::nomcompare(g3_->GetText(1, r));
-    if (nom == courante) active = r;
-    colorernom(g3_, 1, r, !suivie_.isEmpty() && nom == suivie_);
   }
   g3_->SetActiveCell(1, active);
   for (QComboBox* c : cbb_)
@@ -282,7 +289,7 @@ void tt::op_MouseUp(int index) {
   else
     minu_->stop();
   g1_->setVisible(index != 2);
-  g2_->setVisible(index == 2);
+  if (index == 2 || g2_) listes()->setVisible(index == 2);
   switch (index) {
     case 0:
       voir(true);
@@ -397,52 +404,53 @@ void tt::l_ItemClick(int i) {
 
 void tt::classto() {
   const Globales& g = G();
+  Grille* g2 = listes();
   lb_->setText(QStringLiteral("Liste des classements"));
   const int p = premier(), d = dernier();
   const int n = std::max(0, d - p + 1);
   const int equipes = g.nbequipes;
-  g2_->setReDraw(false);
-  g2_->setMaxRows(std::max(1, historiquett::lignesliste(n, equipes)));
-  g2_->ClearRange(-1, -1, -1, -1, false);
+  g2->setReDraw(false);
+  g2->setMaxRows(std::max(1, historiquett::lignesliste(n, equipes)));
+  g2->ClearRange(-1, -1, -1, -1, false);
   for (int c = 1; c <= 8; ++c) {
-    g2_->setCol(c);
-    g2_->setRow(-1);
-    g2_->setColHidden(n < 4 && c > 2 * n);
-    if (c % 2 == 0) g2_->setBackColor(blanctt);
+    g2->setCol(c);
+    g2->setRow(-1);
+    g2->setColHidden(n < 4 && c > 2 * n);
+    if (c % 2 == 0) g2->setBackColor(blanctt);
   }
   for (int i = 0; i < n; ++i) {
     const int jour = p + i;
     const historiquett::Bloc b = historiquett::bloc(i, equipes);
     const std::vector<JournRec> matchs = lecturesprivees::journee(jour, 1);
     QString datetexte = matchs.empty() ? QString() : nettoyerchaine(matchs.front().datetexte);
-    g2_->setRow(b.ligne);
-    g2_->setCol(-1);
-    g2_->setBackColor(fondbandett);
-    g2_->setFontSize(11);
-    g2_->SetCellBorder(1, b.ligne, 8, b.ligne, bordure::haut + bordure::bas, bleuviftt, bordure::pleine);
-    g2_->setRowHeight(b.ligne, 400);
-    g2_->SetText(b.colonne, b.ligne, QString::number(jour));
-    g2_->setCol(b.colonne);
-    g2_->setForeColor(rougeviftt);
-    g2_->SetText(b.colonne + 1, b.ligne, datecourte(0, datetexte));
-    g2_->setCol(b.colonne + 1);
-    g2_->setForeColor(bleuviftt);
+    g2->setRow(b.ligne);
+    g2->setCol(-1);
+    g2->setBackColor(fondbandett);
+    g2->setFontSize(11);
+    g2->SetCellBorder(1, b.ligne, 8, b.ligne, bordure::haut + bordure::bas, bleuviftt, bordure::pleine);
+    g2->setRowHeight(b.ligne, 400);
+    g2->SetText(b.colonne, b.ligne, QString::number(jour));
+    g2->setCol(b.colonne);
+    g2->setForeColor(rougeviftt);
+    g2->SetText(b.colonne + 1, b.ligne, datecourte(0, datetexte));
+    g2->setCol(b.colonne + 1);
+    g2->setForeColor(bleuviftt);
     for (int u = 1; u <= equipes; ++u) {
       const int r = b.ligne + u;
       const auto cellule = statscommuns::cellulehistorique(u, jour);
       const statscommuns::CelluleHistorique c = statscommuns::champscellule(cellule.value_or(QString()));
-      g2_->SetText(b.colonne, r, cellule ? QString::number(c.rang) : QString());
-      g2_->SetText(b.colonne + 1, r, formatnompropre(c.nom));
-      g2_->setCol(b.colonne + 1);
-      g2_->setRow(r);
-      g2_->setFontBold(false);
-      g2_->setTypeHAlign(alignement::gauche);
-      colorernom(g2_, b.colonne + 1, r, !suivie_.isEmpty() && statscommuns::nomcompare(c.nom) == suivie_);
-      g2_->setRowHeight(r, 300);
+      g2->SetText(b.colonne, r, cellule ? QString::number(c.rang) : QString());
+      g2->SetText(b.colonne + 1, r, formatnompropre(c.nom));
+      g2->setCol(b.colonne + 1);
+      g2->setRow(r);
+      g2->setFontBold(false);
+      g2->setTypeHAlign(alignement::gauche);
+      colorernom(g2, b.colonne + 1, r, !suivie_.isEmpty() && statscommuns::nomcompare(c.nom) == suivie_);
+      g2->setRowHeight(r, 300);
     }
   }
-  ajusterlignes(*g2_, int(twipstt(height())), 300, 0);
-  g2_->setReDraw(true);
+  ajusterlignes(*g2, int(twipstt(height())), 300, 0);
+  g2->setReDraw(true);
   voir(false);
 }
 
@@ -450,7 +458,7 @@ void tt::commande(int bouton) {
   souspiege(libellett, [this, bouton] {
     Globales& g = G();
     const int v = vue();
-    Grille* grille = v == 2 ? g2_ : (v == 0 && grilleutilisee_ == 1 ? g3_ : g1_);
+    Grille* grille = v == 2 ? listes() : (v == 0 && grilleutilisee_ == 1 ? g3_ : g1_);
     switch (bouton) {
       case 1: basculergrille(grilleutilisee_ == 0 ? *g1_ : *g3_); break;
       case 3: imprimer(); break;
@@ -478,7 +486,7 @@ void tt::imprimer() {
     grille = g3_;
     g.titreimpr = QStringLiteral("Classements");
   } else if (v == 2) {
-    grille = g2_;
+    grille = listes();
   }
   g.champimpr.clear();
   g.soustitreimpr.clear();
@@ -494,7 +502,7 @@ void tt::imprimer() {
 }
 
 void tt::placer() {
-  if (!g2_) return;
+  if (!g1_) return;
   const int v = vue();
   lb_->adjustSize();
   const int gauche = v == 1 ? 46 : std::max(0, (width() - lb_->width()) / 2 + 33);
@@ -504,8 +512,9 @@ void tt::placer() {
   gras.setBold(true);
   const QSize t = QFontMetrics(gras).size(0, lab_->text());
   lab_->setGeometry(lb_->x() + lb_->width() + 20, 66, t.width() + 4, std::max(40, t.height() + 2));
-  g2_->setLeft((twipstt(width()) - g2_->Width()) / 2);
-  for (Grille* g : {g1_, g2_, g3_}) ajusterlignes(*g, int(twipstt(height())), 300, 0);
+  if (g2_) g2_->setLeft((twipstt(width()) - g2_->Width()) / 2);
+  for (Grille* g : {g1_, g2_, g3_})
+    if (g) ajusterlignes(*g, int(twipstt(height())), 300, 0);
 }
 
 void tt::resizeEvent(QResizeEvent* e) {

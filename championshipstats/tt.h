@@ -45,6 +45,7 @@ class tt : public FenetreGrille<FenetreDialogue> {
   int dernier() const;
 
   Grille* g1() const { return g1_; }
+  // The lists grid; nullptr until "Par listes" is first shown.
   Grille* g2() const { return g2_; }
   Grille* g3() const { return g3_; }
   QRadioButton* op(int i) const { return op_[size_t(i)]; }
@@ -64,6 +65,7 @@ class tt : public FenetreGrille<FenetreDialogue> {
  private:
   void construire();
   Grille* nouvellegrille(const char* nom, int colonnes, const QStringList& entetes, const QVector<int>& largeurs);
+  Grille* listes();
   void charger();
   void cbb_Click();
   void equipechoisie(int row);

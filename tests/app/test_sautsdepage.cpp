@@ -1,5 +1,6 @@
 // Every printable grid, in its window opened by name: Ctrl+Shift+P marks a
 // page break before the active row, Ctrl+Shift+S removes every mark.
+#include <QAbstractButton>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace {
 struct GrillesImprimables {
   const char* fenetre;
   std::vector<const char*> grilles;
+  const char* vue = nullptr;  // the option clicked first, for a grid made when its view is first shown
 };
 
 const GrillesImprimables imprimables[] = {
@@ -40,7 +42,8 @@ const GrillesImprimables imprimables[] = {
     {"eff", {"g1"}},
     {"previ", {"g1"}},
     {"points", {"g1"}},
-    {"tt", {"g1", "g2", "g3"}},
+    {"tt", {"g1", "g3"}},
+    {"tt", {"g2"}, "op2"},
     {"vutot", {"g1"}},
     {"journtotal", {"g1"}},
     {"stats", {"g1", "g2"}},
@@ -90,6 +93,11 @@ TEST_F(FenetresSurSaison, ChaqueGrilleImprimablePrendLesSautsDePageAuClavier) {
     }
     w->show();
     QCoreApplication::processEvents();
+    if (c.vue) {
+      auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(c.vue));
+      if (b) b->click();
+      else ADD_FAILURE() << c.fenetre << " has no " << c.vue;
+    }
     for (const char* nom : c.grilles) {
       SCOPED_TRACE(std::string(c.fenetre) + " " + nom);
       Grille* g = w ? w->findChild<Grille*>(QString::fromLatin1(nom)) : nullptr;

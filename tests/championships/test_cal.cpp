@@ -38,8 +38,12 @@ TEST_F(FenetreCal, DeuxJourneesParBandeMotifsEtNumeros) {
   c.date(3, "VENDREDI 5 SEPTEMBRE 2003");
   c.match(1, 1).butsdom = "2";
   c.match(1, 1).butsext = "0";
-  c.feuille("NICE", 2);
-  c.feuille("BREST", 2);
+  // The match number is the home team's fifth match text; the weather beside it is not shown.
+  for (auto [equipe, numero] : {std::pair{"NICE", "B7"}, std::pair{"BREST", "C8"}}) {
+    EquipRec& f = c.feuille(equipe, 2);
+    f.infosmatch[3] = "Pluie";
+    f.infosmatch[4] = numero;
+  }
   ouvrir(c);
   Globales& g = G();
   g.journee = 4;
@@ -66,6 +70,14 @@ TEST_F(FenetreCal, DeuxJourneesParBandeMotifsEtNumeros) {
   EXPECT_EQ(gr->GetText(2, 2), "2");
   EXPECT_EQ(gr->GetText(3, 2), "0");
   EXPECT_EQ(gr->GetText(12, 4), "2");
+  int numeros = 0;
+  for (int row = 2; row <= 4; ++row) {
+    const QString dom = gr->GetText(7, row);
+    const QString attendu = dom == "Nice" ? "B7" : dom == "Brest" ? "C8" : "";
+    numeros += !attendu.isEmpty();
+    EXPECT_EQ(gr->GetText(11, row), attendu) << dom.toStdString();
+  }
+  EXPECT_GE(numeros, 1);
   int ac = 0, ar = 0, nc = 0, nr = 0;
   ASSERT_TRUE(gr->GetCellSpan(8, 3, ac, ar, nc, nr));
   EXPECT_EQ(nc, 2);
