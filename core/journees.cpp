@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -102,25 +103,34 @@ void consulterjournee() {
   f.ouvrirSur(std::move(vide), JournRec::longueur, chemin);
 }
 
+namespace {
+// A day file's name, in any case: JOURN*.BRL.
+bool nomdejournee(const QString& nom) {
+  return nom.startsWith(QLatin1String("JOURN"), Qt::CaseInsensitive) &&
+         nom.endsWith(QLatin1String(".BRL"), Qt::CaseInsensitive);
+}
+}  // namespace
+
 QStringList defautsjournees() {
   QStringList messages;
   if (chemins::sansdossier(G().repertoirecourant)) return messages;
   const QDir d(G().repertoirecourant);
-  const QFileInfoList entrees =
-      d.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QFileInfo& e : entrees) {
-    const QString nom = e.fileName();
-    if (!nom.startsWith(QLatin1String("JOURN"), Qt::CaseInsensitive) ||
-        !nom.endsWith(QLatin1String(".BRL"), Qt::CaseInsensitive))
-      continue;
-    if (chemins::fichierordinaire(e.filePath()).isEmpty()) {
+  // Every entry but folders, in the order of their names.
+  QStringList noms;
+  for (const QString& e : chemins::entrees(G().repertoirecourant))
+    if (nomdejournee(e) && !QFileInfo(d.filePath(e)).isDir()) noms << e;
+  std::sort(noms.begin(), noms.end(),
+            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+  for (const QString& nom : std::as_const(noms)) {
+    const QString chemin = d.filePath(nom);
+    if (chemins::fichierordinaire(chemin).isEmpty()) {
       messages << QStringLiteral("Le fichier de la journée \"") + nom +
                       QStringLiteral("\" n'est pas un fichier ordinaire (un lien hors du dossier, un tube ou un "
                                      "périphérique).\r\n\r\nIl n'est ni lu ni écrit : cette journée est prise pour "
                                      "une journée sans match.");
       continue;
     }
-    const QString m = defautlongueur(e.filePath(), JournRec::longueur, QStringLiteral("de la journée"),
+    const QString m = defautlongueur(chemin, JournRec::longueur, QStringLiteral("de la journée"),
                                      QStringLiteral("match"));
     if (!m.isEmpty()) messages << m;
   }
@@ -168,10 +178,8 @@ void compterjournees(int sansFenetre) {
   const QDir d(g.repertoirecourant);
   // Names from Windows may be in another case: count once per entry, any case.
   int n = 0;
-  if (!chemins::sansdossier(g.repertoirecourant))
-    for (const QString& e : d.entryList(QDir::Files))
-    if (e.startsWith(QLatin1String("JOURN"), Qt::CaseInsensitive) && e.endsWith(QLatin1String(".BRL"), Qt::CaseInsensitive))
-      ++n;
+  for (const QString& e : chemins::entrees(g.repertoirecourant))
+    if (nomdejournee(e) && QFileInfo(d.filePath(e)).isFile()) ++n;
   g.nbjournees = int16_t(n);
   if (sansFenetre != 1 && g.fixerMaximumJournees) g.fixerMaximumJournees(g.nbjournees);
 }

@@ -62,6 +62,11 @@ QString resoudre(const QString& dossier, const QString& nom) {
   return exact;
 }
 
+QStringList entrees(const QString& dossier) {
+  if (sansdossier(dossier)) return {};
+  return entreesdossier(QDir(dossier));
+}
+
 QString fichierordinaire(const QString& chemin) {
   struct stat s {};
   if (::lstat(QFile::encodeName(chemin).constData(), &s) != 0) return errno == ENOENT ? chemin : QString();

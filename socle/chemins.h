@@ -4,6 +4,7 @@
 // case-insensitive match of an existing entry.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <sys/stat.h>
 
 namespace chemins {
@@ -16,6 +17,9 @@ bool sansdossier(const QString& chemin);
 // relative (and nom is not absolute): such a path reads as missing and cannot
 // be opened for writing.
 QString resoudre(const QString& dossier, const QString& nom);
+// The names of dossier's entries, of every kind (hidden ones, folders, links too), unsorted; empty
+// when it is no folder. Kept, as the lookups above keep them, while the folder stays as it was.
+QStringList entrees(const QString& dossier);
 // True when an entry of that name (any case) exists in dossier.
 bool existe(const QString& dossier, const QString& nom);
 // What a data file may be opened as: the path itself when it is a regular

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QTableView>
+#include <algorithm>
 #include <bit>
 
 #include "platform/grille/grille.h"
@@ -98,15 +99,24 @@ void Grille::modifierFormats(const std::function<void(FormatCellule&)>& m, bool 
         if (l.cellules[size_t(j)].format) l.cellules[size_t(j)].format = appliquerFin(l.cellules[size_t(j)].format);
     }
   } else if (p.toutesLignes) {
+    // Row by row: a grid just sized has rows never written, which hold no text and no
+    // format of a cell. What each cell showed is noted before its column changes.
+    for (int i = h; i < s.nbLignes(); ++i) {
+      const int n = std::min(int(s.ligne(i).cellules.size()), p.j1 + 1);
+      for (int j = p.j0; j < n; ++j) noter(i, j);
+    }
     for (int j = p.j0; j <= p.j1; ++j) {
-      const bool entete = j < k;
-      for (int i = h; i < s.nbLignes(); ++i) noter(i, j);
       Colonne& c = s.colonne(j);
-      c.format = appliquer(c.format ? c.format : (entete ? fe.formatentete : fe.format));
-      for (int i = h; i < s.nbLignes(); ++i) {
-        const Cellule& x = s.cellule(i, j);
-        if (x.format) s.celluleModifiable(i, j).format = appliquer(x.format);
-        else if (!entete && s.ligne(i).format) s.celluleModifiable(i, j).format = appliquer(s.ligne(i).format);
+      c.format = appliquer(c.format ? c.format : (j < k ? fe.formatentete : fe.format));
+    }
+    for (int i = h; i < s.nbLignes(); ++i) {
+      Ligne& l = s.ligne(i);
+      if (l.cellules.empty() && !l.format) continue;
+      for (int j = p.j0; j <= p.j1; ++j) {
+        if (size_t(j) < l.cellules.size() && l.cellules[size_t(j)].format)
+          l.cellules[size_t(j)].format = appliquer(l.cellules[size_t(j)].format);
+        else if (j >= k && l.format)
+          s.celluleModifiable(i, j).format = appliquer(l.format);
       }
     }
   } else if (p.toutesColonnes) {

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <ctime>
 
 #include "socle/ansi.h"
 #include "socle/chemins.h"
@@ -14,6 +16,7 @@
 #include "core/fichieraleatoire.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/journrec.h"
 #include "core/messages.h"
 #include "platform/ui/dialogues.h"
 #include "support/dossiertemp.h"
@@ -242,6 +245,47 @@ TEST(Journees, OuvrirJourneeBorneLeNumero) {
   EXPECT_TRUE(QFile::exists(d.chemin("JOURN01.BRL")));
   compterjournees(1);
   EXPECT_EQ(G().nbjournees, 2);
+  reinitialiserGlobales();
+}
+
+// The day files counted and checked from the folder's listing, which is kept while the folder
+// stays as it was (an hour old here, as a championship's folder is): a file added or removed shows.
+TEST(Journees, CompteEtDefautsSuiventLeDossier) {
+  DossierTemp d;
+  reinitialiserGlobales();
+  G().repertoirecourant = d.racine();
+  const auto vieillir = [&] {
+    const timeval tv[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(d.racine()).constData(), tv), 0);
+  };
+  const QByteArray jour(JournRec::longueur, ' ');
+  d.ecrire("JOURN01.BRL", jour);
+  d.ecrire("journ02.brl", jour);
+  d.ecrire("JOURN05.BRL", jour + "x");
+  d.ecrire("JOURNAL.TXT", jour);
+  ASSERT_TRUE(QDir(d.racine()).mkdir("JOURN09.BRL"));  // a folder is no day
+  vieillir();
+  for (int fois = 0; fois < 2; ++fois) {
+    compterjournees(1);
+    EXPECT_EQ(G().nbjournees, 3);
+    const QStringList m = defautsjournees();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_TRUE(m[0].contains("\"JOURN05.BRL\" (176 octets)")) << m[0].toStdString();
+  }
+  d.ecrire("journ04.brl", jour + "y");
+  vieillir();
+  compterjournees(1);
+  EXPECT_EQ(G().nbjournees, 4);
+  QStringList m = defautsjournees();
+  ASSERT_EQ(m.size(), 2);  // in the order of their names, whatever their case
+  EXPECT_TRUE(m[0].contains("journ04.brl"));
+  EXPECT_TRUE(m[1].contains("JOURN05.BRL"));
+  ASSERT_TRUE(QFile::remove(d.chemin("JOURN05.BRL")));
+  ASSERT_TRUE(QFile::remove(d.chemin("journ04.brl")));
+  vieillir();
+  compterjournees(1);
+  EXPECT_EQ(G().nbjournees, 2);
+  EXPECT_TRUE(defautsjournees().isEmpty());
   reinitialiserGlobales();
 }
 

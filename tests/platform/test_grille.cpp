@@ -94,6 +94,60 @@ TEST_F(GrilleTest, AdressageDesCellulesEtDesEntetes) {
   EXPECT_EQ(g.GetText(1, 6), "");
 }
 
+// Whole columns formatted on rows of every kind: never written, written in part, with a format
+// of their own and no cell yet. Each cell takes the change over what it had and shows its value again.
+TEST_F(GrilleTest, FormatDeColonnesEntieresSurToutesSortesDeLignes) {
+  g.setCol(-1);
+  g.setRow(5);
+  g.setFontBold(true);  // before any column format: row 5 holds no cell yet
+  g.SetText(1, 2, "court");  // row 2 written in column 1 only
+  g.setBlockMode(true);
+  g.setCol(2);
+  g.setCol2(3);
+  g.setRow(-1);
+  g.setCellType(typecellule::nombre);
+  g.setTypeNumberDecPlaces(0);
+  g.setBlockMode(false);
+  g.SetText(2, 1, 2.25);
+  g.SetText(3, 4, 7.5);
+  g.setCol(3);
+  g.setRow(1);
+  g.setFontItalic(true);  // one cell of its own in the block
+  EXPECT_EQ(g.GetText(2, 1), "2");
+  EXPECT_EQ(g.GetText(3, 4), "8");
+  g.setBlockMode(true);
+  g.setCol(2);
+  g.setCol2(3);
+  g.setRow(-1);
+  g.setTypeNumberDecPlaces(2);
+  g.setBlockMode(false);
+  EXPECT_EQ(g.GetText(2, 1), "2,25");
+  EXPECT_EQ(g.GetText(3, 4), "7,50");
+  EXPECT_EQ(g.GetText(1, 2), "court");
+  struct Cas {
+    int col, row;
+    int type, decimales;  // decimals read for numbers only
+    bool gras, italique;
+  };
+  for (const Cas& c : {Cas{2, 3, typecellule::nombre, 2, false, false}, Cas{3, 8, typecellule::nombre, 2, false, false},
+                       Cas{2, 2, typecellule::nombre, 2, false, false}, Cas{2, 5, typecellule::nombre, 2, true, false},
+                       Cas{3, 5, typecellule::nombre, 2, true, false}, Cas{3, 1, typecellule::nombre, 2, false, true},
+                       Cas{1, 5, typecellule::texte, 0, true, false}, Cas{4, 5, typecellule::texte, 0, true, false},
+                       Cas{4, 3, typecellule::texte, 0, false, false}}) {
+    SCOPED_TRACE(testing::Message() << "col " << c.col << " row " << c.row);
+    g.setCol(c.col);
+    g.setRow(c.row);
+    EXPECT_EQ(g.CellType(), c.type);
+    if (c.type == typecellule::nombre) EXPECT_EQ(g.TypeNumberDecPlaces(), c.decimales);
+    EXPECT_EQ(g.FontBold(), c.gras);
+    EXPECT_EQ(g.FontItalic(), c.italique);
+  }
+  // Rows added later take the columns' format.
+  g.setMaxRows(10);
+  g.SetText(3, 10, 1.5);
+  EXPECT_EQ(g.GetText(3, 10), "1,50");
+}
+
 TEST_F(GrilleTest, NiveauxDeFormatLeDernierEcritGagne) {
   g.setCol(2);
   g.setRow(-1);
