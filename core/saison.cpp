@@ -5,10 +5,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <optional>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +28,44 @@ namespace {
 constexpr qint64 enregistrementsmaxsaison = 200;
 // Beyond this the season keeps nothing more (a folder full of huge files).
 constexpr qint64 plafondsaison = qint64(64) << 20;
+
+// Fresh memory costs a fault per 4 KiB page when first touched, which on some
+// machines costs more than the read itself: the files read when the season is
+// taken (some megabytes of match sheets at a window's first opening) go into
+// blocks the kernel may back with huge pages. Each file is a slice that shares
+// its block, freed with the last of its slices.
+class Reserve {
+ public:
+  // n bytes to fill through data_ptr().data() (a zero after them); a slice is
+  // never written once shared, as a copy would detach it.
+  QByteArray prendre(qsizetype n) {
+    constexpr qsizetype grande = qsizetype(2) << 20, bloc = 2 * grande;
+    const qsizetype place = (n + 16) & ~qsizetype(15);
+    if (n <= 0 || place > bloc / 4) return QByteArray(n, Qt::Uninitialized);
+    if (libre_ + place > fin_) {
+      bloc_ = QByteArray(bloc + grande, Qt::Uninitialized);
+      char* base = bloc_.data_ptr().data();
+      const auto aligne = (reinterpret_cast<quintptr>(base) + quintptr(grande) - 1) & ~quintptr(grande - 1);
+      libre_ = qsizetype(aligne - reinterpret_cast<quintptr>(base));
+      fin_ = libre_ + bloc;
+      ::madvise(base + libre_, size_t(bloc), MADV_HUGEPAGE);  // a hint: without it, ordinary pages
+    }
+    char* debut = bloc_.data_ptr().data() + libre_;
+    debut[n] = '\0';
+    QByteArray::DataPointer tranche(bloc_.data_ptr().d_ptr(), debut, n);
+    tranche.d_ptr()->ref();
+    libre_ += place;
+    return QByteArray(std::move(tranche));
+  }
+  void lacher() {
+    bloc_ = QByteArray();
+    libre_ = fin_ = 0;
+  }
+
+ private:
+  QByteArray bloc_;
+  qsizetype libre_ = 0, fin_ = 0;
+};
 
 struct EntreeSaison {
   saison::Version version;
@@ -45,6 +85,8 @@ struct EtatSaison {
   qint64 octets = 0;
   int instants = 0;  // saison::Instant alive
   quint64 generation = 1;  // one more each time something held is forgotten
+  QSet<QString> lus;       // names read since the folder was taken: a reading again takes memory of its own
+  Reserve reserve;
 };
 
 EtatSaison& etatsaison() {
@@ -68,6 +110,8 @@ int longueursaison(const QString& nom) {
 void oubliersaison(EtatSaison& e) {
   ++e.generation;
   e.entrees.clear();
+  e.lus.clear();
+  e.reserve.lacher();
   e.liens = 0;
   e.octets = 0;
 }
@@ -145,7 +189,7 @@ void suivredossier(EtatSaison& e) {
 void observateursaison(const QString& chemin, int);
 
 // The bytes of a regular file of the folder, or nothing when it cannot be kept.
-std::optional<EntreeSaison> lirefichiersaison(const EtatSaison& e, const QString& nom, int longueur) {
+std::optional<EntreeSaison> lirefichiersaison(EtatSaison& e, const QString& nom, int longueur) {
   QString fichier = e.dossier + QLatin1Char('/') + nom;
   int fd = chemins::ouvrirordinaire(fichier, O_RDONLY);
   if (fd < 0 && errno == ENOENT) {
@@ -164,10 +208,14 @@ std::optional<EntreeSaison> lirefichiersaison(const EtatSaison& e, const QString
     ::close(fd);
     return std::nullopt;
   }
-  QByteArray b(qsizetype(s.st_size), Qt::Uninitialized);
+  const QString cle = nom.toUpper();
+  QByteArray b = e.lus.contains(cle) ? QByteArray(qsizetype(s.st_size), Qt::Uninitialized)
+                                     : e.reserve.prendre(qsizetype(s.st_size));
+  e.lus.insert(cle);
+  char* octets = b.data_ptr().data();
   qsizetype lu = 0;
   while (lu < b.size()) {
-    const ssize_t n = ::read(fd, b.data() + lu, size_t(b.size() - lu));
+    const ssize_t n = ::read(fd, octets + lu, size_t(b.size() - lu));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
@@ -177,7 +225,7 @@ std::optional<EntreeSaison> lirefichiersaison(const EtatSaison& e, const QString
     lu += n;
   }
   ::close(fd);
-  b.truncate(lu);
+  if (lu < b.size()) b = QByteArray(octets, lu);
   EntreeSaison r{std::make_shared<saison::Contenu>(true, std::move(b)), {}};
   // A link within the folder changes when the file it names does.
   const QString vrai = chemins::fichierordinaire(fichier);

@@ -11,7 +11,7 @@
 #include "platform/ui/dialogues.h"
 
 FenetreGraphique::FenetreGraphique(const QString& nom, QWidget* parent, int16_t zonecad)
-    : FenetreDialogue(nom, parent), cad_(new QFrame), bande_(new QHBoxLayout(cad_)), graph1_(new Graphique) {
+    : FenetreDialogue(nom, parent), cad_(new QFrame), bande_(new QHBoxLayout(cad_)), graph1_(new Graphique(this)) {
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);

@@ -44,9 +44,14 @@ namespace {
 class Vue : public QChartView {
  public:
   std::function<void(QMouseEvent*)> relache;
+  std::function<void()> avantpeinture;
   using QChartView::QChartView;
 
  protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (avantpeinture) avantpeinture();
+    QChartView::paintEvent(e);
+  }
   void mouseReleaseEvent(QMouseEvent* e) override {
     QChartView::mouseReleaseEvent(e);
     if (relache) relache(e);
@@ -120,6 +125,7 @@ struct Graphique::Prive {
   bool avecLegende = false;
   QImage image;  // the background picture, as loaded
   QString imageChargee;
+  bool enAttente = false;  // a drawing asked while hidden inside a window, made when shown
 
   explicit Prive(Graphique* g) : q(g) {}
 
@@ -156,6 +162,9 @@ struct Graphique::Prive {
   }
 
   void construire();
+  void assurer() {
+    if (enAttente) construire();
+  }
   void construireCamembert(QChart* c);
   void construireBarres(QChart* c, QAbstractAxis*& ax, QValueAxis*& ay, double& ymin, double& ymax);
   void construireXY(QChart* c, double& ymin, double& ymax);
@@ -175,6 +184,7 @@ Graphique::Graphique(QWidget* parent) : QWidget(parent), d_(std::make_unique<Pri
   d_->vue->setRenderHint(QPainter::Antialiasing);
   d_->vue->setFrameShape(QFrame::NoFrame);
   d_->vue->relache = [this](QMouseEvent* e) { Q_EMIT sourisRelachee(e->button(), e->modifiers()); };
+  d_->vue->avantpeinture = [this] { d_->assurer(); };
   l->addWidget(d_->vue);
   setFocusProxy(d_->vue);
   dessiner();
@@ -182,7 +192,22 @@ Graphique::Graphique(QWidget* parent) : QWidget(parent), d_(std::make_unique<Pri
 
 Graphique::~Graphique() = default;
 
-void Graphique::dessiner() { d_->construire(); }
+// A control not shown yet inside its window draws once shown, at its size then,
+// before its first paint: each drawing lays out every label of its axes, which
+// costs more than the rest of the window's opening, and a window just shown may
+// still be resized to fit the screen.
+void Graphique::dessiner() {
+  if (!isVisible() && parentWidget()) {
+    d_->enAttente = true;
+    return;
+  }
+  d_->construire();
+}
+
+void Graphique::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (d_->enAttente) QMetaObject::invokeMethod(this, [this] { d_->assurer(); }, Qt::QueuedConnection);
+}
 
 void Graphique::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
@@ -214,6 +239,7 @@ void Graphique::Prive::policeCategories() {
 }
 
 void Graphique::Prive::construire() {
+  enAttente = false;
   chargerImage();
   auto* c = new QChart;
   c->setAnimationOptions(QChart::NoAnimation);
@@ -799,6 +825,7 @@ void Graphique::Prive::appliquerFond() {
 // --- output
 
 QImage Graphique::rendu(QSize taille, qreal finesse) {
+  d_->assurer();
   if (taille.isEmpty()) taille = isVisible() && width() > 50 ? d_->vue->size() : QSize(800, 600);
   QImage img(taille * finesse, QImage::Format_ARGB32_Premultiplied);
   img.setDevicePixelRatio(finesse);
@@ -832,6 +859,7 @@ bool Graphique::enregistrerImage(const QString& fichier, bool vectoriel, QString
       return false;
     }
   } else {
+    d_->assurer();
     const QSize taille = isVisible() && width() > 50 ? d_->vue->size() : QSize(800, 600);
     QSvgGenerator g;
     g.setOutputDevice(&tampon);

@@ -20,7 +20,8 @@ class Graphique : public QWidget {
   ModeleGraphique& modele() { return modele_; }
   const ModeleGraphique& modele() const { return modele_; }
 
-  // Draws the model as it stands.
+  // Draws the model as it stands; while hidden inside a window, once shown
+  // (or when its drawing is asked for).
   void dessiner();
 
   // The drawing at that size (the widget's own when empty; 800 x 600 while hidden).
@@ -46,6 +47,7 @@ class Graphique : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   struct Prive;

@@ -9,6 +9,7 @@
 
 #include "core/buteurs.h"
 #include "core/classemrec.h"
+#include "core/equiprec.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/journrec.h"
@@ -253,4 +254,36 @@ TEST_F(Saison, LeNumeroDUneEquipeSuitLeFichierDesEquipes) {
   saison::activer(false);
   EXPECT_EQ(numeroequipe("NICE"), 2) << "read from the disk alike";
   saison::activer(true);
+}
+
+// The files of a first reading share large blocks: each version still holds its
+// own bytes alone, a zero after them, and outlives the season that read it.
+TEST_F(Saison, LesFichiersLusEnsembleNeSeMelentPas) {
+  const int nb = 30;  // some 6 MB: more than one block
+  const auto contenu = [](int e) {
+    QByteArray b(46 * EquipRec::longueur, Qt::Uninitialized);
+    for (qsizetype i = 0; i < b.size(); ++i) b[i] = char('A' + (e + i / EquipRec::longueur) % 26);
+    return b;
+  };
+  for (int e = 1; e <= nb; ++e) ecrire(nomFichierNumerote("EQUIP", e), contenu(e));
+  saison::vider();
+  std::vector<saison::Version> lues;
+  for (int e = 1; e <= nb; ++e) lues.push_back(saison::fichier(nomFichierNumerote("EQUIP", e)));
+  QByteArray copie = lues[0]->octets();
+  copie[0] = 'z';
+  copie.append("suite");
+  saison::vider();
+  for (int e = 1; e <= nb; ++e) {
+    SCOPED_TRACE(e);
+    ASSERT_TRUE(lues[size_t(e - 1)]);
+    const QByteArray& b = lues[size_t(e - 1)]->octets();
+    EXPECT_EQ(b, contenu(e));
+    EXPECT_EQ(b.constData()[b.size()], '\0');
+  }
+  EXPECT_EQ(copie.left(1), "z");
+  EXPECT_TRUE(copie.endsWith("suite"));
+  // Read again after a change: the new bytes, the old version as it was.
+  ecrire("EQUIP02.BRL", contenu(7));
+  EXPECT_EQ(saison::fichier("EQUIP02.BRL")->octets(), contenu(7));
+  EXPECT_EQ(lues[1]->octets(), contenu(2));
 }

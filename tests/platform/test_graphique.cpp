@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
@@ -445,3 +446,31 @@ TEST(Graphique, LesEffectifsSontEcritsSansSeparateurDeMilliers) {
   EXPECT_EQ(cellule, "1500");
 }
 
+
+// Inside a window not shown yet the drawing waits for the show, then is made at
+// the control's size before its first paint; one asked for meanwhile is whole.
+TEST(Graphique, DansUneFenetreCacheeLeDessinAttendSonAffichage) {
+  QWidget fenetre;
+  auto* l = new QVBoxLayout(&fenetre);
+  auto* g = new Graphique(&fenetre);
+  l->addWidget(g);
+  fenetre.resize(700, 450);
+  barresDesEquipes(g->modele());
+  g->dessiner();
+  auto* vue = g->findChild<QChartView*>();
+  ASSERT_NE(vue, nullptr);
+  EXPECT_TRUE(vue->chart()->series().isEmpty()) << "nothing laid out while hidden";
+  EXPECT_GT(pixels(g->rendu(), 12), 10000) << "a picture asked for while hidden is drawn";
+
+  g->modele().fixerValeurPoint(4, 30);
+  g->modele().fixerTitre("Buts encaissés");
+  g->dessiner();
+  fenetre.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+  // Before the first paint: the chart of the model as it stands, at the control's size.
+  const QImage vu = g->grab().toImage();
+  EXPECT_GT(pixels(vu, 12), 2000);
+  EXPECT_EQ(vue->chart()->title(), "Buts encaissés");
+  EXPECT_EQ(vue->chart()->size().toSize(), vue->size());
+  garder(vu, "fenetre_cachee.png");
+}
