@@ -1,16 +1,12 @@
 #include "championships/fichiersjour.h"
 
 #include <QFileInfo>
-#include <array>
-#include <tuple>
 
 #include "core/classemrec.h"
 #include "core/fichieraleatoire.h"
 #include "core/journees.h"
-#include "core/lectureprivee.h"
 #include "core/lecturesprivees.h"
 #include "core/rencontres.h"
-#include "socle/ansi.h"
 
 namespace {
 
@@ -27,37 +23,6 @@ bool ecrireenrjour(const QString& chemin, int n, const Rec& r) {
   f.ecrire(n, b.constData());
   return true;
 }
-
-// Where one field starts in its record, and the width of its texts: the record's
-// layout walked once, nothing read.
-class Decalage {
- public:
-  explicit Decalage(const void* champ) : champ_(champ) {}
-  qsizetype debut() const { return debut_; }
-  int largeur() const { return largeur_; }
-  void texte(QString& t, int largeur) { avancer(&t, largeur, largeur); }
-  template <typename T>
-  void nombre(T& v) {
-    avancer(&v, sizeof(T), 0);
-  }
-  template <std::size_t N>
-  void textes(std::array<QString, N>& t, int largeur) {
-    avancer(&t, qsizetype(N) * largeur, largeur);
-  }
-  template <typename T, std::size_t N>
-  void nombres(std::array<T, N>& t) {
-    avancer(&t, qsizetype(N * sizeof(T)), 0);
-  }
-
- private:
-  void avancer(const void* champ, qsizetype taille, int largeur) {
-    if (champ == champ_ && debut_ < 0) debut_ = p_, largeur_ = largeur;
-    p_ += taille;
-  }
-  const void* champ_;
-  qsizetype p_ = 0, debut_ = -1;
-  int largeur_ = 0;
-};
 
 }  // namespace
 
@@ -104,24 +69,7 @@ std::optional<EquipRec> lirefeuille(int equipe, int jour) {
   return lecturesprivees::feuille(equipe, jour);
 }
 
-std::optional<QString> lireinfomatch(int equipe, int jour, int i) {
-  static const Decalage infos = [] {
-    EquipRec e;
-    Decalage d(&e.infosmatch);
-    EquipRec::parcourir(d, e);
-    return d;
-  }();
-  if (equipe < 1 || jour < 1 || i < 0 || i >= int(std::tuple_size_v<decltype(EquipRec::infosmatch)>)) return std::nullopt;
-  const QString chemin = cheminjour("EQUIP", equipe);
-  if (chemin.isEmpty()) return std::nullopt;
-  // A sheet is some 4,500 bytes: only the one text is decoded.
-  std::optional<QString> t;
-  if (!pourchaqueprive<EquipRec>(chemin, jour, jour, [&](const char* p) {
-        t = ansi::lireChamp(p + infos.debut() + qsizetype(i) * infos.largeur(), infos.largeur());
-      }))
-    return std::nullopt;
-  return t;
-}
+std::optional<QString> lireinfomatch(int equipe, int jour, int i) { return lecturesprivees::infomatch(equipe, jour, i); }
 
 bool ecrirefeuille(int equipe, int jour, const EquipRec& r) {
   if (equipe < 1 || jour < 1) return false;

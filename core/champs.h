@@ -43,39 +43,36 @@ class Lecteur {
   const char* p_;
 };
 
-// Reads the one field at `champ` of the record walked, and passes over the
-// others undecoded: a window that shows one field of many records decodes no more.
-class LecteurChamp {
+// Where one field starts in its record and the width of its texts: the
+// record's layout walked once, nothing read. A window that shows one field of
+// many records then decodes no more than that field.
+class Decalage {
  public:
-  LecteurChamp(const char* p, const void* champ) : p_(p), champ_(champ) {}
-  void texte(QString& t, int largeur) {
-    if (&t == champ_) t = ansi::lireChamp(p_, largeur);
-    p_ += largeur;
-  }
+  explicit Decalage(const void* champ) : champ_(champ) {}
+  std::ptrdiff_t debut() const { return debut_; }
+  int largeur() const { return largeur_; }
+  void texte(QString& t, int largeur) { avancer(&t, largeur, largeur); }
   template <typename T>
   void nombre(T& v) {
-    if (&v == champ_) Lecteur(p_).nombre(v);
-    p_ += sizeof(T);
+    avancer(&v, std::ptrdiff_t(sizeof(T)), 0);
   }
   template <std::size_t N>
   void textes(std::array<QString, N>& t, int largeur) {
-    if (static_cast<const void*>(&t) != champ_) {
-      p_ += N * size_t(largeur);
-      return;
-    }
-    Lecteur l(p_);
-    l.textes(t, largeur);
-    p_ += N * size_t(largeur);
+    avancer(&t, std::ptrdiff_t(N) * largeur, largeur);
   }
   template <typename T, std::size_t N>
   void nombres(std::array<T, N>& t) {
-    if (static_cast<const void*>(&t) == champ_) Lecteur(p_).nombres(t);
-    p_ += N * sizeof(T);
+    avancer(&t, std::ptrdiff_t(N * sizeof(T)), 0);
   }
 
  private:
-  const char* p_;
+  void avancer(const void* champ, std::ptrdiff_t taille, int largeur) {
+    if (champ == champ_ && debut_ < 0) debut_ = p_, largeur_ = largeur;
+    p_ += taille;
+  }
   const void* champ_;
+  std::ptrdiff_t p_ = 0, debut_ = -1;
+  int largeur_ = 0;
 };
 
 class Ecrivain {

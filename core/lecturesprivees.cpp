@@ -3,7 +3,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <tuple>
 
+#include "core/champs.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/lectureprivee.h"
@@ -87,14 +89,47 @@ std::optional<EquipRec> feuille(int equipe, int jour, const QString& dossier) {
   return lireun<EquipRec>(fichier(nomFichierNumerote("EQUIP", equipe), dossier), jour);
 }
 
-std::optional<EquipRec> infosfeuille(int equipe, int jour, const QString& dossier) {
-  if (equipe < 1 || jour < 1) return std::nullopt;
+namespace {
+
+// Where a sheet's match texts lie in its record, walked once.
+const champs::Decalage& decalageinfosmatch() {
+  static const champs::Decalage d = [] {
+    EquipRec e;
+    champs::Decalage r(&e.infosmatch);
+    EquipRec::parcourir(r, e);
+    return r;
+  }();
+  return d;
+}
+
+// The match texts of team e's sheet of day d handed to `lire` as bytes, some 4,500
+// bytes a sheet, of which only those are decoded; false when the team keeps no sheet file.
+template <class Lire>
+bool lireinfosmatch(int equipe, int jour, const QString& dossier, Lire lire) {
+  if (equipe < 1 || jour < 1) return false;
   const QString chemin = fichier(nomFichierNumerote("EQUIP", equipe), dossier);
-  if (chemin.isEmpty()) return std::nullopt;
-  return lireunprive<EquipRec>(chemin, jour, [](EquipRec& e, const char* p) {
-    champs::LecteurChamp l(p, &e.infosmatch);
-    EquipRec::parcourir(l, e);
-  });
+  if (chemin.isEmpty()) return false;
+  const champs::Decalage& d = decalageinfosmatch();
+  return pourchaqueprive<EquipRec>(chemin, jour, jour, [&](const char* p) { lire(p + d.debut(), d.largeur()); });
+}
+
+}  // namespace
+
+std::optional<EquipRec> infosfeuille(int equipe, int jour, const QString& dossier) {
+  std::optional<EquipRec> r;
+  if (!lireinfosmatch(equipe, jour, dossier,
+                      [&](const char* p, int largeur) { champs::Lecteur(p).textes(r.emplace().infosmatch, largeur); }))
+    return std::nullopt;
+  return r;
+}
+
+std::optional<QString> infomatch(int equipe, int jour, int i, const QString& dossier) {
+  if (i < 0 || i >= int(std::tuple_size_v<decltype(EquipRec::infosmatch)>)) return std::nullopt;
+  std::optional<QString> r;
+  if (!lireinfosmatch(equipe, jour, dossier,
+                      [&](const char* p, int largeur) { r = ansi::lireChamp(p + qsizetype(i) * largeur, largeur); }))
+    return std::nullopt;
+  return r;
 }
 
 std::optional<QVector<EquipRec>> feuilles(int equipe, int premier, int dernier, const QString& dossier) {

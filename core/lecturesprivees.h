@@ -39,6 +39,8 @@ std::optional<QVector<ButRec>> buts(int equipe, int premier, int dernier, const 
 std::optional<EquipRec> feuille(int equipe, int jour, const QString& dossier = {});
 // The same with the match's texts (infosmatch) alone read; the other fields stay empty.
 std::optional<EquipRec> infosfeuille(int equipe, int jour, const QString& dossier = {});
+// Text i (from 0) of those match texts, read alone.
+std::optional<QString> infomatch(int equipe, int jour, int i, const QString& dossier = {});
 std::optional<QVector<EquipRec>> feuilles(int equipe, int premier, int dernier, const QString& dossier = {});
 
 // Team e's players file, its 65 records; nullopt when missing.
