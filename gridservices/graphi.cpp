@@ -108,7 +108,6 @@ graphi::graphi(QWidget* parent) : FenetreGraphique(QStringLiteral("graphi"), par
   const int i = cb_->findText(formatnompropre(G().nomequipe, 0), Qt::MatchFixedString);
   cb_->setCurrentIndex(i >= 0 ? i : (cb_->count() > 0 ? 0 : -1));
   if (cb_->currentIndex() >= 0) courbe(cb_->currentText());
-  construction_ = false;
   graph1_->dessiner();
 }
 
@@ -126,7 +125,7 @@ ContexteCourbe graphi::contexte() const {
 void graphi::config() { configcourbes(graph1_->modele(), contexte()); }
 
 void graphi::courbe(const QString& nom) {
-  if (::courbe(graph1_->modele(), nom, contexte()) && !construction_) graph1_->dessiner();
+  if (::courbe(graph1_->modele(), nom, contexte())) graph1_->dessiner();
 }
 
 void graphi::courbe2(const QString& nom) {

@@ -62,7 +62,4 @@ class graphi : public FenetreGraphique {
   std::array<BoutonImage*, 2> lstat_{};
   int c_ = 0;
   int w_ = 3;
-  // While the window is built its curves go into the chart drawn once at the end:
-  // each drawing lays out every label of the axes again.
-  bool construction_ = true;
 };
