@@ -54,8 +54,8 @@ QString texteNombre(double v, const FormatCellule& f) {
   QString s;
   if (dec == 0 && a < petits && (v >= 0 || a == 0)) {
     // No sign, separator or decimal point to add: shown as it is, but for a symbol after it.
-    if (f.type != typecellule::monetaire && f.type != typecellule::pourcentage) return petitentier(int(a));
     s = petitentier(int(a));
+    if (f.type != typecellule::monetaire && f.type != typecellule::pourcentage) return s;
   } else if (dec == 0 && a < 9007199254740992.0) {
     // A whole number below 2^53 has the digits of an integer, written here at a tenth of the cost.
     char chiffres[20];
