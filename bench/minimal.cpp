@@ -7,15 +7,10 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+
+#include "horloge.h"  // beside it: this program sees no folder of ours
 
 namespace {
-
-double maintenantminimal(clockid_t horloge) {
-  timespec t{};
-  clock_gettime(horloge, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 class FenetreMinimale : public QWidget {
  protected:
@@ -25,8 +20,8 @@ class FenetreMinimale : public QWidget {
     peinte_ = true;
     QTimer::singleShot(0, [] {
       const char* t0 = std::getenv("BANC_T0");
-      std::printf("minimal %.3f %.3f\n", maintenantminimal(CLOCK_REALTIME) - (t0 ? std::atof(t0) / 1e6 : 0),
-                  maintenantminimal(CLOCK_PROCESS_CPUTIME_ID));
+      std::printf("minimal %.3f %.3f\n", maintenantms(CLOCK_REALTIME) - (t0 ? std::atof(t0) / 1e6 : 0),
+                  maintenantms(CLOCK_PROCESS_CPUTIME_ID));
       std::fflush(stdout);
       std::_Exit(0);
     });

@@ -32,10 +32,10 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <ctime>
 #include <vector>
 
 #include "app/catalogue.h"
+#include "bench/horloge.h"
 #include "bench/remplissage.h"
 #include "bench/saison.h"
 #include "core/astuces.h"
@@ -61,12 +61,6 @@ namespace {
 void garder(int v) {
   static volatile int puits;
   puits = v;
-}
-
-double maintenantms(clockid_t horloge) {
-  timespec t{};
-  clock_gettime(horloge, &t);
-  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // A paint seen on a window: the work is on screen once the events it brought are handled.
