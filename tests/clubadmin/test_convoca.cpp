@@ -203,7 +203,7 @@ TEST_F(FenetreConvoca, TroisJoueursTroisPagesDansLOrdreDeLaListe) {
     for (const char* rue : rues) EXPECT_FALSE(p.contains(QString::fromUtf8(rue)));
   // A PDF file asked for at the print is for that print only.
   {
-    ImpressionPdf sortie(QString());
+    ImpressionPdf sortie{QString()};
     const QString demande = d.chemin("demande.pdf");
     RepondeurScripte r;
     r.fichier(ui::Boite::FichierEnregistrer, demande);
