@@ -63,8 +63,8 @@ std::optional<QVector<Rec>> lireprive(const QString& chemin, int premier, int de
 // Record n alone (n >= 1), made in place: a large record is not copied out of a list.
 template <class Rec, class Lire>
 std::optional<Rec> lireunprive(const QString& chemin, int n, Lire lire) {
-  std::optional<Rec> r;
-  if (n < 1 || !pourchaqueprive<Rec>(chemin, n, n, [&](const char* p) { lire(r.emplace(), p); })) r.reset();
+  std::optional<Rec> r;  // made only when the record is read
+  if (n >= 1) pourchaqueprive<Rec>(chemin, n, n, [&](const char* p) { lire(r.emplace(), p); });
   return r;
 }
 

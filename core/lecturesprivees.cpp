@@ -103,32 +103,30 @@ const champs::Decalage& decalageinfosmatch() {
 }
 
 // The match texts of team e's sheet of day d handed to `lire` as bytes, some 4,500
-// bytes a sheet, of which only those are decoded; false when the team keeps no sheet file.
+// bytes a sheet, of which only those are decoded; nothing handed when the team keeps no sheet file.
 template <class Lire>
-bool lireinfosmatch(int equipe, int jour, const QString& dossier, Lire lire) {
-  if (equipe < 1 || jour < 1) return false;
+void lireinfosmatch(int equipe, int jour, const QString& dossier, Lire lire) {
+  if (equipe < 1 || jour < 1) return;
   const QString chemin = fichier(nomFichierNumerote("EQUIP", equipe), dossier);
-  if (chemin.isEmpty()) return false;
+  if (chemin.isEmpty()) return;
   const champs::Decalage& d = decalageinfosmatch();
-  return pourchaqueprive<EquipRec>(chemin, jour, jour, [&](const char* p) { lire(p + d.debut(), d.largeur()); });
+  pourchaqueprive<EquipRec>(chemin, jour, jour, [&](const char* p) { lire(p + d.debut(), d.largeur()); });
 }
 
 }  // namespace
 
 std::optional<EquipRec> infosfeuille(int equipe, int jour, const QString& dossier) {
   std::optional<EquipRec> r;
-  if (!lireinfosmatch(equipe, jour, dossier,
-                      [&](const char* p, int largeur) { champs::Lecteur(p).textes(r.emplace().infosmatch, largeur); }))
-    return std::nullopt;
+  lireinfosmatch(equipe, jour, dossier,
+                 [&](const char* p, int largeur) { champs::Lecteur(p).textes(r.emplace().infosmatch, largeur); });
   return r;
 }
 
 std::optional<QString> infomatch(int equipe, int jour, int i, const QString& dossier) {
   if (i < 0 || i >= int(std::tuple_size_v<decltype(EquipRec::infosmatch)>)) return std::nullopt;
   std::optional<QString> r;
-  if (!lireinfosmatch(equipe, jour, dossier,
-                      [&](const char* p, int largeur) { r = ansi::lireChamp(p + qsizetype(i) * largeur, largeur); }))
-    return std::nullopt;
+  lireinfosmatch(equipe, jour, dossier,
+                 [&](const char* p, int largeur) { r = ansi::lireChamp(p + qsizetype(i) * largeur, largeur); });
   return r;
 }
 

@@ -71,6 +71,9 @@ TEST_F(LecturesPrivees, LesTextesDuMatchSeulsLusCommeLaFeuilleEntiere) {
     const auto infos = lecturesprivees::infosfeuille(1, jour), entiere = lecturesprivees::feuille(1, jour);
     ASSERT_TRUE(infos && entiere);
     EXPECT_EQ(infos->infosmatch, entiere->infosmatch);
+    // One text alone, as the fixture list reads a match's number.
+    for (int i = 0; i < int(entiere->infosmatch.size()); ++i)
+      EXPECT_EQ(lecturesprivees::infomatch(1, jour, i), entiere->infosmatch[size_t(i)]) << i;
   }
   const auto infos = lecturesprivees::infosfeuille(1, 2);
   EXPECT_EQ(infos->infosmatch[4].trimmed(), QStringLiteral("Match remis au 3 mai"));
@@ -79,4 +82,8 @@ TEST_F(LecturesPrivees, LesTextesDuMatchSeulsLusCommeLaFeuilleEntiere) {
   EXPECT_TRUE(infos->commentaire.isEmpty());
   EXPECT_FALSE(lecturesprivees::infosfeuille(2, 1));  // team 2 keeps no sheets
   EXPECT_FALSE(lecturesprivees::infosfeuille(1, 0));
+  EXPECT_FALSE(lecturesprivees::infomatch(2, 1, 0));
+  EXPECT_FALSE(lecturesprivees::infomatch(1, 0, 0));
+  EXPECT_FALSE(lecturesprivees::infomatch(1, 1, -1));
+  EXPECT_FALSE(lecturesprivees::infomatch(1, 1, int(e.infosmatch.size())));
 }
