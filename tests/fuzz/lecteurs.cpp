@@ -164,6 +164,10 @@ void tourner(Bilan& b, qint64 tours, const std::function<void()>& lire) {
     } catch (const std::exception&) {
       // A refusal by exception is an answer, not a fault.
     }
+    // A window kept from round to round posts updates and queued calls: they run
+    // here, as the event loop would, or the queue grows until it is a report itself.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const qint64 ms = t.elapsed();
     b.pire = std::max(b.pire, ms);
     if (ms > 1000) ++b.lents;
