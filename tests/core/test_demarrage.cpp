@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QtTest/QTest>
 #include <QTextBrowser>
 #include <filesystem>
 #include <random>
+#include <dlfcn.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -24,8 +26,11 @@
 #include "core/globales.h"
 #include "core/logo.h"
 #include "core/logorec.h"
+#include "core/messages.h"
 #include "core/reglages.h"
+#include "core/sources.h"
 #include "platform/shell/aide.h"
+#include "platform/son/moduleson.h"
 #include "support/dossiertemp.h"
 #include "support/repondeur.h"
 
@@ -117,6 +122,62 @@ TEST_F(Demarrage, PremierDemarrage) {
   EXPECT_EQ(l[44], Valeur::texte("11"));
   EXPECT_EQ(l[45], Valeur::texte("15"));
   EXPECT_TRUE(fenetres::trouver("Entree")->isVisible());
+}
+
+// Qt Multimedia is no part of the start: the sound module that links it is opened
+// at the first warning sound. Run in a process of its own (this executable again),
+// where no other test has played one.
+TEST_F(Demarrage, LeModuleDesSonsNEstOuvertQuAuPremierAvertissement) {
+  const char* cas = "Demarrage.LeModuleDesSonsNEstOuvertQuAuPremierAvertissement";
+  if (qEnvironmentVariableIsEmpty("BRALO_ESSAI_SONS")) {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("BRALO_ESSAI_SONS", "1");
+    for (const char* v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_FILTER"}) e.remove(v);
+    QProcess p;
+    p.setProcessEnvironment(e);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=") + cas});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QByteArray sortie = p.readAll();
+    EXPECT_EQ(p.exitCode(), 0) << sortie.toStdString();
+    EXPECT_TRUE(sortie.contains("[  PASSED  ] 1 test") || sortie.contains("[  SKIPPED ] 1 test")) << sortie.toStdString();
+    return;
+  }
+  const auto charge = [](const QByteArray& f) {
+    void* h = dlopen(f.constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (h) dlclose(h);
+    return h != nullptr;
+  };
+  const QByteArray module = QFile::encodeName(modulesonduprogramme());
+  ASSERT_TRUE(QFileInfo::exists(modulesonduprogramme())) << module.constData();
+  RepondeurScripte r;
+  repondreastuces(r);
+  ASSERT_TRUE(Main());
+  EXPECT_FALSE(charge(module));
+  EXPECT_FALSE(charge("libQt6Multimedia.so.6"));
+  EXPECT_FALSE(charge("libQt6Network.so.6"));
+
+  jouerson(0);
+  EXPECT_TRUE(charge(module));
+  EXPECT_TRUE(charge("libQt6Multimedia.so.6"));
+  const auto dernier = reinterpret_cast<moduleson::Dernier>(fonctionson(moduleson::dernier));
+  ASSERT_NE(dernier, nullptr);
+  const auto fichierjoue = [&] {
+    int n = 0;
+    const char16_t* c = dernier(&n);
+    return c ? QString(reinterpret_cast<const QChar*>(c), n) : QString();
+  };
+  EXPECT_EQ(fichierjoue(), appli() + "/images/carhorn.wav");
+  jouerson(1);
+  EXPECT_EQ(fichierjoue(), appli() + "/images/impossi.wav");
+  jouerson(0);
+  EXPECT_EQ(fichierjoue(), appli() + "/images/carhorn.wav");
+
+  const auto sortie = reinterpret_cast<moduleson::Indicateur>(fonctionson(moduleson::sortie));
+  const auto joue = reinterpret_cast<moduleson::Indicateur>(fonctionson(moduleson::joue));
+  ASSERT_TRUE(sortie && joue);
+  if (!sortie()) GTEST_SKIP() << "no audio output: the sounds stay silent";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return joue() == 1; }, 10000));
 }
 
 TEST_F(Demarrage, AccueilDesactiveMontreLeChoix) {
