@@ -1,6 +1,18 @@
 #include "support/repondeur.h"
 
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+QPushButton* boutonboite(QDialog& b, const QString& texte) {
+  for (QPushButton* p : b.findChildren<QPushButton*>())
+    if (p->text().remove(QLatin1Char('&')) == texte) return p;
+  return nullptr;
+}
+
+void echapboite(QDialog& b) { QTest::keyClick(b.focusWidget() ? b.focusWidget() : &b, Qt::Key_Escape); }
 
 RepondeurScripte::RepondeurScripte() : precedent_(ui::repondeur()) { ui::installerRepondeur(this); }
 
@@ -54,6 +66,13 @@ RepondeurScripte& RepondeurScripte::appliquerPolice(const ui::Police& appliquee,
   return attendre(std::move(a));
 }
 
+RepondeurScripte& RepondeurScripte::boitereelle(const QString& contient, std::function<void(QDialog&)> pendant) {
+  Attendu a;
+  a.contient = contient;
+  a.reelle = std::move(pendant);
+  return attendre(std::move(a));
+}
+
 RepondeurScripte& RepondeurScripte::attendre(Attendu a) {
   attendus_.push_back(std::move(a));
   return *this;
@@ -75,6 +94,16 @@ ui::Reponse RepondeurScripte::repondre(const ui::Boite& boite, QDialog* fenetre)
         << "Attendu « " << a.contient.toStdString() << " » dans : " << boite.texte.toStdString();
   }
   if (a.action) a.action(boite, fenetre);
+  if (a.reelle) {
+    const std::unique_ptr<QDialog> b = ui::boitemessage(boite.texte, boite.style, boite.titre);
+    QTimer::singleShot(0, b.get(), [&] {
+      a.reelle(*b);
+      if (!b->isVisible()) return;
+      ADD_FAILURE() << "La boîte est restée ouverte : " << boite.texte.toStdString();
+      b->done(ui::reponse::Annuler);
+    });
+    a.reponse.bouton = b->exec();
+  }
   return a.reponse;
 }
 
