@@ -14,6 +14,23 @@ QPushButton* boutonboite(QDialog& b, const QString& texte) {
 
 void echapboite(QDialog& b) { QTest::keyClick(b.focusWidget() ? b.focusWidget() : &b, Qt::Key_Escape); }
 
+namespace {
+
+// The answers a message box can give: one per button, Esc and the close box giving none of their own.
+QList<int> boutonsdustyle(int style) {
+  using namespace ui::reponse;
+  switch (style & 7) {
+    case ui::style::OKAnnuler: return {OK, Annuler};
+    case ui::style::AbandonReessayerIgnorer: return {Abandon, Reessayer, Ignorer};
+    case ui::style::OuiNonAnnuler: return {Oui, Non, Annuler};
+    case ui::style::OuiNon: return {Oui, Non};
+    case ui::style::ReessayerAnnuler: return {Reessayer, Annuler};
+    default: return {OK};
+  }
+}
+
+}  // namespace
+
 RepondeurScripte::RepondeurScripte() : precedent_(ui::repondeur()) { ui::installerRepondeur(this); }
 
 RepondeurScripte::~RepondeurScripte() {
@@ -94,6 +111,10 @@ ui::Reponse RepondeurScripte::repondre(const ui::Boite& boite, QDialog* fenetre)
         << "Attendu « " << a.contient.toStdString() << " » dans : " << boite.texte.toStdString();
   }
   if (a.action) a.action(boite, fenetre);
+  if (boite.genre == ui::Boite::Message && !a.reelle) {
+    EXPECT_TRUE(boutonsdustyle(boite.style).contains(a.reponse.bouton))
+        << "Réponse " << a.reponse.bouton << " qu'aucun bouton ne donne : " << boite.texte.toStdString();
+  }
   if (a.reelle) {
     const std::unique_ptr<QDialog> b = ui::boitemessage(boite.texte, boite.style, boite.titre);
     QTimer::singleShot(0, b.get(), [&] {

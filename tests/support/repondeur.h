@@ -1,6 +1,7 @@
 #pragma once
 // Scripted answers to the dialog service: each expected box is matched in order;
-// a box nobody expected fails the test and shows its text.
+// a box nobody expected fails the test and shows its text, and so does an
+// answer that none of a message box's buttons gives.
 #include <QString>
 #include <deque>
 #include <functional>
