@@ -6,6 +6,7 @@
 #include "core/boutonimage.h"
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
+#include "core/modifieailleurs.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/marquesecran.h"
@@ -126,8 +127,11 @@ void jx::inscr() {
   QVector<JournRec> jour(n);
   etape([&] { couldom(0); });
   etape([&] {
+    journeelue_ = modifieailleurs::lire(cheminCourant(nomFichierNumerote("JOURN", g.journee)));
     consulterjournee();
     journeeaffichee_ = g.journee;
+    const QString lu = cheminCourant(nomFichierNumerote("JOURN", g.journee));
+    if (lu != journeelue_.chemin) journeelue_ = modifieailleurs::lire(lu);  // a day out of range, brought back
     exemp_->hide();
   });
   for (int k = 1; k <= n; ++k) {

@@ -41,7 +41,7 @@ void permissionsecrituresure(int fd, const QString& chemin) {
 
 }  // namespace
 
-void remplacer(const QString& chemin, const QByteArray& octets) {
+void remplacer(const QString& chemin, const QByteArray& octets, const std::optional<Empreinte>* lu) {
   if (chemins::sansdossier(chemin)) throw ErreurExecution(erreurs::cheminIntrouvable, chemin);
   const QString dossier = QFileInfo(chemin).absolutePath();
   // Named after the process, so that a scratch file left by a kill can be told from one in use.
@@ -59,6 +59,8 @@ void remplacer(const QString& chemin, const QByteArray& octets) {
                        etape(::fsync(brouillon.handle()) == 0) &&
                        etape(QFileInfo(brouillon.fileName()).size() == octets.size());
   if (!complet) throw ErreurExecution(numerosysteme(code), chemin);
+  // As late as can be: the scratch file is complete, and only the rename follows.
+  if (lu && !ecritures::inchange(chemin, *lu)) throw ModifieAilleurs(chemin);
   permissionsecrituresure(brouillon.handle(), chemin);
   // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
   if (std::rename(QFile::encodeName(brouillon.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0)
