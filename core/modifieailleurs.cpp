@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 
+#include "core/fichieraleatoire.h"
 #include "platform/ui/dialogues.h"
+#include "socle/ecritures.h"
 #include "socle/ecrituresure.h"
 
 namespace modifieailleurs {
@@ -14,6 +16,10 @@ QString question(const QString& chemin) {
 }
 
 Lu lire(const QString& chemin) { return {chemin, empreintefichier(chemin)}; }
+
+Lu lire(const FichierAleatoire& f, const QString& chemin) {
+  return f.estOuvert() && f.surFichier() && f.chemin() == chemin ? Lu{chemin, f.empreinte()} : lire(chemin);
+}
 
 bool enregistrer(const QString& chemin, Lu& lu, const std::function<void(const std::optional<Empreinte>*)>& ecrire) {
   if (chemin != lu.chemin) lu = lire(chemin);
@@ -27,6 +33,10 @@ bool enregistrer(const QString& chemin, Lu& lu, const std::function<void(const s
   }
   lu = lire(chemin);
   return true;
+}
+
+void verifier(const QString& chemin, const std::optional<Empreinte>* lu) {
+  if (lu && !ecritures::inchange(chemin, *lu)) throw ecrituresure::ModifieAilleurs(chemin);
 }
 
 }  // namespace modifieailleurs

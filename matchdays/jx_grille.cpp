@@ -127,11 +127,9 @@ void jx::inscr() {
   QVector<JournRec> jour(n);
   etape([&] { couldom(0); });
   etape([&] {
-    journeelue_ = modifieailleurs::lire(cheminCourant(nomFichierNumerote("JOURN", g.journee)));
     consulterjournee();
     journeeaffichee_ = g.journee;
-    const QString lu = cheminCourant(nomFichierNumerote("JOURN", g.journee));
-    if (lu != journeelue_.chemin) journeelue_ = modifieailleurs::lire(lu);  // a day out of range, brought back
+    journeelue_ = modifieailleurs::lire(fichier(numero::journee), cheminCourant(nomFichierNumerote("JOURN", g.journee)));
     exemp_->hide();
   });
   for (int k = 1; k <= n; ++k) {

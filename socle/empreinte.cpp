@@ -21,6 +21,12 @@ std::optional<Empreinte> empreintefichier(const QString& chemin) {
   return empreintede(s);
 }
 
+std::optional<Empreinte> empreintedescripteur(int fd) {
+  struct stat s {};
+  if (fd < 0 || ::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) return std::nullopt;
+  return empreintede(s);
+}
+
 std::optional<Empreinte> empreintestable(const QString& chemin, bool dossier) {
   struct stat s {};
   if (chemin.isEmpty()) return std::nullopt;

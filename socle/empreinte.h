@@ -20,3 +20,5 @@ std::optional<Empreinte> empreintestable(const QString& chemin, bool dossier);
 // The file at `chemin` now, links followed, however recently modified; none
 // when no file is there.
 std::optional<Empreinte> empreintefichier(const QString& chemin);
+// The file open on descriptor `fd`, which may no longer be the one its path names.
+std::optional<Empreinte> empreintedescripteur(int fd);

@@ -17,6 +17,7 @@
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "support/dossiertemp.h"
+#include "support/enfant.h"
 #include "support/panne.h"
 
 namespace {
@@ -144,16 +145,7 @@ TEST(EcritureSure, LeFichierModifieAilleursDepuisSaLectureNEstPasRemplace) {
     std::function<void(const QString&)> entretemps;
     bool remplace;
   };
-  // Another copy's save (a new file renamed over), that nobody tells this process of.
-  auto dehors = [](const QByteArray& b) {
-    return [b](const QString& c) {
-      QFile f(c + ".autre");
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(b);
-      f.close();
-      ASSERT_EQ(std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(c).constData()), 0);
-    };
-  };
+  auto dehors = [](const QByteArray& b) { return [b](const QString& c) { ecrituredautrecopie(c, b); }; };
   auto enplace = [](const QString& c) {  // another program writing into the file itself
     QFile f(c);
     ASSERT_TRUE(f.open(QIODevice::Append));

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <string>
 
@@ -67,4 +69,12 @@ QByteArray ordreenfant() {
   std::string ligne;
   if (!std::getline(std::cin, ligne)) return QByteArray();
   return QByteArray::fromStdString(ligne);
+}
+
+void ecrituredautrecopie(const QString& chemin, const QByteArray& octets) {
+  QFile f(chemin + QStringLiteral(".autrecopie"));
+  if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size()) ADD_FAILURE() << "not written";
+  f.close();
+  if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0)
+    ADD_FAILURE() << "not renamed";
 }

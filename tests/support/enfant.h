@@ -35,3 +35,7 @@ QString roleenfant();
 QStringList argumentsenfant();
 void etapeenfant(const QString& etape);
 QByteArray ordreenfant();  // the next line of its input, without the newline; empty at its end
+
+// Another copy's save of `chemin` as its safe writer makes it (a new file
+// renamed over), which this process is not told of.
+void ecrituredautrecopie(const QString& chemin, const QByteArray& octets);
