@@ -159,7 +159,12 @@ void frmForm::ouvrir() {
   rendreinscriptibles(dossier);
   curseurattente();
   g.nbequipes = 0;  // a failed opening leaves no count of another championship
-  Ouvrir();
+  try {
+    Ouvrir();
+  } catch (...) {
+    verrouchampionnat::lacher();  // not left on a championship that did not open
+    throw;
+  }
   if (g.nbequipes <= 0) {
     verrouchampionnat::lacher();
     curseurnormal();

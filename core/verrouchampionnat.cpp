@@ -1,5 +1,6 @@
 #include "core/verrouchampionnat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -37,7 +38,7 @@ verrouchampionnat::Detenteur lireverrou(const QLockFile& v, const QString& dossi
   return d;
 }
 
-bool memedossier(const QString& a, const QString& b) {
+bool memedossierverrou(const QString& a, const QString& b) {
   return !a.isEmpty() && QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
@@ -46,12 +47,15 @@ bool memedossier(const QString& a, const QString& b) {
 namespace verrouchampionnat {
 
 std::optional<Detenteur> detenteur(const QString& dossier) {
-  if (memedossier(verroutenu().dossier, dossier)) return std::nullopt;
+  if (memedossierverrou(verroutenu().dossier, dossier)) return std::nullopt;
   std::unique_ptr<QLockFile> v = verroude(dossier);
   // A probe: taken (a dead process's taken over), then dropped at once.
   if (v->tryLock(0)) return std::nullopt;
   if (v->error() != QLockFile::LockFailedError) return std::nullopt;
-  return lireverrou(*v, dossier);
+  const Detenteur d = lireverrou(*v, dossier);
+  // This run's own, under another spelling of the folder.
+  if (d.cettemachine && d.pid == QCoreApplication::applicationPid()) return std::nullopt;
+  return d;
 }
 
 QString decrire(const Detenteur& d) {

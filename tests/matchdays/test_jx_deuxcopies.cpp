@@ -1,10 +1,12 @@
 // Two copies of the program on one championship, each with the same day on
 // screen: a save never overwrites what the other saved without asking.
+#include <QSysInfo>
 #include <QTest>
 
 #include "core/classemrec.h"
 #include "core/modifieailleurs.h"
 #include "core/ouvrir.h"
+#include "core/verrouchampionnat.h"
 #include "jx_fixture.h"
 #include "support/enfant.h"
 
@@ -28,10 +30,23 @@ class DeuxCopiesJx : public FenetreJx {
   }
 };
 
-// The other copy: day 1 on screen, NICE 3-1 LENS typed and saved.
+// The other copy: opened anyway over this one's lock, day 1 on screen, NICE 3-1 LENS typed and saved.
 TEST_F(DeuxCopiesJx, AutreCopie) {
   if (roleenfant() != "jour") GTEST_SKIP() << "run by the tests of two copies only";
-  ouvrirexistant(argumentsenfant().value(0));
+  const QString chemin = argumentsenfant().value(0);
+  const QString question = "Le championnat « Essai » est déjà ouvert par une autre copie de BRALO-II, sur cette machine (« " +
+                           QSysInfo::machineHostName() + " », processus n° " + argumentsenfant().value(1) + ") depuis le ";
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    ASSERT_FALSE(verrouchampionnat::prendre(chemin, "Essai"));
+  }
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    ASSERT_TRUE(verrouchampionnat::prendre(chemin, "Essai"));
+  }
+  ouvrirexistant(chemin);
   jx* w = charger();
   ASSERT_NE(w, nullptr);
   taper(w, 2, 1, "3");
@@ -43,12 +58,14 @@ TEST_F(DeuxCopiesJx, AutreCopie) {
 
 TEST_F(DeuxCopiesJx, LaJourneeEnregistreeParLAutreCopieDemandeAvantDEtreEcrasee) {
   ouvrir(sixequipes());
+  ASSERT_TRUE(verrouchampionnat::prendre(dossier, "Essai"));  // as the chooser's opening takes it
   jx* w = charger();
   ASSERT_NE(w, nullptr);
   taper(w, 2, 2, "4");
   taper(w, 3, 2, "2");
   {
-    Enfant b("DeuxCopiesJx.AutreCopie", "jour", {dossier});
+    // The other copy asks, is told Non, then Oui, and saves day 1.
+    Enfant b("DeuxCopiesJx.AutreCopie", "jour", {dossier, QString::number(QCoreApplication::applicationPid())});
     ASSERT_TRUE(b.attendre("enregistre")) << b.sortie().toStdString();
     ASSERT_EQ(b.finir(), 0) << b.sortie().toStdString();
   }
@@ -83,6 +100,7 @@ TEST_F(DeuxCopiesJx, LaJourneeEnregistreeParLAutreCopieDemandeAvantDEtreEcrasee)
   taper(w, 2, 3, "2");
   w->valider();
   EXPECT_EQ(match(1, 3).butsdom.trimmed(), "2");
+  verrouchampionnat::lacher();
 }
 
 }  // namespace
