@@ -568,6 +568,7 @@ void entrain::cb_Click(int position) {
 
 void entrain::inscr() {
   if (fichierseance_.isEmpty()) return;
+  seancelue_ = modifieailleurs::lire(fichierseance_);
   QByteArray octets;
   const QString ordinaire = chemins::fichierordinaire(fichierseance_);
   QFile f(ordinaire);
@@ -588,7 +589,13 @@ bool entrain::puter() {
   const CellulesGrille lecture(*g1_);
   fichier(numero::seance).fermer();
   try {
-    ecrituresure::remplacer(fichierseance_, seance::ecrire(seance::enregistrements(lecture)));
+    const QByteArray octets = seance::ecrire(seance::enregistrements(lecture));
+    if (!modifieailleurs::enregistrer(fichierseance_, seancelue_, [&](const std::optional<Empreinte>* lu) {
+          ecrituresure::remplacer(fichierseance_, octets, lu);
+        })) {
+      ouvrirfichier(fichierseance_);
+      return false;
+    }
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("La séance n'a pas été enregistrée.\r\n\r\n") + ecrituresure::raison(e),
                ui::style::Critique, titretests);

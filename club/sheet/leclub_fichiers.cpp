@@ -193,6 +193,7 @@ void leclub::ouvr(int drapeau) {
 void leclub::colonnesofficiels() { g1_[1]->setVisibleCols(G().petitecran == 1 ? 2 : 4); }
 
 bool leclub::lirefichier(Grille& g, const QString& nom) {
+  lus_.insert(chemin(nom), modifieailleurs::lire(chemin(nom)));
   const lectureunique::Etat e = lectureunique::grille(chemin(nom), g);
   direillisible(nom, e);
   return e == lectureunique::Etat::lue;
@@ -210,8 +211,17 @@ void leclub::direillisible(const QString& nom, lectureunique::Etat e) {
 }
 
 bool leclub::sauver(Grille* g, const QString& nom) {
+  const QString c = chemin(nom);
+  modifieailleurs::Lu& lu = lus_[c];
+  const modifieailleurs::Lu avant = lu;
   QString raison;
-  if (fichiergrille::enregistrer(*g, chemin(nom), &raison)) return true;
+  bool fait = false;
+  if (!modifieailleurs::enregistrer(c, lu, [&](const std::optional<Empreinte>* e) {
+        fait = fichiergrille::enregistrer(*g, c, &raison, e);
+      }))
+    return false;
+  if (fait) return true;
+  lu = avant;  // nothing written: the file is still compared with what was read
   ui::msgbox(QStringLiteral("Le tableau n'a pas pu être enregistré dans le fichier « ") + nom +
                  QStringLiteral(" ».") + CRLF + CRLF + raison,
              ui::style::Critique | ui::style::OK, QStringLiteral("Le Club"));

@@ -32,6 +32,7 @@
 #include "core/globales.h"
 #include "core/images.h"
 #include "core/logo.h"
+#include "core/modifieailleurs.h"
 #include "core/parametres.h"
 #include "core/sources.h"
 #include "fixtures/championnat.h"
@@ -39,6 +40,7 @@
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/shell/aide.h"
+#include "support/enfant.h"
 #include "support/imprimantepdf.h"
 #include "support/parametrespanne.h"
 #include "support/panne.h"
@@ -264,6 +266,36 @@ TEST_F(LeClub, LaSaisieDemandeAvantDEtrePerdue) {
   }
   EXPECT_TRUE(QFileInfo::exists(club("Notes.Beta")));
   EXPECT_FALSE(QFileInfo::exists(club("Notes.Alpha")));
+}
+
+TEST_F(LeClub, UnTableauEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  taper(w->g1(0), 1, 4, "Dupont");
+  Grille sienne;
+  sienne.SetText(1, 4, "Martin");
+  const QByteArray autre = fichiergrille::ecrire(sienne.stock());
+  ecrituredautrecopie(club("Alpha.CLBRL"), autre);
+  const QString question = modifieailleurs::question(club("Alpha.CLBRL"));
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    EXPECT_FALSE(w->puter());
+  }
+  EXPECT_EQ(d.lire("commun/Divers/Alpha.CLBRL"), autre) << "nothing written";
+  EXPECT_EQ(w->g1(0)->GetText(1, 4), "Dupont");
+  EXPECT_TRUE(w->modifiee()) << "still to be saved";
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    EXPECT_TRUE(w->puter());
+  }
+  Grille relu;
+  ASSERT_TRUE(fichiergrille::charger(relu, club("Alpha.CLBRL")) == fichiergrille::Lecture::lue);
+  EXPECT_EQ(relu.GetText(1, 4), "Dupont");
+  // Its own saves after that ask nothing.
+  taper(w->g1(0), 1, 4, "Durand");
+  EXPECT_TRUE(w->puter());
 }
 
 TEST_F(LeClub, LIntituleDuClubVaDansLEcranDAccueil) {

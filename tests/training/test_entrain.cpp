@@ -34,6 +34,8 @@
 #include "socle/horloge.h"
 #include "support/panne.h"
 #include "support/parametrespanne.h"
+#include "core/modifieailleurs.h"
+#include "support/enfant.h"
 #include "support/glissement.h"
 #include "support/repondeur.h"
 #include "training/seance.h"
@@ -118,6 +120,18 @@ class FenetreEntrain : public Appli {
     g2->SetText(1, 2, "1");
     g2->SetText(1, 1, "1");
     w->btst_Click();
+  }
+  // A new session with the two tests, DUPONT typed and saved; nullptr when that failed.
+  entrain* seanceenregistree() {
+    entrain* w = afficher();
+    arbre(w);
+    w->btg0_Click();
+    deuxtests(w);
+    {
+      RepondeurScripte r;
+      taper(w->g1(), 1, 1, "DUPONT");
+    }
+    return w->puter() ? w : nullptr;
   }
   // A number cell as shown ("20,00" in French).
   static double nombre(Grille* g, int c, int r) { return g->GetText(c, r).replace(',', '.').toDouble(); }
@@ -397,16 +411,9 @@ TEST_F(FenetreEntrain, UneSeanceCopieeParGlisserSurUneAutreCategorie) {
 }
 
 TEST_F(FenetreEntrain, FichiersCourtsOuCoupesEtEnregistrementManque) {
-  entrain* w = afficher();
-  arbre(w);
-  w->btg0_Click();
-  deuxtests(w);
+  entrain* w = seanceenregistree();
+  ASSERT_NE(w, nullptr);
   Grille* g = w->g1();
-  {
-    RepondeurScripte r;
-    taper(g, 1, 1, "DUPONT");
-  }
-  ASSERT_TRUE(w->puter());
   const QByteArray enregistre = d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST");
 
   // A save cut short says so; the file stays as it was and the grid keeps what was typed.
@@ -447,6 +454,36 @@ TEST_F(FenetreEntrain, FichiersCourtsOuCoupesEtEnregistrementManque) {
   }
   EXPECT_EQ(g->GetText(1, 1), "DUPONT");
   EXPECT_EQ(QFileInfo(commun + "/tests/FC&~/U15~/Coupe.TST").size(), 3 * 793 + 3);  // never cut back
+}
+
+TEST_F(FenetreEntrain, UneSeanceEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
+  entrain* w = seanceenregistree();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  const QString chemin = d.chemin("commun/tests/FC&~/U15~/26-04-1997  (3).TST");
+  {
+    RepondeurScripte r;
+    taper(g, 1, 2, "MARTIN");
+  }
+  QByteArray autre = d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST");
+  autre.replace(793, 6, "ROUXXX");  // another copy's save of the session
+  ecrituredautrecopie(chemin, autre);
+  const QString question = modifieailleurs::question(chemin);
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    EXPECT_FALSE(w->puter());
+  }
+  EXPECT_EQ(d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST"), autre) << "nothing written";
+  EXPECT_EQ(g->GetText(1, 2), "MARTIN");
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    EXPECT_TRUE(w->puter());
+  }
+  EXPECT_NE(d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST"), autre);
+  // Its own saves after that ask nothing.
+  EXPECT_TRUE(w->puter());
 }
 
 TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
