@@ -313,7 +313,10 @@ QString ligneentete(const QStringList& mots, qsizetype& de, const QFontMetrics& 
       return l;
     }
   }
-  return m.elidedText(mots[de++], Qt::ElideRight, largeur);
+  // Not even one word whole: the last line shows as much as it can of what is left.
+  const QString reste = derniere ? mots.mid(de).join(QLatin1Char(' ')) : mots[de];
+  de = derniere ? mots.size() : de + 1;
+  return m.elidedText(reste, Qt::ElideRight, largeur);
 }
 
 // A head of at most two lines that breaks between words only. Where two names
@@ -340,7 +343,7 @@ QStringList entetesvutot(const QStringList& noms, const QVector<int>& largeurs, 
       difference = std::max(difference, k);
     }
     if (difference == 0 || difference >= mots[j].size()) continue;
-    const QString l2 = ligneentete(mots[j], difference, m, largeurs[j], false);
+    const QString l2 = ligneentete(mots[j], difference, m, largeurs[j], true);
     distinctes[j] = premieres[j] + QLatin1Char('\n') + l2;
   }
   return distinctes;

@@ -143,6 +143,7 @@ TEST_F(Vutot, LesEntetesSeCoupentEntreLesMots) {
       tetes << tete;
       SCOPED_TRACE(tete.toStdString());
       qsizetype suivant = 0;
+      bool coupee = false;
       for (const QString& ligne : tete.split('\n')) {
         const QStringList morceaux = ligne.split(' ');
         for (qsizetype t = 0; t < morceaux.size(); ++t) {
@@ -153,8 +154,10 @@ TEST_F(Vutot, LesEntetesSeCoupentEntreLesMots) {
           ASSERT_LT(k, mots.size()) << "« " << m.toStdString() << " » is no word of the name";
           if (coupe) EXPECT_EQ(t, morceaux.size() - 1) << "a cut word ends its line";
           suivant = k + 1;
+          coupee = coupe;
         }
       }
+      if (suivant < mots.size()) EXPECT_TRUE(coupee) << "words left unshown, and no « … » to tell it";
     }
     const int city = rang(g, "Manchester City"), united = rang(g, "Manchester United");
     ASSERT_GT(city * united, 0);
