@@ -137,7 +137,7 @@ void leclub::defaut(int drapeau) {
     if (drapeau != i && drapeau != 4) continue;
     grillebase(i);
     lirefichier(*g1_[size_t(i)], QString::fromUtf8(modeles[size_t(i)]));
-    if (i == 1) colonnesofficiels();
+    if (i <= 1) placergrilles();
   }
   if (drapeau == 3 || drapeau == 4) {
     grillebase(3);
@@ -184,13 +184,10 @@ void leclub::ouvr(int drapeau) {
     lblibre_->setText(legende.trimmed().isEmpty() ? QStringLiteral("Mention Libre") : legende);
     lblibre_->adjustSize();
   }
-  colonnesofficiels();
+  placergrilles();
   ouvrimg();
   inscrimg();
 }
-
-// Four officials' columns in view, two on the 640 × 480 display.
-void leclub::colonnesofficiels() { g1_[1]->setVisibleCols(G().petitecran == 1 ? 2 : 4); }
 
 bool leclub::lirefichier(Grille& g, const QString& nom) {
   const lectureunique::Etat e = lectureunique::grille(chemin(nom), g);

@@ -19,18 +19,13 @@
 #include "platform/shell/aide.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/ecran.h"
+#include "support/ecransimule.h"
 #include "support/repondeur.h"
 #include "tests/app/saisonouverte.h"
 
 namespace {
 
 const QRect ecranpetit(0, 0, 1280, 800);
-
-struct EcranSimule {
-  explicit EcranSimule(const QSize& s) : avant(ui::simulerecran(s)) {}
-  ~EcranSimule() { ui::simulerecran(avant); }
-  QSize avant;
-};
 
 // What lies outside the screen: the window, or a button shown outside the window.
 QStringList horsecran(QWidget* w) {
