@@ -318,9 +318,9 @@ void leclub::cb_Click() {
   ouvr(4);
   permis();
   if (cads_->isVisible()) voirsuppr(grilleclub_);
-  // Older clubs named alike but for blanks or case: each opens its own files,
-  // and this one may take a name of its own.
-  if (ajumeau(fc::clubs(dossierclub_), c) && proposerrenommage(c, QStringLiteral("Le Club"))) renommerclub();
+  // Older clubs named alike but for blanks: each opens its own files, and the
+  // one with the blanks may take a name of its own.
+  if (ajumeau(fc::clubs(dossierclub_), c) && proposerrenommage(c, QStringLiteral("Le Club"), dossierclub_)) renommerclub();
 }
 
 void leclub::cbl_Click() {
@@ -328,6 +328,7 @@ void leclub::cbl_Click() {
   fichierlibre_ = fc::fichiertexte(cbl_->currentText(), cb_->currentText());
   ouvr(3);
   const QString texte = cbl_->currentText();
-  if (ajumeau(fc::textes(dossierclub_, club()), texte) && proposerrenommage(texte, QStringLiteral("Le Club")))
+  if (ajumeau(fc::textes(dossierclub_, club()), texte) &&
+      proposerrenommage(fc::fichiertexte(texte, club()), QStringLiteral("Le Club"), dossierclub_))
     renommertexte();
 }

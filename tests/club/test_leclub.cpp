@@ -88,6 +88,14 @@ class LeClub : public fixtures::TestChampionnat {
     Grille vide;
     for (const QString& n : noms) ASSERT_TRUE(fichiergrille::enregistrer(vide, club(n)));
   }
+  // The older twin " Alpha" whose general data tell it apart: founded in 1905.
+  void jumeaumarque() const {
+    Grille marque;
+    marque.setMaxCols(1);
+    marque.setMaxRows(22);
+    marque.SetText(1, 2, "1905");
+    ASSERT_TRUE(fichiergrille::enregistrer(marque, club(" Alpha.CLBRL")));
+  }
   leclub* ouvrirfenetre() {
     auto* w = qobject_cast<leclub*>(fenetres::afficher("leclub"));
     EXPECT_NE(w, nullptr);
@@ -747,17 +755,12 @@ TEST_F(LeClub, LesNomsSontGardesCommeLesFichiersLesGardent) {
 TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   // Left by older versions: names that differ by blanks alone.
   poser({" Alpha.CLBRL", "Alpha.CLBRL", "Notes.Alpha", " Notes.Alpha"});
-  Grille marque;
-  marque.setMaxCols(1);
-  marque.setMaxRows(22);
-  marque.SetText(1, 2, "1905");
-  ASSERT_TRUE(fichiergrille::enregistrer(marque, club(" Alpha.CLBRL")));
-  // The window remembers Alpha and its text " Notes".
+  jumeaumarque();
+  // The window remembers Alpha and its text " Notes": the clean name opens without a question.
   G().enrpara[68] = Valeur::entier(1);
   G().enrpara[70] = Valeur::texte(" Notes.Alpha");
   ecrireparametres();
   RepondeurScripte r;
-  r.message("ne diffèrent que par des blancs", ui::reponse::Non);  // the club opened at load
   leclub* w = ouvrirfenetre();
   QStringList listes;
   for (int i = 0; i < w->cb()->count(); ++i) listes << w->cb()->itemText(i);
@@ -766,28 +769,43 @@ TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   EXPECT_EQ(w->fichierlibre(), " Notes.Alpha");
   EXPECT_EQ(w->cbl()->currentText(), " Notes");
   EXPECT_NE(w->g1(0)->GetText(1, 2), "1905");
-  r.message("ne diffèrent que par des blancs", ui::reponse::Non);
-  w->cb()->setCurrentIndex(0);
-  w->cb_Click();
+  // Each opens its own file; the rename is offered once, on the name with the blanks.
+  auto choisirclub = [w](int i) {
+    w->cb()->setCurrentIndex(i);
+    w->cb_Click();
+  };
+  r.message("Le nom «  Alpha » et un autre nom de la liste ne diffèrent que par des blancs.", ui::reponse::Non);
+  choisirclub(0);
   EXPECT_EQ(w->fichierclub(), " Alpha.CLBRL");
   EXPECT_EQ(w->g1(0)->GetText(1, 2), "1905");
-  r.message("ne diffèrent que par des blancs", ui::reponse::Non);
-  w->cb()->setCurrentIndex(1);
-  w->cb_Click();
+  choisirclub(1);
   EXPECT_EQ(w->fichierclub(), "Alpha.CLBRL");
-  for (const QString t : {" Notes", "Notes"}) {
+  choisirclub(0);
+  EXPECT_EQ(w->fichierclub(), " Alpha.CLBRL");
+  choisirclub(1);
+  r.message("Le nom «  Notes.Alpha » et un autre nom de la liste ne diffèrent que par des blancs.", ui::reponse::Non);
+  for (const QString t : {" Notes", "Notes", " Notes"}) {
     SCOPED_TRACE(t.toStdString());
-    r.message("ne diffèrent que par des blancs", ui::reponse::Non);
     w->cbl()->setCurrentIndex(w->cbl()->findText(t, Qt::MatchExactly));
     w->cbl_Click();
     EXPECT_EQ(w->fichierlibre(), t + ".Alpha");
   }
-  // The rename offered: the twin's own name is refused, another one taken by all its files.
+  EXPECT_FALSE(r.reste());
+}
+
+// Answered Yes, the rename: the twin's own name is refused, another one taken by all its files.
+TEST_F(LeClub, UnJumeauRenommeEmporteSesFichiers) {
+  poser({" Alpha.CLBRL", "Alpha.CLBRL"});
+  jumeaumarque();
+  G().enrpara[68] = Valeur::entier(0);
+  ecrireparametres();
+  RepondeurScripte r;
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Tapez le nouveau nom du club svp.", "alpha");
   r.message("porte déjà ce nom");
-  w->cb()->setCurrentIndex(0);
-  w->cb_Click();
+  leclub* w = ouvrirfenetre();
+  EXPECT_EQ(w->fichierclub(), " Alpha.CLBRL");
+  G().renommagesproposes.clear();  // as in the next run
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Tapez le nouveau nom du club svp.", "Alpha 1905");
   w->cb()->setCurrentIndex(0);
@@ -795,8 +813,7 @@ TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   EXPECT_FALSE(r.reste());
   EXPECT_EQ(w->fichierclub(), "Alpha 1905.CLBRL");
   EXPECT_EQ(w->g1(0)->GetText(1, 2), "1905");
-  EXPECT_EQ(fichiersclub(), QStringList({" Notes.Alpha", "Alpha 1905.CLBRL", "Alpha 1905.img", "Alpha.CLBRL", "Alpha.img",
-                                         "Notes.Alpha"}));
+  EXPECT_EQ(fichiersclub(), QStringList({"Alpha 1905.CLBRL", "Alpha 1905.img", "Alpha.CLBRL"}));
 }
 
 TEST_F(LeClub, LeFondDeChaqueZoneDontCelleDeLImage) {
