@@ -19,6 +19,7 @@
 #include "core/fenetrage.h"
 #include "core/fichieraleatoire.h"
 #include "core/globales.h"
+#include "core/journees.h"
 #include "core/logo.h"
 #include "core/piege.h"
 #include "core/fonds.h"
@@ -88,6 +89,7 @@ resuclub::resuclub(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLitera
     lignetotaux(*g1_[0], 1, 14, 1, 2, alignement::droite, 0, couleurs::rgb(213, 230, 238),
                 couleurs::rgb(255, 255, 232), couleurs::rgb(0, 0, 255));
     indexgrille_ = 0;
+    chercherequipe();
     for (Grille* g : g1_) optionsfeuille(*g);
     butsrassembles_ = 0;
     const QString titre = fichier(numero::logo).estOuvert() ? enleverblancsdroite(intituleclub()) : QString();

@@ -5,7 +5,8 @@
 // passer ranking and filters by kind of match outside the championship.
 // Everything is read through the private readers (statsclub): no file is
 // written or made, and the open championship's context and fixed numbers
-// never move, so the window has nothing to put back. The club title is the
+// never move, so the window has nothing to put back; at load it only finds
+// the current team's number again (numequipe for nomequipe). The club title is the
 // one thing it writes (the welcome-screen record, at once).
 #include <QString>
 #include <array>

@@ -332,3 +332,11 @@ TEST_F(Resuclub, AucunFichierNeChangeEtLeContexteReste) {
   EXPECT_EQ(g.nbequipes, 4);
   EXPECT_EQ(fichier(numero::classem).chemin(), classem);
 }
+
+// The current team's number found again at load, as the team's name says.
+TEST_F(Resuclub, LeChargementRetrouveLeNumeroDeLEquipeCourante) {
+  G().numequipe = 3;
+  ASSERT_NE(ouvrir(), nullptr);
+  EXPECT_EQ(G().numequipe, 2);
+  EXPECT_EQ(G().nomequipe, "LENS");
+}
