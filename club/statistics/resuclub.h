@@ -81,6 +81,7 @@ class resuclub : public FenetreGrille<FenetreWidget> {
   void construirepanneau();
   void legende(int index, double x, double y);
   void largeurpanneau(int twips);
+  void placerpanneau();
   void ajusterlignesfenetre(int index);
   void montrerlignes(Grille& g);
 
@@ -89,6 +90,7 @@ class resuclub : public FenetreGrille<FenetreWidget> {
   int butsrassembles_ = 0;
   int totalbuts_ = 0;
   int indexnature_ = 0;
+  bool panneaudeplace_ = false;  // the options panel moved by the user since it was shown
   statsclub::ListeButs buts_;  // the last goal list gathered, the rankings' input
 
   QLabel* lab_ = nullptr;
