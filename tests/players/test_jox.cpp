@@ -337,12 +337,16 @@ TEST_F(FenetreJox, LaLigneRetenueSansQuitterLesJoueursDeLEquipe) {
   for (int k = 1; k <= 3; ++k) c.joueur("LENS", k).nom = QStringLiteral("LENSOIS%1").arg(k);
   ouvrir(c);
   jox* w = charger();
-  w->g3()->SetActiveCell(1, 35);
-  w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  G().nomequipe = "LENS";
-  chercherequipe();
-  w = charger();
+  // Closed on line 35, then opened for that team.
+  const auto rouvrir = [&](const char* equipe) {
+    w->g3()->SetActiveCell(1, 35);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    G().nomequipe = equipe;
+    chercherequipe();
+    w = charger();
+  };
+  rouvrir("LENS");
   EXPECT_EQ(w->g3()->ActiveRow(), 35);
   EXPECT_EQ(w->g3()->TopRow(), 1);
   EXPECT_EQ(w->g3()->GetText(1, 3), "LENSOIS3");
@@ -353,13 +357,8 @@ TEST_F(FenetreJox, LaLigneRetenueSansQuitterLesJoueursDeLEquipe) {
   for (QChar ch : QString("dupuis")) frappe(ch);
   touche(Qt::Key_Return);
   EXPECT_EQ(w->leno()->text(), "Dupuis");
-  w->g3()->SetActiveCell(1, 35);
   // Back for the team of many: the line is shown where it lies.
-  w->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  G().nomequipe = "NICE";
-  chercherequipe();
-  w = charger();
+  rouvrir("NICE");
   EXPECT_EQ(w->g3()->ActiveRow(), 35);
   EXPECT_GT(w->g3()->TopRow(), 1);
 }
