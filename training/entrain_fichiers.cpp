@@ -57,7 +57,7 @@ void entrain::construirefichiers() {
   cadg_->setObjectName(QStringLiteral("cadg"));
   cadg_->setFrameShape(QFrame::Panel);
   cadg_->setAutoFillBackground(true);
-  cadg_->resize(860, 500);
+  cadg_->resize(largeurcadg, hauteurcadg);
   // Clubs first on the left, then categories, then sessions.
   const int gauche[3] = {300, 580, 20};
   for (int i = 0; i < 3; ++i) {
