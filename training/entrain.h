@@ -232,6 +232,7 @@ class entrain : public FenetreGrille<FenetreWidget> {
   QToolBar* bar_ = nullptr;
   QToolBar* bar3_ = nullptr;
   QFrame* cadg_ = nullptr;
+  static constexpr int largeurcadg = 860, hauteurcadg = 500;  // the file panel as designed, pixels
   std::array<QListWidget*, 3> l_{};
   std::array<QLabel*, 3> lbl_{};
   std::array<BoutonImage*, 2> btg_{};

@@ -57,7 +57,7 @@ void entrain::construirefichiers() {
   cadg_->setObjectName(QStringLiteral("cadg"));
   cadg_->setFrameShape(QFrame::Panel);
   cadg_->setAutoFillBackground(true);
-  cadg_->resize(860, 500);
+  cadg_->resize(largeurcadg, hauteurcadg);
   // Clubs first on the left, then categories, then sessions.
   const int gauche[3] = {300, 580, 20};
   for (int i = 0; i < 3; ++i) {
@@ -77,7 +77,10 @@ void entrain::construirefichiers() {
         l_Click(i);
         // An older entry named alike but for blanks opens as itself; a name of its own is offered.
         const QString nom = selection(i);
-        if (!nom.isEmpty() && ajumeau(nomsliste(i), nom) && proposerrenommage(nom, titretests)) renommerselection();
+        // The list's own folder: the clubs in the tests folder, the categories in the club's.
+        const QString lieu = i == 2 ? dossiertests_ : i == 0 ? dossierclub_ : dossierclub_ + '/' + dossiercategorie_;
+        if (!nom.isEmpty() && ajumeau(nomsliste(i), nom) && proposerrenommage(nom, titretests, lieu))
+          renommerselection();
       });
     });
     l_[size_t(i)] = l;

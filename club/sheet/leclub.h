@@ -126,7 +126,8 @@ class leclub : public FenetreGrille<FenetreWidget> {
   void construiregrille(int i);
   void charger();
   void disposer();
-  void colonnesofficiels();
+  double largeurofficiels(int n) const;
+  void placergrilles();
   void g1_RightClick(int i, int col, int row);
   Grille* grilleactive() const { return g1_[size_t(grilleclub_)]; }
   // The club's name: fichierclub less ".CLBRL".

@@ -137,7 +137,7 @@ void leclub::defaut(int drapeau) {
     if (drapeau != i && drapeau != 4) continue;
     grillebase(i);
     lirefichier(*g1_[size_t(i)], QString::fromUtf8(modeles[size_t(i)]));
-    if (i == 1) colonnesofficiels();
+    if (i <= 1) placergrilles();
   }
   if (drapeau == 3 || drapeau == 4) {
     grillebase(3);
@@ -184,13 +184,10 @@ void leclub::ouvr(int drapeau) {
     lblibre_->setText(legende.trimmed().isEmpty() ? QStringLiteral("Mention Libre") : legende);
     lblibre_->adjustSize();
   }
-  colonnesofficiels();
+  placergrilles();
   ouvrimg();
   inscrimg();
 }
-
-// Four officials' columns in view, two on the 640 × 480 display.
-void leclub::colonnesofficiels() { g1_[1]->setVisibleCols(G().petitecran == 1 ? 2 : 4); }
 
 bool leclub::lirefichier(Grille& g, const QString& nom) {
   lus_.insert(chemin(nom), modifieailleurs::lire(chemin(nom)));
@@ -331,9 +328,9 @@ void leclub::cb_Click() {
   ouvr(4);
   permis();
   if (cads_->isVisible()) voirsuppr(grilleclub_);
-  // Older clubs named alike but for blanks or case: each opens its own files,
-  // and this one may take a name of its own.
-  if (ajumeau(fc::clubs(dossierclub_), c) && proposerrenommage(c, QStringLiteral("Le Club"))) renommerclub();
+  // Older clubs named alike but for blanks: each opens its own files, and the
+  // one with the blanks may take a name of its own.
+  if (ajumeau(fc::clubs(dossierclub_), c) && proposerrenommage(c, QStringLiteral("Le Club"), dossierclub_)) renommerclub();
 }
 
 void leclub::cbl_Click() {
@@ -341,6 +338,7 @@ void leclub::cbl_Click() {
   fichierlibre_ = fc::fichiertexte(cbl_->currentText(), cb_->currentText());
   ouvr(3);
   const QString texte = cbl_->currentText();
-  if (ajumeau(fc::textes(dossierclub_, club()), texte) && proposerrenommage(texte, QStringLiteral("Le Club")))
+  if (ajumeau(fc::textes(dossierclub_, club()), texte) &&
+      proposerrenommage(fc::fichiertexte(texte, club()), QStringLiteral("Le Club"), dossierclub_))
     renommertexte();
 }

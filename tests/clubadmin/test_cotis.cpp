@@ -526,13 +526,17 @@ TEST_F(FenetreCotis, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   cotis* w = charger();
   ASSERT_EQ(w->l()->count(), 2);
   RepondeurScripte r;
-  for (const auto& [nom, equipe] : {std::pair{QString(" Alpha"), QString("Nice")}, std::pair{QString("Alpha"), QString("Lens")}}) {
+  // The clean name is no twin; the one with the blanks is offered a rename once in the run.
+  r.message("Le nom «  Alpha » et un autre nom", ui::reponse::Non);
+  for (const auto& [nom, equipe] : {std::pair{QString("Alpha"), QString("Lens")}, std::pair{QString(" Alpha"), QString("Nice")},
+                                    std::pair{QString("Alpha"), QString("Lens")}, std::pair{QString(" Alpha"), QString("Nice")}}) {
     SCOPED_TRACE(nom.toStdString());
-    r.message("ne diffèrent que par des blancs", ui::reponse::Non);
     choisir(w->l(), nom);
     EXPECT_EQ(w->fichiercotis(), nom);
     EXPECT_EQ(w->g1(1)->GetText(4, 5), equipe);
   }
+  EXPECT_FALSE(r.reste());
+  G().renommagesproposes.clear();  // as in the next run
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Tapez le nouveau nom svp.", "Alpha Bis");
   choisir(w->l(), " Alpha");

@@ -559,16 +559,20 @@ TEST_F(FenetreEntrain, DesJumeauxSurLeDisqueOuvrentChacunLeurDossier) {
   cliquer(2, 0);
   ASSERT_EQ(w->l(0)->count(), 2);
   EXPECT_EQ(w->l(0)->item(0)->text(), " U15");
-  for (int ligne : {0, 1}) {
+  // The one with the blanks is offered a rename, once in the run; the clean name is no twin.
+  r.message("Le nom «  U15 » et un autre nom", ui::reponse::Non);
+  for (int ligne : {0, 1, 0}) {
     SCOPED_TRACE(ligne);
-    r.message("ne diffèrent que par des blancs", ui::reponse::Non);
     cliquer(0, ligne);
     EXPECT_EQ(w->l(1)->count(), ligne == 0 ? 1 : 0);
   }
-  // The rename offered; the twin's own name is refused, another one taken.
+  EXPECT_FALSE(r.reste());
+  // The rename offered in a next run; the twin's own name is refused, another one taken.
+  G().renommagesproposes.clear();
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Tapez la nouvelle appellation svp", "U15").message("Ce fichier existe déjà.");
   cliquer(0, 0);
+  G().renommagesproposes.clear();
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Tapez la nouvelle appellation svp", "U15 B");
   cliquer(0, 0);
