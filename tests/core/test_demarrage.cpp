@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QtTest/QTest>
 #include <QTextBrowser>
 #include <filesystem>
@@ -32,6 +31,7 @@
 #include "platform/shell/aide.h"
 #include "platform/son/moduleson.h"
 #include "support/dossiertemp.h"
+#include "support/enfant.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -125,24 +125,17 @@ TEST_F(Demarrage, PremierDemarrage) {
 }
 
 // Qt Multimedia is no part of the start: the sound module that links it is opened
-// at the first warning sound. Run in a process of its own (this executable again),
-// where no other test has played one.
+// at the first warning sound. Seen in a process of its own, where no other test
+// has played one.
 TEST_F(Demarrage, LeModuleDesSonsNEstOuvertQuAuPremierAvertissement) {
-  const char* cas = "Demarrage.LeModuleDesSonsNEstOuvertQuAuPremierAvertissement";
-  if (qEnvironmentVariableIsEmpty("BRALO_ESSAI_SONS")) {
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert("BRALO_ESSAI_SONS", "1");
-    for (const char* v : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_FILTER"}) e.remove(v);
-    QProcess p;
-    p.setProcessEnvironment(e);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=") + cas});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QByteArray sortie = p.readAll();
-    EXPECT_EQ(p.exitCode(), 0) << sortie.toStdString();
-    EXPECT_TRUE(sortie.contains("[  PASSED  ] 1 test") || sortie.contains("[  SKIPPED ] 1 test")) << sortie.toStdString();
-    return;
-  }
+  Enfant e("Demarrage.SonsDUnProcessusNeuf", "sons");
+  const bool sortie = e.attendre("sortie");
+  EXPECT_EQ(e.finir(), 0) << e.sortie().toStdString();
+  EXPECT_TRUE(sortie || e.sortie().contains("etape:sanssortie")) << e.sortie().toStdString();
+}
+
+TEST_F(Demarrage, SonsDUnProcessusNeuf) {
+  if (roleenfant() != "sons") GTEST_SKIP() << "run by the test of the sound module only";
   const auto charge = [](const QByteArray& f) {
     void* h = dlopen(f.constData(), RTLD_LAZY | RTLD_NOLOAD);
     if (h) dlclose(h);
@@ -173,11 +166,16 @@ TEST_F(Demarrage, LeModuleDesSonsNEstOuvertQuAuPremierAvertissement) {
   jouerson(0);
   EXPECT_EQ(fichierjoue(), appli() + "/images/carhorn.wav");
 
+  // Where there is an audio output the effect plays; without one (CI) the sounds stay silent.
   const auto sortie = reinterpret_cast<moduleson::Indicateur>(fonctionson(moduleson::sortie));
   const auto joue = reinterpret_cast<moduleson::Indicateur>(fonctionson(moduleson::joue));
   ASSERT_TRUE(sortie && joue);
-  if (!sortie()) GTEST_SKIP() << "no audio output: the sounds stay silent";
+  if (!sortie()) {
+    etapeenfant("sanssortie");
+    return;
+  }
   EXPECT_TRUE(QTest::qWaitFor([&] { return joue() == 1; }, 10000));
+  if (joue() == 1) etapeenfant("sortie");
 }
 
 TEST_F(Demarrage, AccueilDesactiveMontreLeChoix) {
