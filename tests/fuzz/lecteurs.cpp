@@ -791,6 +791,11 @@ int main(int argc, char** argv) {
   const QVector<EquipRec> feuillesjour = feuillesexemple();
   table.push_back({"compos", "compositions et systèmes de jeu", 2, [&] {
                      const QString cc = chemin(compo::nomfichier(1));
+                     // A damaged file is kept aside under a new name: those go, or each round
+                     // looks through more names until there is none left.
+                     QDir dc = QFileInfo(cc).absoluteDir();
+                     for (const QString& f : dc.entryList({QFileInfo(cc).fileName() + QStringLiteral("*.ANC")}, QDir::Files))
+                       dc.remove(f);
                      ecrirefichier(cc, muterenregistrements(octetscompo));
                      compo::preparer(cc, 6);
                      const int n = int(QFileInfo(cc).size() / CompoRec::longueur);
