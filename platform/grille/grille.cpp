@@ -377,7 +377,7 @@ bool Grille::validerEdition() {
     }
   }
   delegue_->terminerParEntree(editeur);
-  return true;
+  return !delegue_->saisieRetenue();
 }
 
 // --- Content

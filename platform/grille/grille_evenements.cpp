@@ -174,13 +174,16 @@ void Grille::deplacerApresEntree() {
 
 void Grille::celluleChangee(const QModelIndex& actuelle, const QModelIndex& precedente) {
   if (programme_ || synchro_ || !precedente.isValid()) return;
-  bool annuler = false;
-  enSortie_ = true;
-  sortieCol_ = precedente.column() + 1;
-  sortieRow_ = precedente.row() + 1;
-  Q_EMIT LeaveCell(sortieCol_, sortieRow_, actuelle.isValid() ? actuelle.column() + 1 : -1,
-                   actuelle.isValid() ? actuelle.row() + 1 : -1, annuler);
-  enSortie_ = false;
+  // The cell whose editor keeps a refused text is not left.
+  bool annuler = delegue_->saisieRetenue();
+  if (!annuler) {
+    enSortie_ = true;
+    sortieCol_ = precedente.column() + 1;
+    sortieRow_ = precedente.row() + 1;
+    Q_EMIT LeaveCell(sortieCol_, sortieRow_, actuelle.isValid() ? actuelle.column() + 1 : -1,
+                     actuelle.isValid() ? actuelle.row() + 1 : -1, annuler);
+    enSortie_ = false;
+  }
   if (annuler) {
     restaurer_ = precedente;
     programme_ = true;
