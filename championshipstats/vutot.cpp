@@ -100,6 +100,7 @@ void vutot::construire() {
     auto* s = new QScrollBar(Qt::Horizontal, this);
     s->setObjectName(QStringLiteral("lcb%1").arg(i));
     s->setRange(1, 1);
+    s->setTracking(false);  // the range is checked when the thumb is let go; lbj follows the drag
     s->setGeometry(x, 8, 110, 18);
     auto* l = new QLabel(QStringLiteral("1"), this);
     l->setObjectName(QStringLiteral("lbj%1").arg(i));

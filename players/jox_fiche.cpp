@@ -8,7 +8,6 @@
 
 #include "socle/ansi.h"
 #include "socle/chemins.h"
-#include "core/dates.h"
 #include "core/enregistrements.h"
 #include "core/entreetexture.h"
 #include "core/fenetres.h"
@@ -46,12 +45,9 @@ void etapeenregistrer(F&& f) {
   souspiege(libelleenregistrerjox, std::forward<F>(f));
 }
 
-// A date cell left with a text that is not ten characters long.
 bool ouvertsurjox(const FichierAleatoire& f, const QString& chemin) {
   return f.estOuvert() && QFileInfo(f.chemin()).absoluteFilePath() == QFileInfo(chemin).absoluteFilePath();
 }
-
-bool estdatejox(int grille, int ligne) { return (grille == 0 && ligne == 2) || (grille == 1 && ligne == 6); }
 
 }  // namespace
 
@@ -321,11 +317,7 @@ void jox::valeursuivante(Grille& g, int pas) {
 }
 
 void jox::g2_Change(int i, int col, int row) {
-  Grille* g = g2_[size_t(i)];
-  if (col == 2 && estdatejox(i, row)) {
-    QString t = g->GetText(2, row);
-    if (!t.trimmed().isEmpty() && t.size() != 10) g->SetText(2, row, normaliserdate(t, 0));
-  }
+  // The dates are date cells, which take a date only and write it in its ten characters.
   if (i == 1 && col == 2 && row == 1) montantcategorie();
   Enregistrer(numenr());
 }

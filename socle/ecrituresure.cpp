@@ -27,9 +27,15 @@ int numerosysteme(int code) {
 
 namespace {
 
-// The scratch file is made private (0600); the new file takes the old one's
-// mode, or the mode a plain creation would give.
-void permissionsecrituresure(int fd, const QString& chemin) {
+constexpr int modeherite = -1;
+
+// The scratch file is made private (0600); the new file takes `mode`, or the
+// old one's, or the mode a plain creation would give.
+void permissionsecrituresure(int fd, const QString& chemin, int mode) {
+  if (mode != modeherite) {
+    ::fchmod(fd, mode_t(mode));
+    return;
+  }
   struct stat avant {};
   if (::stat(QFile::encodeName(chemin).constData(), &avant) == 0) {
     ::fchmod(fd, avant.st_mode & 07777);
@@ -40,9 +46,7 @@ void permissionsecrituresure(int fd, const QString& chemin) {
   ::fchmod(fd, 0666 & ~masque);
 }
 
-}  // namespace
-
-void remplacer(const QString& chemin, const QByteArray& octets) {
+void ecrireentier(const QString& chemin, const QByteArray& octets, int mode) {
   if (chemins::sansdossier(chemin)) throw ErreurExecution(erreurs::cheminIntrouvable, chemin);
   avantecriture(chemin);
   const QString dossier = QFileInfo(chemin).absolutePath();
@@ -61,7 +65,7 @@ void remplacer(const QString& chemin, const QByteArray& octets) {
                        etape(::fsync(brouillon.handle()) == 0) &&
                        etape(QFileInfo(brouillon.fileName()).size() == octets.size());
   if (!complet) throw ErreurExecution(numerosysteme(code), chemin);
-  permissionsecrituresure(brouillon.handle(), chemin);
+  permissionsecrituresure(brouillon.handle(), chemin, mode);
   // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
   if (std::rename(QFile::encodeName(brouillon.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0)
     throw ErreurExecution(erreurs::accesChemin, chemin);
@@ -70,7 +74,11 @@ void remplacer(const QString& chemin, const QByteArray& octets) {
   synchroniserdossier(dossier);
 }
 
-QString garderendommage(const QString& chemin, const QString& base, const QString& extension) {
+}  // namespace
+
+void remplacer(const QString& chemin, const QByteArray& octets) { ecrireentier(chemin, octets, modeherite); }
+
+QString garderendommage(const QString& chemin, const QString& base, const QString& extension, bool prive) {
   const QDir dossier = QFileInfo(chemin).absoluteDir();
   QString nom;
   for (int i = 0; i < 10000 && nom.isEmpty(); ++i) {
@@ -80,14 +88,15 @@ QString garderendommage(const QString& chemin, const QString& base, const QStrin
   }
   if (nom.isEmpty()) throw ErreurExecution(erreurs::fichierExisteDeja, dossier.filePath(base + extension));
   const QString copie = dossier.filePath(nom);
-  if (::link(QFile::encodeName(chemin).constData(), QFile::encodeName(copie).constData()) == 0) {
+  // A link shares the damaged file's mode: a private copy is a copy.
+  if (!prive && ::link(QFile::encodeName(chemin).constData(), QFile::encodeName(copie).constData()) == 0) {
     ecritures::notifierecriture(copie);
     synchroniserdossier(dossier.absolutePath());
     return nom;
   }
   QFile f(chemin);
   if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
-  remplacer(copie, f.readAll());
+  ecrireentier(copie, f.readAll(), prive ? 0600 : modeherite);
   return nom;
 }
 

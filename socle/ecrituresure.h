@@ -18,9 +18,10 @@ void remplacer(const QString& chemin, const QByteArray& octets);
 // A damaged file kept as it was, beside it, before it is mended: under
 // `base` + `extension` ("PARA" ".ANC" gives "PARA.ANC"), or base1, base2 ...
 // when that name is taken. A hard link when the medium allows one (the same
-// bytes, no room used), a copy through remplacer otherwise. Returns the name
-// of the copy; an error leaves nothing made.
-QString garderendommage(const QString& chemin, const QString& base, const QString& extension);
+// bytes, no room used), a copy through remplacer otherwise. A `prive` copy is
+// always a copy, of mode 0600 whatever the mode of the file it copies. Returns
+// the name of the copy; an error leaves nothing made.
+QString garderendommage(const QString& chemin, const QString& base, const QString& extension, bool prive = false);
 
 // A file its reader said it keeps as it stands (a cut tail, no whole record):
 // before the first write over it of this run, of any kind (replaced, a record

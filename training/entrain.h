@@ -192,7 +192,7 @@ class entrain : public FenetreGrille<FenetreWidget> {
   void appliquertableau(const seance::Tableau& t);
   void coller();
   void supprimertest();
-  void surlignercolonne(Grille& g, int c, int numero, uint32_t texte);
+  void surlignercolonne(Grille& g, int c, bool moins, uint32_t texte);
   // entrain_stats.cpp
   void construirestats();
   void disposerstats();

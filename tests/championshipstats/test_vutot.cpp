@@ -90,6 +90,24 @@ TEST_F(Vutot, CellulesNotesEtCompteursSurToutLeTableau) {
   w->lcb(0)->setValue(6);
   w->lcb(1)->setValue(2);
   EXPECT_EQ(w->lcb(0)->value(), 1);
+  EXPECT_FALSE(r.reste());
+  // A drag: the label follows the thumb, the check waits until it is let go.
+  w->lcb(1)->setValue(6);
+  w->lcb(0)->setValue(4);
+  QScrollBar* s = w->lcb(1);
+  s->setSliderDown(true);
+  for (int j : {3, 2}) {
+    s->setSliderPosition(j);
+    EXPECT_EQ(w->lbj(1)->text(), QString::number(j));
+  }
+  EXPECT_EQ(r.vues.size(), 1u);
+  EXPECT_EQ(w->lcb(0)->value(), 4);
+  r.message("Le chiffre de la 1ère journée est supérieur à celui de la dernière journée.");
+  s->setSliderDown(false);
+  EXPECT_EQ(r.vues.size(), 2u);
+  EXPECT_EQ(w->lcb(0)->value(), 1);
+  EXPECT_EQ(w->lbj(0)->text(), "1");
+  EXPECT_EQ(w->lbj(1)->text(), "2");
 }
 
 // A real season's names in 700-twip columns: each head begins as its name

@@ -217,6 +217,47 @@ TEST_F(FenetreEntrain, TroisJoueursDeuxTestsEnregistresEtRelus) {
   EXPECT_NE(g->GetText(4, 3), "");
 }
 
+TEST_F(FenetreEntrain, LesPerformancesExtremesEnCouleurs) {
+  entrain* w = afficher();
+  arbre(w);
+  w->btg0_Click();
+  deuxtests(w);
+  Grille* g = w->g1();
+  for (int i : {4, 5})
+    if (!w->chko(i)->isChecked()) w->chko(i)->click();
+  const ParaRec r4 = enregistrementparametres(4);
+  const auto teinte = [&](int i) { return uint32_t(r4[56 + i].versentier()); };
+  ASSERT_NE(teinte(0), teinte(2));
+  const auto meilleure = [&](int r) {
+    g->setCol(3);
+    g->setRow(r);
+    return std::pair(g->BackColor(), g->ForeColor());
+  };
+  const std::pair meilleur(teinte(0), teinte(1)), pire(teinte(2), teinte(3));
+  {
+    RepondeurScripte r;
+    taper(g, 1, 1, "DUPONT");
+    taper(g, 1, 2, "MARTIN");
+    taper(g, 3, 1, "12");
+  }
+  // A single value is both the best and the worst: the worst's colours show.
+  EXPECT_EQ(meilleure(1), pire);
+  {
+    RepondeurScripte r;
+    taper(g, 3, 2, "13");
+  }
+  EXPECT_EQ(meilleure(2), meilleur);  // no direction in the list: higher is better
+  EXPECT_EQ(meilleure(1), pire);
+  w->g2()->SetText(5, 1, "-");
+  w->surbil(0);
+  EXPECT_EQ(meilleure(1), meilleur);
+  EXPECT_EQ(meilleure(2), pire);
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées", ui::reponse::Non);
+  r.message("Des perfomances n'ont pas été notées");
+  fermer(w);
+}
+
 TEST_F(FenetreEntrain, LesNomsQuiSortiraientDuDossierSontRefuses) {
   entrain* w = afficher();
   arbre(w);
