@@ -306,6 +306,12 @@ void DelegueGrille::terminerParEntree(QWidget* editeur) {
 
 bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
   if (retenir_ && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) return false;
+  // Esc belongs to an editor holding a refused text, before any shortcut of the window's.
+  if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      retient(static_cast<QWidget*>(editor))) {
+    event->accept();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && !renvoi_) {
     auto* k = static_cast<QKeyEvent*>(event);
     // A refused text given up: the cell's value back, and no key for the window.

@@ -147,6 +147,8 @@ class Grille : public QWidget {
   // the paste's other refusals.
   using ControleSaisie = std::function<QString(int col, int row, const QString& texte)>;
   void setControleSaisie(ControleSaisie c) { controle_ = std::move(c); }
+  // An editor holds a text that rule refused: its Esc is the editor's, not the window's.
+  bool saisieRetenue() const;
 
   // --- Content
   QString Text() const;

@@ -349,17 +349,21 @@ TEST_F(Assistant, LesNomsSontComparesTelsQuIlsSerontEnregistres) {
     RepondeurScripte r;
     r.message(QStringLiteral("Le nom d'équipe « Δmega » contient le caractère « Δ »"));
     w.g1()->SetActiveCell(1, 3);
-    w.g1()->vue()->setFocus();
-    for (QChar c : QStringLiteral("Δmega"))
-      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_A,
+    // Each key to the widget that takes it: the view opens the editor, which gets the others.
+    auto touche = [](QWidget* vers, QChar c) {
+      QTest::sendKeyEvent(QTest::Click, vers, c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_A,
                           QString(c), {});
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_FALSE(r.reste());
-    auto* l = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    };
+    touche(w.g1()->vue(), QChar(0x0394));
+    auto* l = w.g1()->vue()->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(l, nullptr);
+    for (QChar c : QStringLiteral("mega")) touche(l, c);
+    QTest::keyClick(l, Qt::Key_Return);
+    EXPECT_FALSE(r.reste());
+    ASSERT_TRUE(w.g1()->EditMode()) << "the editor is still open";
     EXPECT_EQ(l->selectedText(), QStringLiteral("Δmega"));
     EXPECT_EQ(w.g1()->GetText(1, 3), QStringLiteral("Association Sportive Mont A"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(l, Qt::Key_Escape);
     EXPECT_FALSE(w.g1()->EditMode());
     EXPECT_EQ(w.g1()->GetText(1, 3), QStringLiteral("Association Sportive Mont A"));
   }
