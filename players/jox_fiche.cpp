@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
+#include <utility>
 
 #include "socle/ansi.h"
 #include "socle/chemins.h"
@@ -123,7 +124,23 @@ void jox::ouvr() {
   if (modifie_ && ligne > 0) g3_->SetText(1, ligne, enattente);
   entete(compte);
   enlecture_ = false;
+  if (std::exchange(autrelist_, false)) montrerjoueurs();
   lirefiche(numenr());
+}
+
+// Where every line in use shows with the list at its top, the list stays
+// there, whatever line is active: a line remembered from a team of many
+// players does not scroll a smaller team's players out of view. Otherwise the
+// active line is brought into view.
+void jox::montrerjoueurs() {
+  int derniere = 0;
+  for (int r = 1; r <= g3_->MaxRows(); ++r)
+    if (!g3_->GetText(1, r).trimmed().isEmpty()) derniere = r;
+  QTableView* v = g3_->vue();
+  g3_->setTopRow(1);
+  const int bas = v->rowAt(v->viewport()->height() - 1);  // -1: past the last row
+  if (bas < 0 || derniere - 1 < bas) return;
+  if (g3_->ActiveRow() > 0) v->scrollTo(v->model()->index(g3_->ActiveRow() - 1, 0));
 }
 
 void jox::ecri() {
@@ -243,6 +260,8 @@ void jox::g3_Change(int col, int row) {
   if (!t.isEmpty() && t[0] != t[0].toUpper()) g3_->SetText(col, row, t[0].toUpper() + t.mid(1));
   modifie_ = true;
   if (col == 1) entete(0);
+  // The card names the line being typed, a new player's included.
+  if (col == 1 && row == g3_->ActiveRow()) leno_->setText(enleverblancsdroite(g3_->GetText(col, row)));
 }
 
 bool jox::refuserhorspage(int& caractere) {

@@ -46,7 +46,7 @@ void permissionsecrituresure(int fd, const QString& chemin, int mode) {
   ::fchmod(fd, 0666 & ~masque);
 }
 
-void ecrireentier(const QString& chemin, const QByteArray& octets, int mode) {
+void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, const std::optional<Empreinte>* lu) {
   if (chemins::sansdossier(chemin)) throw ErreurExecution(erreurs::cheminIntrouvable, chemin);
   avantecriture(chemin);
   const QString dossier = QFileInfo(chemin).absolutePath();
@@ -65,6 +65,8 @@ void ecrireentier(const QString& chemin, const QByteArray& octets, int mode) {
                        etape(::fsync(brouillon.handle()) == 0) &&
                        etape(QFileInfo(brouillon.fileName()).size() == octets.size());
   if (!complet) throw ErreurExecution(numerosysteme(code), chemin);
+  // As late as can be: the scratch file is complete, and only the rename follows.
+  if (lu && !ecritures::inchange(chemin, *lu)) throw ModifieAilleurs(chemin);
   permissionsecrituresure(brouillon.handle(), chemin, mode);
   // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
   if (std::rename(QFile::encodeName(brouillon.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0)
@@ -76,7 +78,9 @@ void ecrireentier(const QString& chemin, const QByteArray& octets, int mode) {
 
 }  // namespace
 
-void remplacer(const QString& chemin, const QByteArray& octets) { ecrireentier(chemin, octets, modeherite); }
+void remplacer(const QString& chemin, const QByteArray& octets, const std::optional<Empreinte>* lu) {
+  ecrireentier(chemin, octets, modeherite, lu);
+}
 
 QString garderendommage(const QString& chemin, const QString& base, const QString& extension, bool prive) {
   const QDir dossier = QFileInfo(chemin).absoluteDir();
@@ -96,7 +100,7 @@ QString garderendommage(const QString& chemin, const QString& base, const QStrin
   }
   QFile f(chemin);
   if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
-  ecrireentier(copie, f.readAll(), prive ? 0600 : modeherite);
+  ecrireentier(copie, f.readAll(), prive ? 0600 : modeherite, nullptr);
   return nom;
 }
 

@@ -5,15 +5,34 @@
 // the target. No scratch file is left behind, whatever fails.
 #include <QByteArray>
 #include <QString>
+#include <exception>
+#include <optional>
+
+#include "socle/empreinte.h"
 
 class ErreurExecution;
 
 namespace ecrituresure {
 
+// Thrown by remplacer given the file as it was read, when something else than
+// this program run has changed it since: nothing is written.
+class ModifieAilleurs : public std::exception {
+ public:
+  explicit ModifieAilleurs(QString chemin) : chemin_(std::move(chemin)) {}
+  const QString& chemin() const { return chemin_; }
+  const char* what() const noexcept override { return "fichier modifié ailleurs"; }
+
+ private:
+  QString chemin_;
+};
+
 // Replaces `chemin` by `octets`. A full medium (or the process's file-size
 // limit reached) is error 61, a path on no folder (empty or relative) error 76,
-// anything else error 75; the target is untouched.
-void remplacer(const QString& chemin, const QByteArray& octets);
+// anything else error 75; the target is untouched. Given `lu` (the file as a
+// window read it, none for no file), the file is compared just before it is
+// replaced: changed since by anything but this program run (ecritures::inchange),
+// ModifieAilleurs and nothing written.
+void remplacer(const QString& chemin, const QByteArray& octets, const std::optional<Empreinte>* lu = nullptr);
 
 // A damaged file kept as it was, beside it, before it is mended: under
 // `base` + `extension` ("PARA" ".ANC" gives "PARA.ANC"), or base1, base2 ...

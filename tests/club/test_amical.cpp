@@ -471,6 +471,8 @@ TEST_F(Amical, UnNomQueLeFichierNeGardePasResteDansSonEditeur) {
   g->SetActiveCell(7, 1);
   g->ClipboardPaste();
   EXPECT_EQ(g->GetText(7, 1), QStringLiteral("US SAINT-JEAN-DE-LA-RUELL"));
+  w->bouton(1)->trigger();
+  EXPECT_EQ(d.lire("Coupes01.BRL").mid(43, 25), "US SAINT-JEAN-DE-LA-RUELL");
 
   struct Cas {
     const char* quoi;

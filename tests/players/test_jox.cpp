@@ -406,3 +406,38 @@ TEST_F(FenetreJox, LesOngletsEtLeNomSeLisentSurLaTexture) {
     }
   }
 }
+
+// Opened for a team of few players after one of many, the remembered line is
+// active and the list stays on the team's players; a new player's name shows
+// on the card as soon as it is typed.
+TEST_F(FenetreJox, LaLigneRetenueSansQuitterLesJoueursDeLEquipe) {
+  fixtures::Championnat c = equipes();
+  for (int k = 1; k <= 40; ++k) c.joueur("NICE", k).nom = QStringLiteral("NICOIS%1").arg(k);
+  for (int k = 1; k <= 3; ++k) c.joueur("LENS", k).nom = QStringLiteral("LENSOIS%1").arg(k);
+  ouvrir(c);
+  jox* w = charger();
+  // Closed on line 35, then opened for that team.
+  const auto rouvrir = [&](const char* equipe) {
+    w->g3()->SetActiveCell(1, 35);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    G().nomequipe = equipe;
+    chercherequipe();
+    w = charger();
+  };
+  rouvrir("LENS");
+  EXPECT_EQ(w->g3()->ActiveRow(), 35);
+  EXPECT_EQ(w->g3()->TopRow(), 1);
+  EXPECT_EQ(w->g3()->GetText(1, 3), "LENSOIS3");
+  QTableView* v = w->g3()->vue();
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(3, 0)).center());
+  ASSERT_EQ(w->g3()->ActiveRow(), 4);
+  EXPECT_EQ(w->leno()->text(), "");
+  for (QChar ch : QString("dupuis")) frappe(ch);
+  touche(Qt::Key_Return);
+  EXPECT_EQ(w->leno()->text(), "Dupuis");
+  // Back for the team of many: the line is shown where it lies.
+  rouvrir("NICE");
+  EXPECT_EQ(w->g3()->ActiveRow(), 35);
+  EXPECT_GT(w->g3()->TopRow(), 1);
+}

@@ -34,6 +34,8 @@
 #include "socle/horloge.h"
 #include "support/panne.h"
 #include "support/parametrespanne.h"
+#include "core/modifieailleurs.h"
+#include "support/enfant.h"
 #include "support/glissement.h"
 #include "support/repondeur.h"
 #include "training/seance.h"
@@ -118,6 +120,18 @@ class FenetreEntrain : public Appli {
     g2->SetText(1, 2, "1");
     g2->SetText(1, 1, "1");
     w->btst_Click();
+  }
+  // A new session with the two tests, DUPONT typed and saved; nullptr when that failed.
+  entrain* seanceenregistree() {
+    entrain* w = afficher();
+    arbre(w);
+    w->btg0_Click();
+    deuxtests(w);
+    {
+      RepondeurScripte r;
+      taper(w->g1(), 1, 1, "DUPONT");
+    }
+    return w->puter() ? w : nullptr;
   }
   // A number cell as shown ("20,00" in French).
   static double nombre(Grille* g, int c, int r) { return g->GetText(c, r).replace(',', '.').toDouble(); }
@@ -397,16 +411,9 @@ TEST_F(FenetreEntrain, UneSeanceCopieeParGlisserSurUneAutreCategorie) {
 }
 
 TEST_F(FenetreEntrain, FichiersCourtsOuCoupesEtEnregistrementManque) {
-  entrain* w = afficher();
-  arbre(w);
-  w->btg0_Click();
-  deuxtests(w);
+  entrain* w = seanceenregistree();
+  ASSERT_NE(w, nullptr);
   Grille* g = w->g1();
-  {
-    RepondeurScripte r;
-    taper(g, 1, 1, "DUPONT");
-  }
-  ASSERT_TRUE(w->puter());
   const QByteArray enregistre = d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST");
 
   // A save cut short says so; the file stays as it was and the grid keeps what was typed.
@@ -447,6 +454,36 @@ TEST_F(FenetreEntrain, FichiersCourtsOuCoupesEtEnregistrementManque) {
   }
   EXPECT_EQ(g->GetText(1, 1), "DUPONT");
   EXPECT_EQ(QFileInfo(commun + "/tests/FC&~/U15~/Coupe.TST").size(), 3 * 793 + 3);  // never cut back
+}
+
+TEST_F(FenetreEntrain, UneSeanceEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
+  entrain* w = seanceenregistree();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  const QString chemin = d.chemin("commun/tests/FC&~/U15~/26-04-1997  (3).TST");
+  {
+    RepondeurScripte r;
+    taper(g, 1, 2, "MARTIN");
+  }
+  QByteArray autre = d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST");
+  autre.replace(793, 6, "ROUXXX");  // another copy's save of the session
+  ecrituredautrecopie(chemin, autre);
+  const QString question = modifieailleurs::question(chemin);
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    EXPECT_FALSE(w->puter());
+  }
+  EXPECT_EQ(d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST"), autre) << "nothing written";
+  EXPECT_EQ(g->GetText(1, 2), "MARTIN");
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    EXPECT_TRUE(w->puter());
+  }
+  EXPECT_NE(d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST"), autre);
+  // Its own saves after that ask nothing.
+  EXPECT_TRUE(w->puter());
 }
 
 TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
@@ -522,16 +559,20 @@ TEST_F(FenetreEntrain, DesJumeauxSurLeDisqueOuvrentChacunLeurDossier) {
   cliquer(2, 0);
   ASSERT_EQ(w->l(0)->count(), 2);
   EXPECT_EQ(w->l(0)->item(0)->text(), " U15");
-  for (int ligne : {0, 1}) {
+  // The one with the blanks is offered a rename, once in the run; the clean name is no twin.
+  r.message("Le nom «  U15 » et un autre nom", ui::reponse::Non);
+  for (int ligne : {0, 1, 0}) {
     SCOPED_TRACE(ligne);
-    r.message("ne diffèrent que par des blancs", ui::reponse::Non);
     cliquer(0, ligne);
     EXPECT_EQ(w->l(1)->count(), ligne == 0 ? 1 : 0);
   }
-  // The rename offered; the twin's own name is refused, another one taken.
+  EXPECT_FALSE(r.reste());
+  // The rename offered in a next run; the twin's own name is refused, another one taken.
+  G().renommagesproposes.clear();
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Tapez la nouvelle appellation svp", "U15").message("Ce fichier existe déjà.");
   cliquer(0, 0);
+  G().renommagesproposes.clear();
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Tapez la nouvelle appellation svp", "U15 B");
   cliquer(0, 0);
