@@ -173,18 +173,23 @@ void Grille::deplacerApresEntree() {
 }
 
 void Grille::celluleChangee(const QModelIndex& actuelle, const QModelIndex& precedente) {
-  if (programme_ || synchro_ || !precedente.isValid()) return;
+  if (programme_ || synchro_) return;
+  // Without a current cell (a grid just filled, or not yet entered) the grid
+  // reports (1, 1) as active: the first move leaves it, so that a window that
+  // follows the moves sees this one too.
+  const QModelIndex quittee = precedente.isValid() || !actuelle.isValid() ? precedente : modele_->index(0, 0);
+  if (!quittee.isValid()) return;
   bool annuler = false;
   enSortie_ = true;
-  sortieCol_ = precedente.column() + 1;
-  sortieRow_ = precedente.row() + 1;
+  sortieCol_ = quittee.column() + 1;
+  sortieRow_ = quittee.row() + 1;
   Q_EMIT LeaveCell(sortieCol_, sortieRow_, actuelle.isValid() ? actuelle.column() + 1 : -1,
                    actuelle.isValid() ? actuelle.row() + 1 : -1, annuler);
   enSortie_ = false;
   if (annuler) {
-    restaurer_ = precedente;
+    restaurer_ = quittee;
     programme_ = true;
-    selection_->setCurrentIndex(precedente, QItemSelectionModel::ClearAndSelect);
+    selection_->setCurrentIndex(quittee, QItemSelectionModel::ClearAndSelect);
     programme_ = false;
   }
 }

@@ -790,6 +790,35 @@ TEST_F(GrilleTest, TouchesAvaleesEtQuitterLaCelluleAnnule) {
   EXPECT_FALSE(g.IsBlockSelected());
 }
 
+// A grid filled again has no current cell; it reports (1, 1), and the first
+// click leaves that cell as every later one leaves its own.
+TEST_F(GrilleTest, LePremierClicApresUnRemplissageQuitteLaCelluleAnnoncee) {
+  bool refuser = false;
+  QList<QList<int>> sorties;
+  QObject::connect(&g, &Grille::LeaveCell, &g, [&](int c, int r, int nc, int nr, bool& annuler) {
+    sorties.append({c, r, nc, nr, g.ActiveCol(), g.ActiveRow()});
+    annuler = refuser;
+  });
+  g.SetActiveCell(3, 4);
+  g.setMaxRows(0);
+  g.setMaxRows(8);
+  ASSERT_FALSE(g.vue()->currentIndex().isValid());
+  sorties.clear();  // what the emptying said of the cell it took away
+  EXPECT_EQ(std::pair(g.ActiveCol(), g.ActiveRow()), std::pair(1, 1));
+  refuser = true;
+  QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(4, 5).center());
+  ASSERT_EQ(sorties.size(), 1);
+  EXPECT_EQ(sorties[0], QList<int>({1, 1, 4, 5, 1, 1}));
+  EXPECT_EQ(std::pair(g.ActiveCol(), g.ActiveRow()), std::pair(1, 1)) << "refused: the cell announced stays";
+  refuser = false;
+  QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(4, 5).center());
+  QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(2, 3).center());
+  ASSERT_EQ(sorties.size(), 3);
+  EXPECT_EQ(sorties[1], QList<int>({1, 1, 4, 5, 1, 1}));
+  EXPECT_EQ(sorties[2], QList<int>({4, 5, 2, 3, 4, 5}));
+  EXPECT_EQ(std::pair(g.ActiveCol(), g.ActiveRow()), std::pair(2, 3));
+}
+
 TEST(GrilleFocus, LeFocusQuitteLaGrille) {
   QWidget fenetre;
   Grille g(&fenetre);
