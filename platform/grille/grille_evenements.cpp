@@ -23,7 +23,7 @@ QPointF Grille::enTwips(QWidget* source, const QPointF& p) const {
   return {q.x() * 15.0, q.y() * 15.0};
 }
 
-void Grille::toucheAppuyee(VueGrille*, QKeyEvent* e, bool& traitee) {
+void Grille::toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee) {
   dejaSignalee_ = e;
   int code = clavier::codeTouche(e);
   if (code) {
@@ -43,6 +43,13 @@ void Grille::toucheAppuyee(VueGrille*, QKeyEvent* e, bool& traitee) {
     }
   }
   const bool ctrl = e->modifiers() & Qt::ControlModifier;
+  // F4 and Alt+Down open a list cell's list, as on the system's own lists.
+  const Qt::KeyboardModifiers touches = e->modifiers() & ~Qt::KeypadModifier;
+  if (((e->key() == Qt::Key_F4 && touches == Qt::NoModifier) || (e->key() == Qt::Key_Down && touches == Qt::AltModifier)) &&
+      ouvrirListe(v, selection_->currentIndex())) {
+    traitee = true;
+    return;
+  }
   switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
