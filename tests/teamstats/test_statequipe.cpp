@@ -382,3 +382,26 @@ TEST_F(FenetreStatequipe, LePremierClicApresAppliquerDonneLaLegendeEtLeDetail) {
   cliquer(g4, 2, 3);
   EXPECT_EQ(w->l7(1)->text(), "Entré à la 70ème minute, porteur du dossard n° 14");
 }
+
+// The option of the unscored matches stands at the right end of the toolbar,
+// 100 twips in, and stays there as the window's width changes; each theme's
+// panel reaches 200 twips past the window's inner height; theme 1 hides the option.
+TEST_F(FenetreStatequipe, LOptionDesMatchsSansScoreAuBoutDeLaBarre) {
+  RepondeurScripte r;
+  statequipe* w = ouvrir();
+  ASSERT_NE(w, nullptr);
+  QWidget* barre = w->chknj()->parentWidget();
+  for (const QSize taille : {QSize(1200, 760), QSize(900, 600)}) {
+    SCOPED_TRACE(taille.width());
+    w->resize(taille);
+    EXPECT_EQ(barre->width() - w->chknj()->geometry().right() - 1, 7);  // 100 twips
+    EXPECT_TRUE(barre->geometry().contains(w->chknj()->geometry().translated(barre->pos())));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w->cad(i)->geometry().bottom() + 1, w->height() + 13);  // 200 twips
+  }
+  choisir(w, 1);
+  EXPECT_TRUE(w->chknj()->isHidden());
+  choisir(w, 0);
+  EXPECT_FALSE(w->chknj()->isHidden());
+  if (const QString dossier = qEnvironmentVariable("BRALO_APERCUS"); !dossier.isEmpty())
+    w->grab().save(dossier + "/statequipe.png");
+}
