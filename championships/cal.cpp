@@ -1,6 +1,7 @@
 #include "championships/cal.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -57,6 +58,9 @@ cal::cal(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("cal"), 
   Globales& g = G();
   deveniractive();
   construire();
+  // Shown and painted once before the lists are read and filled; the user's clicks wait.
+  show();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   remplissage_ = true;
   for (const fichiersjour::Equipe& e : fichiersjour::lireequipes()) cbc_->addItem(formatnompropre(e.nom));
   cbc_->insertItem(0, QStringLiteral("Totalité"));
@@ -140,7 +144,10 @@ void cal::construire() {
       texte = estscore(g1_->GetText(c, r)) ? QStringLiteral(" Match joué, score inscrit, zone non modifiable. ")
                                            : QStringLiteral(" Match non joué, inscrivez ou modifiez le motif. ");
       montrer = true;
-    } else if ((c == 5 || c == 11) && !g1_->GetText(c + 1, r).isEmpty()) {
+    } else if (c == 5 || c == 11) {
+      // Every match-number cell but one inside a title spread over five columns.
+      int ac = 0, ar = 0, nc = 0, nr = 0;
+      if (g1_->GetCellSpan(c, r, ac, ar, nc, nr)) return;
       texte = QStringLiteral(" N° du Match (modifiable ici) ");
       montrer = true;
     }

@@ -152,6 +152,8 @@ class frmForm : public FenetreWidget, public ChoixDossier {
   // True, after saying so, when the championship window holds files that
   // the command would touch; `dossier` empty = any championship.
   bool refuserpendantjx(const QString& dossier = QString());
+  // Refuses, in French, a championship folder another copy of the program holds.
+  bool refuserdetenu(const QString& dossier, const QString& nom);
 
   // frmform_gestion.cpp: rename, delete, reset
   void renommer();

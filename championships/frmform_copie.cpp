@@ -211,12 +211,17 @@ void frmForm::Dirdirs_DragDrop(const QString& etiquette) {
                  ui::style::Critique, QStringLiteral("BRALO-II"));
       return;
     }
+    // Neither the championship read nor the one replaced may be another copy's.
+    const QString cible = chemins::resoudre(dest, nom);
+    if (refuserdetenu(orig, QFileInfo(orig).completeBaseName()) ||
+        (QFileInfo(cible).isDir() && refuserdetenu(cible, QFileInfo(cible).completeBaseName())))
+      return;
     const QString natifo = QDir::toNativeSeparators(orig), natifd = QDir::toNativeSeparators(dest);
     if (ui::msgbox(QStringLiteral("\r\nVous allez copier le championnat : \r\n\r\n\r\n") + natifo +
                        QStringLiteral("\r\n\r\n vers \r\n\r\n") + natifd + QStringLiteral("\r\n\r\n"),
                    ui::style::OuiNon | ui::style::DefautBouton2, QStringLiteral("Copier")) != ui::reponse::Oui)
       return;
-    if (QFileInfo(chemins::resoudre(dest, nom)).isDir() &&
+    if (QFileInfo(cible).isDir() &&
         ui::msgbox(QStringLiteral("\r\nCe championnat existe déjà, vous allez \"ecraser\" les fichiers qui s'y "
                                   "trouvent déjà\r\n"),
                    ui::style::OuiNon | ui::style::DefautBouton2, QStringLiteral("Copier")) != ui::reponse::Oui)

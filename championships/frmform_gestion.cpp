@@ -40,7 +40,7 @@ void frmForm::renommer() {
     return;
   }
   const QString source = championnat::chemin(g.dossiercourant, v);
-  if (refuserpendantjx(source)) return;
+  if (refuserpendantjx(source) || refuserdetenu(source, v)) return;
   QString n = enleverblancsdroite(ui::inputbox(
       QStringLiteral("Tapez le nouveau nom du Championnat.\r\n\r\nVeuillez lire l'aide fournie svp."),
       QStringLiteral("Renommer"), v, g.fichieraide, 150));
@@ -69,7 +69,7 @@ void frmForm::supprimer() {
   jouerson(0);
   const QString nom = championnatchoisi();
   if (nom.isEmpty()) return;
-  if (refuserpendantjx()) return;
+  if (refuserpendantjx() || refuserdetenu(championnat::chemin(g.dossiercourant, nom), nom)) return;
   if (ui::msgbox(QStringLiteral("Voulez-vous vraiment supprimer le championnat:\r\n") + nom +
                      QStringLiteral(" ?\r\n\r\nVeuillez lire l'aide fournie svp."),
                  ui::style::OuiNon | ui::style::BoutonAide | ui::style::Question | ui::style::DefautBouton2,

@@ -18,6 +18,7 @@
 #include "core/messages.h"
 #include "core/piege.h"
 #include "core/textes.h"
+#include "core/verrouchampionnat.h"
 #include "platform/fichiers/listedossiers.h"
 #include "platform/fichiers/listelecteurs.h"
 #include "platform/ui/dialogues.h"
@@ -120,6 +121,16 @@ QString frmForm::championnatchoisi() {
   return nom;
 }
 
+bool frmForm::refuserdetenu(const QString& dossier, const QString& nom) {
+  const std::optional<verrouchampionnat::Detenteur> d = verrouchampionnat::detenteur(dossier);
+  if (!d) return false;
+  ui::msgbox(QStringLiteral("Le championnat « ") + nom + QStringLiteral(" » est ouvert par une autre copie de BRALO-II, ") +
+                 verrouchampionnat::decrire(*d) +
+                 QStringLiteral(".\r\n\r\nVeuillez d'abord le fermer dans cette copie puis recommencer svp."),
+             ui::style::Exclamation, QStringLiteral("BRALO-II"));
+  return true;
+}
+
 bool frmForm::refuserpendantjx(const QString& dossier) {
   if (!fenetres::estchargee(QStringLiteral("jx"))) return false;
   if (!dossier.isEmpty() && !championnat::memechemin(dossier, G().repertoirecourant)) return false;
@@ -143,12 +154,19 @@ void frmForm::ouvrir() {
   }
   for (int n : {numero::divers, numero::optlist, numero::classem}) ::fichier(n).fermer();
   if (!QFileInfo(dossier).isDir()) throw ErreurExecution(erreurs::cheminIntrouvable, dossier);
+  if (!verrouchampionnat::prendre(dossier, nom)) return;
   g.repertoirecourant = dossier;
   rendreinscriptibles(dossier);
   curseurattente();
   g.nbequipes = 0;  // a failed opening leaves no count of another championship
-  Ouvrir();
+  try {
+    Ouvrir();
+  } catch (...) {
+    verrouchampionnat::lacher();  // not left on a championship that did not open
+    throw;
+  }
   if (g.nbequipes <= 0) {
+    verrouchampionnat::lacher();
     curseurnormal();
     ui::msgbox(QStringLiteral("Ce championnat n'est pas valable, veuillez vérifier le contenu du répertoire : ") +
                    nom + championnat::extension,

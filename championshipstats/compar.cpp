@@ -434,6 +434,10 @@ void compar::charger() {
   reglage_ = false;
   verif();
   g1_->setRowHeight(-1, 240);
+  g1_->setCol(-1);
+  g1_->setRow(0);
+  g1_->setFontBold(true);
+  g1_->setFontSize(10);
   g1_->SetActiveCell(1, 2);
   config();
   disposer();

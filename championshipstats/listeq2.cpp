@@ -63,7 +63,7 @@ listeq2::listeq2() : FenetreGrille<FenetreDialogue>(QStringLiteral("listeq2")) {
     preparercolonnes();
     for (QWidget* w : std::initializer_list<QWidget*>{lbdom_, lbcho_, bti_[0], bti_[1], bti_[2], bti_[3], bti_[4], bti_[5]})
       chargericone(2, w, QStringLiteral("H_arrow.cur"));
-    chargericone(2, l1_, QStringLiteral("H_Arrow.cur"));
+    curseurappui(l1_, QStringLiteral("H_Arrow.cur"), QStringLiteral("H_Arrow2.cur"));
     legen(0);
     for (int t = 0; t < figuresequipes::nbsujets; ++t) l1_->addItem(figuresequipes::libelle(t));
     const int position = std::clamp(typeliste_, 0, figuresequipes::nbsujets - 1);

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTextLayout>
 #include <QToolBar>
 
 #include "championshipstats/communs.h"
@@ -100,6 +99,7 @@ void vutot::construire() {
     auto* s = new QScrollBar(Qt::Horizontal, this);
     s->setObjectName(QStringLiteral("lcb%1").arg(i));
     s->setRange(1, 1);
+    s->setTracking(false);  // the range is checked when the thumb is let go; lbj follows the drag
     s->setGeometry(x, 8, 110, 18);
     auto* l = new QLabel(QStringLiteral("1"), this);
     l->setObjectName(QStringLiteral("lbj%1").arg(i));
@@ -300,24 +300,54 @@ void vutot::configr() {
 
 namespace {
 
-// The name from its first letter on at most two lines of `largeur` pixels,
-// words whole where they fit; what the second line cannot hold is cut at its
-// end with "…".
-QString entetevutot(const QString& nom, const QFont& police, int largeur) {
+// As many whole words from `de` on as `largeur` holds; a first word too long is
+// cut with "…", and on the last line "…" tells that words are left. `de` moves
+// past the words taken.
+QString ligneentete(const QStringList& mots, qsizetype& de, const QFontMetrics& m, int largeur, bool derniere) {
+  if (de >= mots.size()) return {};
+  const QString points = QStringLiteral("…");
+  for (qsizetype k = mots.size() - de; k >= 1; --k) {
+    QString l = mots.mid(de, k).join(QLatin1Char(' '));
+    if (derniere && de + k < mots.size()) l += points;
+    if (m.horizontalAdvance(l) <= largeur) {
+      de += k;
+      return l;
+    }
+  }
+  // Not even one word whole: the last line shows as much as it can of what is left.
+  const QString reste = derniere ? mots.mid(de).join(QLatin1Char(' ')) : mots[de];
+  de = derniere ? mots.size() : de + 1;
+  return m.elidedText(reste, Qt::ElideRight, largeur);
+}
+
+// A head of at most two lines that breaks between words only. Where two names
+// give the same head, the second line shows the first word by which they differ.
+QStringList entetesvutot(const QStringList& noms, const QVector<int>& largeurs, const QFont& police) {
   const QFontMetrics m(police);
-  QTextLayout mise(nom, police);
-  QTextOption o;
-  o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  mise.setTextOption(o);
-  mise.beginLayout();
-  QTextLine premiere = mise.createLine();
-  if (!premiere.isValid()) return nom;
-  premiere.setLineWidth(largeur);
-  mise.endLayout();
-  const QString debut = nom.left(premiere.textLength()).trimmed();
-  const QString reste = nom.mid(premiere.textLength()).trimmed();
-  if (reste.isEmpty()) return debut;
-  return debut + QLatin1Char('\n') + m.elidedText(reste, Qt::ElideRight, largeur);
+  QVector<QStringList> mots;
+  QStringList tetes, premieres;
+  for (qsizetype j = 0; j < noms.size(); ++j) {
+    mots << noms[j].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    qsizetype de = 0;
+    const QString l1 = ligneentete(mots[j], de, m, largeurs[j], false);
+    const QString l2 = ligneentete(mots[j], de, m, largeurs[j], true);
+    premieres << l1;
+    tetes << (l2.isEmpty() ? l1 : l1 + QLatin1Char('\n') + l2);
+  }
+  QStringList distinctes = tetes;
+  for (qsizetype j = 0; j < tetes.size(); ++j) {
+    qsizetype difference = 0;
+    for (qsizetype i = 0; i < tetes.size(); ++i) {
+      if (i == j || tetes[i] != tetes[j]) continue;
+      qsizetype k = 0;
+      while (k < mots[j].size() && k < mots[i].size() && mots[j][k] == mots[i][k]) ++k;
+      difference = std::max(difference, k);
+    }
+    if (difference == 0 || difference >= mots[j].size()) continue;
+    const QString l2 = ligneentete(mots[j], difference, m, largeurs[j], true);
+    distinctes[j] = premieres[j] + QLatin1Char('\n') + l2;
+  }
+  return distinctes;
 }
 
 }  // namespace
@@ -327,15 +357,21 @@ QString vutot::nomcolonne(int col) const { return nomscolonnes_.value(col - 1); 
 // The heads are as wide as the columns; the names stay whole in nomscolonnes_.
 void vutot::entetescolonnes() {
   const int n = g1_->MaxCols();
+  g1_->setCol(1);
+  g1_->setRow(0);
+  QFont police(g1_->FontName());
+  police.setPointSizeF(g1_->FontSize() > 0 ? g1_->FontSize() : 9);
+  police.setBold(g1_->FontBold());
+  QStringList noms;
+  QVector<int> largeurs;
+  for (int j = 1; j <= n; ++j) {
+    noms << nomcolonne(j);
+    largeurs << std::max(1, int(g1_->ColWidth(j) / 15) - 2 * PeintreCellules::marge - 1);
+  }
+  const QStringList tetes = entetesvutot(noms, largeurs, police);
   int hauteur = 0;
   for (int j = 1; j <= n; ++j) {
-    g1_->setCol(j);
-    g1_->setRow(0);
-    QFont police(g1_->FontName());
-    police.setPointSizeF(g1_->FontSize() > 0 ? g1_->FontSize() : 9);
-    police.setBold(g1_->FontBold());
-    const int largeur = int(g1_->ColWidth(j) / 15) - 2 * PeintreCellules::marge - 1;
-    const QString t = entetevutot(nomcolonne(j), police, std::max(1, largeur));
+    const QString& t = tetes[j - 1];
     g1_->SetText(j, 0, t);
     hauteur = std::max(hauteur, QFontMetrics(police).height() * int(t.count(QLatin1Char('\n')) + 1) + 4);
   }

@@ -188,6 +188,19 @@ void zizi::construireoptions() {
     return b;
   };
   y += 8;
+  // Shape1(0) frames the title, Shape1(1) the day range, Shape1(2) the grouping choice.
+  const auto cadre = [this](int i, const QRect& r) {
+    auto* s = new QFrame(cach_);
+    s->setObjectName(QStringLiteral("Shape1%1").arg(i));
+    s->setFrameShape(QFrame::Box);
+    s->setAttribute(Qt::WA_TransparentForMouseEvents);
+    s->setGeometry(r);
+    s->lower();
+    shape1_[size_t(i)] = s;
+  };
+  cadre(0, lbv_->geometry().adjusted(-4, -3, 4, 3));
+  cadre(1, QRect(6, 40, largeurcachzizi - 12, y - 44));
+  cadre(2, QRect(14, y - 3, largeurcachzizi - 28, 2 * 22 + 4));
   for (int i = 0; i < 2; ++i, y += 22)
     lbop_[size_t(i)] = etiquette(textesregroupement[size_t(i)], QStringLiteral("lbop%1").arg(i), 20, y, 0, i);
   y += 10;
@@ -290,6 +303,7 @@ void zizi::basculerrouges() {
 void zizi::permis(int fl) {
   lbop_[0]->setVisible(fl != 0);
   lbop_[1]->setVisible(fl != 0);
+  shape1_[2]->setVisible(fl != 0);
   lbcr_->setVisible(choixstat_ == 3);
   chkr_->setVisible(choixstat_ == 3);
 }

@@ -87,6 +87,7 @@ class zizi : public FenetreGrille<FenetreDialogue> {
   std::array<QLabel*, 4> label1_{};
   std::array<QComboBox*, 2> cb_{};
   std::array<BoutonImage*, 2> lbop_{};
+  std::array<QFrame*, 3> shape1_{};
   std::array<BoutonImage*, 3> lbopc_{};
   std::array<BoutonImage*, 7> lbopl_{};
   QCheckBox* chkr_ = nullptr;

@@ -22,7 +22,7 @@ static_assert(2 + chiffres(iterations) + 1 + base64(longueursel) + 1 + base64(lo
 
 constexpr auto sans = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;
 
-struct Empreinte {
+struct EmpreinteCode {
   int iterations = 0;
   QByteArray sel;
   QByteArray cle;
@@ -32,7 +32,7 @@ QByteArray deriver(const QString& code, const QByteArray& sel, int tours, int lo
   return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, code.toUtf8(), sel, tours, longueur);
 }
 
-QString encoder(const Empreinte& e) {
+QString encoder(const EmpreinteCode& e) {
   return QStringLiteral("$P%1$%2$%3")
       .arg(e.iterations)
       .arg(QString::fromLatin1(e.sel.toBase64(sans)), QString::fromLatin1(e.cle.toBase64(sans)));
@@ -40,7 +40,7 @@ QString encoder(const Empreinte& e) {
 
 // The digest form, or nothing for a code of the older form. The round count
 // is bounded so that a doctored file cannot make the check last for ever.
-std::optional<Empreinte> decoder(const QString& stocke) {
+std::optional<EmpreinteCode> decoder(const QString& stocke) {
   static const QRegularExpression forme(QStringLiteral("^\\$P([1-9][0-9]{0,6})\\$([A-Za-z0-9+/]+)\\$([A-Za-z0-9+/]+)$"));
   const QRegularExpressionMatch m = forme.match(stocke);
   if (!m.hasMatch()) return std::nullopt;
@@ -48,12 +48,12 @@ std::optional<Empreinte> decoder(const QString& stocke) {
   const auto sel = QByteArray::fromBase64Encoding(m.captured(2).toLatin1(), option);
   const auto cle = QByteArray::fromBase64Encoding(m.captured(3).toLatin1(), option);
   if (!sel || !cle || sel.decoded.isEmpty() || cle.decoded.isEmpty()) return std::nullopt;
-  return Empreinte{m.captured(1).toInt(), sel.decoded, cle.decoded};
+  return EmpreinteCode{m.captured(1).toInt(), sel.decoded, cle.decoded};
 }
 
 // More rounds than twice ours come from no version of the program: such a
 // digest is refused rather than computed for many seconds.
-bool toursadmis(const Empreinte& e) { return e.iterations <= 2 * iterations;
+bool toursadmis(const EmpreinteCode& e) { return e.iterations <= 2 * iterations;
 }
 
 bool egales(const QByteArray& a, const QByteArray& b) {
@@ -98,7 +98,7 @@ bool verifiercodeacces(const QString& tape) {
   const QString t = enleverblancs(tape);
   const std::optional<QString> stocke = codeStocke();
   if (t.isEmpty() || !stocke || stocke->isEmpty()) return false;
-  if (const std::optional<Empreinte> e = decoder(*stocke))
+  if (const std::optional<EmpreinteCode> e = decoder(*stocke))
     return toursadmis(*e) && egales(deriver(t, e->sel, e->iterations, int(e->cle.size())), e->cle);
   if (*stocke != t) return false;
   // A code of the older form is replaced by its digest once typed right.
@@ -116,7 +116,7 @@ bool codeaccesenclair() {
 bool definircodeacces(const QString& code) {
   const QString t = enleverblancs(code);
   if (t.isEmpty()) return false;
-  Empreinte e;
+  EmpreinteCode e;
   e.iterations = iterations;
   e.sel.resize(longueursel);
   for (char& c : e.sel) c = char(QRandomGenerator::system()->bounded(256));

@@ -147,6 +147,11 @@ bool FichierAleatoire::surFichier() const { return qobject_cast<QFile*>(appareil
 
 qint64 FichierAleatoire::taille() const { return appareil_ ? appareil_->size() : 0; }
 
+std::optional<Empreinte> FichierAleatoire::empreinte() const {
+  const auto* f = qobject_cast<const QFileDevice*>(appareil_.get());
+  return f && surFichier() ? empreintedescripteur(f->handle()) : std::nullopt;
+}
+
 int FichierAleatoire::nombreEnregistrements() const {
   return longueur_ > 0 ? int(taille() / longueur_) : 0;
 }

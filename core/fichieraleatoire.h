@@ -13,6 +13,9 @@
 #include <QIODevice>
 #include <QString>
 #include <memory>
+#include <optional>
+
+#include "socle/empreinte.h"
 
 class FichierAleatoire {
  public:
@@ -44,6 +47,9 @@ class FichierAleatoire {
   qint64 taille() const;
   // Whole records only: a cut tail is not counted (and never removed).
   int nombreEnregistrements() const;
+  // The file its reads come from (which another program may have replaced on
+  // disk since it was opened); none when not open on a file.
+  std::optional<Empreinte> empreinte() const;
 
   // Reads record n (from 1) into tampon, longueurEnregistrement() bytes.
   void lire(int n, char* tampon) { lire(n, 1, tampon); }

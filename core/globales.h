@@ -139,6 +139,8 @@ struct Globales {
   int16_t codesfaux = 0;
   bool portailacces = false;
   bool accesrefuse = false;
+  // The twins on disk offered a rename in this run: folder, line feed, name.
+  QStringList renommagesproposes;
   // The grab point inside a dragged picture, twips.
   int16_t sourisx = 0;
   int16_t sourisy = 0;

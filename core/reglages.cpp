@@ -122,7 +122,7 @@ void ouvrirreglages() {
   // and the defaults take its place.
   QString copie;
   if (info.exists() && (info.size() != ReglagesRec::longueur || !lisible(chemin)))
-    copie = ecrituresure::garderendommage(chemin, QStringLiteral("MSsystjb"), QStringLiteral(".ANC"));
+    copie = ecrituresure::garderendommage(chemin, QStringLiteral("MSsystjb"), QStringLiteral(".ANC"), true);
   if (!info.exists() || !copie.isEmpty()) {
     // Written whole: a new or mended file is the default record or stays as it was.
     std::fill(tampon.begin(), tampon.end(), '\0');

@@ -207,12 +207,17 @@ QString nomjumeau(const QStringList& noms, const QString& nom, Qt::CaseSensitivi
 
 bool ajumeau(const QStringList& noms, const QString& nom, Qt::CaseSensitivity casse) {
   const QString n = nomstocke(nom);
+  if (n == nom) return false;
   for (const QString& e : noms)
     if (e != nom && nomstocke(e).compare(n, casse) == 0) return true;
   return false;
 }
 
-bool proposerrenommage(const QString& nom, const QString& titre) {
+bool proposerrenommage(const QString& nom, const QString& titre, const QString& lieu) {
+  QStringList& proposes = G().renommagesproposes;
+  const QString cle = lieu + QChar('\n') + nom;
+  if (proposes.contains(cle)) return false;
+  proposes << cle;
   return ui::msgbox(QStringLiteral("Le nom « ") + nom +
                         QStringLiteral(" » et un autre nom de la liste ne diffèrent que par des blancs.") + CRLF +
                         CRLF + QStringLiteral("Voulez-vous le renommer ?"),

@@ -48,13 +48,15 @@ bool verifnom(QString& nom, int largeur, const QString& entree = {});
 // case as `casse`), the stored name itself when listed: what a new name would
 // be a twin of. Empty when none.
 QString nomjumeau(const QStringList& noms, const QString& nom, Qt::CaseSensitivity casse = Qt::CaseInsensitive);
-// Whether `nom`, listed among `noms`, has a twin there that differs from it
-// only by the blanks at its edges (older names, kept on disk as typed then;
-// by case too with Qt::CaseInsensitive): each is opened as itself, and a
-// rename is offered.
+// Whether `nom`, listed among `noms`, is the twin with the blanks of another
+// name there: blanks at its edges that the other lacks or has otherwise
+// (older names, kept on disk as typed then; case aside too with
+// Qt::CaseInsensitive). Each is opened as itself, and a rename is offered for
+// this one; the name without blanks is no twin.
 bool ajumeau(const QStringList& noms, const QString& nom, Qt::CaseSensitivity casse = Qt::CaseSensitive);
-// The offer to rename such a twin, asked Yes / No; true for Yes.
-bool proposerrenommage(const QString& nom, const QString& titre);
+// The offer to rename such a twin, asked Yes / No once in the program's run
+// for `nom` in `lieu` (its folder); true for Yes, false when already asked.
+bool proposerrenommage(const QString& nom, const QString& titre, const QString& lieu);
 // A team name goes into file names (its comments of a match day): refused, with
 // the same message, when it holds a separator that would take such a name out
 // of its folder; refused with a message of its own when it holds a control

@@ -31,6 +31,7 @@
 #include "core/textes.h"
 #include "core/textures.h"
 #include "core/twips.h"
+#include "core/verrouchampionnat.h"
 #include "gridservices/grilles.h"
 #include "matchdays/jx_journee.h"
 #include "platform/grille/couleurs.h"
@@ -312,6 +313,7 @@ void jx::fermer() {
     g.repertoirecourant = dossier_;
     jxjournee::supprimerfichiersvides(dossier_);
   });
+  verrouchampionnat::lacher();
   deveniractive();
   g.repertoirecourant = g.dossierappli;
   QCoreApplication::quit();
@@ -342,6 +344,7 @@ void jx::gestionchampionnats() {
     if (n != numero::reglages && n != numero::textures) fichier(n).fermer();
   g.repertoirecourant = dossier_;
   ouvert_ = false;
+  verrouchampionnat::lacher();
   fenetres::decharger(QStringLiteral("jx"));
   fenetres::afficher(QStringLiteral("frmForm"));
 }

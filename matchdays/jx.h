@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/modifieailleurs.h"
 #include "core/statut.h"
 #include "gridservices/fenetregrille.h"
 
@@ -178,8 +179,10 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   void tapisvert(int col, int row);
   void forfait(int col, int row);
   // jx_enregistrement.cpp
-  void enregjournee();
-  // The save question, after the open edit is ended; false when its value was refused (nothing saved).
+  // False when the day was changed on disk since it was shown and the user kept it (nothing saved).
+  bool enregjournee();
+  // The save question, after the open edit is ended; false when its value was refused, or the
+  // day changed on disk kept (nothing saved).
   bool demandersauver();
   // The grid's layout into "Journees.V07"; a failure is said, in French.
   void enregistrerdisposition();
@@ -315,6 +318,7 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   // The championship folder the window was loaded on (absolute), and the day shown.
   QString dossier_;
   int16_t journeeaffichee_ = 0;
+  modifieailleurs::Lu journeelue_;  // the file of the day shown, as it was read
   // A championship was open when the window loaded: closing has something to save.
   bool ouvert_ = false;
   bool changementjour_ = false;

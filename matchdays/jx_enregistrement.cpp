@@ -5,6 +5,7 @@
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/messages.h"
+#include "core/modifieailleurs.h"
 #include "core/parametres.h"
 #include "core/recherches.h"
 #include "matchdays/jx.h"
@@ -31,7 +32,7 @@ void jx::valider() {
   const int col = g1_->ActiveCol(), row = g1_->ActiveRow();
   // The save command is about the day on screen: the context follows it.
   if (journeeaffichee_ > 0) g.journee = journeeaffichee_;
-  enregjournee();
+  if (!enregjournee()) return;
   // Only a day that reached its file becomes the one reopened next time.
   lireparametres();
   g.enrpara[19] = Valeur::texte(g.nomequipe);
@@ -45,26 +46,31 @@ void jx::valider() {
   g1_->SetActiveCell(col, row);
 }
 
-void jx::enregjournee() {
+bool jx::enregjournee() {
   Globales& g = G();
   // The half-time view shows other scores than the day's: nothing of it is written.
-  if (vuemitemps_) return;
+  if (vuemitemps_) return true;
   ouvrirjourneeaffichee(true);
   QVector<jxjournee::Ligne> lignes;
   for (int r = 1; r <= g1_->MaxRows(); ++r)
     lignes.push_back({g1_->GetText(1, r), g1_->GetText(2, r), g1_->GetText(3, r), g1_->GetText(4, r)});
-  const int nuls = jxjournee::ecrirelignes(lignes, lbd_->text(), !g.nulsadmis);
+  int nuls = 0;
+  if (!modifieailleurs::enregistrer(fichier(numero::journee).chemin(), journeelue_,
+                                    [&](const std::optional<Empreinte>* lu) {
+                                      nuls = jxjournee::ecrirelignes(lignes, lbd_->text(), !g.nulsadmis, lu);
+                                    }))
+    return false;
   if (nuls > 0) ui::msgbox(jxjournee::messagenuls(nuls), ui::style::OK, QStringLiteral("BRALO-II"));
   viderhistorique();
   const int16_t courante = g.journee;
   dernierejournee();
   g.journee = courante;
+  return true;
 }
 
 bool jx::demandersauver() {
   if (!g1_->validerEdition()) return false;
-  if (demanderenregistrer(journeemodifiee_)) enregjournee();
-  return true;
+  return !demanderenregistrer(journeemodifiee_) || enregjournee();
 }
 
 void jx::reinscrire() {

@@ -6,6 +6,7 @@
 #include "core/boutonimage.h"
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
+#include "core/modifieailleurs.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/marquesecran.h"
@@ -128,6 +129,7 @@ void jx::inscr() {
   etape([&] {
     consulterjournee();
     journeeaffichee_ = g.journee;
+    journeelue_ = modifieailleurs::lire(fichier(numero::journee), cheminCourant(nomFichierNumerote("JOURN", g.journee)));
     exemp_->hide();
   });
   for (int k = 1; k <= n; ++k) {

@@ -49,7 +49,8 @@ QString exemptdujour() {
   return QString();
 }
 
-int ecrirelignes(const QVector<Ligne>& lignes, const QString& date, bool nulsinterdits) {
+int ecrirelignes(const QVector<Ligne>& lignes, const QString& date, bool nulsinterdits,
+                 const std::optional<Empreinte>* lu) {
   enregistrements::verifierLongueur<JournRec>(numero::journee);
   FichierAleatoire& f = fichier(numero::journee);
   const QString chemin = f.chemin();
@@ -79,7 +80,7 @@ int ecrirelignes(const QVector<Ligne>& lignes, const QString& date, bool nulsint
   // One rename over the old day: a kill or a full disk leaves the old day or the new, never a mix.
   f.fermer();
   try {
-    ecrituresure::remplacer(chemin, octets);
+    ecrituresure::remplacer(chemin, octets, lu);
   } catch (...) {
     f.ouvrir(chemin, L);
     throw;

@@ -6,9 +6,11 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <optional>
 
 #include "core/butrec.h"
 #include "core/journrec.h"
+#include "socle/empreinte.h"
 
 namespace jxjournee {
 
@@ -34,8 +36,10 @@ QString exemptdujour();
 // invitation) and, on a match without score, its penalty-kick mark change.
 // The file is replaced whole (records past n kept) and reopened on number 3;
 // when that fails it stays as it was. Returns the number of level matches
-// counted when draws are forbidden.
-int ecrirelignes(const QVector<Ligne>& lignes, const QString& date, bool nulsinterdits);
+// counted when draws are forbidden. Given `lu`, the day as the window read it:
+// ecrituresure::ModifieAilleurs, nothing written, when it changed elsewhere since.
+int ecrirelignes(const QVector<Ligne>& lignes, const QString& date, bool nulsinterdits,
+                 const std::optional<Empreinte>* lu = nullptr);
 // "Il y a 2 matchs nuls pour cette journée." and the rest of the warning.
 QString messagenuls(int nombre);
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/modifieailleurs.h"
 #include "core/statut.h"
 #include "gridservices/fenetregrille.h"
 #include "matchsheets/contenufeuille.h"
@@ -241,6 +242,7 @@ class equi : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   std::array<Grille*, 5> ge_{};
 
   FeuilleMontree montree_;
+  modifieailleurs::Lu feuillelue_;  // its file as it was read
   bool feuillemodifiee_ = false;
   bool affichage_ = false;  // the grids are being written: no change event marks the sheet
 

@@ -305,7 +305,8 @@ void equi::dispositiondorigine() {
       for (int r = 1; r <= g->MaxRows(); ++r) g->setRowHeight(r, 180);
     }
     const double largeurs[] = {1750, 700, 800, 400};
-    for (int c = 1; c <= 4; ++c) g4.setColWidth(c, largeurs[c - 1]);
+    // The labels read whole in the small font.
+    for (int c = 1; c <= 4; ++c) g4.setColWidth(c, std::max(largeurs[c - 1], g4.MaxTextColWidth(c)));
   }
   g1.setGeometry(8, 56, largeurvisible(g1, 5, true), hauteurvisible(g1, 8, true));
   g2.setGeometry(8, g1.y() + g1.height() + 7, largeurvisible(g2, 2, true), hauteurvisible(g2, 6, true));
@@ -371,7 +372,13 @@ void equi::disposer() {
     const bool coupe = g4.x() + large4 > W;
     g4.setScrollBars(coupe ? 1 : 0);
     g4.resize(coupe ? W - g4.x() - 2 : large4, hauteurvisible(g4, g4.MaxRows(), coupe));
-    chkpt_->setGeometry(8, g2.y() + g2.height() + 6, std::min(560, g0.x() - 56), 22);
+    // The notes option reads whole: under all the grids when its text and the
+    // magnifier beside it would run under the starters.
+    const int largeurnotes = chkpt_->sizeHint().width();
+    const int souslesgrilles =
+        std::max({g2.y() + g2.height(), g3.y() + g3.height(), g4.y() + g4.height()}) + 6;
+    chkpt_->setGeometry(8, 8 + largeurnotes + 56 <= g0.x() ? g2.y() + g2.height() + 6 : souslesgrilles, largeurnotes,
+                        22);
     const int pied = g4.y() + g4.height() + 8;
     if (petit) {
       loup_->move(chkpt_->x() + chkpt_->width() + 4, chkpt_->y() - 6);

@@ -7,6 +7,7 @@
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
 #include "core/messages.h"
+#include "core/modifieailleurs.h"
 #include "core/textes.h"
 #include "matchsheets/equi.h"
 #include "matchsheets/operationsfeuille.h"
@@ -43,9 +44,14 @@ bool equi::Enregistrer() {
     signale = true;
   };
   try {
-    lireenr(numero::equip, montree_.journee, g.enrequip);
-    contenufeuille::enregistrer(c, g.enrequip, duree, signaler);
-    ecrireenr(numero::equip, montree_.journee, g.enrequip);
+    // The grids are laid over the record: another copy's save of the sheet since it was shown is asked about.
+    if (!modifieailleurs::enregistrer(montree_.chemin, feuillelue_, [&](const std::optional<Empreinte>* lu) {
+          modifieailleurs::verifier(montree_.chemin, lu);
+          lireenr(numero::equip, montree_.journee, g.enrequip);
+          contenufeuille::enregistrer(c, g.enrequip, duree, signaler);
+          ecrireenr(numero::equip, montree_.journee, g.enrequip);
+        }))
+      return false;
   } catch (const std::exception& e) {
     // The record itself was not written: nothing is copied and the sheet stays marked.
     signaler(e);

@@ -106,6 +106,7 @@ void equi::inscrfeuille() {
   Globales& g = G();
   QString nom = g.nomequipe;
   chercheradversaire(nom);
+  feuillelue_ = modifieailleurs::lire(fichier(numero::equip), fichier(numero::equip).chemin());
   lireenr(numero::equip, g.journee, g.enrequip);
   // The name-case option and the players' names read once for the whole sheet.
   const int casse = operationsfeuille::optioncasse();

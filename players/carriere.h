@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/modifieailleurs.h"
 #include "players/fichiercarriere.h"
 
 class BoutonImage;
@@ -134,6 +135,7 @@ class carriere : public FenetreGrille<FenetreDialogue> {
   QString dossier_;           // the career folder, fixed at loading
   QString fichiercarriere_;   // the file open, by its name in dossier_
   int16_t modifie_ = 0;       // the career grid holds unsaved changes
+  modifieailleurs::Lu carrierelue_;  // the career file shown, as it was read
   int grillecourante_ = 0;
   bool enlecture_ = false;    // the program fills a grid: no event of the user
 };

@@ -60,6 +60,7 @@ void carriere::choixfichier() {
 void carriere::inscr() {
   grillecourante_ = 0;
   const QString c = chemin(fichiercarriere_);
+  carrierelue_ = modifieailleurs::lire(c);
   const QVector<CarriereRec> recs = c.isEmpty() ? QVector<CarriereRec>() : fichiercarriere::lire(c);
   const qint64 taille = c.isEmpty() || !QFileInfo(c).isFile() ? 0 : QFileInfo(c).size();
   if (taille % CarriereRec::longueur != 0)
@@ -119,7 +120,11 @@ bool carriere::puter() {
     return false;
   }
   try {
-    ecrituresure::remplacer(c, *octets);
+    if (!modifieailleurs::enregistrer(
+            c, carrierelue_, [&](const std::optional<Empreinte>* lu) { ecrituresure::remplacer(c, *octets, lu); })) {
+      modifie_ = 1;
+      return false;
+    }
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("La carrière de ") + fichiercarriere_ + QStringLiteral(" n'a pas été enregistrée : ") +
                    ecrituresure::raison(e) + CRLF + CRLF + QStringLiteral("Le fichier est resté tel qu'il était."),

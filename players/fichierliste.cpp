@@ -37,7 +37,9 @@ QByteArray contenu(const QVector<Ligne>& lignes) {
   return b;
 }
 
-void ecrire(const QString& chemin, const QVector<Ligne>& lignes) { ecrituresure::remplacer(chemin, contenu(lignes)); }
+void ecrire(const QString& chemin, const QVector<Ligne>& lignes, const std::optional<Empreinte>* lu) {
+  ecrituresure::remplacer(chemin, contenu(lignes), lu);
+}
 
 QVector<Ligne> lire(const QString& chemin) {
   const qint64 n = QFileInfo(chemin).size() / LjxRec::longueur;

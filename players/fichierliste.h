@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QVector>
+#include <optional>
+
+#include "socle/empreinte.h"
 
 namespace fichierliste {
 
@@ -24,7 +27,9 @@ struct Ligne {
 QByteArray contenu(const QVector<Ligne>& lignes);
 // The list replaced whole by those rows (the safe writer): it holds the old
 // content or the new one, never a mix. An ErreurExecution tells why not.
-void ecrire(const QString& chemin, const QVector<Ligne>& lignes);
+// Given `lu`, the list as a window read it: ecrituresure::ModifieAilleurs,
+// nothing written, when it was changed elsewhere since.
+void ecrire(const QString& chemin, const QVector<Ligne>& lignes, const std::optional<Empreinte>* lu = nullptr);
 // The records of a list file, as stored (blanks kept, a NUL ending a text:
 // a gap record has no name); empty when missing.
 QVector<Ligne> lire(const QString& chemin);

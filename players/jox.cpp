@@ -216,6 +216,7 @@ void jox::choixequipe() {
   verifenr();
   g.nomequipe = lcl_->currentText().trimmed().toUpper();
   chercherequipe();
+  autrelist_ = true;
   ouvr();
 }
 

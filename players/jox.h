@@ -132,6 +132,7 @@ class jox : public FenetreGrille<FenetreWidget> {
   void lirefiche(int n);
   // The record in enrjoueurs on the card.
   void montrerfiche();
+  void montrerjoueurs();
   void Enregistrer(int n, bool replacer = true);
   void verifenr();
   void remplirliste(int& compte);
@@ -224,4 +225,5 @@ class jox : public FenetreGrille<FenetreWidget> {
   int16_t equipeaffichee_ = 0;  // the team whose files are shown and written
   QString longueurdite_;        // the players file whose wrong length was last told
   bool enlecture_ = false;      // the list is being filled: no event of the user
+  bool autrelist_ = true;       // the next fill shows another team's list (loading, a team chosen)
 };

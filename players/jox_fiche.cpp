@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
+#include <utility>
 
 #include "socle/ansi.h"
 #include "socle/chemins.h"
-#include "core/dates.h"
 #include "core/enregistrements.h"
 #include "core/entreetexture.h"
 #include "core/fenetres.h"
@@ -46,12 +46,9 @@ void etapeenregistrer(F&& f) {
   souspiege(libelleenregistrerjox, std::forward<F>(f));
 }
 
-// A date cell left with a text that is not ten characters long.
 bool ouvertsurjox(const FichierAleatoire& f, const QString& chemin) {
   return f.estOuvert() && QFileInfo(f.chemin()).absoluteFilePath() == QFileInfo(chemin).absoluteFilePath();
 }
-
-bool estdatejox(int grille, int ligne) { return (grille == 0 && ligne == 2) || (grille == 1 && ligne == 6); }
 
 }  // namespace
 
@@ -127,7 +124,23 @@ void jox::ouvr() {
   if (modifie_ && ligne > 0) g3_->SetText(1, ligne, enattente);
   entete(compte);
   enlecture_ = false;
+  if (std::exchange(autrelist_, false)) montrerjoueurs();
   lirefiche(numenr());
+}
+
+// Where every line in use shows with the list at its top, the list stays
+// there, whatever line is active: a line remembered from a team of many
+// players does not scroll a smaller team's players out of view. Otherwise the
+// active line is brought into view.
+void jox::montrerjoueurs() {
+  int derniere = 0;
+  for (int r = 1; r <= g3_->MaxRows(); ++r)
+    if (!g3_->GetText(1, r).trimmed().isEmpty()) derniere = r;
+  QTableView* v = g3_->vue();
+  g3_->setTopRow(1);
+  const int bas = v->rowAt(v->viewport()->height() - 1);  // -1: past the last row
+  if (bas < 0 || derniere - 1 < bas) return;
+  if (g3_->ActiveRow() > 0) v->scrollTo(v->model()->index(g3_->ActiveRow() - 1, 0));
 }
 
 void jox::ecri() {
@@ -247,6 +260,8 @@ void jox::g3_Change(int col, int row) {
   if (!t.isEmpty() && t[0] != t[0].toUpper()) g3_->SetText(col, row, t[0].toUpper() + t.mid(1));
   modifie_ = true;
   if (col == 1) entete(0);
+  // The card names the line being typed, a new player's included.
+  if (col == 1 && row == g3_->ActiveRow()) leno_->setText(enleverblancsdroite(g3_->GetText(col, row)));
 }
 
 bool jox::refuserhorspage(int& caractere) {
@@ -321,11 +336,7 @@ void jox::valeursuivante(Grille& g, int pas) {
 }
 
 void jox::g2_Change(int i, int col, int row) {
-  Grille* g = g2_[size_t(i)];
-  if (col == 2 && estdatejox(i, row)) {
-    QString t = g->GetText(2, row);
-    if (!t.trimmed().isEmpty() && t.size() != 10) g->SetText(2, row, normaliserdate(t, 0));
-  }
+  // The dates are date cells, which take a date only and write it in its ten characters.
   if (i == 1 && col == 2 && row == 1) montantcategorie();
   Enregistrer(numenr());
 }

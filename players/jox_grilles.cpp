@@ -81,9 +81,9 @@ void jox::construiregrilles() {
     int largeur;
   };
   const Ligne generales[] = {
-      {1, "Prénom", typecellule::texte, 25},         {2, "Date de Naissance", typecellule::texte, 10},
+      {1, "Prénom", typecellule::texte, 25},         {2, "Date de Naissance", typecellule::date, 0},
       {3, "Lieu de naissance", typecellule::texte, 25}, {4, "Au club depuis", typecellule::liste, 10},
-      {5, "Poste principal", typecellule::liste, 25}, {6, "Dossard attitré", typecellule::texte, 6},
+      {5, "Poste principal", typecellule::liste, 25}, {6, "Dossard attitré", typecellule::entier, 0},
       {7, "Adresse I", typecellule::texte, 32},       {8, "Adresse II", typecellule::texte, 25},
       {9, "Code Postal", typecellule::texte, 5},      {10, "Ville", typecellule::texte, 30},
       {11, "Téléphone ", typecellule::texte, 20},     {12, "Portable", typecellule::texte, 20},
@@ -100,11 +100,11 @@ void jox::construiregrilles() {
                           {2, "Nationalité", typecellule::liste, 25},
                           {4, "N° Licence", typecellule::texte, 20},
                           {5, "Type de la Licence", typecellule::liste, 25},
-                          {6, "Date d'enregistrement", typecellule::texte, 10},
+                          {6, "Date d'enregistrement", typecellule::date, 0},
                           {7, "Cotisation", typecellule::statique, 0},
-                          {10, "Poids", typecellule::texte, 6},
-                          {11, "Taille", typecellule::texte, 6},
-                          {12, "Pointure", typecellule::texte, 6},
+                          {10, "Poids", typecellule::entier, 0},
+                          {11, "Taille", typecellule::entier, 0},
+                          {12, "Pointure", typecellule::entier, 0},
                           {14, "", typecellule::texte, 350}};
   for (const Ligne& l : autres) lignecarte(g2_[1], l.ligne, QString::fromUtf8(l.legende), l.type, l.largeur);
   Grille* g = g2_[1];
@@ -127,14 +127,6 @@ void jox::construiregrilles() {
   g->setTypeButtonText(QStringLiteral("Détail..."));
   g->setLock(false);
   for (int r : {3, 9, 13}) g->setRowHeight(r, 90);
-  for (Grille* c : g2_) {
-    // Numbers are typed as text: their leading number is what is stored.
-    c->setCol(2);
-    for (int r = 1; r <= 14; ++r) {
-      c->setRow(r);
-      if ((c == g2_[0] && r == 6) || (c == g2_[1] && r >= 10 && r <= 12)) c->setTypeHAlign(alignement::droite);
-    }
-  }
 }
 
 void jox::lignecarte(Grille* g, int ligne, const QString& legende, int type, int largeur) {

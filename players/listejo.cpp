@@ -216,11 +216,12 @@ void listejo::fermeture() {
 
 void listejo::resizeEvent(QResizeEvent* e) {
   FenetreWidget::resizeEvent(e);
-  if (G().petitecran == 1) {
+  // At its size and centred where the window holds it; over the whole window where it does not.
+  if (width() < largeurcad || height() < hauteurcad) {
     cad_->setGeometry(0, 0, width(), height());
   } else {
     cad_->resize(largeurcad, hauteurcad);
-    cad_->move(std::max(0, (width() - largeurcad) / 2), std::max(0, (height() - hauteurcad) / 2));
+    cad_->move((width() - largeurcad) / 2, (height() - hauteurcad) / 2);
   }
   appliquertexture(this, zonefenetrelistejo);
   appliquertexture(cad_, zonecadlistejo);

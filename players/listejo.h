@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "core/joueursrec.h"
+#include "core/modifieailleurs.h"
 #include "players/fichierliste.h"
 
 class Grille;
@@ -140,6 +141,7 @@ class listejo : public FenetreWidget {
   QString nomliste_;
   bool listeexiste_ = false;
   bool listemodifiee_ = false;
+  modifieailleurs::Lu listelue_;  // the list file shown, as it was read
   int enrdebut_ = 1, enrfin_ = 65;
   // The championship whose teams l3 shows, and the players of the team read last.
   QString dossierchamp_;

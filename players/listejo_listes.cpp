@@ -62,6 +62,7 @@ void listejo::inscrlistesauvee() {
   g1_->setReDraw(false);
   viderlagrille();
   const QString chemin = cheminliste();
+  listelue_ = modifieailleurs::lire(chemin);
   if (!chemin.isEmpty() && QFileInfo(chemin).isFile() && listeexiste_) {
     if (!verifliste(nomliste_, 0)) {
       listfichier();
@@ -88,7 +89,13 @@ void listejo::puter() {
   const QString chemin = cheminliste();
   if (!chemin.isEmpty() && listeexiste_ && QFileInfo(chemin).isFile()) {
     try {
-      fichierliste::ecrire(chemin, lignes());
+      const QVector<fichierliste::Ligne> l = lignes();
+      if (!modifieailleurs::enregistrer(chemin, listelue_, [&](const std::optional<Empreinte>* lu) {
+            fichierliste::ecrire(chemin, l, lu);
+          })) {
+        listemodifiee_ = true;  // kept on screen, to be saved later
+        return;
+      }
     } catch (const ErreurExecution& e) {
       // Kept as changed: the user may save again once the cause is gone.
       ui::msgbox(QStringLiteral("La liste ") + QLatin1Char('"') + sansextension(nomliste_) + QLatin1Char('"') +

@@ -1,7 +1,21 @@
 #include "socle/ecritures.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
 namespace {
+
 ecritures::Observateur observateurecritures = nullptr;
+
+// By absolute path: the file as this run's last write left it (none: removed or renamed away).
+QHash<QString, std::optional<Empreinte>>& ecrituresdecetteexecution() {
+  static QHash<QString, std::optional<Empreinte>> e;
+  return e;
+}
+
+QString cleecriture(const QString& chemin) { return QDir::cleanPath(QFileInfo(chemin).absoluteFilePath()); }
+
 }  // namespace
 
 namespace ecritures {
@@ -9,7 +23,17 @@ namespace ecritures {
 void observer(Observateur o) { observateurecritures = o; }
 
 void notifierecriture(const QString& chemin, int enregistrement) {
+  if (!chemin.isEmpty()) ecrituresdecetteexecution().insert(cleecriture(chemin), empreintefichier(chemin));
   if (observateurecritures) observateurecritures(chemin, enregistrement);
+}
+
+bool inchange(const QString& chemin, const std::optional<Empreinte>& lu) {
+  const std::optional<Empreinte> maintenant = empreintefichier(chemin);
+  if (maintenant == lu) return true;
+  // A missing file made empty since holds nothing to lose (an opening for writing makes it).
+  if (!lu && maintenant && maintenant->taille == 0) return true;
+  const auto it = ecrituresdecetteexecution().constFind(cleecriture(chemin));
+  return it != ecrituresdecetteexecution().cend() && *it == maintenant;
 }
 
 }  // namespace ecritures

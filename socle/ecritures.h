@@ -3,7 +3,13 @@
 // path and record (from 1; 0 = the file as a whole: replaced, created,
 // removed), so that what keeps files in memory drops the old state. One
 // observer, set by the floor above (the season in memory); none by default.
+// The file as each write of this program run left it is kept too, so that a
+// window that read a file earlier can tell this run's own writes from a
+// change made by anything else (another copy of the program).
 #include <QString>
+#include <optional>
+
+#include "socle/empreinte.h"
 
 namespace ecritures {
 
@@ -11,5 +17,9 @@ using Observateur = void (*)(const QString& chemin, int enregistrement);
 
 void observer(Observateur o);
 void notifierecriture(const QString& chemin, int enregistrement = 0);
+
+// Whether the file at `chemin` is still as `lu` says (none: no file), or as
+// the last write of this program run left it.
+bool inchange(const QString& chemin, const std::optional<Empreinte>& lu);
 
 }  // namespace ecritures

@@ -26,9 +26,15 @@ int numerosysteme(int code) {
 
 namespace {
 
-// The scratch file is made private (0600); the new file takes the old one's
-// mode, or the mode a plain creation would give.
-void permissionsecrituresure(int fd, const QString& chemin) {
+constexpr int modeherite = -1;
+
+// The scratch file is made private (0600); the new file takes `mode`, or the
+// old one's, or the mode a plain creation would give.
+void permissionsecrituresure(int fd, const QString& chemin, int mode) {
+  if (mode != modeherite) {
+    ::fchmod(fd, mode_t(mode));
+    return;
+  }
   struct stat avant {};
   if (::stat(QFile::encodeName(chemin).constData(), &avant) == 0) {
     ::fchmod(fd, avant.st_mode & 07777);
@@ -39,9 +45,7 @@ void permissionsecrituresure(int fd, const QString& chemin) {
   ::fchmod(fd, 0666 & ~masque);
 }
 
-}  // namespace
-
-void remplacer(const QString& chemin, const QByteArray& octets) {
+void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, const std::optional<Empreinte>* lu) {
   if (chemins::sansdossier(chemin)) throw ErreurExecution(erreurs::cheminIntrouvable, chemin);
   const QString dossier = QFileInfo(chemin).absolutePath();
   // Named after the process, so that a scratch file left by a kill can be told from one in use.
@@ -59,7 +63,9 @@ void remplacer(const QString& chemin, const QByteArray& octets) {
                        etape(::fsync(brouillon.handle()) == 0) &&
                        etape(QFileInfo(brouillon.fileName()).size() == octets.size());
   if (!complet) throw ErreurExecution(numerosysteme(code), chemin);
-  permissionsecrituresure(brouillon.handle(), chemin);
+  // As late as can be: the scratch file is complete, and only the rename follows.
+  if (lu && !ecritures::inchange(chemin, *lu)) throw ModifieAilleurs(chemin);
+  permissionsecrituresure(brouillon.handle(), chemin, mode);
   // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
   if (std::rename(QFile::encodeName(brouillon.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0)
     throw ErreurExecution(erreurs::accesChemin, chemin);
@@ -68,7 +74,13 @@ void remplacer(const QString& chemin, const QByteArray& octets) {
   synchroniserdossier(dossier);
 }
 
-QString garderendommage(const QString& chemin, const QString& base, const QString& extension) {
+}  // namespace
+
+void remplacer(const QString& chemin, const QByteArray& octets, const std::optional<Empreinte>* lu) {
+  ecrireentier(chemin, octets, modeherite, lu);
+}
+
+QString garderendommage(const QString& chemin, const QString& base, const QString& extension, bool prive) {
   const QDir dossier = QFileInfo(chemin).absoluteDir();
   QString nom;
   for (int i = 0; i < 10000 && nom.isEmpty(); ++i) {
@@ -78,14 +90,15 @@ QString garderendommage(const QString& chemin, const QString& base, const QStrin
   }
   if (nom.isEmpty()) throw ErreurExecution(erreurs::fichierExisteDeja, dossier.filePath(base + extension));
   const QString copie = dossier.filePath(nom);
-  if (::link(QFile::encodeName(chemin).constData(), QFile::encodeName(copie).constData()) == 0) {
+  // A link shares the damaged file's mode: a private copy is a copy.
+  if (!prive && ::link(QFile::encodeName(chemin).constData(), QFile::encodeName(copie).constData()) == 0) {
     ecritures::notifierecriture(copie);
     synchroniserdossier(dossier.absolutePath());
     return nom;
   }
   QFile f(chemin);
   if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
-  remplacer(copie, f.readAll());
+  ecrireentier(copie, f.readAll(), prive ? 0600 : modeherite, nullptr);
   return nom;
 }
 

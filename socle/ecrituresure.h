@@ -5,22 +5,42 @@
 // the target. No scratch file is left behind, whatever fails.
 #include <QByteArray>
 #include <QString>
+#include <exception>
+#include <optional>
+
+#include "socle/empreinte.h"
 
 class ErreurExecution;
 
 namespace ecrituresure {
 
+// Thrown by remplacer given the file as it was read, when something else than
+// this program run has changed it since: nothing is written.
+class ModifieAilleurs : public std::exception {
+ public:
+  explicit ModifieAilleurs(QString chemin) : chemin_(std::move(chemin)) {}
+  const QString& chemin() const { return chemin_; }
+  const char* what() const noexcept override { return "fichier modifié ailleurs"; }
+
+ private:
+  QString chemin_;
+};
+
 // Replaces `chemin` by `octets`. A full medium (or the process's file-size
 // limit reached) is error 61, a path on no folder (empty or relative) error 76,
-// anything else error 75; the target is untouched.
-void remplacer(const QString& chemin, const QByteArray& octets);
+// anything else error 75; the target is untouched. Given `lu` (the file as a
+// window read it, none for no file), the file is compared just before it is
+// replaced: changed since by anything but this program run (ecritures::inchange),
+// ModifieAilleurs and nothing written.
+void remplacer(const QString& chemin, const QByteArray& octets, const std::optional<Empreinte>* lu = nullptr);
 
 // A damaged file kept as it was, beside it, before it is mended: under
 // `base` + `extension` ("PARA" ".ANC" gives "PARA.ANC"), or base1, base2 ...
 // when that name is taken. A hard link when the medium allows one (the same
-// bytes, no room used), a copy through remplacer otherwise. Returns the name
-// of the copy; an error leaves nothing made.
-QString garderendommage(const QString& chemin, const QString& base, const QString& extension);
+// bytes, no room used), a copy through remplacer otherwise. A `prive` copy is
+// always a copy, of mode 0600 whatever the mode of the file it copies. Returns
+// the name of the copy; an error leaves nothing made.
+QString garderendommage(const QString& chemin, const QString& base, const QString& extension, bool prive = false);
 
 // Whether the scratch entry at `chemin`, named after process `pid`, may belong
 // to a save under way: another running process's, changed less than a day ago

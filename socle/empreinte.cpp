@@ -4,6 +4,29 @@
 #include <ctime>
 #include <sys/stat.h>
 
+namespace {
+
+Empreinte empreintede(const struct stat& s) {
+  return Empreinte{quint64(s.st_dev),         quint64(s.st_ino),         qint64(s.st_size),
+                   qint64(s.st_mtim.tv_sec),  qint64(s.st_mtim.tv_nsec), qint64(s.st_ctim.tv_sec),
+                   qint64(s.st_ctim.tv_nsec)};
+}
+
+}  // namespace
+
+std::optional<Empreinte> empreintefichier(const QString& chemin) {
+  struct stat s {};
+  if (chemin.isEmpty() || ::stat(QFile::encodeName(chemin).constData(), &s) != 0 || S_ISDIR(s.st_mode))
+    return std::nullopt;
+  return empreintede(s);
+}
+
+std::optional<Empreinte> empreintedescripteur(int fd) {
+  struct stat s {};
+  if (fd < 0 || ::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) return std::nullopt;
+  return empreintede(s);
+}
+
 std::optional<Empreinte> empreintestable(const QString& chemin, bool dossier) {
   struct stat s {};
   if (chemin.isEmpty()) return std::nullopt;
@@ -12,7 +35,5 @@ std::optional<Empreinte> empreintestable(const QString& chemin, bool dossier) {
               : ::lstat(c.constData(), &s) != 0 || !S_ISREG(s.st_mode))
     return std::nullopt;
   if (std::time(nullptr) - s.st_mtim.tv_sec < 3) return std::nullopt;
-  return Empreinte{quint64(s.st_dev),         quint64(s.st_ino),         qint64(s.st_size),
-                   qint64(s.st_mtim.tv_sec),  qint64(s.st_mtim.tv_nsec), qint64(s.st_ctim.tv_sec),
-                   qint64(s.st_ctim.tv_nsec)};
+  return empreintede(s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A file as it is now (device, inode, size, modification and change times),
-// for the caches that keep what they read of a file while it stays so.
+// for the caches that keep what they read of a file while it stays so, and
+// for the windows that rewrite a whole file they read earlier.
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -15,3 +16,9 @@ struct Empreinte {
 // anything else, and for one modified in the last seconds: a change within the
 // clock's tick would leave its times as they were, so it is read each time.
 std::optional<Empreinte> empreintestable(const QString& chemin, bool dossier);
+
+// The file at `chemin` now, links followed, however recently modified; none
+// when no file is there.
+std::optional<Empreinte> empreintefichier(const QString& chemin);
+// The file open on descriptor `fd`, which may no longer be the one its path names.
+std::optional<Empreinte> empreintedescripteur(int fd);

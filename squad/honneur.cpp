@@ -151,12 +151,13 @@ void honneur::resizeEvent(QResizeEvent* e) {
   bar_->resize(bar_->sizeHint().width(), bar_->sizeHint().height());
   cac_->move(bar_->width() + int(enpixels(300)), 0);
   cac_->resize(cac_->width(), bar_->height());
-  if (G().petitecran != 1) {
+  // Bordered and centred where the window holds the board; at its designed place where it does not.
+  const int dessous = bar_->height() + int(enpixels(100));
+  if (width() >= centr_->width() && height() >= dessous + centr_->height()) {
     centr_->setFrameShape(QFrame::Box);
-    const int haut = std::max((height() - centr_->height()) / 2, bar_->height() + int(enpixels(100)));
-    centr_->move((width() - centr_->width()) / 2, haut);
+    centr_->move((width() - centr_->width()) / 2, std::max((height() - centr_->height()) / 2, dessous));
   } else {
-    centr_->move(int(enpixels(60)), bar_->height() + int(enpixels(100)));
+    centr_->move(int(enpixels(60)), dessous);
   }
   lcb_->setGeometry(centr_->x(), centr_->y() + centr_->height() + int(enpixels(90)), centr_->width(),
                     lcb_->sizeHint().height());

@@ -274,7 +274,8 @@ void previ::centrer() {
   Grille& g = *g1_;
   double w = 0;
   for (int c = 1; c <= g.MaxCols(); ++c) w += g.ColWidth(c);
-  if (g.MaxCols() > 13 && G().petitecran == 1) {
+  // All the columns centred where the window holds them; thirteen from the left where it does not.
+  if (g.MaxCols() > 13 && width() * 15 < w + 500) {
     g.setLeft(200);
     g.setVisibleCols(13);
   } else {

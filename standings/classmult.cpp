@@ -2,12 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
-#include <QScreen>
 #include <QToolBar>
 
 #include "core/attente.h"
@@ -26,6 +24,7 @@
 #include "platform/grille/presentation.h"
 #include "platform/grille/reglagesimpression.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/ecran.h"
 #include "standings/calculclassement.h"
 #include "standings/equipes.h"
 #include "standings/fclass.h"
@@ -103,12 +102,9 @@ classmult::classmult() : FenetreDialogue(QStringLiteral("classmult")) {
 void classmult::charger() {
   Globales& g = G();
   deveniractive();
-  if (g.petitecran != 1) {
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-      const QRect r = ecran->availableGeometry();
-      setGeometry(r.x() + pxclassmult(30), r.y(), r.width() - pxclassmult(60), r.height() - pxclassmult(70));
-    }
-  }
+  // The screen, less its margins, on every screen: it always holds the window so placed.
+  const QRect r = ui::zoneecran(this);
+  setGeometry(r.x() + pxclassmult(30), r.y(), r.width() - pxclassmult(60), r.height() - pxclassmult(70));
   for (int k = 0; k < 3; ++k) {
     Grille* gr = g1_[size_t(k)];
     gr->setCol(1);

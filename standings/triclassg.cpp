@@ -1,5 +1,6 @@
 #include "standings/triclassg.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -75,6 +76,9 @@ triclassg::triclassg() : FenetreDialogue(QStringLiteral("triclassg")) {
 }
 
 void triclassg::construire() {
+  // The tabs in a group of their own: left to their parent they would share one
+  // with the radio buttons of the pages.
+  auto* onglets = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
     auto* o = new QRadioButton(QString::fromUtf8(ongletstriclassg[size_t(i)]), this);
     o->setObjectName(QStringLiteral("op%1").arg(i));
@@ -82,6 +86,7 @@ void triclassg::construire() {
     o->move(i == 0 ? 8 : op_[size_t(i - 1)]->geometry().right() + 8, 8);
     connect(o, &QRadioButton::clicked, this, [this, i] { souspiege(libelletriclassg, [this, i] { op_Click(i); }); });
     op_[size_t(i)] = o;
+    onglets->addButton(o, i);
     auto* m = new QFrame(this);
     m->setObjectName(QStringLiteral("mh3%1").arg(i));
     m->setFrameShape(QFrame::StyledPanel);

@@ -394,6 +394,10 @@ void assid2::construirevue() {
 
 void assid2::tabj(int tout) {
   vuesajour_[0] = true;
+  if (attente* a = afficherattente()) a->ecrire(QString());
+  struct Fin {  // the wait window goes however the reading ends
+    ~Fin() { fermerattente(); }
+  } fin;
   const QVector<parcoursseances::Seance> s = selection(tout);
   nbseances_ = int(s.size());
   const QVector<assiduite::Compte> j = assiduite::parjoueurs(s);
@@ -406,8 +410,9 @@ void assid2::tabj(int tout) {
     g.setRowHeight(r, 350);
   }
   lignetotaux(g, 2, assiduite::totaux(j));
-  g.setReDraw(true);
   centrag(0);
+  g.setReDraw(true);
+  hautG(0);
   lab_->setText(QString::number(j.size()));
   lbne_->setText(assiduite::seancesprises(nbseances_));
 }
@@ -427,11 +432,13 @@ void assid2::parseance(int tout) {
     g.SetText(1, r, c[r - 1].nom);
     g.SetText(2, r, tout ? c[r - 1].categorie : QString());
     lignecomptes(g, r, 3, c[r - 1]);
+    g.setRowHeight(r, g.MaxTextRowHeight(r) + 150);
   }
   g.SetText(3, totaux0, QString());
   lignetotaux(g, 3, assiduite::totaux(c));
-  g.setReDraw(true);
+  hautG(1);
   centrag(1);
+  g.setReDraw(true);
   lab_->setText(QString::number(c.size()));
   lbne_->setText(assiduite::seancesprises(nbseances_));
 }
@@ -483,8 +490,9 @@ void assid2::parjoueur(int tout) {
   g.SetText(6, totaux2, QString::number(tests));
   g.SetText(7, totaux2, QLocale().toString(notes, 'f', 2));
   g.SetText(8, totaux2, tests > 0 ? QLocale().toString(notes / tests, 'f', 2) : QString());
-  g.setReDraw(true);
+  hautG(2);
   centrag(2);
+  g.setReDraw(true);
   lbne_->setText(assiduite::seancesprises(nbseances_));
   lab_->setText(QString::number(l.size()));
   stats();
@@ -590,6 +598,8 @@ void assid2::bar_ButtonClick(int bouton) {
     default: break;
   }
 }
+
+void assid2::hautG(int i) { ajusterlignes(*g1_[size_t(i)], int(double(entwips(height()))), 600, 0); }
 
 void assid2::centrag(int i) {
   Grille& g = *g1_[size_t(i)];

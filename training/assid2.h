@@ -39,6 +39,8 @@ class assid2 : public FenetreGrille<FenetreWidget> {
   void parjoueur(int tout);
   void stats();
   void voir();
+  // The visible rows of g1(i) fitted to the window's inner height, margin 600 twips.
+  void hautG(int i);
   // The view 0, 1 or 2 shown (popup items 0, 2, 4).
   void m_Click(int index);
   void bar_ButtonClick(int bouton);

@@ -483,8 +483,12 @@ void entrain::resizeEvent(QResizeEvent* e) {
   bar_->setGeometry(0, menus_->sizeHint().height(), width() - 260, 30);
   cb_->setGeometry(width() - 250, menus_->sizeHint().height() + 3, 240, 24);
   disposerstats();
-  if (G().petitecran == 1) cadg_->setGeometry(-1, -1, width() + 2, height() + 2);
-  else cadg_->move((width() - cadg_->width()) / 2, (height() - cadg_->height()) / 2);
+  // At its size and centred where the window holds it; over the whole window where it does not.
+  if (width() < largeurcadg || height() < hauteurcadg)
+    cadg_->setGeometry(-1, -1, width() + 2, height() + 2);
+  else
+    cadg_->setGeometry((width() - largeurcadg) / 2, (height() - hauteurcadg) / 2, largeurcadg,
+                       hauteurcadg);
   label3_->move((width() - label3_->width()) / 2, bar_->y() + bar_->height() + 6);
   lbt_->setGeometry(0, height() - 22, width(), 20);
   command1_->setGeometry(10, bar_->y() + bar_->height() + 4, 180, 24);

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/modifieailleurs.h"
 #include "gridservices/fenetregrille.h"
 #include "training/parcoursseances.h"
 #include "training/seance.h"
@@ -192,7 +193,7 @@ class entrain : public FenetreGrille<FenetreWidget> {
   void appliquertableau(const seance::Tableau& t);
   void coller();
   void supprimertest();
-  void surlignercolonne(Grille& g, int c, int numero, uint32_t texte);
+  void surlignercolonne(Grille& g, int c, bool moins, uint32_t texte);
   // entrain_stats.cpp
   void construirestats();
   void disposerstats();
@@ -215,6 +216,7 @@ class entrain : public FenetreGrille<FenetreWidget> {
   QString dossierclub_;       // with no trailing separator
   QString dossiercategorie_;  // category name + "~"
   QString fichierseance_;
+  modifieailleurs::Lu seancelue_;  // that file as it was read
   int listecourante_ = 2;
   bool vueseance_ = false;
   bool choixtests_ = false;   // the tests panel chooses the tests of the session
@@ -230,6 +232,7 @@ class entrain : public FenetreGrille<FenetreWidget> {
   QToolBar* bar_ = nullptr;
   QToolBar* bar3_ = nullptr;
   QFrame* cadg_ = nullptr;
+  static constexpr int largeurcadg = 860, hauteurcadg = 500;  // the file panel as designed, pixels
   std::array<QListWidget*, 3> l_{};
   std::array<QLabel*, 3> lbl_{};
   std::array<BoutonImage*, 2> btg_{};

@@ -57,7 +57,7 @@ void entrain::construirefichiers() {
   cadg_->setObjectName(QStringLiteral("cadg"));
   cadg_->setFrameShape(QFrame::Panel);
   cadg_->setAutoFillBackground(true);
-  cadg_->resize(860, 500);
+  cadg_->resize(largeurcadg, hauteurcadg);
   // Clubs first on the left, then categories, then sessions.
   const int gauche[3] = {300, 580, 20};
   for (int i = 0; i < 3; ++i) {
@@ -77,7 +77,10 @@ void entrain::construirefichiers() {
         l_Click(i);
         // An older entry named alike but for blanks opens as itself; a name of its own is offered.
         const QString nom = selection(i);
-        if (!nom.isEmpty() && ajumeau(nomsliste(i), nom) && proposerrenommage(nom, titretests)) renommerselection();
+        // The list's own folder: the clubs in the tests folder, the categories in the club's.
+        const QString lieu = i == 2 ? dossiertests_ : i == 0 ? dossierclub_ : dossierclub_ + '/' + dossiercategorie_;
+        if (!nom.isEmpty() && ajumeau(nomsliste(i), nom) && proposerrenommage(nom, titretests, lieu))
+          renommerselection();
       });
     });
     l_[size_t(i)] = l;
@@ -568,6 +571,7 @@ void entrain::cb_Click(int position) {
 
 void entrain::inscr() {
   if (fichierseance_.isEmpty()) return;
+  seancelue_ = modifieailleurs::lire(fichierseance_);
   QByteArray octets;
   const QString ordinaire = chemins::fichierordinaire(fichierseance_);
   QFile f(ordinaire);
@@ -588,7 +592,13 @@ bool entrain::puter() {
   const CellulesGrille lecture(*g1_);
   fichier(numero::seance).fermer();
   try {
-    ecrituresure::remplacer(fichierseance_, seance::ecrire(seance::enregistrements(lecture)));
+    const QByteArray octets = seance::ecrire(seance::enregistrements(lecture));
+    if (!modifieailleurs::enregistrer(fichierseance_, seancelue_, [&](const std::optional<Empreinte>* lu) {
+          ecrituresure::remplacer(fichierseance_, octets, lu);
+        })) {
+      ouvrirfichier(fichierseance_);
+      return false;
+    }
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("La séance n'a pas été enregistrée.\r\n\r\n") + ecrituresure::raison(e),
                ui::style::Critique, titretests);

@@ -237,12 +237,12 @@ void entrain::surbil(int colonne) {
   const int n = rs::nbtests(CellulesGrille(g));
   g.setReDraw(false);
   for (int c = 3; c <= 2 * n + 1; c += 2)
-    if (colonne <= 0 || c == colonne) surlignercolonne(g, c, rs::numerotest(g.GetText(c + 1, 0)), noirentrain);
+    if (colonne <= 0 || c == colonne)
+      surlignercolonne(g, c, rs::sensmoins(CellulesGrille(g), CellulesGrille(*g2_), c), noirentrain);
   g.setReDraw(true);
 }
 
-void entrain::surlignercolonne(Grille& g, int c, int numero, uint32_t texte) {
-  const CellulesGrille liste(*g2_);
+void entrain::surlignercolonne(Grille& g, int c, bool moins, uint32_t texte) {
   const bool meilleures = chko_[4]->isChecked(), basses = chko_[5]->isChecked();
   std::array<uint32_t, 4> teintes{blancentrain, noirentrain, blancentrain, noirentrain};
   if ((meilleures || basses) && fichier(numero::para).estOuvert()) {
@@ -256,24 +256,20 @@ void entrain::surlignercolonne(Grille& g, int c, int numero, uint32_t texte) {
     g.setForeColor(texte);
   }
   if (!meilleures && !basses) return;
-  std::optional<double> haut, bas;
   QVector<std::optional<double>> valeurs(g.MaxRows() + 1);
   for (int r = 1; r <= g.MaxRows(); ++r) {
     QString t = g.GetText(c, r);
     valeurs[r] = seance::transn(t);
-    if (!valeurs[r]) continue;
-    if (!haut || *valeurs[r] > *haut) haut = valeurs[r];
-    if (!bas || *valeurs[r] < *bas) bas = valeurs[r];
   }
-  if (!haut) return;
-  const bool moins = rs::champtest(liste, numero, 5).trimmed() == QLatin1String("-");
-  const double meilleur = moins ? *bas : *haut, pire = moins ? *haut : *bas;
+  const std::optional<rs::Extremes> x = rs::extremes(valeurs, moins);
+  if (!x) return;
   for (int r = 1; r <= g.MaxRows(); ++r) {
     if (!valeurs[r]) continue;
     g.setCol(c);
     g.setRow(r);
-    if (basses && *valeurs[r] == pire) g.setBackColor(teintes[2]), g.setForeColor(teintes[3]);
-    if (meilleures && *valeurs[r] == meilleur) g.setBackColor(teintes[0]), g.setForeColor(teintes[1]);
+    // The worst last: a single value is both, and shows as the worst.
+    if (meilleures && *valeurs[r] == x->meilleur) g.setBackColor(teintes[0]), g.setForeColor(teintes[1]);
+    if (basses && *valeurs[r] == x->pire) g.setBackColor(teintes[2]), g.setForeColor(teintes[3]);
   }
 }
 

@@ -507,7 +507,8 @@ void entrain::partest() {
     g.SetText(7, r, x.performance);
     g.setRowHeight(r, 400);
   }
-  surlignercolonne(g, 7, t, bleustatsentrain);
+  surlignercolonne(g, 7, reglesseance::champtest(CellulesGrille(*g2_), t, 5).trimmed() == QLatin1String("-"),
+                   bleustatsentrain);
   g.setReDraw(true);
   ajusterlignes(g, int(double(entwips(cad_->height()))), 800, 0);
   centrag(g);

@@ -62,6 +62,28 @@ QString champtest(const seance::Cellules& liste, int numero, int colonne) {
   return liste.texte(colonne, numero);
 }
 
+bool sensmoins(const seance::Cellules& g, const seance::Cellules& liste, int c) {
+  bool moins = false;
+  for (int k = 3; k <= c; k += 2) {
+    const QString entete = g.texte(k + 1, 0);
+    if (!entete.trimmed().isEmpty()) moins = champtest(liste, numerotest(entete), 5).trimmed() == QLatin1String("-");
+  }
+  return moins;
+}
+
+std::optional<Extremes> extremes(const QVector<std::optional<double>>& valeurs, bool moins) {
+  double haut = rangdepartplushaut, bas = rangdepartplusbas;
+  bool aucune = true;
+  for (const std::optional<double>& v : valeurs) {
+    if (!v) continue;
+    aucune = false;
+    haut = std::max(haut, *v);
+    bas = std::min(bas, *v);
+  }
+  if (aucune) return std::nullopt;
+  return moins ? Extremes{bas, haut} : Extremes{haut, bas};
+}
+
 double base(const seance::Cellules& liste, int numero) {
   return noteseance(champtest(liste, numero, 3)).value_or(0.0);
 }

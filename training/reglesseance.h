@@ -82,6 +82,24 @@ int lignesaprescollage(const seance::Cellules& g);
 // The named rows.
 int nombrejoueurs(const seance::Cellules& g);
 
+// --- Best and worst performances
+// Ranking values are compared from these: the highest met from 0, the lowest
+// from 100000, so that values ranking above 100000 are never the lowest.
+constexpr double rangdepartplushaut = 0;
+constexpr double rangdepartplusbas = 100000;
+// True when a lower performance is better in performance column c of the
+// session grid ("-" in the tests list for the test of its mark head). A column
+// whose mark head is empty keeps the direction of the column before it; the
+// first column, higher is better.
+bool sensmoins(const seance::Cellules& g, const seance::Cellules& liste, int c);
+// The ranking values that the highlighting of a column colours as best and as
+// worst; nothing when the column holds no value.
+struct Extremes {
+  double meilleur = 0;
+  double pire = 0;
+};
+std::optional<Extremes> extremes(const QVector<std::optional<double>>& valeurs, bool moins);
+
 // --- Choosing tests
 Message maximumatteint();
 // The tests to insert for the rows ticked, in increasing number, those already

@@ -10,7 +10,7 @@ namespace statsseances {
 namespace {
 
 struct Extremes {
-  std::optional<double> haut, bas;
+  double haut = reglesseance::rangdepartplushaut, bas = reglesseance::rangdepartplusbas;
   QString meilleure, moinsbonne;
 };
 
@@ -43,9 +43,9 @@ QVector<LigneTest> stat(const QVector<parcoursseances::Seance>& seances, const Q
         if (!v) continue;
         Extremes& x = extremes[t];
         const bool plus = reglesseance::champtest(liste, t, 5).trimmed() == QLatin1String("+");
-        const bool plushaut = !x.haut || *v > *x.haut, plusbas = !x.bas || *v < *x.bas;
-        if (plushaut) x.haut = v;
-        if (plusbas) x.bas = v;
+        const bool plushaut = *v > x.haut, plusbas = *v < x.bas;
+        if (plushaut) x.haut = *v;
+        if (plusbas) x.bas = *v;
         if (plus) {
           if (plushaut) x.meilleure = etiquette;
           if (plusbas) x.moinsbonne = etiquette;

@@ -18,6 +18,9 @@ namespace statsseances {
 // worst performance, each with its session after a line break. With no mark
 // the figures and performances stay empty. Direction "+" ranks the highest
 // best, any other direction the lowest; of equal ones the first met stays.
+// Ranks are compared from 0 and 100000 (reglesseance): a test whose
+// performances all rank above 100000 has no lowest, so no worst under "+" and
+// no best under any other direction.
 struct LigneTest {
   int numero = 0;
   QString test;

@@ -81,13 +81,15 @@ Suite Verrou::valider(const QString& tape, Option option) {
     Globales& g = G();
     s.bip = true;
     ++g.codesfaux;
-    s.invite = QStringLiteral("Code non valable.") + CRLF + texteordinal(g.codesfaux + 1, 0, QStringLiteral("Essai"));
+    s.invite = QStringLiteral("Code non valable.");
     if (g.codesfaux >= 3) {
+      // The program ends: no further try to announce behind the way-out box.
       s.avis = codeoublie();
       s.refuser = true;
       s.fermer = true;
       return s;
     }
+    s.invite += CRLF + texteordinal(g.codesfaux + 1, 0, QStringLiteral("Essai"));
     s.vider = true;
     return s;
   }

@@ -218,10 +218,10 @@ void Entree::construirepanneau() {
   geo(quit, 250, 4, 22, 22);
   auto* Label2 = new QLabel(QStringLiteral("Zone sélectionnée :"), cofi);
   Label2->setObjectName(QStringLiteral("Label2"));
-  geo(Label2, 6, 40, 115, 18);
+  geo(Label2, 6, 40, Label2->sizeHint().width(), 18);
   lbc = new QLabel(QStringLiteral(" Aucune"), cofi);
   lbc->setFont(gras);
-  geo(lbc, 122, 40, 150, 18);
+  geo(lbc, Label2->geometry().right() + 3, 40, cofi->width() - Label2->geometry().right() - 7, 18);
   chk = new QCheckBox(QStringLiteral("Bordure"), cofi);
   geo(chk, 6, 62, 130, 20);
   lbt = new QLabel(QStringLiteral("Texte, modifiez si besoin"), cofi);
@@ -1110,5 +1110,8 @@ bool Entree::eventFilter(QObject* objet, QEvent* e) {
   if (appui && w && (w == cofi || w == imt || w->objectName() == QLatin1String("Label2") || w == lbc || w == tx ||
                      tx->isAncestorOf(w)))
     cofi->raise();
+  // A press or double-click that no control of the panel takes stops at the panel: going on to the
+  // window would select the window as the zone, or hide the panel.
+  if ((appui || double_) && w == cofi) return true;
   return FenetreWidget::eventFilter(objet, e);
 }

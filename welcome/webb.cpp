@@ -364,7 +364,7 @@ void webb::Lf_Click() {
                ui::style::OK | ui::style::Critique, QStringLiteral("Internet"));
     return;
   }
-  if (ajumeau(nomsliste(), nom) && proposerrenommage(nom, QStringLiteral("Renommer"))) renommer();
+  if (ajumeau(nomsliste(), nom) && proposerrenommage(nom, QStringLiteral("Renommer"), dossierresultats_)) renommer();
 }
 
 QStringList webb::nomsliste() const {

@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QHeaderView>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 
@@ -346,12 +349,46 @@ void leclub::disposer() {
     optionsfeuille(*g1_[size_t(i)]);
     ajusterlignes(*g1_[size_t(i)], h * 15, 100, 0);
   }
-  const double r0 = gen.Left() + gen.Width();
-  Grille& off = *g1_[1];
-  if (G().petitecran != 1) off.setLeft(std::max(r0 + 150, r0 + (w * 15.0 - r0 - off.Width()) / 2 - 100));
-  lbl1_->move(int(off.Left() / 15), int(off.Top() / 15) - lbl1_->height() - 4);
+  placergrilles();
   cmd_->move(cmd_->x(), h - cmd_->height() - 800 / 15);
   imcmd_->move(imcmd_->x(), cmd_->y() + 300 / 15);
+}
+
+// The officials' grid as wide as its row heads, its first n columns and a scroll bar, twips.
+double leclub::largeurofficiels(int n) const {
+  const Grille& off = *g1_[1];
+  const QTableView* v = off.vue();
+  int largeur = 2 * v->frameWidth() + v->verticalScrollBar()->sizeHint().width();
+  if (!v->verticalHeader()->isHidden()) largeur += v->verticalHeader()->sizeHint().width();
+  for (int c = 1; c <= std::min(n, off.MaxCols()); ++c) largeur += int(std::lround(off.ColWidth(c) / 15));
+  return largeur * 15.0;
+}
+
+// The general data shows all its rows where the zone holds them, and scrolls
+// on a lower one. Where the space right of it holds the officials' four
+// columns (any screen but the smallest), they are centred in that space, 100
+// twips to the left; elsewhere two columns stand beside the general data.
+// Their label stands above them.
+void leclub::placergrilles() {
+  constexpr double ecart = 150;  // the general data's own margin at the left
+  Grille& gen = *g1_[0];
+  double hauteur = 60;
+  for (int r = 1; r <= gen.MaxRows(); ++r) hauteur += gen.RowHeight(r);
+  gen.setHeight(std::max(0.0, std::min(hauteur, cad_[0]->height() * 15.0 - gen.Top() - 100)));
+  Grille& off = *g1_[1];
+  const double W = width() * 15.0;
+  const double R = gen.Left() + gen.Width();
+  const double quatre = largeurofficiels(4);
+  if (R + ecart + quatre + ecart <= W) {
+    off.setVisibleCols(4);
+    off.setWidth(quatre);
+    off.setLeft(std::max(R + ecart, R + (W - R - quatre) / 2 - 100));
+  } else {
+    off.setVisibleCols(2);
+    off.setWidth(std::max(0.0, std::min(largeurofficiels(2), W - R - 2 * ecart)));
+    off.setLeft(R + ecart);
+  }
+  lbl1_->move(int(off.Left() / 15), int(off.Top() / 15) - lbl1_->height() - 4);
 }
 
 void leclub::choisirzone(int index) {

@@ -7,6 +7,7 @@
 // Typing, layout changes and moved grids mark screen 10 modified: choosing
 // another club or closing then asks. The zone, the club and the free text
 // shown are kept in parameters record 1 (elements 14, 68, 70).
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -14,6 +15,7 @@
 
 #include "club/sheet/imgrec.h"
 #include "core/lectureunique.h"
+#include "core/modifieailleurs.h"
 #include "gridservices/fenetregrille.h"
 
 class BoutonImage;
@@ -124,7 +126,8 @@ class leclub : public FenetreGrille<FenetreWidget> {
   void construiregrille(int i);
   void charger();
   void disposer();
-  void colonnesofficiels();
+  double largeurofficiels(int n) const;
+  void placergrilles();
   void g1_RightClick(int i, int col, int row);
   Grille* grilleactive() const { return g1_[size_t(grilleclub_)]; }
   // The club's name: fichierclub less ".CLBRL".
@@ -192,6 +195,7 @@ class leclub : public FenetreGrille<FenetreWidget> {
   bool grilletriee_ = false;
   ImgRec enrclub_;
   bool imagevide_ = true;
+  QHash<QString, modifieailleurs::Lu> lus_;  // by path, the grid files as they were read
   QStringList illisibles_;  // the club folder's files found unreadable, said once while they stay so
   // A move or resize of a caption or the picture, from the press to the release.
   QWidget* deplace_ = nullptr;

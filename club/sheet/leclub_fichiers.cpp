@@ -137,7 +137,7 @@ void leclub::defaut(int drapeau) {
     if (drapeau != i && drapeau != 4) continue;
     grillebase(i);
     lirefichier(*g1_[size_t(i)], QString::fromUtf8(modeles[size_t(i)]));
-    if (i == 1) colonnesofficiels();
+    if (i <= 1) placergrilles();
   }
   if (drapeau == 3 || drapeau == 4) {
     grillebase(3);
@@ -184,15 +184,13 @@ void leclub::ouvr(int drapeau) {
     lblibre_->setText(legende.trimmed().isEmpty() ? QStringLiteral("Mention Libre") : legende);
     lblibre_->adjustSize();
   }
-  colonnesofficiels();
+  placergrilles();
   ouvrimg();
   inscrimg();
 }
 
-// Four officials' columns in view, two on the 640 × 480 display.
-void leclub::colonnesofficiels() { g1_[1]->setVisibleCols(G().petitecran == 1 ? 2 : 4); }
-
 bool leclub::lirefichier(Grille& g, const QString& nom) {
+  lus_.insert(chemin(nom), modifieailleurs::lire(chemin(nom)));
   const lectureunique::Etat e = lectureunique::grille(chemin(nom), g);
   direillisible(nom, e);
   return e == lectureunique::Etat::lue;
@@ -210,8 +208,17 @@ void leclub::direillisible(const QString& nom, lectureunique::Etat e) {
 }
 
 bool leclub::sauver(Grille* g, const QString& nom) {
+  const QString c = chemin(nom);
+  modifieailleurs::Lu& lu = lus_[c];
+  const modifieailleurs::Lu avant = lu;
   QString raison;
-  if (fichiergrille::enregistrer(*g, chemin(nom), &raison)) return true;
+  bool fait = false;
+  if (!modifieailleurs::enregistrer(c, lu, [&](const std::optional<Empreinte>* e) {
+        fait = fichiergrille::enregistrer(*g, c, &raison, e);
+      }))
+    return false;
+  if (fait) return true;
+  lu = avant;  // nothing written: the file is still compared with what was read
   ui::msgbox(QStringLiteral("Le tableau n'a pas pu être enregistré dans le fichier « ") + nom +
                  QStringLiteral(" ».") + CRLF + CRLF + raison,
              ui::style::Critique | ui::style::OK, QStringLiteral("Le Club"));
@@ -321,9 +328,9 @@ void leclub::cb_Click() {
   ouvr(4);
   permis();
   if (cads_->isVisible()) voirsuppr(grilleclub_);
-  // Older clubs named alike but for blanks or case: each opens its own files,
-  // and this one may take a name of its own.
-  if (ajumeau(fc::clubs(dossierclub_), c) && proposerrenommage(c, QStringLiteral("Le Club"))) renommerclub();
+  // Older clubs named alike but for blanks: each opens its own files, and the
+  // one with the blanks may take a name of its own.
+  if (ajumeau(fc::clubs(dossierclub_), c) && proposerrenommage(c, QStringLiteral("Le Club"), dossierclub_)) renommerclub();
 }
 
 void leclub::cbl_Click() {
@@ -331,6 +338,7 @@ void leclub::cbl_Click() {
   fichierlibre_ = fc::fichiertexte(cbl_->currentText(), cb_->currentText());
   ouvr(3);
   const QString texte = cbl_->currentText();
-  if (ajumeau(fc::textes(dossierclub_, club()), texte) && proposerrenommage(texte, QStringLiteral("Le Club")))
+  if (ajumeau(fc::textes(dossierclub_, club()), texte) &&
+      proposerrenommage(fc::fichiertexte(texte, club()), QStringLiteral("Le Club"), dossierclub_))
     renommertexte();
 }

@@ -19,6 +19,7 @@
 #include "core/fenetrage.h"
 #include "core/fichieraleatoire.h"
 #include "core/globales.h"
+#include "core/journees.h"
 #include "core/logo.h"
 #include "core/piege.h"
 #include "core/fonds.h"
@@ -35,6 +36,7 @@
 namespace {
 
 constexpr int zoneresuclub = 119;
+constexpr int hautgrillesresuclub = 72;  // pixels: below the title, the toolbar and the view switch
 
 const BoutonBarre boutonsresuclub[] = {
     {1, QStyle::SP_BrowserReload, "Rétablir"},
@@ -88,6 +90,7 @@ resuclub::resuclub(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLitera
     lignetotaux(*g1_[0], 1, 14, 1, 2, alignement::droite, 0, couleurs::rgb(213, 230, 238),
                 couleurs::rgb(255, 255, 232), couleurs::rgb(0, 0, 255));
     indexgrille_ = 0;
+    chercherequipe();
     for (Grille* g : g1_) optionsfeuille(*g);
     butsrassembles_ = 0;
     const QString titre = fichier(numero::logo).estOuvert() ? enleverblancsdroite(intituleclub()) : QString();
@@ -211,7 +214,10 @@ void resuclub::construirepanneau() {
   btcad_->setAlignment(Qt::AlignCenter);
   btcad_->setFocusPolicy(Qt::TabFocus);
   btcad_->setStyleSheet(QStringLiteral("background: #000080; color: white; font-weight: bold;"));
-  connect(btcad_, &BoutonImage::clic, this, [this] { cad_->hide(); });
+  connect(btcad_, &BoutonImage::clic, this, [this] {
+    cad_->hide();
+    placerpanneau();
+  });
 
   const char* colonnes[3] = {" Afficher les équipes", " Afficher les championnats", " Afficher les passeurs"};
   for (int i = 0; i < 3; ++i) {
@@ -271,6 +277,33 @@ void resuclub::largeurpanneau(int twips) {
   boug_->setGeometry(0, 0, largeur, 20);
   btcad_->setGeometry(int(enpixels(twips - 280)), 0, int(enpixels(280)), 20);
   btcad_->raise();
+  placerpanneau();
+}
+
+// The options panel over none of the goal list: beside it where the window
+// leaves room, else above it, the list then starting below the panel. Once the
+// user has moved the panel, it stays where it was put until it is hidden.
+void resuclub::placerpanneau() {
+  if (!g1_[1]) return;
+  Grille& g = *g1_[1];
+  constexpr int marge = 8;
+  int haut = hautgrillesresuclub;
+  if (cad_->isHidden()) panneaudeplace_ = false;
+  if (!cad_->isHidden() && !panneaudeplace_) {
+    const int gauche = int(enpixels(int64_t(g.Left()))), droite = gauche + g.width();
+    if (width() - droite >= cad_->width() + 2 * marge) {
+      cad_->move(droite + marge, haut);
+    } else if (gauche >= cad_->width() + 2 * marge) {
+      cad_->move(gauche - marge - cad_->width(), haut);
+    } else {
+      cad_->move(std::max(0, std::min(gauche, width() - cad_->width())), haut);
+      haut += cad_->height() + marge;
+    }
+  }
+  if (g.Top() != double(entwips(haut))) {
+    g.setTop(double(entwips(haut)));
+    ajusterlignesfenetre(1);
+  }
 }
 
 void resuclub::activation() {
@@ -286,7 +319,7 @@ void resuclub::resizeEvent(QResizeEvent* e) {
     chko_->setGeometry(440, 39, 70, 24);
     lbl_->setGeometry(0, height() - 22 - 4, width(), 22);
     for (int i = 0; i < 2; ++i) {
-      g1_[size_t(i)]->setTop(double(entwips(72)));
+      g1_[size_t(i)]->setTop(double(entwips(hautgrillesresuclub)));
       centra(i);
       ajusterlignesfenetre(i);
     }
@@ -326,6 +359,8 @@ void resuclub::mouseMoveEvent(QMouseEvent* e) {
 bool resuclub::eventFilter(QObject* o, QEvent* e) {
   if (o == boug_ && e->type() == QEvent::MouseButtonPress) {
     deplacerfenetre(cad_, boug_);
+    panneaudeplace_ = true;
+    placerpanneau();
     return true;
   }
   if (o == lab_ && e->type() == QEvent::MouseMove) leg_->clear();

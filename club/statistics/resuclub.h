@@ -5,7 +5,8 @@
 // passer ranking and filters by kind of match outside the championship.
 // Everything is read through the private readers (statsclub): no file is
 // written or made, and the open championship's context and fixed numbers
-// never move, so the window has nothing to put back. The club title is the
+// never move, so the window has nothing to put back; at load it only finds
+// the current team's number again (numequipe for nomequipe). The club title is the
 // one thing it writes (the welcome-screen record, at once).
 #include <QString>
 #include <array>
@@ -80,6 +81,7 @@ class resuclub : public FenetreGrille<FenetreWidget> {
   void construirepanneau();
   void legende(int index, double x, double y);
   void largeurpanneau(int twips);
+  void placerpanneau();
   void ajusterlignesfenetre(int index);
   void montrerlignes(Grille& g);
 
@@ -88,6 +90,7 @@ class resuclub : public FenetreGrille<FenetreWidget> {
   int butsrassembles_ = 0;
   int totalbuts_ = 0;
   int indexnature_ = 0;
+  bool panneaudeplace_ = false;  // the options panel moved by the user since it was shown
   statsclub::ListeButs buts_;  // the last goal list gathered, the rankings' input
 
   QLabel* lab_ = nullptr;

@@ -42,6 +42,7 @@ void resuclub::chkb_MouseUp() {
   cad_->setVisible(buts);
   if (buts) cad_->raise();
   else g1_[1]->hide();
+  placerpanneau();
 }
 
 void resuclub::choix() {
@@ -114,4 +115,5 @@ void resuclub::lbop_MouseUp(int i) {
 void resuclub::chko_MouseUp() {
   cad_->setVisible(!cad_->isVisible());
   cad_->raise();
+  placerpanneau();
 }

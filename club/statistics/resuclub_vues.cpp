@@ -129,6 +129,7 @@ void resuclub::centra(int index) {
   g.setLeft(0);
   ajustercolonnes(g, int(entwips(width())), 600);
   g.setLeft(std::max(0.0, (double(entwips(width())) - g.Width()) / 2));
+  if (index == 1) placerpanneau();
 }
 
 void resuclub::eqclub(const QString& filtre, int classement) {

@@ -16,6 +16,7 @@
 #include "core/cotisationsrec.h"
 #include "core/joueursrec.h"
 #include "core/lectureunique.h"
+#include "core/modifieailleurs.h"
 #include "gridservices/fenetregrille.h"
 
 class BoutonImage;
@@ -156,6 +157,7 @@ class cotis : public FenetreGrille<FenetreDialogue> {
   QString dossiercotis_;
   QString fichiercotis_;   // the player chosen, "" when none
   bool affiche_ = false;   // his account is in the grids (a rebuild of the list empties them)
+  modifieailleurs::Lu cotislu_;  // the file of the account shown, as it was read
   int16_t cotismodifiee_ = 0;
   int16_t listesperimees_ = 0;
   bool enremplissage_ = false;  // the window writes the grids: no change of the user's

@@ -147,7 +147,7 @@ void cotis::l_Click() {
   f.setBold(true);
   lb_->setFont(f);
   inscr();
-  if (ajumeau(fichiercotis::noms(dossiercotis_), fichiercotis_) && proposerrenommage(fichiercotis_, QStringLiteral("Cotisations")))
+  if (ajumeau(fichiercotis::noms(dossiercotis_), fichiercotis_) && proposerrenommage(fichiercotis_, QStringLiteral("Cotisations"), dossiercotis_))
     renommer();
 }
 

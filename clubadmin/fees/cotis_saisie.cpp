@@ -87,7 +87,8 @@ void cotis::montrerlignes(const comptecotis::Lignes& lignes) {
 void cotis::inscr() {
   enremplissage_ = true;
   CotisationsRec c;
-  const lectureunique::Etat e = fichiercotis::lire(fichiercotis::chemin(dossiercotis_, fichiercotis_), c);
+  cotislu_ = modifieailleurs::lire(fichiercotis::chemin(dossiercotis_, fichiercotis_));
+  const lectureunique::Etat e = fichiercotis::lire(cotislu_.chemin, c);
   const QString nom = l_->currentItem() ? l_->currentItem()->text().trimmed() : fichiercotis_;
   if (lectureunique::illisible(e)) {
     // Not shown, so that no save writes the grids over the file.
@@ -199,7 +200,9 @@ void cotis::puter() {
   c.equipe = p->GetText(4, 5).trimmed();
   c.restes[0] = float(nombrecotis(p, 2, 7));
   try {
-    fichiercotis::ecrire(chemin, c);
+    if (!modifieailleurs::enregistrer(chemin, cotislu_,
+                                      [&](const std::optional<Empreinte>* lu) { fichiercotis::ecrire(chemin, c, lu); }))
+      return;
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les cotisations de ") + fichiercotis_ + QStringLiteral(" n'ont pas été enregistrées.") +
                    CRLF + CRLF + ecrituresure::raison(e),

@@ -61,12 +61,12 @@ lectureunique::Etat lire(const QString& chemin, CotisationsRec& c) {
   return e;
 }
 
-void ecrire(const QString& chemin, const CotisationsRec& c) {
+void ecrire(const QString& chemin, const CotisationsRec& c, const std::optional<Empreinte>* lu) {
   if (chemin.isEmpty() || lectureunique::fichierdudossier(chemin).isEmpty())
     throw ErreurExecution(erreurs::accesChemin, chemin);
   QByteArray octets(CotisationsRec::longueur, '\0');
   c.ecrire(octets.data());
-  ecrituresure::remplacer(chemin, octets);
+  ecrituresure::remplacer(chemin, octets, lu);
   ecritures::notifierecriture(chemin);
 }
 

@@ -7,9 +7,11 @@
 // may come from Windows, and a name never leaves the folder.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "core/cotisationsrec.h"
 #include "core/lectureunique.h"
+#include "socle/empreinte.h"
 
 namespace fichiercotis {
 
@@ -32,7 +34,9 @@ bool existe(const QString& dossier, const QString& nom);
 // fee record, leaves c as it was (refuse, endommage).
 lectureunique::Etat lire(const QString& chemin, CotisationsRec& c);
 // The file replaced whole by the record; ErreurExecution on failure, the old file intact.
-void ecrire(const QString& chemin, const CotisationsRec& c);
+// Given `lu`, the file as a window read it: ecrituresure::ModifieAilleurs, nothing
+// written, when it was changed elsewhere since.
+void ecrire(const QString& chemin, const CotisationsRec& c, const std::optional<Empreinte>* lu = nullptr);
 
 // A new player's record: texts from the panel, the fee from its amount text
 // (empty: 0), every date and other amount 0, every object blank.

@@ -215,8 +215,10 @@ void DelegueGrille::setEditorData(QWidget* editor, const QModelIndex& index) con
       t = texteNombre(c.valeur, brut);
       if (f.type == typecellule::pourcentage) t.chop(2);
     }
+    // Typing over a cell replaces its text; a double-click edits it. A number
+    // cell starts empty, so that letters it does not take leave it empty too.
+    if (grille_.saisieParTouche() && typecellule::numerique(f.type)) t.clear();
     l->setText(t);
-    // Typing over a cell replaces its text; a double-click edits it.
     if (grille_.saisieParTouche()) l->selectAll();
   } else if (auto* p = qobject_cast<QPlainTextEdit*>(editor)) {
     p->setPlainText(c.texte);

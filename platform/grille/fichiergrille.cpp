@@ -333,9 +333,9 @@ Lecture lire(const QByteArray& octets, StockCellules& sortie) {
   return Lecture::lue;
 }
 
-bool enregistrer(const Grille& g, const QString& chemin, QString* raison) {
+bool enregistrer(const Grille& g, const QString& chemin, QString* raison, const std::optional<Empreinte>* lu) {
   try {
-    ecrituresure::remplacer(chemin, ecrire(g.stock()));
+    ecrituresure::remplacer(chemin, ecrire(g.stock()), lu);
     return true;
   } catch (const ErreurExecution& e) {
     if (raison) *raison = ecrituresure::raison(e);

@@ -25,6 +25,9 @@
 // count: every count is bounded before anything is allocated.
 #include <QByteArray>
 #include <QString>
+#include <optional>
+
+#include "socle/empreinte.h"
 
 class Grille;
 class StockCellules;
@@ -45,7 +48,10 @@ Lecture lire(const QByteArray& octets, StockCellules& s);
 
 // Whole-grid save through a temporary file and a rename: the old file stays
 // intact until the new one is complete. False (with a French reason) on failure.
-bool enregistrer(const Grille& g, const QString& chemin, QString* raison = nullptr);
+// Given `lu`, the file as a window read it: ecrituresure::ModifieAilleurs,
+// nothing written, when it was changed elsewhere since.
+bool enregistrer(const Grille& g, const QString& chemin, QString* raison = nullptr,
+                 const std::optional<Empreinte>* lu = nullptr);
 // Loads the grid from the file; the grid is unchanged unless lue.
 Lecture charger(Grille& g, const QString& chemin);
 

@@ -103,8 +103,12 @@ int annee(const QString& a) {
 }  // namespace
 
 bool lireDate(const QString& t, const FormatCellule& f, QDate& d) {
+  // Three numbers parted by one sign each, or six or eight digits: "1//9//2025"
+  // is none, as a text with words around its numbers is none.
+  static const QRegularExpression forme(QStringLiteral("^\\s*(\\d+\\D\\d+\\D\\d+|\\d{6}|\\d{8})\\s*$"));
+  if (!forme.match(t).hasMatch()) return false;
   QStringList g = groupesChiffres(t);
-  if (g.size() == 1 && (g[0].size() == 6 || g[0].size() == 8)) {
+  if (g.size() == 1) {
     const QString s = g[0];
     const int ly = s.size() - 4;
     if (f.ordredate == 3) g = {s.left(ly), s.mid(ly, 2), s.right(2)};
@@ -162,6 +166,11 @@ QString texteHeure(int secondes, const FormatCellule& f) {
   return r + suffixe;
 }
 
+bool texteSansDate(const Contenu& c, const FormatCellule& f) {
+  // No date has day number 0 (it falls before the year 1).
+  return f.type == typecellule::date && !c.texte.isEmpty() && c.valeur == 0;
+}
+
 Contenu contenuDepuisTexte(const QString& texte, const FormatCellule& f) {
   Contenu c;
   if (texte.isEmpty()) return c;
@@ -172,7 +181,9 @@ Contenu contenuDepuisTexte(const QString& texte, const FormatCellule& f) {
   }
   switch (f.type) {
     case typecellule::date: {
+      // A text that is no date stays as it was given, with no day number.
       QDate d;
+      c.texte = texte;
       if (lireDate(texte, f, d)) {
         c.valeur = double(d.toJulianDay());
         c.texte = texteDate(d, f);
@@ -228,7 +239,8 @@ Contenu representer(const Contenu& c, const FormatCellule& ancien, const FormatC
   if (c.texte.isEmpty()) return {};
   const bool memeGenre = (typecellule::numerique(ancien.type) && typecellule::numerique(nouveau.type)) ||
                          (ancien.type == nouveau.type &&
-                          (ancien.type == typecellule::date || ancien.type == typecellule::heure));
+                          ((ancien.type == typecellule::date && !texteSansDate(c, ancien)) ||
+                           ancien.type == typecellule::heure));
   if (memeGenre) return contenuDepuisNombre(c.valeur, nouveau);
   if (ancien.type == nouveau.type) return contenuDepuisTexte(c.texte, nouveau);
   if (nouveau.type == typecellule::texte || nouveau.type == typecellule::statique) return {c.texte, c.valeur};
@@ -244,8 +256,8 @@ QString valeurBrute(const Contenu& c, const FormatCellule& f) {
 
 bool valeurNumerique(const Contenu& c, const FormatCellule& f, double& v) {
   if (c.texte.isEmpty()) return false;
-  if (typecellule::numerique(f.type) || f.type == typecellule::date || f.type == typecellule::heure ||
-      f.type == typecellule::caseacocher) {
+  if (typecellule::numerique(f.type) || (f.type == typecellule::date && !texteSansDate(c, f)) ||
+      f.type == typecellule::heure || f.type == typecellule::caseacocher) {
     v = c.valeur;
     return true;
   }

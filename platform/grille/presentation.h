@@ -13,8 +13,11 @@ struct Contenu {
 };
 
 // Text written by the program or typed by the user. A text that the type
-// cannot take (letters in a number cell, a wrong date) leaves the cell empty.
+// cannot take (letters in a number cell) leaves the cell empty; a date cell
+// keeps a text that is no date ("00/00/0000", a name) as it is, with no date.
 Contenu contenuDepuisTexte(const QString& texte, const FormatCellule& f);
+// Whether a date cell holds such a text: shown and read back as it is, sorted as a text.
+bool texteSansDate(const Contenu& c, const FormatCellule& f);
 // What the user typed into a cell, before it is written: empty when the cell
 // takes it (an empty text clears any cell), otherwise the French refusal that
 // names the fault and what the cell accepts (a date that is none or outside the
@@ -34,6 +37,8 @@ bool lireNombre(const QString& t, double& v);
 // A number as a text cell shows it: up to 15 significant digits, decimal comma.
 QString texteNombreLibre(double v);
 QString texteNombre(double v, const FormatCellule& f);
+// A date in the cell's order: three numbers parted by one sign each ("1/9/25"),
+// or six or eight digits, blanks around; a two-digit year by the one century rule.
 bool lireDate(const QString& t, const FormatCellule& f, QDate& d);
 QString texteDate(const QDate& d, const FormatCellule& f);
 bool lireHeure(const QString& t, int& secondes);

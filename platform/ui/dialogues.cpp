@@ -119,15 +119,17 @@ class BoiteMessage : public QDialog {
     pb[defaut]->setDefault(true);
     pb[defaut]->setFocus();
     vbox->addLayout(ligne);
-    // Esc answers Cancel when there is one, otherwise closes like the close box.
-    fermeture_ = reponse::Annuler;
+    // Esc and the close box answer Annuler where the box offers it, OK on a box
+    // of OK alone; a question without either (Oui/Non ...) waits for its answer.
     for (const B& b : boutons)
-      if (boutons.size() == 1 && b.code == reponse::OK) fermeture_ = reponse::OK;
+      if (b.code == reponse::Annuler || boutons.size() == 1) fermeture_ = b.code;
   }
-  void reject() override { done(fermeture_); }
+  void reject() override {
+    if (fermeture_ != 0) done(fermeture_);
+  }
 
  private:
-  int fermeture_;
+  int fermeture_ = 0;  // 0: neither Esc nor the close box answers
 };
 
 class DialoguePolice : public QDialog {

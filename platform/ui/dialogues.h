@@ -88,7 +88,9 @@ class Repondeur {
 void installerRepondeur(Repondeur* r);
 Repondeur* repondeur();
 
-// Message box; returns one of reponse::*. A box closed by its close button answers Annuler.
+// Message box; returns one of reponse::*. Esc and the close box answer Annuler
+// on a box that has it and OK on a box of OK alone; on any other box (Oui/Non,
+// Abandonner/Réessayer/Ignorer) they do nothing: only a button answers.
 int msgbox(const QString& texte, int style = style::OK, const QString& titre = QString(),
            const QString& fichierAide = QString(), int contexte = 0);
 // The box msgbox shows, built and not shown (tests measure its layout).

@@ -1,5 +1,6 @@
 #include "platform/ui/fichiersfr.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -33,6 +34,36 @@ QVariant ModeleFichiersFr::data(const QModelIndex& index, int role) const {
   return QIdentityProxyModel::data(index, role);
 }
 
+namespace {
+
+// At each showing, the list's columns are brought inside its width: the name
+// column gives up what the date column passes the edge by, and the dialog
+// widens for what the name column cannot give.
+class ColonnesVisibles : public QObject {
+ public:
+  ColonnesVisibles(QFileDialog& f, QTreeView& vue) : QObject(&f), dialogue_(f), vue_(vue) {}
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (objet == &dialogue_ && e->type() == QEvent::Show) ajuster();
+    return false;
+  }
+
+ private:
+  int depassement() const {
+    const QHeaderView* h = vue_.header();
+    return h->sectionPosition(3) + h->sectionSize(3) - vue_.viewport()->width();
+  }
+  void ajuster() {
+    QHeaderView* h = vue_.header();
+    if (depassement() <= 0) return;
+    h->resizeSection(0, std::max(h->sectionSizeHint(0), h->sectionSize(0) - depassement()));
+    if (const int reste = depassement(); reste > 0) dialogue_.resize(dialogue_.width() + reste, dialogue_.height());
+  }
+  QFileDialog& dialogue_;
+  QTreeView& vue_;
+};
+
+}  // namespace
+
 void franciser(QFileDialog& f) {
   f.setOption(QFileDialog::DontUseNativeDialog);
   // Not owned by the dialog, and read by its file-information thread: one for the run.
@@ -48,6 +79,7 @@ void franciser(QFileDialog& f) {
     QHeaderView* entetes = vue->header();
     entetes->resizeSection(3, std::max({entetes->sectionSize(3), entetes->sectionSizeHint(3),
                                         vue->fontMetrics().horizontalAdvance(large) + marges}));
+    f.installEventFilter(new ColonnesVisibles(f, *vue));
   }
 }
 

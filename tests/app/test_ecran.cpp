@@ -19,18 +19,13 @@
 #include "platform/shell/aide.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/ecran.h"
+#include "support/ecransimule.h"
 #include "support/repondeur.h"
 #include "tests/app/saisonouverte.h"
 
 namespace {
 
 const QRect ecranpetit(0, 0, 1280, 800);
-
-struct EcranSimule {
-  explicit EcranSimule(const QSize& s) : avant(ui::simulerecran(s)) {}
-  ~EcranSimule() { ui::simulerecran(avant); }
-  QSize avant;
-};
 
 // What lies outside the screen: the window, or a button shown outside the window.
 QStringList horsecran(QWidget* w) {
@@ -91,6 +86,39 @@ TEST_F(Ecran1280, ChaqueFenetreTientDansLEcranAvecSesBoutonsEtSeFermeALaPremiere
   }
   qputenv("PATH", chemin);
   EXPECT_GT(vues, 30);
+}
+
+// Where the small layouts serve (up to 1280 x 800), a window that holds its
+// panel at the panel's own size still centres it there, and the simultaneous
+// standings take the screen, as on a larger screen.
+TEST_F(Ecran1280, LesPanneauxCentresQuandLaFenetreLesTient) {
+  EcranSimule ecran(ecranpetit.size());
+  G().petitecran = 0;
+  verifierecran();
+  ASSERT_EQ(G().petitecran, 1);
+  RepondeurQuiDecline muet;
+  struct Cas {
+    const char* fenetre;
+    const char* panneau;
+  } const cas[] = {{"listejo", "cad"}, {"entrain", "cadg"}, {"honneur", "centr"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.fenetre);
+    saisonouverte();
+    QPointer<QWidget> w = fenetres::afficher(c.fenetre);
+    ASSERT_TRUE(w);
+    QCoreApplication::processEvents();
+    auto* p = w->findChild<QWidget*>(c.panneau);
+    ASSERT_NE(p, nullptr);
+    ASSERT_LT(p->width(), w->width());
+    EXPECT_LE(std::abs(p->geometry().center().x() - w->rect().center().x()), 1);
+    dechargertout();
+  }
+  saisonouverte();
+  QPointer<QWidget> m = fenetres::afficher("classmult");
+  ASSERT_TRUE(m);
+  EXPECT_GT(m->width(), 1200);
+  dechargertout();
+  G().petitecran = 0;
 }
 
 TEST(EcranBoites, ChaqueBoiteDeMessageTientDansLEcranAvecSesBoutons) {

@@ -1,6 +1,7 @@
 // The fixture list: two days a band, titles and red reasons, a reason and a
 // match number typed into their records, the score refused, the team filter.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -148,12 +149,48 @@ TEST_F(FenetreCal, CaseTitresBullesEtUneSeuleJournee) {
     Q_EMIT g->TextTipFetch(k.col, k.row, texte, montrer);
     EXPECT_EQ(montrer ? texte : QString(), QString::fromUtf8(k.bulle)) << k.col << " " << k.row;
   }
+  // Titles over four columns: the mention's cell and the empty rows of a block have the tip.
+  w->chk()->click();
+  w->cb(1)->setCurrentIndex(2);  // days 1 to 3: the second band's right block is empty
+  EXPECT_EQ(g->GetText(5, 1), "N° des matchs");
+  for (const auto& [col, row] : {std::pair(5, 1), std::pair(11, 1), std::pair(11, 6), std::pair(5, 6)}) {
+    QString texte;
+    bool montrer = false;
+    Q_EMIT g->TextTipFetch(col, row, texte, montrer);
+    EXPECT_TRUE(montrer) << col << " " << row;
+    EXPECT_EQ(texte, " N° du Match (modifiable ici) ");
+  }
+  w->cb(1)->setCurrentIndex(5);
   // The last day before the first: the message, then the whole range again.
   w->cb(0)->setCurrentIndex(5);
   r.message("Le chiffre de la 1ère journée est supérieur à celui de la dernière journée.");
   w->cb(1)->setCurrentIndex(2);
   EXPECT_EQ(w->cb(0)->currentIndex(), 0);
   EXPECT_EQ(g->MaxRows(), 2 * 4);
+  fenetres::decharger("cal");
+}
+
+TEST_F(FenetreCal, LaFenetreEstPeinteAvantLeRemplissage) {
+  ouvrir(sixequipes());
+  // The first paint of the window: how far its loading had gone.
+  struct Peinture : QObject {
+    int equipes = -1, lignes = -1;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      auto* w = qobject_cast<cal*>(o);
+      if (w && e->type() == QEvent::Paint && equipes < 0) {
+        equipes = w->cbc()->count();
+        lignes = w->g1()->MaxRows();
+      }
+      return false;
+    }
+  } peinture;
+  qApp->installEventFilter(&peinture);
+  cal* w = charger();
+  qApp->removeEventFilter(&peinture);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(peinture.equipes, 0);
+  EXPECT_EQ(peinture.lignes, 0);
+  EXPECT_GT(w->g1()->MaxRows(), 0);
   fenetres::decharger("cal");
 }
 

@@ -180,6 +180,12 @@ TEST_F(Comparer, RefusEtResultats) {
   EXPECT_FALSE(w->cadbt()->isVisibleTo(w));
   EXPECT_FALSE(trait->isVisibleTo(w));
   EXPECT_EQ(w->eti(1)->text(), "à la journée n° 10");
+  for (int c = 1; c <= w->g1()->MaxCols(); ++c) {
+    w->g1()->setCol(c);
+    w->g1()->setRow(0);
+    EXPECT_TRUE(w->g1()->FontBold()) << c;
+    EXPECT_EQ(w->g1()->FontSize(), 10) << c;
+  }
   choisir(w, "Nice");
   EXPECT_EQ(w->gaff()->text(), messagememeequipe());
   EXPECT_EQ(sons, std::vector<int16_t>({0, 0}));

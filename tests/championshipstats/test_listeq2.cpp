@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 
 #include "championshipstats/listeq2.h"
 #include "core/boutonimage.h"
+#include "core/images.h"
 #include "gridservices/graphi2.h"
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
@@ -82,6 +84,12 @@ TEST_F(Listeq2, SujetsModesEtLigneDesTotaux) {
   ouvrir(saison(), QStringLiteral("LENS"), 6);
   G().derjournee = 6;
   listeq2* w = ouvrirsur(0);
+  // The topic list takes its pressed pointer while a button is down on it.
+  const auto image = [](const QCursor& c) { return c.pixmap().toImage(); };
+  QTest::mousePress(w->l1()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(image(w->l1()->cursor()), image(chargercurseur(G().dossierimages + "h_arrow2.cur")));
+  QTest::mouseRelease(w->l1()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(image(w->l1()->cursor()), image(chargercurseur(G().dossierimages + "h_arrow.cur")));
   Grille* g = w->g1();
   EXPECT_EQ(colonne(g, 3), (QStringList{"100", "300", "600", "1 000", "1 500", "2 100"}));
   EXPECT_EQ(w->lbmoy()->text(), "Soit une moyenne de 350 Spectateurs par match");

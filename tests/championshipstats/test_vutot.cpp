@@ -90,6 +90,24 @@ TEST_F(Vutot, CellulesNotesEtCompteursSurToutLeTableau) {
   w->lcb(0)->setValue(6);
   w->lcb(1)->setValue(2);
   EXPECT_EQ(w->lcb(0)->value(), 1);
+  EXPECT_FALSE(r.reste());
+  // A drag: the label follows the thumb, the check waits until it is let go.
+  w->lcb(1)->setValue(6);
+  w->lcb(0)->setValue(4);
+  QScrollBar* s = w->lcb(1);
+  s->setSliderDown(true);
+  for (int j : {3, 2}) {
+    s->setSliderPosition(j);
+    EXPECT_EQ(w->lbj(1)->text(), QString::number(j));
+  }
+  EXPECT_EQ(r.vues.size(), 1u);
+  EXPECT_EQ(w->lcb(0)->value(), 4);
+  r.message("Le chiffre de la 1ère journée est supérieur à celui de la dernière journée.");
+  s->setSliderDown(false);
+  EXPECT_EQ(r.vues.size(), 2u);
+  EXPECT_EQ(w->lcb(0)->value(), 1);
+  EXPECT_EQ(w->lbj(0)->text(), "1");
+  EXPECT_EQ(w->lbj(1)->text(), "2");
 }
 
 // A real season's names in 700-twip columns: each head begins as its name
@@ -104,7 +122,8 @@ TEST_F(Vutot, LesEntetesDeColonnesCommencentParLeNom) {
   for (int j = 1; j <= 20; ++j) {
     const QString nom = g->GetText(0, j), tete = g->GetText(j, 0);
     SCOPED_TRACE(nom.toStdString());
-    EXPECT_TRUE(tete.startsWith(nom.left(4))) << tete.toStdString();
+    const QString debut = tete.section('\n', 0, 0).remove(QStringLiteral("…"));
+    EXPECT_TRUE(debut.size() >= 3 && nom.startsWith(debut)) << tete.toStdString();
     g->setCol(j);
     g->setRow(0);
     QFont police(g->FontName());
@@ -117,6 +136,55 @@ TEST_F(Vutot, LesEntetesDeColonnesCommencentParLeNom) {
     EXPECT_GE(g->RowHeight(0) / 15, m.height() * lignes.size());
   }
   apercu(w, "vutot_premierleague.png");
+}
+
+// A season's 20 names as a league writes them: each line of a head holds whole
+// words, or one word cut with "…" that the next line does not go on with; the
+// two Manchester clubs read apart, at the opening and with the columns fitted.
+TEST_F(Vutot, LesEntetesSeCoupentEntreLesMots) {
+  fixtures::Championnat c({"ARSENAL FC", "ASTON VILLA", "BOURNEMOUTH", "BRENTFORD FC", "BRIGHTON & HOVE ALBION",
+                           "CHELSEA FC", "CRYSTAL PALACE", "EVERTON FC", "FULHAM FC", "LEICESTER CITY",
+                           "LIVERPOOL FC", "MANCHESTER CITY", "MANCHESTER UNITED", "NEWCASTLE UNITED",
+                           "NOTTINGHAM FOREST", "OLYMPIQUE LYONNAIS", "SOUTHAMPTON FC", "TOTTENHAM HOTSPUR",
+                           "WEST HAM UNITED", "WOLVERHAMPTON WANDERERS"});
+  c.journee(1, {{"ARSENAL FC", "CHELSEA FC", "1", "0"}});
+  vutot* w = ouvrir(c, "ARSENAL FC", 1);
+  ASSERT_TRUE(w);
+  Grille* g = w->g1();
+  ASSERT_EQ(g->MaxCols(), 20);
+  const auto verifier = [&](const char* quand) {
+    SCOPED_TRACE(quand);
+    QStringList tetes;
+    for (int j = 1; j <= 20; ++j) {
+      const QStringList mots = w->nomcolonne(j).split(' ');
+      const QString tete = g->GetText(j, 0);
+      tetes << tete;
+      SCOPED_TRACE(tete.toStdString());
+      qsizetype suivant = 0;
+      bool coupee = false;
+      for (const QString& ligne : tete.split('\n')) {
+        const QStringList morceaux = ligne.split(' ');
+        for (qsizetype t = 0; t < morceaux.size(); ++t) {
+          const bool coupe = morceaux[t].endsWith(QStringLiteral("…"));
+          const QString m = coupe ? morceaux[t].chopped(1) : morceaux[t];
+          qsizetype k = suivant;
+          while (k < mots.size() && !(coupe ? mots[k].startsWith(m) : mots[k] == m)) ++k;
+          ASSERT_LT(k, mots.size()) << "« " << m.toStdString() << " » is no word of the name";
+          if (coupe) EXPECT_EQ(t, morceaux.size() - 1) << "a cut word ends its line";
+          suivant = k + 1;
+          coupee = coupe;
+        }
+      }
+      if (suivant < mots.size()) EXPECT_TRUE(coupee) << "words left unshown, and no « … » to tell it";
+    }
+    const int city = rang(g, "Manchester City"), united = rang(g, "Manchester United");
+    ASSERT_GT(city * united, 0);
+    EXPECT_NE(tetes[city - 1], tetes[united - 1]);
+  };
+  verifier("opening");
+  w->commande(8);
+  verifier("columns fitted");
+  apercu(w, "vutot_entetes.png");
 }
 
 TEST_F(Vutot, MiTempsSansDeplacerLeContexte) {

@@ -259,11 +259,16 @@ TEST_F(Evenements, OptionsVisiblesCamembertEtRienACompter) {
   EXPECT_TRUE(w->lbcr()->isVisibleTo(w));
   relacher(w->lbcr());
   EXPECT_TRUE(w->chkr()->isChecked());
-  relacher(w->lbopl(6));  // goals: no grouping, no red-card option
+  auto* cadre = w->findChild<QFrame*>("Shape12");
+  ASSERT_TRUE(cadre);
+  EXPECT_TRUE(cadre->isVisibleTo(w));
+  relacher(w->lbopl(6));  // goals: no grouping (nor its frame), no red-card option
   EXPECT_FALSE(w->lbop(0)->isVisibleTo(w));
+  EXPECT_FALSE(cadre->isVisibleTo(w));
   EXPECT_FALSE(w->chkr()->isVisibleTo(w));
   relacher(w->lbopl(1));
   EXPECT_TRUE(w->lbop(0)->isVisibleTo(w));
+  EXPECT_TRUE(cadre->isVisibleTo(w));
   relacher(w->cmd());
   // Two rows: the chart button does nothing (no window is shown).
   RepondeurScripte r;

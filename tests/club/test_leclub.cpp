@@ -25,6 +25,7 @@
 #include "club/sheet/leclub.h"
 #include "championships/cale.h"
 #include "core/boutonimage.h"
+#include "core/demarrage.h"
 #include "core/ecrans.h"
 #include "core/fenetres.h"
 #include "core/enregistrements.h"
@@ -32,6 +33,7 @@
 #include "core/globales.h"
 #include "core/images.h"
 #include "core/logo.h"
+#include "core/modifieailleurs.h"
 #include "core/parametres.h"
 #include "core/sources.h"
 #include "fixtures/championnat.h"
@@ -40,6 +42,8 @@
 #include "platform/grille/grille.h"
 #include "platform/grille/peintrecellules.h"
 #include "platform/shell/aide.h"
+#include "support/ecransimule.h"
+#include "support/enfant.h"
 #include "support/imprimantepdf.h"
 #include "support/listeouverte.h"
 #include "support/parametrespanne.h"
@@ -87,6 +91,14 @@ class LeClub : public fixtures::TestChampionnat {
   void poser(const QStringList& noms) const {
     Grille vide;
     for (const QString& n : noms) ASSERT_TRUE(fichiergrille::enregistrer(vide, club(n)));
+  }
+  // The older twin " Alpha" whose general data tell it apart: founded in 1905.
+  void jumeaumarque() const {
+    Grille marque;
+    marque.setMaxCols(1);
+    marque.setMaxRows(22);
+    marque.SetText(1, 2, "1905");
+    ASSERT_TRUE(fichiergrille::enregistrer(marque, club(" Alpha.CLBRL")));
   }
   leclub* ouvrirfenetre() {
     auto* w = qobject_cast<leclub*>(fenetres::afficher("leclub"));
@@ -136,14 +148,80 @@ TEST_F(LeClub, CreerUnPremierClubEcritSesQuatreFichiers) {
   EXPECT_EQ(w->g1(1)->GetText(2, 0), "Fonctions");
   EXPECT_EQ(w->g1(2)->GetText(3, 0), "Résultats");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(w->g1(i)->parentWidget(), w->cad(i <= 1 ? 0 : i - 1)) << i;
-  // Four officials' columns in view, two on the small display, whether from the templates or the files.
+  // Four officials' columns in view, whether from the templates or the files.
   EXPECT_EQ(w->g1(1)->VisibleCols(), 4);
-  G().petitecran = 1;
   w->ouvr(4);
-  EXPECT_EQ(w->g1(1)->VisibleCols(), 2);
-  G().petitecran = 0;
+  EXPECT_EQ(w->g1(1)->VisibleCols(), 4);
   w->defaut(1);
   EXPECT_EQ(w->g1(1)->VisibleCols(), 4);
+}
+
+// The screens where the small layouts serve (up to 1280 x 800): the officials
+// lie right of the general data with their four columns wherever they fit
+// there, and only two where they do not (640 x 480); nothing of the general
+// zone lies over another control, and every field of the general data is
+// seen and typed into.
+TEST_F(LeClub, LesDirigeantsABordDesDonneesGeneralesSurLesPetitsEcrans) {
+  struct Cas {
+    QSize ecran;
+    int colonnes;
+  } const cas[] = {{{1280, 800}, 4}, {{1024, 768}, 4}, {{640, 480}, 2}};
+  creer(ouvrirfenetre(), "Alpha");
+  fenetres::decharger("leclub");
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.ecran.width() << " x " << c.ecran.height());
+    EcranSimule ecran(c.ecran);
+    G().petitecran = 0;
+    verifierecran();
+    ASSERT_EQ(G().petitecran, 1);
+    leclub* w = ouvrirfenetre();
+    ASSERT_EQ(w->cb()->currentText(), "Alpha");
+    QWidget* zone = w->cad(0);
+    if (qEnvironmentVariableIsSet("BRALO_VUES")) w->grab().save(QString("/tmp/clubfin_%1.png").arg(c.ecran.width()));
+    auto* lbl1 = zone->findChild<QLabel*>("lbl1");
+    ASSERT_NE(lbl1, nullptr);
+    const std::vector<std::pair<const char*, QWidget*>> controles{
+        {"txc", w->txc()}, {"g1(0)", w->g1(0)}, {"g1(1)", w->g1(1)}, {"lbl1", lbl1}};
+    for (size_t i = 0; i < controles.size(); ++i) {
+      EXPECT_TRUE(zone->rect().contains(controles[i].second->geometry())) << controles[i].first;
+      for (size_t j = i + 1; j < controles.size(); ++j)
+        EXPECT_FALSE(controles[i].second->geometry().intersects(controles[j].second->geometry()))
+            << controles[i].first << " over " << controles[j].first;
+    }
+    // The label stands above its grid, at its left.
+    EXPECT_EQ(lbl1->x(), w->g1(1)->x());
+    EXPECT_LE(lbl1->geometry().bottom(), w->g1(1)->y());
+    Grille* off = w->g1(1);
+    EXPECT_EQ(off->VisibleCols(), c.colonnes);
+    QTableView* vo = off->vue();
+    // The small layout keeps the first column whole; the second may scroll.
+    for (int col = 1; col <= (c.colonnes == 4 ? 4 : 1); ++col) {
+      const QRect r = vo->visualRect(vo->model()->index(0, col - 1));
+      EXPECT_TRUE(vo->viewport()->rect().contains(r)) << "officials' column " << col;
+    }
+    if (c.colonnes < 4) {
+      fenetres::decharger("leclub");
+      continue;
+    }
+    // The eleven entries, from « Club fondé en.... » to « E-Mail ».
+    Grille* gen = w->g1(0);
+    QTableView* vg = gen->vue();
+    for (int row = 2; row <= 22; row += 2) {
+      SCOPED_TRACE(gen->GetText(1, row - 1).toStdString());
+      const QRect r = vg->visualRect(vg->model()->index(row - 1, 0));
+      EXPECT_TRUE(vg->viewport()->rect().contains(r));
+      QWidget* dessus = zone->childAt(vg->viewport()->mapTo(zone, r.center()));
+      EXPECT_TRUE(dessus && (dessus == gen || gen->isAncestorOf(dessus)));
+      const QString texte = QStringLiteral("v%1").arg(row);
+      taper(gen, 1, row, texte);
+      EXPECT_EQ(gen->GetText(1, row), texte);
+    }
+    {
+      RepondeurScripte r;
+      r.message("Des changements n'ont pas été validés.", ui::reponse::Non);
+      fenetres::decharger("leclub");
+    }
+  }
 }
 
 TEST_F(LeClub, QuitterLaSaisieDuNomCreeLeClub) {
@@ -274,6 +352,36 @@ TEST_F(LeClub, LaSaisieDemandeAvantDEtrePerdue) {
   }
   EXPECT_TRUE(QFileInfo::exists(club("Notes.Beta")));
   EXPECT_FALSE(QFileInfo::exists(club("Notes.Alpha")));
+}
+
+TEST_F(LeClub, UnTableauEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  taper(w->g1(0), 1, 4, "Dupont");
+  Grille sienne;
+  sienne.SetText(1, 4, "Martin");
+  const QByteArray autre = fichiergrille::ecrire(sienne.stock());
+  ecrituredautrecopie(club("Alpha.CLBRL"), autre);
+  const QString question = modifieailleurs::question(club("Alpha.CLBRL"));
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    EXPECT_FALSE(w->puter());
+  }
+  EXPECT_EQ(d.lire("commun/Divers/Alpha.CLBRL"), autre) << "nothing written";
+  EXPECT_EQ(w->g1(0)->GetText(1, 4), "Dupont");
+  EXPECT_TRUE(w->modifiee()) << "still to be saved";
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    EXPECT_TRUE(w->puter());
+  }
+  Grille relu;
+  ASSERT_TRUE(fichiergrille::charger(relu, club("Alpha.CLBRL")) == fichiergrille::Lecture::lue);
+  EXPECT_EQ(relu.GetText(1, 4), "Dupont");
+  // Its own saves after that ask nothing.
+  taper(w->g1(0), 1, 4, "Durand");
+  EXPECT_TRUE(w->puter());
 }
 
 TEST_F(LeClub, LIntituleDuClubVaDansLEcranDAccueil) {
@@ -704,17 +812,12 @@ TEST_F(LeClub, LesNomsSontGardesCommeLesFichiersLesGardent) {
 TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   // Left by older versions: names that differ by blanks alone.
   poser({" Alpha.CLBRL", "Alpha.CLBRL", "Notes.Alpha", " Notes.Alpha"});
-  Grille marque;
-  marque.setMaxCols(1);
-  marque.setMaxRows(22);
-  marque.SetText(1, 2, "1905");
-  ASSERT_TRUE(fichiergrille::enregistrer(marque, club(" Alpha.CLBRL")));
-  // The window remembers Alpha and its text " Notes".
+  jumeaumarque();
+  // The window remembers Alpha and its text " Notes": the clean name opens without a question.
   G().enrpara[68] = Valeur::entier(1);
   G().enrpara[70] = Valeur::texte(" Notes.Alpha");
   ecrireparametres();
   RepondeurScripte r;
-  r.message("ne diffèrent que par des blancs", ui::reponse::Non);  // the club opened at load
   leclub* w = ouvrirfenetre();
   QStringList listes;
   for (int i = 0; i < w->cb()->count(); ++i) listes << w->cb()->itemText(i);
@@ -723,28 +826,43 @@ TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   EXPECT_EQ(w->fichierlibre(), " Notes.Alpha");
   EXPECT_EQ(w->cbl()->currentText(), " Notes");
   EXPECT_NE(w->g1(0)->GetText(1, 2), "1905");
-  r.message("ne diffèrent que par des blancs", ui::reponse::Non);
-  w->cb()->setCurrentIndex(0);
-  w->cb_Click();
+  // Each opens its own file; the rename is offered once, on the name with the blanks.
+  auto choisirclub = [w](int i) {
+    w->cb()->setCurrentIndex(i);
+    w->cb_Click();
+  };
+  r.message("Le nom «  Alpha » et un autre nom de la liste ne diffèrent que par des blancs.", ui::reponse::Non);
+  choisirclub(0);
   EXPECT_EQ(w->fichierclub(), " Alpha.CLBRL");
   EXPECT_EQ(w->g1(0)->GetText(1, 2), "1905");
-  r.message("ne diffèrent que par des blancs", ui::reponse::Non);
-  w->cb()->setCurrentIndex(1);
-  w->cb_Click();
+  choisirclub(1);
   EXPECT_EQ(w->fichierclub(), "Alpha.CLBRL");
-  for (const QString t : {" Notes", "Notes"}) {
+  choisirclub(0);
+  EXPECT_EQ(w->fichierclub(), " Alpha.CLBRL");
+  choisirclub(1);
+  r.message("Le nom «  Notes.Alpha » et un autre nom de la liste ne diffèrent que par des blancs.", ui::reponse::Non);
+  for (const QString t : {" Notes", "Notes", " Notes"}) {
     SCOPED_TRACE(t.toStdString());
-    r.message("ne diffèrent que par des blancs", ui::reponse::Non);
     w->cbl()->setCurrentIndex(w->cbl()->findText(t, Qt::MatchExactly));
     w->cbl_Click();
     EXPECT_EQ(w->fichierlibre(), t + ".Alpha");
   }
-  // The rename offered: the twin's own name is refused, another one taken by all its files.
+  EXPECT_FALSE(r.reste());
+}
+
+// Answered Yes, the rename: the twin's own name is refused, another one taken by all its files.
+TEST_F(LeClub, UnJumeauRenommeEmporteSesFichiers) {
+  poser({" Alpha.CLBRL", "Alpha.CLBRL"});
+  jumeaumarque();
+  G().enrpara[68] = Valeur::entier(0);
+  ecrireparametres();
+  RepondeurScripte r;
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Tapez le nouveau nom du club svp.", "alpha");
   r.message("porte déjà ce nom");
-  w->cb()->setCurrentIndex(0);
-  w->cb_Click();
+  leclub* w = ouvrirfenetre();
+  EXPECT_EQ(w->fichierclub(), " Alpha.CLBRL");
+  G().renommagesproposes.clear();  // as in the next run
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Tapez le nouveau nom du club svp.", "Alpha 1905");
   w->cb()->setCurrentIndex(0);
@@ -752,8 +870,7 @@ TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   EXPECT_FALSE(r.reste());
   EXPECT_EQ(w->fichierclub(), "Alpha 1905.CLBRL");
   EXPECT_EQ(w->g1(0)->GetText(1, 2), "1905");
-  EXPECT_EQ(fichiersclub(), QStringList({" Notes.Alpha", "Alpha 1905.CLBRL", "Alpha 1905.img", "Alpha.CLBRL", "Alpha.img",
-                                         "Notes.Alpha"}));
+  EXPECT_EQ(fichiersclub(), QStringList({"Alpha 1905.CLBRL", "Alpha 1905.img", "Alpha.CLBRL"}));
 }
 
 TEST_F(LeClub, LeFondDeChaqueZoneDontCelleDeLImage) {

@@ -332,3 +332,36 @@ TEST_F(Resuclub, AucunFichierNeChangeEtLeContexteReste) {
   EXPECT_EQ(g.nbequipes, 4);
   EXPECT_EQ(fichier(numero::classem).chemin(), classem);
 }
+
+// The current team's number found again at load, as the team's name says.
+TEST_F(Resuclub, LeChargementRetrouveLeNumeroDeLEquipeCourante) {
+  G().numequipe = 3;
+  ASSERT_NE(ouvrir(), nullptr);
+  EXPECT_EQ(G().numequipe, 2);
+  EXPECT_EQ(G().nomequipe, "LENS");
+}
+
+// The options panel covers none of the goal list, narrow or wide, in a window
+// of its opening size as in a wide one; hidden, it gives the list its room back.
+TEST_F(Resuclub, LesOptionsNeCouvrentPasLaListeDesButs) {
+  resuclub* w = ouvrir();
+  ASSERT_NE(w, nullptr);
+  cocher(w->chkb());
+  Grille* g = w->g1(1);
+  for (const int largeur : {w->width(), 1900}) {
+    w->resize(largeur, w->height());
+    for (bool large : {false, true}) {
+      SCOPED_TRACE(testing::Message() << largeur << (large ? " large" : " étroit"));
+      if (w->chkt()->isChecked() != large) w->chkt()->click();
+      ASSERT_TRUE(w->cad()->isVisible());
+      EXPECT_FALSE(w->cad()->geometry().intersects(g->geometry()));
+      EXPECT_TRUE(w->rect().contains(w->cad()->geometry()));
+      EXPECT_TRUE(w->rect().contains(g->geometry()));
+      if (qEnvironmentVariableIsSet("BRALO_VUES"))
+        w->grab().save(QStringLiteral("/tmp/resuclub_%1_%2.png").arg(largeur).arg(int(large)));
+    }
+  }
+  w->chko_MouseUp();
+  EXPECT_FALSE(w->cad()->isVisible());
+  EXPECT_EQ(g->y(), w->g1(0)->y());
+}

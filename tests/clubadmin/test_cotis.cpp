@@ -22,6 +22,7 @@
 #include "core/boutonimage.h"
 #include "core/enregistrements.h"
 #include "core/globales.h"
+#include "core/modifieailleurs.h"
 #include "core/journees.h"
 #include "core/octets.h"
 #include "core/parametres.h"
@@ -32,6 +33,7 @@
 #include "socle/horloge.h"
 #include "support/panne.h"
 #include "support/impression.h"
+#include "support/enfant.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -524,13 +526,17 @@ TEST_F(FenetreCotis, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   cotis* w = charger();
   ASSERT_EQ(w->l()->count(), 2);
   RepondeurScripte r;
-  for (const auto& [nom, equipe] : {std::pair{QString(" Alpha"), QString("Nice")}, std::pair{QString("Alpha"), QString("Lens")}}) {
+  // The clean name is no twin; the one with the blanks is offered a rename once in the run.
+  r.message("Le nom «  Alpha » et un autre nom", ui::reponse::Non);
+  for (const auto& [nom, equipe] : {std::pair{QString("Alpha"), QString("Lens")}, std::pair{QString(" Alpha"), QString("Nice")},
+                                    std::pair{QString("Alpha"), QString("Lens")}, std::pair{QString(" Alpha"), QString("Nice")}}) {
     SCOPED_TRACE(nom.toStdString());
-    r.message("ne diffèrent que par des blancs", ui::reponse::Non);
     choisir(w->l(), nom);
     EXPECT_EQ(w->fichiercotis(), nom);
     EXPECT_EQ(w->g1(1)->GetText(4, 5), equipe);
   }
+  EXPECT_FALSE(r.reste());
+  G().renommagesproposes.clear();  // as in the next run
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Tapez le nouveau nom svp.", "Alpha Bis");
   choisir(w->l(), " Alpha");
@@ -583,4 +589,52 @@ TEST_F(FenetreCotis, LesFichiersIllisiblesSontNommesUneFoisEtRienNeChange) {
   EXPECT_EQ(w->g1(0)->GetText(2, 1), "");
   w->puter();
   EXPECT_EQ(contenusdossier(cotisations), avant);
+}
+
+// The other copy of the program: the same account shown, a payment typed and saved.
+TEST_F(FenetreCotis, AutreCopie) {
+  if (roleenfant() != "cotis") GTEST_SKIP() << "run by the tests of two copies only";
+  G().dossiercommun = argumentsenfant().value(0);
+  cotisations = G().dossiercommun + "/Divers/cotisations";
+  cotis* w = charger();
+  ASSERT_NE(w, nullptr);
+  choisir(w->l(), "Dupont Jean");
+  taper(w->g1(0), 2, 1, "75");
+  cliquer(w->btg(1));
+  ASSERT_EQ(single(lire("Dupont Jean"), 320), 75.0f);
+  etapeenfant("enregistre");
+}
+
+TEST_F(FenetreCotis, LeCompteEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
+  cotis* w = charger();
+  choisir(w->l(), "Dupont Jean");
+  taper(w->g1(0), 2, 1, "50");
+  const QString tape = w->g1(0)->GetText(2, 1);
+  {
+    Enfant b("FenetreCotis.AutreCopie", "cotis", {G().dossiercommun});
+    ASSERT_TRUE(b.attendre("enregistre")) << b.sortie().toStdString();
+    ASSERT_EQ(b.finir(), 0) << b.sortie().toStdString();
+  }
+  const QByteArray sienne = lire("Dupont Jean");
+  const QString question = modifieailleurs::question(cotisations + "/Dupont Jean");
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    cliquer(w->btg(1));
+  }
+  EXPECT_EQ(lire("Dupont Jean"), sienne) << "nothing written";
+  EXPECT_EQ(w->g1(0)->GetText(2, 1), tape);
+  EXPECT_EQ(w->cotismodifiee(), -1) << "still to be saved";
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    cliquer(w->btg(1));
+  }
+  EXPECT_EQ(single(lire("Dupont Jean"), 320), 50.0f);
+  EXPECT_EQ(w->cotismodifiee(), 0);
+  // Its own saves after that ask nothing.
+  taper(w->g1(0), 2, 1, "55");
+  cliquer(w->btg(1));
+  EXPECT_EQ(single(lire("Dupont Jean"), 320), 55.0f);
 }

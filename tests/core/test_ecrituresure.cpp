@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +17,7 @@
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "support/dossiertemp.h"
+#include "support/enfant.h"
 #include "support/panne.h"
 
 namespace {
@@ -129,4 +134,55 @@ TEST(EcritureSure, LesBrouillonsMortsOuVieuxSontEnleves) {
   EXPECT_TRUE(QFileInfo::exists(d.chemin(cas[5].nom))) << "below the depth asked";
   ecrituresure::enleverbrouillons(d.racine(), 2);
   for (const Cas& c : cas) EXPECT_EQ(QFileInfo::exists(d.chemin(c.nom)), c.garde) << c.quoi;
+}
+
+// Given the file as a window read it, the writer replaces it only when nothing
+// but this process changed it since; otherwise nothing is written.
+TEST(EcritureSure, LeFichierModifieAilleursDepuisSaLectureNEstPasRemplace) {
+  struct Cas {
+    const char* quoi;
+    QByteArray avant;  // empty: no file when read
+    std::function<void(const QString&)> entretemps;
+    bool remplace;
+  };
+  auto dehors = [](const QByteArray& b) { return [b](const QString& c) { ecrituredautrecopie(c, b); }; };
+  auto enplace = [](const QString& c) {  // another program writing into the file itself
+    QFile f(c);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("+");
+  };
+  auto ici = [](const QByteArray& b) { return [b](const QString& c) { ecrituresure::remplacer(c, b); }; };
+  const std::vector<Cas> cas = {
+      {"nothing in between", "lu", [](const QString&) {}, true},
+      {"this process's own save in between", "lu", ici("ici"), true},
+      {"two own saves", "lu", [&](const QString& c) { ici("un")(c); ici("deux!")(c); }, true},
+      {"another program's write of the same size", "lu", dehors("xy"), false},
+      {"another program's write, then an own save", "lu", [&](const QString& c) { dehors("xy")(c); ici("z")(c); }, true},
+      {"an own save, then another program's write", "lu", [&](const QString& c) { ici("z")(c); dehors("xy")(c); }, false},
+      {"another program's write in place", "lu", enplace, false},
+      {"removed by another program", "lu", [](const QString& c) { QFile::remove(c); }, false},
+      {"missing, then made empty", "", dehors(""), true},
+      {"missing, then written by another program", "", dehors("xy"), false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    DossierTemp d;
+    const QString chemin = d.chemin("CARRIERE.BRL");
+    if (!c.avant.isEmpty()) d.ecrire("CARRIERE.BRL", c.avant);
+    const std::optional<Empreinte> lu = empreintefichier(chemin);
+    c.entretemps(chemin);
+    const std::optional<QByteArray> vu =
+        QFileInfo::exists(chemin) ? std::optional<QByteArray>(d.lire("CARRIERE.BRL")) : std::nullopt;
+    try {
+      ecrituresure::remplacer(chemin, "nouveau", &lu);
+      EXPECT_TRUE(c.remplace);
+      EXPECT_EQ(d.lire("CARRIERE.BRL"), "nouveau");
+    } catch (const ecrituresure::ModifieAilleurs& e) {
+      EXPECT_FALSE(c.remplace);
+      EXPECT_EQ(e.chemin(), chemin);
+      EXPECT_EQ(QFileInfo::exists(chemin), vu.has_value());
+      if (vu) EXPECT_EQ(d.lire("CARRIERE.BRL"), *vu);
+      EXPECT_EQ(fichiersecrituresure(d), vu ? 1 : 0) << "no scratch left";
+    }
+  }
 }

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include "core/installation.h"
+#include "core/sources.h"
 #include "platform/shell/aide.h"
 #include "support/dossiertemp.h"
 #include "support/panne.h"
@@ -148,4 +150,14 @@ TEST(Installation, UneAideOuverteAussitotTrouveSaPage) {
   EXPECT_EQ(shell::pageRubrique(appli + "/BRALO.HLP", 300), appli + "/help/300.html");
   attendreinstallation();
   EXPECT_FALSE(QFileInfo::exists(appli + "/.installation.journal"));
+}
+
+// The pictures the default records name come with the program: the welcome
+// page's two and the first picture page's.
+TEST(Installation, LesImagesDesPagesParDefautSontFournies) {
+  for (const char* nom : {"clip.gif", "coupe de foot.gif", "foot002.gif"}) {
+    SCOPED_TRACE(nom);
+    const QImage image(ressourcesdessources() + QStringLiteral("/images/") + QString::fromUtf8(nom));
+    EXPECT_FALSE(image.isNull());
+  }
 }

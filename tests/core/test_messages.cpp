@@ -166,7 +166,7 @@ TEST_F(Messages, DemanderEnregistrer) {
     EXPECT_EQ(propre, 0);
   }
   struct Cas { int16_t drapeau; int reponse; bool attendu; };
-  for (const Cas c : {Cas{1, ui::reponse::Oui, true}, Cas{-1, ui::reponse::Non, false}, Cas{7, ui::reponse::Annuler, false}}) {
+  for (const Cas c : {Cas{1, ui::reponse::Oui, true}, Cas{-1, ui::reponse::Non, false}, Cas{7, ui::reponse::Oui, true}}) {
     RepondeurScripte r;
     r.message("", c.reponse);
     int16_t f = c.drapeau;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/codeacces.h"
 #include "socle/erreur.h"
@@ -205,7 +206,8 @@ TEST_F(Reglages, CodeAccesAuxToursDemesures) {
 }
 
 // A settings file of the wrong length is no settings record: kept aside, said,
-// and the defaults (which set no code) take its place.
+// and the defaults (which set no code) take its place. The copy is the user's
+// alone, as the settings file is, whatever the mode of the damaged file.
 TEST_F(Reglages, FichierDeMauvaiseLongueurRemplaceParLesDefauts) {
   ouvrirreglages();
   const QByteArray defauts = fichierLu();
@@ -215,12 +217,18 @@ TEST_F(Reglages, FichierDeMauvaiseLongueurRemplaceParLesDefauts) {
     QFile::remove(config_.racine() + "/bralo/MSsystjb.ANC");
     const QByteArray abime = QByteArray(taille, 'x');
     config_.ecrire("bralo/MSsystjb.Drv", abime);
+    ::chmod(QFile::encodeName(config_.racine() + "/bralo/MSsystjb.Drv").constData(), 0644);
     RepondeurScripte r;
     r.message("Le fichier des réglages du programme (MSsystjb.Drv) est endommagé : les réglages par défaut ont été "
               "rétablis.\r\n\r\nLe fichier tel qu'il était est conservé sous le nom MSsystjb.ANC dans le dossier ");
     ouvrirreglages();
     EXPECT_EQ(fichierLu(), defauts);
     EXPECT_EQ(config_.lire("bralo/MSsystjb.ANC"), abime);
+    for (const char* nom : {"/bralo/MSsystjb.ANC", "/bralo/MSsystjb.Drv"}) {
+      struct stat etat {};
+      ASSERT_EQ(::stat(QFile::encodeName(config_.racine() + nom).constData(), &etat), 0);
+      EXPECT_EQ(etat.st_mode & 07777, 0600u) << nom;
+    }
     EXPECT_FALSE(codeaccesdefini());
     EXPECT_EQ(G().enrreglages.astucesdemarrage(), 1);
     fichier(numero::reglages).fermer();

@@ -24,7 +24,7 @@ cmake --install "$build" --prefix "$prefixe" >/dev/null
 res="$prefixe/share/bralo/resources"
 for f in bin/bralo share/applications/bralo.desktop share/icons/hicolor/scalable/apps/bralo.svg \
          share/icons/hicolor/256x256/apps/bralo.png share/bralo/resources/ASTU_BR.TXT \
-         share/bralo/resources/images/bralo.ico share/bralo/resources/help; do
+         share/bralo/resources/images/bralo.ico share/bralo/resources/images/clip.gif share/bralo/resources/help; do
   [ -e "$prefixe/$f" ] || echec "$f n'est pas installé"
 done
 [ -x "$prefixe/bin/bralo" ] || echec "le programme installé n'est pas exécutable"
@@ -34,11 +34,11 @@ done
   echec "l'icône PNG n'a pas 256 pixels de côté"
 
 entree="$prefixe/share/applications/bralo.desktop"
-sortie=$(desktop-file-validate "$entree" 2>&1 | grep -v 'hint:' || true)
+sortie=$(desktop-file-validate "$entree" 2>&1 || true)
 [ -z "$sortie" ] || echec "desktop-file-validate : $sortie"
 grep -qx 'Name=BRALO-II' "$entree" || echec "le nom de l'entrée"
 grep -qx 'Icon=bralo' "$entree" || echec "l'icône de l'entrée"
-grep -qx 'Categories=Office;Sports;' "$entree" || echec "les catégories de l'entrée"
+grep -qx 'Categories=Office;' "$entree" || echec "les catégories de l'entrée"
 grep -qxF "Exec=\"$prefixe/bin/bralo\"" "$entree" || echec "Exec ne nomme pas le programme installé : $(grep Exec= "$entree")"
 
 export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=xcb

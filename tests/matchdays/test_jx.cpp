@@ -497,6 +497,28 @@ TEST_F(FenetreJx, FermerEcritLesParametresLesReglagesEtSupprimeLesFichiersVides)
   EXPECT_EQ(lirereglage(champs::dernierdossier), d.racine());
 }
 
+// The quit question with typed scores, shown for real: its close box and Esc
+// leave the program open with the scores typed, and Oui saves them.
+TEST_F(FenetreJx, LaQuestionEnQuittantNAttendQueSesBoutons) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  taper(w, 2, 1, "5");
+  r.boitereelle(question, [&](QDialog& b) {
+    EXPECT_FALSE(b.close());
+    echapboite(b);
+    EXPECT_TRUE(b.isVisible());
+    EXPECT_TRUE(fenetres::estchargee("jx"));
+    EXPECT_EQ(w->g1()->GetText(2, 1), "5");
+    EXPECT_EQ(match(2, 1).butsdom.trimmed(), "");
+    QTest::mouseClick(boutonboite(b, "Oui"), Qt::LeftButton);
+  });
+  QPointer<jx> fenetre = w;
+  w->close();
+  EXPECT_TRUE(!fenetre || !fenetre->isVisible());
+  EXPECT_EQ(match(2, 1).butsdom.trimmed(), "5");
+}
+
 // Quitter in the running program, with working windows still open: the event
 // loop ends (the timer only stops a loop that would not, and fails the test).
 TEST_F(FenetreJx, QuitterTermineLaBoucleDEvenementsDuProgramme) {

@@ -14,12 +14,14 @@
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
+#include "core/modifieailleurs.h"
 #include "core/journees.h"
 #include "core/recherches.h"
 #include "core/sources.h"
 #include "fixtures/championnat.h"
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
+#include "support/enfant.h"
 #include "support/panne.h"
 #include "support/repondeur.h"
 #include "tests/matchsheets/disposition.h"
@@ -260,6 +262,34 @@ TEST_F(Equi, LaQuestionGardeLeChangementEtNonNEcritRien) {
   EXPECT_EQ(G().nomequipe, "LENS");  // given back, with its number
   EXPECT_EQ(G().numequipe, 2);
   EXPECT_EQ(G().journee, 1);
+}
+
+TEST_F(Equi, UneFeuilleEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
+  equi* w = ouvrirfenetre();
+  taper(w->ge(donnees), 2, 3, "ARBITRE");
+  QByteArray autre = fichierequipe(2);
+  autre.replace(D::commentaire, 11, "AUTRE COPIE");  // day 1's comment, saved by another copy
+  const QString chemin = d.chemin(nomFichierNumerote("EQUIP", 2));
+  ecrituredautrecopie(chemin, autre);
+  const QString modifie = modifieailleurs::question(chemin);
+  {
+    RepondeurScripte r;
+    r.message(modifie, ui::reponse::Non);
+    enregistrer(w);
+  }
+  EXPECT_EQ(fichierequipe(2), autre) << "nothing written";
+  EXPECT_TRUE(w->feuillemodifiee());
+  {
+    RepondeurScripte r;
+    r.message(modifie, ui::reponse::Oui);
+    enregistrer(w);
+  }
+  EXPECT_EQ(D::texte(D::enregistrement(fichierequipe(2), 1), D::infosmatch, 1), D::rempli("ARBITRE"));
+  EXPECT_FALSE(w->feuillemodifiee());
+  // This copy's own saves ask nothing.
+  taper(w->ge(donnees), 2, 3, "AUTRE");
+  enregistrer(w);
+  EXPECT_EQ(D::texte(D::enregistrement(fichierequipe(2), 1), D::infosmatch, 1), D::rempli("AUTRE"));
 }
 
 TEST_F(Equi, LaPremierePeintureMontreDejaLaFeuille) {

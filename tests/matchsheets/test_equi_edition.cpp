@@ -673,34 +673,52 @@ TEST_F(EditionEqui, LaLoupeResteVisibleAuDessusDeLaLigneDEtat) {
 }
 
 
-// The notes option reads whole, clear of the magnifier, and the starters'
-// heading whole in its column, in both layouts, at the opening size as on a
-// full screen.
+// The notes option reads whole, clear of the magnifier, the starters' heading
+// whole in its column and the match data's « Temps de jeu » whole in its cell,
+// in both layouts, on a small screen as on a large one, at the opening size,
+// maximised on a 1280 x 800 screen and on a full screen.
 TEST_F(EditionEqui, LOptionDesNotesEtLEnteteDesTitulairesSeLisentEnEntier) {
-  for (const int fixe : {0, 1}) {
-    G().enrreglages.feuillefixe() = int16_t(fixe);
-    equi* w = ouvrirfenetre();
-    auto* loupe = w->findChild<QLabel*>("loup");
-    auto* notes = w->findChild<QCheckBox*>("chkpt");
-    ASSERT_TRUE(loupe && notes);
-    for (const QSize taille : {QSize(930, 700), QSize(1280, 990)}) {
-      SCOPED_TRACE(testing::Message() << fixe << " " << taille.width());
-      w->resize(taille);
-      QApplication::processEvents();
-      const QRect texte(notes->pos(), notes->sizeHint());
-      EXPECT_LE(texte.width(), notes->width()) << "cut";
-      EXPECT_FALSE(loupe->geometry().intersects(texte)) << "under the magnifier";
-      for (int i : {titulaires, changements, avertissements, remplacants, donnees})
-        EXPECT_FALSE(texte.intersects(w->ge(i)->geometry())) << "under grid " << i;
-      EXPECT_TRUE(w->rect().contains(texte.united(loupe->geometry())));
-      QHeaderView* entetes = w->ge(titulaires)->vue()->horizontalHeader();
-      const int colonne = entetes->logicalIndex(0);
-      EXPECT_EQ(entetes->model()->headerData(colonne, Qt::Horizontal).toString(), "Titulaires");
-      EXPECT_GE(entetes->sectionSize(colonne), entetes->sectionSizeHint(colonne)) << "heading cut";
+  for (const int16_t petit : {0, 1})
+    for (const int fixe : {0, 1}) {
+      G().petitecran = petit;
+      G().enrreglages.feuillefixe() = int16_t(fixe);
+      equi* w = ouvrirfenetre();
+      auto* loupe = w->findChild<QLabel*>("loup");
+      auto* notes = w->findChild<QCheckBox*>("chkpt");
+      ASSERT_TRUE(loupe && notes);
+      for (const QSize taille : {QSize(930, 700), QSize(1280, 770), QSize(1280, 990)}) {
+        SCOPED_TRACE(testing::Message() << petit << " " << fixe << " " << taille.width() << "x" << taille.height());
+        w->resize(taille);
+        QApplication::processEvents();
+        const QRect texte(notes->pos(), notes->sizeHint());
+        EXPECT_LE(texte.width(), notes->width()) << "cut";
+        EXPECT_FALSE(loupe->geometry().intersects(texte)) << "under the magnifier";
+        for (int i : {titulaires, changements, avertissements, remplacants, donnees})
+          EXPECT_FALSE(texte.intersects(w->ge(i)->geometry())) << "under grid " << i;
+        EXPECT_TRUE(w->rect().contains(texte.united(loupe->geometry())));
+        QHeaderView* entetes = w->ge(titulaires)->vue()->horizontalHeader();
+        const int colonne = entetes->logicalIndex(0);
+        EXPECT_EQ(entetes->model()->headerData(colonne, Qt::Horizontal).toString(), "Titulaires");
+        EXPECT_GE(entetes->sectionSize(colonne), entetes->sectionSizeHint(colonne)) << "heading cut";
+        QTableView* donnees_ = w->ge(donnees)->vue();
+        const QAbstractItemModel* m = donnees_->model();
+        QModelIndex temps;
+        for (int r = 0; r < m->rowCount() && !temps.isValid(); ++r)
+          for (int c = 0; c < m->columnCount(); ++c)
+            if (m->index(r, c).data().toString() == "Temps de jeu") temps = m->index(r, c);
+        ASSERT_TRUE(temps.isValid());
+        QStyleOptionViewItem o;
+        o.initFrom(donnees_);
+        o.font = donnees_->font();
+        if (const QVariant f = temps.data(Qt::FontRole); f.isValid()) o.font = f.value<QFont>();
+        o.features |= QStyleOptionViewItem::HasDisplay;
+        EXPECT_LE(QFontMetrics(o.font).horizontalAdvance("Temps de jeu") + 4, donnees_->columnWidth(temps.column()))
+            << "« Temps de jeu » cut";
+      }
+      fenetres::decharger("equi");
     }
-    fenetres::decharger("equi");
-  }
   G().enrreglages.feuillefixe() = 0;
+  G().petitecran = 0;
 }
 
 }  // namespace

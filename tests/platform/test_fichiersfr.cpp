@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <QTreeView>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -59,4 +61,26 @@ TEST(DialogueFichierFr, LeTypeDesDossiersEtLesDatesSontEnFrancais) {
         << i.data().toString().toStdString();
   }
   QLocale::setDefault(avant);
+}
+
+// At the dialog's opening width the date column's heading reads whole.
+TEST(DialogueFichierFr, LEnteteDesDatesSeLitEntierALOuverture) {
+  QTranslator t;
+  if (!t.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    GTEST_SKIP() << "Qt's French translation is not installed";
+  QCoreApplication::installTranslator(&t);
+  DossierTemp d;
+  d.ecrire("Notes.txt", "x");
+  QFileDialog f(nullptr, "Ouvrir", d.racine());
+  ui::franciser(f);
+  f.show();
+  auto* vue = f.findChild<QTreeView*>("treeView");
+  ASSERT_NE(vue, nullptr);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+  QHeaderView* entetes = vue->header();
+  EXPECT_EQ(vue->model()->headerData(3, Qt::Horizontal).toString(), "Dernière modification");
+  EXPECT_GE(entetes->sectionSize(3), entetes->sectionSizeHint(3));
+  EXPECT_LE(entetes->sectionPosition(3) + entetes->sectionSize(3), vue->viewport()->width())
+      << "the heading inside the list, not past its right edge";
+  QCoreApplication::removeTranslator(&t);
 }

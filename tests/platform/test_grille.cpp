@@ -404,7 +404,10 @@ TEST_F(GrilleTest, TypesDeCellules) {
       {typecellule::monetaire, "12", "12,00 €", "12"},
       {typecellule::entier, "7,6", "8", "7.6"},
       {typecellule::date, "3/9/02", "03/09/2002", "03/09/2002"},
-      {typecellule::date, "31/02/2002", "", ""},
+      // A text that is no date, given by the program, stays as it is.
+      {typecellule::date, "31/02/2002", "31/02/2002", "31/02/2002"},
+      {typecellule::date, "1//9//2025", "1//9//2025", "1//9//2025"},
+      {typecellule::date, "Durand", "Durand", "Durand"},
       {typecellule::heure, "1530", "15:30", "15:30"},
       {typecellule::caseacocher, "1", "1", "1"},
       {typecellule::texte, "Libre", "Libre", "Libre"},
@@ -595,6 +598,27 @@ TEST_F(GrilleTest, UneDateTapeeEstCeQueLaCelluleGarde) {
     EXPECT_EQ(relue.GetText(1, k + 1), QString::fromUtf8(cas[k].garde)) << cas[k].tape;
 }
 
+// A stored text that is no date, written into a date cell, is read back as it
+// was through a change of the date's form and the layout file, until a date is typed.
+TEST_F(GrilleTest, UnTexteSansDateResteTelQuelDansUneCelluleDate) {
+  g.setCol(1);
+  g.setRow(-1);
+  g.setCellType(typecellule::date);
+  g.SetText(1, 1, "00/00/0000");
+  g.SetText(1, 2, "15/03/1948");
+  g.setTypeDateFormat(3);
+  EXPECT_EQ(g.GetText(1, 1), "00/00/0000");
+  EXPECT_EQ(g.GetText(1, 2), "1948/03/15");
+  g.setTypeDateFormat(1);
+  DossierTemp d;
+  ASSERT_TRUE(fichiergrille::enregistrer(g, d.chemin("Dates.V07")));
+  Grille relue;
+  ASSERT_EQ(fichiergrille::charger(relue, d.chemin("Dates.V07")), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.GetText(1, 1), "00/00/0000");
+  taperCellule(g, 1, 1, "1/9/25");
+  EXPECT_EQ(g.GetText(1, 1), "01/09/2025");
+}
+
 TEST_F(GrilleTest, UneDateOuUnNombreRefusesLaissentLaCelluleCommeAvant) {
   const Aujourdhui jour(QDate(2026, 12, 17));
   g.setCol(1);
@@ -623,6 +647,8 @@ TEST_F(GrilleTest, UneDateOuUnNombreRefusesLaissentLaCelluleCommeAvant) {
       {1, "12/2025", QString::fromUtf8("« 12/2025 » n'est pas une date.") + dates},
       {1, "1/9/202", QString::fromUtf8("« 1/9/202 » n'est pas une date.") + dates},
       {1, "1/13/2025", QString::fromUtf8("« 1/13/2025 » n'est pas une date.") + dates},
+      {1, "1//9//2025", QString::fromUtf8("« 1//9//2025 » n'est pas une date.") + dates},
+      {1, "le 1/9/2025", QString::fromUtf8("« le 1/9/2025 » n'est pas une date.") + dates},
       {2, "3000000000", QString::fromUtf8("Le nombre 3000000000 est en dehors des valeurs permises.") + annees},
       {2, "1959", QString::fromUtf8("Le nombre 1959 est en dehors des valeurs permises.") + annees},
       {2, "-", QString::fromUtf8("« - » n'est pas un nombre.") + annees},
@@ -658,12 +684,16 @@ TEST_F(GrilleTest, UneDateOuUnNombreRefusesLaissentLaCelluleCommeAvant) {
   EXPECT_EQ(g.GetText(1, 2), "01/01/1990");
   taperCellule(g, 2, 2, "2050");
   EXPECT_EQ(g.GetText(2, 2), "2050");
+  // Typed over, a number is replaced: by nothing when no key is a digit.
+  taperCellule(g, 2, 2, "abc");
+  EXPECT_EQ(g.GetText(2, 2), "");
+  taperCellule(g, 2, 2, "2050");
   g.SetActiveCell(1, 2);
   g.setEditMode(true);
   qobject_cast<QLineEdit*>(QApplication::focusWidget())->clear();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(g.GetText(1, 2), "");
-  EXPECT_EQ(change.count(), 3);
+  EXPECT_EQ(change.count(), 5);
   // The bounds are kept in the grid's file with the format.
   DossierTemp d;
   ASSERT_TRUE(fichiergrille::enregistrer(g, d.chemin("Bornes.V07")));

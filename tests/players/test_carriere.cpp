@@ -14,7 +14,9 @@
 #include "core/boutonimage.h"
 #include "core/reglages.h"
 #include "jox_fixture.h"
+#include "core/modifieailleurs.h"
 #include "players/carriere.h"
+#include "support/enfant.h"
 #include "support/panne.h"
 
 namespace {
@@ -356,6 +358,37 @@ TEST_F(FenetreCarriere, RefusSansRienCreerNiEcrire) {
   RepondeurScripte r;
   r.message("Des modifications ont été effectuées.", ui::reponse::Non);
   w->close();
+}
+
+TEST_F(FenetreCarriere, UneCarriereEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
+  ouvrirleroy();
+  ecrirecarriere("Leroy  Marc", carriereenlignes({{{1, "Tours"}, {5, "3"}}, {}, {}}));
+  G().enrreglages.indexcarriere() = 0;
+  carriere* w = fenetre();
+  Grille* g = w->g1(0);
+  ASSERT_EQ(w->fichiercarriere(), "Leroy  Marc");
+  taper(g, 5, 1, "9");
+  const QByteArray autre = carriereenlignes({{{1, "Blois"}, {5, "4"}}, {}, {}});
+  ecrituredautrecopie(cheminjoueur("Leroy  Marc"), autre);
+  const QString question = modifieailleurs::question(cheminjoueur("Leroy  Marc"));
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    EXPECT_FALSE(w->puter());
+  }
+  EXPECT_EQ(carrierelue("Leroy  Marc"), autre) << "nothing written";
+  EXPECT_EQ(g->GetText(5, 1), "9");
+  EXPECT_TRUE(w->modifie());
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    EXPECT_TRUE(w->puter());
+  }
+  EXPECT_EQ(carrierelue("Leroy  Marc").mid(31, 2), hex("09 00"));
+  // Its own saves after that ask nothing.
+  taper(g, 5, 1, "7");
+  EXPECT_TRUE(w->puter());
+  EXPECT_EQ(carrierelue("Leroy  Marc").mid(31, 2), hex("07 00"));
 }
 
 TEST_F(FenetreCarriere, SauvegardeRateeSuppressionEtFermeture) {

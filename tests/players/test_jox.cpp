@@ -58,6 +58,85 @@ TEST_F(FenetreJox, ChaqueLigneDeLaCarteVaDansSonChampALaSaisie) {
   EXPECT_EQ(w->g2(0)->GetText(2, 6), "");  // 0 shows blank
 }
 
+// The card's dates and numbers typed through the keys, each row after the one
+// before it in the same cell: a date in any typed form is written whole, a text
+// that is no date is refused in French and the cell and the record keep what
+// they held; a number keeps its leading digits, and one past 16 bits is reported.
+TEST_F(FenetreJox, LesDatesEtLesNombresDeLaCarteSontDesCellulesDeLeurGenre) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  ouvrir(c);
+  jox* w = charger();
+  w->g3()->SetActiveCell(1, 1);
+  w->ouvr();
+  const QString forme = "\r\n\r\nTapez une date, sous la forme JJ/MM/AAAA.";
+  struct Cas {
+    const char* tape;
+    int grille, ligne;
+    QString message;  // the one box the row shows; empty: none
+    int offset;
+    QByteArray attendu;
+    const char* montre;
+  };
+  const QByteArray premier = texte("01/09/2025", 10);
+  const Cas cas[] = {
+      {"1/9/25", 0, 2, {}, 50, premier, "01/09/2025"},
+      {"01092025", 0, 2, {}, 50, premier, "01/09/2025"},
+      {" 01/09/2025", 0, 2, {}, 50, premier, "01/09/2025"},
+      {"31/02/2025", 0, 2, "« 31/02/2025 » n'est pas une date." + forme, 50, premier, "01/09/2025"},
+      {"1/9/2O25", 0, 2, "« 1/9/2O25 » n'est pas une date." + forme, 50, premier, "01/09/2025"},
+      {"Durand", 0, 2, "« Durand » n'est pas une date." + forme, 50, premier, "01/09/2025"},
+      {"15/03/1948", 0, 2, {}, 50, texte("15/03/1948", 10), "15/03/1948"},
+      {"1/9/03", 1, 6, {}, 1109, texte("01/09/2003", 10), "01/09/2003"},
+      {"1/9", 1, 6, "« 1/9 » n'est pas une date." + forme, 1109, texte("01/09/2003", 10), "01/09/2003"},
+      {"72", 1, 10, {}, 1150, QByteArray("\x48\x00", 2), "72"},
+      {"abc", 1, 10, {}, 1150, QByteArray("\x00\x00", 2), ""},
+      {"12b", 0, 6, {}, 1119, QByteArray("\x0c\x00", 2), "12"},
+      {"40000", 0, 6, "Enregistrer de jox", 1119, QByteArray("\x0c\x00", 2), "40000"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.tape);
+    int p = k.grille;
+    w->affich(p);
+    RepondeurScripte r;
+    if (!k.message.isEmpty()) r.message(k.message);
+    taper(w->g2(k.grille), 2, k.ligne, QString::fromUtf8(k.tape));
+    EXPECT_EQ(r.vues.size(), k.message.isEmpty() ? 0u : 1u);
+    EXPECT_EQ(champ(1, k.offset, int(k.attendu.size())), k.attendu);
+    EXPECT_EQ(w->g2(k.grille)->GetText(2, k.ligne), k.montre);
+  }
+  w->ouvr();
+  EXPECT_EQ(w->g2(1)->GetText(2, 10), "");  // 0 shows blank
+  EXPECT_EQ(w->g2(0)->GetText(2, 6), "12");
+}
+
+// Dates stored as no date can be, by hand or by an older save: shown as they
+// are and written back byte for byte when another line of the card is saved.
+TEST_F(FenetreJox, UneDateStockeeQuiNEnEstPasResteTelleQuelle) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  c.joueur("NICE", 1).datenaissance = "1//9//2025";
+  c.joueur("NICE", 2).nom = "DURAND";
+  c.joueur("NICE", 2).datenaissance = "00/00/0000";
+  c.joueur("NICE", 2).datelicence = "en attente";
+  ouvrir(c);
+  jox* w = charger();
+  for (int n : {1, 2}) {
+    SCOPED_TRACE(n);
+    w->g3()->SetActiveCell(1, n);
+    w->ouvr();
+    const QByteArray avant = fiche("J01.BRL", n);
+    EXPECT_EQ(w->g2(0)->GetText(2, 2), n == 1 ? "1//9//2025" : "00/00/0000");
+    taper(w->g2(0), 2, 10, "Nice");
+    EXPECT_EQ(champ(n, 934, 30), texte("Nice", 30));
+    QByteArray attendu = avant;
+    attendu.replace(934, 30, texte("Nice", 30));
+    EXPECT_EQ(fiche("J01.BRL", n), attendu);
+  }
+  EXPECT_EQ(champ(2, 50, 10), QByteArray("00/00/0000"));
+  EXPECT_EQ(champ(2, 1109, 10), QByteArray("en attente"));
+}
+
 // Typed as a secretary types a card: Enter or Tab after each value goes to the
 // next value, never to a caption; Shift+Tab back; the typing kept each time.
 TEST_F(FenetreJox, EntreeEtTabulationVontDeValeurEnValeur) {
@@ -326,4 +405,39 @@ TEST_F(FenetreJox, LesOngletsEtLeNomSeLisentSurLaTexture) {
       EXPECT_EQ(pointsdufond(l, texture), 0) << nom << ", tab " << volet;
     }
   }
+}
+
+// Opened for a team of few players after one of many, the remembered line is
+// active and the list stays on the team's players; a new player's name shows
+// on the card as soon as it is typed.
+TEST_F(FenetreJox, LaLigneRetenueSansQuitterLesJoueursDeLEquipe) {
+  fixtures::Championnat c = equipes();
+  for (int k = 1; k <= 40; ++k) c.joueur("NICE", k).nom = QStringLiteral("NICOIS%1").arg(k);
+  for (int k = 1; k <= 3; ++k) c.joueur("LENS", k).nom = QStringLiteral("LENSOIS%1").arg(k);
+  ouvrir(c);
+  jox* w = charger();
+  // Closed on line 35, then opened for that team.
+  const auto rouvrir = [&](const char* equipe) {
+    w->g3()->SetActiveCell(1, 35);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    G().nomequipe = equipe;
+    chercherequipe();
+    w = charger();
+  };
+  rouvrir("LENS");
+  EXPECT_EQ(w->g3()->ActiveRow(), 35);
+  EXPECT_EQ(w->g3()->TopRow(), 1);
+  EXPECT_EQ(w->g3()->GetText(1, 3), "LENSOIS3");
+  QTableView* v = w->g3()->vue();
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(3, 0)).center());
+  ASSERT_EQ(w->g3()->ActiveRow(), 4);
+  EXPECT_EQ(w->leno()->text(), "");
+  for (QChar ch : QString("dupuis")) frappe(ch);
+  touche(Qt::Key_Return);
+  EXPECT_EQ(w->leno()->text(), "Dupuis");
+  // Back for the team of many: the line is shown where it lies.
+  rouvrir("NICE");
+  EXPECT_EQ(w->g3()->ActiveRow(), 35);
+  EXPECT_GT(w->g3()->TopRow(), 1);
 }

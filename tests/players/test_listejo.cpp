@@ -13,8 +13,10 @@
 #include "platform/fichiers/listedossiers.h"
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
+#include "core/modifieailleurs.h"
 #include "players/listejo.h"
 #include "listes_fixture.h"
+#include "support/enfant.h"
 #include "support/panne.h"
 
 namespace {
@@ -381,6 +383,33 @@ TEST_F(Listes, UnEnregistrementQuiEchoueGardeLAncienneListe) {
   const QByteArray b = lirefichier(divers("Seniors_LJX"));
   EXPECT_EQ(b.size(), 23 * 259);
   EXPECT_EQ(b.mid(22 * 259, 30), QByteArray("Zidane Z.").leftJustified(30, ' '));
+}
+
+TEST_F(Listes, UneListeEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
+  ouvrir(essai());
+  liste("Seniors", fixtures::listejoueurs(QStringList(12, "ANCIEN")));
+  RepondeurScripte r;
+  listejo* w = montrer();
+  cliquer(w->fichier(), 0);
+  for (int k = 0; k < 10; ++k) w->l4()->item(k)->setSelected(true);
+  w->inscrj();
+  const QStringList tapee = grille(w);
+  const QByteArray autre = fixtures::listejoueurs(QStringList(12, "AUTRE"));
+  ecrituredautrecopie(divers("Seniors_LJX"), autre);
+  const QString question = modifieailleurs::question(divers("Seniors_LJX"));
+  r.message(question, ui::reponse::Non);
+  w->commande(3);
+  EXPECT_EQ(lirefichier(divers("Seniors_LJX")), autre) << "nothing written";
+  EXPECT_EQ(grille(w), tapee);
+  EXPECT_TRUE(w->listemodifiee()) << "still to be saved";
+  r.message(question, ui::reponse::Oui);
+  w->commande(3);
+  const QByteArray sienne = lirefichier(divers("Seniors_LJX"));
+  EXPECT_NE(sienne, autre);
+  EXPECT_FALSE(w->listemodifiee());
+  // Its own saves after that ask nothing.
+  w->commande(3);
+  EXPECT_EQ(lirefichier(divers("Seniors_LJX")), sienne);
 }
 
 // Names typed one after the other, each ended by Enter, fill one row each: in

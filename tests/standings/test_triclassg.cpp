@@ -550,3 +550,20 @@ TEST_F(Triclassg, LaGrilleDesOptionsSeDeplaceAvecCtrl) {
   ASSERT_TRUE(w->g4()->isVisible());
   verifierdeplacementgrille(*w->g4());
 }
+
+// The four tabs hold one dot between them, whatever page was shown before; the
+// points-scale options inside the pages keep theirs.
+TEST_F(Triclassg, UnSeulOngletCocheApresUnChangementDePage) {
+  quatreequipes().ouvrir(d.racine());
+  triclassg* w = ouvrir();
+  ASSERT_TRUE(w);
+  const bool officiel = w->opc(0)->isChecked();
+  for (int page : {3, 1, 2, 0, 3}) {
+    QTest::mouseClick(w->op(page), Qt::LeftButton);
+    SCOPED_TRACE(page);
+    EXPECT_EQ(w->page(), page);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(w->op(i)->isChecked(), i == page) << i;
+    EXPECT_EQ(w->opc(0)->isChecked(), officiel);
+    EXPECT_NE(w->opc(1)->isChecked(), officiel);
+  }
+}

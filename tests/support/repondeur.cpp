@@ -1,6 +1,35 @@
 #include "support/repondeur.h"
 
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+QPushButton* boutonboite(QDialog& b, const QString& texte) {
+  for (QPushButton* p : b.findChildren<QPushButton*>())
+    if (p->text().remove(QLatin1Char('&')) == texte) return p;
+  return nullptr;
+}
+
+void echapboite(QDialog& b) { QTest::keyClick(b.focusWidget() ? b.focusWidget() : &b, Qt::Key_Escape); }
+
+namespace {
+
+// The answers a message box can give: one per button, Esc and the close box giving none of their own.
+QList<int> boutonsdustyle(int style) {
+  using namespace ui::reponse;
+  switch (style & 7) {
+    case ui::style::OKAnnuler: return {OK, Annuler};
+    case ui::style::AbandonReessayerIgnorer: return {Abandon, Reessayer, Ignorer};
+    case ui::style::OuiNonAnnuler: return {Oui, Non, Annuler};
+    case ui::style::OuiNon: return {Oui, Non};
+    case ui::style::ReessayerAnnuler: return {Reessayer, Annuler};
+    default: return {OK};
+  }
+}
+
+}  // namespace
 
 RepondeurScripte::RepondeurScripte() : precedent_(ui::repondeur()) { ui::installerRepondeur(this); }
 
@@ -54,6 +83,13 @@ RepondeurScripte& RepondeurScripte::appliquerPolice(const ui::Police& appliquee,
   return attendre(std::move(a));
 }
 
+RepondeurScripte& RepondeurScripte::boitereelle(const QString& contient, std::function<void(QDialog&)> pendant) {
+  Attendu a;
+  a.contient = contient;
+  a.reelle = std::move(pendant);
+  return attendre(std::move(a));
+}
+
 RepondeurScripte& RepondeurScripte::attendre(Attendu a) {
   attendus_.push_back(std::move(a));
   return *this;
@@ -75,6 +111,20 @@ ui::Reponse RepondeurScripte::repondre(const ui::Boite& boite, QDialog* fenetre)
         << "Attendu « " << a.contient.toStdString() << " » dans : " << boite.texte.toStdString();
   }
   if (a.action) a.action(boite, fenetre);
+  if (boite.genre == ui::Boite::Message && !a.reelle) {
+    EXPECT_TRUE(boutonsdustyle(boite.style).contains(a.reponse.bouton))
+        << "Réponse " << a.reponse.bouton << " qu'aucun bouton ne donne : " << boite.texte.toStdString();
+  }
+  if (a.reelle) {
+    const std::unique_ptr<QDialog> b = ui::boitemessage(boite.texte, boite.style, boite.titre);
+    QTimer::singleShot(0, b.get(), [&] {
+      a.reelle(*b);
+      if (!b->isVisible()) return;
+      ADD_FAILURE() << "La boîte est restée ouverte : " << boite.texte.toStdString();
+      b->done(ui::reponse::Annuler);
+    });
+    a.reponse.bouton = b->exec();
+  }
   return a.reponse;
 }
 

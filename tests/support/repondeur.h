@@ -1,11 +1,14 @@
 #pragma once
 // Scripted answers to the dialog service: each expected box is matched in order;
-// a box nobody expected fails the test and shows its text.
+// a box nobody expected fails the test and shows its text, and so does an
+// answer that none of a message box's buttons gives.
 #include <QString>
 #include <deque>
 #include <functional>
 
 #include "platform/ui/dialogues.h"
+
+class QPushButton;
 
 class RepondeurScripte : public ui::Repondeur {
  public:
@@ -14,6 +17,7 @@ class RepondeurScripte : public ui::Repondeur {
     QString contient;  // part of the text (message, prompt, window name); empty = any
     ui::Reponse reponse;
     std::function<void(const ui::Boite&, QDialog*)> action;  // drives a modal window, checks a box
+    std::function<void(QDialog&)> reelle;  // see boitereelle
   };
 
   RepondeurScripte();   // installs itself
@@ -28,6 +32,9 @@ class RepondeurScripte : public ui::Repondeur {
   // open, then OK with `finale`, or Cancel when there is none.
   RepondeurScripte& appliquerPolice(const ui::Police& appliquee, std::function<void()> pendant,
                                     std::optional<ui::Police> finale);
+  // The message box itself (ui::boitemessage) shown in its own loop: `pendant`
+  // drives it once it is up, and the button that closes it is the answer.
+  RepondeurScripte& boitereelle(const QString& contient, std::function<void(QDialog&)> pendant);
   RepondeurScripte& attendre(Attendu a);
 
   ui::Reponse repondre(const ui::Boite& boite, QDialog* fenetre) override;
@@ -40,6 +47,11 @@ class RepondeurScripte : public ui::Repondeur {
   std::deque<Attendu> attendus_;
   ui::Repondeur* precedent_;
 };
+
+// A button of a message box by its text, the "&" of its shortcut left out.
+QPushButton* boutonboite(QDialog& b, const QString& texte);
+// Esc as the user presses it: to the control that has the focus in the box.
+void echapboite(QDialog& b);
 
 // Answers every box as a user who declines: No, Cancel, an empty input, no file.
 class RepondeurQuiDecline : public ui::Repondeur {

@@ -74,6 +74,16 @@ TEST_F(FenetreAssid2, JoueursTotauxFiltreSeancesEtUnJoueur) {
   EXPECT_EQ(g->GetText(2, -998), "4");
   EXPECT_EQ(g->GetText(4, -998), "50,00");
   EXPECT_EQ(w->lbne()->text(), "Sur 3 séance(s) d'entraînement(s)");
+  EXPECT_EQ(fenetres::trouver("attente"), nullptr);  // shown while reading, gone after
+  // The rows shown are fitted to the window's height.
+  EXPECT_EQ(g->VisibleRows(), g->ColHeaderRows() + 3);
+  const QSize taille = w->size();
+  w->resize(w->width(), 200);
+  w->bar_ButtonClick(1);
+  EXPECT_LT(g->VisibleRows(), 3);
+  EXPECT_GE(g->VisibleRows(), 1);
+  w->resize(taille);
+  w->bar_ButtonClick(1);
 
   // January only: the sessions whose name has 01 at characters 4-5.
   w->chkt(1)->click();
@@ -85,6 +95,7 @@ TEST_F(FenetreAssid2, JoueursTotauxFiltreSeancesEtUnJoueur) {
   w->m_Click(2);
   EXPECT_EQ(w->g1(1)->MaxRows(), 1);
   EXPECT_EQ(w->g1(1)->GetText(1, 1), "12-01-2026");
+  EXPECT_EQ(w->g1(1)->RowHeight(1), w->g1(1)->MaxTextRowHeight(1) + 150);
 
   w->chkt(1)->click();
   w->m_Click(4);

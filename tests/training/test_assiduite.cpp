@@ -140,6 +140,16 @@ TEST(StatsSeances, UnJoueurSurTroisSeancesSelonLeSens) {
   EXPECT_EQ(r[1].meilleure, "13\r\nS2");
   EXPECT_EQ(r[1].moinsbonne, "13m00\r\nS3");
 
+  // Ranks are compared from 0 and 100000: above 100000 nothing is ever the lowest.
+  const QVector<parcoursseances::Seance> grands = {seancetest("S5", {"ROUX:1:150000"}),
+                                                   seancetest("S6", {"ROUX:2:200000"})};
+  r = statsseances::stat(grands, "ROUX", plus);
+  EXPECT_EQ(r[1].meilleure, "200000\r\nS6");
+  EXPECT_EQ(r[1].moinsbonne, "");
+  r = statsseances::stat(grands, "ROUX", listetests("-"));
+  EXPECT_EQ(r[1].meilleure, "");
+  EXPECT_EQ(r[1].moinsbonne, "200000\r\nS6");
+
   // A performance without its mark still ranks; no mark at all leaves the test empty.
   const QVector<parcoursseances::Seance> sans = {seancetest("S4", {"ROUX::5m"})};
   r = statsseances::stat(sans, "ROUX", plus);

@@ -34,6 +34,8 @@
 #include "socle/horloge.h"
 #include "support/panne.h"
 #include "support/parametrespanne.h"
+#include "core/modifieailleurs.h"
+#include "support/enfant.h"
 #include "support/glissement.h"
 #include "support/repondeur.h"
 #include "training/seance.h"
@@ -118,6 +120,18 @@ class FenetreEntrain : public Appli {
     g2->SetText(1, 2, "1");
     g2->SetText(1, 1, "1");
     w->btst_Click();
+  }
+  // A new session with the two tests, DUPONT typed and saved; nullptr when that failed.
+  entrain* seanceenregistree() {
+    entrain* w = afficher();
+    arbre(w);
+    w->btg0_Click();
+    deuxtests(w);
+    {
+      RepondeurScripte r;
+      taper(w->g1(), 1, 1, "DUPONT");
+    }
+    return w->puter() ? w : nullptr;
   }
   // A number cell as shown ("20,00" in French).
   static double nombre(Grille* g, int c, int r) { return g->GetText(c, r).replace(',', '.').toDouble(); }
@@ -215,6 +229,47 @@ TEST_F(FenetreEntrain, TroisJoueursDeuxTestsEnregistresEtRelus) {
   EXPECT_EQ(g->GetText(6, 1), "");
   EXPECT_EQ(nombre(g, 4, 3), 0);
   EXPECT_NE(g->GetText(4, 3), "");
+}
+
+TEST_F(FenetreEntrain, LesPerformancesExtremesEnCouleurs) {
+  entrain* w = afficher();
+  arbre(w);
+  w->btg0_Click();
+  deuxtests(w);
+  Grille* g = w->g1();
+  for (int i : {4, 5})
+    if (!w->chko(i)->isChecked()) w->chko(i)->click();
+  const ParaRec r4 = enregistrementparametres(4);
+  const auto teinte = [&](int i) { return uint32_t(r4[56 + i].versentier()); };
+  ASSERT_NE(teinte(0), teinte(2));
+  const auto meilleure = [&](int r) {
+    g->setCol(3);
+    g->setRow(r);
+    return std::pair(g->BackColor(), g->ForeColor());
+  };
+  const std::pair meilleur(teinte(0), teinte(1)), pire(teinte(2), teinte(3));
+  {
+    RepondeurScripte r;
+    taper(g, 1, 1, "DUPONT");
+    taper(g, 1, 2, "MARTIN");
+    taper(g, 3, 1, "12");
+  }
+  // A single value is both the best and the worst: the worst's colours show.
+  EXPECT_EQ(meilleure(1), pire);
+  {
+    RepondeurScripte r;
+    taper(g, 3, 2, "13");
+  }
+  EXPECT_EQ(meilleure(2), meilleur);  // no direction in the list: higher is better
+  EXPECT_EQ(meilleure(1), pire);
+  w->g2()->SetText(5, 1, "-");
+  w->surbil(0);
+  EXPECT_EQ(meilleure(1), meilleur);
+  EXPECT_EQ(meilleure(2), pire);
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées", ui::reponse::Non);
+  r.message("Des perfomances n'ont pas été notées");
+  fermer(w);
 }
 
 TEST_F(FenetreEntrain, LesNomsQuiSortiraientDuDossierSontRefuses) {
@@ -356,16 +411,9 @@ TEST_F(FenetreEntrain, UneSeanceCopieeParGlisserSurUneAutreCategorie) {
 }
 
 TEST_F(FenetreEntrain, FichiersCourtsOuCoupesEtEnregistrementManque) {
-  entrain* w = afficher();
-  arbre(w);
-  w->btg0_Click();
-  deuxtests(w);
+  entrain* w = seanceenregistree();
+  ASSERT_NE(w, nullptr);
   Grille* g = w->g1();
-  {
-    RepondeurScripte r;
-    taper(g, 1, 1, "DUPONT");
-  }
-  ASSERT_TRUE(w->puter());
   const QByteArray enregistre = d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST");
 
   // A save cut short says so; the file stays as it was and the grid keeps what was typed.
@@ -406,6 +454,36 @@ TEST_F(FenetreEntrain, FichiersCourtsOuCoupesEtEnregistrementManque) {
   }
   EXPECT_EQ(g->GetText(1, 1), "DUPONT");
   EXPECT_EQ(QFileInfo(commun + "/tests/FC&~/U15~/Coupe.TST").size(), 3 * 793 + 3);  // never cut back
+}
+
+TEST_F(FenetreEntrain, UneSeanceEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
+  entrain* w = seanceenregistree();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  const QString chemin = d.chemin("commun/tests/FC&~/U15~/26-04-1997  (3).TST");
+  {
+    RepondeurScripte r;
+    taper(g, 1, 2, "MARTIN");
+  }
+  QByteArray autre = d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST");
+  autre.replace(793, 6, "ROUXXX");  // another copy's save of the session
+  ecrituredautrecopie(chemin, autre);
+  const QString question = modifieailleurs::question(chemin);
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    EXPECT_FALSE(w->puter());
+  }
+  EXPECT_EQ(d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST"), autre) << "nothing written";
+  EXPECT_EQ(g->GetText(1, 2), "MARTIN");
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    EXPECT_TRUE(w->puter());
+  }
+  EXPECT_NE(d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST"), autre);
+  // Its own saves after that ask nothing.
+  EXPECT_TRUE(w->puter());
 }
 
 TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
@@ -481,16 +559,20 @@ TEST_F(FenetreEntrain, DesJumeauxSurLeDisqueOuvrentChacunLeurDossier) {
   cliquer(2, 0);
   ASSERT_EQ(w->l(0)->count(), 2);
   EXPECT_EQ(w->l(0)->item(0)->text(), " U15");
-  for (int ligne : {0, 1}) {
+  // The one with the blanks is offered a rename, once in the run; the clean name is no twin.
+  r.message("Le nom «  U15 » et un autre nom", ui::reponse::Non);
+  for (int ligne : {0, 1, 0}) {
     SCOPED_TRACE(ligne);
-    r.message("ne diffèrent que par des blancs", ui::reponse::Non);
     cliquer(0, ligne);
     EXPECT_EQ(w->l(1)->count(), ligne == 0 ? 1 : 0);
   }
-  // The rename offered; the twin's own name is refused, another one taken.
+  EXPECT_FALSE(r.reste());
+  // The rename offered in a next run; the twin's own name is refused, another one taken.
+  G().renommagesproposes.clear();
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Tapez la nouvelle appellation svp", "U15").message("Ce fichier existe déjà.");
   cliquer(0, 0);
+  G().renommagesproposes.clear();
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Tapez la nouvelle appellation svp", "U15 B");
   cliquer(0, 0);

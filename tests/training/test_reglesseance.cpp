@@ -157,3 +157,43 @@ TEST(ReglesSeance, UnCollageGardeLesJoueursApresUneLigneVide) {
   x.g.fixer(3, 1, "12s");
   EXPECT_EQ(rs::verinota(x.g), 1);
 }
+
+TEST(ReglesSeance, SensEtExtremesDesPerformances) {
+  Grilles x;
+  // Sprint "-", Saut "+"; a third pair whose mark head is empty keeps Saut's
+  // direction, then keeps Sprint's when it follows Sprint.
+  seance::Tableau g(10, 1);
+  const char* entetes[] = {"Noms", "", "Sprint", "1", "Saut", "2", "?", "", "Total", "Moy."};
+  for (int c = 1; c <= 10; ++c) g.fixer(c, 0, entetes[c - 1]);
+  EXPECT_TRUE(rs::sensmoins(g, x.liste, 3));
+  EXPECT_FALSE(rs::sensmoins(g, x.liste, 5));
+  EXPECT_FALSE(rs::sensmoins(g, x.liste, 7));
+  g.fixer(6, 0, "");
+  EXPECT_TRUE(rs::sensmoins(g, x.liste, 7));
+  g.fixer(4, 0, "");
+  EXPECT_FALSE(rs::sensmoins(g, x.liste, 3));  // the first column: higher is better
+
+  using V = QVector<std::optional<double>>;
+  struct Cas {
+    const char* quoi;
+    V valeurs;
+    bool moins;
+    std::optional<std::pair<double, double>> attendu;  // best, worst
+  };
+  const Cas cas[] = {
+      {"aucune valeur", {std::nullopt, std::nullopt}, false, std::nullopt},
+      {"plus haut meilleur", {1250, std::nullopt, 13}, false, std::pair(1250.0, 13.0)},
+      {"plus bas meilleur", {1250, 13}, true, std::pair(13.0, 1250.0)},
+      {"une seule valeur", {7}, false, std::pair(7.0, 7.0)},
+      {"au-dessus de 100000", {150000, 200000}, false, std::pair(200000.0, 100000.0)},
+      {"au-dessus de 100000, moins", {150000, 200000}, true, std::pair(100000.0, 200000.0)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const std::optional<rs::Extremes> e = rs::extremes(c.valeurs, c.moins);
+    ASSERT_EQ(e.has_value(), c.attendu.has_value());
+    if (!e) continue;
+    EXPECT_EQ(e->meilleur, c.attendu->first);
+    EXPECT_EQ(e->pire, c.attendu->second);
+  }
+}

@@ -208,6 +208,39 @@ TEST_F(Accueil, LesTouches) {
   (void)avant;
 }
 
+// A click anywhere on the panel but its controls brings the panel in front and
+// keeps the zone: the text box and the font button stay.
+TEST_F(Accueil, UnClicSurLePanneauGardeLaZone) {
+  Entree* e = ouvrir();
+  e->choisir(1);
+  e->basculerpanneau();
+  auto* Label2 = e->cofi->findChild<QLabel*>("Label2");
+  ASSERT_NE(Label2, nullptr);
+  EXPECT_GE(Label2->width(), Label2->sizeHint().width()) << "« Zone sélectionnée : » shows whole";
+  EXPECT_LT(Label2->geometry().right(), e->lbc->x());
+  QPoint vide;
+  for (int y = e->cofi->height() - 3; y > 0 && vide.isNull(); --y)
+    if (!e->cofi->childAt(QPoint(3, y))) vide = QPoint(3, y);
+  ASSERT_FALSE(vide.isNull());
+  const std::pair<QWidget*, QPoint> clics[] = {
+      {Label2, QPoint(3, 3)},  {e->lbc, QPoint(3, 3)},  {e->imt, QPoint(e->imt->width() - 3, e->imt->height() - 3)},
+      {e->tx->viewport(), QPoint(3, 3)}, {e->cofi, vide}};
+  for (const auto& [w, p] : clics) {
+    e->cofi->lower();
+    QTest::mouseClick(w, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, p);
+    SCOPED_TRACE((w->objectName() + QLatin1Char(' ') + w->metaObject()->className()).toStdString());
+    EXPECT_EQ(e->zonechoisie, 1);
+    EXPECT_EQ(e->lbc->text(), "Texte n° 1");
+    EXPECT_TRUE(e->cofi->isVisible());
+    EXPECT_TRUE(e->tx->isVisible() && e->cmd[0]->isVisible());
+    QWidget* devant = nullptr;
+    for (QObject* o : e->children())
+      if (auto* c = qobject_cast<QWidget*>(o); c && c->isVisible() && !c->isWindow()) devant = c;
+    EXPECT_EQ(devant, e->cofi) << "the panel in front";
+  }
+}
+
 // Closing shows the chooser when no championship window is open, nothing when one is.
 TEST_F(Accueil, LaFermetureMontreLeChoixSansChampionnat) {
   ouvrir()->close();

@@ -109,9 +109,10 @@ TEST_F(Sesam, TroisCodesFauxDansLaMemeExecutionArretentLeProgramme) {
     {
       RepondeurScripte r;
       r.attendre({ui::Boite::Message, "Code oublié : pour débloquer BRALO-II, supprimez le fichier ", {},
-                  [this](const ui::Boite& b, QDialog*) {
+                  [this, &s](const ui::Boite& b, QDialog*) {
                     EXPECT_TRUE(b.texte.contains(QDir::toNativeSeparators(cheminReglages()))) << b.texte.toStdString();
                     EXPECT_FALSE(G().accesrefuse) << "told while the program still runs";
+                    EXPECT_EQ(s.lb()->text(), "Code non valable.") << "no fourth try announced behind the box";
                   }});
       taper(s, "Zé 9");
     }

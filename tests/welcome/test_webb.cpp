@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "core/appli.h"
+#include "core/globales.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "support/repondeur.h"
@@ -274,14 +275,17 @@ TEST_F(Webb, DesJumeauxSurLeDisqueOuvrentChacunLeurGrille) {
   w.bar_Click(8);
   ASSERT_EQ(w.Lf()->count(), 2);
   RepondeurScripte r;
-  for (int i = 0; i < 2; ++i) {
+  // The one with the blanks is offered a rename, once in the run; the clean name is no twin.
+  r.message("Le nom «  X.SS6 » et un autre nom", ui::reponse::Non);
+  for (int i : {0, 1, 0, 1}) {
     const QString nom = w.Lf()->item(i)->text();
     SCOPED_TRACE(nom.toStdString());
-    r.message("ne diffèrent que par des blancs", ui::reponse::Non);
     w.Lf()->setCurrentRow(i);
     w.Lf_Click();
     EXPECT_EQ(w.g2()->GetText(1, 1), "dans" + nom);
   }
+  EXPECT_FALSE(r.reste());
+  G().renommagesproposes.clear();  // as in the next run
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Veuillez inscrire le nom du fichier svp", "X").message("Un fichier de ce nom existe déjà : X.SS6");
   w.Lf()->setCurrentRow(w.Lf()->row(w.Lf()->findItems(" X.SS6", Qt::MatchExactly).first()));
