@@ -62,6 +62,7 @@
 #include "platform/grille/reglagesimpression.h"
 #include "platform/grille/stockcellules.h"
 
+class QAbstractItemView;
 class QHeaderView;
 class QItemSelectionModel;
 class QMimeData;
@@ -462,6 +463,9 @@ class Grille : public QWidget {
   // --- Plumbing of the views (not for window code)
   bool saisir(int col, int row, const QString& texte);
   void actionnerCellule(int col, int row);
+  // The list of a list cell opened, as its arrow, Alt+Down and F4 open it: the cell
+  // edited in view v and its list shown. False for another cell, or one that takes no typing.
+  bool ouvrirListe(QAbstractItemView* v, const QModelIndex& index);
   QString texteBloc(int col, int row, int col2, int row2) const;
   bool deposer(const QMimeData* m, bool copie, int col, int row);
   bool saisieParTouche() const { return saisieParTouche_; }

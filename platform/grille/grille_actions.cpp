@@ -2,13 +2,16 @@
 // typed, ticked or dropped by the user.
 #include <QClipboard>
 #include <QCollator>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <algorithm>
 #include <numeric>
 
+#include "platform/grille/deleguegrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/modelegrille.h"
+#include "platform/grille/vuegrille.h"
 #include "platform/ui/dialogues.h"
 
 // n rows (columns) inserted or deleted at a data number; the count stays, so
@@ -230,6 +233,19 @@ void Grille::actionnerCellule(int col, int row) {
   ecrireContenu(i, j, contenuDepuisNombre(coche ? 0 : 1, f));
   Q_EMIT ButtonClicked(col, row, coche ? 0 : 1);
   Q_EMIT Change(col, row);
+}
+
+bool Grille::ouvrirListe(QAbstractItemView* v, const QModelIndex& index) {
+  if (!index.isValid() || index != selection_->currentIndex()) return false;
+  if (stock_->formatCellule(ligneInterne(index.row() + 1), colonneInterne(index.column() + 1)).type != typecellule::liste ||
+      !(modele_->flags(index) & Qt::ItemIsEditable))
+    return false;
+  saisieParTouche_ = false;
+  if (!static_cast<VueGrille*>(v)->enEdition()) v->edit(index);
+  auto* liste = qobject_cast<QComboBox*>(delegue_->editeurOuvert());
+  if (!liste || liste->parentWidget() != v->viewport()) return false;
+  liste->showPopup();
+  return true;
 }
 
 bool Grille::deposer(const QMimeData* m, bool copie, int col, int row) {
