@@ -185,12 +185,19 @@ void Grille::collerTexte(const QString& t, int col, int row) {
     const QStringList champs = lignes[l].split(QLatin1Char('\t'));
     for (int k = 0; k < champs.size() && j0 + k < stock_->nbColonnes(); ++k) {
       const int i = i0 + l, j = j0 + k;
-      if (Protect() && stock_->formatCellule(i, j).verrou) continue;
-      if (const QString r = refusSaisie(champs[k], stock_->formatCellule(i, j)); !r.isEmpty()) {
+      const FormatCellule& f = stock_->formatCellule(i, j);
+      if (Protect() && f.verrou) continue;
+      // No more than typing could put there.
+      const bool limite = (f.type == typecellule::texte || f.type == typecellule::liste) && !f.multiligne &&
+                          f.longueurmax > 0;
+      const QString texte = limite ? champs[k].left(f.longueurmax) : champs[k];
+      QString r = refusSaisie(texte, f);
+      if (r.isEmpty()) r = refusControle(numeroColonne(j), numeroLigne(i), texte);
+      if (!r.isEmpty()) {
         if (refusees++ == 0) refus = r;
         continue;
       }
-      if (stock_->ecrire(i, j, contenuDepuisTexte(champs[k], stock_->formatCellule(i, j)))) {
+      if (stock_->ecrire(i, j, contenuDepuisTexte(texte, f))) {
         cellulesChangees(i, j, i, j);
         Q_EMIT Change(numeroColonne(j), numeroLigne(i));
       }

@@ -186,13 +186,16 @@ void Grille::celluleChangee(const QModelIndex& actuelle, const QModelIndex& prec
   // follows the moves sees this one too.
   const QModelIndex quittee = precedente.isValid() || !actuelle.isValid() ? precedente : modele_->index(0, 0);
   if (!quittee.isValid()) return;
-  bool annuler = false;
-  enSortie_ = true;
-  sortieCol_ = quittee.column() + 1;
-  sortieRow_ = quittee.row() + 1;
-  Q_EMIT LeaveCell(sortieCol_, sortieRow_, actuelle.isValid() ? actuelle.column() + 1 : -1,
-                   actuelle.isValid() ? actuelle.row() + 1 : -1, annuler);
-  enSortie_ = false;
+  // The cell whose editor keeps a refused text is not left.
+  bool annuler = delegue_->saisieRetenue();
+  if (!annuler) {
+    enSortie_ = true;
+    sortieCol_ = quittee.column() + 1;
+    sortieRow_ = quittee.row() + 1;
+    Q_EMIT LeaveCell(sortieCol_, sortieRow_, actuelle.isValid() ? actuelle.column() + 1 : -1,
+                     actuelle.isValid() ? actuelle.row() + 1 : -1, annuler);
+    enSortie_ = false;
+  }
   if (annuler) {
     restaurer_ = quittee;
     programme_ = true;

@@ -160,6 +160,8 @@ bool VueGrille::editeurdici(QWidget* editeur) const {
 }
 
 void VueGrille::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // Whatever ends the edit (Enter, Tab, a click elsewhere), a refused text stays; Esc gives it up.
+  if (hint != QAbstractItemDelegate::RevertModelCache && grille_.delegue_->retient(editor)) return;
   ferme_ = editor;
   QTableView::closeEditor(editor, hint);
   if (grille_.delegue_->fermeParEntree()) {

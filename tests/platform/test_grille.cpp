@@ -598,6 +598,25 @@ TEST_F(GrilleTest, UneDateTapeeEstCeQueLaCelluleGarde) {
     EXPECT_EQ(relue.GetText(1, k + 1), QString::fromUtf8(cas[k].garde)) << cas[k].tape;
 }
 
+// The window's rule: a pasted text it refuses is left out with the paste's
+// refusals; a paste takes no more than the editor's limit.
+TEST_F(GrilleTest, UnCollageSuitLaRegleDeLaFenetreEtLaLimite) {
+  g.setCol(1);
+  g.setRow(-1);
+  g.setTypeMaxEditLen(5);
+  g.setControleSaisie([](int c, int, const QString& t) { return c == 2 && t.contains('X') ? QStringLiteral("Pas de X.") : QString(); });
+  g.SetText(2, 2, "avant");
+  RepondeurScripte r;
+  r.message("Pas de X.");
+  QGuiApplication::clipboard()->setText("abcdefgh\taXb\tXY\r\n");
+  g.SetActiveCell(1, 2);
+  g.ClipboardPaste();
+  EXPECT_FALSE(r.reste());
+  EXPECT_EQ(g.GetText(1, 2), "abcde");
+  EXPECT_EQ(g.GetText(2, 2), "avant");
+  EXPECT_EQ(g.GetText(3, 2), "XY") << "the rule is the window's, for its cells";
+}
+
 // A stored text that is no date, written into a date cell, is read back as it
 // was through a change of the date's form and the layout file, until a date is typed.
 TEST_F(GrilleTest, UnTexteSansDateResteTelQuelDansUneCelluleDate) {
