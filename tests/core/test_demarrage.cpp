@@ -101,6 +101,7 @@ TEST_F(Demarrage, PremierDemarrage) {
   ASSERT_EQ(s.size(), 1977);
   EXPECT_EQ(s.mid(1827, 150), QByteArray(150, ' ')) << "the common folder cleared";
   EXPECT_EQ(s.mid(24, 2), hex("00 00"));
+  attendreinstallation();  // the help pages are copied on a thread of their own
   for (const char* f : {"images/h_arrow.cur", "images/eureka2.gif", "images/carhorn.wav", "textures/73.JPG",
                         "help/index.html", "ASTU_BR.TXT"})
     EXPECT_TRUE(QFileInfo::exists(appli() + "/" + f)) << f;
