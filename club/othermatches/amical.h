@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "club/othermatches/horschampionnat.h"
+#include "core/modifieailleurs.h"
 #include "gridservices/fenetregrille.h"
 
 class BoutonImage;
@@ -128,7 +129,8 @@ class amical : public FenetreGrille<FenetreDialogue> {
   void finmodification();
   void fermerpanneau(int i);
   QVector<ButCoupesRec> lignes() const;
-  bool ecrirebuteurs(const QVector<ButCoupesRec>& l);
+  // With `commelus`, the scorers shown are saved: a file changed elsewhere since asks first.
+  bool ecrirebuteurs(const QVector<ButCoupesRec>& l, bool commelus = false);
   // amical_classement.cpp
   void construirepanneau1();
   void ouvrirclassement();
@@ -158,6 +160,8 @@ class amical : public FenetreGrille<FenetreDialogue> {
 
   int16_t equipeinitiale_ = 0;
   QString fichiercoupes_, fichierbuteurs_, fichiergrille_;
+  // The matches file as g1 was filled from it, the scorers file as g2 was.
+  modifieailleurs::Lu coupeslues_, buteurslus_;
   int nbmatchs_ = 0, nbbuteurs_ = 0;
   int16_t grilletriee_ = 0;
   int16_t butsavant_ = 0;

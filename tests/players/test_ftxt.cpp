@@ -10,11 +10,13 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "core/modifieailleurs.h"
 #include "core/reglages.h"
 #include "jox_fixture.h"
 #include "platform/glisser/glisser.h"
 #include "platform/texteriche/rtf.h"
 #include "players/ftxt.h"
+#include "support/enfant.h"
 #include "support/panne.h"
 #include "support/temps.h"
 
@@ -488,4 +490,38 @@ TEST_F(FenetreFtxt, LeBoutonDesNotesDeLaFicheCreeEtOuvreLaNote) {
     j->commande(5);
   }
   EXPECT_EQ(textelu(octets("LAMBERT S.~")), " ");
+}
+
+// Another copy's save of the note between the loading and the save: asked before it is overwritten.
+TEST_F(FenetreFtxt, UneNoteEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
+  ouvrirlambert();
+  ecrirenote("Lambert S.~", rtfde("Avant"));
+  G().joueurtexte = "Lambert S.~";
+  ftxt* w = fenetre();
+  w->tx()->setFocus();
+  w->tx()->selectAll();
+  QTest::keyClicks(w->tx(), "La mienne");
+  const QByteArray autre = rtfde("La sienne");
+  ecrituredautrecopie(dossier + "/Lambert S.~", autre);
+  const QString question = modifieailleurs::question(dossier + "/Lambert S.~");
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    EXPECT_FALSE(w->enregistrer());
+  }
+  EXPECT_EQ(octets("Lambert S.~"), autre) << "nothing written";
+  EXPECT_EQ(w->tx()->toPlainText(), "La mienne");
+  EXPECT_TRUE(w->modifie());
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    EXPECT_TRUE(w->enregistrer());
+  }
+  EXPECT_EQ(textelu(octets("Lambert S.~")), "La mienne");
+  // Its own saves after that ask nothing.
+  QTest::keyClicks(w->tx(), " encore");
+  RepondeurScripte aucune;
+  EXPECT_TRUE(w->enregistrer());
+  EXPECT_EQ(textelu(octets("Lambert S.~")), "La mienne encore");
+  fermer(w);
 }
