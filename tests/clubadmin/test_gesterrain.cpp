@@ -18,6 +18,7 @@
 #include "core/ecrans.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/modifieailleurs.h"
 #include "core/parametres.h"
 #include "core/reglages.h"
 #include "core/tables.h"
@@ -29,6 +30,7 @@
 #include "platform/grille/grille.h"
 #include "socle/horloge.h"
 #include "support/parametrespanne.h"
+#include "support/enfant.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
 
@@ -282,4 +284,45 @@ TEST_F(FenetreTerrains, LaCouleurDeDepartEstCelleQueLaGrilleAffiche) {
   EXPECT_TRUE(ecran::modifiee(3));
   r.message("Des modifications ont été effectuées.", ui::reponse::Non);
   EXPECT_TRUE(w->close());
+}
+
+// Another copy's save of the day shown, between its loading and the save: asked
+// before it is overwritten; Non keeps the typing and the day's name.
+TEST_F(FenetreTerrains, UneJourneeEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
+  jour("02-04-2026", {{2, 3, "DUPONT"}});
+  jour("autre", {{2, 3, "MARTIN"}});
+  const QByteArray autre = d.lire("commun/Divers/autre.TER");
+  QFile::remove(divers + "/autre.TER");
+  G().enrreglages.choixterrain() = 0;
+  gesterrain* w = charger();
+  ASSERT_EQ(w->cb()->currentText(), "02-04-2026");
+  const QString chemin = divers + "/02-04-2026.TER";
+  w->g1()->saisir(2, 5, "Entraînement");
+  ecrituredautrecopie(chemin, autre);
+  const QString question = modifieailleurs::question(chemin);
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    w->commande(2);
+    r.saisie("Tapez la date de la journée", "03042026");
+    r.message("Des modifications", ui::reponse::Oui);
+    r.message(question, ui::reponse::Non);
+    w->commande(4);
+  }
+  EXPECT_EQ(d.lire("commun/Divers/02-04-2026.TER"), autre) << "nothing written, the day not renamed";
+  EXPECT_EQ(w->g1()->GetText(2, 5), "Entraînement");
+  EXPECT_TRUE(ecran::modifiee(3)) << "still to be saved";
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    w->commande(2);
+  }
+  Grille relue;
+  ASSERT_EQ(fichiergrille::charger(relue, chemin), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.GetText(2, 5), "Entraînement");
+  // Its own saves after that ask nothing.
+  w->g1()->saisir(2, 6, "Match");
+  w->commande(2);
+  ASSERT_EQ(fichiergrille::charger(relue, chemin), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.GetText(2, 6), "Match");
 }

@@ -22,15 +22,18 @@
 #include "core/globales.h"
 #include "socle/horloge.h"
 #include "core/journees.h"
+#include "core/modifieailleurs.h"
 #include "core/sources.h"
 #include "core/tables.h"
 #include "fixtures/championnat.h"
 #include "matchsheets/absenceslongues.h"
 #include "matchsheets/absent.h"
 #include "platform/glisser/glisser.h"
+#include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "support/panne.h"
+#include "support/enfant.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
 
@@ -271,6 +274,47 @@ TEST_F(Absent, UnEnregistrementQuiEchoueLeDitEtLaisseLeFichier) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(fenetres::estchargee("absent"));
   EXPECT_EQ(d.lire("Abs01.EBR"), avant);
+}
+
+// Another copy's save of the absences between the loading and the save: asked
+// before it is overwritten; Non keeps the typing, and the window at closing.
+TEST_F(Absent, UnFichierEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
+  absent* w = ouvrirfenetre();
+  Grille* g = w->g1();
+  remplir(g, 1, {"Martin", "B"});
+  w->bouton(1)->trigger();
+  taper(g, 1, 2, "durand");
+  Grille sienne;
+  sienne.SetText(1, 1, "Petit");
+  const QByteArray autre = fichiergrille::ecrire(sienne.stock());
+  ecrituredautrecopie(chemin(), autre);
+  const QString question = modifieailleurs::question(chemin());
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    w->bouton(1)->trigger();
+    r.message(QString::fromUtf8("Des modifications ont été effectuées."), ui::reponse::Oui);
+    r.message(question, ui::reponse::Non);
+    w->close();
+    QCoreApplication::processEvents();
+  }
+  EXPECT_TRUE(fenetres::estchargee("absent"));
+  EXPECT_EQ(d.lire("Abs01.EBR"), autre) << "nothing written";
+  EXPECT_EQ(g->GetText(1, 2), "Durand");
+  EXPECT_TRUE(modifiee()) << "still to be saved";
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    w->bouton(1)->trigger();
+  }
+  Grille relue;
+  ASSERT_EQ(fichiergrille::charger(relue, chemin()), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.GetText(1, 2), "Durand");
+  // Its own saves after that ask nothing.
+  taper(g, 1, 3, "roux");
+  w->bouton(1)->trigger();
+  ASSERT_EQ(fichiergrille::charger(relue, chemin()), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.GetText(1, 3), "Roux");
 }
 
 TEST_F(Absent, UnFichierQuiNEstPasDeNousEstMisDeCote) {
