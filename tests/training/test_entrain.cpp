@@ -35,6 +35,7 @@
 #include "support/panne.h"
 #include "support/parametrespanne.h"
 #include "core/modifieailleurs.h"
+#include "platform/grille/fichiergrille.h"
 #include "support/enfant.h"
 #include "support/glissement.h"
 #include "support/repondeur.h"
@@ -484,6 +485,37 @@ TEST_F(FenetreEntrain, UneSeanceEnregistreeParUneAutreCopieDemandeAvantDEtreEcra
   EXPECT_NE(d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST"), autre);
   // Its own saves after that ask nothing.
   EXPECT_TRUE(w->puter());
+}
+
+// The tests list is saved at each change: one made after another copy's save of it asks first.
+TEST_F(FenetreEntrain, LaListeDesTestsEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
+  entrain* w = afficher();
+  arbre(w);
+  w->m2_Click(0);
+  Grille* g2 = w->g2();
+  const QString liste = commun + "/tests/Test.V07";
+  RepondeurScripte r;
+  taper(g2, 2, 1, "Sprint");
+  ASSERT_TRUE(QFileInfo::exists(liste));
+  Grille sienne;
+  sienne.SetText(2, 1, "Endurance");
+  const QByteArray autre = fichiergrille::ecrire(sienne.stock());
+  ecrituredautrecopie(liste, autre);
+  const QString question = modifieailleurs::question(liste);
+  r.message(question, ui::reponse::Non);
+  taper(g2, 2, 1, "Saut");
+  EXPECT_EQ(d.lire("commun/tests/Test.V07"), autre) << "nothing written";
+  EXPECT_EQ(g2->GetText(2, 1), "Saut");
+  r.message(question, ui::reponse::Oui);
+  taper(g2, 3, 1, "30");
+  Grille relue;
+  ASSERT_EQ(fichiergrille::charger(relue, liste), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.GetText(2, 1), "Saut");
+  // Its own saves after that ask nothing.
+  taper(g2, 2, 1, "Course");
+  ASSERT_EQ(fichiergrille::charger(relue, liste), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.GetText(2, 1), "Course");
+  EXPECT_EQ(r.vues.size(), 2u);
 }
 
 TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
