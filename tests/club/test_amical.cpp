@@ -26,7 +26,6 @@
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
 #include "core/journees.h"
-#include "core/modifieailleurs.h"
 #include "core/sources.h"
 #include "core/tables.h"
 #include "fixtures/championnat.h"
@@ -487,52 +486,24 @@ TEST_F(Amical, UnFichierEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
   amical* w = ouvrirfenetre();
   Grille* g = w->g1();
   g->saisir(7, 1, "Lens");
-  const QByteArray matchs = recam("01/09/2004", "Coupe de France", "C", "G", "2", "1", "Brest", 1);
-  ecrituredautrecopie(d.chemin("Coupes01.BRL"), matchs);
-  const QString question = modifieailleurs::question(d.chemin("Coupes01.BRL"));
-  {
-    RepondeurScripte r;
-    r.message(question, ui::reponse::Non);
-    w->bouton(1)->trigger();
-  }
-  EXPECT_EQ(d.lire("Coupes01.BRL"), matchs) << "nothing written";
-  EXPECT_EQ(g->GetText(7, 1), "Lens");
-  EXPECT_TRUE(modifiee()) << "still to be saved";
-  {
-    RepondeurScripte r;
-    r.message(question, ui::reponse::Oui);
-    w->bouton(1)->trigger();
-  }
+  enregistreraprescopie(d.chemin("Coupes01.BRL"), recam("01/09/2004", "Coupe de France", "C", "G", "2", "1", "Brest", 1),
+                        [&] { w->bouton(1)->trigger(); }, [&] {
+                          EXPECT_EQ(g->GetText(7, 1), "Lens");
+                          EXPECT_TRUE(modifiee()) << "still to be saved";
+                        });
   EXPECT_EQ(d.lire("Coupes01.BRL").mid(43, 25), QByteArray("Lens").leftJustified(25, ' '));
   EXPECT_FALSE(modifiee());
-  g->saisir(7, 1, "Lille");
-  w->bouton(1)->trigger();  // its own save asks nothing
-  EXPECT_EQ(d.lire("Coupes01.BRL").mid(43, 25), QByteArray("Lille").leftJustified(25, ' '));
 
   g->SetActiveCell(1, 1);
   QTest::mouseClick(w->bt(0), Qt::LeftButton);
   Grille* g2 = w->g2();
   ASSERT_EQ(g2->GetText(1, 1), "ANCIEN");
   deposer(g2, 1, 2, "ljo", "MARTIN P.");
-  const QByteArray buts = butam("ANCIEN", "C", 1) + butam("ROUX", "C", 1);
-  ecrituredautrecopie(d.chemin("ButCoupes01.BRL"), buts);
-  const QString questionbuts = modifieailleurs::question(d.chemin("ButCoupes01.BRL"));
-  {
-    RepondeurScripte r;
-    r.message(questionbuts, ui::reponse::Non);
-    QTest::mouseClick(w->bte(), Qt::LeftButton);
-  }
-  EXPECT_EQ(d.lire("ButCoupes01.BRL"), buts) << "nothing written";
-  EXPECT_EQ(g2->GetText(1, 2), "MARTIN P.");
-  EXPECT_EQ(w->buteursmodifies(), -1) << "still to be saved";
-  {
-    RepondeurScripte r;
-    r.message(questionbuts, ui::reponse::Oui);
-    QTest::mouseClick(w->bte(), Qt::LeftButton);
-  }
+  enregistreraprescopie(d.chemin("ButCoupes01.BRL"), butam("ANCIEN", "C", 1) + butam("ROUX", "C", 1),
+                        [&] { QTest::mouseClick(w->bte(), Qt::LeftButton); }, [&] {
+                          EXPECT_EQ(g2->GetText(1, 2), "MARTIN P.");
+                          EXPECT_EQ(w->buteursmodifies(), -1) << "still to be saved";
+                        });
   EXPECT_EQ(buteurs(), QStringList({"ANCIEN/C/1", "MARTIN P./C/1"}));
   EXPECT_EQ(w->buteursmodifies(), 0);
-  deposer(g2, 1, 2, "ljo", "DURAND L.");
-  QTest::mouseClick(w->bte(), Qt::LeftButton);  // its own save asks nothing
-  EXPECT_EQ(buteurs(), QStringList({"ANCIEN/C/1", "DURAND L./C/1"}));
 }

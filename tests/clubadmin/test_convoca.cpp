@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QTextEdit>
 
-#include "core/modifieailleurs.h"
 #include "support/enfant.h"
 #include "clubadmin/callups/convoca.h"
 #include "core/boutonimage.h"
@@ -347,10 +346,6 @@ TEST_F(FenetreConvoca, UneFeuilleEnregistreeParUneAutreCopieDemandeAvantDEtreEcr
   Convoca* w = convoca();
   ASSERT_TRUE(w);
   const QString chemin = commun + "/divers/Seniors.Cov";
-  const auto lire = [](const QString& c) {
-    QFile f(c);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  };
   {
     RepondeurScripte r;
     r.fichier(ui::Boite::FichierEnregistrer, chemin);
@@ -360,44 +355,17 @@ TEST_F(FenetreConvoca, UneFeuilleEnregistreeParUneAutreCopieDemandeAvantDEtreEcr
   Grille sienne;
   sienne.SetText(4, 40, "M. Martin");
   const QByteArray autre = fichiergrille::ecrire(sienne.stock());
-  ecrituredautrecopie(chemin, autre);
-  const QString question = modifieailleurs::question(chemin);
-  {
-    RepondeurScripte r;
-    r.message(question, ui::reponse::Non);
-    w->commande(3);
-  }
-  EXPECT_EQ(lire(chemin), autre) << "nothing written";
-  EXPECT_EQ(w->g1()->GetText(4, 40), "M. Durand");
-  EXPECT_TRUE(G().grillemodifiee[13]) << "still to be saved";
-  {
-    RepondeurScripte r;
-    r.message(question, ui::reponse::Oui);
-    w->commande(3);
-  }
+  enregistreraprescopie(chemin, autre, [&] { w->commande(3); }, [&] {
+    EXPECT_EQ(w->g1()->GetText(4, 40), "M. Durand");
+    EXPECT_TRUE(G().grillemodifiee[13]) << "still to be saved";
+  });
   Grille lue;
   ASSERT_EQ(fichiergrille::charger(lue, chemin), fichiergrille::Lecture::lue);
   EXPECT_EQ(lue.GetText(4, 40), "M. Durand");
-  // The letterhead: Non keeps the other copy's; its own saves after Oui ask nothing.
-  const QString entete = commun + "/divers/Convoc.ADC";
-  ecrituredautrecopie(entete, autre);
   w->g2()->saisir(2, 2, "5 avenue du Stade");
-  {
-    RepondeurScripte r;
-    r.message(modifieailleurs::question(entete), ui::reponse::Non);
-    w->commande(3);
-  }
-  EXPECT_EQ(lire(entete), autre);
-  {
-    RepondeurScripte r;
-    r.message(modifieailleurs::question(entete), ui::reponse::Oui);
-    w->commande(3);
-  }
-  w->g1()->saisir(4, 40, "M. Roux");
-  w->commande(3);
-  ASSERT_EQ(fichiergrille::charger(lue, chemin), fichiergrille::Lecture::lue);
-  EXPECT_EQ(lue.GetText(4, 40), "M. Roux");
-  ASSERT_EQ(fichiergrille::charger(lue, entete), fichiergrille::Lecture::lue);
+  enregistreraprescopie(commun + "/divers/Convoc.ADC", autre, [&] { w->commande(3); },
+                        [&] { EXPECT_EQ(w->g2()->GetText(2, 2), "5 avenue du Stade"); });
+  ASSERT_EQ(fichiergrille::charger(lue, commun + "/divers/Convoc.ADC"), fichiergrille::Lecture::lue);
   EXPECT_EQ(lue.GetText(2, 2), "5 avenue du Stade");
   fermerconvoca(w);
 }

@@ -298,31 +298,17 @@ TEST_F(FenetreTerrains, UneJourneeEnregistreeParUneAutreCopieDemandeAvantDEtreEc
   ASSERT_EQ(w->cb()->currentText(), "02-04-2026");
   const QString chemin = divers + "/02-04-2026.TER";
   w->g1()->saisir(2, 5, "Entraînement");
-  ecrituredautrecopie(chemin, autre);
-  const QString question = modifieailleurs::question(chemin);
-  {
+  enregistreraprescopie(chemin, autre, [&] { w->commande(2); }, [&] {
+    EXPECT_EQ(w->g1()->GetText(2, 5), "Entraînement");
+    EXPECT_TRUE(ecran::modifiee(3)) << "still to be saved";
     RepondeurScripte r;
-    r.message(question, ui::reponse::Non);
-    w->commande(2);
     r.saisie("Tapez la date de la journée", "03042026");
     r.message("Des modifications", ui::reponse::Oui);
-    r.message(question, ui::reponse::Non);
+    r.message(modifieailleurs::question(chemin), ui::reponse::Non);
     w->commande(4);
-  }
-  EXPECT_EQ(d.lire("commun/Divers/02-04-2026.TER"), autre) << "nothing written, the day not renamed";
-  EXPECT_EQ(w->g1()->GetText(2, 5), "Entraînement");
-  EXPECT_TRUE(ecran::modifiee(3)) << "still to be saved";
-  {
-    RepondeurScripte r;
-    r.message(question, ui::reponse::Oui);
-    w->commande(2);
-  }
+    EXPECT_EQ(d.lire("commun/Divers/02-04-2026.TER"), autre) << "the day not renamed";
+  });
   Grille relue;
   ASSERT_EQ(fichiergrille::charger(relue, chemin), fichiergrille::Lecture::lue);
   EXPECT_EQ(relue.GetText(2, 5), "Entraînement");
-  // Its own saves after that ask nothing.
-  w->g1()->saisir(2, 6, "Match");
-  w->commande(2);
-  ASSERT_EQ(fichiergrille::charger(relue, chemin), fichiergrille::Lecture::lue);
-  EXPECT_EQ(relue.GetText(2, 6), "Match");
 }

@@ -236,34 +236,27 @@ TEST_F(Commentaire, UnCommentaireEnregistreParUneAutreCopieDemandeAvantDEtreEcra
   fcom* f = ouvrircommentaire("NICE", 2);
   f->tx()->setFocus();
   QTest::keyClicks(f->tx(), "Le mien");
-  const QString question = modifieailleurs::question(dossier + "/" + nom);
   const QByteArray autre = "{\\rtf1\\ansi Le sien\\par}";
-  ecrituredautrecopie(dossier + "/" + nom, autre);
-  RepondeurScripte r;
-  r.message(question, ui::reponse::Non);
-  f->bar_Click(2);
-  EXPECT_EQ(octets(nom), autre) << "nothing written";
-  EXPECT_EQ(f->tx()->toPlainText(), "Le mien");
-  EXPECT_TRUE(f->modifie());
-  r.message(question, ui::reponse::Oui);
-  f->bar_Click(2);
+  enregistreraprescopie(dossier + "/" + nom, autre, [&] { f->bar_Click(2); }, [&] {
+    EXPECT_EQ(f->tx()->toPlainText(), "Le mien");
+    EXPECT_TRUE(f->modifie());
+  });
   QTextDocument relu;
   ASSERT_TRUE(texteriche::lire(octets(nom), &relu));
   EXPECT_EQ(relu.toPlainText(), "Le mien");
   EXPECT_EQ(f->modifie(), 0);
-  // Its own saves after that ask nothing.
-  QTest::keyClicks(f->tx(), "!");
-  f->bar_Click(2);
-  EXPECT_EQ(r.vues.size(), 2u);
   // Emptied: the file goes only once the change made elsewhere is accepted.
   ecrituredautrecopie(dossier + "/" + nom, autre);
   f->tx()->clear();
-  r.message(question, ui::reponse::Non);
+  RepondeurScripte r;
+  r.message(modifieailleurs::question(dossier + "/" + nom), ui::reponse::Non);
   f->bar_Click(2);
   EXPECT_EQ(octets(nom), autre);
-  r.message(question, ui::reponse::Oui);
+  r.message(modifieailleurs::question(dossier + "/" + nom), ui::reponse::Oui);
   f->bar_Click(2);
   EXPECT_FALSE(QFile::exists(dossier + "/" + nom));
+  r.message(questionfcom, ui::reponse::Non);
+  f->close();
 }
 
 }  // namespace

@@ -286,35 +286,19 @@ TEST_F(Absent, UnFichierEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
   taper(g, 1, 2, "durand");
   Grille sienne;
   sienne.SetText(1, 1, "Petit");
-  const QByteArray autre = fichiergrille::ecrire(sienne.stock());
-  ecrituredautrecopie(chemin(), autre);
-  const QString question = modifieailleurs::question(chemin());
-  {
+  enregistreraprescopie(chemin(), fichiergrille::ecrire(sienne.stock()), [&] { w->bouton(1)->trigger(); }, [&] {
+    EXPECT_EQ(g->GetText(1, 2), "Durand");
+    EXPECT_TRUE(modifiee()) << "still to be saved";
     RepondeurScripte r;
-    r.message(question, ui::reponse::Non);
-    w->bouton(1)->trigger();
     r.message(QString::fromUtf8("Des modifications ont été effectuées."), ui::reponse::Oui);
-    r.message(question, ui::reponse::Non);
+    r.message(modifieailleurs::question(chemin()), ui::reponse::Non);
     w->close();
     QCoreApplication::processEvents();
-  }
-  EXPECT_TRUE(fenetres::estchargee("absent"));
-  EXPECT_EQ(d.lire("Abs01.EBR"), autre) << "nothing written";
-  EXPECT_EQ(g->GetText(1, 2), "Durand");
-  EXPECT_TRUE(modifiee()) << "still to be saved";
-  {
-    RepondeurScripte r;
-    r.message(question, ui::reponse::Oui);
-    w->bouton(1)->trigger();
-  }
+    EXPECT_TRUE(fenetres::estchargee("absent"));
+  });
   Grille relue;
   ASSERT_EQ(fichiergrille::charger(relue, chemin()), fichiergrille::Lecture::lue);
   EXPECT_EQ(relue.GetText(1, 2), "Durand");
-  // Its own saves after that ask nothing.
-  taper(g, 1, 3, "roux");
-  w->bouton(1)->trigger();
-  ASSERT_EQ(fichiergrille::charger(relue, chemin()), fichiergrille::Lecture::lue);
-  EXPECT_EQ(relue.GetText(1, 3), "Roux");
 }
 
 TEST_F(Absent, UnFichierQuiNEstPasDeNousEstMisDeCote) {

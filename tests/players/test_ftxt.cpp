@@ -10,7 +10,6 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "core/modifieailleurs.h"
 #include "core/reglages.h"
 #include "jox_fixture.h"
 #include "platform/glisser/glisser.h"
@@ -501,27 +500,11 @@ TEST_F(FenetreFtxt, UneNoteEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) 
   w->tx()->setFocus();
   w->tx()->selectAll();
   QTest::keyClicks(w->tx(), "La mienne");
-  const QByteArray autre = rtfde("La sienne");
-  ecrituredautrecopie(dossier + "/Lambert S.~", autre);
-  const QString question = modifieailleurs::question(dossier + "/Lambert S.~");
-  {
-    RepondeurScripte r;
-    r.message(question, ui::reponse::Non);
-    EXPECT_FALSE(w->enregistrer());
-  }
-  EXPECT_EQ(octets("Lambert S.~"), autre) << "nothing written";
-  EXPECT_EQ(w->tx()->toPlainText(), "La mienne");
-  EXPECT_TRUE(w->modifie());
-  {
-    RepondeurScripte r;
-    r.message(question, ui::reponse::Oui);
-    EXPECT_TRUE(w->enregistrer());
-  }
+  enregistreraprescopie(dossier + "/Lambert S.~", rtfde("La sienne"), [&] { w->enregistrer(); }, [&] {
+    EXPECT_EQ(w->tx()->toPlainText(), "La mienne");
+    EXPECT_TRUE(w->modifie());
+  });
   EXPECT_EQ(textelu(octets("Lambert S.~")), "La mienne");
-  // Its own saves after that ask nothing.
-  QTest::keyClicks(w->tx(), " encore");
-  RepondeurScripte aucune;
-  EXPECT_TRUE(w->enregistrer());
-  EXPECT_EQ(textelu(octets("Lambert S.~")), "La mienne encore");
+  EXPECT_FALSE(w->modifie());
   fermer(w);
 }

@@ -416,35 +416,20 @@ TEST_F(FenetreBcontr, UnFichierEnregistreParUneAutreCopieDemandeAvantDEtreEcrase
   taper(g, 1, 1, "4");
   Grille sienne;
   sienne.SetText(1, 1, "2");
-  const QByteArray autre = fichiergrille::ecrire(sienne.stock());
-  ecrituredautrecopie(dossier + "/Butcon02.EBR", autre);
-  const QString question = modifieailleurs::question(dossier + "/Butcon02.EBR");
-  {
+  const QString chemin = dossier + "/Butcon02.EBR";
+  enregistreraprescopie(chemin, fichiergrille::ecrire(sienne.stock()), [&] { w->commande(1); }, [&] {
+    EXPECT_EQ(g->GetText(1, 1), "4");
+    EXPECT_TRUE(modifie()) << "still to be saved";
     RepondeurScripte r;
-    r.message(question, ui::reponse::Non);
-    w->commande(1);
     r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
-    r.message(question, ui::reponse::Non);
+    r.message(modifieailleurs::question(chemin), ui::reponse::Non);
     w->cb()->setCurrentIndex(4);
     w->cb_Click();
-  }
-  EXPECT_EQ(octets("Butcon02.EBR"), autre) << "nothing written";
-  EXPECT_EQ(w->cb()->currentIndex(), 1) << "the team kept";
-  EXPECT_EQ(g->GetText(1, 1), "4");
-  EXPECT_TRUE(modifie()) << "still to be saved";
-  {
-    RepondeurScripte r;
-    r.message(question, ui::reponse::Oui);
-    w->commande(1);
-  }
+    EXPECT_EQ(w->cb()->currentIndex(), 1) << "the team kept";
+  });
   Grille relue;
-  ASSERT_TRUE(chargergrille(relue, dossier + "/Butcon02.EBR"));
+  ASSERT_TRUE(chargergrille(relue, chemin));
   EXPECT_EQ(relue.GetText(1, 1), "4");
-  // Its own saves after that ask nothing.
-  taper(g, 1, 2, "3");
-  w->commande(1);
-  ASSERT_TRUE(chargergrille(relue, dossier + "/Butcon02.EBR"));
-  EXPECT_EQ(relue.GetText(1, 2), "3");
 }
 
 TEST_F(FenetreBcontr, UnFichierEtrangerEstMisDeCoteEtLEquipeRepartDeZero) {

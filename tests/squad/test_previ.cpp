@@ -18,7 +18,6 @@
 #include "platform/grille/grille.h"
 #include "squad/planprevi.h"
 #include "squad/previ.h"
-#include "core/modifieailleurs.h"
 #include "platform/grille/fichiergrille.h"
 #include "support/enfant.h"
 #include "support/repondeur.h"
@@ -289,29 +288,11 @@ TEST_F(FenetrePrevi, UnPlanEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
   w->g1()->SetText(2, 7, "Durand");
   Grille sienne;
   sienne.SetText(2, 7, "Martin");
-  const QByteArray autre = fichiergrille::ecrire(sienne.stock());
-  ecrituredautrecopie(plan, autre);
-  const QString question = modifieailleurs::question(plan);
-  {
-    RepondeurScripte r;
-    r.message(question, ui::reponse::Non);
-    w->commande(4);
-  }
-  EXPECT_EQ(d.lire("p.P~R"), autre) << "nothing written";
-  EXPECT_EQ(w->g1()->GetText(2, 7), "Durand");
-  {
-    RepondeurScripte r;
-    r.message(question, ui::reponse::Oui);
-    w->commande(4);
-  }
+  enregistreraprescopie(plan, fichiergrille::ecrire(sienne.stock()), [&] { w->commande(4); },
+                        [&] { EXPECT_EQ(w->g1()->GetText(2, 7), "Durand"); });
   Grille relue;
   ASSERT_EQ(fichiergrille::charger(relue, plan), fichiergrille::Lecture::lue);
   EXPECT_EQ(relue.GetText(2, 7), "Durand");
-  // Its own saves after that ask nothing.
-  w->g1()->SetText(2, 7, "Roux");
-  w->commande(4);
-  ASSERT_EQ(fichiergrille::charger(relue, plan), fichiergrille::Lecture::lue);
-  EXPECT_EQ(relue.GetText(2, 7), "Roux");
   RepondeurScripte muet;
   fermer(w);
 }

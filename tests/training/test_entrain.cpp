@@ -494,28 +494,17 @@ TEST_F(FenetreEntrain, LaListeDesTestsEnregistreeParUneAutreCopieDemandeAvantDEt
   w->m2_Click(0);
   Grille* g2 = w->g2();
   const QString liste = commun + "/tests/Test.V07";
-  RepondeurScripte r;
   taper(g2, 2, 1, "Sprint");
   ASSERT_TRUE(QFileInfo::exists(liste));
   Grille sienne;
   sienne.SetText(2, 1, "Endurance");
-  const QByteArray autre = fichiergrille::ecrire(sienne.stock());
-  ecrituredautrecopie(liste, autre);
-  const QString question = modifieailleurs::question(liste);
-  r.message(question, ui::reponse::Non);
-  taper(g2, 2, 1, "Saut");
-  EXPECT_EQ(d.lire("commun/tests/Test.V07"), autre) << "nothing written";
-  EXPECT_EQ(g2->GetText(2, 1), "Saut");
-  r.message(question, ui::reponse::Oui);
-  taper(g2, 3, 1, "30");
+  const QStringList tapes = {"Saut", "Course", "Lancer"};
+  int n = 0;
+  enregistreraprescopie(liste, fichiergrille::ecrire(sienne.stock()), [&] { taper(g2, 2, 1, tapes[n++]); },
+                        [&] { EXPECT_EQ(g2->GetText(2, 1), "Saut"); });
   Grille relue;
   ASSERT_EQ(fichiergrille::charger(relue, liste), fichiergrille::Lecture::lue);
-  EXPECT_EQ(relue.GetText(2, 1), "Saut");
-  // Its own saves after that ask nothing.
-  taper(g2, 2, 1, "Course");
-  ASSERT_EQ(fichiergrille::charger(relue, liste), fichiergrille::Lecture::lue);
-  EXPECT_EQ(relue.GetText(2, 1), "Course");
-  EXPECT_EQ(r.vues.size(), 2u);
+  EXPECT_EQ(relue.GetText(2, 1), "Lancer");
 }
 
 TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
