@@ -417,6 +417,8 @@ bool frmForm::souris(QObject* objet, Qt::MouseButton bouton, Qt::KeyboardModifie
 bool frmForm::eventFilter(QObject* objet, QEvent* e) {
   if (e->type() == QEvent::KeyPress && objet->isWidgetType() && static_cast<QWidget*>(objet)->window() == this) {
     auto* k = static_cast<QKeyEvent*>(e);
+    // Esc gives up a team name the grid refused, in the cell's editor.
+    if (k->key() == Qt::Key_Escape && g1_ && g1_->saisieRetenue()) return false;
     if (touche(k->key(), k->modifiers())) return true;
     if (filtreassistant(objet, e)) return true;
     if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && objet == fichier_) {

@@ -22,6 +22,7 @@
 #include "core/fonds.h"
 #include "core/globales.h"
 #include "core/logo.h"
+#include "core/messages.h"
 #include "core/piege.h"
 #include "core/reglages.h"
 #include "core/textes.h"
@@ -169,6 +170,11 @@ void frmForm::construireassistant() {
   g1_->setCol(1);
   g1_->setRow(-1);
   g1_->setTypeMaxEditLen(50);
+  g1_->setControleSaisie([](int c, int, const QString& t) {
+    const QString m = c == 1 ? motifnomequipe(t) : QString();
+    if (!m.isEmpty()) jouerson(1);
+    return m;
+  });
   g1_->setScrollBars(2);
   g1_->setScrollBarExtMode(true);
   g1_->setTop(650);

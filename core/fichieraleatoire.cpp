@@ -177,6 +177,7 @@ void FichierAleatoire::ecrire(int n, int nombre, const char* tampon) {
   const qint64 total = qint64(nombre) * longueur_;
   if (!appareil_->isWritable()) throw ErreurExecution(erreurs::permissionRefusee, chemin_);
   const qint64 pos = qint64(n - 1) * longueur_;
+  if (!cible_.isEmpty()) ecrituresure::avantecriture(cible_);
   if (enplace_ || cible_.isEmpty()) ecrireendirect(pos, tampon, total);
   else remplacerenregistrements(pos, tampon, total);
   // The one place every record write passes: the season in memory hears of it here.

@@ -10,6 +10,7 @@
 
 #include "socle/ansi.h"
 #include "socle/chemins.h"
+#include "socle/ecrituresure.h"
 #include "core/globales.h"
 #include "core/journrec.h"
 #include "core/saison.h"
@@ -170,7 +171,17 @@ QString defautlongueur(const QString& chemin, int longueur, const QString& desig
   if (ordinaire.isEmpty() || !QFileInfo(ordinaire).isFile()) return QString();
   const qint64 taille = QFileInfo(ordinaire).size();
   if (taille % longueur == 0) return QString();
-  return messagelongueur(designation, QFileInfo(chemin).fileName(), taille, longueur, unite);
+  return messagelongueur(designation, QFileInfo(chemin).fileName(), taille, longueur, unite) +
+         copieavantecriture(ordinaire);
+}
+
+QString copieavantecriture(const QString& chemin) {
+  bool faite = false;
+  const QString nom = ecrituresure::conserver(chemin, &faite);
+  return faite ? QStringLiteral("\r\n\r\nLe fichier tel qu'il était avant sa première modification a été copié sous le "
+                                "nom \"") + nom + QStringLiteral("\".")
+               : QStringLiteral("\r\n\r\nAvant sa première modification, le fichier sera copié tel qu'il est sous le "
+                                "nom \"") + nom + QStringLiteral("\".");
 }
 
 void compterjournees(int sansFenetre) {

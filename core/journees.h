@@ -27,9 +27,14 @@ QStringList defautsjournees();
 // singular for one; with coupelu, that the cut last one is read as well.
 QString messagelongueur(const QString& designation, const QString& nom, qint64 taille, int longueur,
                         const QString& unite, bool feminin = false, bool coupelu = false);
-// messagelongueur for the record file at chemin, or empty when its length is
-// whole (or it is missing or no regular file).
+// messagelongueur for the record file at chemin, then copieavantecriture; empty
+// when its length is whole (or it is missing or no regular file).
 QString defautlongueur(const QString& chemin, int longueur, const QString& designation, const QString& unite);
+// To follow a message that says the file at chemin is kept as it stands: the
+// copy made before its first write (ecrituresure::conserver), named, in two
+// line breaks and one sentence, "Avant sa première modification, le fichier
+// sera copié tel qu'il est sous le nom "JOURN01.BRL.ANC"." (or that it has been).
+QString copieavantecriture(const QString& chemin);
 // "JOURN07.BRL" and the like: stem, number on two digits (three from 100), ".BRL".
 QString nomFichierNumerote(const char* souche, int n);
 // A file of the current folder (case-insensitive lookup of existing entries).

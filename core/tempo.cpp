@@ -13,6 +13,7 @@
 
 void reecrireviatempo(int numeroFichier, const QString& nom, int longueur,
                       const std::function<void(FichierAleatoire& tempo)>& remplir, bool rouvrir) {
+  ecrituresure::avantecriture(cheminCourant(nom));
   FichierAleatoire& tempo = fichier(numero::tempo);
   tempo.fermer();
   const QString cheminTempo = cheminCourant(QStringLiteral("TEMPO"));
@@ -85,6 +86,8 @@ void Lot::supprimer(const QString& nom) { supprimes_.append(nom); }
 void Lot::valider() {
   if (vide()) return;
   const QDir d(dossier_);
+  for (const auto& [nom, octets] : remplaces_) ecrituresure::avantecriture(d.filePath(nom));
+  for (const QString& nom : supprimes_) ecrituresure::avantecriture(d.filePath(nom));
   int etape = 0;
   QStringList ecrits;
   QByteArray journal;

@@ -144,11 +144,9 @@ QString motifsurdisque(const QString& nom) {
   return QString();
 }
 
-void refusernomequipe(const QString& nom, const QString& pourquoi) {
-  jouerson(1);
-  ui::msgbox(QStringLiteral("Le nom d'équipe « ") + nom + QStringLiteral(" » ") + pourquoi +
-                 QStringLiteral("\r\n\r\nVeuillez modifier svp."),
-             ui::style::Critique, QStringLiteral("BRALO-II"));
+QString refusnomequipe(const QString& nom, const QString& pourquoi) {
+  return QStringLiteral("Le nom d'équipe « ") + nom + QStringLiteral(" » ") + pourquoi +
+         QStringLiteral("\r\n\r\nVeuillez modifier svp.");
 }
 
 }  // namespace
@@ -241,26 +239,27 @@ bool verifnomfichier(QString& nom) {
   return false;
 }
 
-bool verifnomequipe(const QString& nom) {
-  for (QChar c : {QLatin1Char('/'), QLatin1Char('\\')}) {
-    if (nom.contains(c)) {
-      jouerson(1);
-      ui::msgbox(signeinterdit(QString(c)), ui::style::Critique, QStringLiteral("BRALO-II"));
-      return false;
-    }
-  }
+QString motifnomequipe(const QString& nom) {
+  for (QChar c : {QLatin1Char('/'), QLatin1Char('\\')})
+    if (nom.contains(c)) return signeinterdit(QString(c));
   // The files keep a name in Windows-1252, a byte a character: a control
   // character would be stored raw (a NUL cuts the name when read back), any
   // other character outside the code page as "?", so that two names could
   // become one.
   const qsizetype i = premierintenable(nom);
-  if (i < 0) return true;
+  if (i < 0) return QString();
   if (estcontrole(nom[i]))
-    refusernomequipe(visible(nom), QStringLiteral("contient ") + nomcontrole(nom[i]) +
-                                       QStringLiteral(", qui ne peut pas figurer dans un nom d'équipe."));
-  else
-    refusernomequipe(nom, QStringLiteral("contient le caractère « ") + signea(nom, i) +
-                              QStringLiteral(" », que les fichiers du championnat ne savent pas enregistrer."));
+    return refusnomequipe(visible(nom), QStringLiteral("contient ") + nomcontrole(nom[i]) +
+                                            QStringLiteral(", qui ne peut pas figurer dans un nom d'équipe."));
+  return refusnomequipe(nom, QStringLiteral("contient le caractère « ") + signea(nom, i) +
+                                 QStringLiteral(" », que les fichiers du championnat ne savent pas enregistrer."));
+}
+
+bool verifnomequipe(const QString& nom) {
+  const QString m = motifnomequipe(nom);
+  if (m.isEmpty()) return true;
+  jouerson(1);
+  ui::msgbox(m, ui::style::Critique, QStringLiteral("BRALO-II"));
   return false;
 }
 

@@ -62,6 +62,8 @@ bool proposerrenommage(const QString& nom, const QString& titre, const QString& 
 // of its folder; refused with a message of its own when it holds a control
 // character or one that Windows-1252 cannot hold.
 bool verifnomequipe(const QString& nom);
+// That refusal's French message, without a sound or a box; empty when the name may be used.
+QString motifnomequipe(const QString& nom);
 // A team name as the files keep it and the lookups compare it: in
 // Windows-1252, cut to the 25 characters of the field, trimmed, upper-cased.
 QString nomequipestocke(const QString& nom);

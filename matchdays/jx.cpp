@@ -185,7 +185,8 @@ void jx::charger() {
     const qint64 taille = fichier(numero::classem).taille();
     g.nbequipes = jxjournee::nbequipes(taille);
     if (taille % ClassemRec::longueur != 0)
-      ui::msgbox(jxjournee::messagetronque(taille), ui::style::Exclamation, QStringLiteral("BRALO-II"));
+      ui::msgbox(jxjournee::messagetronque(taille) + copieavantecriture(fichier(numero::classem).chemin()),
+                 ui::style::Exclamation, QStringLiteral("BRALO-II"));
     for (const QString& m : defautsjournees()) ui::msgbox(m, ui::style::Exclamation, QStringLiteral("BRALO-II"));
     g1_->setMaxRows(g.nbequipes / 2);
   });

@@ -63,12 +63,15 @@ void carriere::inscr() {
   carrierelue_ = modifieailleurs::lire(c);
   const QVector<CarriereRec> recs = c.isEmpty() ? QVector<CarriereRec>() : fichiercarriere::lire(c);
   const qint64 taille = c.isEmpty() || !QFileInfo(c).isFile() ? 0 : QFileInfo(c).size();
-  if (taille % CarriereRec::longueur != 0)
-    // A cut last record of more than half its length is read as far as it goes.
+  if (taille % CarriereRec::longueur != 0) {
+    // A cut last record of more than half its length is read as far as it goes;
+    // a shorter one is kept, and so the file is copied before it is written.
+    const bool coupelu = fichiercarriere::nombreenregistrements(taille) > taille / CarriereRec::longueur;
     ui::msgbox(messagelongueur(QStringLiteral("de la carrière"), fichiercarriere_, taille, CarriereRec::longueur,
-                               QStringLiteral("enregistrement"), false,
-                               fichiercarriere::nombreenregistrements(taille) > taille / CarriereRec::longueur),
+                               QStringLiteral("enregistrement"), false, coupelu) +
+                   (coupelu ? QString() : copieavantecriture(c)),
                ui::style::Exclamation, QStringLiteral("Carriere d'un joueur"));
+  }
   Grille& g = *g1_[0];
   enlecture_ = true;
   g.setReDraw(false);

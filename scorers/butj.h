@@ -9,6 +9,7 @@
 // the saves write there and nowhere else, whatever the context says by then.
 // Closing gives back the team, the side and the day it found, and leaves
 // number 3 on that day's file.
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -164,6 +165,8 @@ class butj : public FenetreGrille<FenetreDialogue> {
 
   int16_t exterieurinitial_ = 0;
   int16_t modecsc_ = 0;
+  QPoint depart_;         // where the left button went down on the list
+  int lignepressee_ = -1;  // the name it went down on, until the drag starts or the button comes up
   Montre montre_;
   QString longueurdite_;  // the scorers file whose wrong length was last told
   bool affichage_ = false;  // the grids are being filled: no change marks the window

@@ -65,31 +65,44 @@ void butj::cmdj_Click() {
 }
 
 bool butj::l_Souris(QEvent* e) {
-  static QPoint depart;
   switch (e->type()) {
-    case QEvent::MouseButtonPress:
-      depart = static_cast<QMouseEvent*>(e)->position().toPoint();
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      depart_ = m->position().toPoint();
+      QListWidgetItem* item = m->button() == Qt::LeftButton ? l_->itemAt(depart_) : nullptr;
+      lignepressee_ = item ? l_->row(item) : -1;
       if (modecsc_ == 0) chargericone(2, l_->viewport(), QStringLiteral("move.ico"));
       return false;
+    }
     case QEvent::MouseMove: {
       auto* m = static_cast<QMouseEvent*>(e);
-      QListWidgetItem* item = l_->itemAt(m->position().toPoint());
-      if (item) l_->setCurrentItem(item);
-      else l_->setCurrentRow(-1);
+      const bool tenu = (m->buttons() & Qt::LeftButton) && lignepressee_ >= 0 && lignepressee_ < l_->count();
+      // A hand that moves fast is off the name, or off the list, at the first move the
+      // drag sees: the name pressed is the one dragged, wherever the pointer is by then.
+      if (tenu) {
+        l_->setCurrentRow(lignepressee_);
+      } else {
+        QListWidgetItem* item = l_->itemAt(m->position().toPoint());
+        if (item) l_->setCurrentItem(item);
+        else l_->setCurrentRow(-1);
+      }
       if (modecsc_ == -1) l_->viewport()->unsetCursor();
       else
         chargericone(2, l_->viewport(),
                      m->buttons() == Qt::NoButton ? QStringLiteral("Main.ico") : QStringLiteral("Move.ico"));
-      if (modecsc_ == 0 && (m->buttons() & Qt::LeftButton) && item &&
-          (m->position().toPoint() - depart).manhattanLength() >= QApplication::startDragDistance()) {
+      if (modecsc_ == 0 && tenu &&
+          (m->position().toPoint() - depart_).manhattanLength() >= QApplication::startDragDistance()) {
+        const QString nom = l_->item(lignepressee_)->text();
+        lignepressee_ = -1;
         chargericone(1, l_, QStringLiteral("drag.ico"));
-        glisser::demarrer(l_, glisser::Contenu{etiquettelbut, item->text()}, iconeglisser(l_));
+        glisser::demarrer(l_, glisser::Contenu{etiquettelbut, nom}, iconeglisser(l_));
         return true;
       }
       return false;
     }
     case QEvent::MouseButtonRelease: {
       auto* m = static_cast<QMouseEvent*>(e);
+      lignepressee_ = -1;
       if (modecsc_ == 0) chargericone(2, l_->viewport(), QStringLiteral("main.ico"));
       if (clavier::etat(m->modifiers()) == clavier::maj + clavier::ctrl) {
         souspiege(QStringLiteral("\"l_MouseUp\" de butj"), [this] { changertexture(176, 2, l_); });

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
@@ -47,6 +48,7 @@ void permissionsecrituresure(int fd, const QString& chemin, int mode) {
 
 void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, const std::optional<Empreinte>* lu) {
   if (chemins::sansdossier(chemin)) throw ErreurExecution(erreurs::cheminIntrouvable, chemin);
+  avantecriture(chemin);
   const QString dossier = QFileInfo(chemin).absolutePath();
   // Named after the process, so that a scratch file left by a kill can be told from one in use.
   QTemporaryFile brouillon(dossier + QStringLiteral("/.brouillon-%1-XXXXXX").arg(::getpid()));  // removed unless renamed
@@ -100,6 +102,90 @@ QString garderendommage(const QString& chemin, const QString& base, const QStrin
   if (!f.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::accesChemin, chemin);
   ecrireentier(copie, f.readAll(), prive ? 0600 : modeherite, nullptr);
   return nom;
+}
+
+namespace {
+
+struct Promesse {
+  QString nom;  // the copy's name, beside the file
+  bool faite = false;
+};
+
+// Keyed by the file itself, whatever the spelling of the path that reaches it.
+QHash<QString, Promesse>& promesses() {
+  static QHash<QString, Promesse> p;
+  return p;
+}
+
+QString clede(const QString& chemin) {
+  const QFileInfo f(chemin);
+  const QString c = f.canonicalFilePath();
+  return c.isEmpty() ? QDir::cleanPath(f.absoluteFilePath()) : c;
+}
+
+// The bytes of a regular file; false when there is none to read.
+bool lireordinaire(const QString& chemin, QByteArray& octets) {
+  const int fd = chemins::ouvrirordinaire(chemin, O_RDONLY);
+  if (fd < 0) return false;
+  struct stat etat {};
+  const bool lu = chemins::lirecontenu(fd, octets, etat);
+  ::close(fd);
+  return lu;
+}
+
+// The first name of the copy's family that is free or already holds `octets`
+// (`identique` then); never one that holds other bytes.
+QString nomcopie(const QString& cle, const QByteArray& octets, bool& identique) {
+  const QDir dossier = QFileInfo(cle).absoluteDir();
+  const QString base = QFileInfo(cle).fileName();
+  identique = false;
+  for (int i = 0; i < 10000; ++i) {
+    const QString essai = base + (i == 0 ? QString() : QString::number(i)) + QStringLiteral(".ANC");
+    const QFileInfo f(dossier.filePath(essai));
+    if (!f.exists() && !f.isSymLink()) return essai;
+    QByteArray la;
+    if (!f.isSymLink() && lireordinaire(f.filePath(), la) && la == octets) {
+      identique = true;
+      return essai;
+    }
+  }
+  throw ErreurExecution(erreurs::fichierExisteDeja, dossier.filePath(base + QStringLiteral(".ANC")));
+}
+
+}  // namespace
+
+QString conserver(const QString& chemin, bool* faite) {
+  const QString cle = clede(chemin);
+  auto it = promesses().constFind(cle);
+  if (it == promesses().constEnd()) {
+    QByteArray octets;
+    lireordinaire(cle, octets);
+    bool identique = false;
+    const QString nom = nomcopie(cle, octets, identique);
+    it = promesses().insert(cle, {nom, identique});
+  }
+  if (faite) *faite = it->faite;
+  return it->nom;
+}
+
+void avantecriture(const QString& chemin) {
+  if (promesses().isEmpty()) return;
+  const QString cle = clede(chemin);
+  const auto it = promesses().constFind(cle);
+  if (it == promesses().constEnd() || it->faite) return;
+  QByteArray octets;
+  // Gone already: nothing is left to keep.
+  if (lireordinaire(cle, octets)) {
+    bool identique = false;
+    QString nom = it->nom;
+    const QFileInfo promise(QFileInfo(cle).absoluteDir().filePath(nom));
+    // A name taken since the promise by other bytes is never written over.
+    if (promise.exists() || promise.isSymLink()) nom = nomcopie(cle, octets, identique);
+    if (!identique) remplacer(QFileInfo(cle).absoluteDir().filePath(nom), octets);
+    promesses()[cle] = {nom, true};
+    return;
+  }
+  promesses()[cle].faite = true;
 }
 
 bool brouillonencours(qint64 pid, const QString& chemin) {

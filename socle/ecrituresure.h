@@ -42,6 +42,19 @@ void remplacer(const QString& chemin, const QByteArray& octets, const std::optio
 // the name of the copy; an error leaves nothing made.
 QString garderendommage(const QString& chemin, const QString& base, const QString& extension, bool prive = false);
 
+// A file its reader said it keeps as it stands (a cut tail, no whole record):
+// before the first write over it of this run, of any kind (replaced, a record
+// written, renamed over or removed), it is copied whole, as it was, beside it
+// under its name + ".ANC" ("JOURN01.BRL.ANC"), or name + "1.ANC", "2.ANC" ...
+// when that name holds other bytes. Returns the copy's name; `faite` tells
+// whether the copy is made already. Asked again for the same file, the same
+// copy: one copy a run.
+QString conserver(const QString& chemin, bool* faite = nullptr);
+// The copy conserver promised for `chemin`, made now unless made already;
+// nothing for any other file. A failure is an ErreurExecution with nothing
+// made: the write that was to follow must not happen.
+void avantecriture(const QString& chemin);
+
 // Whether the scratch entry at `chemin`, named after process `pid`, may belong
 // to a save under way: another running process's, changed less than a day ago
 // (after a day, or a restart, its number may have gone to another process).

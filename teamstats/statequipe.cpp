@@ -123,10 +123,11 @@ void statequipe::construire() {
   connect(cb, &ListeDeroulante::ouverte, this, [this] {
     souspiege(QStringLiteral("\"cb_DropDown\"") + libellestatequipe, [this] { cb_ouverture(); });
   });
+  // Out of the bar's row of commands: placed at its right end by placer().
   chknj_ = new QCheckBox(barre_);
   chknj_->setObjectName(QStringLiteral("chknj"));
   chknj_->setToolTip(QStringLiteral("Inclure ou exclure les matchs sans score (Voir aide) "));
-  chknjaction_ = barre_->addWidget(chknj_);
+  chknj_->adjustSize();
   connect(chknj_, &QCheckBox::clicked, this, [this] {
     vider(2);
     minut(true);
@@ -634,7 +635,7 @@ void statequipe::cb2_choix() {
   cbaction_->setVisible(theme == 2 || theme == 3);
   chkm_->setEnabled(theme <= 2);
   lbl_[2]->setEnabled(theme <= 2);
-  chknjaction_->setVisible(theme != 1);
+  chknj_->setVisible(theme != 1);
   minut(!themesajour_[size_t(theme)]);
   for (int i = 0; i < 6; ++i) cad_[size_t(i)]->setVisible(i == theme);
   cad_[size_t(theme)]->raise();
@@ -835,11 +836,12 @@ void statequipe::resizeEvent(QResizeEvent* e) {
 void statequipe::placer() {
   if (!barre_) return;
   barre_->setGeometry(0, 0, width(), 32);
+  chknj_->move(barre_->width() - chknj_->width() - int(enpixels(100)), (barre_->height() - chknj_->height()) / 2);
   cadbt_->setGeometry(0, 32, width(), 40);
   const int haut = cadbt_->geometry().bottom() + 1;
   for (int i = 0; i < 6; ++i) {
     QFrame* c = cad_[size_t(i)];
-    c->setGeometry(0, haut, width(), std::max(100, height() - haut));
+    c->setGeometry(0, haut, width(), std::max(100, height() - haut + int(enpixels(200))));
     centrer(i, 150);
   }
   const int bandeaux[] = {0, 2, 3, 4, 5};

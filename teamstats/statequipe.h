@@ -149,8 +149,7 @@ class statequipe : public FenetreGrille<FenetreDialogue> {
   QCheckBox* chkl_ = nullptr;
   QCheckBox* chknj_ = nullptr;
   QComboBox* cb_ = nullptr;
-  QAction* cbaction_ = nullptr;  // the toolbar's places of cb and chknj, which show or hide them
-  QAction* chknjaction_ = nullptr;
+  QAction* cbaction_ = nullptr;  // the toolbar's place of cb, which shows or hides it
   QCheckBox* chkrien_ = nullptr;
   QLabel* lbm_ = nullptr;
   std::array<BoutonImage*, 2> imgraph_{};

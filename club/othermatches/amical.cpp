@@ -135,8 +135,8 @@ void amical::construiregrille() {
   connect(g1_, &Grille::Change, this, [this](int c, int r) {
     souspiege(libelleamical, [=, this] { g1_Change(c, r); });
   });
+  g1_->setControleSaisie([](int c, int, const QString& t) { return c == 2 || c == 7 ? refusnom(t) : QString(); });
   connect(g1_, &Grille::LeaveCell, this, [this](int, int, int nc, int nr, bool&) {
-    retenir(g1_);
     souspiege(libelleamical, [=, this] { g1_LeaveCell(nc, nr); });
   });
   connect(g1_, &Grille::Advance, this, [this](bool suivant) {
@@ -166,7 +166,6 @@ void amical::construiregrille() {
   });
   activerdeplacement(*g1_, [this] { souspiege(libelleamical, [this] { ajuster(0); }); });
   connect(g1_, &Grille::GotFocus, this, [this] {
-    retenir(g1_);
     souspiege(libelleamical, [this] { choisirgrille(cach_[0]->isVisible() ? 2 : 1); });
   });
   connect(g1_, &Grille::KeyDown, this, [this](int& k, int) {
@@ -207,6 +206,7 @@ void amical::charger() {
   g1_->setRow(-1);
   g1_->setColHidden(true);
   listea();
+  limitesnoms();
   positiongrille(*g1_, *this, 1);
   trigrille(*g2_, 2);
   trigrille(*g3_, 2);
@@ -239,35 +239,24 @@ void amical::inscrma() {
     for (int k = 0; k < 8; ++k) g1_->SetText(k + 1, i + 1, c[size_t(k)]);
   }
   parprogramme_ = false;
-  retenir(g1_);
 }
 
-void amical::retenir(const Grille* g) {
-  const std::vector<int> colonnes = g == g2_ ? std::vector<int>{1} : std::vector<int>{2, 7};
-  for (auto i = nomsvus_.begin(); i != nomsvus_.end();) i = std::get<0>(i->first) == g ? nomsvus_.erase(i) : std::next(i);
-  for (int r = 1; r <= g->MaxRows(); ++r)
-    for (int c : colonnes) nomsvus_[{g, c, r}] = g->GetText(c, r);
-}
-
-bool amical::nomaccepte(Grille* g, int c, int r) {
-  const int largeur = g == g2_ ? ButCoupesRec::largeurbuteur : CoupesRec::largeurnom;
-  const QString motif = motifnom(g->GetText(c, r), largeur);
-  if (motif.isEmpty()) {
-    nomsvus_[{g, c, r}] = g->GetText(c, r);
-    return true;
+void amical::limitesnoms() {
+  for (int c : {2, 7}) {
+    g1_->setCol(c);
+    g1_->setRow(-1);
+    g1_->setTypeMaxEditLen(CoupesRec::largeurnom);
   }
-  const auto vu = nomsvus_.find({g, c, r});
-  parprogramme_ = true;
-  g->SetText(c, r, vu != nomsvus_.end() ? vu->second : QString());
-  parprogramme_ = false;
-  jouerson(1);
-  ui::msgbox(motif, ui::style::Critique, QStringLiteral("BRALO-II"));
-  return false;
+}
+
+QString amical::refusnom(const QString& nom) {
+  const QString motif = motifnom(nom, 0);
+  if (!motif.isEmpty()) jouerson(1);
+  return motif;
 }
 
 void amical::g1_Change(int c, int r) {
   if (parprogramme_ || r < 1) return;
-  if ((c == 2 || c == 7) && !nomaccepte(g1_, c, r)) return;
   parprogramme_ = true;  // what the rules write is no typing of the user's
   marquergrille(true);
   const QString texte = g1_->GetText(c, r);

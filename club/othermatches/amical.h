@@ -11,8 +11,6 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
-#include <map>
-#include <tuple>
 
 #include "club/othermatches/horschampionnat.h"
 #include "core/modifieailleurs.h"
@@ -120,10 +118,11 @@ class amical : public FenetreGrille<FenetreDialogue> {
   void suivre(int row);
   void g2_Change(int r);
   // amical.cpp
-  void retenir(const Grille* g);
-  // A name typed into a 25-character cell (nature, opponent, scorer) that the
-  // file cannot keep is refused with the rule's message; the cell gets its old text back.
-  bool nomaccepte(Grille* g, int c, int r);
+  // The nature and opponent cells take no more than their field, after every layout read.
+  void limitesnoms();
+  // A name of a 25-character cell (nature, opponent, scorer) that the file
+  // cannot keep: the rule's message, with the refusal's sound; empty when it can.
+  static QString refusnom(const QString& nom);
   void modifierbuteurs();
   void sauverbuteurs();
   void finmodification();
@@ -173,6 +172,4 @@ class amical : public FenetreGrille<FenetreDialogue> {
   QString consigne_;
   int positionconsigne_ = 0;
   bool parprogramme_ = false;  // cells filled by a command, not typed: no editing rules
-  // The name cells' texts as last accepted, so that a refused name puts its cell's back.
-  std::map<std::tuple<const Grille*, int, int>, QString> nomsvus_;
 };

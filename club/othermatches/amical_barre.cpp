@@ -116,6 +116,7 @@ void amical::commande(int bouton) {
         g1_->setRow(-1);
         g1_->setColHidden(true);
         listea();
+        limitesnoms();
         marquergrille(marque);
       }
       {

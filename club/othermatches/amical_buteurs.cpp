@@ -75,6 +75,10 @@ void amical::construirepanneau0() {
   g.setMaxRows(0);
   g.SetText(1, 0, QStringLiteral("Noms"));
   g.setColWidth(1, 3600);
+  g.setCol(1);
+  g.setRow(-1);
+  g.setTypeMaxEditLen(ButCoupesRec::largeurbuteur);
+  g.setControleSaisie([](int c, int, const QString& t) { return c == 1 ? refusnom(t) : QString(); });
   g.setCol(2);
   g.setRow(-1);
   g.setColHidden(true);
@@ -84,13 +88,9 @@ void amical::construirepanneau0() {
   g.setWidth(4600);
   g.setHeight(9 * 304 + 400);
   activersautsdepage(g);
-  connect(g2_, &Grille::Change, this, [this](int c, int r) {
-    souspiege(libellebuteursamical, [=, this] {
-      if (!parprogramme_ && c == 1 && r >= 1 && !nomaccepte(g2_, c, r)) return;
-      g2_Change(r);
-    });
+  connect(g2_, &Grille::Change, this, [this](int, int r) {
+    souspiege(libellebuteursamical, [=, this] { g2_Change(r); });
   });
-  connect(g2_, &Grille::LeaveCell, this, [this](int, int, int, int, bool&) { retenir(g2_); });
   connect(g2_, &Grille::DragOver, this, [this](double x, double y, const QMimeData* m, bool& accepter) {
     if (glisser::lire(m).etiquette != QLatin1String("ljo")) return;
     curseurglisser(0, g2_);
@@ -114,7 +114,6 @@ void amical::construirepanneau0() {
     souspiege(libellebuteursamical, [this] { choisirgrille(2); });
   });
   connect(g2_, &Grille::GotFocus, this, [this] {
-    retenir(g2_);
     souspiege(libellebuteursamical, [this] { choisirgrille(2); });
   });
   connect(g2_, &Grille::KeyDown, this, [this](int& k, int) {
@@ -232,7 +231,6 @@ void amical::inscrbutam() {
   for (int r = 1; r <= n; ++r) g2_->setRowHeight(r, 304);
   g2_->setReDraw(true);
   parprogramme_ = false;
-  retenir(g2_);
 }
 
 void amical::ouvrirbuteurs() {

@@ -130,6 +130,11 @@ void Convoca::construirefeuille() {
     g.SetText(1, r, convocation::optionsdefaut[size_t(r - 1)] ? QStringLiteral("1") : QStringLiteral("0"));
   g.setAllowCellOverflow(true);
   g.setScrollBars(2);
+  // A letter: neither heads nor grid lines, on screen or printed, until buttons 14 and 15 show them.
+  g.setColHeadersShow(false);
+  g.setRowHeadersShow(false);
+  g.setGridShowHoriz(false);
+  g.setGridShowVert(false);
   activersautsdepage(g);
   g.setReDraw(true);
   feuilleinterne_ = g.stock();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <vector>
 
 #include "clubadmin/pitches/journeesterrain.h"
 #include "core/attente.h"
@@ -255,8 +256,10 @@ void gesterrain::charger() {
   souspiege(libelleterrain("Form_Load"), [this] {
     chargericone(2, boug_, QStringLiteral("Main.ico"));
     chargericone(2, bougc_, QStringLiteral("Main.ico"));
-    for (QWidget* w : {static_cast<QWidget*>(bt_), static_cast<QWidget*>(cmd_[0]), static_cast<QWidget*>(cmd_[1])})
-      chargericone(2, w, QStringLiteral("H_Arrow.cur"));
+    std::vector<QWidget*> fleches{bt_, cmd_[0], cmd_[1]};
+    fleches.insert(fleches.end(), lbch_.begin(), lbch_.end());
+    fleches.insert(fleches.end(), lab_.begin(), lab_.end());
+    for (QWidget* w : fleches) chargericone(2, w, QStringLiteral("H_Arrow.cur"));
   });
   souspiege(libelleterrain("Form_Load"), [this] {
     if (!fichier(numero::para).estOuvert()) return;
@@ -603,13 +606,19 @@ bool gesterrain::eventFilter(QObject* o, QEvent* e) {
     for (size_t i = 0; i < ordre.size(); ++i)
       if (o == ordre[i]) {
         ordre[(i + 1) % ordre.size()]->setFocus();
-        if (auto* t = qobject_cast<QLineEdit*>(ordre[(i + 1) % ordre.size()])) t->selectAll();
         return true;
       }
     if (o == txn_) {
       g2_->setFocus();
       return true;
     }
+  }
+  // A box of the new day that takes the focus, however it comes, has its whole text selected.
+  if (e->type() == QEvent::FocusIn) {
+    for (QComboBox* c : cbd_)
+      if (o == c && c->lineEdit()) c->lineEdit()->selectAll();
+    for (QLineEdit* t : tx_)
+      if (o == t) t->selectAll();
   }
   if (o == txn_ && txn_Glisser(e)) return true;
   if (o == txn_ && e->type() == QEvent::FocusOut && !txn_->text().trimmed().isEmpty())

@@ -62,6 +62,8 @@ class gesterrain : public FenetreGrille<FenetreWidget> {
   QLabel* bougc() const { return bougc_; }
   QAction* bouton(int i) const { return bar_[size_t(i)]; }
   BoutonImage* lbch(int i) const { return lbch_[size_t(i)]; }
+  BoutonImage* lab(int i) const { return lab_[size_t(i)]; }
+  BoutonImage* bt() const { return bt_; }
 
  protected:
   void activation() override;

@@ -166,6 +166,7 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
       auto* c = new QComboBox(parent);
       c->addItems(elementsListe(f));
       c->setEditable(f.listeeditable);
+      if (c->lineEdit() && f.longueurmax > 0) c->lineEdit()->setMaxLength(f.longueurmax);
       if (f.largeurliste) c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       w = c;
       break;
@@ -240,14 +241,28 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, con
   else if (auto* l = qobject_cast<QLineEdit*>(editor)) t = l->text();
   else if (auto* p = qobject_cast<QPlainTextEdit*>(editor)) t = p->toPlainText();
   // A date or a number the cell cannot take is refused; the cell keeps its value.
-  if (const QString refus = refusSaisie(t, f); !refus.isEmpty()) {
+  QString refus = refusSaisie(t, f);
+  // What the window's rule refuses stays in the editor, to be mended or given up.
+  const bool garder = refus.isEmpty() && !(refus = grille_.refusControle(index.column() + 1, index.row() + 1, t)).isEmpty();
+  if (!refus.isEmpty()) {
     auto* moi = const_cast<DelegueGrille*>(this);
     moi->refuse_ = true;
-    moi->retenirEditeur(true);
-    ui::msgbox(refus, ui::style::Exclamation, QStringLiteral("BRALO-II"));
-    moi->retenirEditeur(false);
+    // Told once: the focus and the click that follow a refusal try the same text again.
+    if (!garder || garde_ != editor || t != texteGarde_) {
+      moi->retenirEditeur(true);
+      ui::msgbox(refus, garder ? ui::style::Critique : ui::style::Exclamation, QStringLiteral("BRALO-II"));
+      moi->retenirEditeur(false);
+    }
+    if (garder) {
+      garde_ = editor;
+      texteGarde_ = t;
+      editor->setFocus();
+      if (auto* l = qobject_cast<QLineEdit*>(editor)) l->selectAll();
+      else if (auto* b = qobject_cast<QComboBox*>(editor); b && b->lineEdit()) b->lineEdit()->selectAll();
+    }
     return;
   }
+  garde_ = nullptr;
   model->setData(index, t, Qt::EditRole);
 }
 
@@ -291,8 +306,20 @@ void DelegueGrille::terminerParEntree(QWidget* editeur) {
 
 bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
   if (retenir_ && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) return false;
+  // Esc belongs to an editor holding a refused text, before any shortcut of the window's.
+  if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+      retient(static_cast<QWidget*>(editor))) {
+    event->accept();
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && !renvoi_) {
     auto* k = static_cast<QKeyEvent*>(event);
+    // A refused text given up: the cell's value back, and no key for the window.
+    if (k->key() == Qt::Key_Escape && retient(static_cast<QWidget*>(editor))) {
+      garde_ = nullptr;
+      Q_EMIT closeEditor(static_cast<QWidget*>(editor), QAbstractItemDelegate::RevertModelCache);
+      return true;
+    }
     int caractere = 0;
     if (grille_.toucheEditeur(k, caractere)) return true;
     if (caractere) {

@@ -31,6 +31,9 @@ class DelegueGrille : public QStyledItemDelegate {
   void terminerParEntree(QWidget* editeur);
   // While true the editor stays open when it loses the focus (to a message box the check shows).
   void retenirEditeur(bool b) { retenir_ = b; }
+  // The editor holds a text the window's rule refused, until it goes in or Esc gives it up.
+  bool retient(const QWidget* editeur) const { return editeur && garde_ == editeur; }
+  bool saisieRetenue() const { return !garde_.isNull(); }
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override;
@@ -44,4 +47,6 @@ class DelegueGrille : public QStyledItemDelegate {
   bool retenir_ = false;
   bool refuse_ = false;  // the last commit was refused
   mutable QPointer<QWidget> editeur_;
+  mutable QPointer<QWidget> garde_;
+  mutable QString texteGarde_;  // the text it holds, as refused
 };

@@ -346,6 +346,8 @@ void Grille::setEditMode(bool b) {
   }
 }
 
+bool Grille::saisieRetenue() const { return delegue_->saisieRetenue(); }
+
 bool Grille::validerEdition() {
   QPointer<QWidget> editeur = delegue_->editeurOuvert();
   if (!editeur || !vue_->enEdition()) return true;
@@ -377,7 +379,7 @@ bool Grille::validerEdition() {
     }
   }
   delegue_->terminerParEntree(editeur);
-  return true;
+  return !delegue_->saisieRetenue();
 }
 
 // --- Content

@@ -62,6 +62,7 @@
 #include "platform/grille/reglagesimpression.h"
 #include "platform/grille/stockcellules.h"
 
+class QAbstractItemView;
 class QHeaderView;
 class QItemSelectionModel;
 class QMimeData;
@@ -140,6 +141,15 @@ class Grille : public QWidget {
   // open or the value went in. Saves and every command that reads the grid
   // call this first, so that what is typed is what they read.
   bool validerEdition();
+  // The window's own rule for a text the user gives a cell, typed or pasted:
+  // the French refusal to show, or empty when the cell takes it. A typed text
+  // refused stays in the cell's editor, selected, and the cursor with it; Esc
+  // there gives the cell's value back. A pasted one is left out and said with
+  // the paste's other refusals.
+  using ControleSaisie = std::function<QString(int col, int row, const QString& texte)>;
+  void setControleSaisie(ControleSaisie c) { controle_ = std::move(c); }
+  // An editor holds a text that rule refused: its Esc is the editor's, not the window's.
+  bool saisieRetenue() const;
 
   // --- Content
   QString Text() const;
@@ -453,9 +463,16 @@ class Grille : public QWidget {
   // --- Plumbing of the views (not for window code)
   bool saisir(int col, int row, const QString& texte);
   void actionnerCellule(int col, int row);
+  // The list of a list cell opened, as its arrow, Alt+Down and F4 open it: the cell
+  // edited in view v and its list shown. False for another cell, or one that takes no typing.
+  bool ouvrirListe(QAbstractItemView* v, const QModelIndex& index);
   QString texteBloc(int col, int row, int col2, int row2) const;
   bool deposer(const QMimeData* m, bool copie, int col, int row);
   bool saisieParTouche() const { return saisieParTouche_; }
+  // The refusal of the window's rule (setControleSaisie), or empty.
+  QString refusControle(int col, int row, const QString& texte) const {
+    return controle_ ? controle_(col, row, texte) : QString();
+  }
   // A key typed in a cell's editor: KeyDown and KeyPress first; true when the window swallowed it.
   bool toucheEditeur(QKeyEvent* e, int& caractere);
   bool afficheActive() const;
@@ -589,6 +606,7 @@ class Grille : public QWidget {
   int dernierTriCol_ = 0, dernierTriOrdre_ = 2;
   int boutonEntete_ = 0;
   int optionspressepapier_ = 0;
+  ControleSaisie controle_;
 };
 
 // Repaints held for a scope: given back when the scope ends, an exception included,

@@ -2,13 +2,16 @@
 // typed, ticked or dropped by the user.
 #include <QClipboard>
 #include <QCollator>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <algorithm>
 #include <numeric>
 
+#include "platform/grille/deleguegrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/modelegrille.h"
+#include "platform/grille/vuegrille.h"
 #include "platform/ui/dialogues.h"
 
 // n rows (columns) inserted or deleted at a data number; the count stays, so
@@ -182,12 +185,19 @@ void Grille::collerTexte(const QString& t, int col, int row) {
     const QStringList champs = lignes[l].split(QLatin1Char('\t'));
     for (int k = 0; k < champs.size() && j0 + k < stock_->nbColonnes(); ++k) {
       const int i = i0 + l, j = j0 + k;
-      if (Protect() && stock_->formatCellule(i, j).verrou) continue;
-      if (const QString r = refusSaisie(champs[k], stock_->formatCellule(i, j)); !r.isEmpty()) {
+      const FormatCellule& f = stock_->formatCellule(i, j);
+      if (Protect() && f.verrou) continue;
+      // No more than typing could put there.
+      const bool limite = (f.type == typecellule::texte || f.type == typecellule::liste) && !f.multiligne &&
+                          f.longueurmax > 0;
+      const QString texte = limite ? champs[k].left(f.longueurmax) : champs[k];
+      QString r = refusSaisie(texte, f);
+      if (r.isEmpty()) r = refusControle(numeroColonne(j), numeroLigne(i), texte);
+      if (!r.isEmpty()) {
         if (refusees++ == 0) refus = r;
         continue;
       }
-      if (stock_->ecrire(i, j, contenuDepuisTexte(champs[k], stock_->formatCellule(i, j)))) {
+      if (stock_->ecrire(i, j, contenuDepuisTexte(texte, f))) {
         cellulesChangees(i, j, i, j);
         Q_EMIT Change(numeroColonne(j), numeroLigne(i));
       }
@@ -223,6 +233,19 @@ void Grille::actionnerCellule(int col, int row) {
   ecrireContenu(i, j, contenuDepuisNombre(coche ? 0 : 1, f));
   Q_EMIT ButtonClicked(col, row, coche ? 0 : 1);
   Q_EMIT Change(col, row);
+}
+
+bool Grille::ouvrirListe(QAbstractItemView* v, const QModelIndex& index) {
+  if (!index.isValid() || index != selection_->currentIndex()) return false;
+  if (stock_->formatCellule(ligneInterne(index.row() + 1), colonneInterne(index.column() + 1)).type != typecellule::liste ||
+      !(modele_->flags(index) & Qt::ItemIsEditable))
+    return false;
+  saisieParTouche_ = false;
+  if (!static_cast<VueGrille*>(v)->enEdition()) v->edit(index);
+  auto* liste = qobject_cast<QComboBox*>(delegue_->editeurOuvert());
+  if (!liste || liste->parentWidget() != v->viewport()) return false;
+  liste->showPopup();
+  return true;
 }
 
 bool Grille::deposer(const QMimeData* m, bool copie, int col, int row) {

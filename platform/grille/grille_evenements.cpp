@@ -23,7 +23,7 @@ QPointF Grille::enTwips(QWidget* source, const QPointF& p) const {
   return {q.x() * 15.0, q.y() * 15.0};
 }
 
-void Grille::toucheAppuyee(VueGrille*, QKeyEvent* e, bool& traitee) {
+void Grille::toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee) {
   dejaSignalee_ = e;
   int code = clavier::codeTouche(e);
   if (code) {
@@ -43,6 +43,13 @@ void Grille::toucheAppuyee(VueGrille*, QKeyEvent* e, bool& traitee) {
     }
   }
   const bool ctrl = e->modifiers() & Qt::ControlModifier;
+  // F4 and Alt+Down open a list cell's list, as on the system's own lists.
+  const Qt::KeyboardModifiers touches = e->modifiers() & ~Qt::KeypadModifier;
+  if (((e->key() == Qt::Key_F4 && touches == Qt::NoModifier) || (e->key() == Qt::Key_Down && touches == Qt::AltModifier)) &&
+      ouvrirListe(v, selection_->currentIndex())) {
+    traitee = true;
+    return;
+  }
   switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -173,18 +180,26 @@ void Grille::deplacerApresEntree() {
 }
 
 void Grille::celluleChangee(const QModelIndex& actuelle, const QModelIndex& precedente) {
-  if (programme_ || synchro_ || !precedente.isValid()) return;
-  bool annuler = false;
-  enSortie_ = true;
-  sortieCol_ = precedente.column() + 1;
-  sortieRow_ = precedente.row() + 1;
-  Q_EMIT LeaveCell(sortieCol_, sortieRow_, actuelle.isValid() ? actuelle.column() + 1 : -1,
-                   actuelle.isValid() ? actuelle.row() + 1 : -1, annuler);
-  enSortie_ = false;
+  if (programme_ || synchro_) return;
+  // Without a current cell (a grid just filled, or not yet entered) the grid
+  // reports (1, 1) as active: the first move leaves it, so that a window that
+  // follows the moves sees this one too.
+  const QModelIndex quittee = precedente.isValid() || !actuelle.isValid() ? precedente : modele_->index(0, 0);
+  if (!quittee.isValid()) return;
+  // The cell whose editor keeps a refused text is not left.
+  bool annuler = delegue_->saisieRetenue();
+  if (!annuler) {
+    enSortie_ = true;
+    sortieCol_ = quittee.column() + 1;
+    sortieRow_ = quittee.row() + 1;
+    Q_EMIT LeaveCell(sortieCol_, sortieRow_, actuelle.isValid() ? actuelle.column() + 1 : -1,
+                     actuelle.isValid() ? actuelle.row() + 1 : -1, annuler);
+    enSortie_ = false;
+  }
   if (annuler) {
-    restaurer_ = precedente;
+    restaurer_ = quittee;
     programme_ = true;
-    selection_->setCurrentIndex(precedente, QItemSelectionModel::ClearAndSelect);
+    selection_->setCurrentIndex(quittee, QItemSelectionModel::ClearAndSelect);
     programme_ = false;
   }
 }

@@ -169,8 +169,7 @@ void PeintreCellules::peindreContenu(QPainter& p, const QRect& r, int i, int j, 
     case typecellule::liste:
       if (e.boutonliste) {
         QStyleOption o;
-        const int l = std::min(12, r.height() - 2);
-        o.rect = QRect(r.right() - l - 1, r.center().y() - l / 2, l, l);
+        o.rect = boutonListe(r);
         o.palette = palette_;
         o.state = QStyle::State_Enabled;
         st->drawPrimitive(QStyle::PE_IndicatorArrowDown, &o, &p);

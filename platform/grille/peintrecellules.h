@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPalette>
 #include <QRect>
+#include <algorithm>
 #include <vector>
 
 #include "platform/grille/stockcellules.h"
@@ -56,6 +57,11 @@ class PeintreCellules {
   int hauteurTexte(int i, int j) const;
 
   static constexpr int marge = 3;
+  // Where a list cell of rectangle r draws its drop-down arrow; a click there opens the list.
+  static QRect boutonListe(const QRect& r) {
+    const int l = std::min(12, r.height() - 2);
+    return QRect(r.right() - l - 1, r.center().y() - l / 2, l, l);
+  }
   // A text that may run over empty neighbours on the right when the sheet allows it.
   static bool debordable(const FormatCellule& f) {
     return !f.multiligne && f.orientation == 0 && (f.type == typecellule::texte || f.type == typecellule::statique);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
+#include <utility>
 
 #include "platform/grille/deleguegrille.h"
 #include "platform/grille/entetegrille.h"
@@ -101,6 +102,12 @@ void VueGrille::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void VueGrille::mousePressEvent(QMouseEvent* e) {
+  // On the arrow a list cell draws (in every cell, or in the active one only): its list opens at the release.
+  const QModelIndex sous = indexAt(e->position().toPoint());
+  const bool fleche = e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier && sous.isValid() &&
+                      (grille_.stock_->feuille().modeboutonliste == 0 || sous == currentIndex()) &&
+                      PeintreCellules::boutonListe(visualRect(sous)).adjusted(-3, -3, 2, 3).contains(e->position().toPoint());
+  appuifleche_ = fleche ? QPersistentModelIndex(sous) : QPersistentModelIndex();
   bool traitee = false;
   grille_.sourisAppuyee(this, e, traitee);
   if (!traitee) QTableView::mousePressEvent(e);
@@ -114,6 +121,10 @@ void VueGrille::mousePressEvent(QMouseEvent* e) {
 
 void VueGrille::mouseReleaseEvent(QMouseEvent* e) {
   QTableView::mouseReleaseEvent(e);
+  // After the view's own release, which leaves no editing state behind it.
+  const QPersistentModelIndex fleche = std::exchange(appuifleche_, QPersistentModelIndex());
+  if (fleche.isValid() && e->button() == Qt::LeftButton && indexAt(e->position().toPoint()) == fleche)
+    grille_.ouvrirListe(this, fleche);
   grille_.sourisRelachee(this, e);
 }
 
@@ -149,6 +160,8 @@ bool VueGrille::editeurdici(QWidget* editeur) const {
 }
 
 void VueGrille::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // Whatever ends the edit (Enter, Tab, a click elsewhere), a refused text stays; Esc gives it up.
+  if (hint != QAbstractItemDelegate::RevertModelCache && grille_.delegue_->retient(editor)) return;
   ferme_ = editor;
   QTableView::closeEditor(editor, hint);
   if (grille_.delegue_->fermeParEntree()) {

@@ -2,6 +2,7 @@
 // The table view of a grid. The grid holds one, plus up to three over it for
 // frozen rows, frozen columns and their corner; all share the model, the
 // selection and the delegate, and hand every user action to the grid.
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTableView>
 
@@ -54,4 +55,5 @@ class VueGrille : public QTableView {
   bool refuse_ = false;
   QWidget* coin_ = nullptr;
   QPointer<QWidget> ferme_;  // the last editor this pane closed
+  QPersistentModelIndex appuifleche_;  // the cell whose list arrow the left button went down on
 };

@@ -345,11 +345,27 @@ TEST_F(Assistant, LesNomsSontComparesTelsQuIlsSerontEnregistres) {
     EXPECT_FALSE(w.cach()->isVisible());
   }
   {
-    // Typed, the character is refused at once and the cell emptied.
+    // Typed, the character is refused at once; the text stays in the cell's editor, selected, and Esc gives the old name.
     RepondeurScripte r;
     r.message(QStringLiteral("Le nom d'équipe « Δmega » contient le caractère « Δ »"));
-    w.g1()->saisir(1, 3, QStringLiteral("Δmega"));
-    EXPECT_EQ(w.g1()->GetText(1, 3), QString());
+    w.g1()->SetActiveCell(1, 3);
+    // Each key to the widget that takes it: the view opens the editor, which gets the others.
+    auto touche = [](QWidget* vers, QChar c) {
+      QTest::sendKeyEvent(QTest::Click, vers, c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_A,
+                          QString(c), {});
+    };
+    touche(w.g1()->vue(), QChar(0x0394));
+    auto* l = w.g1()->vue()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(l, nullptr);
+    for (QChar c : QStringLiteral("mega")) touche(l, c);
+    QTest::keyClick(l, Qt::Key_Return);
+    EXPECT_FALSE(r.reste());
+    ASSERT_TRUE(w.g1()->EditMode()) << "the editor is still open";
+    EXPECT_EQ(l->selectedText(), QStringLiteral("Δmega"));
+    EXPECT_EQ(w.g1()->GetText(1, 3), QStringLiteral("Association Sportive Mont A"));
+    QTest::keyClick(l, Qt::Key_Escape);
+    EXPECT_FALSE(w.g1()->EditMode());
+    EXPECT_EQ(w.g1()->GetText(1, 3), QStringLiteral("Association Sportive Mont A"));
   }
   // Once they differ as stored, the wizard goes on.
   w.g1()->SetText(1, 3, QStringLiteral("Association Sportive Mon"));

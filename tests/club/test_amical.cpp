@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -425,57 +427,107 @@ TEST_F(Amical, LeClassementDesButeursCompteLesButsEnregistresIci) {
 
 }  // namespace
 
-TEST_F(Amical, UnNomQueLeFichierNeGardePasEstRefuseDansSaCellule) {
+// Keys that carry any character, as a keyboard of another language types them
+// (a letter's key: a drop-down list's editor takes no key it does not know).
+void frapper(const QString& texte) {
+  for (QChar c : texte) {
+    const Qt::Key k = c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_A;
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), k, QString(c), {});
+  }
+}
+
+// The name cells take 25 characters at most, typed or pasted, and the record
+// keeps them; a name the file cannot hold is refused, stays in the cell's
+// editor, selected, whatever ends the edit, and Esc gives the old value back.
+TEST_F(Amical, UnNomQueLeFichierNeGardePasResteDansSonEditeur) {
   d.ecrire("Coupes01.BRL", recam("01/09/2004", "Coupe de France", "C", "G", "2", "1", "Metz", 4));
   d.ecrire("ButCoupes01.BRL", {});
   amical* w = ouvrirfenetre();
   ASSERT_NE(w, nullptr);
   Grille* g = w->g1();
   Grille* g2 = w->g2();
-  const QString vingtcinq(25, 'N');
+  const QString trente = "AS SAINT-JEAN-DE-LA-RUELLE-XYZ";
+  ASSERT_EQ(trente.size(), 30);
+  g->window()->activateWindow();
+  g->SetActiveCell(7, 1);
+  g->vue()->setFocus();
+  frapper(trente);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g->GetText(7, 1), trente.left(25)) << "typing stops at the 25th";
+  // Pasted into the editor, then into the cell.
+  QGuiApplication::clipboard()->setText(QString(trente).replace("AS", "FC"));
+  g->SetActiveCell(2, 1);
+  g->vue()->setFocus();
+  frapper("x");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g->GetText(2, 1), QStringLiteral("FC SAINT-JEAN-DE-LA-RUELL"));
+  w->bouton(1)->trigger();
+  const QByteArray b = d.lire("Coupes01.BRL");
+  ASSERT_GE(b.size(), 72);
+  EXPECT_EQ(b.mid(10, 25), "FC SAINT-JEAN-DE-LA-RUELL");
+  EXPECT_EQ(b.mid(43, 25), trente.left(25).toLatin1());
+  QGuiApplication::clipboard()->setText(QString(trente).replace("AS", "US"));
+  g->SetActiveCell(7, 1);
+  g->ClipboardPaste();
+  EXPECT_EQ(g->GetText(7, 1), QStringLiteral("US SAINT-JEAN-DE-LA-RUELL"));
+  w->bouton(1)->trigger();
+  EXPECT_EQ(d.lire("Coupes01.BRL").mid(43, 25), "US SAINT-JEAN-DE-LA-RUELL");
+
   struct Cas {
     const char* quoi;
+    Grille* grille;
     int col;
     QString nom;
     const char* message;
+    Qt::Key fin;  // what the user tries to end the edit with; Key_unknown: a click on the first cell
   };
-  // The match's nature and opponent, then a scorer of the match.
-  const Cas cas[] = {
-      {"nature hors code page", 2, QString::fromUtf8("漢字"), "« 漢 », que les fichiers ne savent pas enregistrer"},
-      {"nature de 26", 2, vingtcinq + "X", "Ce nom compte 26 caractères ; il ne peut pas en compter plus de 25."},
-      {"adversaire grec", 7, QString::fromUtf8("Ωmega"), "« Ω »"},
-      {"adversaire de 29", 7, "AS SAINT-JEAN-DE-LA-RUELLE-XX", "Ce nom compte 29 caractères"},
-      {"adversaire tabulation", 7, "Me\ttz", "contient une tabulation"},
-      {"buteur hors code page", 1, QString::fromUtf8("李"), "« 李 »"},
-      {"buteur de 26", 1, vingtcinq + "Y", "Ce nom compte 26 caractères"},
-  };
-  auto essayer = [](Grille* grille, const Cas& c) {
+  auto essayer = [](const Cas& c) {
     SCOPED_TRACE(c.quoi);
+    Grille* grille = c.grille;
     const QString avant = grille->GetText(c.col, 1);
     RepondeurScripte r;
     r.message(QString::fromUtf8(c.message));
-    grille->saisir(c.col, 1, c.nom);
+    grille->SetActiveCell(c.col, 1);
+    grille->vue()->setFocus();
+    frapper(c.nom);
+    if (c.fin == Qt::Key_unknown) {
+      QTableView* v = grille->vue();
+      QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 0)).center());
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), c.fin);
+    }
     EXPECT_FALSE(r.reste());
+    auto* l = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (auto* b = qobject_cast<QComboBox*>(QApplication::focusWidget())) l = b->lineEdit();
+    ASSERT_NE(l, nullptr) << "the editor is still open";
+    EXPECT_EQ(l->text(), c.nom);
+    EXPECT_EQ(l->selectedText(), c.nom);
+    EXPECT_EQ(grille->ActiveCol(), c.col) << "the cursor stays with it";
+    EXPECT_EQ(grille->GetText(c.col, 1), avant);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(grille->EditMode());
     EXPECT_EQ(grille->GetText(c.col, 1), avant);
   };
-  for (int i = 0; i < 5; ++i) essayer(g, cas[i]);
-  // Twenty-five characters, blanks around apart, are kept whole.
-  g->saisir(7, 1, "  " + vingtcinq + " ");
-  w->bouton(1)->trigger();
-  const QByteArray b = d.lire("Coupes01.BRL");
-  ASSERT_EQ(b.size(), 72);
-  EXPECT_EQ(b.mid(10, 25), QByteArray("Coupe de France").leftJustified(25, ' '));
-  EXPECT_EQ(b.mid(43, 25), vingtcinq.toLatin1());
-
+  essayer({"adversaire grec", g, 7, QString::fromUtf8("Ωmega"), "« Ω », que les fichiers ne savent pas enregistrer",
+           Qt::Key_Return});
+  essayer({"adversaire grec, quitté d'un clic", g, 7, QString::fromUtf8("Ωmega"), "« Ω »", Qt::Key_unknown});
+  g->saisir(2, 1, QString());  // a list's editor types after the cell's text
+  essayer({"nature hors code page", g, 2, QString::fromUtf8("漢字"), "« 漢 »", Qt::Key_Return});
   g->SetActiveCell(1, 1);
   QTest::mouseClick(w->bt(0), Qt::LeftButton);
   ASSERT_TRUE(w->cach(0)->isVisible());
   g2->saisir(1, 1, "DUPONT");
-  for (int i = 5; i < 7; ++i) essayer(g2, cas[i]);
+  essayer({"buteur hors code page, quitté par Tab", g2, 1, QString::fromUtf8("李"), "« 李 »", Qt::Key_Tab});
   EXPECT_EQ(g2->GetText(1, 1), "DUPONT");
-  g2->saisir(1, 1, " " + vingtcinq);
+  // Mended, it goes in.
+  g2->SetActiveCell(1, 1);
+  g2->vue()->setFocus();
+  frapper(trente);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QTest::mouseClick(w->bte(), Qt::LeftButton);
-  EXPECT_EQ(buteurs(), QStringList({vingtcinq + "/C/4"}));
+  EXPECT_EQ(buteurs(), QStringList({trente.left(25) + "/D/4"})) << "the nature pasted above makes it a D";
 }
 
 // Another copy's save of the matches, then of the scorers, between the loading

@@ -40,10 +40,12 @@
 #include "gridservices/imprimantes.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
+#include "platform/grille/peintrecellules.h"
 #include "platform/shell/aide.h"
 #include "support/ecransimule.h"
 #include "support/enfant.h"
 #include "support/imprimantepdf.h"
+#include "support/listeouverte.h"
 #include "support/parametrespanne.h"
 #include "support/panne.h"
 #include "support/repondeur.h"
@@ -114,6 +116,14 @@ class LeClub : public fixtures::TestChampionnat {
     g->vue()->setFocus();
     for (QChar c : texte) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  // The officials' functions of the list options: "Président " and "  Trésorier", a blank between.
+  void fonctionsdefinies() {
+    fichier(numero::optlist).ouvrir(d.chemin("Optlist.BRL"), OptlistRec::longueur);
+    OptlistRec l;
+    l.elements[0] = "Président ";
+    l.elements[2] = "  Trésorier";
+    for (int n = 1; n <= 11; ++n) ecrireenr(numero::optlist, n, n == 5 ? l : OptlistRec());
   }
   static ImgRec img(const QString& chemin) {
     ImgRec r;
@@ -402,11 +412,7 @@ TEST_F(LeClub, LIntituleDuClubVaDansLEcranDAccueil) {
 }
 
 TEST_F(LeClub, EntrerDansUneFonctionProposeLesFonctionsDefinies) {
-  fichier(numero::optlist).ouvrir(d.chemin("Optlist.BRL"), OptlistRec::longueur);
-  OptlistRec l;
-  l.elements[0] = "Président ";
-  l.elements[2] = "  Trésorier";
-  for (int n = 1; n <= 11; ++n) ecrireenr(numero::optlist, n, n == 5 ? l : OptlistRec());
+  fonctionsdefinies();
   leclub* w = ouvrirfenetre();
   creer(w, "Alpha");
   Grille* g = w->g1(1);
@@ -417,6 +423,25 @@ TEST_F(LeClub, EntrerDansUneFonctionProposeLesFonctionsDefinies) {
   g->setCol(2);
   g->setRow(2);
   EXPECT_EQ(g->TypeComboBoxList(), "Président\tTrésorier\t");
+}
+
+// The functions' list of an official and the kinds of an honour open as the
+// system's lists do: one click on the arrow, the first into the grid too, or F4.
+TEST_F(LeClub, LesListesDesFonctionsEtDesNaturesSOuvrentDUnClic) {
+  fonctionsdefinies();
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  Grille* officiels = w->g1(1);
+  officiels->window()->activateWindow();
+  QTableView* v = officiels->vue();
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                    PeintreCellules::boutonListe(v->visualRect(v->model()->index(1, 1))).center());
+  EXPECT_EQ(fermerlisteouverte(), QStringList({"Président", "Trésorier"}));
+  Grille* palmares = w->g1(2);
+  palmares->SetActiveCell(2, 1);
+  palmares->vue()->setFocus();
+  QTest::keyClick(palmares->vue(), Qt::Key_F4);
+  EXPECT_EQ(fermerlisteouverte(), QStringList({"Championnat", "Coupe", "Tournois", "Match Amical"}));
 }
 
 TEST_F(LeClub, LaReouvertureRendZoneClubEtTexte) {

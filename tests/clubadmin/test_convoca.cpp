@@ -5,10 +5,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 #include "support/enfant.h"
@@ -17,6 +20,7 @@
 #include "core/fichieraleatoire.h"
 #include "core/journees.h"
 #include "core/reglages.h"
+#include "gridservices/apercu.h"
 #include "matchdays/jx_fixture.h"
 #include "players/ftxt.h"
 #include "platform/glisser/glisser.h"
@@ -109,7 +113,88 @@ QStringList pagespdf(const QString& pdf) {
   return QString::fromUtf8(texte.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
 }
 
+// What a printed sheet shows of the grid around the letter: the column letters
+// and row numbers, and how many pixel rows of its first page are long grey
+// lines (the grid lines; the letter itself draws none).
+struct Trame {
+  bool entetes = false;
+  int lignes = 0;
+  bool operator==(const Trame&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Trame& t) { return o << "{entetes " << t.entetes << ", lignes " << t.lignes << "}"; }
+
+Trame trame(const QString& pdf) {
+  Trame t;
+  const QStringList pages = pagespdf(pdf);
+  if (pages.isEmpty()) return t;
+  t.entetes = pages[0].contains(QRegularExpression(QStringLiteral("\\bA +B +C +D +E +F +G\\b"))) &&
+              pages[0].contains(QRegularExpression(QStringLiteral("(^|\\s)41\\s+Accompagnateurs")));
+  const QString base = pdf + QStringLiteral("-page");
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                                 QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                                 pdf, base});
+  const QImage image(base + QStringLiteral(".png"));
+  if (const QString dossier = qEnvironmentVariable("BRALO_APERCUS"); !dossier.isEmpty())
+    image.save(dossier + QLatin1Char('/') + QFileInfo(pdf).completeBaseName() + QStringLiteral(".png"));
+  for (int y = 0; y < image.height(); ++y) {
+    int gris = 0;
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) > 120 && qRed(p) < 235) ++gris;
+    }
+    if (gris > image.width() / 2) ++t.lignes;
+  }
+  return t;
+}
+
 }  // namespace
+
+// The sheet built in is a letter: printed and previewed without heads or grid
+// lines; buttons 14 and 15 show both, and the print and the preview follow.
+TEST_F(FenetreConvoca, LaPremiereConvocationSImprimeCommeUneLettre) {
+  Convoca* w = convoca();
+  ASSERT_TRUE(w);
+  EXPECT_FALSE(w->g1()->ColHeadersShow());
+  EXPECT_FALSE(w->g1()->RowHeadersShow());
+  EXPECT_FALSE(w->g1()->GridShowHoriz());
+  EXPECT_FALSE(w->g1()->GridShowVert());
+  choisir(w, {0});
+  const auto imprimer = [&](const QString& nom) {
+    const QString pdf = d.chemin(nom + ".pdf");
+    ImpressionPdf sortie(pdf);
+    Q_EMIT w->btc(0)->clic();
+    return trame(pdf);
+  };
+  // The preview prints what it shows, to a file of its own.
+  const auto apercevoir = [&](const QString& nom) {
+    const QString pdf = d.chemin(nom + ".pdf");
+    RepondeurScripte r;
+    r.attendre({ui::Boite::Modale, "apercu", {}, [&](const ui::Boite&, QDialog* f) {
+                  auto* a = qobject_cast<apercu*>(f);
+                  ASSERT_TRUE(a);
+                  QPrinter p(QPrinter::HighResolution);
+                  p.setOutputFormat(QPrinter::PdfFormat);
+                  p.setOutputFileName(pdf);
+                  a->fixerImprimante(&p);
+                  QTest::mouseClick(a->bt(0), Qt::LeftButton);
+                  fenetres::decharger(QStringLiteral("apercu"));  // closed, the next preview is a new one
+                }});
+    Q_EMIT w->btc(1)->clic();
+    return trame(pdf);
+  };
+  const Trame lettre = imprimer("lettre");
+  EXPECT_EQ(lettre, (Trame{false, 0}));
+  EXPECT_EQ(apercevoir("apercu-lettre"), lettre);
+  w->commande(14);
+  w->commande(15);
+  EXPECT_TRUE(w->g1()->ColHeadersShow() && w->g1()->RowHeadersShow());
+  EXPECT_TRUE(w->g1()->GridShowHoriz() && w->g1()->GridShowVert());
+  const Trame tableau = imprimer("tableau");
+  EXPECT_TRUE(tableau.entetes);
+  EXPECT_GE(tableau.lignes, 30) << "a line under each of the 41 rows, some cut by the spans";
+  EXPECT_EQ(apercevoir("apercu-tableau"), tableau);
+  fermerconvoca(w);
+}
 
 TEST_F(FenetreConvoca, LaFeuilleDuProchainMatch) {
   Convoca* w = convoca();
@@ -234,6 +319,9 @@ TEST_F(FenetreConvoca, UneFeuilleEnregistreeEstRouverteAuDemarrageSuivant) {
   w->g2()->saisir(2, 2, "5 avenue du Stade");  // as typed in the header grid
   EXPECT_TRUE(G().grillemodifiee[13]) << "the closing question covers the header";
   const QString chemin = commun + "/divers/Seniors.Cov";
+  // Its heads and grid lines shown for editing: the saved sheet keeps them.
+  w->commande(14);
+  w->commande(15);
   {
     RepondeurScripte r;
     r.fichier(ui::Boite::FichierEnregistrer, chemin);
@@ -261,6 +349,7 @@ TEST_F(FenetreConvoca, UneFeuilleEnregistreeEstRouverteAuDemarrageSuivant) {
   w = convoca();
   ASSERT_TRUE(w);
   EXPECT_EQ(w->feuille(), chemin);
+  EXPECT_TRUE(w->g1()->ColHeadersShow() && w->g1()->GridShowHoriz());
   EXPECT_FALSE(w->chke(6)->isChecked());
   EXPECT_EQ(w->g2()->GetText(2, 2), "5 avenue du Stade");
   // "Enregistrer" now writes the file itself.
@@ -275,6 +364,7 @@ TEST_F(FenetreConvoca, UneFeuilleEnregistreeEstRouverteAuDemarrageSuivant) {
   }
   EXPECT_FALSE(QFile::exists(chemin));
   EXPECT_EQ(w->windowTitle(), "Convocation,   Fichier par défaut");
+  EXPECT_FALSE(w->g1()->ColHeadersShow() || w->g1()->GridShowHoriz()) << "the letter built in, again";
   {
     RepondeurScripte r;
     r.message("Il s'agit du fichier par défaut, il est impossible de le détruire");

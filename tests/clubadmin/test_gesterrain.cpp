@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -113,6 +114,52 @@ TEST_F(FenetreTerrains, UneNouvelleJourneeEtSesRefus) {
   nouvellejournee(w, "27", "04", "1997", {"08", "00", "22", "15"}, 1);
   EXPECT_EQ(w->g1()->MaxRows(), 30);
   EXPECT_EQ(w->g1()->GetText(1, 30), "22h15");
+}
+
+// The new day's boxes have their whole text selected as they take the focus,
+// from the command, by Enter or otherwise, so that typing replaces it.
+TEST_F(FenetreTerrains, LesCasesDeLaNouvelleJourneeSelectionnentLeurTexte) {
+  gesterrain* w = charger();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->commande(1);
+  const auto choisi = [](QWidget* f) {
+    if (auto* c = qobject_cast<QComboBox*>(f)) return c->lineEdit()->selectedText();
+    auto* t = qobject_cast<QLineEdit*>(f);
+    return t ? t->selectedText() : QString();
+  };
+  const auto focus = [] {
+    QWidget* f = QApplication::focusWidget();
+    for (QWidget* p = f; p; p = p->parentWidget())
+      if (qobject_cast<QComboBox*>(p)) return p;
+    return f;
+  };
+  ASSERT_EQ(focus(), w->cbd(0));
+  EXPECT_EQ(choisi(w->cbd(0)), "02");
+  const struct {
+    QWidget* suivant;
+    QString texte;
+  } ordre[] = {{w->cbd(1), "04"}, {w->cbd(2), "2026"}, {w->tx(0), "08"}, {w->tx(1), "00"},
+               {w->tx(2), "22"},  {w->tx(3), "00"},    {w->cbd(0), "02"}};
+  for (const auto& o : ordre) {
+    SCOPED_TRACE(o.suivant->objectName().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(focus(), o.suivant);
+    EXPECT_EQ(choisi(o.suivant), o.texte);
+  }
+  // A box focused anew: typing replaces its text.
+  w->cbd(1)->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), "11");
+  EXPECT_EQ(w->cbd(1)->currentText(), "11");
+}
+
+// The formatting letters and the choices of the cutting point as the other buttons do.
+TEST_F(FenetreTerrains, LesLettresDeMiseEnFormeEtLeDecoupageMontrentLaFleche) {
+  gesterrain* w = charger();
+  const QImage fleche = w->bt()->cursor().pixmap().toImage();
+  ASSERT_FALSE(fleche.isNull());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(w->lbch(i)->cursor().pixmap().toImage(), fleche) << "lbch" << i;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(w->lab(i)->cursor().pixmap().toImage(), fleche) << "lab" << i;
 }
 
 // The player picker the window opened goes with it.

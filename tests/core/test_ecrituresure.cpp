@@ -13,7 +13,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <functional>
 
+#include "core/fichieraleatoire.h"
+#include "core/tempo.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "support/dossiertemp.h"
@@ -134,6 +137,92 @@ TEST(EcritureSure, LesBrouillonsMortsOuVieuxSontEnleves) {
   EXPECT_TRUE(QFileInfo::exists(d.chemin(cas[5].nom))) << "below the depth asked";
   ecrituresure::enleverbrouillons(d.racine(), 2);
   for (const Cas& c : cas) EXPECT_EQ(QFileInfo::exists(d.chemin(c.nom)), c.garde) << c.quoi;
+}
+
+// A file its reader keeps as it stands is copied whole beside it before the
+// first write over it, whatever the write, and once a run.
+TEST(EcritureSure, UnFichierGardeTelQuelEstCopieAvantSaPremiereEcriture) {
+  auto lot = [](const QString& c, bool supprimer) {
+    ecrituregroupee::Lot l(QFileInfo(c).absolutePath());
+    if (supprimer) l.supprimer(QFileInfo(c).fileName());
+    else l.remplacer(QFileInfo(c).fileName(), "neuf");
+    l.valider();
+  };
+  struct Cas {
+    const char* quoi;
+    std::function<void(const QString& chemin)> ecrire;
+  };
+  const Cas cas[] = {
+      {"remplacé", [](const QString& c) { ecrituresure::remplacer(c, "neuf"); }},
+      {"un enregistrement écrit",
+       [](const QString& c) {
+         FichierAleatoire f;
+         f.ouvrir(c, 4);
+         f.ecrire(2, "neuf");
+       }},
+      {"un enregistrement écrit en place",
+       [](const QString& c) {
+         FichierAleatoire f;
+         f.ouvrir(c, 4);
+         f.ecrireenplace(true);
+         f.ecrire(2, "neuf");
+       }},
+      {"remplacé par un lot", [&](const QString& c) { lot(c, false); }},
+      {"supprimé par un lot", [&](const QString& c) { lot(c, true); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    DossierTemp d;
+    d.ecrire("JOURN01.BRL", "abcdefg");  // one whole record of 4 and a tail
+    bool faite = true;
+    EXPECT_EQ(ecrituresure::conserver(d.chemin("JOURN01.BRL"), &faite), "JOURN01.BRL.ANC");
+    EXPECT_FALSE(faite);
+    ecrituresure::remplacer(d.chemin("PARA.BRL"), "autre");
+    EXPECT_FALSE(QFile::exists(d.chemin("JOURN01.BRL.ANC"))) << "no copy before a write over that file";
+    c.ecrire(d.chemin("JOURN01.BRL"));
+    EXPECT_EQ(d.lire("JOURN01.BRL.ANC"), "abcdefg");
+    ecrituresure::remplacer(d.chemin("JOURN01.BRL"), "encore");
+    EXPECT_EQ(d.lire("JOURN01.BRL.ANC"), "abcdefg") << "the copy is the file as it was";
+    EXPECT_EQ(ecrituresure::conserver(d.chemin("JOURN01.BRL"), &faite), "JOURN01.BRL.ANC");
+    EXPECT_TRUE(faite);
+    EXPECT_EQ(QDir(d.racine()).entryList(QDir::Files | QDir::Hidden).size(), 3) << "one copy, no scratch left";
+  }
+}
+
+// A copy's name that holds other bytes is never written over: the next one of
+// its family is taken; one that holds these very bytes is the copy already.
+TEST(EcritureSure, UneCopieDejaLaNestPasEcrasee) {
+  DossierTemp d;
+  d.ecrire("J01.BRL", "abcdefg");
+  d.ecrire("J01.BRL.ANC", "plus ancien");
+  bool faite = true;
+  EXPECT_EQ(ecrituresure::conserver(d.chemin("J01.BRL"), &faite), "J01.BRL1.ANC");
+  EXPECT_FALSE(faite);
+  d.ecrire("J01.BRL1.ANC", "venu entre-temps");
+  ecrituresure::remplacer(d.chemin("J01.BRL"), "neuf");
+  EXPECT_EQ(d.lire("J01.BRL.ANC"), "plus ancien");
+  EXPECT_EQ(d.lire("J01.BRL1.ANC"), "venu entre-temps");
+  EXPECT_EQ(d.lire("J01.BRL2.ANC"), "abcdefg");
+
+  d.ecrire("BUT01.BRL", "abcdefg");
+  d.ecrire("BUT01.BRL.ANC", "abcdefg");
+  EXPECT_EQ(ecrituresure::conserver(d.chemin("BUT01.BRL"), &faite), "BUT01.BRL.ANC");
+  EXPECT_TRUE(faite);
+}
+
+// The copy cannot be made: the write does not happen.
+TEST(EcritureSure, SansCopieLeFichierGardeTelQuelNEstPasEcrit) {
+  DossierTemp d;
+  d.ecrire("J01.BRL", QByteArray(6000, 'a'));
+  ecrituresure::conserver(d.chemin("J01.BRL"));
+  {
+    LimiteTaille l(4096);
+    EXPECT_THROW(ecrituresure::remplacer(d.chemin("J01.BRL"), "neuf"), ErreurExecution);
+  }
+  EXPECT_EQ(d.lire("J01.BRL"), QByteArray(6000, 'a'));
+  EXPECT_FALSE(QFile::exists(d.chemin("J01.BRL.ANC")));
+  ecrituresure::remplacer(d.chemin("J01.BRL"), "neuf");
+  EXPECT_EQ(d.lire("J01.BRL.ANC"), QByteArray(6000, 'a')) << "promised still, made at the next write";
 }
 
 // Given the file as a window read it, the writer replaces it only when nothing

@@ -18,6 +18,7 @@
 #include "support/glissement.h"
 #include "support/panne.h"
 #include "matchdays/jx_journee.h"
+#include "standings/calculclassement.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -585,6 +586,72 @@ TEST_F(FenetreJx, FichierDesEquipesTronque) {
   EXPECT_EQ(G().nbequipes, 6);
   EXPECT_EQ(w->g1()->MaxRows(), 3);
   EXPECT_EQ(QFileInfo(dossier + "/CLASSEM.BRL").size(), 6 * 85 + 3) << "the tail is kept";
+}
+
+// A day file read as far as its whole matches go is copied whole beside it
+// before the first save over it, and the message at opening names the copy;
+// a second save keeps the copy as the file was.
+class JourneeGardee : public FenetreJx {
+ protected:
+  // Day 1 of two matches cut to `entiers` whole matches and `reste` bytes more.
+  void enregistrerpardessus(int entiers, int reste, const char* dit) {
+    Championnat ch({"NICE", "LENS", "METZ", "BREST"});
+    ch.journee(1, {{"NICE", "LENS", "", ""}, {"METZ", "BREST", "", ""}});
+    ouvrir(ch, [&] { param(1, 20, Valeur::texte("1")); });
+    const QByteArray jour = octets("JOURN01.BRL").left(entiers * JournRec::longueur) + QByteArray(reste, 'Z');
+    QFile f(dossier + "/JOURN01.BRL");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(jour);
+    f.close();
+    RepondeurScripte r;
+    r.message(QString::fromUtf8(dit) +
+              "\r\n\r\nAvant sa première modification, le fichier sera copié tel qu'il est sous le nom "
+              "\"JOURN01.BRL.ANC\".");
+    jx* w = charger();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(QFile::exists(dossier + "/JOURN01.BRL.ANC")) << "opening writes nothing";
+    taper(w, 2, 2, "3");
+    taper(w, 3, 2, "1");
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(match(1, 2).butsdom.trimmed(), "3");
+    EXPECT_EQ(octets("JOURN01.BRL.ANC"), jour);
+    taper(w, 2, 1, "2");
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(octets("JOURN01.BRL.ANC"), jour);
+    EXPECT_FALSE(QFile::exists(dossier + "/JOURN01.BRL1.ANC")) << "one copy";
+    EXPECT_EQ(r.vues.size(), 1u);
+  }
+};
+
+TEST_F(JourneeGardee, SansMatchEntier) {
+  enregistrerpardessus(0, 116, "Il ne contient aucun match entier ; le fichier est conservé tel quel.");
+}
+
+TEST_F(JourneeGardee, UnMatchEntierEt77Octets) {
+  enregistrerpardessus(1, 77, "Seul le match entier qu'il contient est pris en compte ; la fin du fichier est "
+                              "conservée telle quelle.");
+}
+
+// The teams file the standings rewrite in place: copied first as well.
+TEST_F(FenetreJx, UnFichierDesEquipesGardeTelQuelEstCopieAvantSonEcriture) {
+  Championnat c = sixequipes();
+  c.journee(1, {{"NICE", "LENS", "2", "0"}, {"METZ", "BREST", "", ""}, {"SAINT ETIENNE", "LYON", "", ""}});
+  ouvrir(c);
+  QFile f(dossier + "/CLASSEM.BRL");
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write("xyz");
+  f.close();
+  const QByteArray avant = octets("CLASSEM.BRL");
+  RepondeurScripte r;
+  r.message("fin du fichier est conservée telle quelle.\r\n\r\nAvant sa première modification, le fichier sera "
+            "copié tel qu'il est sous le nom \"CLASSEM.BRL.ANC\".");
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(QFile::exists(dossier + "/CLASSEM.BRL.ANC"));
+  int16_t premier = 1;
+  calculclassement(premier, 10, 20);
+  ASSERT_NE(octets("CLASSEM.BRL"), avant) << "the standings were written";
+  EXPECT_EQ(octets("CLASSEM.BRL.ANC"), avant);
 }
 
 TEST_F(FenetreJx, SansChampionnatOuvertRienNeSeCharge) {

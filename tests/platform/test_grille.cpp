@@ -1,6 +1,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "platform/grille/presentation.h"
 #include "socle/horloge.h"
 #include "support/dossiertemp.h"
+#include "support/listeouverte.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -596,6 +598,25 @@ TEST_F(GrilleTest, UneDateTapeeEstCeQueLaCelluleGarde) {
     EXPECT_EQ(relue.GetText(1, k + 1), QString::fromUtf8(cas[k].garde)) << cas[k].tape;
 }
 
+// The window's rule: a pasted text it refuses is left out with the paste's
+// refusals; a paste takes no more than the editor's limit.
+TEST_F(GrilleTest, UnCollageSuitLaRegleDeLaFenetreEtLaLimite) {
+  g.setCol(1);
+  g.setRow(-1);
+  g.setTypeMaxEditLen(5);
+  g.setControleSaisie([](int c, int, const QString& t) { return c == 2 && t.contains('X') ? QStringLiteral("Pas de X.") : QString(); });
+  g.SetText(2, 2, "avant");
+  RepondeurScripte r;
+  r.message("Pas de X.");
+  QGuiApplication::clipboard()->setText("abcdefgh\taXb\tXY\r\n");
+  g.SetActiveCell(1, 2);
+  g.ClipboardPaste();
+  EXPECT_FALSE(r.reste());
+  EXPECT_EQ(g.GetText(1, 2), "abcde");
+  EXPECT_EQ(g.GetText(2, 2), "avant");
+  EXPECT_EQ(g.GetText(3, 2), "XY") << "the rule is the window's, for its cells";
+}
+
 // A stored text that is no date, written into a date cell, is read back as it
 // was through a change of the date's form and the layout file, until a date is typed.
 TEST_F(GrilleTest, UnTexteSansDateResteTelQuelDansUneCelluleDate) {
@@ -818,6 +839,81 @@ TEST_F(GrilleTest, TouchesAvaleesEtQuitterLaCelluleAnnule) {
   EXPECT_EQ(g.ActiveCol(), 4);
   EXPECT_EQ(g.ActiveRow(), 5);
   EXPECT_FALSE(g.IsBlockSelected());
+}
+
+// A grid filled again has no current cell; it reports (1, 1), and the first
+// click leaves that cell as every later one leaves its own.
+TEST_F(GrilleTest, LePremierClicApresUnRemplissageQuitteLaCelluleAnnoncee) {
+  bool refuser = false;
+  QList<QList<int>> sorties;
+  QObject::connect(&g, &Grille::LeaveCell, &g, [&](int c, int r, int nc, int nr, bool& annuler) {
+    sorties.append({c, r, nc, nr, g.ActiveCol(), g.ActiveRow()});
+    annuler = refuser;
+  });
+  g.SetActiveCell(3, 4);
+  g.setMaxRows(0);
+  g.setMaxRows(8);
+  ASSERT_FALSE(g.vue()->currentIndex().isValid());
+  sorties.clear();  // what the emptying said of the cell it took away
+  EXPECT_EQ(std::pair(g.ActiveCol(), g.ActiveRow()), std::pair(1, 1));
+  refuser = true;
+  QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(4, 5).center());
+  ASSERT_EQ(sorties.size(), 1);
+  EXPECT_EQ(sorties[0], QList<int>({1, 1, 4, 5, 1, 1}));
+  EXPECT_EQ(std::pair(g.ActiveCol(), g.ActiveRow()), std::pair(1, 1)) << "refused: the cell announced stays";
+  refuser = false;
+  QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(4, 5).center());
+  QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(2, 3).center());
+  ASSERT_EQ(sorties.size(), 3);
+  EXPECT_EQ(sorties[1], QList<int>({1, 1, 4, 5, 1, 1}));
+  EXPECT_EQ(sorties[2], QList<int>({4, 5, 2, 3, 4, 5}));
+  EXPECT_EQ(std::pair(g.ActiveCol(), g.ActiveRow()), std::pair(2, 3));
+}
+
+// A list cell opens its list as the system's lists do: one click on the arrow
+// it draws, Alt+Down, F4; the rest of the cell selects it only, and a cell
+// that takes no typing, or of another type, opens nothing.
+TEST_F(GrilleTest, LaFlecheAltBasEtF4OuvrentLaListe) {
+  g.setCol(2);
+  g.setRow(-1);
+  g.setCellType(typecellule::liste);
+  g.setTypeComboBoxList("Président\tSecrétaire\tTrésorier");
+  g.setCol(2);
+  g.setRow(6);
+  g.setLock(true);
+  g.setProtect(true);
+  const auto fleche = [&](int col, int row) { return PeintreCellules::boutonListe(rectCellule(col, row)).center(); };
+  const struct {
+    const char* quoi;
+    std::function<void()> geste;
+    bool ouvre;
+  } cas[] = {
+      {"un clic sur la flèche", [&] { QTest::mouseClick(cases(), Qt::LeftButton, {}, fleche(2, 3)); }, true},
+      {"un clic sur le texte", [&] { QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(2, 4).topLeft() + QPoint(4, 4)); },
+       false},
+      {"Alt+Bas", [&] { g.SetActiveCell(2, 5); QTest::keyClick(g.vue(), Qt::Key_Down, Qt::AltModifier); }, true},
+      {"F4", [&] { g.SetActiveCell(2, 2); QTest::keyClick(g.vue(), Qt::Key_F4); }, true},
+      {"F4 sur une cellule verrouillée", [&] { g.SetActiveCell(2, 6); QTest::keyClick(g.vue(), Qt::Key_F4); }, false},
+      {"la flèche d'une cellule verrouillée", [&] { QTest::mouseClick(cases(), Qt::LeftButton, {}, fleche(2, 6)); }, false},
+      {"F4 sur une cellule de texte", [&] { g.SetActiveCell(3, 2); QTest::keyClick(g.vue(), Qt::Key_F4); }, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.setFocus();
+    c.geste();
+    EXPECT_EQ(g.EditMode(), c.ouvre);
+    EXPECT_EQ(fermerlisteouverte(), c.ouvre ? QStringList({"Président", "Secrétaire", "Trésorier"}) : QStringList());
+    g.setEditMode(false);
+  }
+  // The item chosen in the list opened by the arrow is the cell's text.
+  QTest::mouseClick(cases(), Qt::LeftButton, {}, fleche(2, 7));
+  QWidget* popup = QApplication::focusWidget();
+  ASSERT_TRUE(popup && popup->window()->isVisible() && popup->window()->windowType() == Qt::Popup);
+  auto* v = qobject_cast<QAbstractItemView*>(popup);
+  ASSERT_TRUE(v);
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(2, 0)).center());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(g.GetText(2, 7), "Trésorier");
 }
 
 TEST(GrilleFocus, LeFocusQuitteLaGrille) {

@@ -179,6 +179,7 @@ TEST_F(FenetreCarriere, CreationSaisiePalmaresEtEnregistrementSelonLaTable) {
 }
 
 // A career file of a wrong length says so when it opens, as a day file does; a sound one says nothing.
+// The one whose tail is kept as it stands is copied whole before it is saved.
 TEST_F(FenetreCarriere, UnFichierDeMauvaiseLongueurLeDit) {
   ouvrirleroy();
   const QByteArray deux = carriereenlignes({{{1, "Tours"}}, {{1, "Blois"}}});
@@ -193,7 +194,8 @@ TEST_F(FenetreCarriere, UnFichierDeMauvaiseLongueurLeDit) {
   } cas[] = {
       {0, "La longueur du fichier de la carrière \"A court\" (526 octets) n'est pas un multiple de 238.\r\n\r\n"
           "Seuls les 2 enregistrements entiers qu'il contient sont pris en compte ; la fin du fichier est conservée "
-          "telle quelle."},
+          "telle quelle.\r\n\r\nAvant sa première modification, le fichier sera copié tel qu'il est sous le nom "
+          "\"A court.ANC\"."},
       {1, "Seuls les 2 enregistrements entiers qu'il contient sont pris en compte, et le dernier, coupé, est lu "
           "aussi loin qu'il va."},
       {2, nullptr},
@@ -205,7 +207,12 @@ TEST_F(FenetreCarriere, UnFichierDeMauvaiseLongueurLeDit) {
     w->cb()->setCurrentIndex(c.index);
     w->choixfichier();
     EXPECT_EQ(r.vues.size(), c.message ? 1u : 0u);
+    w->commande(3);
   }
+  EXPECT_EQ(carrierelue("A court.ANC"), deux + QByteArray(50, ' '));
+  EXPECT_EQ(carrierelue("A court").size(), 2 * 238);
+  EXPECT_EQ(carrierelue("B coupe.ANC"), "absent") << "read whole, nothing said kept";
+  EXPECT_EQ(carrierelue("C sain.ANC"), "absent");
 }
 
 TEST_F(FenetreCarriere, TotauxRecapitulationEtTitresImprimes) {

@@ -8,11 +8,14 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include "support/listeouverte.h"
 #include "support/panne.h"
 #include "support/temps.h"
 #include "butj_fixture.h"
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
+#include "platform/grille/peintrecellules.h"
+#include "scorers/buts.h"
 
 namespace {
 
@@ -365,6 +368,23 @@ TEST_F(FenetreButj, LesTouchesDeLaFenetreEtDeLaGrille) {
   EXPECT_EQ(g->RowHeight(30), 600);
   QTest::keyClick(w, Qt::Key_Escape);  // swallowed
   EXPECT_TRUE(w->isVisible());
+}
+
+// The kinds of a goal open as the system's lists do: Alt+Down, or one click on the arrow.
+TEST_F(FenetreButj, LaListeDesNaturesSOuvreAuClavierEtDUnClic) {
+  ouvrir(quatreequipes());
+  butj* w = charger();
+  Grille* g = w->g1();
+  g->SetActiveCell(3, 1);
+  g->vue()->setFocus();
+  QTest::keyClick(g->vue(), Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(fermerlisteouverte(), buts::natures());
+  g->setEditMode(false);
+  QTableView* v = g->vue();
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                    PeintreCellules::boutonListe(v->visualRect(v->model()->index(3, 2))).center());
+  EXPECT_EQ(fermerlisteouverte(), buts::natures());
+  EXPECT_EQ(std::pair(g->ActiveCol(), g->ActiveRow()), std::pair(3, 4));
 }
 
 TEST_F(FenetreButj, UnJourSansMatchMontreLEquipeSeuleEtSEnregistreADomicile) {

@@ -89,6 +89,48 @@ TEST_F(FenetreButj, LaListeGlisseSousLEtiquetteLbut) {
   EXPECT_EQ(porte.texte, "Petit J.");
 }
 
+// A long, quick drag toward the scorers' column: the first move the list sees
+// is already off the name pressed, or off the list, over the goals grid.
+TEST_F(FenetreButj, UnGlisserRapideEmporteLeNomAppuye) {
+  ouvrir(quatreequipes());
+  butj* w = charger();
+  QListWidget* l = w->l();
+  Grille* g1 = w->g1();
+  ASSERT_EQ(l->count(), 3);
+  taper(g1, 1, 1, "Petit J.");
+  taper(g1, 2, 1, "17");
+  const QPoint appui = l->visualItemRect(l->item(0)).center();
+  const struct {
+    const char* quoi;
+    QPoint premier;  // the first move, in the list's viewport
+  } cas[] = {
+      {"sur le nom suivant", l->visualItemRect(l->item(1)).center() + QPoint(-12, 0)},
+      {"hors de la liste, sur la colonne des buteurs",
+       l->viewport()->mapFromGlobal(g1->vue()->viewport()->mapToGlobal(centre(g1, 1, 3)))},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    glisser::Contenu porte;
+    glisser::fixerlanceur([&](QDrag* d) { porte = glisser::lire(d->mimeData()); });
+    QTest::mousePress(l->viewport(), Qt::LeftButton, {}, appui);
+    QMouseEvent bouge(QEvent::MouseMove, c.premier, l->viewport()->mapToGlobal(c.premier), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(l->viewport(), &bouge);
+    QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, c.premier);
+    EXPECT_EQ(porte.etiquette, "lbut");
+    EXPECT_EQ(porte.texte, "Roux A.");
+    // Dropped where the move went: over the scorers' column, after the passer's.
+    const auto m = std::unique_ptr<QMimeData>(glisser::donnees(porte.etiquette, porte.texte));
+    survoler(g1, centre(g1, 5, 3), *m);
+    survoler(g1, centre(g1, 1, 3), *m);
+    deposer(g1, centre(g1, 1, 3), *m);
+    EXPECT_EQ(g1->GetText(1, 3), "Roux A.");
+    EXPECT_EQ(g1->GetText(5, 3), "");
+    g1->SetText(1, 3, QString());
+  }
+  glisser::fixerlanceur(nullptr);
+}
+
 TEST_F(FenetreButj, UneListeCombineeRemplitLaListeEtSonAbsenceRamèneLEquipe) {
   const QString liste =
       fixtures::ecrireliste(d.chemin("commun"), "Amis_LJX", fixtures::listejoueurs({"Zidane Z.", "Henry T."}));

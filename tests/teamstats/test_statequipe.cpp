@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include "core/appli.h"
@@ -27,6 +28,7 @@
 #include "platform/grille/grille.h"
 #include "support/repondeur.h"
 #include "teamstats/statequipe.h"
+#include "teamstats/themesequipe.h"
 
 namespace {
 
@@ -350,3 +352,56 @@ TEST_F(FenetreStatequipe, LesTotauxSuiventLesCellulesModifiees) {
 }
 
 }  // namespace
+
+// The legend and the detail follow every move of the active cell, the first
+// click after « Appliquer » too, though the grid just filled has no active cell.
+TEST_F(FenetreStatequipe, LePremierClicApresAppliquerDonneLaLegendeEtLeDetail) {
+  RepondeurScripte r;
+  statequipe* w = ouvrir();
+  ASSERT_NE(w, nullptr);
+  const auto cliquer = [](Grille* g, int col, int row) {
+    QTableView* v = g->vue();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(row - 1, col - 1)).center());
+  };
+  appliquer(w, 3);
+  Grille* g3 = w->g1(3);
+  ASSERT_GE(g3->MaxRows(), 1);
+  EXPECT_EQ(w->lbmj()->text(), themesequipe::consignetotal);
+  cliquer(g3, 10, 1);
+  const QString gagnes = w->lbmj()->text();
+  EXPECT_NE(gagnes, themesequipe::consignetotal);
+  // The same column reached by the keys says the same.
+  QTest::keyClick(g3->vue(), Qt::Key_Right);
+  EXPECT_NE(w->lbmj()->text(), gagnes);
+  QTest::keyClick(g3->vue(), Qt::Key_Left);
+  EXPECT_EQ(w->lbmj()->text(), gagnes);
+
+  appliquer(w, 4, 1, 2);
+  Grille* g4 = w->g1(4);
+  ASSERT_EQ(g4->GetText(2, 3), "E");
+  cliquer(g4, 2, 3);
+  EXPECT_EQ(w->l7(1)->text(), "Entré à la 70ème minute, porteur du dossard n° 14");
+}
+
+// The option of the unscored matches stands at the right end of the toolbar,
+// 100 twips in, and stays there as the window's width changes; each theme's
+// panel reaches 200 twips past the window's inner height; theme 1 hides the option.
+TEST_F(FenetreStatequipe, LOptionDesMatchsSansScoreAuBoutDeLaBarre) {
+  RepondeurScripte r;
+  statequipe* w = ouvrir();
+  ASSERT_NE(w, nullptr);
+  QWidget* barre = w->chknj()->parentWidget();
+  for (const QSize taille : {QSize(1200, 760), QSize(900, 600)}) {
+    SCOPED_TRACE(taille.width());
+    w->resize(taille);
+    EXPECT_EQ(barre->width() - w->chknj()->geometry().right() - 1, 7);  // 100 twips
+    EXPECT_TRUE(barre->geometry().contains(w->chknj()->geometry().translated(barre->pos())));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w->cad(i)->geometry().bottom() + 1, w->height() + 13);  // 200 twips
+  }
+  choisir(w, 1);
+  EXPECT_TRUE(w->chknj()->isHidden());
+  choisir(w, 0);
+  EXPECT_FALSE(w->chknj()->isHidden());
+  if (const QString dossier = qEnvironmentVariable("BRALO_APERCUS"); !dossier.isEmpty())
+    w->grab().save(dossier + "/statequipe.png");
+}

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QSet>
+#include <QTableView>
 
 #include "core/boutonimage.h"
 #include "equipe_fixture.h"
@@ -73,6 +74,28 @@ TEST_F(FenetreVracs, TempsSurLeTerrainPuisNotesSansToucherAuContexte) {
   EXPECT_TRUE(w->lb()->isHidden());
   EXPECT_TRUE(w->imgraph()->isHidden());
   EXPECT_EQ(contexte(), avant);
+}
+
+// The sentence follows every move of the active cell, the first click after
+// « Appliquer » too, though the grid just filled has no active cell yet.
+TEST_F(FenetreVracs, LePremierClicApresAppliquerDonneLaPhraseDuJoueurClique) {
+  vracs* w = charger<vracs>("vracs");
+  ASSERT_NE(w, nullptr);
+  w->show();
+  Grille* g = w->g1();
+  QTableView* v = g->vue();
+  const auto cliquer = [v](int row) {
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(row - 1, 1)).center());
+  };
+  appliquer(w, 0);
+  ASSERT_EQ(ligne(g, 2), "Petit J.|300|83,33");
+  cliquer(2);
+  EXPECT_EQ(w->lb()->text(), "Soit 5 h 00 mn sur les 6 h 00 mn (360 mn) jouées par l'équipe");
+  cliquer(1);
+  EXPECT_EQ(w->lb()->text(), "Soit 6 h 00 mn sur les 6 h 00 mn (360 mn) jouées par l'équipe");
+  appliquer(w, 0);
+  cliquer(2);
+  EXPECT_EQ(w->lb()->text(), "Soit 5 h 00 mn sur les 6 h 00 mn (360 mn) jouées par l'équipe");
 }
 
 TEST_F(FenetreVracs, UneAutreEquipeJusquALaFermeture) {
