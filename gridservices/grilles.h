@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/modifieailleurs.h"
+
 class Grille;
 class QLabel;
 class QWidget;
@@ -72,11 +74,15 @@ void statsgenresbuts(int& colonne);
 // which clears its flag: true on Yes.
 bool demandersauvergrille();
 // The question, then enregistrergrille on Yes; false only when that save failed.
-bool proposersauvegarde(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier);
+bool proposersauvegarde(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier,
+                        modifieailleurs::Lu* lu = nullptr);
 // The position into the parameters (silent on failure), then the grid file. A
 // failed save says why and leaves the screen's changed mark set; false then.
 // gauche -1: the grid's position is not kept.
-bool enregistrergrille(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier);
+// Given `lu`, the file as the window read it: a file changed elsewhere since
+// asks first, and Non writes nothing (false, no other message).
+bool enregistrergrille(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier,
+                       modifieailleurs::Lu* lu = nullptr);
 void ecrirepositiongrille(Grille& grille, int16_t gauche, int16_t haut);
 // silence 1: says nothing when there is no saved grid.
 void rechargergrille(Grille& grille, int16_t gauche, int16_t haut, const QString& fichier, int16_t silence);
@@ -110,5 +116,11 @@ void importerst3(Grille& grille);
 // the user); a failed read leaves the grid as it was.
 bool exportergrillefichier(Grille& grille, const QString& fichier, QString* raison = nullptr);
 bool importergrillefichier(Grille& grille, const QString& fichier);
+// The grid file a window shows, saved whole over the file as `lu` holds it
+// read (modifieailleurs::enregistrer): changed elsewhere since, the user is
+// asked first. Not written (declinee, manquee with its French reason): `lu`
+// stays as it was, so that the next save compares again.
+enum class Sauvegarde { faite, declinee, manquee };
+Sauvegarde exportergrillelue(Grille& grille, const QString& fichier, modifieailleurs::Lu& lu, QString* raison);
 // exportergrillefichier, and a failure told in a box titled `titre`.
 bool exportergrillefichierdire(Grille& grille, const QString& fichier, const QString& titre);

@@ -96,18 +96,25 @@ bool demandersauvergrille() {
   return oui;
 }
 
-bool proposersauvegarde(Grille& g, int16_t gauche, int16_t haut, const QString& fichier) {
-  return !demandersauvergrille() || enregistrergrille(g, gauche, haut, fichier);
+bool proposersauvegarde(Grille& g, int16_t gauche, int16_t haut, const QString& fichier, modifieailleurs::Lu* lu) {
+  return !demandersauvergrille() || enregistrergrille(g, gauche, haut, fichier, lu);
 }
 
-bool enregistrergrille(Grille& g, int16_t gauche, int16_t haut, const QString& fichier) {
+bool enregistrergrille(Grille& g, int16_t gauche, int16_t haut, const QString& fichier, modifieailleurs::Lu* lu) {
   if (gauche >= 0) ignorererreurs([&] { ecrirepositiongrille(g, gauche, haut); });
   bool enregistree = false;
   ignorererreurs([&] {
     const QString chemin = chemingrille(fichier);
     QString raison;
-    if (chemin.isEmpty() || fichiergrille::enregistrer(g, chemin, &raison)) {
+    if (chemin.isEmpty()) {
       enregistree = true;
+      return;
+    }
+    const Sauvegarde s = lu ? exportergrillelue(g, chemin, *lu, &raison)
+                            : fichiergrille::enregistrer(g, chemin, &raison) ? Sauvegarde::faite
+                                                                              : Sauvegarde::manquee;
+    if (s != Sauvegarde::manquee) {
+      enregistree = s == Sauvegarde::faite;
       return;
     }
     // A grid that holds the data names its file; a layout says what was lost.

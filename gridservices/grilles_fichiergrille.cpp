@@ -14,6 +14,19 @@ bool exportergrillefichier(Grille& grille, const QString& fichier, QString* rais
   return fichiergrille::enregistrer(grille, fichier, raison);
 }
 
+Sauvegarde exportergrillelue(Grille& grille, const QString& fichier, modifieailleurs::Lu& lu, QString* raison) {
+  grille.recalculerSiBesoin();
+  const modifieailleurs::Lu avant = lu;
+  bool fait = false;
+  if (!modifieailleurs::enregistrer(fichier, lu, [&](const std::optional<Empreinte>* e) {
+        fait = fichiergrille::enregistrer(grille, fichier, raison, e);
+      }))
+    return Sauvegarde::declinee;
+  if (fait) return Sauvegarde::faite;
+  lu = avant;
+  return Sauvegarde::manquee;
+}
+
 bool exportergrillefichierdire(Grille& grille, const QString& fichier, const QString& titre) {
   QString raison;
   if (exportergrillefichier(grille, fichier, &raison)) return true;

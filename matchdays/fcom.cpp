@@ -134,6 +134,7 @@ void fcom::inscrf() {
   tx_->setFocus();
   tx_->clear();
   fichiercourant_ = fichierconstruit(false);
+  commentairelu_ = modifieailleurs::lire(fichiercourant_);
   if (!fichiercourant_.isEmpty() && QFileInfo(fichiercourant_).isFile()) charger(fichiercourant_);
   QPalette p = tx_->palette();
   p.setColor(QPalette::Base, couleurfcom(enregistrementparametres(2)[69], QPalette::Base));
@@ -153,6 +154,7 @@ QString fcom::fichierconstruit(bool dire) const {
 }
 
 bool fcom::charger(const QString& chemin) {
+  commentairelu_ = modifieailleurs::lire(chemin);
   QFile f(chemins::fichierordinaire(chemin));
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray octets = f.readAll();
@@ -226,15 +228,25 @@ bool fcom::enregistrer() {
     // Only a comment file of the championship folder goes; any other file chosen with "Ouvrir" stays.
     const QFileInfo fi(fichiercourant_);
     if (!fichiercourant_.isEmpty() && commentaires::estcommentaire(fi.fileName()) &&
-        fi.absolutePath() == QFileInfo(dossier_).absoluteFilePath())
-      QFile::remove(fichiercourant_);
+        fi.absolutePath() == QFileInfo(dossier_).absoluteFilePath() &&
+        !modifieailleurs::enregistrer(fichiercourant_, commentairelu_, [&](const std::optional<Empreinte>* lu) {
+          modifieailleurs::verifier(fichiercourant_, lu);
+          QFile::remove(fichiercourant_);
+        }))
+      return false;
     fichiercourant_.clear();
     return true;
   }
   if (fichiercourant_.isEmpty()) fichiercourant_ = fichierconstruit(true);
   if (fichiercourant_.isEmpty()) return false;
   try {
-    ecrituresure::remplacer(fichiercourant_, texteriche::ecrire(tx_->document()));
+    const QByteArray octets = texteriche::ecrire(tx_->document());
+    if (!modifieailleurs::enregistrer(fichiercourant_, commentairelu_, [&](const std::optional<Empreinte>* lu) {
+          ecrituresure::remplacer(fichiercourant_, octets, lu);
+        })) {
+      modifie_ = -1;
+      return false;
+    }
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Le commentaire n'a pas pu être enregistré dans le fichier :") + CRLF + CRLF +
                    QFileInfo(fichiercourant_).fileName() + CRLF + CRLF + ecrituresure::raison(e),

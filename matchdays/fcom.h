@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/fenetrebase.h"
+#include "core/modifieailleurs.h"
 
 struct EquipRec;
 class QTextEdit;
@@ -66,6 +67,7 @@ class fcom : public FenetreDialogue {
   std::array<QAction*, 18> boutons_{};
   int16_t modifie_ = 0;
   QString fichiercourant_;
+  modifieailleurs::Lu commentairelu_;  // that file as it was read
   QString dossier_;
   QString equipe_;
   int numequipe_ = 0;

@@ -230,6 +230,7 @@ void absent::charger() {
   setWindowTitle(QStringLiteral("Fichier des absences de ") + formatnompropre(g.nomequipe));
   fichierabs_ = al::fichierabs(g.numequipe);
   // A file that is not a grid of ours is put aside by the loader, and the default grid stays.
+  abslu_ = modifieailleurs::lire(chemingrille(fichierabs_));
   chargergrilles();
   positiongrille(*g1_, *this, 1);
   total();
@@ -298,6 +299,7 @@ void absent::commande(int bouton) {
       if (!enregistrer() && grilletriee_ == -1) return;
       break;
     case 2:
+      abslu_ = modifieailleurs::lire(chemingrille(fichierabs_));
       chargergrille(*g1_, fichierabs_);
       grilletriee_ = 0;
       marquergrille(false);
@@ -354,11 +356,13 @@ bool absent::enregistrer() {
   grilletriee_ = 0;
   positiongrille(*g1_, *this, 0);
   QString raison;
-  if (!exportergrillefichier(*g1_, chemingrille(fichierabs_), &raison)) {
+  const Sauvegarde s = exportergrillelue(*g1_, chemingrille(fichierabs_), abslu_, &raison);
+  if (s != Sauvegarde::faite) {
     // The old file stays as it was and the grid keeps its changes.
-    ui::msgbox(QStringLiteral("Le fichier des absences « ") + fichierabs_ +
-                   QStringLiteral(" » n'a pas été enregistré.") + CRLF + CRLF + raison,
-               ui::style::Critique | ui::style::OK, QStringLiteral("Absents"));
+    if (s == Sauvegarde::manquee)
+      ui::msgbox(QStringLiteral("Le fichier des absences « ") + fichierabs_ +
+                     QStringLiteral(" » n'a pas été enregistré.") + CRLF + CRLF + raison,
+                 ui::style::Critique | ui::style::OK, QStringLiteral("Absents"));
     marquergrille(true);
     echec_ = true;
     return false;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/modifieailleurs.h"
 #include "gridservices/fenetregrille.h"
 
 class BoutonImage;
@@ -76,6 +77,7 @@ class absent : public FenetreGrille<FenetreDialogue> {
   BoutonImage* bt_ = nullptr;
 
   QString fichierabs_;
+  modifieailleurs::Lu abslu_;  // that file as it was read
   int16_t grilletriee_ = 0;  // -1 once the rows shown differ from the file
   bool echec_ = false;       // the last save failed to write
 };

@@ -52,8 +52,11 @@ QString dossier(const QString& commun) {
 
 QStringList lister(const QString& dossier) {
   if (dossier.isEmpty()) return {};
-  // Hidden files are left out: the safe writer's scratch files among them.
-  return QDir(dossier).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+  // Hidden files are left out: the safe writer's scratch files among them; and
+  // the copies of damaged careers kept before their first write, which are no career.
+  QStringList noms = QDir(dossier).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+  noms.removeIf([](const QString& n) { return n.endsWith(QLatin1String(".ANC"), Qt::CaseInsensitive); });
+  return noms;
 }
 
 int nombreenregistrements(qint64 taille) {

@@ -77,8 +77,8 @@ using Ligne = std::array<QString, nbcolonnes>;
 // The common folder's "Joueurs" folder (found in any case), created with that
 // spelling when missing; no trailing separator. Empty when it cannot be made.
 QString dossier(const QString& commun);
-// The career files of the folder: its regular, non-hidden files, in name order
-// without regard to case.
+// The career files of the folder: its regular, non-hidden files but the
+// copies « X.ANC » of damaged ones, in name order without regard to case.
 QStringList lister(const QString& dossier);
 // Records of a file's bytes: the length divided by 238, rounded to the nearest.
 int nombreenregistrements(qint64 taille);

@@ -9,6 +9,7 @@
 // back. The process's folder never changes.
 #include <QColor>
 #include "core/fenetrebase.h"
+#include "core/modifieailleurs.h"
 #include <array>
 #include <cstdint>
 
@@ -160,6 +161,7 @@ class ftxt : public FenetreDialogue {
 
   bool libre_ = false;          // free editor (ftxtdepuisjx -1 at loading)
   int16_t modifie_ = 0;
+  modifieailleurs::Lu notelue_;  // the file shown, as it was read
   QString textecherche_;
   int margeactive_ = -1;
   QString dossierinitial_;

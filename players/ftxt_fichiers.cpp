@@ -79,6 +79,7 @@ void ftxt::lire() {
     }
   }
   const QString c = cheminnote(g.joueurtexte);
+  notelue_ = modifieailleurs::lire(c);
   if (!c.isEmpty() && QFileInfo(c).isFile()) {
     afficherediteur(true);
     QFile f(chemins::fichierordinaire(c));
@@ -102,8 +103,9 @@ void ftxt::lire() {
 
 bool ftxt::sauvegarder(const QString& chemin) {
   try {
-    ecrituresure::remplacer(chemin, texteriche::ecrire(tx_->document()));
-    return true;
+    const QByteArray octets = texteriche::ecrire(tx_->document());
+    return modifieailleurs::enregistrer(
+        chemin, notelue_, [&](const std::optional<Empreinte>* lu) { ecrituresure::remplacer(chemin, octets, lu); });
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Le fichier ") + QFileInfo(chemin).fileName() +
                    QStringLiteral(" n'a pas été enregistré : ") + ecrituresure::raison(e),
@@ -194,6 +196,7 @@ void ftxt::ouvrir() {
   const QString choisi = ui::fichierOuvrir(d);
   if (choisi.isEmpty() || choisi == g.joueurtexte) return;
   const QString nom = notesjoueurs::nomenregistrement(choisi, false);
+  const modifieailleurs::Lu lu = modifieailleurs::lire(cheminnote(nom));
   QFile f(chemins::fichierordinaire(choisi));
   if (!f.open(QIODevice::ReadOnly)) {
     ui::msgbox(QStringLiteral("Le fichier ") + choisi + QStringLiteral(" ne peut pas être ouvert."),
@@ -206,6 +209,7 @@ void ftxt::ouvrir() {
                    QStringLiteral(" n'est ni un texte ni un document RTF : il ne peut pas être affiché."),
                ui::style::Exclamation, QStringLiteral("Ouvrir"));
   g.joueurtexte = nom;  // saved again through its name found in any case
+  notelue_ = lu;
   nomstatut(g.joueurtexte, 1);
 }
 

@@ -156,6 +156,7 @@ class bcontr : public FenetreGrille<FenetreDialogue>, public FenetreGenresButs {
   QString fichiergrille_;
   QString dossier_;
   QString chemin_;
+  modifieailleurs::Lu lu_;  // that file as it was read
   QString nomequipe_;
   int16_t numequipe_ = 0;
   bool grillefiltree_ = false;

@@ -168,6 +168,7 @@ void bcontr::retenirequipe(const QString& nom, int16_t numero) {
 
 void bcontr::ouvrf(const QString& fichier) {
   const QString chemin = fichier == fichiergrille_ ? chemin_ : ::chemingrille(fichier);
+  lu_ = modifieailleurs::lire(chemin);
   Grille& g = *g1_;
   affichage_ = true;
   g.setReDraw(false);
@@ -207,10 +208,12 @@ void bcontr::ouvrf(const QString& fichier) {
 
 bool bcontr::ecrire() {
   QString raison;
-  if (fichiergrille::enregistrer(*g1_, chemin_, &raison)) return true;
-  ui::msgbox(QStringLiteral("Les buts encaissés n'ont pas été enregistrés dans le fichier « ") + fichiergrille_ +
-                 QStringLiteral(" ».") + CRLF + CRLF + raison,
-             ui::style::Critique | ui::style::OK, titrebcontr);
+  const Sauvegarde s = exportergrillelue(*g1_, chemin_, lu_, &raison);
+  if (s == Sauvegarde::faite) return true;
+  if (s == Sauvegarde::manquee)
+    ui::msgbox(QStringLiteral("Les buts encaissés n'ont pas été enregistrés dans le fichier « ") + fichiergrille_ +
+                   QStringLiteral(" ».") + CRLF + CRLF + raison,
+               ui::style::Critique | ui::style::OK, titrebcontr);
   modifiebcontr() = true;
   return false;
 }
@@ -223,6 +226,7 @@ bool bcontr::enregistrer() {
                    CRLF + QStringLiteral("Le tableau total va être affiché."),
                ui::style::Critique | ui::style::OK, titrebcontr);
     affichage_ = true;
+    lu_ = modifieailleurs::lire(chemin_);
     rechargergrille(*g1_, gauchebcontr, hautbcontr, chemin_, 0);
     affichage_ = false;
     grillefiltree_ = false;
@@ -247,6 +251,7 @@ bool bcontr::enregistrer() {
 
 void bcontr::afficherenregistre() {
   affichage_ = true;
+  lu_ = modifieailleurs::lire(chemin_);
   if (chargergrille(*g1_, chemin_)) {
     positiongrille(*g1_, *this, 1);
     ajusterlignes(*g1_, int(entwips(height())), 400, 0);
@@ -277,7 +282,7 @@ void bcontr::cb_Click() {
   g1_->validerEdition();
   if (grillefiltree_) {
     if (!abandonnervue()) return garder();
-  } else if (!proposersauvegarde(*g1_, gauchebcontr, hautbcontr, chemin_)) {
+  } else if (!proposersauvegarde(*g1_, gauchebcontr, hautbcontr, chemin_, &lu_)) {
     return garder();
   }
   g.nomequipe = choisi;

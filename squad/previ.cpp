@@ -249,7 +249,7 @@ void previ::chargerfichiers() {
     }
     fichieractif_.clear();
   }
-  if (!fichieractif_.isEmpty() && !chargergrille(*g1_, fichieractif_)) fichieractif_.clear();
+  if (!fichieractif_.isEmpty() && !chargerplan(fichieractif_)) fichieractif_.clear();
   g1_->setVisible(!fichieractif_.isEmpty());
   lb_->setVisible(fichieractif_.isEmpty());
   voir(!fichieractif_.isEmpty());

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 
+#include "core/modifieailleurs.h"
 #include "gridservices/fenetregrille.h"
 
 class QAction;
@@ -54,6 +55,8 @@ class previ : public FenetreGrille<FenetreWidget> {
   void recharger();
   void supprimer();
   void trier(bool ascendant);
+  // The plan file into g1, kept as it was read; false when it could not be loaded.
+  bool chargerplan(const QString& chemin);
   bool sauver(const QString& chemin);
   void statut();
   void modifie();
@@ -73,4 +76,5 @@ class previ : public FenetreGrille<FenetreWidget> {
 
   QString dossierdivers_;
   QString fichieractif_;
+  modifieailleurs::Lu planlu_;  // that file as it was read
 };

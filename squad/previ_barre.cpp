@@ -161,10 +161,16 @@ void previ::trier(bool ascendant) {
   planprevi::trier(g, g.ActiveCol(), a, b, ascendant);
 }
 
+bool previ::chargerplan(const QString& chemin) {
+  planlu_ = modifieailleurs::lire(chemin);
+  return chargergrille(*g1_, chemin);
+}
+
 bool previ::sauver(const QString& chemin) {
   g1_->validerEdition();
   QString raison;
-  if (fichiergrille::enregistrer(*g1_, chemin, &raison)) return true;
+  const Sauvegarde s = exportergrillelue(*g1_, chemin, planlu_, &raison);
+  if (s != Sauvegarde::manquee) return s == Sauvegarde::faite;
   ui::msgbox(QStringLiteral("La grille n'a pas été enregistrée dans le fichier ") + chemin + QStringLiteral(".") + CRLF + raison,
              ui::style::Critique, QStringLiteral("Enregistrer"));
   return false;
@@ -191,7 +197,7 @@ void previ::ouvrir() {
                ui::style::Critique, QStringLiteral("Ouvrir un fichier"));
     return;
   }
-  if (!chargergrille(*g1_, choisi)) return;
+  if (!chargerplan(choisi)) return;
   fichieractif_ = choisi;
   marquergrille(false);
   g1_->setVisible(true);
@@ -240,7 +246,7 @@ void previ::enregistrersous() {
 
 void previ::recharger() {
   if (fichieractif_.isEmpty() || planprevi::estmodele(fichieractif_)) return;
-  chargergrille(*g1_, fichieractif_);
+  chargerplan(fichieractif_);
   marquergrille(false);
   centrer();
 }

@@ -381,6 +381,7 @@ void entrain::choixrep() {
   if (dossiertests_.isEmpty()) return;
   // The tests list, then the session grid's layout (the user's, else the default one).
   const QString liste = dossiertests_ + QStringLiteral("/Test.V07");
+  testslus_ = modifieailleurs::lire(liste);
   if (QFileInfo(liste).isFile()) chargergrille(*g2_, liste);
   initg2();
   const QString config = dossiertests_ + QStringLiteral("/config.V07");

@@ -217,6 +217,7 @@ class entrain : public FenetreGrille<FenetreWidget> {
   QString dossiercategorie_;  // category name + "~"
   QString fichierseance_;
   modifieailleurs::Lu seancelue_;  // that file as it was read
+  modifieailleurs::Lu testslus_;   // the tests list as it was read
   int listecourante_ = 2;
   bool vueseance_ = false;
   bool choixtests_ = false;   // the tests panel chooses the tests of the session

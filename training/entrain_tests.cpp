@@ -147,7 +147,8 @@ void entrain::initg2() {
 bool entrain::enregistrertests() {
   if (dossiertests_.isEmpty()) return false;
   QString raison;
-  if (exportergrillefichier(*g2_, dossiertests_ + QStringLiteral("/Test.V07"), &raison)) return true;
+  const Sauvegarde s = exportergrillelue(*g2_, dossiertests_ + QStringLiteral("/Test.V07"), testslus_, &raison);
+  if (s != Sauvegarde::manquee) return s == Sauvegarde::faite;
   ui::msgbox(QStringLiteral("La liste des tests n'a pas été enregistrée.\r\n\r\n") + raison, ui::style::Exclamation,
              QStringLiteral("Tests"));
   return false;

@@ -228,6 +228,7 @@ void amical::listea() {
 }
 
 void amical::inscrma() {
+  coupeslues_ = modifieailleurs::lire(fichiercoupes_);
   const QVector<CoupesRec> m = hc::lirematchs(fichiercoupes_);
   nbmatchs_ = int(m.size());
   parprogramme_ = true;

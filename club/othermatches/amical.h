@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "club/othermatches/horschampionnat.h"
+#include "core/modifieailleurs.h"
 #include "gridservices/fenetregrille.h"
 
 class BoutonImage;
@@ -127,7 +128,8 @@ class amical : public FenetreGrille<FenetreDialogue> {
   void finmodification();
   void fermerpanneau(int i);
   QVector<ButCoupesRec> lignes() const;
-  bool ecrirebuteurs(const QVector<ButCoupesRec>& l);
+  // With `commelus`, the scorers shown are saved: a file changed elsewhere since asks first.
+  bool ecrirebuteurs(const QVector<ButCoupesRec>& l, bool commelus = false);
   // amical_classement.cpp
   void construirepanneau1();
   void ouvrirclassement();
@@ -157,6 +159,8 @@ class amical : public FenetreGrille<FenetreDialogue> {
 
   int16_t equipeinitiale_ = 0;
   QString fichiercoupes_, fichierbuteurs_, fichiergrille_;
+  // The matches file as g1 was filled from it, the scorers file as g2 was.
+  modifieailleurs::Lu coupeslues_, buteurslus_;
   int nbmatchs_ = 0, nbbuteurs_ = 0;
   int16_t grilletriee_ = 0;
   int16_t butsavant_ = 0;

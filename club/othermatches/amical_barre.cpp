@@ -240,10 +240,16 @@ bool amical::puterma() {
   const QString dossier = QFileInfo(fichiercoupes_).absolutePath();
   try {
     g1_->recalculerSiBesoin();
-    ecrituregroupee::Lot lot(dossier);
-    lot.remplacer(QFileInfo(fichiercoupes_).fileName(), hc::octets(m));
-    lot.remplacer(QFileInfo(chemingrille(fichiergrille_)).fileName(), fichiergrille::ecrire(g1_->stock()));
-    lot.valider();
+    if (!modifieailleurs::enregistrer(fichiercoupes_, coupeslues_, [&](const std::optional<Empreinte>* lu) {
+          modifieailleurs::verifier(fichiercoupes_, lu);
+          ecrituregroupee::Lot lot(dossier);
+          lot.remplacer(QFileInfo(fichiercoupes_).fileName(), hc::octets(m));
+          lot.remplacer(QFileInfo(chemingrille(fichiergrille_)).fileName(), fichiergrille::ecrire(g1_->stock()));
+          lot.valider();
+        })) {
+      marquergrille(true);
+      return false;
+    }
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les matchs n'ont pas été enregistrés dans le fichier « ") +
                    QFileInfo(fichiercoupes_).fileName() + QStringLiteral(" ».") + CRLF + CRLF + ecrituresure::raison(e),

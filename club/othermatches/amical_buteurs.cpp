@@ -164,9 +164,15 @@ QVector<ButCoupesRec> amical::lignes() const {
       .value_or(QVector<ButCoupesRec>());
 }
 
-bool amical::ecrirebuteurs(const QVector<ButCoupesRec>& l) {
+bool amical::ecrirebuteurs(const QVector<ButCoupesRec>& l, bool commelus) {
   try {
-    ecrituresure::remplacer(fichierbuteurs_, hc::octets(l));
+    const QByteArray octets = hc::octets(l);
+    if (!commelus)
+      ecrituresure::remplacer(fichierbuteurs_, octets);
+    else if (!modifieailleurs::enregistrer(fichierbuteurs_, buteurslus_, [&](const std::optional<Empreinte>* lu) {
+               ecrituresure::remplacer(fichierbuteurs_, octets, lu);
+             }))
+      return false;
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les buteurs n'ont pas été enregistrés dans le fichier « ") +
                    QFileInfo(fichierbuteurs_).fileName() + QStringLiteral(" ».") + CRLF + CRLF +
@@ -202,6 +208,7 @@ void amical::inscrbutam() {
   const int row = rangchoisi_;
   typechoisi_ = row >= 1 && row <= g1_->MaxRows() ? g1_->GetText(3, row) : QString();
   QVector<ButCoupesRec> dumatch;
+  buteurslus_ = modifieailleurs::lire(fichierbuteurs_);
   if (matchchoisi_ != 0)
     for (const ButCoupesRec& l : lignes())
       if (l.numeromatch == matchchoisi_) dumatch.push_back(l);
@@ -289,7 +296,7 @@ bool amical::puterbam() {
     b.numeromatch = hc::numero(g2_->GetText(3, r));
     nouvelles.push_back(b);
   }
-  if (!ecrirebuteurs(hc::remplacermatch(lignes(), matchchoisi_, nouvelles))) return false;
+  if (!ecrirebuteurs(hc::remplacermatch(lignes(), matchchoisi_, nouvelles), true)) return false;
   finmodification();
   inscrbutam();
   return true;

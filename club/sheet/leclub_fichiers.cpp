@@ -209,16 +209,9 @@ void leclub::direillisible(const QString& nom, lectureunique::Etat e) {
 
 bool leclub::sauver(Grille* g, const QString& nom) {
   const QString c = chemin(nom);
-  modifieailleurs::Lu& lu = lus_[c];
-  const modifieailleurs::Lu avant = lu;
   QString raison;
-  bool fait = false;
-  if (!modifieailleurs::enregistrer(c, lu, [&](const std::optional<Empreinte>* e) {
-        fait = fichiergrille::enregistrer(*g, c, &raison, e);
-      }))
-    return false;
-  if (fait) return true;
-  lu = avant;  // nothing written: the file is still compared with what was read
+  const Sauvegarde s = exportergrillelue(*g, c, lus_[c], &raison);
+  if (s != Sauvegarde::manquee) return s == Sauvegarde::faite;
   ui::msgbox(QStringLiteral("Le tableau n'a pas pu être enregistré dans le fichier « ") + nom +
                  QStringLiteral(" ».") + CRLF + CRLF + raison,
              ui::style::Critique | ui::style::OK, QStringLiteral("Le Club"));

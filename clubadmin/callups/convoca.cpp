@@ -207,6 +207,7 @@ void Convoca::charger() {
   // The letterhead file, when readable; its empty first line takes the club title.
   if (!chemins::sansdossier(divers_)) {
     const QString chemin = chemins::resoudre(divers_, QStringLiteral("Convoc.ADC"));
+    entetelu_ = modifieailleurs::lire(chemin);
     if (QFileInfo(chemin).exists() || QFileInfo(chemin).isSymLink()) {
       fichierentete_ = chemin;
       const lectureunique::Etat e = lectureunique::grille(chemin, *g2_);

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "clubadmin/callups/convocation.h"
+#include "core/modifieailleurs.h"
 #include "gridservices/fenetregrille.h"
 #include "platform/grille/stockcellules.h"
 
@@ -128,6 +129,7 @@ class Convoca : public FenetreGrille<FenetreWidget> {
   QString divers_;          // the common folder's "Divers"
   QString fichierentete_;   // divers + "Convoc.ADC"
   QString feuille_;         // the sheet shown, its full path
+  modifieailleurs::Lu feuillelue_, entetelu_;  // the sheet and the letterhead as they were read
   bool nomrequis_ = false;  // the default sheet: "Enregistrer" asks for a name
   QVector<convocation::Entree> entrees_;  // l2's entries and the player behind each
   bool chargement_ = false;  // the window composes the sheet: no change of the user's

@@ -37,6 +37,7 @@ void Convoca::ouvr() {
   g.setReDraw(false);
   // An unreadable sheet leaves the sheet as it is, and is said once the sheet
   // is composed; without a default sheet file, the default is the sheet built in.
+  feuillelue_ = modifieailleurs::lire(feuille_);
   const lectureunique::Etat etat = lectureunique::grille(feuille_, g);
   const bool lue = etat == lectureunique::Etat::lue;
   if (!lue && feuille_.toUpper().endsWith(QLatin1String(".SS6")) && feuilleinterne_) g.remplacerStock(*feuilleinterne_);
@@ -81,10 +82,12 @@ void Convoca::sauv() {
 bool Convoca::ecrirefeuille(const QString& chemin) {
   sauv();
   QString raison;
-  if (!exportergrillefichier(*g1_, chemin, &raison)) {
-    ui::msgbox(QStringLiteral("La convocation n'a pas été enregistrée dans le fichier « ") +
-                   QFileInfo(chemin).fileName() + QStringLiteral(" ».") + CRLF + CRLF + raison,
-               ui::style::Critique, QStringLiteral("Enregistrer"));
+  const Sauvegarde s = exportergrillelue(*g1_, chemin, feuillelue_, &raison);
+  if (s != Sauvegarde::faite) {
+    if (s == Sauvegarde::manquee)
+      ui::msgbox(QStringLiteral("La convocation n'a pas été enregistrée dans le fichier « ") +
+                     QFileInfo(chemin).fileName() + QStringLiteral(" ».") + CRLF + CRLF + raison,
+                 ui::style::Critique, QStringLiteral("Enregistrer"));
     // The letterhead and the name block take the flags' place again.
     chargement_ = true;
     entete();
@@ -96,7 +99,7 @@ bool Convoca::ecrirefeuille(const QString& chemin) {
     divers_ = dossierscommuns::divers(true);
     if (!divers_.isEmpty()) fichierentete_ = divers_ + QStringLiteral("/Convoc.ADC");
   }
-  if (!divers_.isEmpty() && !exportergrillefichier(*g2_, fichierentete_, &raison))
+  if (!divers_.isEmpty() && exportergrillelue(*g2_, fichierentete_, entetelu_, &raison) == Sauvegarde::manquee)
     ui::msgbox(QStringLiteral("L'en-tête des convocations n'a pas été enregistré.") + CRLF + CRLF + raison,
                ui::style::Exclamation, QStringLiteral("Enregistrer"));
   marquergrille(false);

@@ -332,15 +332,20 @@ void gesterrain::cb_Click() {
 }
 
 void gesterrain::ouvrirjour() {
-  if (!fichierjournee_.isEmpty()) proposersauvegarde(*g1_, 9, 10, fichierjournee_);
+  if (!fichierjournee_.isEmpty()) proposersauvegarde(*g1_, 9, 10, fichierjournee_, &journeelue_);
   const QString jour = cb_->currentText();
   lb_->setText(datelongue(tra(jour, 2), 0));
   fichierjournee_ = tra(jour, 0);
+  chargerjour();
+  g1_->show();
+  centra();
+}
+
+void gesterrain::chargerjour() {
+  journeelue_ = modifieailleurs::lire(chemingrille(fichierjournee_));
   chargement_ = true;
   chargergrille(*g1_, fichierjournee_);
   chargement_ = false;
-  g1_->show();
-  centra();
 }
 
 void gesterrain::cmd_Click(int index) {
@@ -394,7 +399,7 @@ void gesterrain::bt_Click() {
     return;
   }
   // What is typed in the day shown is offered for saving before the template replaces it.
-  if (!fichierjournee_.isEmpty()) proposersauvegarde(*g1_, 9, 10, fichierjournee_);
+  if (!fichierjournee_.isEmpty()) proposersauvegarde(*g1_, 9, 10, fichierjournee_, &journeelue_);
   chargement_ = true;
   modelejour();
   Grille* g = g1_;
@@ -408,7 +413,7 @@ void gesterrain::bt_Click() {
   chargement_ = false;
   // The prepared day is its file at once: leaving it without an edit keeps its slots.
   fichierjournee_ = chemin;
-  if (!enregistrergrille(*g, 9, 10, chemin)) return;
+  if (!enregistrergrille(*g, 9, 10, chemin, &journeelue_)) return;
   rempl();
   cb_->setCurrentIndex(cb_->findText(entree));
   lb_->setText(datelongue(tra(entree, 2), 0));
@@ -419,7 +424,7 @@ void gesterrain::bt_Click() {
 
 void gesterrain::enregistrer() {
   g1_->validerEdition();
-  enregistrergrille(*g1_, 9, 10, fichierjournee_);
+  enregistrergrille(*g1_, 9, 10, fichierjournee_, &journeelue_);
   centra();
 }
 
@@ -442,8 +447,8 @@ void gesterrain::renommer() {
     messageterrain(QStringLiteral("Ce fichier a déjà été créé."));
     return;
   }
-  // What is typed goes into the day's file before it changes its name.
-  proposersauvegarde(*g1_, 9, 10, fichierjournee_);
+  // What is typed goes into the day's file before it changes its name; unsaved, the day keeps its name.
+  if (!proposersauvegarde(*g1_, 9, 10, fichierjournee_, &journeelue_)) return;
   if (!QFile::rename(fichierjournee_, cible)) {
     messageterrain(QStringLiteral("La journée n'a pas été renommée : le fichier ne peut pas être modifié."));
     return;
@@ -494,9 +499,7 @@ void gesterrain::commande(int bouton) {
         break;
       case 2: enregistrer(); break;
       case 3:
-        chargement_ = true;
-        chargergrille(*g1_, fichierjournee_);
-        chargement_ = false;
+        chargerjour();
         centra();
         break;
       case 4: renommer(); break;
@@ -568,7 +571,7 @@ void gesterrain::lbch_Click(int index) {
 
 void gesterrain::fermeture() {
   souspiege(libelleterrain("Form_Unload"), [this] {
-    if (!fichierjournee_.isEmpty()) proposersauvegarde(*g1_, 9, 10, fichierjournee_);
+    if (!fichierjournee_.isEmpty()) proposersauvegarde(*g1_, 9, 10, fichierjournee_, &journeelue_);
   });
   souspiege(libelleterrain("Form_Unload"), [this] {
     G().enrreglages.choixterrain() = int16_t(cb_->currentIndex());

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/modifieailleurs.h"
 #include "gridservices/fenetregrille.h"
 
 class BoutonImage;
@@ -76,6 +77,7 @@ class gesterrain : public FenetreGrille<FenetreWidget> {
   void construirepanneaux();
   void charger();
   void ouvrirjour();
+  void chargerjour();  // the day file into g1, kept as it was read
   void enregistrer();
   void renommer();
   void supprimer();
@@ -115,6 +117,7 @@ class gesterrain : public FenetreGrille<FenetreWidget> {
 
   QString dossierjournees_;
   QString fichierjournee_;  // the day shown, "" when none
+  modifieailleurs::Lu journeelue_;  // its file as it was read
   int decoupage_ = 0;
   bool chargement_ = false;  // the window fills the grid: no change of the user's
 };

@@ -36,6 +36,7 @@
 #include "platform/ui/dialogues.h"
 #include "scorers/compterbuteurs.h"
 #include "socle/horloge.h"
+#include "support/enfant.h"
 #include "support/panne.h"
 #include "support/repondeur.h"
 
@@ -527,4 +528,34 @@ TEST_F(Amical, UnNomQueLeFichierNeGardePasResteDansSonEditeur) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QTest::mouseClick(w->bte(), Qt::LeftButton);
   EXPECT_EQ(buteurs(), QStringList({trente.left(25) + "/D/4"})) << "the nature pasted above makes it a D";
+}
+
+// Another copy's save of the matches, then of the scorers, between the loading
+// and the save: each asked before it is overwritten; the window's own saves ask nothing.
+TEST_F(Amical, UnFichierEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
+  d.ecrire("Coupes01.BRL", recam("01/09/2004", "Coupe de France", "C", "G", "2", "1", "Metz", 1));
+  d.ecrire("ButCoupes01.BRL", butam("ANCIEN", "C", 1));
+  amical* w = ouvrirfenetre();
+  Grille* g = w->g1();
+  g->saisir(7, 1, "Lens");
+  enregistreraprescopie(d.chemin("Coupes01.BRL"), recam("01/09/2004", "Coupe de France", "C", "G", "2", "1", "Brest", 1),
+                        [&] { w->bouton(1)->trigger(); }, [&] {
+                          EXPECT_EQ(g->GetText(7, 1), "Lens");
+                          EXPECT_TRUE(modifiee()) << "still to be saved";
+                        });
+  EXPECT_EQ(d.lire("Coupes01.BRL").mid(43, 25), QByteArray("Lens").leftJustified(25, ' '));
+  EXPECT_FALSE(modifiee());
+
+  g->SetActiveCell(1, 1);
+  QTest::mouseClick(w->bt(0), Qt::LeftButton);
+  Grille* g2 = w->g2();
+  ASSERT_EQ(g2->GetText(1, 1), "ANCIEN");
+  deposer(g2, 1, 2, "ljo", "MARTIN P.");
+  enregistreraprescopie(d.chemin("ButCoupes01.BRL"), butam("ANCIEN", "C", 1) + butam("ROUX", "C", 1),
+                        [&] { QTest::mouseClick(w->bte(), Qt::LeftButton); }, [&] {
+                          EXPECT_EQ(g2->GetText(1, 2), "MARTIN P.");
+                          EXPECT_EQ(w->buteursmodifies(), -1) << "still to be saved";
+                        });
+  EXPECT_EQ(buteurs(), QStringList({"ANCIEN/C/1", "MARTIN P./C/1"}));
+  EXPECT_EQ(w->buteursmodifies(), 0);
 }

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include "support/enfant.h"
 #include "clubadmin/callups/convoca.h"
 #include "core/boutonimage.h"
 #include "core/fichieraleatoire.h"
@@ -429,6 +430,36 @@ TEST_F(FenetreConvoca, SansListesDeroulantes) {
 }
 
 // A sheet that cannot be written says so, and the sheet shown stays the one it was.
+// Another copy's save of the sheet, then of the letterhead, between the
+// loading and the save: each asked before it is overwritten.
+TEST_F(FenetreConvoca, UneFeuilleEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
+  Convoca* w = convoca();
+  ASSERT_TRUE(w);
+  const QString chemin = commun + "/divers/Seniors.Cov";
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, chemin);
+    w->commande(4);
+  }
+  w->g1()->saisir(4, 40, "M. Durand");
+  Grille sienne;
+  sienne.SetText(4, 40, "M. Martin");
+  const QByteArray autre = fichiergrille::ecrire(sienne.stock());
+  enregistreraprescopie(chemin, autre, [&] { w->commande(3); }, [&] {
+    EXPECT_EQ(w->g1()->GetText(4, 40), "M. Durand");
+    EXPECT_TRUE(G().grillemodifiee[13]) << "still to be saved";
+  });
+  Grille lue;
+  ASSERT_EQ(fichiergrille::charger(lue, chemin), fichiergrille::Lecture::lue);
+  EXPECT_EQ(lue.GetText(4, 40), "M. Durand");
+  w->g2()->saisir(2, 2, "5 avenue du Stade");
+  enregistreraprescopie(commun + "/divers/Convoc.ADC", autre, [&] { w->commande(3); },
+                        [&] { EXPECT_EQ(w->g2()->GetText(2, 2), "5 avenue du Stade"); });
+  ASSERT_EQ(fichiergrille::charger(lue, commun + "/divers/Convoc.ADC"), fichiergrille::Lecture::lue);
+  EXPECT_EQ(lue.GetText(2, 2), "5 avenue du Stade");
+  fermerconvoca(w);
+}
+
 TEST_F(FenetreConvoca, UnEnregistrementImpossibleEstDit) {
   Convoca* w = convoca();
   ASSERT_TRUE(w);

@@ -19,6 +19,7 @@
 #include "core/ecrans.h"
 #include "core/globales.h"
 #include "core/journees.h"
+#include "core/modifieailleurs.h"
 #include "core/parametres.h"
 #include "core/reglages.h"
 #include "core/tables.h"
@@ -30,6 +31,7 @@
 #include "platform/grille/grille.h"
 #include "socle/horloge.h"
 #include "support/parametrespanne.h"
+#include "support/enfant.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
 
@@ -329,4 +331,31 @@ TEST_F(FenetreTerrains, LaCouleurDeDepartEstCelleQueLaGrilleAffiche) {
   EXPECT_TRUE(ecran::modifiee(3));
   r.message("Des modifications ont été effectuées.", ui::reponse::Non);
   EXPECT_TRUE(w->close());
+}
+
+// Another copy's save of the day shown, between its loading and the save: asked
+// before it is overwritten; Non keeps the typing and the day's name.
+TEST_F(FenetreTerrains, UneJourneeEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
+  jour("02-04-2026", {{2, 3, "DUPONT"}});
+  jour("autre", {{2, 3, "MARTIN"}});
+  const QByteArray autre = d.lire("commun/Divers/autre.TER");
+  QFile::remove(divers + "/autre.TER");
+  G().enrreglages.choixterrain() = 0;
+  gesterrain* w = charger();
+  ASSERT_EQ(w->cb()->currentText(), "02-04-2026");
+  const QString chemin = divers + "/02-04-2026.TER";
+  w->g1()->saisir(2, 5, "Entraînement");
+  enregistreraprescopie(chemin, autre, [&] { w->commande(2); }, [&] {
+    EXPECT_EQ(w->g1()->GetText(2, 5), "Entraînement");
+    EXPECT_TRUE(ecran::modifiee(3)) << "still to be saved";
+    RepondeurScripte r;
+    r.saisie("Tapez la date de la journée", "03042026");
+    r.message("Des modifications", ui::reponse::Oui);
+    r.message(modifieailleurs::question(chemin), ui::reponse::Non);
+    w->commande(4);
+    EXPECT_EQ(d.lire("commun/Divers/02-04-2026.TER"), autre) << "the day not renamed";
+  });
+  Grille relue;
+  ASSERT_EQ(fichiergrille::charger(relue, chemin), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.GetText(2, 5), "Entraînement");
 }

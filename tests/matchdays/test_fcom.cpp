@@ -3,7 +3,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "core/modifieailleurs.h"
 #include "socle/ansi.h"
+#include "support/enfant.h"
 #include "jx_fixture.h"
 #include "matchdays/commentaires.h"
 #include "matchdays/fcom.h"
@@ -224,6 +226,37 @@ TEST_F(Commentaire, RouvertTelQuEcrit) {
   ASSERT_TRUE(texteriche::lire(octets("Nice - 2 ème journée.ComJ02"), &relu));
   EXPECT_TRUE(relu.toPlainText().endsWith(" !"));
   EXPECT_EQ(f->windowTitle(), "Nice   Commentaires de la 3 ème Journée");
+}
+
+// Another copy's save of the comment between the loading and the save: asked
+// before it is overwritten, or emptied away; the window's own saves ask nothing.
+TEST_F(Commentaire, UnCommentaireEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
+  ouvrir(championnat());
+  const QString nom = "Nice - 2 ème journée.ComJ02";
+  fcom* f = ouvrircommentaire("NICE", 2);
+  f->tx()->setFocus();
+  QTest::keyClicks(f->tx(), "Le mien");
+  const QByteArray autre = "{\\rtf1\\ansi Le sien\\par}";
+  enregistreraprescopie(dossier + "/" + nom, autre, [&] { f->bar_Click(2); }, [&] {
+    EXPECT_EQ(f->tx()->toPlainText(), "Le mien");
+    EXPECT_TRUE(f->modifie());
+  });
+  QTextDocument relu;
+  ASSERT_TRUE(texteriche::lire(octets(nom), &relu));
+  EXPECT_EQ(relu.toPlainText(), "Le mien");
+  EXPECT_EQ(f->modifie(), 0);
+  // Emptied: the file goes only once the change made elsewhere is accepted.
+  ecrituredautrecopie(dossier + "/" + nom, autre);
+  f->tx()->clear();
+  RepondeurScripte r;
+  r.message(modifieailleurs::question(dossier + "/" + nom), ui::reponse::Non);
+  f->bar_Click(2);
+  EXPECT_EQ(octets(nom), autre);
+  r.message(modifieailleurs::question(dossier + "/" + nom), ui::reponse::Oui);
+  f->bar_Click(2);
+  EXPECT_FALSE(QFile::exists(dossier + "/" + nom));
+  r.message(questionfcom, ui::reponse::Non);
+  f->close();
 }
 
 }  // namespace

@@ -22,15 +22,18 @@
 #include "core/globales.h"
 #include "socle/horloge.h"
 #include "core/journees.h"
+#include "core/modifieailleurs.h"
 #include "core/sources.h"
 #include "core/tables.h"
 #include "fixtures/championnat.h"
 #include "matchsheets/absenceslongues.h"
 #include "matchsheets/absent.h"
 #include "platform/glisser/glisser.h"
+#include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "support/panne.h"
+#include "support/enfant.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
 
@@ -271,6 +274,31 @@ TEST_F(Absent, UnEnregistrementQuiEchoueLeDitEtLaisseLeFichier) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(fenetres::estchargee("absent"));
   EXPECT_EQ(d.lire("Abs01.EBR"), avant);
+}
+
+// Another copy's save of the absences between the loading and the save: asked
+// before it is overwritten; Non keeps the typing, and the window at closing.
+TEST_F(Absent, UnFichierEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
+  absent* w = ouvrirfenetre();
+  Grille* g = w->g1();
+  remplir(g, 1, {"Martin", "B"});
+  w->bouton(1)->trigger();
+  taper(g, 1, 2, "durand");
+  Grille sienne;
+  sienne.SetText(1, 1, "Petit");
+  enregistreraprescopie(chemin(), fichiergrille::ecrire(sienne.stock()), [&] { w->bouton(1)->trigger(); }, [&] {
+    EXPECT_EQ(g->GetText(1, 2), "Durand");
+    EXPECT_TRUE(modifiee()) << "still to be saved";
+    RepondeurScripte r;
+    r.message(QString::fromUtf8("Des modifications ont été effectuées."), ui::reponse::Oui);
+    r.message(modifieailleurs::question(chemin()), ui::reponse::Non);
+    w->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fenetres::estchargee("absent"));
+  });
+  Grille relue;
+  ASSERT_EQ(fichiergrille::charger(relue, chemin()), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.GetText(1, 2), "Durand");
 }
 
 TEST_F(Absent, UnFichierQuiNEstPasDeNousEstMisDeCote) {

@@ -115,7 +115,7 @@ TEST(FichierCarriere, DossierListeEtRecapitulation) {
   EXPECT_EQ(QDir(d2.racine()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"JOUEURS"});
 
   const QString j = "Joueurs/";
-  for (const char* n : {"martin  paul", "Leroy  Marc", "Bernard", ".brouillon-ab12"}) d.ecrire(j + n, QByteArray());
+  for (const char* n : {"martin  paul", "Leroy  Marc", "Bernard", ".brouillon-ab12", "Bernard.ANC", "Leroy  Marc1.anc"}) d.ecrire(j + n, QByteArray());
   QDir().mkpath(d.chemin(j + "Sous-dossier"));
   EXPECT_EQ(fichiercarriere::lister(d.chemin("Joueurs")), QStringList({"Bernard", "Leroy  Marc", "martin  paul"}));
 

@@ -15,6 +15,7 @@
 #include "platform/glisser/glisser.h"
 #include "platform/texteriche/rtf.h"
 #include "players/ftxt.h"
+#include "support/enfant.h"
 #include "support/panne.h"
 #include "support/temps.h"
 
@@ -488,4 +489,22 @@ TEST_F(FenetreFtxt, LeBoutonDesNotesDeLaFicheCreeEtOuvreLaNote) {
     j->commande(5);
   }
   EXPECT_EQ(textelu(octets("LAMBERT S.~")), " ");
+}
+
+// Another copy's save of the note between the loading and the save: asked before it is overwritten.
+TEST_F(FenetreFtxt, UneNoteEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
+  ouvrirlambert();
+  ecrirenote("Lambert S.~", rtfde("Avant"));
+  G().joueurtexte = "Lambert S.~";
+  ftxt* w = fenetre();
+  w->tx()->setFocus();
+  w->tx()->selectAll();
+  QTest::keyClicks(w->tx(), "La mienne");
+  enregistreraprescopie(dossier + "/Lambert S.~", rtfde("La sienne"), [&] { w->enregistrer(); }, [&] {
+    EXPECT_EQ(w->tx()->toPlainText(), "La mienne");
+    EXPECT_TRUE(w->modifie());
+  });
+  EXPECT_EQ(textelu(octets("Lambert S.~")), "La mienne");
+  EXPECT_FALSE(w->modifie());
+  fermer(w);
 }

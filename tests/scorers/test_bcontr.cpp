@@ -29,6 +29,9 @@
 #include "platform/graphique/modelegraphique.h"
 #include "platform/grille/grille.h"
 #include "scorers/bcontr.h"
+#include "core/modifieailleurs.h"
+#include "platform/grille/fichiergrille.h"
+#include "support/enfant.h"
 #include "support/panne.h"
 #include "support/repondeur.h"
 
@@ -403,6 +406,30 @@ TEST_F(FenetreBcontr, UnEnregistrementQuiEchoueLeDitEtGardeLAncienFichier) {
   QStringList jourslus;
   for (int l = 1; l <= relue.MaxRows(); ++l) jourslus << relue.GetText(1, l);
   EXPECT_TRUE(jourslus.contains("4"));
+}
+
+// Another copy's save of the team's goals between the loading and the save:
+// asked before it is overwritten, by a save and by a change of team.
+TEST_F(FenetreBcontr, UnFichierEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
+  bcontr* w = charger();
+  Grille* g = w->grille();
+  taper(g, 1, 1, "4");
+  Grille sienne;
+  sienne.SetText(1, 1, "2");
+  const QString chemin = dossier + "/Butcon02.EBR";
+  enregistreraprescopie(chemin, fichiergrille::ecrire(sienne.stock()), [&] { w->commande(1); }, [&] {
+    EXPECT_EQ(g->GetText(1, 1), "4");
+    EXPECT_TRUE(modifie()) << "still to be saved";
+    RepondeurScripte r;
+    r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+    r.message(modifieailleurs::question(chemin), ui::reponse::Non);
+    w->cb()->setCurrentIndex(4);
+    w->cb_Click();
+    EXPECT_EQ(w->cb()->currentIndex(), 1) << "the team kept";
+  });
+  Grille relue;
+  ASSERT_TRUE(chargergrille(relue, chemin));
+  EXPECT_EQ(relue.GetText(1, 1), "4");
 }
 
 TEST_F(FenetreBcontr, UnFichierEtrangerEstMisDeCoteEtLEquipeRepartDeZero) {

@@ -18,6 +18,8 @@
 #include "platform/grille/grille.h"
 #include "squad/planprevi.h"
 #include "squad/previ.h"
+#include "platform/grille/fichiergrille.h"
+#include "support/enfant.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -271,4 +273,26 @@ TEST_F(FenetrePrevi, FermerSansChangementNeDemandeRien) {
   EXPECT_EQ(w->g1()->MaxCols(), 4);
   EXPECT_EQ(w->g1()->GetText(2, 7), "Durand");
   EXPECT_EQ(planprevi::genre(*w->g1(), 22), "TD");
+}
+
+// Another copy's save of the plan shown between its opening and the save: asked before it is overwritten.
+TEST_F(FenetrePrevi, UnPlanEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
+  previ* w = ouvrir();
+  const QString plan = d.chemin("p.P~R");
+  creer(w, "1", "T");
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, plan);
+    w->commande(4);
+  }
+  w->g1()->SetText(2, 7, "Durand");
+  Grille sienne;
+  sienne.SetText(2, 7, "Martin");
+  enregistreraprescopie(plan, fichiergrille::ecrire(sienne.stock()), [&] { w->commande(4); },
+                        [&] { EXPECT_EQ(w->g1()->GetText(2, 7), "Durand"); });
+  Grille relue;
+  ASSERT_EQ(fichiergrille::charger(relue, plan), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.GetText(2, 7), "Durand");
+  RepondeurScripte muet;
+  fermer(w);
 }

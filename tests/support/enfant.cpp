@@ -9,6 +9,10 @@
 #include <iostream>
 #include <string>
 
+#include "core/modifieailleurs.h"
+#include "platform/ui/dialogues.h"
+#include "support/repondeur.h"
+
 Enfant::Enfant(const QString& cas, const QString& role, const QStringList& arguments) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   // The child runs its one case whatever shard or repeat the parent runs.
@@ -77,4 +81,31 @@ void ecrituredautrecopie(const QString& chemin, const QByteArray& octets) {
   f.close();
   if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0)
     ADD_FAILURE() << "not renamed";
+}
+
+void enregistreraprescopie(const QString& chemin, const QByteArray& autre, const std::function<void()>& enregistrer,
+                           const std::function<void()>& apresnon) {
+  const auto octets = [&] {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  ecrituredautrecopie(chemin, autre);
+  const QString question = modifieailleurs::question(chemin);
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    enregistrer();
+  }
+  EXPECT_EQ(octets(), autre) << "nothing written";
+  apresnon();
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    enregistrer();
+  }
+  EXPECT_NE(octets(), autre);
+  {
+    RepondeurScripte aucune;
+    enregistrer();
+  }
 }

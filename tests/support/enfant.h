@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Enfant {
  public:
@@ -39,3 +40,11 @@ QByteArray ordreenfant();  // the next line of its input, without the newline; e
 // Another copy's save of `chemin` as its safe writer makes it (a new file
 // renamed over), which this process is not told of.
 void ecrituredautrecopie(const QString& chemin, const QByteArray& octets);
+
+// A window's save over `chemin` after another copy's save of it (`autre`,
+// written here) since the window read it: `enregistrer` answered Non leaves
+// `autre` as it is, and `apresnon` checks that the window still holds the
+// typing; answered Oui, the window's content replaces it; once more, this
+// run's own write asks nothing.
+void enregistreraprescopie(const QString& chemin, const QByteArray& autre, const std::function<void()>& enregistrer,
+                           const std::function<void()>& apresnon);

@@ -35,6 +35,7 @@
 #include "support/panne.h"
 #include "support/parametrespanne.h"
 #include "core/modifieailleurs.h"
+#include "platform/grille/fichiergrille.h"
 #include "support/enfant.h"
 #include "support/glissement.h"
 #include "support/repondeur.h"
@@ -484,6 +485,26 @@ TEST_F(FenetreEntrain, UneSeanceEnregistreeParUneAutreCopieDemandeAvantDEtreEcra
   EXPECT_NE(d.lire("commun/tests/FC&~/U15~/26-04-1997  (3).TST"), autre);
   // Its own saves after that ask nothing.
   EXPECT_TRUE(w->puter());
+}
+
+// The tests list is saved at each change: one made after another copy's save of it asks first.
+TEST_F(FenetreEntrain, LaListeDesTestsEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
+  entrain* w = afficher();
+  arbre(w);
+  w->m2_Click(0);
+  Grille* g2 = w->g2();
+  const QString liste = commun + "/tests/Test.V07";
+  taper(g2, 2, 1, "Sprint");
+  ASSERT_TRUE(QFileInfo::exists(liste));
+  Grille sienne;
+  sienne.SetText(2, 1, "Endurance");
+  const QStringList tapes = {"Saut", "Course", "Lancer"};
+  int n = 0;
+  enregistreraprescopie(liste, fichiergrille::ecrire(sienne.stock()), [&] { taper(g2, 2, 1, tapes[n++]); },
+                        [&] { EXPECT_EQ(g2->GetText(2, 1), "Saut"); });
+  Grille relue;
+  ASSERT_EQ(fichiergrille::charger(relue, liste), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relue.GetText(2, 1), "Lancer");
 }
 
 TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
