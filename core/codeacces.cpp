@@ -1,7 +1,8 @@
 #include "core/codeacces.h"
 
 #include <QCoreApplication>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
+#include <QtEndian>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <optional>
@@ -28,8 +29,28 @@ struct EmpreinteCode {
   QByteArray cle;
 };
 
+// PBKDF2 with HMAC-SHA256, on QtCore alone: Qt's own is in Qt Network, which
+// the program would load at every start for this alone.
 QByteArray deriver(const QString& code, const QByteArray& sel, int tours, int longueur) {
-  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, code.toUtf8(), sel, tours, longueur);
+  QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, code.toUtf8());
+  QByteArray cle;
+  for (quint32 bloc = 1; cle.size() < longueur; ++bloc) {
+    hmac.reset();
+    hmac.addData(sel);
+    const quint32 numero = qToBigEndian(bloc);
+    hmac.addData(reinterpret_cast<const char*>(&numero), sizeof numero);
+    QByteArray u = hmac.result();
+    QByteArray t = u;
+    for (int i = 1; i < tours; ++i) {
+      hmac.reset();
+      hmac.addData(u);
+      u = hmac.result();
+      for (qsizetype k = 0; k < t.size(); ++k) t[k] = char(t[k] ^ u[k]);
+    }
+    cle += t;
+  }
+  cle.truncate(longueur);
+  return cle;
 }
 
 QString encoder(const EmpreinteCode& e) {

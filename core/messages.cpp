@@ -1,21 +1,19 @@
 #include "core/messages.h"
 
-#include <QAudioDevice>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QPointer>
+#include <QLibrary>
 #include <QScrollBar>
-#include <QSoundEffect>
-#include <QUrl>
 #include <new>
 #include <stdexcept>
 
 #include "socle/chemins.h"
 #include "socle/erreur.h"
 #include "core/globales.h"
+#include "core/sources.h"
 #include "core/textes.h"
+#include "platform/son/moduleson.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -134,14 +132,23 @@ std::function<void(int16_t)>& ecoutesons() {
   return ecoute;
 }
 
+QFunctionPointer fonctionson(const char* nom) {
+  // Opened once, at the first sound, and kept: a missing module leaves the sounds silent.
+  static QLibrary module;
+  static bool essaye = false;
+  if (!essaye) {
+    essaye = true;
+    module.setFileName(modulesonduprogramme());
+    module.load();
+  }
+  return module.isLoaded() ? module.resolve(nom) : nullptr;
+}
+
 void jouerson(int16_t genre) {
   ui::bip();
   if (ecoutesons()) ecoutesons()(genre);
   const QString fichier = fichierson(genre);
-  if (fichier.isEmpty() || QMediaDevices::audioOutputs().isEmpty() || !QCoreApplication::instance()) return;
-  // One effect for the whole run, owned by the application: a new sound cuts the previous one.
-  static QPointer<QSoundEffect> effet;
-  if (!effet) effet = new QSoundEffect(QCoreApplication::instance());
-  effet->setSource(QUrl::fromLocalFile(fichier));
-  effet->play();
+  if (fichier.isEmpty() || !QCoreApplication::instance()) return;
+  if (auto jouer = reinterpret_cast<moduleson::Jouer>(fonctionson(moduleson::jouer)))
+    jouer(reinterpret_cast<const char16_t*>(fichier.utf16()), int(fichier.size()));
 }

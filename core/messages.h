@@ -25,9 +25,13 @@ void erreurjournees(QWidget* selecteur);
 bool demanderenregistrer(int16_t& modifie);
 
 // Beep, then the warning sound: kind 0 "carhorn.wav", any other "impossi.wav".
-// Returns at once; silent when the file or the audio device is missing.
+// Returns at once; silent when the file, the sound module or the audio device
+// is missing.
 void jouerson(int16_t genre);
 // Test seam: told the kind of every warning sound asked for, device or not.
 std::function<void(int16_t)>& ecoutesons();
+// An entry point of the sound module by name (platform/son/moduleson.h), the
+// module opened at the first call; null when it cannot be opened.
+QFunctionPointer fonctionson(const char* nom);
 // The sound file of a kind in the images folder, or empty when it is missing.
 QString fichierson(int16_t genre);

@@ -9,3 +9,6 @@ QString ressourcesdessources();
 // (<prefix>/share/bralo/resources for <prefix>/bin/bralo), or the source tree's
 // for a program run from its build folder.
 QString ressourcesduprogramme();
+// The sound module's file: installed among the libraries (<prefix>/lib/bralo
+// for <prefix>/bin/bralo), or in the build folder for a program run from there.
+QString modulesonduprogramme();

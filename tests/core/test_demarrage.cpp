@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <filesystem>
 #include <random>
+#include <dlfcn.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -24,9 +25,13 @@
 #include "core/globales.h"
 #include "core/logo.h"
 #include "core/logorec.h"
+#include "core/messages.h"
 #include "core/reglages.h"
+#include "core/sources.h"
 #include "platform/shell/aide.h"
+#include "platform/son/moduleson.h"
 #include "support/dossiertemp.h"
+#include "support/enfant.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -118,6 +123,60 @@ TEST_F(Demarrage, PremierDemarrage) {
   EXPECT_EQ(l[44], Valeur::texte("11"));
   EXPECT_EQ(l[45], Valeur::texte("15"));
   EXPECT_TRUE(fenetres::trouver("Entree")->isVisible());
+}
+
+// Qt Multimedia is no part of the start: the sound module that links it is opened
+// at the first warning sound. Seen in a process of its own, where no other test
+// has played one.
+TEST_F(Demarrage, LeModuleDesSonsNEstOuvertQuAuPremierAvertissement) {
+  Enfant e("Demarrage.SonsDUnProcessusNeuf", "sons");
+  const bool sortie = e.attendre("sortie");
+  EXPECT_EQ(e.finir(), 0) << e.sortie().toStdString();
+  EXPECT_TRUE(sortie || e.sortie().contains("etape:sanssortie")) << e.sortie().toStdString();
+}
+
+TEST_F(Demarrage, SonsDUnProcessusNeuf) {
+  if (roleenfant() != "sons") GTEST_SKIP() << "run by the test of the sound module only";
+  const auto charge = [](const QByteArray& f) {
+    void* h = dlopen(f.constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (h) dlclose(h);
+    return h != nullptr;
+  };
+  const QByteArray module = QFile::encodeName(modulesonduprogramme());
+  ASSERT_TRUE(QFileInfo::exists(modulesonduprogramme())) << module.constData();
+  RepondeurScripte r;
+  repondreastuces(r);
+  ASSERT_TRUE(Main());
+  EXPECT_FALSE(charge(module));
+  EXPECT_FALSE(charge("libQt6Multimedia.so.6"));
+  EXPECT_FALSE(charge("libQt6Network.so.6"));
+
+  jouerson(0);
+  EXPECT_TRUE(charge(module));
+  EXPECT_TRUE(charge("libQt6Multimedia.so.6"));
+  const auto dernier = reinterpret_cast<moduleson::Dernier>(fonctionson(moduleson::dernier));
+  ASSERT_NE(dernier, nullptr);
+  const auto fichierjoue = [&] {
+    int n = 0;
+    const char16_t* c = dernier(&n);
+    return c ? QString(reinterpret_cast<const QChar*>(c), n) : QString();
+  };
+  EXPECT_EQ(fichierjoue(), appli() + "/images/carhorn.wav");
+  jouerson(1);
+  EXPECT_EQ(fichierjoue(), appli() + "/images/impossi.wav");
+  jouerson(0);
+  EXPECT_EQ(fichierjoue(), appli() + "/images/carhorn.wav");
+
+  // Where there is an audio output the effect plays; without one (CI) the sounds stay silent.
+  const auto sortie = reinterpret_cast<moduleson::Indicateur>(fonctionson(moduleson::sortie));
+  const auto joue = reinterpret_cast<moduleson::Indicateur>(fonctionson(moduleson::joue));
+  ASSERT_TRUE(sortie && joue);
+  if (!sortie()) {
+    etapeenfant("sanssortie");
+    return;
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return joue() == 1; }, 10000));
+  if (joue() == 1) etapeenfant("sortie");
 }
 
 TEST_F(Demarrage, AccueilDesactiveMontreLeChoix) {

@@ -196,6 +196,23 @@ TEST_F(Reglages, CodeAccesAncienneForme) {
   EXPECT_TRUE(verifiercodeacces("Vieux Code"));
 }
 
+// Digests of the standard PBKDF2-SHA256 (computed apart): a code stored by any
+// build of the program stays valid.
+TEST_F(Reglages, CodeAccesEmpreintesDeReference) {
+  ouvrirreglages();
+  const struct {
+    const char* champ;
+    const char* code;
+  } cas[] = {{"$P1$c2FsdA$VawEblbjCJ/sFpHCJUS2BflB", "passwd"},
+             {"$P3$c2VsZGVzZWwxMjM0$e5w85uRiRhulMzZDe03pGH5R", "Éte 2026"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.code);
+    ASSERT_TRUE(ecrirereglage(champs::codeacces, c.champ));
+    EXPECT_TRUE(verifiercodeacces(c.code));
+    EXPECT_FALSE(verifiercodeacces(QString(c.code) + "x"));
+  }
+}
+
 // A digest of far more rounds than ours is refused at once instead of frozen on.
 TEST_F(Reglages, CodeAccesAuxToursDemesures) {
   ouvrirreglages();

@@ -164,6 +164,10 @@ void tourner(Bilan& b, qint64 tours, const std::function<void()>& lire) {
     } catch (const std::exception&) {
       // A refusal by exception is an answer, not a fault.
     }
+    // A window kept from round to round posts updates and queued calls: they run
+    // here, as the event loop would, or the queue grows until it is a report itself.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const qint64 ms = t.elapsed();
     b.pire = std::max(b.pire, ms);
     if (ms > 1000) ++b.lents;
@@ -787,6 +791,11 @@ int main(int argc, char** argv) {
   const QVector<EquipRec> feuillesjour = feuillesexemple();
   table.push_back({"compos", "compositions et systèmes de jeu", 2, [&] {
                      const QString cc = chemin(compo::nomfichier(1));
+                     // A damaged file is kept aside under a new name: those go, or each round
+                     // looks through more names until there is none left.
+                     QDir dc = QFileInfo(cc).absoluteDir();
+                     for (const QString& f : dc.entryList({QFileInfo(cc).fileName() + QStringLiteral("*.ANC")}, QDir::Files))
+                       dc.remove(f);
                      ecrirefichier(cc, muterenregistrements(octetscompo));
                      compo::preparer(cc, 6);
                      const int n = int(QFileInfo(cc).size() / CompoRec::longueur);

@@ -28,6 +28,9 @@ for f in bin/bralo share/applications/bralo.desktop share/icons/hicolor/scalable
   [ -e "$prefixe/$f" ] || echec "$f n'est pas installé"
 done
 [ -x "$prefixe/bin/bralo" ] || echec "le programme installé n'est pas exécutable"
+# The sounds' module among the libraries, the one that links Qt Multimedia.
+compgen -G "$prefixe/lib*/bralo/libbralo_son.so" >/dev/null || echec "le module des sons n'est pas installé"
+readelf -d "$prefixe/bin/bralo" | grep -qE 'libQt6(Multimedia|Network)' && echec "le programme lie Qt Multimedia ou Qt Network"
 [ -e "$res/icone" ] && echec "l'icône est parmi les ressources"
 # The PNG's header: 256 by 256.
 [ "$(od -An -tx1 -j16 -N8 "$prefixe/share/icons/hicolor/256x256/apps/bralo.png" | tr -d ' \n')" = 0000010000000100 ] ||
