@@ -1,7 +1,6 @@
 #include "core/fichieraleatoire.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -52,8 +51,6 @@ std::unique_ptr<QFile> ouvrirfichieraleatoire(const QString& chemin, int drapeau
 // The head of the list of every FichierAleatoire open on a file. A plain
 // pointer: no destructor of its own runs before those of the fixed numbers.
 FichierAleatoire* premierouvert = nullptr;
-
-QString nomabsolu(const QString& chemin) { return QDir::cleanPath(QFileInfo(chemin).absoluteFilePath()); }
 
 // The whole content of the regular file, read once from a descriptor of its
 // own: the file as it is now on the medium, whatever another descriptor holds.
@@ -116,7 +113,7 @@ void FichierAleatoire::fermer() {
 
 void FichierAleatoire::inscrire() {
   const QString cible = chemins::fichierordinaire(chemin_);
-  cible_ = nomabsolu(cible.isEmpty() ? chemin_ : cible);
+  cible_ = chemins::absolu(cible.isEmpty() ? chemin_ : cible);
   suivant_ = premierouvert;
   if (suivant_) suivant_->precedent_ = this;
   premierouvert = this;

@@ -174,7 +174,7 @@ void suivredossier(EtatSaison& e) {
   if (brut.isEmpty()) return;
   if (e.veille < 0) e.veille = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (e.veille < 0) return;
-  const QString dossier = QDir::cleanPath(QFileInfo(brut).absoluteFilePath());
+  const QString dossier = chemins::absolu(brut);
   // No IN_CLOSE_WRITE: every write or truncation is an IN_MODIFY already, and the
   // program closes files it opened for writing without writing (number 3 moved
   // to another day): each such close would make the season read the file again.

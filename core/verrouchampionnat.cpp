@@ -7,6 +7,7 @@
 #include <QSysInfo>
 #include <memory>
 
+#include "socle/chemins.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -39,7 +40,7 @@ verrouchampionnat::Detenteur lireverrou(const QLockFile& v, const QString& dossi
 }
 
 bool memedossierverrou(const QString& a, const QString& b) {
-  return !a.isEmpty() && QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+  return !a.isEmpty() && chemins::absolu(a) == chemins::absolu(b);
 }
 
 }  // namespace

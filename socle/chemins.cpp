@@ -157,6 +157,8 @@ bool existe(const QString& dossier, const QString& nom) {
   return QFileInfo::exists(resoudre(dossier, nom));
 }
 
+QString absolu(const QString& chemin) { return QDir::cleanPath(QFileInfo(chemin).absoluteFilePath()); }
+
 QString sansSeparateurFinal(QString chemin) {
   if (chemin.size() > 1 && (chemin.endsWith(QLatin1Char('/')) || chemin.endsWith(QLatin1Char('\\'))))
     chemin.chop(1);

@@ -40,6 +40,9 @@ int ouvrirordinaire(const QString& chemin, int drapeaux);
 bool lirecontenu(int fd, QByteArray& octets, struct stat& etat);
 // Removes one trailing separator ("/" or "\"), never from a root.
 QString sansSeparateurFinal(QString chemin);
+// The path made absolute and cleaned ("." and ".." resolved, no link
+// followed): one spelling of one place, whether or not it exists.
+QString absolu(const QString& chemin);
 
 }  // namespace chemins
 

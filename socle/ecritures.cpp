@@ -1,8 +1,8 @@
 #include "socle/ecritures.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
+
+#include "socle/chemins.h"
 
 namespace {
 
@@ -14,8 +14,6 @@ QHash<QString, std::optional<Empreinte>>& ecrituresdecetteexecution() {
   return e;
 }
 
-QString cleecriture(const QString& chemin) { return QDir::cleanPath(QFileInfo(chemin).absoluteFilePath()); }
-
 }  // namespace
 
 namespace ecritures {
@@ -23,7 +21,7 @@ namespace ecritures {
 void observer(Observateur o) { observateurecritures = o; }
 
 void notifierecriture(const QString& chemin, int enregistrement) {
-  if (!chemin.isEmpty()) ecrituresdecetteexecution().insert(cleecriture(chemin), empreintefichier(chemin));
+  if (!chemin.isEmpty()) ecrituresdecetteexecution().insert(chemins::absolu(chemin), empreintefichier(chemin));
   if (observateurecritures) observateurecritures(chemin, enregistrement);
 }
 
@@ -32,7 +30,7 @@ bool inchange(const QString& chemin, const std::optional<Empreinte>& lu) {
   if (maintenant == lu) return true;
   // A missing file made empty since holds nothing to lose (an opening for writing makes it).
   if (!lu && maintenant && maintenant->taille == 0) return true;
-  const auto it = ecrituresdecetteexecution().constFind(cleecriture(chemin));
+  const auto it = ecrituresdecetteexecution().constFind(chemins::absolu(chemin));
   return it != ecrituresdecetteexecution().cend() && *it == maintenant;
 }
 

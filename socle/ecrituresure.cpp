@@ -120,7 +120,7 @@ QHash<QString, Promesse>& promesses() {
 QString clede(const QString& chemin) {
   const QFileInfo f(chemin);
   const QString c = f.canonicalFilePath();
-  return c.isEmpty() ? QDir::cleanPath(f.absoluteFilePath()) : c;
+  return c.isEmpty() ? chemins::absolu(chemin) : c;
 }
 
 // The bytes of a regular file; false when there is none to read.
