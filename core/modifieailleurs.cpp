@@ -4,7 +4,6 @@
 
 #include "core/fichieraleatoire.h"
 #include "platform/ui/dialogues.h"
-#include "socle/ecritures.h"
 #include "socle/ecrituresure.h"
 
 namespace modifieailleurs {
@@ -35,8 +34,8 @@ bool enregistrer(const QString& chemin, Lu& lu, const std::function<void(const s
   return true;
 }
 
-void verifier(const QString& chemin, const std::optional<Empreinte>* lu) {
-  if (lu && !ecritures::inchange(chemin, *lu)) throw ecrituresure::ModifieAilleurs(chemin);
+bool remplacer(const QString& chemin, Lu& lu, const QByteArray& octets) {
+  return enregistrer(chemin, lu, [&](const std::optional<Empreinte>* e) { ecrituresure::remplacer(chemin, octets, e); });
 }
 
 }  // namespace modifieailleurs

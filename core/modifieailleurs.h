@@ -35,9 +35,7 @@ Lu lire(const FichierAleatoire& f, const QString& chemin);
 // `lu` is the file as written. The save's own errors go on.
 bool enregistrer(const QString& chemin, Lu& lu, const std::function<void(const std::optional<Empreinte>*)>& ecrire);
 
-// For a save made of record writes: the check the safe writer makes given
-// `lu` (ecrituresure::ModifieAilleurs when the file changed elsewhere); none
-// without it.
-void verifier(const QString& chemin, const std::optional<Empreinte>* lu);
+// enregistrer of a save that replaces `chemin` whole by `octets` through the safe writer.
+bool remplacer(const QString& chemin, Lu& lu, const QByteArray& octets);
 
 }  // namespace modifieailleurs

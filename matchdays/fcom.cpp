@@ -230,7 +230,7 @@ bool fcom::enregistrer() {
     if (!fichiercourant_.isEmpty() && commentaires::estcommentaire(fi.fileName()) &&
         fi.absolutePath() == QFileInfo(dossier_).absoluteFilePath() &&
         !modifieailleurs::enregistrer(fichiercourant_, commentairelu_, [&](const std::optional<Empreinte>* lu) {
-          modifieailleurs::verifier(fichiercourant_, lu);
+          ecrituresure::verifier(fichiercourant_, lu);
           QFile::remove(fichiercourant_);
         }))
       return false;
@@ -241,9 +241,7 @@ bool fcom::enregistrer() {
   if (fichiercourant_.isEmpty()) return false;
   try {
     const QByteArray octets = texteriche::ecrire(tx_->document());
-    if (!modifieailleurs::enregistrer(fichiercourant_, commentairelu_, [&](const std::optional<Empreinte>* lu) {
-          ecrituresure::remplacer(fichiercourant_, octets, lu);
-        })) {
+    if (!modifieailleurs::remplacer(fichiercourant_, commentairelu_, octets)) {
       modifie_ = -1;
       return false;
     }

@@ -7,6 +7,7 @@
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
 #include "core/messages.h"
+#include "socle/ecrituresure.h"
 #include "core/modifieailleurs.h"
 #include "core/textes.h"
 #include "matchsheets/equi.h"
@@ -46,7 +47,7 @@ bool equi::Enregistrer() {
   try {
     // The grids are laid over the record: another copy's save of the sheet since it was shown is asked about.
     if (!modifieailleurs::enregistrer(montree_.chemin, feuillelue_, [&](const std::optional<Empreinte>* lu) {
-          modifieailleurs::verifier(montree_.chemin, lu);
+          ecrituresure::verifier(montree_.chemin, lu);
           lireenr(numero::equip, montree_.journee, g.enrequip);
           contenufeuille::enregistrer(c, g.enrequip, duree, signaler);
           ecrireenr(numero::equip, montree_.journee, g.enrequip);

@@ -123,8 +123,7 @@ bool carriere::puter() {
     return false;
   }
   try {
-    if (!modifieailleurs::enregistrer(
-            c, carrierelue_, [&](const std::optional<Empreinte>* lu) { ecrituresure::remplacer(c, *octets, lu); })) {
+    if (!modifieailleurs::remplacer(c, carrierelue_, *octets)) {
       modifie_ = 1;
       return false;
     }

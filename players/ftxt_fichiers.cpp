@@ -104,8 +104,7 @@ void ftxt::lire() {
 bool ftxt::sauvegarder(const QString& chemin) {
   try {
     const QByteArray octets = texteriche::ecrire(tx_->document());
-    return modifieailleurs::enregistrer(
-        chemin, notelue_, [&](const std::optional<Empreinte>* lu) { ecrituresure::remplacer(chemin, octets, lu); });
+    return modifieailleurs::remplacer(chemin, notelue_, octets);
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Le fichier ") + QFileInfo(chemin).fileName() +
                    QStringLiteral(" n'a pas été enregistré : ") + ecrituresure::raison(e),

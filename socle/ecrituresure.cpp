@@ -66,7 +66,7 @@ void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, con
                        etape(QFileInfo(brouillon.fileName()).size() == octets.size());
   if (!complet) throw ErreurExecution(numerosysteme(code), chemin);
   // As late as can be: the scratch file is complete, and only the rename follows.
-  if (lu && !ecritures::inchange(chemin, *lu)) throw ModifieAilleurs(chemin);
+  verifier(chemin, lu);
   permissionsecrituresure(brouillon.handle(), chemin, mode);
   // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
   if (std::rename(QFile::encodeName(brouillon.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0)
@@ -80,6 +80,10 @@ void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, con
 
 void remplacer(const QString& chemin, const QByteArray& octets, const std::optional<Empreinte>* lu) {
   ecrireentier(chemin, octets, modeherite, lu);
+}
+
+void verifier(const QString& chemin, const std::optional<Empreinte>* lu) {
+  if (lu && !ecritures::inchange(chemin, *lu)) throw ModifieAilleurs(chemin);
 }
 
 QString garderendommage(const QString& chemin, const QString& base, const QString& extension, bool prive) {

@@ -33,6 +33,10 @@ class ModifieAilleurs : public std::exception {
 // replaced: changed since by anything but this program run (ecritures::inchange),
 // ModifieAilleurs and nothing written.
 void remplacer(const QString& chemin, const QByteArray& octets, const std::optional<Empreinte>* lu = nullptr);
+// The check remplacer makes given `lu`, for a save made of other writes
+// (records, a removal, a group of files): ModifieAilleurs when the file was
+// changed since by anything but this program run; nothing without `lu`.
+void verifier(const QString& chemin, const std::optional<Empreinte>* lu);
 
 // A damaged file kept as it was, beside it, before it is mended: under
 // `base` + `extension` ("PARA" ".ANC" gives "PARA.ANC"), or base1, base2 ...

@@ -593,9 +593,7 @@ bool entrain::puter() {
   fichier(numero::seance).fermer();
   try {
     const QByteArray octets = seance::ecrire(seance::enregistrements(lecture));
-    if (!modifieailleurs::enregistrer(fichierseance_, seancelue_, [&](const std::optional<Empreinte>* lu) {
-          ecrituresure::remplacer(fichierseance_, octets, lu);
-        })) {
+    if (!modifieailleurs::remplacer(fichierseance_, seancelue_, octets)) {
       ouvrirfichier(fichierseance_);
       return false;
     }

@@ -241,7 +241,7 @@ bool amical::puterma() {
   try {
     g1_->recalculerSiBesoin();
     if (!modifieailleurs::enregistrer(fichiercoupes_, coupeslues_, [&](const std::optional<Empreinte>* lu) {
-          modifieailleurs::verifier(fichiercoupes_, lu);
+          ecrituresure::verifier(fichiercoupes_, lu);
           ecrituregroupee::Lot lot(dossier);
           lot.remplacer(QFileInfo(fichiercoupes_).fileName(), hc::octets(m));
           lot.remplacer(QFileInfo(chemingrille(fichiergrille_)).fileName(), fichiergrille::ecrire(g1_->stock()));

@@ -169,9 +169,7 @@ bool amical::ecrirebuteurs(const QVector<ButCoupesRec>& l, bool commelus) {
     const QByteArray octets = hc::octets(l);
     if (!commelus)
       ecrituresure::remplacer(fichierbuteurs_, octets);
-    else if (!modifieailleurs::enregistrer(fichierbuteurs_, buteurslus_, [&](const std::optional<Empreinte>* lu) {
-               ecrituresure::remplacer(fichierbuteurs_, octets, lu);
-             }))
+    else if (!modifieailleurs::remplacer(fichierbuteurs_, buteurslus_, octets))
       return false;
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les buteurs n'ont pas été enregistrés dans le fichier « ") +
