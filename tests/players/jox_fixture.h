@@ -73,6 +73,17 @@ class FenetreJox : public Appli {
     return w;
   }
 
+  // The championship opened, the window loaded, and the card of the list's line `ligne` shown.
+  jox* carte(const fixtures::Championnat& c, int ligne) {
+    ouvrir(c);
+    jox* w = charger();
+    if (w) {
+      w->g3()->SetActiveCell(1, ligne);
+      w->ouvr();
+    }
+    return w;
+  }
+
   // A character as the keyboard sends it, with its text (accented ones included).
   static void frappe(QChar c) {
     QWidget* cible = QApplication::focusWidget();

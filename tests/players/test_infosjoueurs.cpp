@@ -79,10 +79,7 @@ TEST_F(FenetreJox, LePanneauDesRenseignementsSuitLaLigneChoisie) {
   c.joueur("NICE", 2).auclubdepuis = "3000000000";  // stored outside the list's years: read as blank
   c.joueur("NICE", 66).nom = "BLANC";
   c.joueur("NICE", 66).datenaissance = "01/01/1950";
-  ouvrir(c);
-  jox* w = charger();
-  w->g3()->SetActiveCell(1, 1);
-  w->ouvr();
+  jox* w = carte(c, 1);
   QTest::mouseClick(w->bt(4), Qt::LeftButton);
   ASSERT_TRUE(w->cadr()->isVisible());
   EXPECT_EQ(w->lb(0)->text(), "Age Moyen de l'équipe");

@@ -15,10 +15,7 @@ TEST_F(FenetreJox, ChaqueLigneDeLaCarteVaDansSonChampALaSaisie) {
   j.reserve1 = 0x0102030405060708;
   j.reserve3 = "gardé";
   j.zones[3] = "zone 4";
-  ouvrir(c);
-  jox* w = charger();
-  w->g3()->SetActiveCell(1, 2);
-  w->ouvr();
+  jox* w = carte(c, 2);
   struct Cas {
     const char* quoi;
     int grille, ligne;
@@ -65,10 +62,7 @@ TEST_F(FenetreJox, ChaqueLigneDeLaCarteVaDansSonChampALaSaisie) {
 TEST_F(FenetreJox, LesDatesEtLesNombresDeLaCarteSontDesCellulesDeLeurGenre) {
   fixtures::Championnat c = equipes();
   c.joueur("NICE", 1).nom = "DUPONT";
-  ouvrir(c);
-  jox* w = charger();
-  w->g3()->SetActiveCell(1, 1);
-  w->ouvr();
+  jox* w = carte(c, 1);
   const QString forme = "\r\n\r\nTapez une date, sous la forme JJ/MM/AAAA.";
   struct Cas {
     const char* tape;
@@ -142,10 +136,7 @@ TEST_F(FenetreJox, UneDateStockeeQuiNEnEstPasResteTelleQuelle) {
 TEST_F(FenetreJox, EntreeEtTabulationVontDeValeurEnValeur) {
   fixtures::Championnat c = equipes();
   c.joueur("NICE", 2).nom = "DUPONT";
-  ouvrir(c);
-  jox* w = charger();
-  w->g3()->SetActiveCell(1, 2);
-  w->ouvr();
+  jox* w = carte(c, 2);
   Grille* g = w->g2(0);
   g->SetActiveCell(2, 1);
   g->vue()->setFocus();
@@ -218,10 +209,7 @@ TEST_F(FenetreJox, UnNombreHorsLimitesEstSignaleEtLeResteEstEcrit) {
 TEST_F(FenetreJox, UnDisquePleinLaisseLeFichierDesJoueursIntact) {
   fixtures::Championnat c = equipes();
   c.joueur("NICE", 1).nom = "DUPONT";
-  ouvrir(c);
-  jox* w = charger();
-  w->g3()->SetActiveCell(1, 1);
-  w->ouvr();
+  jox* w = carte(c, 1);
   const QByteArray avant = octets("J01.BRL");
   {
     RepondeurScripte r;

@@ -42,10 +42,7 @@ TEST_F(FenetreJox, LaFicheImprimableNeMontreQueLesLignesRemplies) {
   plein.taille = 180;
   plein.pointure = 43;  // dossard and poids stay 0
   plein.commentaire = "Un long commentaire qui tient sur plusieurs lignes de la fiche imprimable du joueur.";
-  ouvrir(c);
-  jox* w = charger();
-  w->g3()->SetActiveCell(1, 1);
-  w->ouvr();
+  jox* w = carte(c, 1);
   w->bar(1)->trigger();
   ASSERT_TRUE(w->cad()->isVisible());
   EXPECT_FALSE(w->chkimg()->isEnabled());  // no photo file
@@ -77,10 +74,7 @@ TEST_F(FenetreJox, MasquerUneLigneEtAnnulerLesModifications) {
   c.joueur("NICE", 1).nom = "DUPONT";
   c.joueur("NICE", 1).datenaissance = "05/03/1987";
   c.joueur("NICE", 1).ville = "Nice";
-  ouvrir(c);
-  jox* w = charger();
-  w->g3()->SetActiveCell(1, 1);
-  w->ouvr();
+  jox* w = carte(c, 1);
   w->bar(1)->trigger();
   const auto cachee = [w](int r) {
     w->g1()->setRow(r);
