@@ -1,7 +1,7 @@
-#include <QApplication>
 #include <QLocale>
 
 #include "app/catalogue.h"
+#include "core/application.h"
 #include "core/astuces.h"
 #include "core/demarrage.h"
 #include "core/installation.h"
@@ -17,7 +17,7 @@ __attribute__((section(".preinit_array"), used)) static void (*const preinitiali
 }
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  Application app(argc, argv);
   polices::prechargerapresapplication(policesastuces());
   // French whatever the session's language: dates, numbers and Qt's own dialogs.
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

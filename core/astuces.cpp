@@ -13,6 +13,7 @@
 #include "socle/ansi.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/enregistrements.h"
 #include "socle/chemins.h"
 #include "core/fonds.h"
 #include "core/globales.h"
@@ -153,10 +154,15 @@ void astuces::avancer(int pas) {
 }
 
 void astuces::changeroption() {
-  souspiege(QStringLiteral("\"chk_Click\" de astuces."), [this] {
-    G().enrreglages.astucesdemarrage() = chk->isChecked() ? 1 : 0;
-    ecrirereglages();
+  Globales& g = G();
+  const bool ecrit = souspiege(QStringLiteral("\"chk_Click\" de astuces."), [this, &g] {
+    ecrireouremettre(g.enrreglages, [this, &g] {
+      g.enrreglages.astucesdemarrage() = chk->isChecked() ? 1 : 0;
+      ecrirereglages();
+    });
   });
+  // Not written (a full disk): the box shows the stored option again.
+  if (!ecrit) chk->setChecked(g.enrreglages.astucesdemarrage() == 1);
 }
 
 void astuces::showEvent(QShowEvent* e) {

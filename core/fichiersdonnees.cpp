@@ -1,6 +1,7 @@
 #include "core/fichiersdonnees.h"
 
 #include <QFileInfo>
+#include <vector>
 
 #include "socle/ecrituresure.h"
 #include "core/enregistrements.h"
@@ -25,12 +26,19 @@ bool equipeCourante() {
   return G().numequipe > 0;
 }
 
+// One write of every blank record: a full disk leaves the file, and the
+// buffer, as they were, never some records blanked and others not.
 template <class Rec>
 void ecrireVierges(int numero, Rec& tampon, int premier, int dernier) {
-  for (int n = premier; n <= dernier; ++n) {
-    tampon.vider();
-    ecrireenr(numero, n, tampon);
-  }
+  if (dernier < premier) return;
+  Rec vierge = tampon;
+  vierge.vider();
+  enregistrements::verifierLongueur<Rec>(numero);
+  const int nombre = dernier - premier + 1;
+  std::vector<char> octets(size_t(nombre) * Rec::longueur);
+  for (int k = 0; k < nombre; ++k) vierge.ecrire(octets.data() + size_t(k) * Rec::longueur);
+  fichier(numero).ecrire(premier, nombre, octets.data());
+  tampon = std::move(vierge);
 }
 
 // The current team's goals or missed-chances file on its number: mode 0 opens

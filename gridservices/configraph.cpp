@@ -21,6 +21,7 @@
 
 #include "core/attente.h"
 #include "core/boutonimage.h"
+#include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/piege.h"
@@ -469,10 +470,15 @@ void configraph::editeur() {
 }
 
 void configraph::aideautomatique() {
-  souspiege(libelleconfigraph, [this] {
-    G().enrpara[30] = Valeur::entier(chkhlp_->isChecked() ? 1 : 0);
-    ecrireparametres();
+  Globales& g = G();
+  const bool ecrit = souspiege(libelleconfigraph, [this, &g] {
+    ecrireouremettre(g.enrpara, [this, &g] {
+      g.enrpara[30] = Valeur::entier(chkhlp_->isChecked() ? 1 : 0);
+      ecrireparametres();
+    });
   });
+  // Not written (a full disk): the box shows the stored setting again.
+  if (!ecrit) chkhlp_->setChecked(g.enrpara[30].versentier() != 0);
 }
 
 void configraph::fermeture() {

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "socle/chemins.h"
+#include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/logo.h"
 #include "core/messages.h"
@@ -16,8 +17,11 @@ int slotfondgraphique(const QString& tag) {
 QString fondgraphique(const QString& tag) { return G().enrlogo[slotfondgraphique(tag)].verstexte(); }
 
 void stockerfondgraphique(const QString& tag, const Valeur& v) {
-  G().enrlogo[slotfondgraphique(tag)] = v;
-  ecrirelogo();
+  LogoRec& r = G().enrlogo;
+  ecrireouremettre(r, [&] {
+    r[slotfondgraphique(tag)] = v;
+    ecrirelogo();
+  });
 }
 
 bool estimagefond(const QString& texte) {

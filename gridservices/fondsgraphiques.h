@@ -11,7 +11,8 @@ class Valeur;
 int slotfondgraphique(const QString& tag);
 // The stored background of a chart of that tag, as text.
 QString fondgraphique(const QString& tag);
-// Stores it in G().enrlogo and writes record 1 of number 18.
+// Stores it in G().enrlogo and writes record 1 of number 18; a write that
+// fails (error thrown) leaves G().enrlogo as it was.
 void stockerfondgraphique(const QString& tag, const Valeur& v);
 bool estimagefond(const QString& texte);
 // Gives the chart what the text describes: the picture (placement mode 2), or

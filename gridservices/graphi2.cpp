@@ -14,6 +14,7 @@
 #include "core/globales.h"
 #include "core/logo.h"
 #include "core/messages.h"
+#include "core/piege.h"
 #include "core/textes.h"
 #include "core/boutonimage.h"
 #include "gridservices/boutonsimages.h"
@@ -100,7 +101,10 @@ graphi2::graphi2() : FenetreGraphique(QStringLiteral("graphi2"), nullptr, 71) {
   h->addWidget(bt_[9]);
 
   connect(graph1_, &Graphique::elementClique, this, &graphi2::elementclique);
-  connect(graph1_, &Graphique::sourisRelachee, this, &graphi2::sourisgraphique);
+  connect(graph1_, &Graphique::sourisRelachee, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers mods) {
+    // A background that cannot be stored (a full disk) is said and not drawn.
+    souspiege(QStringLiteral("\"Graph1_MouseUp\" de graphi2."), [=, this] { sourisgraphique(b, mods); });
+  });
 
   ModeleGraphique& m = graph1_->modele();
   m.fixerModeElement(1);  // a click on an element steps its colour

@@ -324,10 +324,11 @@ void jx::gestionchampionnats() {
   Globales& g = G();
   if (!ouvert_) return;
   fenetres::decharger(QStringLiteral("config2"));
-  lireparametres();
-  g.enrpara[19] = Valeur::texte(g.nomequipe);
-  g.enrpara[20] = Valeur::texte(QString::number(g.journee));
-  ecrireparametres();
+  // A failure is said and the return goes on: a full disk does not keep the user in the championship.
+  modifierparametres(1, [&](ParaRec& r1) {
+    r1[19] = Valeur::texte(g.nomequipe);
+    r1[20] = Valeur::texte(QString::number(g.journee));
+  });
   if (!demandersauver()) return;
   QCoreApplication::processEvents();
   // No window stays open on a championship that is closing.

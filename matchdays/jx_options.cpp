@@ -3,6 +3,8 @@
 // centring, the grid model of the application folder, the right-click menu
 // number and the general parameters.
 #include <QFile>
+#include <QVariant>
+#include <QWidget>
 #include <QLabel>
 #include <QLocale>
 #include <cmath>
@@ -77,7 +79,9 @@ void jx::m6_Click(int index) {
       numeromenu();
       break;
     case 15:
-      if (!modifierparametres(1, [](ParaRec& r1) { r1[43] = Valeur::entier(3); })) return;
+      // The options page is reached even when its number cannot be stored (said already).
+      if (!modifierparametres(1, [](ParaRec& r1) { r1[43] = Valeur::entier(3); }))
+        if (QWidget* w = fenetres::charger(QStringLiteral("triclassg"))) w->setProperty("pageouverture", 3);
       fenetres::affichermodal(QStringLiteral("triclassg"));
       break;
     default:

@@ -129,7 +129,8 @@ void equi::construiremenu() {
     if (e.touche != QKeyCombination()) a->setShortcut(QKeySequence(e.touche));
     a->setShortcutContext(Qt::WindowShortcut);
     const int index = e.index;
-    connect(a, &QAction::triggered, this, [this, index] { m_Click(index); });
+    connect(a, &QAction::triggered, this,
+            [this, index] { souspiege(QStringLiteral("m_Click de Equi"), [this, index] { m_Click(index); }); });
     m_[size_t(e.index)] = a;
   }
 }

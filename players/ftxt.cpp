@@ -20,6 +20,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/enregistrements.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
@@ -487,14 +488,21 @@ void ftxt::activation() {
 }
 
 void ftxt::fermeture() {
-  souspiege(QStringLiteral("\"Form_Unload\" de ftxt"), [this] { fermer(); });
+  const QString libelle = QStringLiteral("\"Form_Unload\" de ftxt");
+  // The last file's name, in a trap of its own: when it cannot be written (a
+  // full disk) the save question still comes and the typed note is not lost.
+  if (libre_)
+    souspiege(libelle, [] {
+      Globales& g = G();
+      ecrireouremettre(g.enrreglages, [&g] {
+        if (ecrirereglage(champs::dernierfichiertexte, g.joueurtexte.trimmed())) ecrirereglages();
+      });
+    });
+  souspiege(libelle, [this] { fermer(); });
 }
 
 void ftxt::fermer() {
   Globales& g = G();
-  if (libre_) {
-    if (ecrirereglage(champs::dernierfichiertexte, g.joueurtexte.trimmed())) ecrirereglages();
-  }
   if (demanderenregistrer(modifie_)) enregistrer();
   g.joueurtexte.clear();
   g.ftxtdepuisjx = 0;

@@ -165,22 +165,31 @@ void triclassg::showEvent(QShowEvent* e) {
 }
 
 void triclassg::activer() {
-  Globales& g = G();
-  int p = g.enrpara[43].versentier();
-  if (p < 0 || p > 3) {
-    p = 0;
-    g.enrpara[43] = Valeur::entier(0);
-    ecrireparametres();
+  int p = pageouverture_;
+  pageouverture_ = -1;
+  if (p >= 0 && p <= 3) {
+    montrerpage(p);
+    return;
   }
+  p = G().enrpara[43].versentier();
+  if (p < 0 || p > 3) p = 0;  // stored by the tab's click
   op_Click(p);
 }
 
 void triclassg::op_Click(int i) {
+  // The page clicked shows even when it cannot be stored: a full disk does not
+  // keep the user on the old one. Its message is the one box, and record 1
+  // keeps the stored page.
+  montrerpage(i);
+  // A page already stored is not written again: on a full disk its opening says nothing.
+  if (G().enrpara[43].versentier() != i || enregistrementparametres(1)[43].versentier() != i)
+    modifierparametres(1, [i](ParaRec& r1) { r1[43] = Valeur::entier(int16_t(i)); });
+}
+
+void triclassg::montrerpage(int i) {
   for (int k = 0; k < 4; ++k) couleurcaption(op_[size_t(k)], k == i ? rougetriclassg : bleutriclassg);
   op_[size_t(i)]->setChecked(true);
   page_ = i;
-  G().enrpara[43] = Valeur::entier(int16_t(i));
-  ecrireparametres();
   mh3_[size_t(i)]->raise();
   cadr_[1]->setVisible(i < 3);
 }

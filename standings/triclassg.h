@@ -26,6 +26,9 @@ class QRadioButton;
 
 class triclassg : public FenetreDialogue {
   Q_OBJECT
+  // Set by a caller that could not store the page to open on (a full disk,
+  // already said): the next activation shows it without storing it again.
+  Q_PROPERTY(int pageouverture MEMBER pageouverture_)
 
  public:
   triclassg();
@@ -82,6 +85,8 @@ class triclassg : public FenetreDialogue {
   void construire();
   void construirepages();
   void activer();
+  // Caption colours, tab, page in front and cancel button of page i; nothing stored.
+  void montrerpage(int i);
   // opc(i) selected and bold, the other not bold.
   void baremeenvigueur(int i);
   // The page of a refused cell comes to the front, with its message.
@@ -119,6 +124,11 @@ class triclassg : public FenetreDialogue {
   void g4_Click(int c, int r);
   // The backgrounds option: the match sheet closed, the backgrounds drawn again.
   void texturesaffichees(int v);
+  // Check box row r of g4 (5 to 11) set to v and stored at once; a write that
+  // fails leaves the file and memory as they were (error thrown).
+  void optioncochee(int r, int v);
+  // The stored values of those check boxes, rows 5 to 11.
+  std::array<int, 7> valeursoptions() const;
   // couleurs(n) of the followed team (12 text, 11 background) from the colour dialog.
   void couleursuivie(int n);
 
@@ -138,6 +148,7 @@ class triclassg : public FenetreDialogue {
   QPushButton* df_ = nullptr;
 
   int page_ = 0;
+  int pageouverture_ = -1;
   bool suivinouveau_ = false;  // the last change of the followed team marked one
   int lignetiree_ = 0;         // criterion row being dragged (page 0)
   int colonnetiree_ = 0;       // head being dragged (page 3)

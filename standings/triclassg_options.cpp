@@ -5,6 +5,7 @@
 #include "core/fenetrechampionnat.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
+#include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/ouvrir.h"
 #include "core/parametres.h"
@@ -109,16 +110,9 @@ void triclassg::construireg4() {
   connect(df_, &QPushButton::clicked, this, [] { fenetres::affichermodal(QStringLiteral("paraclub")); });
   connect(g4_, &Grille::ButtonClicked, this, [this](int c, int r, int v) {
     if (c != 7 || r < 5 || r > 11) return;
-    Globales& g = G();
-    switch (r) {
-      case 5: texturesaffichees(v); break;
-      case 6: Ouvrlog(1); g.enrlogo[slotlogo::afficherentree] = Valeur::entier(int16_t(v)); ecrirelogo(); break;
-      case 7: g.enrreglages.astucesdemarrage() = int16_t(v); ecrirereglages(); break;
-      case 8: g.enrpara[45] = Valeur::entier(int16_t(v)); ecrireparametres(); break;
-      case 9: g.enrpara[4] = Valeur::booleen(v != 0); ecrireparametres(); break;
-      case 10: g.enrpara[51] = Valeur::booleen(v != 0); ecrireparametres(); break;
-      default: g.enrreglages.dossiercommunactif() = int16_t(v); ecrirereglages(); break;
-    }
+    // A value that could not be stored is not shown: the box shows what the file holds.
+    if (!souspiege(libelletriclassg, [=, this] { optioncochee(r, v); }))
+      g4_->SetText(7, r, QString::number(valeursoptions()[size_t(r - 5)]));
     g4_->setCol(c);
     g4_->setRow(r);
     g4_->setLock(true);
@@ -126,16 +120,55 @@ void triclassg::construireg4() {
   });
 }
 
+void triclassg::optioncochee(int r, int v) {
+  Globales& g = G();
+  switch (r) {
+    case 5: texturesaffichees(v); break;
+    case 6:
+      Ouvrlog(1);
+      ecrireouremettre(g.enrlogo, [&] {
+        g.enrlogo[slotlogo::afficherentree] = Valeur::entier(int16_t(v));
+        ecrirelogo();
+      });
+      break;
+    case 7:
+      ecrireouremettre(g.enrreglages, [&] {
+        g.enrreglages.astucesdemarrage() = int16_t(v);
+        ecrirereglages();
+      });
+      break;
+    case 11:
+      ecrireouremettre(g.enrreglages, [&] {
+        g.enrreglages.dossiercommunactif() = int16_t(v);
+        ecrirereglages();
+      });
+      break;
+    default: {
+      const int slot = r == 8 ? 45 : r == 9 ? 4 : 51;
+      ecrireouremettre(g.enrpara, [&] {
+        g.enrpara[slot] = r == 8 ? Valeur::entier(int16_t(v)) : Valeur::booleen(v != 0);
+        ecrireparametres();
+      });
+      break;
+    }
+  }
+}
+
+std::array<int, 7> triclassg::valeursoptions() const {
+  const Globales& g = G();
+  return {g.enrreglages.textures(),
+          g.enrlogo[slotlogo::afficherentree].versentier(),
+          g.enrreglages.astucesdemarrage(),
+          g.enrpara[45].versentier(),
+          g.enrpara[4].versbooleen() ? 1 : 0,
+          g.enrpara[51].versbooleen() ? 1 : 0,
+          g.enrreglages.dossiercommunactif()};
+}
+
 void triclassg::afficha() {
   Globales& g = G();
   chercherequipe();
-  const std::array<int, 7> valeurs{g.enrreglages.textures(),
-                                   g.enrlogo[slotlogo::afficherentree].versentier(),
-                                   g.enrreglages.astucesdemarrage(),
-                                   g.enrpara[45].versentier(),
-                                   g.enrpara[4].versbooleen() ? 1 : 0,
-                                   g.enrpara[51].versbooleen() ? 1 : 0,
-                                   g.enrreglages.dossiercommunactif()};
+  const std::array<int, 7> valeurs = valeursoptions();
   for (int r = 5; r <= 11; ++r) g4_->SetText(7, r, QString::number(valeurs[size_t(r - 5)] != 0 ? 1 : 0));
   g4_->SetText(2, 5, QStringLiteral("%1    (sur %2)").arg(g.derjournee).arg(g.nbjournees));
   g4_->SetText(2, 6, formatnompropre(g.nomequipe));
@@ -235,8 +268,10 @@ void triclassg::entetesdefaut() {
 void triclassg::texturesaffichees(int v) {
   Globales& g = G();
   fenetres::decharger(QStringLiteral("equi"));
-  g.enrreglages.textures() = int16_t(v);
-  ecrirereglages();
+  ecrireouremettre(g.enrreglages, [&] {
+    g.enrreglages.textures() = int16_t(v);
+    ecrirereglages();
+  });
   if (v == 0) {
     // Every loaded window and its panels lose their pictures at once.
     QList<QWidget*> fenetresouvertes{this};

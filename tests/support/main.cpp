@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/catalogue.h"
+#include "core/application.h"
 #include "core/traductions.h"
 #include "platform/ui/ecran.h"
 #include "support/repondeur.h"
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
   QTemporaryDir travail;
   if (!travail.isValid() || !QDir::setCurrent(travail.path())) return 2;
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-  QApplication app(argc, argv);
+  Application app(argc, argv);
   chargertraductions();
   inscrirecatalogue();
   // A box that no test scripted fails its test and answers Cancel, instead of

@@ -41,6 +41,7 @@
 #include <utility>
 
 #include "app/catalogue.h"
+#include "core/application.h"
 #include "championships/creation.h"
 #include "championships/frmform.h"
 #include "core/boutonimage.h"
@@ -476,7 +477,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QByteArray mode = argv[1];
-  QApplication app(argc, argv);
+  Application app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
   chargertraductions();
   QApplication::setApplicationName(QStringLiteral("bralo"));
