@@ -1,0 +1,310 @@
+// A full medium under the handlers that store a setting at once and the paths
+// that write before they go on: each failure is said in its window's trap or
+// its own message, the program goes on, the control shows what the file
+// holds, the files are byte for byte as they were, and memory holds what the
+// files hold (the buffers written again change nothing).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFrame>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+#include "core/astuces.h"
+#include "core/enregistrements.h"
+#include "core/logo.h"
+#include "core/reglages.h"
+#include "gridservices/configraph.h"
+#include "gridservices/fondsgraphiques.h"
+#include "gridservices/graphi2.h"
+#include "jx_fixture.h"
+#include "matchsheets/equi.h"
+#include "platform/graphique/graphique.h"
+#include "platform/grille/grille.h"
+#include "players/ftxt.h"
+#include "standings/triclassg.h"
+#include "support/panne.h"
+
+namespace {
+
+// The trap's report of a full disk, with the handler's label.
+RepondeurScripte::Attendu piege(const QString& libelle) {
+  RepondeurScripte::Attendu a;
+  a.contient = QStringLiteral("Une erreur est survenue dans la procédure ") + libelle;
+  a.action = [](const ui::Boite& b, QDialog*) { EXPECT_TRUE(b.texte.contains("Le disque est plein.")) << b.texte.toStdString(); };
+  return a;
+}
+
+// The message of a parameters setting that could not be stored.
+RepondeurScripte::Attendu parametrenonenregistre() {
+  RepondeurScripte::Attendu a;
+  a.contient = QStringLiteral("Ce réglage n'a pas été enregistré dans les paramètres du championnat");
+  a.action = [](const ui::Boite& b, QDialog*) { EXPECT_TRUE(b.texte.endsWith("Le disque est plein.")); };
+  return a;
+}
+
+QByteArray contenu(const QString& chemin) {
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A page of triclassg is in front of its siblings.
+bool devant(triclassg* w, int i) {
+  for (int k = 0; k < 4; ++k)
+    if (k != i && w->mh3(k)->parentWidget()->children().indexOf(w->mh3(k)) >
+                      w->mh3(i)->parentWidget()->children().indexOf(w->mh3(i)))
+      return false;
+  return true;
+}
+
+// The check box at the bottom of the chart settings.
+QCheckBox* aideautomatique(configraph& w) {
+  for (QCheckBox* b : w.findChildren<QCheckBox*>())
+    if (b->toolTip().startsWith("Active l'aide automatique")) return b;
+  ADD_FAILURE() << "no automatic help box";
+  return nullptr;
+}
+
+class DisquePlein : public FenetreJx {
+ protected:
+  std::unique_ptr<configraph> reglages_;  // the chart settings, made by hand as their chart window does
+  QString cheminReglages() const { return dossiersysteme() + "/MSsystjb.Drv"; }
+  triclassg* parametres() {
+    auto* w = qobject_cast<triclassg*>(fenetres::charger("triclassg"));
+    EXPECT_TRUE(w);
+    return w;
+  }
+};
+
+}  // namespace
+
+TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
+  constexpr rlim_t applipleine = 1000;  // the settings (1977 bytes) and LOGO_.BRL (1120) cannot be rewritten
+  constexpr rlim_t championnatplein = 4096;  // PARA.BRL (7952) and the match sheets neither; the settings can
+  fixtures::Championnat c = sixequipes();
+  c.feuille("NICE", 1).commentaire = "Feuille gardée";
+  QString avant;       // the control's stored value, taken before the write
+  Valeur stocke;       // the same for a value of memory
+  struct Cas {
+    const char* quoi;
+    rlim_t limite;
+    std::function<void()> preparer;                // before the medium fills
+    std::function<void(RepondeurScripte&)> faire;  // the user's action, with the boxes it brings
+    std::function<void()> verifier;                // the controls and memory afterwards
+  };
+  const Cas cas[] = {
+      {"triclassg: Afficher les astuces au démarrage", applipleine,
+       [&] { parametres(); },
+       [&](RepondeurScripte& r) {
+         Grille* g4 = parametres()->g4();
+         avant = g4->GetText(7, 7);
+         const QString coche = avant == "1" ? "0" : "1";
+         r.attendre(piege("\"Paramètres\" de triclassg."));
+         g4->SetText(7, 7, coche);  // as the grid's click does before it tells
+         Q_EMIT g4->ButtonClicked(7, 7, coche.toInt());
+       },
+       [&] {
+         EXPECT_EQ(parametres()->g4()->GetText(7, 7), avant);
+         EXPECT_EQ(QString::number(G().enrreglages.astucesdemarrage()), avant);
+       }},
+      {"graphi2: image de fond", applipleine,
+       [&] {
+         G().enrreglages.textures() = 1;
+         ecrirereglages();
+         graphi2::fenetre();
+       },
+       [&](RepondeurScripte& r) {
+         graphi2* w = graphi2::fenetre();
+         avant = fondgraphique(w->graph1()->modele().tag());
+         r.fichier(ui::Boite::FichierOuvrir, d.chemin("fond.bmp"));
+         r.attendre(piege("\"Graph1_MouseUp\" de graphi2."));
+         Q_EMIT w->graph1()->sourisRelachee(Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+       },
+       [&] {
+         graphi2* w = graphi2::existante();
+         ASSERT_TRUE(w);
+         EXPECT_EQ(fondgraphique(w->graph1()->modele().tag()), avant);
+         EXPECT_FALSE(w->graph1()->modele().image().contains("fond.bmp"));  // not drawn
+       }},
+      {"equi: Réinitialiser (effacer) toutes les journées", championnatplein,
+       [&] {
+         G().nomequipe = "NICE";
+         G().journee = 1;
+         ouvrirjournee();
+         auto* w = qobject_cast<equi*>(fenetres::charger("equi"));
+         ASSERT_TRUE(w);
+         w->activer();
+         w->show();
+       },
+       [&](RepondeurScripte& r) {
+         auto* w = fenetres::charger("equi");
+         ASSERT_TRUE(w);
+         QAction* reinit = nullptr;
+         for (QAction* a : w->findChildren<QAction*>())
+           if (a->text() == "Réinitialiser (effacer) toutes les journées") reinit = a;
+         ASSERT_TRUE(reinit);
+         r.message("ATTENTION !!!");
+         r.message("Vous êtes vraiment sûr ?");
+         r.attendre(piege("m_Click de Equi"));
+         reinit->trigger();
+       },
+       [&] {
+         EquipRec f;
+         lireenr(numero::equip, 1, f);
+         EXPECT_EQ(f.commentaire.trimmed(), "Feuille gardée");
+       }},
+      {"ftxt: fermé après un enregistrement refusé", applipleine,
+       [&] {
+         G().ftxtdepuisjx = -1;
+         auto* w = qobject_cast<ftxt*>(fenetres::afficher("ftxt"));
+         ASSERT_TRUE(w);
+         QTest::keyClicks(w->tx(), "Note");
+       },
+       [&](RepondeurScripte& r) {
+         auto* w = qobject_cast<ftxt*>(fenetres::trouver("ftxt"));
+         ASSERT_TRUE(w);
+         avant = G().enrreglages.texte(champs::dernierfichiertexte);
+         r.attendre(piege("\"Form_Unload\" de ftxt"));
+         r.message("Des modifications ont été effectuées.", ui::reponse::Non);  // the question still comes
+         w->close();
+       },
+       [&] { EXPECT_EQ(G().enrreglages.texte(champs::dernierfichiertexte), avant); }},
+
+      {"triclassg: onglet", championnatplein,
+       [&] { parametres()->show(); },
+       [&](RepondeurScripte& r) {
+         triclassg* w = parametres();
+         stocke = G().enrpara[43];
+         ASSERT_NE(stocke.versentier(), 1);
+         r.attendre(parametrenonenregistre());
+         w->op(1)->click();
+       },
+       [&] {
+         triclassg* w = parametres();
+         EXPECT_EQ(w->page(), 1);
+         EXPECT_TRUE(w->op(1)->isChecked());
+         EXPECT_TRUE(devant(w, 1));
+         EXPECT_EQ(G().enrpara[43].versentier(), stocke.versentier());
+       }},
+      {"jx: Paramètres généraux", championnatplein,
+       [&] {
+         param(1, 43, Valeur::entier(1));  // the page shown last
+         lireparametres();
+       },
+       [&](RepondeurScripte& r) {
+         jx* w = qobject_cast<jx*>(fenetres::trouver("jx"));
+         stocke = G().enrpara[43];
+         ASSERT_NE(stocke.versentier(), 3);
+         r.attendre(parametrenonenregistre());
+         r.attendre({ui::Boite::Modale, "triclassg", {}, [](const ui::Boite&, QDialog* f) {
+                       f->show();  // activated as its loop would
+                       auto* t = qobject_cast<triclassg*>(f);
+                       ASSERT_TRUE(t);
+                       EXPECT_EQ(t->page(), 3);
+                       EXPECT_TRUE(devant(t, 3));
+                     }});
+         w->m6(15)->trigger();
+       },
+       [&] { EXPECT_EQ(G().enrpara[43].versentier(), stocke.versentier()); }},
+      {"jx: Gestion des championnats", championnatplein,
+       [&] { taper(qobject_cast<jx*>(fenetres::trouver("jx")), 2, 1, "3"); },
+       [&](RepondeurScripte& r) {
+         jx* w = qobject_cast<jx*>(fenetres::trouver("jx"));
+         r.attendre(parametrenonenregistre());
+         r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+         r.attendre(parametrenonenregistre());  // the movable labels' places
+         w->m(0)->trigger();
+       },
+       [&] {
+         EXPECT_FALSE(fenetres::estchargee("jx"));
+         EXPECT_TRUE(fenetres::trouver("frmForm") && fenetres::trouver("frmForm")->isVisible());
+       }},
+      {"astuces: Afficher les astuces au démarrage", applipleine,
+       [&] { fenetres::afficher("astuces"); },
+       [&](RepondeurScripte& r) {
+         QWidget* w = fenetres::trouver("astuces");
+         ASSERT_TRUE(w);
+         auto* chk = w->findChild<QCheckBox*>();
+         ASSERT_TRUE(chk);
+         avant = QString::number(chk->isChecked() ? 1 : 0);
+         r.attendre(piege("\"chk_Click\" de astuces."));
+         chk->click();
+       },
+       [&] {
+         auto* w = fenetres::trouver("astuces");
+         ASSERT_TRUE(w);
+         EXPECT_EQ(QString::number(w->findChild<QCheckBox*>()->isChecked() ? 1 : 0), avant);
+         EXPECT_EQ(QString::number(G().enrreglages.astucesdemarrage()), avant);
+       }},
+      {"configraph: Fond", applipleine,
+       [&] {
+         G().graphactif = graphi2::fenetre()->graph1();
+         reglages_ = std::make_unique<configraph>();
+       },
+       [&](RepondeurScripte& r) {
+         Graphique* g = graphi2::fenetre()->graph1();
+         avant = fondgraphique(g->modele().tag());
+         const int autre = avant.trimmed() == "3" ? 4 : 3;
+         r.attendre(piege("\"configraph\" de configraph."));
+         QTest::mouseClick(reglages_->coul(autre), Qt::LeftButton);
+       },
+       [&] { EXPECT_EQ(fondgraphique(graphi2::existante()->graph1()->modele().tag()), avant); }},
+      {"configraph: aide automatique", championnatplein,
+       [&] {
+         G().graphactif = graphi2::fenetre()->graph1();
+         reglages_ = std::make_unique<configraph>();
+       },
+       [&](RepondeurScripte& r) {
+         stocke = G().enrpara[30];
+         r.attendre(piege("\"configraph\" de configraph."));
+         aideautomatique(*reglages_)->click();
+       },
+       [&] {
+         EXPECT_EQ(G().enrpara[30].versentier(), stocke.versentier());
+         EXPECT_EQ(aideautomatique(*reglages_)->isChecked(), stocke.versentier() != 0);
+       }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    ouvrirreglages();  // closed with the last case's championship
+    ouvrir(c);
+    charger();
+    Ouvrlog(1);
+    if (k.preparer) k.preparer();
+    QStringList fichiers{cheminReglages(), G().dossierappli + "/LOGO_.BRL"};
+    for (const QString& f : QDir(dossier).entryList(QDir::Files)) fichiers << dossier + "/" + f;
+    std::vector<QByteArray> octets;
+    {
+      RepondeurScripte r;
+      // Files are read once the window's own set-up has written what it writes.
+      const auto prendre = [&] {
+        octets.clear();
+        for (const QString& f : fichiers) octets.push_back(contenu(f));
+      };
+      prendre();
+      LimiteTaille limite(k.limite);
+      k.faire(r);
+    }
+    for (size_t i = 0; i < size_t(fichiers.size()); ++i)
+      EXPECT_EQ(contenu(fichiers[qsizetype(i)]), octets[i]) << fichiers[qsizetype(i)].toStdString();
+    k.verifier();
+    // Memory holds what the files hold: writing the buffers again changes nothing.
+    ecrirereglages();
+    if (fichier(numero::logo).estOuvert()) ecrirelogo();
+    if (fichier(numero::para).estOuvert()) ecrireparametres();
+    for (size_t i = 0; i < size_t(fichiers.size()); ++i)
+      EXPECT_EQ(contenu(fichiers[qsizetype(i)]), octets[i]) << "written again: " << fichiers[qsizetype(i)].toStdString();
+    {
+      RepondeurQuiDecline muet;
+      reglages_.reset();
+      toutdecharger();
+      if (graphi2* g = graphi2::existante()) delete g;
+      G().graphactif = nullptr;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+  }
+}
