@@ -41,7 +41,7 @@ std::unique_ptr<QLockFile> verroude(const QString& dossier) {
 }
 
 // The name of the program a process of this machine runs; empty when it cannot be told.
-QString programmedu(qint64 pid) {
+QString programmeduverrou(qint64 pid) {
   char cible[4096];
   const ssize_t n = ::readlink(QByteArray("/proc/" + QByteArray::number(pid) + "/exe").constData(), cible, sizeof cible);
   if (n <= 0) return QString();
@@ -82,7 +82,7 @@ std::optional<LuVerrou> lireverrou(const QString& dossier) {
   else if (::kill(pid_t(pid), 0) == -1 && errno == ESRCH) l.perime = true;
   else {
     // The number taken since by another program.
-    const QString programme = programmedu(pid);
+    const QString programme = programmeduverrou(pid);
     QFileInfo sien(QString::fromUtf8(ligne(1)));
     if (sien.isSymLink()) sien.setFile(sien.symLinkTarget());
     l.perime = !programme.isEmpty() && programme != sien.fileName();
@@ -101,17 +101,17 @@ void arreterreprise(VerrouTenu& t) {
   t.reprise = nullptr;
 }
 
-void apresecriture(const QString&, int) { verrouchampionnat::reprendre(); }
+void apresecritureverrou(const QString&, int) { verrouchampionnat::reprendre(); }
 
 // Open without its lock: taken by the next save or the timer once free.
-void attendre(const QString& dossier) {
+void attendreverrou(const QString& dossier) {
   VerrouTenu& t = verroutenu();
   t.dossier = dossier;
   t.reprise = new QTimer(QCoreApplication::instance());
   t.reprise->setInterval(verrouchampionnat::intervallereprise);
   QObject::connect(t.reprise, &QTimer::timeout, [] { verrouchampionnat::reprendre(); });
   t.reprise->start();
-  ecritures::observer(&apresecriture);
+  ecritures::observer(&apresecritureverrou);
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ bool prendre(const QString& dossier, const QString& nom) {
     // A live process of this machine keeps its lock until it ends; one of
     // elsewhere, or unreadable, the user has judged left over.
     if (d.cettemachine || !v->removeStaleLockFile() || !v->tryLock(0)) {
-      attendre(dossier);
+      attendreverrou(dossier);
       return true;
     }
   }

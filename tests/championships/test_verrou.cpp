@@ -284,23 +284,24 @@ TEST_F(DeuxCopies, LaVerificationDuDetenteurNePrendRien) {
       {"before a restart", QByteArray::number(::getppid()) + "\n" + programme + "\n" + ici + "un-autre-demarrage\n",
        false},
       {"another machine", "4242\n" + programme + "\nautremachine\nune-autre-machine\nun-demarrage\n", true},
+      // Told by its machine id where this machine has one.
       {"another machine of the same name", "4242\n" + programme + "\n" + hote + "\nune-autre-machine\nun-demarrage\n",
-       true},
+       !QSysInfo::machineUniqueId().isEmpty()},
       {"unreadable", "pas un verrou", true},
   };
   for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
     f.ecrire("Essai.~6K/" + verrouchampionnat::nomfichier, c.contenu);
     const std::optional<verrouchampionnat::Detenteur> d = sansrien(c.cas);
-    EXPECT_EQ(bool(d), c.detenu) << c.cas;
-    EXPECT_EQ(verrou(), c.contenu) << c.cas;
+    EXPECT_EQ(bool(d), c.detenu);
+    EXPECT_EQ(verrou(), c.contenu);
     // The opening agrees: asked when held, taken over without a word when not.
     {
       RepondeurScripte r;
       if (c.detenu) r.message(deja, ui::reponse::Non);
-      EXPECT_EQ(verrouchampionnat::prendre(essai, "Essai"), !c.detenu) << c.cas;
+      EXPECT_EQ(verrouchampionnat::prendre(essai, "Essai"), !c.detenu);
     }
-    EXPECT_EQ(pidde(verrou()), c.detenu ? pidde(c.contenu) : QByteArray::number(QCoreApplication::applicationPid()))
-        << c.cas;
+    EXPECT_EQ(pidde(verrou()), c.detenu ? pidde(c.contenu) : QByteArray::number(QCoreApplication::applicationPid()));
     verrouchampionnat::lacher();
   }
 }
