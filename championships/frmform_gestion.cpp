@@ -103,7 +103,7 @@ void frmForm::reinitialiser() {
                  ui::style::Critique, QStringLiteral("Initialisation"));
       return;
     }
-    if (refuserpendantjx()) return;
+    if (refuserpendantjx() || refuserdetenu(dossier, nom)) return;
     if (!championnat::reinitialiser(dossier)) return;
     ui::msgbox(QStringLiteral("Le programme va à présent être arrété.\r\n\r\n"
                               "Ensuite, relancez BRALO-II pour réinitialiser le programme."),

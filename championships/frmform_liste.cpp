@@ -124,10 +124,15 @@ QString frmForm::championnatchoisi() {
 bool frmForm::refuserdetenu(const QString& dossier, const QString& nom) {
   const std::optional<verrouchampionnat::Detenteur> d = verrouchampionnat::detenteur(dossier);
   if (!d) return false;
-  ui::msgbox(QStringLiteral("Le championnat « ") + nom + QStringLiteral(" » est ouvert par une autre copie de BRALO-II, ") +
-                 verrouchampionnat::decrire(*d) +
-                 QStringLiteral(".\r\n\r\nVeuillez d'abord le fermer dans cette copie puis recommencer svp."),
-             ui::style::Exclamation, QStringLiteral("BRALO-II"));
+  QString texte = QStringLiteral("Le championnat « ") + nom +
+                  QStringLiteral(" » est ouvert par une autre copie de BRALO-II, ") + verrouchampionnat::decrire(*d) +
+                  QStringLiteral(".\r\n\r\nVeuillez d'abord le fermer dans cette copie puis recommencer svp.");
+  // A lock this machine cannot check goes to the opening here that is told Oui.
+  if (!d->cettemachine)
+    texte += QStringLiteral("\r\n\r\nSi cette copie n'est plus ouverte, ouvrez le championnat ici et répondez Oui à la "
+                            "question « Ouvrir quand même ? » : le verrou sera repris ici. Fermez-le ensuite puis "
+                            "recommencez svp.");
+  ui::msgbox(texte, ui::style::Exclamation, QStringLiteral("BRALO-II"));
   return true;
 }
 

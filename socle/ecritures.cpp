@@ -1,12 +1,16 @@
 #include "socle/ecritures.h"
 
 #include <QHash>
+#include <QList>
 
 #include "socle/chemins.h"
 
 namespace {
 
-ecritures::Observateur observateurecritures = nullptr;
+QList<ecritures::Observateur>& observateursecritures() {
+  static QList<ecritures::Observateur> o;
+  return o;
+}
 
 // By absolute path: the file as this run's last write left it (none: removed or renamed away).
 QHash<QString, std::optional<Empreinte>>& ecrituresdecetteexecution() {
@@ -18,11 +22,14 @@ QHash<QString, std::optional<Empreinte>>& ecrituresdecetteexecution() {
 
 namespace ecritures {
 
-void observer(Observateur o) { observateurecritures = o; }
+void observer(Observateur o) {
+  if (o && !observateursecritures().contains(o)) observateursecritures().append(o);
+}
 
 void notifierecriture(const QString& chemin, int enregistrement) {
   if (!chemin.isEmpty()) ecrituresdecetteexecution().insert(chemins::absolu(chemin), empreintefichier(chemin));
-  if (observateurecritures) observateurecritures(chemin, enregistrement);
+  const QList<Observateur> o = observateursecritures();  // one may add another
+  for (Observateur f : o) f(chemin, enregistrement);
 }
 
 bool inchange(const QString& chemin, const std::optional<Empreinte>& lu) {

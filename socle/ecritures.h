@@ -1,8 +1,9 @@
 #pragma once
 // Every write of a data file is told here once it has reached the file, by
 // path and record (from 1; 0 = the file as a whole: replaced, created,
-// removed), so that what keeps files in memory drops the old state. One
-// observer, set by the floor above (the season in memory); none by default.
+// removed), so that what keeps files in memory drops the old state. The
+// observers are set by the floors above (the season in memory, the lock of a
+// championship opened without it); none by default.
 // The file as each write of this program run left it is kept too, so that a
 // window that read a file earlier can tell this run's own writes from a
 // change made by anything else (another copy of the program).
@@ -15,7 +16,7 @@ namespace ecritures {
 
 using Observateur = void (*)(const QString& chemin, int enregistrement);
 
-void observer(Observateur o);
+void observer(Observateur o);  // added to the others, once
 void notifierecriture(const QString& chemin, int enregistrement = 0);
 
 // Whether the file at `chemin` is still as `lu` says (none: no file), or as

@@ -5,10 +5,13 @@
 #include <QMimeData>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
 #include <gtest/gtest.h>
@@ -18,8 +21,10 @@
 #include "core/appli.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
+#include "core/parametres.h"
 #include "core/verrouchampionnat.h"
 #include "platform/glisser/glisser.h"
+#include "socle/ecrituresure.h"
 #include "support/dossiertemp.h"
 #include "support/enfant.h"
 #include "support/repondeur.h"
@@ -27,6 +32,12 @@
 namespace {
 
 const QString deja = QStringLiteral("Le championnat « Essai » est déjà ouvert par une autre copie de BRALO-II, ");
+const QString refus = QStringLiteral("Le championnat « Essai » est ouvert par une autre copie de BRALO-II, ");
+
+// The holder of this machine by its process, as the boxes name it.
+QString surcettemachine(qint64 pid) {
+  return "sur cette machine (« " + QSysInfo::machineHostName() + " », processus n° " + QString::number(pid) + ")";
+}
 
 class DeuxCopies : public Appli {
  protected:
@@ -57,6 +68,22 @@ class DeuxCopies : public Appli {
     EXPECT_TRUE(e->attendre("tenu")) << e->sortie().toStdString();
     return e;
   }
+  // Rename, delete and reset refused with `texte`, which tells only to close it elsewhere.
+  void refuserlescommandes(frmForm& w, const QString& texte) const {
+    RepondeurScripte r;
+    r.message(texte);
+    w.appuyer(2);  // rename
+    r.message(texte);
+    w.appuyer(3);  // delete
+    r.message("Le programme va étre réinitialisé.", ui::reponse::OK);
+    r.message(texte);
+    QTest::keyClick(w.fichier(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(r.vues.size(), 4u);
+    for (size_t i : {0u, 1u, 3u})
+      EXPECT_TRUE(r.vues[i].texte.endsWith(".\r\n\r\nVeuillez d'abord le fermer dans cette copie puis recommencer svp."))
+          << r.vues[i].texte.toStdString();
+    EXPECT_TRUE(QFileInfo(essai + "/CLASSEM.BRL").isFile());
+  }
   void deposer(frmForm& w, const QByteArray& etiquette) const {
     std::unique_ptr<QMimeData> donnees(glisser::donnees(QString::fromUtf8(etiquette)));
     QDropEvent e(QPointF(10, 10), Qt::CopyAction, donnees.get(), Qt::LeftButton, Qt::NoModifier);
@@ -75,6 +102,30 @@ TEST_F(DeuxCopies, UneAutreCopie) {
   }
 }
 
+// Another copy that opens it anyway while the first holds it, takes the lock
+// once the first lets it go (its timer hurried), and holds it until its input ends.
+TEST_F(DeuxCopies, UneCopieOuverteQuandMeme) {
+  if (roleenfant() != "quandmeme") GTEST_SKIP() << "run by the tests of two copies only";
+  const QString dossier = argumentsenfant().value(0);
+  {
+    RepondeurScripte r;
+    r.message(deja, ui::reponse::Oui);
+    ASSERT_TRUE(verrouchampionnat::prendre(dossier, "Essai"));
+  }
+  ASSERT_TRUE(verrouchampionnat::tenu().isEmpty());
+  QTimer* t = verrouchampionnat::minuteriereprise();
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->isActive());
+  EXPECT_EQ(t->intervalAsDuration(), std::chrono::seconds(5));
+  t->setInterval(20);
+  etapeenfant("ouvert");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return verrouchampionnat::tenu() == dossier; }, 60000));
+  EXPECT_EQ(verrouchampionnat::minuteriereprise(), nullptr);
+  etapeenfant("tenu");
+  while (!ordreenfant().isEmpty()) {
+  }
+}
+
 TEST_F(DeuxCopies, UneCopieVivanteEstNommeeNonLaisseFermeOuiOuvreSansLeVerrou) {
   const std::unique_ptr<Enfant> a = autrecopie();
   const QByteArray sien = verrou();
@@ -82,9 +133,7 @@ TEST_F(DeuxCopies, UneCopieVivanteEstNommeeNonLaisseFermeOuiOuvreSansLeVerrou) {
   frmForm w;
   {
     RepondeurScripte r;
-    r.message(deja + "sur cette machine (« " + QSysInfo::machineHostName() + " », processus n° " +
-                  QString::number(a->pid()) + ") depuis le ",
-              ui::reponse::Non);
+    r.message(deja + surcettemachine(a->pid()) + " depuis le ", ui::reponse::Non);
     ouvrir(w);
     ASSERT_EQ(r.vues.size(), 1u);
     EXPECT_TRUE(r.vues[0].texte.endsWith(".\r\n\r\nOuvrir quand même ?")) << r.vues[0].texte.toStdString();
@@ -95,24 +144,14 @@ TEST_F(DeuxCopies, UneCopieVivanteEstNommeeNonLaisseFermeOuiOuvreSansLeVerrou) {
   EXPECT_EQ(verrou(), sien);
 
   // The chooser's commands leave it alone.
-  const QString refus = QStringLiteral("Le championnat « Essai » est ouvert par une autre copie de BRALO-II, sur cette machine");
-  {
-    RepondeurScripte r;
-    r.message(refus);
-    w.appuyer(2);  // rename
-  }
-  {
-    RepondeurScripte r;
-    r.message(refus);
-    w.appuyer(3);  // delete
-  }
+  refuserlescommandes(w, refus + surcettemachine(a->pid()));
   QDir().mkpath(f.chemin("autre"));
   w.appuyer(7);
   w.repo()->fixerchemin(essai);
   w.Dirdirs()->fixerchemin(f.chemin("autre"));
   {
     RepondeurScripte r;
-    r.message(refus);
+    r.message(refus + surcettemachine(a->pid()));
     deposer(w, "repo");
   }
   EXPECT_FALSE(QFileInfo::exists(f.chemin("autre/Essai.~6K")));
@@ -128,6 +167,143 @@ TEST_F(DeuxCopies, UneCopieVivanteEstNommeeNonLaisseFermeOuiOuvreSansLeVerrou) {
   EXPECT_EQ(G().nbequipes, 2);
   EXPECT_EQ(verrou(), sien) << "the live copy keeps its lock";
   EXPECT_EQ(a->finir(), 0) << a->sortie().toStdString();
+}
+
+// A holds it, C opens it anyway, A ends: the lock goes to C, and another copy
+// is asked and refused by C's name.
+TEST_F(DeuxCopies, LeVerrouSuitLaCopieOuverteQuandMeme) {
+  std::unique_ptr<Enfant> a = autrecopie();
+  Enfant c("DeuxCopies.UneCopieOuverteQuandMeme", "quandmeme", {essai});
+  ASSERT_TRUE(c.attendre("ouvert")) << c.sortie().toStdString();
+  EXPECT_EQ(pidde(verrou()), QByteArray::number(a->pid()));
+  EXPECT_EQ(a->finir(), 0) << a->sortie().toStdString();
+  ASSERT_TRUE(c.attendre("tenu")) << c.sortie().toStdString();
+  EXPECT_EQ(pidde(verrou()), QByteArray::number(c.pid()));
+
+  frmForm w;
+  {
+    RepondeurScripte r;
+    r.message(deja + surcettemachine(c.pid()) + " depuis le ", ui::reponse::Non);
+    ouvrir(w);
+  }
+  EXPECT_FALSE(fenetres::estchargee("jx"));
+  refuserlescommandes(w, refus + surcettemachine(c.pid()));
+  EXPECT_EQ(c.finir(), 0) << c.sortie().toStdString();
+  EXPECT_TRUE(verrou().isEmpty());
+}
+
+// Opened anyway: the first save after the holder's end takes the lock, the
+// closing drops it; closed before, it takes nothing afterwards.
+TEST_F(DeuxCopies, OuvertQuandMemeLaSauvegardeSuivantePrendLeVerrou) {
+  const auto ouvrirquandmeme = [&](frmForm& w) {
+    RepondeurScripte r;
+    r.message(deja, ui::reponse::Oui);
+    ouvrir(w);
+    ASSERT_TRUE(fenetres::estchargee("jx"));
+  };
+  const QByteArray moi = QByteArray::number(QCoreApplication::applicationPid());
+  frmForm w;
+  {
+    const std::unique_ptr<Enfant> a = autrecopie();
+    ouvrirquandmeme(w);
+    modifierparametres(1, [](ParaRec&) {});
+    EXPECT_EQ(pidde(verrou()), QByteArray::number(a->pid()));
+    EXPECT_EQ(a->finir(), 0);
+  }
+  EXPECT_TRUE(verrou().isEmpty());
+  modifierparametres(1, [](ParaRec&) {});  // no event let through: the save itself
+  EXPECT_EQ(pidde(verrou()), moi);
+  EXPECT_EQ(verrouchampionnat::tenu(), essai);
+  EXPECT_EQ(verrouchampionnat::minuteriereprise(), nullptr);
+  toutdecharger();
+  EXPECT_TRUE(verrou().isEmpty());
+
+  {
+    const std::unique_ptr<Enfant> a = autrecopie();
+    RepondeurScripte r;
+    r.message(deja, ui::reponse::Oui);
+    ASSERT_TRUE(verrouchampionnat::prendre(essai, "Essai"));
+    verrouchampionnat::lacher();  // as the closing does
+    EXPECT_EQ(verrouchampionnat::minuteriereprise(), nullptr);
+    EXPECT_EQ(a->finir(), 0);
+  }
+  ecrituresure::remplacer(f.chemin("apres"), "x");
+  QTest::qWait(0);
+  EXPECT_TRUE(verrou().isEmpty());
+  EXPECT_TRUE(verrouchampionnat::tenu().isEmpty());
+}
+
+// The holder check only reads: no entry of the folder made, changed or
+// removed, whoever holds the lock; and it judges a lock as the opening does.
+TEST_F(DeuxCopies, LaVerificationDuDetenteurNePrendRien) {
+  struct Surveillance {
+    explicit Surveillance(const QString& d) : fd(inotify_init1(IN_NONBLOCK)) {
+      inotify_add_watch(fd, QFile::encodeName(d).constData(),
+                        IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVE);
+    }
+    ~Surveillance() { ::close(fd); }
+    bool rien() const {
+      char b[4096];
+      return ::read(fd, b, sizeof b) < 0 && errno == EAGAIN;
+    }
+    int fd;
+  };
+  const auto sansrien = [&](const char* cas) {
+    Surveillance s(essai);
+    const std::optional<verrouchampionnat::Detenteur> d = verrouchampionnat::detenteur(essai);
+    EXPECT_TRUE(s.rien()) << cas;
+    return d;
+  };
+  EXPECT_FALSE(sansrien("no lock"));
+  EXPECT_TRUE(verrou().isEmpty());
+  {
+    const std::unique_ptr<Enfant> a = autrecopie();
+    const std::optional<verrouchampionnat::Detenteur> d = sansrien("a live copy");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->pid, a->pid());
+    EXPECT_TRUE(d->cettemachine);
+    EXPECT_EQ(a->finir(), 0);
+  }
+
+  // Lock files as QLockFile writes them: pid, program, host, host id, boot id.
+  const pid_t fini = ::fork();
+  if (fini == 0) ::_exit(0);
+  ::waitpid(fini, nullptr, 0);
+  const QByteArray hote = QSysInfo::machineHostName().toUtf8();
+  const QByteArray ici = hote + "\n" + QSysInfo::machineUniqueId() + "\n";
+  const QByteArray programme = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+  const struct {
+    const char* cas;
+    QByteArray contenu;
+    bool detenu;
+  } cas[] = {
+      {"a process gone", QByteArray::number(fini) + "\n" + programme + "\n" + ici + QSysInfo::bootUniqueId() + "\n",
+       false},
+      {"its number taken by another program",
+       QByteArray::number(::getppid()) + "\nun-autre-programme\n" + ici + QSysInfo::bootUniqueId() + "\n", false},
+      {"before a restart", QByteArray::number(::getppid()) + "\n" + programme + "\n" + ici + "un-autre-demarrage\n",
+       false},
+      {"another machine", "4242\n" + programme + "\nautremachine\nune-autre-machine\nun-demarrage\n", true},
+      // Told by its machine id where this machine has one.
+      {"another machine of the same name", "4242\n" + programme + "\n" + hote + "\nune-autre-machine\nun-demarrage\n",
+       !QSysInfo::machineUniqueId().isEmpty()},
+      {"unreadable", "pas un verrou", true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    f.ecrire("Essai.~6K/" + verrouchampionnat::nomfichier, c.contenu);
+    const std::optional<verrouchampionnat::Detenteur> d = sansrien(c.cas);
+    EXPECT_EQ(bool(d), c.detenu);
+    EXPECT_EQ(verrou(), c.contenu);
+    // The opening agrees: asked when held, taken over without a word when not.
+    {
+      RepondeurScripte r;
+      if (c.detenu) r.message(deja, ui::reponse::Non);
+      EXPECT_EQ(verrouchampionnat::prendre(essai, "Essai"), !c.detenu);
+    }
+    EXPECT_EQ(pidde(verrou()), c.detenu ? pidde(c.contenu) : QByteArray::number(QCoreApplication::applicationPid()));
+    verrouchampionnat::lacher();
+  }
 }
 
 TEST_F(DeuxCopies, LeVerrouDUneCopieTueeEstReprisSansQuestion) {
@@ -149,6 +325,20 @@ TEST_F(DeuxCopies, UnVerrouDUneAutreMachineEstDemande) {
   const utimbuf t{ilyaunheure.toSecsSinceEpoch(), ilyaunheure.toSecsSinceEpoch()};
   ASSERT_EQ(::utime(QFile::encodeName(chemin).constData(), &t), 0);
   frmForm w;
+  // Refused until it is taken over here, saying how.
+  const QString refuse = refus + "sur la machine « autremachine » depuis le " +
+                         ilyaunheure.toString("dd/MM/yyyy 'à' HH:mm") +
+                         ".\r\n\r\nVeuillez d'abord le fermer dans cette copie puis recommencer svp.\r\n\r\n"
+                         "Si cette copie n'est plus ouverte, ouvrez le championnat ici et répondez Oui à la question "
+                         "« Ouvrir quand même ? » : le verrou sera repris ici. Fermez-le ensuite puis recommencez svp.";
+  {
+    RepondeurScripte r;
+    r.message(refuse);
+    G().nomchamp = "Essai";
+    w.appuyer(2);  // rename
+    ASSERT_EQ(r.vues.size(), 1u);
+    EXPECT_EQ(r.vues[0].texte, refuse);
+  }
   const QString nomme = deja + "sur la machine « autremachine » depuis le " +
                         ilyaunheure.toString("dd/MM/yyyy 'à' HH:mm") +
                         ".\r\n\r\nBRALO-II ne peut pas vérifier si cette copie est encore ouverte.\r\n\r\n"
@@ -169,6 +359,13 @@ TEST_F(DeuxCopies, UnVerrouDUneAutreMachineEstDemande) {
   }
   EXPECT_TRUE(fenetres::estchargee("jx"));
   EXPECT_EQ(pidde(verrou()), QByteArray::number(QCoreApplication::applicationPid())) << "taken over";
+  toutdecharger();
+  G().repertoirecourant = f.racine();
+  w.Dirdirs()->fixerchemin(f.racine());
+  RepondeurScripte r;
+  r.saisie("Tapez le nouveau nom du Championnat.", "");  // the rename goes on
+  G().nomchamp = "Essai";
+  w.appuyer(2);
 }
 
 TEST_F(DeuxCopies, LeVerrouVaAvecLaFermetureEtNeVoyagePasAvecLaCopie) {
