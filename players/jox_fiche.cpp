@@ -298,8 +298,10 @@ void jox::g3_KeyPress(int& caractere) {
 
 void jox::g3_LeaveCell(int, int row, int, int newrow, bool&) {
   if (newrow <= 0 || newrow == row) return;
+  // The pending save goes to the line left; what follows reads the new line.
   if (modifie_) Enregistrer(numenr(), false);
-  lirefiche(newrow + (section_ == 1 ? 65 : 0));
+  g3_->SetActiveCell(1, newrow);
+  lirefiche(numenr());
 }
 
 void jox::g2_KeyPress(int& caractere) { refuserhorspage(caractere); }

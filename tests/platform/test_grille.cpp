@@ -870,6 +870,48 @@ TEST_F(GrilleTest, LePremierClicApresUnRemplissageQuitteLaCelluleAnnoncee) {
   EXPECT_EQ(std::pair(g.ActiveCol(), g.ActiveRow()), std::pair(2, 3));
 }
 
+// A cell made active inside LeaveCell is the active one at once, for the
+// handler that made it and for the next one; without it the handlers read the
+// cell left. By mouse and by key alike.
+TEST_F(GrilleTest, UneCelluleRendueActiveDansLeaveCellLEstAussitot) {
+  bool activer = true;
+  QList<QList<int>> vues;
+  QObject::connect(&g, &Grille::LeaveCell, &g, [&](int, int, int nc, int nr, bool&) {
+    if (nr < 1) return;
+    vues.append({g.ActiveCol(), g.ActiveRow()});
+    if (activer) g.SetActiveCell(nc, nr);
+    vues.append({g.ActiveCol(), g.ActiveRow()});
+  });
+  QObject::connect(&g, &Grille::LeaveCell, &g, [&](int, int, int, int nr, bool&) {
+    if (nr >= 1) vues.append({g.ActiveCol(), g.ActiveRow()});
+  });
+  struct Cas {
+    const char* quoi;
+    bool activer;
+    std::function<void()> geste;
+    QList<QList<int>> attendu;
+  };
+  const Cas cas[] = {
+      {"clic, activée", true, [&] { QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(4, 5).center()); },
+       {{2, 2}, {4, 5}, {4, 5}}},
+      {"Bas, activée", true, [&] { QTest::keyClick(g.vue(), Qt::Key_Down); }, {{2, 2}, {2, 3}, {2, 3}}},
+      {"clic, sans", false, [&] { QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(4, 5).center()); },
+       {{2, 2}, {2, 2}, {2, 2}}},
+      {"Bas, sans", false, [&] { QTest::keyClick(g.vue(), Qt::Key_Down); }, {{2, 2}, {2, 2}, {2, 2}}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    activer = false;
+    g.SetActiveCell(2, 2);
+    g.setFocus();
+    vues.clear();
+    activer = k.activer;
+    k.geste();
+    EXPECT_EQ(vues, k.attendu);
+  }
+  EXPECT_EQ(std::pair(g.ActiveCol(), g.ActiveRow()), std::pair(2, 3));
+}
+
 // A list cell opens its list as the system's lists do: one click on the arrow
 // it draws, Alt+Down, F4; the rest of the cell selects it only, and a cell
 // that takes no typing, or of another type, opens nothing.
