@@ -429,3 +429,32 @@ TEST_F(FenetreJox, LaLigneRetenueSansQuitterLesJoueursDeLEquipe) {
   EXPECT_EQ(w->g3()->ActiveRow(), 35);
   EXPECT_GT(w->g3()->TopRow(), 1);
 }
+
+// Leaving the first player's line for the second's: what was typed on the
+// first, a value still in its cell's editor and a surname, goes to record 1;
+// record 2 stays as stored and its card shows.
+TEST_F(FenetreJox, QuitterUneLigneEcritLaPremiereEtMontreLaSeconde) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  c.joueur("NICE", 1).prenom = "Paul";
+  c.joueur("NICE", 2).nom = "MARTIN";
+  c.joueur("NICE", 2).prenom = "Luc";
+  jox* w = carte(c, 1);
+  const QByteArray deux = fiche("J01.BRL", 2);
+  QTableView* v = w->g3()->vue();
+  const auto cliquer = [v](int ligne) {
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(ligne - 1, 0)).center());
+  };
+  taper(w->g3(), 1, 1, "dupond");
+  w->g2(0)->SetActiveCell(2, 1);
+  w->g2(0)->vue()->setFocus();
+  for (QChar k : QString("Jean")) frappe(k);
+  ASSERT_TRUE(w->g2(0)->EditMode());
+  cliquer(2);
+  EXPECT_EQ(champ(1, 0, 25), texte("Dupond", 25));
+  EXPECT_EQ(champ(1, 25, 25), texte("Jean", 25));
+  EXPECT_EQ(fiche("J01.BRL", 2), deux);
+  EXPECT_EQ(w->leno()->text(), "MARTIN");
+  EXPECT_EQ(w->g2(0)->GetText(2, 1), "Luc");
+  EXPECT_FALSE(w->modifie());
+}
