@@ -668,6 +668,9 @@ TEST_F(GrilleTest, UneDateOuUnNombreRefusesLaissentLaCelluleCommeAvant) {
       {1, "1/13/2025", QString::fromUtf8("« 1/13/2025 » n'est pas une date.") + dates},
       {1, "1//9//2025", QString::fromUtf8("« 1//9//2025 » n'est pas une date.") + dates},
       {1, "le 1/9/2025", QString::fromUtf8("« le 1/9/2025 » n'est pas une date.") + dates},
+      {1, "1a9b2025", QString::fromUtf8("« 1a9b2025 » n'est pas une date.") + dates},
+      // Letters are not typed into a number: A and F no more than the others.
+      {2, "1F9A", QString::fromUtf8("Le nombre 19 est en dehors des valeurs permises.") + annees},
       {2, "3000000000", QString::fromUtf8("Le nombre 3000000000 est en dehors des valeurs permises.") + annees},
       {2, "1959", QString::fromUtf8("Le nombre 1959 est en dehors des valeurs permises.") + annees},
       {2, "-", QString::fromUtf8("« - » n'est pas un nombre.") + annees},
