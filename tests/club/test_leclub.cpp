@@ -934,12 +934,9 @@ TEST_F(LeClub, UnChoixDeLaListeEnregistreParLaBarre) {
   leclub* w = ouvrirfenetre();
   creer(w, "Alpha");
   Grille* palmares = w->g1(2);
-  palmares->window()->activateWindow();
   palmares->SetActiveCell(2, 1);
   palmares->vue()->setFocus();
-  QTest::keyClick(palmares->vue(), Qt::Key_F4);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  for (Qt::Key k : {Qt::Key_F4, Qt::Key_Down, Qt::Key_Return}) QTest::keyClick(QApplication::focusWidget(), k);
   ASSERT_TRUE(palmares->EditMode());
   w->bouton(2)->trigger();
   palmares->SetText(2, 1, QString());
