@@ -381,6 +381,8 @@ void cal::numeromatch(int col, int row) {
 void cal::commande(int bouton) {
   souspiege(QStringLiteral("\"bar_ButtonClick\" de cal"), [&] {
     Globales& g = G();
+    // The toolbar takes no focus: what the open editor holds goes in first.
+    if (bouton != 5 && !g1_->validerEdition()) return;
     switch (bouton) {
       case 1: {
         const bool tout = cbc_->currentIndex() <= 0;

@@ -15,6 +15,8 @@
 
 void datrenc::commande(int bouton) {
   if (bouton != 1 && g1_->MaxRows() < 1) return;
+  // The toolbar takes no focus: what the open editor holds goes in before the grid is read.
+  if (bouton != 13 && !g1_->validerEdition()) return;
   g1_->setCol(g1_->ActiveCol());
   g1_->setRow(g1_->ActiveRow());
   souspiege(QStringLiteral("\"bar_ButtonClick\" de datrenc"), [&] {

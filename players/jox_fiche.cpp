@@ -46,6 +46,17 @@ void etapeenregistrer(F&& f) {
   souspiege(libelleenregistrerjox, std::forward<F>(f));
 }
 
+// The number a line of the card shows, in the record; none for the other lines.
+const int16_t* nombrejox(const JoueursRec& j, int grille, int ligne) {
+  if (grille == 0) return ligne == 6 ? &j.dossard : nullptr;
+  switch (ligne) {
+    case 10: return &j.poids;
+    case 11: return &j.taille;
+    case 12: return &j.pointure;
+    default: return nullptr;
+  }
+}
+
 bool ouvertsurjox(const FichierAleatoire& f, const QString& chemin) {
   return f.estOuvert() && QFileInfo(f.chemin()).absoluteFilePath() == QFileInfo(chemin).absoluteFilePath();
 }
@@ -177,7 +188,9 @@ void jox::montrerfiche() {
                               j.adresse, j.complementadresse, j.codepostal, j.ville, j.telephone,
                               j.portable, j.email};
     for (int r = 1; r <= 13; ++r)
-      if (r != 4 && r != 6) a->SetText(2, r, lu(textes[r - 1]));
+      if (r != 2 && r != 4 && r != 6) a->SetText(2, r, lu(textes[r - 1]));
+    // A birth date that is no date keeps its leading blanks, to be written back as it came.
+    a->SetText(2, 2, enleverblancsdroite(nettoyerchaine(j.datenaissance)));
     if (infosjoueurs::anneearrivee(j.auclubdepuis) > 0) a->SetText(2, 4, lu(j.auclubdepuis));
     a->SetText(2, 6, videsizero(j.dossard));
     a->SetText(2, 14, lu(j.zones[10]));
@@ -298,8 +311,10 @@ void jox::g3_KeyPress(int& caractere) {
 
 void jox::g3_LeaveCell(int, int row, int, int newrow, bool&) {
   if (newrow <= 0 || newrow == row) return;
+  // The pending save goes to the line left; what follows reads the new line.
   if (modifie_) Enregistrer(numenr(), false);
-  lirefiche(newrow + (section_ == 1 ? 65 : 0));
+  g3_->SetActiveCell(1, newrow);
+  lirefiche(numenr());
 }
 
 void jox::g2_KeyPress(int& caractere) { refuserhorspage(caractere); }
@@ -339,6 +354,9 @@ void jox::g2_Change(int i, int col, int row) {
   // The dates are date cells, which take a date only and write it in its ten characters.
   if (i == 1 && col == 2 && row == 1) montantcategorie();
   Enregistrer(numenr());
+  // A number shows as the record keeps it: "12b" as 12, "abc" blank.
+  if (const int16_t* n = col == 2 ? nombrejox(G().enrjoueurs, i, row) : nullptr)
+    g2_[size_t(i)]->SetText(2, row, videsizero(*n));
 }
 
 void jox::g2_ButtonClicked(int col, int row) {

@@ -133,8 +133,15 @@ void jox::lignecarte(Grille* g, int ligne, const QString& legende, int type, int
   g->SetText(1, ligne, legende);
   g->setCol(2);
   g->setRow(ligne);
-  g->setCellType(type);
+  // A number is typed as text: what is stored is the text's leading number,
+  // which a number cell, taking digits only, could not give ("-12-3" is -12).
+  const bool nombre = typecellule::numerique(type);
+  g->setCellType(nombre ? typecellule::texte : type);
   if (type == typecellule::statique) g->setLock(true);
   else g->setLock(false);
-  if (type == typecellule::texte && largeur > 0) g->setTypeMaxEditLen(largeur);
+  if (nombre) {
+    g->setTypeHAlign(alignement::droite);
+    largeur = 6;
+  }
+  if ((type == typecellule::texte || nombre) && largeur > 0) g->setTypeMaxEditLen(largeur);
 }

@@ -307,6 +307,8 @@ void sysjeu::g1_LeaveCell(int newrow) {
 
 void sysjeu::bouton(int index) {
   Globales& g = G();
+  // The images take no focus: what the open editor holds goes in first.
+  if (index != 1 && !g1_->validerEdition()) return;
   if (index == 0) {
     g.titreimpr = formatnompropre(g.nomchamp);
     g.champimpr = lb_->text();

@@ -287,6 +287,8 @@ void Syntclub::activation() {
 
 void Syntclub::appliquer() {
   G().dblclic = 0;
+  // The image takes no focus: a day picked in the list is still in its editor.
+  if (!g2_->validerEdition()) return;
   demanderclassement(chk_[0]->isChecked());
   affich(0);
   cad_->hide();

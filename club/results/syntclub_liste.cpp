@@ -210,6 +210,8 @@ QVector<syntheseclub::Demande> Syntclub::demandes() const {
 
 void Syntclub::bar1_ButtonClick(int bouton) {
   Globales& g = G();
+  // The toolbar takes no focus: what the open editor holds goes in before the list is read or reloaded.
+  if (bouton != 10 && !g2_->validerEdition()) return;
   switch (bouton) {
     case 1:
       g.codeappel = codeappelsyntclub;

@@ -174,7 +174,8 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
     default:
       if (typecellule::numerique(f.type)) {
         auto* l = new QLineEdit(parent);
-        static const QRegularExpression chiffres(QStringLiteral("[-+]?[0-9 \\x00A0\\x202F]*([.,][0-9]*)?\\s*[€$%]?"));
+        // Code points in braces: unbraced, x00A0 reads as x00 followed by the letter A and 0.
+        static const QRegularExpression chiffres(QStringLiteral("[-+]?[0-9 \\x{00A0}\\x{202F}]*([.,][0-9]*)?\\s*[€$%]?"));
         l->setValidator(new QRegularExpressionValidator(chiffres, l));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         w = l;

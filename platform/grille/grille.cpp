@@ -205,6 +205,8 @@ void Grille::SetActiveCell(int col, int row) {
   programme_ = true;
   selection_->setCurrentIndex(modele_->index(row - 1, col - 1), QItemSelectionModel::ClearAndSelect);
   programme_ = avant;
+  // Made active inside LeaveCell: from now on the cell left is no longer the one reported.
+  enSortie_ = false;
   vue_->scrollTo(modele_->index(row - 1, col - 1));
 }
 

@@ -495,6 +495,8 @@ class Grille : public QWidget {
   void MouseUp(int bouton, int etat, double x, double y);
   void MouseMove(int bouton, int etat, double x, double y);
   // Before the active cell moves; newcol/newrow -1 when the focus leaves the grid.
+  // While it runs, ActiveCol/ActiveRow answer the cell left, until a handler
+  // makes a cell active with SetActiveCell: that one is then the active cell.
   void LeaveCell(int col, int row, int newcol, int newrow, bool& annuler);
   // A click on a column head is about to sort by it; annuler leaves the rows to the window.
   void BeforeUserSort(int col, bool& annuler);

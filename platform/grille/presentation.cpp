@@ -104,8 +104,10 @@ int annee(const QString& a) {
 
 bool lireDate(const QString& t, const FormatCellule& f, QDate& d) {
   // Three numbers parted by one sign each, or six or eight digits: "1//9//2025"
-  // is none, as a text with words around its numbers is none.
-  static const QRegularExpression forme(QStringLiteral("^\\s*(\\d+\\D\\d+\\D\\d+|\\d{6}|\\d{8})\\s*$"));
+  // is none, as a text with words around its numbers is none, and a letter is
+  // no sign ("1a9b2025").
+  static const QRegularExpression forme(
+      QStringLiteral("^\\s*(\\d+[^\\d\\p{L}]\\d+[^\\d\\p{L}]\\d+|\\d{6}|\\d{8})\\s*$"));
   if (!forme.match(t).hasMatch()) return false;
   QStringList g = groupesChiffres(t);
   if (g.size() == 1) {

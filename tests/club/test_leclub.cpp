@@ -927,3 +927,19 @@ TEST_F(LeClub, LesFichiersIllisiblesDuClubSontDitsEtLaissesTelsQuels) {
   }
   EXPECT_EQ(QFileInfo(club("Beta.img")).size(), 200);
 }
+
+// A kind of honour picked in its list and the toolbar's save pressed at once,
+// the list still in its cell's editor: the pick is what is saved.
+TEST_F(LeClub, UnChoixDeLaListeEnregistreParLaBarre) {
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  Grille* palmares = w->g1(2);
+  palmares->SetActiveCell(2, 1);
+  palmares->vue()->setFocus();
+  for (Qt::Key k : {Qt::Key_F4, Qt::Key_Down, Qt::Key_Return}) QTest::keyClick(QApplication::focusWidget(), k);
+  ASSERT_TRUE(palmares->EditMode());
+  w->bouton(2)->trigger();
+  palmares->SetText(2, 1, QString());
+  w->commande(4);
+  EXPECT_EQ(w->g1(2)->GetText(2, 1), "Coupe");
+}

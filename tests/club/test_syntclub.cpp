@@ -5,6 +5,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTableView>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -30,6 +34,7 @@
 #include "core/tables.h"
 #include "fixtures/championnat.h"
 #include "platform/grille/grille.h"
+#include "platform/grille/peintrecellules.h"
 #include "support/panne.h"
 #include "support/parametrespanne.h"
 #include "support/repondeur.h"
@@ -472,6 +477,43 @@ TEST_F(FenetreSyntclub, ListeCochesJoursEtLignesDeplacees) {
   EXPECT_EQ(g2->GetText(2, 1), "Nice");
   EXPECT_EQ(g2->GetText(4, 1), "2");
   EXPECT_FALSE(w->bouton1(1)->isEnabled());
+}
+
+// A day picked in the list and "Appliquer" pressed at once, the list still
+// in its cell's editor: the day's number and results are the picked day's,
+// by the mouse and by the keys.
+TEST_F(FenetreSyntclub, AppliquerPrendLeJourQuiVientDEtreChoisi) {
+  Syntclub* w = ouvrir();
+  Grille* g2 = w->g2();
+  QTableView* v = g2->vue();
+  const auto liste = [] {
+    QWidget* f = QApplication::focusWidget();
+    while (f && !qobject_cast<QComboBox*>(f)) f = f->parentWidget();
+    return qobject_cast<QComboBox*>(f);
+  };
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
+                    PeintreCellules::boutonListe(v->visualRect(v->model()->index(0, 4))).center());
+  QComboBox* c = liste();
+  ASSERT_TRUE(c && c->view()->isVisible());
+  QAbstractItemView* l = c->view();
+  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(0, 0)).center());
+  ASSERT_TRUE(g2->EditMode());
+  QTest::mouseClick(w->img(), Qt::LeftButton);
+  EXPECT_EQ(g2->GetText(4, 1), "1");
+  EXPECT_EQ(w->g1()->GetText(3, 4), "District\nSamedi 7 Septembre 2002");
+
+  fermer(w);  // back to the list, day 1 shown
+  ASSERT_FALSE(w->cad()->isHidden());
+  g2->SetActiveCell(5, 1);
+  v->setFocus();
+  QTest::keyClick(v, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(liste() && liste()->view()->isVisible());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_TRUE(g2->EditMode());
+  QTest::mouseClick(w->img(), Qt::LeftButton);
+  EXPECT_EQ(g2->GetText(4, 1), "2");
+  EXPECT_EQ(w->g1()->GetText(3, 4), "District\nSamedi 14 Septembre 2002");
 }
 
 TEST_F(FenetreSyntclub, SansJourJoueOnNeCochePas) {

@@ -201,3 +201,42 @@ TEST_F(Optlist, OuvertSurLaListeDesArbitresPuisSurLesCategories) {
 }
 
 }  // namespace
+
+// Moving in the categories by a click or an arrow shows the limits of the
+// category arrived at; typing one of them leaves the other as stored.
+TEST_F(Optlist, LePanneauMontreLesLimitesDeLaCategorieOuLOnArrive) {
+  OptlistRec noms, bas, haut;
+  noms.elements = {QStringLiteral("Seniors"), QStringLiteral("Juniors"), QStringLiteral("Cadets")};
+  bas.elements = {QStringLiteral("01/01/1950"), QStringLiteral("31/12/1989"), QStringLiteral("01/01/1993")};
+  haut.elements = {QStringLiteral("01/01/1990"), QStringLiteral("01/01/1996")};
+  ecrireenr(numero::optlist, listesoptions::categories, noms);
+  ecrireenr(numero::optlist, listesoptions::limitesinferieures, bas);
+  ecrireenr(numero::optlist, listesoptions::limitessuperieures, haut);
+  optld* f = montrer();
+  Grille* g1 = f->g1();
+  g1->SetActiveCell(1, 1);
+  choisir(f, 2);
+  auto panneau = [f] { return QStringList{f->lb(0)->text(), f->g2()->GetText(1, 1), f->g2()->GetText(2, 1)}; };
+  EXPECT_EQ(panneau(), QStringList({"Seniors", "01/01/1950", "01/01/1990"}));
+  QTableView* v = g1->vue();
+  v->setFocus();
+  QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(1, 0)).center());
+  EXPECT_EQ(panneau(), QStringList({"Juniors", "31/12/1989", "01/01/1996"}));
+  QTest::keyClick(v, Qt::Key_Down);
+  EXPECT_EQ(panneau(), QStringList({"Cadets", "01/01/1993", ""}));
+
+  // Each limit typed goes to the category shown; its other limit stays.
+  const auto limite = [this](int enr, int k) { return octets().mid((enr - 1) * longueuroptlist + 25 * (k - 1), 25); };
+  taper(f->g2(), 2, 1, QStringLiteral("010198"));
+  EXPECT_EQ(limite(11, 3), blancs("01/01/1998", 25));
+  EXPECT_EQ(limite(10, 3), blancs("01/01/1993", 25));
+  v->setFocus();
+  QTest::keyClick(v, Qt::Key_Up);
+  EXPECT_EQ(panneau(), QStringList({"Juniors", "31/12/1989", "01/01/1996"}));
+  taper(f->g2(), 1, 1, QStringLiteral("010190"));
+  EXPECT_EQ(limite(10, 2), blancs("01/01/1990", 25));
+  EXPECT_EQ(limite(11, 2), blancs("01/01/1996", 25));
+  EXPECT_EQ(limite(10, 1), blancs("01/01/1950", 25));
+  EXPECT_EQ(limite(11, 1), blancs("01/01/1990", 25));
+  EXPECT_EQ(limite(11, 3), blancs("01/01/1998", 25));
+}

@@ -668,6 +668,9 @@ TEST_F(GrilleTest, UneDateOuUnNombreRefusesLaissentLaCelluleCommeAvant) {
       {1, "1/13/2025", QString::fromUtf8("« 1/13/2025 » n'est pas une date.") + dates},
       {1, "1//9//2025", QString::fromUtf8("« 1//9//2025 » n'est pas une date.") + dates},
       {1, "le 1/9/2025", QString::fromUtf8("« le 1/9/2025 » n'est pas une date.") + dates},
+      {1, "1a9b2025", QString::fromUtf8("« 1a9b2025 » n'est pas une date.") + dates},
+      // Letters are not typed into a number: A and F no more than the others.
+      {2, "1F9A", QString::fromUtf8("Le nombre 19 est en dehors des valeurs permises.") + annees},
       {2, "3000000000", QString::fromUtf8("Le nombre 3000000000 est en dehors des valeurs permises.") + annees},
       {2, "1959", QString::fromUtf8("Le nombre 1959 est en dehors des valeurs permises.") + annees},
       {2, "-", QString::fromUtf8("« - » n'est pas un nombre.") + annees},
@@ -867,6 +870,48 @@ TEST_F(GrilleTest, LePremierClicApresUnRemplissageQuitteLaCelluleAnnoncee) {
   ASSERT_EQ(sorties.size(), 3);
   EXPECT_EQ(sorties[1], QList<int>({1, 1, 4, 5, 1, 1}));
   EXPECT_EQ(sorties[2], QList<int>({4, 5, 2, 3, 4, 5}));
+  EXPECT_EQ(std::pair(g.ActiveCol(), g.ActiveRow()), std::pair(2, 3));
+}
+
+// A cell made active inside LeaveCell is the active one at once, for the
+// handler that made it and for the next one; without it the handlers read the
+// cell left. By mouse and by key alike.
+TEST_F(GrilleTest, UneCelluleRendueActiveDansLeaveCellLEstAussitot) {
+  bool activer = true;
+  QList<QList<int>> vues;
+  QObject::connect(&g, &Grille::LeaveCell, &g, [&](int, int, int nc, int nr, bool&) {
+    if (nr < 1) return;
+    vues.append({g.ActiveCol(), g.ActiveRow()});
+    if (activer) g.SetActiveCell(nc, nr);
+    vues.append({g.ActiveCol(), g.ActiveRow()});
+  });
+  QObject::connect(&g, &Grille::LeaveCell, &g, [&](int, int, int, int nr, bool&) {
+    if (nr >= 1) vues.append({g.ActiveCol(), g.ActiveRow()});
+  });
+  struct Cas {
+    const char* quoi;
+    bool activer;
+    std::function<void()> geste;
+    QList<QList<int>> attendu;
+  };
+  const Cas cas[] = {
+      {"clic, activée", true, [&] { QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(4, 5).center()); },
+       {{2, 2}, {4, 5}, {4, 5}}},
+      {"Bas, activée", true, [&] { QTest::keyClick(g.vue(), Qt::Key_Down); }, {{2, 2}, {2, 3}, {2, 3}}},
+      {"clic, sans", false, [&] { QTest::mouseClick(cases(), Qt::LeftButton, {}, rectCellule(4, 5).center()); },
+       {{2, 2}, {2, 2}, {2, 2}}},
+      {"Bas, sans", false, [&] { QTest::keyClick(g.vue(), Qt::Key_Down); }, {{2, 2}, {2, 2}, {2, 2}}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    activer = false;
+    g.SetActiveCell(2, 2);
+    g.setFocus();
+    vues.clear();
+    activer = k.activer;
+    k.geste();
+    EXPECT_EQ(vues, k.attendu);
+  }
   EXPECT_EQ(std::pair(g.ActiveCol(), g.ActiveRow()), std::pair(2, 3));
 }
 

@@ -80,13 +80,21 @@ TEST_F(FenetreJox, LesDatesEtLesNombresDeLaCarteSontDesCellulesDeLeurGenre) {
       {"31/02/2025", 0, 2, "« 31/02/2025 » n'est pas une date." + forme, 50, premier, "01/09/2025"},
       {"1/9/2O25", 0, 2, "« 1/9/2O25 » n'est pas une date." + forme, 50, premier, "01/09/2025"},
       {"Durand", 0, 2, "« Durand » n'est pas une date." + forme, 50, premier, "01/09/2025"},
+      {"1a9b2025", 0, 2, "« 1a9b2025 » n'est pas une date." + forme, 50, premier, "01/09/2025"},
       {"15/03/1948", 0, 2, {}, 50, texte("15/03/1948", 10), "15/03/1948"},
       {"1/9/03", 1, 6, {}, 1109, texte("01/09/2003", 10), "01/09/2003"},
       {"1/9", 1, 6, "« 1/9 » n'est pas une date." + forme, 1109, texte("01/09/2003", 10), "01/09/2003"},
       {"72", 1, 10, {}, 1150, QByteArray("\x48\x00", 2), "72"},
       {"abc", 1, 10, {}, 1150, QByteArray("\x00\x00", 2), ""},
       {"12b", 0, 6, {}, 1119, QByteArray("\x0c\x00", 2), "12"},
-      {"40000", 0, 6, "Enregistrer de jox", 1119, QByteArray("\x0c\x00", 2), "40000"},
+      {"40000", 0, 6, "Enregistrer de jox", 1119, QByteArray("\x0c\x00", 2), "12"},
+      // The leading number of the text, halves to the even neighbour; shown as kept, blank when 0 or less.
+      {"-12-3", 0, 6, {}, 1119, QByteArray("\xf4\xff", 2), ""},
+      {"12F", 0, 6, {}, 1119, QByteArray("\x0c\x00", 2), "12"},
+      {"abc", 0, 6, {}, 1119, QByteArray("\x00\x00", 2), ""},
+      {"12f", 0, 6, {}, 1119, QByteArray("\x0c\x00", 2), "12"},
+      {"7.5", 0, 6, {}, 1119, QByteArray("\x08\x00", 2), "8"},
+      {"8.5", 1, 11, {}, 1148, QByteArray("\x08\x00", 2), "8"},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.tape);
@@ -101,7 +109,7 @@ TEST_F(FenetreJox, LesDatesEtLesNombresDeLaCarteSontDesCellulesDeLeurGenre) {
   }
   w->ouvr();
   EXPECT_EQ(w->g2(1)->GetText(2, 10), "");  // 0 shows blank
-  EXPECT_EQ(w->g2(0)->GetText(2, 6), "12");
+  EXPECT_EQ(w->g2(0)->GetText(2, 6), "8");
 }
 
 // Dates stored as no date can be, by hand or by an older save: shown as they
@@ -113,14 +121,17 @@ TEST_F(FenetreJox, UneDateStockeeQuiNEnEstPasResteTelleQuelle) {
   c.joueur("NICE", 2).nom = "DURAND";
   c.joueur("NICE", 2).datenaissance = "00/00/0000";
   c.joueur("NICE", 2).datelicence = "en attente";
+  c.joueur("NICE", 3).nom = "LEROY";
+  c.joueur("NICE", 3).datenaissance = "  /  /    ";
   ouvrir(c);
   jox* w = charger();
-  for (int n : {1, 2}) {
+  const char* montres[] = {"1//9//2025", "00/00/0000", "  /  /"};
+  for (int n : {1, 2, 3}) {
     SCOPED_TRACE(n);
     w->g3()->SetActiveCell(1, n);
     w->ouvr();
     const QByteArray avant = fiche("J01.BRL", n);
-    EXPECT_EQ(w->g2(0)->GetText(2, 2), n == 1 ? "1//9//2025" : "00/00/0000");
+    EXPECT_EQ(w->g2(0)->GetText(2, 2), montres[n - 1]);
     taper(w->g2(0), 2, 10, "Nice");
     EXPECT_EQ(champ(n, 934, 30), texte("Nice", 30));
     QByteArray attendu = avant;
@@ -129,6 +140,7 @@ TEST_F(FenetreJox, UneDateStockeeQuiNEnEstPasResteTelleQuelle) {
   }
   EXPECT_EQ(champ(2, 50, 10), QByteArray("00/00/0000"));
   EXPECT_EQ(champ(2, 1109, 10), QByteArray("en attente"));
+  EXPECT_EQ(champ(3, 50, 10), QByteArray("  /  /    "));
 }
 
 // Typed as a secretary types a card: Enter or Tab after each value goes to the
@@ -428,4 +440,33 @@ TEST_F(FenetreJox, LaLigneRetenueSansQuitterLesJoueursDeLEquipe) {
   rouvrir("NICE");
   EXPECT_EQ(w->g3()->ActiveRow(), 35);
   EXPECT_GT(w->g3()->TopRow(), 1);
+}
+
+// Leaving the first player's line for the second's: what was typed on the
+// first, a value still in its cell's editor and a surname, goes to record 1;
+// record 2 stays as stored and its card shows.
+TEST_F(FenetreJox, QuitterUneLigneEcritLaPremiereEtMontreLaSeconde) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  c.joueur("NICE", 1).prenom = "Paul";
+  c.joueur("NICE", 2).nom = "MARTIN";
+  c.joueur("NICE", 2).prenom = "Luc";
+  jox* w = carte(c, 1);
+  const QByteArray deux = fiche("J01.BRL", 2);
+  QTableView* v = w->g3()->vue();
+  const auto cliquer = [v](int ligne) {
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(ligne - 1, 0)).center());
+  };
+  taper(w->g3(), 1, 1, "dupond");
+  w->g2(0)->SetActiveCell(2, 1);
+  w->g2(0)->vue()->setFocus();
+  for (QChar k : QString("Jean")) frappe(k);
+  ASSERT_TRUE(w->g2(0)->EditMode());
+  cliquer(2);
+  EXPECT_EQ(champ(1, 0, 25), texte("Dupond", 25));
+  EXPECT_EQ(champ(1, 25, 25), texte("Jean", 25));
+  EXPECT_EQ(fiche("J01.BRL", 2), deux);
+  EXPECT_EQ(w->leno()->text(), "MARTIN");
+  EXPECT_EQ(w->g2(0)->GetText(2, 1), "Luc");
+  EXPECT_FALSE(w->modifie());
 }

@@ -257,3 +257,29 @@ TEST_F(PhotosJox, LeMenuAjusterBordureEtInfos) {
   EXPECT_FALSE(w->m(5)->isChecked());
   EXPECT_EQ(w->imgj()->frameShape(), QFrame::NoFrame);
 }
+
+// The photo follows the line chosen in the list, by a click and by the arrows:
+// the second player has none, the first his own back.
+TEST_F(PhotosJox, LaPhotoSuitLaLigneChoisie) {
+  jox* w = photos(fichephoto(image("dupont.png"), 2000, 2200, 0, 2500, 5500));
+  ASSERT_FALSE(w->imgj()->pixmap().isNull());
+  QTableView* v = w->g3()->vue();
+  const auto cliquer = [v](int ligne) {
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(ligne - 1, 0)).center());
+  };
+  const auto touches = [v](Qt::Key k) { return [v, k](int) { QTest::keyClick(v, k); }; };
+  const struct {
+    const char* quoi;
+    std::function<void(int)> aller, revenir;
+  } cas[] = {{"clic", cliquer, cliquer}, {"flèches", touches(Qt::Key_Down), touches(Qt::Key_Up)}};
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    v->setFocus();
+    k.aller(2);
+    EXPECT_EQ(w->leno()->text(), "MARTIN");
+    EXPECT_TRUE(w->imgj()->pixmap().isNull());
+    k.revenir(1);
+    EXPECT_EQ(w->leno()->text(), "DUPONT");
+    EXPECT_FALSE(w->imgj()->pixmap().isNull());
+  }
+}
