@@ -503,9 +503,11 @@ void agenc::lbco_Click(int i) {
 
 bool agenc::eventFilter(QObject* o, QEvent* e) {
   if (o == bougo_ && e->type() == QEvent::MouseButtonPress) {
-    const QPoint avant = cado_[0]->pos();
-    deplacerfenetre(cado_[0], bougo_);
-    if (!agencreglages::ecrireposition(cado_[0]->x() * 15.0, cado_[0]->y() * 15.0)) cado_[0]->move(avant);
+    souspiege(libelleagenc, [this] {
+      const QPoint avant = cado_[0]->pos();
+      deplacerfenetre(cado_[0], bougo_);
+      if (!agencreglages::ecrireposition(cado_[0]->x() * 15.0, cado_[0]->y() * 15.0)) cado_[0]->move(avant);
+    });
     return true;
   }
   if (o == tx_ && e->type() == QEvent::KeyPress) {

@@ -247,7 +247,7 @@ void jx::charger() {
 void jx::activation() {
   if (ouvert_ && m6_[8] && m6_[8]->isChecked()) {
     presser(bt_[6]);
-    bt_MouseUp(6);
+    souspiege(QStringLiteral("\"bt_MouseUp\" de JX"), [this] { bt_MouseUp(6); });
   }
   mul_[1]->setText(QStringLiteral(" BRALO-II, Version 7.01 "));
 }
@@ -361,7 +361,7 @@ bool jx::eventFilter(QObject* objet, QEvent* e) {
   // are enabled as its opening would enable them, before the key is matched.
   if (e->type() == QEvent::ShortcutOverride && w && w == QApplication::focusWidget() && w->window() == this &&
       (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier))
-    actualisereffectif();
+    souspiege(QStringLiteral("\"Form_KeyDown\" de JX"), [this] { actualisereffectif(); });
   if (e->type() == QEvent::KeyPress && w && w->window() == this) {
     auto* k = static_cast<QKeyEvent*>(e);
     return touche(clavier::codeTouche(k), clavier::etat(k->modifiers()));

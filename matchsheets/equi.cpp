@@ -228,7 +228,9 @@ void equi::retenirequipe() {
   retenircontexte(contexte::nomequipe | contexte::journee | contexte::fichierjournee | contexte::equipe);
 }
 
-void equi::activation() { activer(); }
+void equi::activation() {
+  souspiege(QStringLiteral("Form_Activate de Equi"), [this] { activer(); });
+}
 
 // The search panel, when it shows, closes alone and keeps the window open.
 bool equi::fermetureacceptee() { return !fermerrecherches(); }

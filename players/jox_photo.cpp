@@ -332,7 +332,7 @@ bool jox::evenementphoto(QObject* objet, QEvent* e) {
     case QEvent::MouseButtonRelease: {
       const auto* s = static_cast<QMouseEvent*>(e);
       if (objet == cach_ && s->button() == Qt::RightButton && volet_ == 2) {
-        afficherMenuPhotos();
+        souspiege(QStringLiteral("\"cach_MouseUp\" de jox"), [this] { afficherMenuPhotos(); });
         return true;
       }
       return false;

@@ -299,14 +299,14 @@ void terrain::journeeprecedente() {
   const int cible = i >= 0 ? std::max(0, i - 1) : std::min(jour_ - 1, n) - 1;
   if (cible < 0 || cible == i) return;
   cb_->setCurrentIndex(cible);
-  afficherjour(cible + 1);
+  souspiege(libelleterrain, [this, cible] { afficherjour(cible + 1); });
 }
 
 void terrain::journeesuivante() {
   const int i = cb_->currentIndex();
   if (i < 0 || i + 1 >= cb_->count()) return;
   cb_->setCurrentIndex(i + 1);
-  afficherjour(i + 2);
+  souspiege(libelleterrain, [this, i] { afficherjour(i + 2); });
 }
 
 // --- the window's life

@@ -9,6 +9,7 @@
 #include "core/boutons.h"
 #include "core/dates.h"
 #include "core/globales.h"
+#include "core/piege.h"
 #include "core/twips.h"
 #include "squad/pelouse.h"
 #include "squad/terrain.h"
@@ -220,7 +221,9 @@ void terrain::construireoutils() {
   cb_->setGeometry(recttwipsterrain(270, 3060, 1545, 330));
   for (int n = 1; n <= g.derjournee; ++n) cb_->addItem(texteordinal(n, 0, QStringLiteral("Journée")));
   cb_->setCurrentIndex(-1);
-  connect(cb_, &QComboBox::activated, this, [this](int i) { afficherjour(i + 1); });
+  connect(cb_, &QComboBox::activated, this, [this](int i) {
+    souspiege(QStringLiteral("\"terrain\" (composition des équipes sur le terrain)"), [this, i] { afficherjour(i + 1); });
+  });
 
   const char* modeles[] = {"Définir comme journée modèle", ""};
   const QRect cadres[] = {recttwipsterrain(90, 3810, 1860, 630), recttwipsterrain(90, 4590, 1860, 630)};

@@ -280,25 +280,29 @@ void terrain::clbt_Click(int index) {
 }
 
 void terrain::lb_Click(int k) {
-  imc_->move(imc_->x(), lb_[size_t(k)]->y() - int(enpixels(20)));
-  for (int j = 0; j < 3; ++j) {
-    BoutonImage* l = lb_[size_t(j)];
-    QFont f = l->font();
-    f.setBold(j == k);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, couleurs::versQColor(j == k ? rougeterrain : gristerrain));
-    l->setPalette(p);
-  }
-  compo_.options[0] = k;
-  ecrirejour();
-  inscrit();
+  souspiege(libelleeditionterrain, [this, k] {
+    imc_->move(imc_->x(), lb_[size_t(k)]->y() - int(enpixels(20)));
+    for (int j = 0; j < 3; ++j) {
+      BoutonImage* l = lb_[size_t(j)];
+      QFont f = l->font();
+      f.setBold(j == k);
+      l->setFont(f);
+      QPalette p = l->palette();
+      p.setColor(QPalette::WindowText, couleurs::versQColor(j == k ? rougeterrain : gristerrain));
+      l->setPalette(p);
+    }
+    compo_.options[0] = k;
+    ecrirejour();
+    inscrit();
+  });
 }
 
 void terrain::chk_Click(int i) {
-  compo_.options[size_t(i + 1)] = chk_[size_t(i)]->isChecked() ? 1 : 0;
-  ecrirejour();
-  inscrit();
+  souspiege(libelleeditionterrain, [this, i] {
+    compo_.options[size_t(i + 1)] = chk_[size_t(i)]->isChecked() ? 1 : 0;
+    ecrirejour();
+    inscrit();
+  });
 }
 
 void terrain::lbmod_Click(int i) {

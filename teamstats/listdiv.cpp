@@ -224,7 +224,7 @@ void listdiv::tx_DragDrop(const QMimeData* m) {
 void listdiv::activation() {
   // A combined list on show stays until the team's players are asked back.
   // (the button's own state: behind another panel it is not visible, yet there)
-  if (cmdj_->isHidden()) inscrl();
+  if (cmdj_->isHidden()) souspiege(QStringLiteral("\"Form_Activate\" de listdiv."), [this] { inscrl(); });
 }
 
 void listdiv::resizeEvent(QResizeEvent* e) {

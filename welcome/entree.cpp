@@ -869,47 +869,49 @@ void Entree::toucheF(int touche, Qt::KeyboardModifiers m) {
     } catch (...) {
     }
   };
-  switch (touche) {
-    case Qt::Key_F2:
-    case Qt::Key_F10: basculerpanneau(); break;
-    case Qt::Key_F3:
-      setWindowState(windowState() & Qt::WindowMaximized ? Qt::WindowNoState : Qt::WindowMaximized);
-      break;
-    case Qt::Key_F4:
-      R()[62] = B(!vrai(62));
-      mentions();
-      break;
-    case Qt::Key_F5:
-      R()[39] = I(entier(39) == 1 ? 0 : 1);
-      mentions();
-      break;
-    case Qt::Key_F6:
-      ui::bip();
-      if (ui::msgbox(QStringLiteral("Vous allez revenir à l'écran d'origine."),
-                     ui::style::OKAnnuler | ui::style::Information | ui::style::DefautBouton2,
-                     titre) == ui::reponse::OK) {
-        Ouvrlog(0);
+  souspiege(QStringLiteral("\"Entree\" de Bralo"), [&] {
+    switch (touche) {
+      case Qt::Key_F2:
+      case Qt::Key_F10: basculerpanneau(); break;
+      case Qt::Key_F3:
+        setWindowState(windowState() & Qt::WindowMaximized ? Qt::WindowNoState : Qt::WindowMaximized);
+        break;
+      case Qt::Key_F4:
+        R()[62] = B(!vrai(62));
+        mentions();
+        break;
+      case Qt::Key_F5:
+        R()[39] = I(entier(39) == 1 ? 0 : 1);
+        mentions();
+        break;
+      case Qt::Key_F6:
+        ui::bip();
+        if (ui::msgbox(QStringLiteral("Vous allez revenir à l'écran d'origine."),
+                       ui::style::OKAnnuler | ui::style::Information | ui::style::DefautBouton2,
+                       titre) == ui::reponse::OK) {
+          Ouvrlog(0);
+          finprogramme();
+        }
+        break;
+      case Qt::Key_F7:
+        if (ui::msgbox(QStringLiteral("Vous allez imprimer l'écran."), ui::style::OKAnnuler | ui::style::Information,
+                       titre) == ui::reponse::OK)
+          pas([this] {
+            if (auto p = imprimantepardefaut()) imprimerimagefenetre(this, *p);
+          });
+        break;
+      case Qt::Key_F8: remettrezones(); break;
+      case Qt::Key_F11:
+        close();
         finprogramme();
-      }
-      break;
-    case Qt::Key_F7:
-      if (ui::msgbox(QStringLiteral("Vous allez imprimer l'écran."), ui::style::OKAnnuler | ui::style::Information,
-                     titre) == ui::reponse::OK)
-        pas([this] {
-          if (auto p = imprimantepardefaut()) imprimerimagefenetre(this, *p);
-        });
-      break;
-    case Qt::Key_F8: remettrezones(); break;
-    case Qt::Key_F11:
-      close();
-      finprogramme();
-    case Qt::Key_F12:
-      if ((m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
-          (Qt::ShiftModifier | Qt::ControlModifier))
-        reinitparametres();
-      break;
-    default: break;
-  }
+      case Qt::Key_F12:
+        if ((m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
+            (Qt::ShiftModifier | Qt::ControlModifier))
+          reinitparametres();
+        break;
+      default: break;
+    }
+  });
 }
 
 // --- Mouse

@@ -225,9 +225,11 @@ void paraclub::ouverture() {
 }
 
 void paraclub::activation() {
-  const bool defini = !communstocke().isEmpty();
-  chkdef_->setEnabled(defini);
-  lbchk_->setEnabled(defini);
+  souspiege(libelleparaclub("Form_Activate"), [this] {
+    const bool defini = !communstocke().isEmpty();
+    chkdef_->setEnabled(defini);
+    lbchk_->setEnabled(defini);
+  });
 }
 
 void paraclub::afficherlbtx() {

@@ -374,7 +374,9 @@ void amical::fermeture() {
 }
 
 void amical::keyPressEvent(QKeyEvent* e) {
-  if (touche(e->key(), e->modifiers(), nullptr)) {
+  bool traitee = false;
+  souspiege(libelleamical, [&] { traitee = touche(e->key(), e->modifiers(), nullptr); });
+  if (traitee) {
     e->accept();
     return;
   }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/absentsrec.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
@@ -427,6 +429,39 @@ TEST_F(Equi, UnDisquePleinLaisseLeFichierDesFeuillesIntact) {
   enregistrer(w);  // with room, the typing goes in
   EXPECT_NE(fichierequipe(2), avant);
   EXPECT_FALSE(w->feuillemodifiee());
+}
+
+// Coming back to the window after another moved the day saves the sheet left and its
+// absences: a full disk is told by the activation's own trap, and the program goes on.
+TEST_F(Equi, UnDisquePleinALActivationEstSignaleParSonPiege) {
+  const QString absents = d.chemin(nomFichierNumerote("Absents", 2));
+  {
+    QFile f(absents);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(7 * AbsentsRec::longueur, ' '));
+  }
+  equi* w = ouvrirfenetre();
+  taper(w->ge(donnees), 2, 3, "PLEIN");
+  const QByteArray feuilles = fichierequipe(2), avant = D::fichier(absents);
+  G().journee = 3;
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    r.message("Le fichier « EQUIP02.BRL » n'a pas été enregistré. Le disque est plein.");
+    r.message("Une erreur est survenue dans la procédure Form_Activate de Equi");
+    LimiteTaille limite(1024);
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(w, &activation);
+    ASSERT_FALSE(r.reste());
+    EXPECT_TRUE(r.vues.back().texte.contains("Le disque est plein.")) << r.vues.back().texte.toStdString();
+  }
+  EXPECT_EQ(fichierequipe(2), feuilles);
+  EXPECT_EQ(D::fichier(absents), avant);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->feuillemodifiee());
+  RepondeurScripte r;  // the sheet still marked: closing asks again
+  r.message(question, ui::reponse::Non);
+  w->close();
 }
 
 }  // namespace
