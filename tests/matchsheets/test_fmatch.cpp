@@ -66,7 +66,10 @@ class Page : public ::testing::Test {
 TEST_F(Page, LeModeleSesTextesEtSesPolices) {
   EXPECT_EQ(g.MaxCols(), 9);
   EXPECT_EQ(g.MaxRows(), 60);
-  EXPECT_EQ(g.ColWidth(8), 2175);
+  // The labels' column is widened where its bold font needs it, at the values' expense.
+  EXPECT_GE(g.ColWidth(7), 1900);
+  EXPECT_GE(g.ColWidth(7), g.MaxTextColWidth(7));
+  EXPECT_EQ(g.ColWidth(7) + g.ColWidth(8), 1900 + 2175);
   EXPECT_EQ(g.RowHeight(2), 675);
   EXPECT_EQ(g.RowHeight(19), 480);
   EXPECT_EQ(g.GetText(2, 5), "Titulaires");
