@@ -30,6 +30,7 @@
 #include "gridservices/imprit.h"
 #include "impressions.h"
 #include "platform/grille/grille.h"
+#include "support/apercus.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -271,3 +272,22 @@ TEST_F(FenetreAgenc, UnStyleChoisiEtLImpressionEnPdf) {
 }
 
 }  // namespace
+
+// The preview of one day, then of another, none unloaded by hand: each shows
+// the page of its day as the print gives it at that moment.
+TEST_F(FenetreAgenc, LApercuDeChaqueJourEstSaPage) {
+  agenc* w = ouvrir();
+  RepondeurScripte r;
+  std::vector<std::vector<QImage>> vues;
+  for (int jour : {1, 2}) {
+    SCOPED_TRACE(jour);
+    w->scr()->setValue(jour);
+    ASSERT_EQ(w->journeepage(), jour);
+    r.attendre({ui::Boite::Modale, "apercu", {}, [&](const ui::Boite&, QDialog* f) {
+                  vues.push_back(apercus::commelimpression(f, d.racine(), QStringLiteral("jour%1").arg(jour)));
+                }});
+    w->commande(2);
+  }
+  ASSERT_EQ(vues.size(), 2u);
+  EXPECT_FALSE(vues[0] == vues[1]);
+}

@@ -26,6 +26,7 @@
 #include "platform/grille/grille.h"
 #include "support/impression.h"
 #include "support/parametrespanne.h"
+#include "support/apercus.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -495,3 +496,22 @@ TEST_F(Fmatch, FermerLeCommentairePuisRevenirDecocheLaCase) {
 }
 
 }  // namespace
+
+// The preview of day 1, then of day 2, none unloaded by hand: each shows the
+// sheet of its day as the print gives it at that moment.
+TEST_F(Fmatch, LApercuDeChaqueJourEstSaFeuille) {
+  fmatch* w = ouvrirfenetre();
+  RepondeurScripte r;
+  std::vector<std::vector<QImage>> vues;
+  for (int jour : {1, 2}) {
+    SCOPED_TRACE(jour);
+    w->lcb()->setValue(jour);
+    r.attendre({ui::Boite::Modale, "apercu", {}, [&](const ui::Boite&, QDialog* f) {
+                  EXPECT_EQ(G().grilleactive, w->g1());
+                  vues.push_back(apercus::commelimpression(f, d.racine(), QStringLiteral("jour%1").arg(jour)));
+                }});
+    w->bouton(5)->trigger();
+  }
+  ASSERT_EQ(vues.size(), 2u);
+  EXPECT_FALSE(vues[0] == vues[1]);
+}
