@@ -277,17 +277,12 @@ TEST_F(FenetreAgenc, UnStyleChoisiEtLImpressionEnPdf) {
 // the page of its day as the print gives it at that moment.
 TEST_F(FenetreAgenc, LApercuDeChaqueJourEstSaPage) {
   agenc* w = ouvrir();
-  RepondeurScripte r;
-  std::vector<std::vector<QImage>> vues;
-  for (int jour : {1, 2}) {
-    SCOPED_TRACE(jour);
-    w->scr()->setValue(jour);
-    ASSERT_EQ(w->journeepage(), jour);
-    r.attendre({ui::Boite::Modale, "apercu", {}, [&](const ui::Boite&, QDialog* f) {
-                  vues.push_back(apercus::commelimpression(f, d.racine(), QStringLiteral("jour%1").arg(jour)));
-                }});
-    w->commande(2);
-  }
-  ASSERT_EQ(vues.size(), 2u);
-  EXPECT_FALSE(vues[0] == vues[1]);
+  const auto jour = [w](int j) {
+    return [w, j] {
+      w->scr()->setValue(j);
+      ASSERT_EQ(w->journeepage(), j);
+      w->commande(2);
+    };
+  };
+  apercus::achaquemoment(d.racine(), {jour(1), jour(2)});
 }

@@ -501,17 +501,11 @@ TEST_F(Fmatch, FermerLeCommentairePuisRevenirDecocheLaCase) {
 // sheet of its day as the print gives it at that moment.
 TEST_F(Fmatch, LApercuDeChaqueJourEstSaFeuille) {
   fmatch* w = ouvrirfenetre();
-  RepondeurScripte r;
-  std::vector<std::vector<QImage>> vues;
-  for (int jour : {1, 2}) {
-    SCOPED_TRACE(jour);
-    w->lcb()->setValue(jour);
-    r.attendre({ui::Boite::Modale, "apercu", {}, [&](const ui::Boite&, QDialog* f) {
-                  EXPECT_EQ(G().grilleactive, w->g1());
-                  vues.push_back(apercus::commelimpression(f, d.racine(), QStringLiteral("jour%1").arg(jour)));
-                }});
-    w->bouton(5)->trigger();
-  }
-  ASSERT_EQ(vues.size(), 2u);
-  EXPECT_FALSE(vues[0] == vues[1]);
+  const auto jour = [w](int j) {
+    return [w, j] {
+      w->lcb()->setValue(j);
+      w->bouton(5)->trigger();
+    };
+  };
+  apercus::achaquemoment(d.racine(), {jour(1), jour(2)});
 }

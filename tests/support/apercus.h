@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "core/globales.h"
@@ -17,6 +18,7 @@
 #include "platform/grille/apercugrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/impressiongrille.h"
+#include "support/repondeur.h"
 
 namespace apercus {
 
@@ -55,6 +57,22 @@ inline std::vector<QImage> commelimpression(QDialog* f, const QString& dossier, 
   for (size_t i = 0; i < std::min(vues.size(), imprimees.size()); ++i)
     EXPECT_TRUE(vues[i] == imprimees[i]) << nom.toStdString() << ": page " << i + 1 << " differs from the print";
   return imprimees;
+}
+
+// Each step asks a preview, none unloaded by hand: each must show its own
+// moment's print, and no moment the one before it.
+inline void achaquemoment(const QString& dossier, const std::vector<std::function<void()>>& moments) {
+  RepondeurScripte r;
+  std::vector<std::vector<QImage>> vues;
+  for (size_t i = 0; i < moments.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    r.attendre({ui::Boite::Modale, "apercu", {}, [&](const ui::Boite&, QDialog* f) {
+                  vues.push_back(commelimpression(f, dossier, QStringLiteral("moment%1").arg(i + 1)));
+                }});
+    moments[i]();
+  }
+  ASSERT_EQ(vues.size(), moments.size());
+  for (size_t i = 1; i < vues.size(); ++i) EXPECT_FALSE(vues[i] == vues[i - 1]) << "moment " << i + 1;
 }
 
 }  // namespace apercus
