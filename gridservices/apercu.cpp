@@ -56,7 +56,6 @@ constexpr std::array<Entree, 14> entrees{{{"200%", 2, 200, 1, 1},
 }  // namespace
 
 apercu::apercu(QWidget* parent) : FenetreDialogue(QStringLiteral("apercu"), parent) {
-  garderafermeture();
   setWindowTitle(QStringLiteral("Apercu avant impression"));
   setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
   resize(900, 700);
@@ -123,6 +122,14 @@ apercu::apercu(QWidget* parent) : FenetreDialogue(QStringLiteral("apercu"), pare
 }
 
 apercu::~apercu() = default;
+
+int apercevoir() {
+  // The page is copied when the preview is built: one still loaded shows an older page.
+  fenetres::decharger(QStringLiteral("apercu"));
+  const int r = fenetres::affichermodal(QStringLiteral("apercu"));
+  fenetres::decharger(QStringLiteral("apercu"));
+  return r;
+}
 
 void apercu::GetZoom(int16_t& index) {
   if (index < 0 || index >= int16_t(entrees.size())) return;

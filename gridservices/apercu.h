@@ -14,6 +14,10 @@ class QFrame;
 class QLabel;
 class QPrinter;
 
+// Shows a new preview of G().grilleactive, modally, and unloads it after: each
+// asking shows the pages as they would print at that moment.
+int apercevoir();
+
 class apercu : public FenetreDialogue {
   Q_OBJECT
 

@@ -28,6 +28,7 @@
 #include "gridservices/boutonsimages.h"
 #include "gridservices/courbes.h"
 #include "gridservices/fondsgraphiques.h"
+#include "gridservices/imprimantes.h"
 #include "gridservices/reglagesgraphiques.h"
 #include "platform/graphique/graphique.h"
 #include "platform/graphique/palette.h"
@@ -434,6 +435,10 @@ void configraph::imprimer() {
   Graphique* g = graph();
   if (!g) return;
   ModeleGraphique& m = g->modele();
+  // Without a printer the user is told so before the chart changes its look.
+  std::unique_ptr<QPrinter> garde;
+  QPrinter* p = imprimante_ ? imprimante_ : imprimantecourante(garde);
+  if (!p) return;
   const bool couleurs = chki_[0]->isChecked();
   const int fond = m.fond();
   const QString image = m.image();
@@ -441,12 +446,6 @@ void configraph::imprimer() {
     m.fixerImage(QString());
     m.fixerFond(15);
     g->dessiner();
-  }
-  std::unique_ptr<QPrinter> defaut;
-  QPrinter* p = imprimante_;
-  if (!p) {
-    defaut = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p = defaut.get();
   }
   const bool imprime = g->imprimer(*p, stylimpression(couleurs, chki_[1]->isChecked()), orientation_,
                                    chki_[3]->isChecked());

@@ -4,6 +4,7 @@
 
 #include "core/fenetres.h"
 #include "core/globales.h"
+#include "gridservices/apercu.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/impressiongrille.h"
@@ -64,7 +65,8 @@ SeanceImpression::~SeanceImpression() {
 
 void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage, const QString& fenetre) {
   const SeanceImpression seance(g, reglage);
-  fenetres::affichermodal(fenetre);
+  if (fenetre == QStringLiteral("apercu")) apercevoir();
+  else fenetres::affichermodal(fenetre);
 }
 
 void configurer(Grille* g, bool modal) {

@@ -6,6 +6,7 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include "platform/grille/impressiongrille.h"
 #include "platform/ui/dialogues.h"
 
 std::function<std::unique_ptr<QPrinter>()> imprimantedessai;
@@ -19,6 +20,12 @@ std::unique_ptr<QPrinter> imprimantepardefaut() {
     return nullptr;
   }
   return std::make_unique<QPrinter>(defaut, QPrinter::HighResolution);
+}
+
+QPrinter* imprimantecourante(std::unique_ptr<QPrinter>& garde) {
+  garde = imprimantepardefaut();
+  if (!garde) return nullptr;
+  return imprimantedessai ? garde.get() : &impression::imprimante();
 }
 
 bool imprimerimagefenetre(QWidget* fenetre, QPrinter& imprimante) {

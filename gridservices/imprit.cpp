@@ -1,5 +1,7 @@
 #include "gridservices/imprit.h"
 
+#include "gridservices/apercu.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -491,8 +493,7 @@ void imprit::activer() {
 
 void imprit::apercuavant() {
   imprimer(1);
-  fenetres::affichermodal(QStringLiteral("apercu"));
-  fenetres::decharger(QStringLiteral("apercu"));
+  apercevoir();
   // The preview closed over the dialog: as at every activation.
   activer();
 }

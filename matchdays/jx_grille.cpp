@@ -90,7 +90,8 @@ void jx::inscrf() {
   if (g.numequipe > 0 && !g.nomequipe.isEmpty() && ouvrirequip(g.numequipe, 0)) {
     EquipRec feuille;
     lireenr(numero::equip, journeeaffichee_ > 0 ? journeeaffichee_ : g.journee, feuille);
-    const QString numero = enleverblancs(feuille.infosmatch[4]);
+    // A day past the file's end reads as zero bytes: no number either.
+    const QString numero = enleverblancs(feuille.infosmatch[4].left(feuille.infosmatch[4].indexOf(QChar(0))));
     if (!numero.isEmpty()) titre += QStringLiteral("     Match n° ") + numero;
   }
   if (!g.nulsadmis) titre += QStringLiteral("   (ce championnat n'admet pas les matchs nuls)");

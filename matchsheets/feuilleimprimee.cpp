@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "core/buteurs.h"
@@ -323,6 +324,13 @@ void modele(Grille& g) {
                                              "Etat du terrain",  "Conditions Atmo.", "Coups Francs",
                                              "Hors jeu",         "Stade",        "Note du match"};
   for (int i = 0; i < 10; ++i) g.SetText(7, 8 + i, QString::fromUtf8(libelles[size_t(i)]));
+  // Where the bold labels need more than their column in this machine's font,
+  // the values' column beside them gives it: the sheet keeps its width.
+  const int manque = int(std::ceil(g.MaxTextColWidth(7))) - largeurs[7];
+  if (manque > 0) {
+    g.setColWidth(7, largeurs[7] + manque);
+    g.setColWidth(8, largeurs[8] - manque);
+  }
   const int cotes = bordure::gauche + bordure::droite + bordure::haut + bordure::bas;
   g.SetCellBorder(7, 8, 8, 17, cotes, bordureactivefm, bordure::pleine);
   g.SetCellBorder(9, 15, 9, 17, cotes, bordureactivefm, bordure::pleine);

@@ -403,6 +403,11 @@ void assid2::tabj(int tout) {
   const QVector<assiduite::Compte> j = assiduite::parjoueurs(s);
   Grille& g = *g1_[0];
   g.setReDraw(false);
+  // A percentage column hidden through the grid's configuration comes back with the view.
+  for (int c : {4, 6, 8, 10}) {
+    g.setCol(c);
+    g.setColHidden(false);
+  }
   g.setMaxRows(int(j.size()));
   for (int r = 1; r <= j.size(); ++r) {
     g.SetText(1, r, j[r - 1].nom);

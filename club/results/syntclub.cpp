@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 #include "core/attente.h"
 #include "core/boutonimage.h"
@@ -165,16 +166,22 @@ void Syntclub::construireoptions() {
   cado_->setFrameShape(QFrame::Panel);
   cado_->setFrameShadow(QFrame::Raised);
   cado_->setAutoFillBackground(true);
-  cado_->resize(300, 470);
+  // The colour boxes stand right of the longest name, which the font decides.
+  int libelles = 140;
+  for (const char* t : titresstyles)
+    libelles = std::max(libelles, cado_->fontMetrics().horizontalAdvance(QString::fromUtf8(t)) + 4);
+  const std::array<int, 2> colonnes{libelles + 15, libelles + 90};
+  const int largeur = std::max(300, colonnes[1] + 70);
+  cado_->resize(largeur, 470);
   bougo_ = new QLabel(QStringLiteral(" Options"), cado_);
   bougo_->setObjectName(QStringLiteral("bougo"));
-  bougo_->setGeometry(2, 2, 270, 20);
+  bougo_->setGeometry(2, 2, largeur - 30, 20);
   bougo_->setStyleSheet(QStringLiteral("background: #000080; color: white;"));
   bougo_->setCursor(Qt::SizeAllCursor);
   bougo_->installEventFilter(this);
   auto* x = new QPushButton(QStringLiteral("X"), cado_);
   x->setObjectName(QStringLiteral("Command2"));
-  x->setGeometry(274, 2, 22, 20);
+  x->setGeometry(largeur - 26, 2, 22, 20);
   connect(x, &QPushButton::clicked, cado_, &QWidget::hide);
   int y = 30;
   const std::array<const char*, 2> textes{"Afficher la date des rencontres", "Afficher le n° des journées"};
@@ -199,11 +206,11 @@ void Syntclub::construireoptions() {
   t->setGeometry(10, y + 4, 280, 34);
   y += 40;
   auto* fonds = new QLabel(QStringLiteral("Fonds"), cado_);
-  fonds->setGeometry(230, y, 60, 18);
+  fonds->setGeometry(colonnes[1], y, 60, 18);
   y += 20;
   for (size_t l = 0; l < lignesstyles.size(); ++l) {
     auto* lib = new QLabel(QString::fromUtf8(titresstyles[l]), cado_);
-    lib->setGeometry(10, y, 140, 22);
+    lib->setGeometry(10, y, libelles, 22);
     for (int c = 0; c < 2; ++c) {
       const int k = lignesstyles[l][size_t(c)];
       if (k < 0) continue;
@@ -212,7 +219,7 @@ void Syntclub::construireoptions() {
       b->setFrameShape(QFrame::Box);
       b->setAlignment(Qt::AlignCenter);
       b->setAutoFillBackground(true);
-      b->setGeometry(c == 0 ? 155 : 230, y, c == 0 ? 65 : 40, 22);
+      b->setGeometry(colonnes[size_t(c)], y, c == 0 ? 65 : 40, 22);
       if (k == 8) b->setToolTip(QStringLiteral("couleur de fond des résultats"));
       connect(b, &BoutonImage::clic, this, [this, k] { souspiege(libellesyntclub, [=, this] { lbco_Click(k); }); });
       lbco_[size_t(k)] = b;
@@ -251,7 +258,7 @@ void Syntclub::construireoptions() {
   imgr_->setToolTip(QStringLiteral("Afficher avec les paramètres par défaut "));
   imgr_->setGeometry(200, y, 80, 22);
   connect(imgr_, &BoutonImage::clic, this, [this] { souspiege(libellesyntclub, [this] { reinitialiser(); }); });
-  cado_->resize(300, y + 32);
+  cado_->resize(largeur, y + 32);
   cado_->hide();
 }
 

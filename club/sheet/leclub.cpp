@@ -338,7 +338,7 @@ void leclub::disposer() {
   cach_->setGeometry(0, 0, w, height());
   aver_->move((w - aver_->width()) / 2, aver_->y());
   lbl2_->move((w - lbl2_->width()) / 2, lbl2_->y());
-  bt_[1]->move(w - bt_[0]->width() - 40, height() - bt_[1]->height() - 20);
+  bt_[1]->move(w - bt_[0]->width() - 20, height() - bt_[1]->height() - 20);
   bt_[0]->move(bt_[1]->x(), bt_[1]->y() - bt_[0]->height() - 14);
   tx_->move((w - tx_->width()) / 2, tx_->y());
   lbl0_->move(tx_->x(), lbl0_->y());

@@ -951,6 +951,13 @@ void Grille::synchroniserVue(QTableView* v, bool principale) {
   pal.setColor(QPalette::Base, couleurs::versQColor(fe.fondhorsgrille, palette()));
   v->viewport()->setAutoFillBackground(true);
   v->viewport()->setPalette(pal);
+  // And beyond the last head of each header, which the style fills with the window's
+  // background (a picture or a gradient drawn from the header's own corner).
+  for (QHeaderView* e : {v->horizontalHeader(), v->verticalHeader()}) {
+    QPalette pe = e->palette();
+    pe.setColor(QPalette::Window, pal.color(QPalette::Base));
+    e->setPalette(pe);
+  }
   v->setTabKeyNavigation(fe.tabulation);
   v->setDragEnabled(fe.glisserdeposer);
   v->setDragDropMode(fe.glisserdeposer ? QAbstractItemView::DragDrop : QAbstractItemView::DropOnly);

@@ -9,6 +9,10 @@
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
+#include <array>
+
+#include "platform/ui/ecran.h"
 
 namespace shell {
 namespace {
@@ -19,6 +23,39 @@ void (*g_avantrubrique)() = nullptr;
 // window belongs to the modal window on screen, stacked above it and usable,
 // and goes back to being a window of its own when that one hides.
 void placerAide(QWidget* exclu = nullptr);
+
+// Room kept above a window for its title bar, and around it for its frame.
+constexpr int barretitre = 30;
+constexpr int cadre = 8;
+constexpr QSize tailleaide(640, 480);
+constexpr QSize taillemin(320, 200);
+
+// A first place beside the box: in the largest free strip of the screen around
+// it, shrunk to that strip, so that the box's text and buttons stay in view;
+// where no strip leaves room, in the screen's corner, as wholly on it as it fits.
+QRect placeacote(const QWidget* boite) {
+  const QRect zone = ui::zoneecran(boite);
+  const QRect b = boite->frameGeometry();
+  const QRect utile = zone.adjusted(cadre, barretitre, -cadre, -cadre);
+  // Each strip in client coordinates: the frame of the box, then ours, kept off.
+  const std::array<QRect, 4> bandes{
+      QRect(QPoint(b.right() + 1 + cadre, utile.top()), utile.bottomRight()),
+      QRect(utile.topLeft(), QPoint(b.left() - 1 - cadre, utile.bottom())),
+      QRect(QPoint(utile.left(), b.bottom() + 1 + barretitre), utile.bottomRight()),
+      QRect(utile.topLeft(), QPoint(utile.right(), b.top() - 1 - cadre))};
+  QRect meilleure;
+  for (const QRect& bande : bandes) {
+    const QSize t = tailleaide.boundedTo(bande.size());
+    if (t.width() < taillemin.width() || t.height() < taillemin.height()) continue;
+    if (meilleure.isValid() && t.width() * t.height() <= meilleure.width() * meilleure.height()) continue;
+    // Level with the box where the strip allows it.
+    const int x = std::clamp(b.left(), bande.left(), bande.right() + 1 - t.width());
+    const int y = std::clamp(b.top() + barretitre, bande.top(), bande.bottom() + 1 - t.height());
+    meilleure = QRect(QPoint(x, y), t);
+  }
+  if (meilleure.isValid()) return meilleure;
+  return QRect(utile.topLeft(), tailleaide.boundedTo(utile.size()));
+}
 
 class SuiviModal : public QObject {
  public:
@@ -37,7 +74,9 @@ void placerAide(QWidget* exclu) {
   const QRect place = g_aide->geometry();
   if (QWidget* ancien = g_aide->parentWidget()) ancien->removeEventFilter(&suivi);
   g_aide->setParent(m, Qt::Window);
-  g_aide->setGeometry(place);
+  // A window not yet shown has no place of its own to keep: beside the box it explains.
+  if (visible) g_aide->setGeometry(place);
+  else if (m) g_aide->setGeometry(placeacote(m));
   if (m) m->installEventFilter(&suivi);
   if (visible) g_aide->show();
 }

@@ -156,6 +156,22 @@ TEST_F(LeClub, CreerUnPremierClubEcritSesQuatreFichiers) {
   EXPECT_EQ(w->g1(1)->VisibleCols(), 4);
 }
 
+// The creation panel's two buttons stand 300 twips in from the right and from
+// the bottom, the upper one 200 twips above the lower, whatever the size.
+TEST_F(LeClub, LesBoutonsDeCreationAPartirDuBordDroit) {
+  leclub* w = ouvrirfenetre();
+  ASSERT_TRUE(w->cach()->isVisible());
+  for (const QSize& taille : {QSize(900, 600), QSize(1200, 760)}) {
+    w->resize(taille);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(w->width(), taille.width());
+    EXPECT_EQ(w->bt(0)->x(), w->width() - w->bt(0)->width() - 20);
+    EXPECT_EQ(w->bt(1)->x(), w->bt(0)->x());
+    EXPECT_EQ(w->bt(1)->y(), w->height() - w->bt(1)->height() - 20);
+    EXPECT_NEAR(w->bt(1)->y() - w->bt(0)->geometry().bottom() - 1, 200 / 15, 1);
+  }
+}
+
 // The screens where the small layouts serve (up to 1280 x 800): the officials
 // lie right of the general data with their four columns wherever they fit
 // there, and only two where they do not (640 x 480); nothing of the general

@@ -27,6 +27,7 @@
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/impressiongrille.h"
+#include "support/apercus.h"
 #include "support/impression.h"
 
 namespace {
@@ -177,7 +178,7 @@ TEST_F(FenetreConvoca, LaPremiereConvocationSImprimeCommeUneLettre) {
                   p.setOutputFileName(pdf);
                   a->fixerImprimante(&p);
                   QTest::mouseClick(a->bt(0), Qt::LeftButton);
-                  fenetres::decharger(QStringLiteral("apercu"));  // closed, the next preview is a new one
+                  apercus::commelimpression(f, QFileInfo(pdf).absolutePath(), nom);
                 }});
     Q_EMIT w->btc(1)->clic();
     return trame(pdf);

@@ -30,6 +30,7 @@
 #include "gridservices/imprit.h"
 #include "impressions.h"
 #include "platform/grille/grille.h"
+#include "support/apercus.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -271,3 +272,17 @@ TEST_F(FenetreAgenc, UnStyleChoisiEtLImpressionEnPdf) {
 }
 
 }  // namespace
+
+// The preview of one day, then of another, none unloaded by hand: each shows
+// the page of its day as the print gives it at that moment.
+TEST_F(FenetreAgenc, LApercuDeChaqueJourEstSaPage) {
+  agenc* w = ouvrir();
+  const auto jour = [w](int j) {
+    return [w, j] {
+      w->scr()->setValue(j);
+      ASSERT_EQ(w->journeepage(), j);
+      w->commande(2);
+    };
+  };
+  apercus::achaquemoment(d.racine(), {jour(1), jour(2)});
+}

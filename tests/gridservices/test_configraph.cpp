@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -18,6 +19,8 @@
 #include "graphiques.h"
 #include "platform/graphique/graphique.h"
 #include "platform/graphique/palette.h"
+#include "gridservices/imprimantes.h"
+#include "support/imprimantepdf.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -46,6 +49,15 @@ class Configraph : public Graphiques {
   }
   ModeleGraphique& m() { return graphique->modele(); }
   static void relacher(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  // A background colour and a picture, that a print must leave as they are.
+  QString fondetimage() {
+    QImage i(4, 4, QImage::Format_RGB32);
+    i.fill(Qt::green);
+    i.save(appli.chemin("Pelouse.bmp"));
+    m().fixerFond(4);
+    m().fixerImage(appli.chemin("Pelouse.bmp"));
+    return appli.chemin("Pelouse.bmp");
+  }
   QByteArray logo() { return appli.lire("LOGO_.BRL"); }
   ParaRec record3() { return record<ParaRec>(championnat, "PARA.BRL", 3); }
 
@@ -274,11 +286,7 @@ TEST_F(Configraph, VueEnRelief) {
 }
 
 TEST_F(Configraph, ImprimerPuisRemettreLeFond) {
-  QImage i(4, 4, QImage::Format_RGB32);
-  i.fill(Qt::green);
-  i.save(appli.chemin("Pelouse.bmp"));
-  m().fixerFond(4);
-  m().fixerImage(appli.chemin("Pelouse.bmp"));
+  const QString image = fondetimage();
   ouvrir();
   QPrinter p;
   p.setOutputFormat(QPrinter::PdfFormat);
@@ -291,7 +299,37 @@ TEST_F(Configraph, ImprimerPuisRemettreLeFond) {
   EXPECT_TRUE(championnat.lire("graphique.pdf").startsWith("%PDF"));
   EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Landscape);
   EXPECT_EQ(m().fond(), 4);
-  EXPECT_EQ(m().image(), appli.chemin("Pelouse.bmp"));
+  EXPECT_EQ(m().image(), image);
+}
+
+// Without a printer the chart's print says so, as the line-up's does, before
+// the chart changes its look; a printer handed in place of the default one
+// gets the chart.
+TEST_F(Configraph, SansImprimanteLeDitCommeLesAutresImpressions) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+  const QString image = fondetimage();
+  ouvrir();
+  static QStringList avertissements;
+  avertissements.clear();
+  const QtMessageHandler avant = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& t) {
+    avertissements << t;
+  });
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("Aucune imprimante n'est installée."));
+    f->btt(2)->click();
+  }
+  qInstallMessageHandler(avant);
+  EXPECT_TRUE(avertissements.filter(QStringLiteral("QPainter")).isEmpty()) << avertissements.join('\n').toStdString();
+  EXPECT_EQ(m().fond(), 4);
+  EXPECT_EQ(m().image(), image);
+
+  imprimantedessai = imprimantepdf(championnat.chemin("graphique.pdf"));
+  f->btt(2)->click();
+  imprimantedessai = {};
+  EXPECT_TRUE(championnat.lire("graphique.pdf").startsWith("%PDF"));
+  EXPECT_EQ(m().fond(), 4);
+  EXPECT_EQ(m().image(), image);
 }
 
 TEST_F(Configraph, CopierDansLePressePapier) {

@@ -19,6 +19,7 @@
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/impressiongrille.h"
+#include "support/apercus.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -321,4 +322,42 @@ TEST_F(Imprit, ChaqueAppelantPartDeSesReglages) {
   EXPECT_TRUE(vu);
   EXPECT_FALSE(fenetres::estchargee(QStringLiteral("imprit")));
   EXPECT_EQ(G().grilleactive, &g);
+}
+
+// Previews in turn, none unloaded by hand: each shows the pages as they print at
+// the moment it is asked, from a direct showing, another window's, or the
+// set-up's « Aperçu avant Impression ».
+TEST_F(Imprit, ChaqueApercuMontreLaPageDuMoment) {
+  Grille autre;
+  autre.setMaxCols(2);
+  autre.setMaxRows(3);
+  autre.SetText(1, 1, QStringLiteral("Autre fenêtre"));
+  struct Cas {
+    const char* nom;
+    Grille* grille;
+    const char* texte;  // written in the grid's first cell before asking
+    bool parlereglage;  // through the set-up's button
+  } const cas[] = {{"direct", &g, "Premier", false},
+                   {"autre", &autre, "Second", false},
+                   {"reglage", &g, "Troisième", true},
+                   {"direct-encore", &g, "Quatrième", false}};
+  std::vector<std::vector<QImage>> vues;
+  RepondeurScripte r;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    c.grille->SetText(1, 1, QString::fromUtf8(c.texte));
+    const auto comparer = [&](const ui::Boite&, QDialog* f) {
+      vues.push_back(apercus::commelimpression(f, championnat.racine(), QString::fromLatin1(c.nom)));
+    };
+    if (c.parlereglage) {
+      r.attendre({ui::Boite::Modale, "imprit", {}, [](const ui::Boite&, QDialog* f) { qobject_cast<imprit*>(f)->apercuavant(); }});
+      r.attendre({ui::Boite::Modale, "apercu", {}, comparer});
+    } else {
+      r.attendre({ui::Boite::Modale, "apercu", {}, comparer});
+    }
+    cyclegrilles::imprimer(c.grille, {}, QString::fromLatin1(c.parlereglage ? "imprit" : "apercu"));
+  }
+  ASSERT_EQ(vues.size(), std::size(cas));
+  // Each moment printed something of its own.
+  for (size_t i = 1; i < vues.size(); ++i) EXPECT_FALSE(vues[i] == vues[i - 1]) << cas[i].nom;
 }

@@ -55,6 +55,22 @@ TEST_F(FenetreJx, OuvertureBaremeNulsEtJourneeRetrouvee) {
   EXPECT_EQ(w->g1()->ActiveRow(), 2) << "the cursor on the current team";
 }
 
+// The title names the match number of the day's sheet; a day past the end of
+// the sheets' file reads as zero bytes and has no number to name.
+TEST_F(FenetreJx, LeTitreSansNumeroPourUnJourAuDelaDesFeuilles) {
+  Championnat c = sixequipes();
+  c.feuille("METZ", 1).infosmatch[4] = " 12 ";
+  ouvrir(c, [&] { param(1, 19, Valeur::texte(" metz ")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->journeeaffichee(), 1);
+  EXPECT_TRUE(w->windowTitle().contains("     Match n° 12")) << w->windowTitle().toStdString();
+  w->lcb()->setValue(2);
+  ASSERT_EQ(w->journeeaffichee(), 2);
+  EXPECT_FALSE(w->windowTitle().contains("Match n")) << w->windowTitle().toStdString();
+}
+
 TEST_F(FenetreJx, OuvertureSansJourneeJoueeEtBaremeOfficiel) {
   ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("0")); });
   RepondeurScripte r;

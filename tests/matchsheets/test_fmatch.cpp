@@ -26,6 +26,7 @@
 #include "platform/grille/grille.h"
 #include "support/impression.h"
 #include "support/parametrespanne.h"
+#include "support/apercus.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -66,7 +67,10 @@ class Page : public ::testing::Test {
 TEST_F(Page, LeModeleSesTextesEtSesPolices) {
   EXPECT_EQ(g.MaxCols(), 9);
   EXPECT_EQ(g.MaxRows(), 60);
-  EXPECT_EQ(g.ColWidth(8), 2175);
+  // The labels' column is widened where its bold font needs it, at the values' expense.
+  EXPECT_GE(g.ColWidth(7), 1900);
+  EXPECT_GE(g.ColWidth(7), g.MaxTextColWidth(7));
+  EXPECT_EQ(g.ColWidth(7) + g.ColWidth(8), 1900 + 2175);
   EXPECT_EQ(g.RowHeight(2), 675);
   EXPECT_EQ(g.RowHeight(19), 480);
   EXPECT_EQ(g.GetText(2, 5), "Titulaires");
@@ -492,3 +496,16 @@ TEST_F(Fmatch, FermerLeCommentairePuisRevenirDecocheLaCase) {
 }
 
 }  // namespace
+
+// The preview of day 1, then of day 2, none unloaded by hand: each shows the
+// sheet of its day as the print gives it at that moment.
+TEST_F(Fmatch, LApercuDeChaqueJourEstSaFeuille) {
+  fmatch* w = ouvrirfenetre();
+  const auto jour = [w](int j) {
+    return [w, j] {
+      w->lcb()->setValue(j);
+      w->bouton(5)->trigger();
+    };
+  };
+  apercus::achaquemoment(d.racine(), {jour(1), jour(2)});
+}

@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include <memory>
 
 #include "platform/shell/aide.h"
+#include "platform/ui/dialogues.h"
+#include "platform/ui/ecran.h"
 #include "support/dossiertemp.h"
+#include "support/ecransimule.h"
 
 TEST(Aide, DevantLaFenetreModaleQuiLaDemandeEtGardeeApres) {
   DossierTemp d;
@@ -24,5 +29,35 @@ TEST(Aide, DevantLaFenetreModaleQuiLaDemandeEtGardeeApres) {
   EXPECT_EQ(shell::fenetreAide()->parentWidget(), nullptr);
   EXPECT_TRUE(shell::fenetreAide()->isVisible());
   EXPECT_TRUE(shell::fenetreAide()->isWindow());
+  shell::fenetreAide()->close();
+}
+
+// Opened from a question, the help window takes a place of its own beside the
+// box, wholly on the screen with room for its title bar, and the box's text and
+// buttons stay in view and answer.
+TEST(Aide, OuverteDUneQuestionAcoteDeLaBoiteSurLEcran) {
+  const EcranSimule ecran(QSize(1280, 800));
+  const QRect zone = ui::zoneecran();
+  const std::unique_ptr<QDialog> b = ui::boitemessage(QStringLiteral("Enregistrer les modifications ?"),
+                                                      ui::style::OuiNon | ui::style::Question | ui::style::BoutonAide,
+                                                      QStringLiteral("Question"));
+  QRect aide, boite;
+  QTimer::singleShot(0, b.get(), [&] {
+    b->move(zone.center() - b->rect().center());
+    boite = b->frameGeometry();
+    for (QPushButton* p : b->findChildren<QPushButton*>())
+      if (p->text() == QStringLiteral("Aide")) p->click();
+    ASSERT_NE(shell::fenetreAide(), nullptr);
+    aide = shell::fenetreAide()->frameGeometry();
+    for (QPushButton* p : b->findChildren<QPushButton*>())
+      if (p->text() == QStringLiteral("&Non")) p->click();
+  });
+  EXPECT_EQ(b->exec(), ui::reponse::Non);
+  EXPECT_NE(aide.topLeft(), QPoint(0, 0));
+  EXPECT_TRUE(zone.contains(aide)) << aide.x() << "," << aide.y() << " " << aide.width() << "x" << aide.height();
+  EXPECT_GE(aide.top(), zone.top() + 30);
+  EXPECT_FALSE(aide.intersects(boite));
+  EXPECT_GE(aide.width(), 320);
+  EXPECT_GE(aide.height(), 200);
   shell::fenetreAide()->close();
 }

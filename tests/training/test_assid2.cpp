@@ -191,3 +191,21 @@ TEST_F(FenetreAssid2, CamembertsEtParcoursDesPresences) {
   EXPECT_EQ(m.nombrePoints(), 11);
   EXPECT_EQ(m.titreBas(), "Notations sur 11 tests  (A = Absent, E = Absent excusé)");
 }
+
+// A percentage column hidden through the grid's configuration comes back when
+// « Rétablir » builds the view of the players again.
+TEST_F(FenetreAssid2, RetablirMontreLesColonnesDePourcentage) {
+  auto* w = qobject_cast<assid2*>(fenetres::afficher("assid2"));
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1(0);
+  for (int c : {4, 6, 8, 10}) {
+    g->setCol(c);
+    g->setColHidden(true);
+  }
+  w->bar_ButtonClick(1);
+  for (int c : {4, 6, 8, 10}) {
+    g->setCol(c);
+    EXPECT_FALSE(g->ColHidden()) << "column " << c;
+  }
+  EXPECT_EQ(g->GetText(4, -998), "50,00");
+}
