@@ -904,6 +904,7 @@ void Entree::toucheF(int touche, Qt::KeyboardModifiers m) {
       case Qt::Key_F11:
         close();
         finprogramme();
+        break;
       case Qt::Key_F12:
         if ((m & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) ==
             (Qt::ShiftModifier | Qt::ControlModifier))
