@@ -144,8 +144,11 @@ bool FenetreBase<Forme>::event(QEvent* e) {
       break;
     case QEvent::WindowActivate:
       if (!fermee_) {
-        cyclefenetre::activer(this, ecran_, zones_, outil_);
-        activation();
+        // Each window traps its own activation; this catches what a later one forgets.
+        souspiege(QStringLiteral("\"Form_Activate\" de ") + this->objectName(), [this] {
+          cyclefenetre::activer(this, ecran_, zones_, outil_);
+          activation();
+        });
       }
       break;
     case QEvent::MouseButtonRelease:
