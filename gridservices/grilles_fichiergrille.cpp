@@ -18,7 +18,7 @@ Sauvegarde exportergrillelue(Grille& grille, const QString& fichier, modifieaill
   grille.recalculerSiBesoin();
   const modifieailleurs::Lu avant = lu;
   bool fait = false;
-  if (!modifieailleurs::enregistrer(fichier, lu, [&](const std::optional<Empreinte>* e) {
+  if (!modifieailleurs::enregistrer(fichier, lu, [&](const Releve* e) {
         fait = fichiergrille::enregistrer(grille, fichier, raison, e);
       }))
     return Sauvegarde::declinee;

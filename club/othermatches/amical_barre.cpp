@@ -240,7 +240,7 @@ bool amical::puterma() {
   const QString dossier = QFileInfo(fichiercoupes_).absolutePath();
   try {
     g1_->recalculerSiBesoin();
-    if (!modifieailleurs::enregistrer(fichiercoupes_, coupeslues_, [&](const std::optional<Empreinte>* lu) {
+    if (!modifieailleurs::enregistrer(fichiercoupes_, coupeslues_, [&](const Releve* lu) {
           ecrituresure::verifier(fichiercoupes_, lu);
           ecrituregroupee::Lot lot(dossier);
           lot.remplacer(QFileInfo(fichiercoupes_).fileName(), hc::octets(m));
