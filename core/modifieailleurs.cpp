@@ -18,6 +18,14 @@ bool demander(const QStringList& chemins) {
                     QStringLiteral("BRALO-II")) == ui::reponse::Oui;
 }
 
+// The files of `lus` changed since by anything but this run.
+QStringList changes(const QList<Lu*>& lus) {
+  QStringList c;
+  for (const Lu* l : lus)
+    if (!ecritures::inchange(l->chemin, l->releve)) c << l->chemin;
+  return c;
+}
+
 }  // namespace
 
 QString question(const QString& chemin) {
@@ -50,10 +58,8 @@ Lu lire(const FichierAleatoire& f, const QString& chemin) {
 }
 
 bool enregistrer(const QList<Lu*>& lus, const std::function<void(bool)>& ecrire) {
-  QStringList changes;
-  for (const Lu* l : lus)
-    if (!ecritures::inchange(l->chemin, l->releve)) changes << l->chemin;
-  if (!changes.isEmpty() && !demander(changes)) return false;
+  const QStringList avantecriture = changes(lus);
+  if (!avantecriture.isEmpty() && !demander(avantecriture)) return false;
   QList<std::optional<Releve>> avant;
   for (const Lu* l : lus) avant << ecritures::laissee(l->chemin);
   // Each file this save wrote, as it left it; the others as they were read.
@@ -63,10 +69,13 @@ bool enregistrer(const QList<Lu*>& lus, const std::function<void(bool)>& ecrire)
   };
   try {
     try {
-      ecrire(changes.isEmpty());
+      ecrire(avantecriture.isEmpty());
     } catch (const ecrituresure::ModifieAilleurs& e) {
+      // Landed since the question: asked of every file changed by now.
       retenir();
-      if (!demander({e.chemin()})) return false;
+      QStringList maintenant = changes(lus);
+      if (!maintenant.contains(e.chemin())) maintenant << e.chemin();
+      if (!demander(maintenant)) return false;
       ecrire(false);
     }
   } catch (...) {
