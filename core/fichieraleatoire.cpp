@@ -175,10 +175,19 @@ void FichierAleatoire::ecrire(int n, int nombre, const char* tampon) {
   if (!appareil_->isWritable()) throw ErreurExecution(erreurs::permissionRefusee, chemin_);
   const qint64 pos = qint64(n - 1) * longueur_;
   if (!cible_.isEmpty()) ecrituresure::avantecriture(cible_);
-  if (enplace_ || cible_.isEmpty()) ecrireendirect(pos, tampon, total);
-  else remplacerenregistrements(pos, tampon, total);
-  // The one place every record write passes: the season in memory hears of it here.
-  if (!chemin_.isEmpty()) ecritures::notifierecriture(chemin_, n);
+  // The one place every record write passes: the season in memory hears of it here, told
+  // the file written (never what the path names a moment later: another copy's save).
+  std::optional<Releve> laissee;
+  if (enplace_ || cible_.isEmpty()) {
+    ecrireendirect(pos, tampon, total);
+    if (const auto e = empreinte()) laissee = Releve{e, {}};
+  } else {
+    remplacerenregistrements(pos, tampon, total);
+    laissee = ecritures::laissee(cible_);
+  }
+  if (chemin_.isEmpty()) return;
+  if (laissee) ecritures::notifierecriture(chemin_, n, *laissee);
+  else ecritures::notifierecriture(chemin_, n);
 }
 
 void FichierAleatoire::ecrireendirect(qint64 pos, const char* tampon, qint64 total) {

@@ -79,7 +79,10 @@ void supprimerbrouillons(const QString& dossier) {
 
 Lot::Lot(const QString& dossier) : dossier_(dossier) {}
 
-void Lot::remplacer(const QString& nom, const QByteArray& octets) { remplaces_.append({nom, octets}); }
+void Lot::remplacer(const QString& nom, const QByteArray& octets, const Releve* lu) {
+  remplaces_.append({nom, octets});
+  lus_.append(lu ? std::optional<Releve>(*lu) : std::nullopt);
+}
 
 void Lot::supprimer(const QString& nom) { supprimes_.append(nom); }
 
@@ -105,9 +108,15 @@ void Lot::valider() {
       journal += "S\t" + nom.toUtf8() + '\n';
     }
     ecrituresure::synchroniserdossier(dossier_);
+    // As late as can be: every new content is ready, and nothing is decided yet.
+    for (qsizetype i = 0; i < remplaces_.size(); ++i)
+      if (lus_[i]) ecrituresure::verifier(d.filePath(remplaces_[i].first), &*lus_[i]);
     // The journal makes the change decided: from here a stop is finished at the next opening.
     ecrituresure::remplacer(d.filePath(nomjournal), journal);
   } catch (const ErreurExecution&) {
+    for (const QString& b : ecrits) QFile::remove(b);
+    throw;
+  } catch (const ecrituresure::ModifieAilleurs&) {
     for (const QString& b : ecrits) QFile::remove(b);
     throw;
   }

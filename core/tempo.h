@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+
+#include "socle/empreinte.h"
 
 class FichierAleatoire;
 
@@ -35,7 +38,10 @@ class Lot {
  public:
   explicit Lot(const QString& dossier);
   // `nom` (a plain file name of the folder) gets `octets` as its whole content.
-  void remplacer(const QString& nom, const QByteArray& octets);
+  // Given `lu`, the file as it was read: once every new content is written and
+  // before anything is renamed, a file changed since by anything but this run
+  // is ecrituresure::ModifieAilleurs, the folder as it was.
+  void remplacer(const QString& nom, const QByteArray& octets, const Releve* lu = nullptr);
   // `nom` is removed (nothing when it is missing).
   void supprimer(const QString& nom);
   bool vide() const { return remplaces_.isEmpty() && supprimes_.isEmpty(); }
@@ -46,6 +52,7 @@ class Lot {
  private:
   QString dossier_;
   QList<QPair<QString, QByteArray>> remplaces_;
+  QList<std::optional<Releve>> lus_;  // beside remplaces_
   QStringList supprimes_;
 };
 

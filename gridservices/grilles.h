@@ -114,7 +114,8 @@ void importerst3(Grille& grille);
 // The grid, layout and data, to and from a file of the grid file format; false
 // when it could not be written or read, without a message (the callers tell
 // the user); a failed read leaves the grid as it was.
-bool exportergrillefichier(Grille& grille, const QString& fichier, QString* raison = nullptr);
+// Given `lu`, the file as the window read it: ecrituresure::ModifieAilleurs, nothing written, when it changed elsewhere since.
+bool exportergrillefichier(Grille& grille, const QString& fichier, QString* raison = nullptr, const Releve* lu = nullptr);
 bool importergrillefichier(Grille& grille, const QString& fichier);
 // The grid file a window shows, saved whole over the file as `lu` holds it
 // read (modifieailleurs::enregistrer): changed elsewhere since, the user is

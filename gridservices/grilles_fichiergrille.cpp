@@ -9,18 +9,16 @@
 #include "platform/ui/dialogues.h"
 #include "core/textes.h"
 
-bool exportergrillefichier(Grille& grille, const QString& fichier, QString* raison) {
+bool exportergrillefichier(Grille& grille, const QString& fichier, QString* raison, const Releve* lu) {
   grille.recalculerSiBesoin();
-  return fichiergrille::enregistrer(grille, fichier, raison);
+  return fichiergrille::enregistrer(grille, fichier, raison, lu);
 }
 
 Sauvegarde exportergrillelue(Grille& grille, const QString& fichier, modifieailleurs::Lu& lu, QString* raison) {
-  grille.recalculerSiBesoin();
   const modifieailleurs::Lu avant = lu;
   bool fait = false;
-  if (!modifieailleurs::enregistrer(fichier, lu, [&](const std::optional<Empreinte>* e) {
-        fait = fichiergrille::enregistrer(grille, fichier, raison, e);
-      }))
+  if (!modifieailleurs::enregistrer(fichier, lu,
+                                    [&](const Releve* e) { fait = exportergrillefichier(grille, fichier, raison, e); }))
     return Sauvegarde::declinee;
   if (fait) return Sauvegarde::faite;
   lu = avant;

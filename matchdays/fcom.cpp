@@ -229,7 +229,7 @@ bool fcom::enregistrer() {
     const QFileInfo fi(fichiercourant_);
     if (!fichiercourant_.isEmpty() && commentaires::estcommentaire(fi.fileName()) &&
         fi.absolutePath() == QFileInfo(dossier_).absoluteFilePath() &&
-        !modifieailleurs::enregistrer(fichiercourant_, commentairelu_, [&](const std::optional<Empreinte>* lu) {
+        !modifieailleurs::enregistrer(fichiercourant_, commentairelu_, [&](const Releve* lu) {
           ecrituresure::verifier(fichiercourant_, lu);
           QFile::remove(fichiercourant_);
         }))

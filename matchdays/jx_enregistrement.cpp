@@ -56,7 +56,7 @@ bool jx::enregjournee() {
     lignes.push_back({g1_->GetText(1, r), g1_->GetText(2, r), g1_->GetText(3, r), g1_->GetText(4, r)});
   int nuls = 0;
   if (!modifieailleurs::enregistrer(fichier(numero::journee).chemin(), journeelue_,
-                                    [&](const std::optional<Empreinte>* lu) {
+                                    [&](const Releve* lu) {
                                       nuls = jxjournee::ecrirelignes(lignes, lbd_->text(), !g.nulsadmis, lu);
                                     }))
     return false;

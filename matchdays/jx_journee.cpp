@@ -50,7 +50,7 @@ QString exemptdujour() {
 }
 
 int ecrirelignes(const QVector<Ligne>& lignes, const QString& date, bool nulsinterdits,
-                 const std::optional<Empreinte>* lu) {
+                 const Releve* lu) {
   enregistrements::verifierLongueur<JournRec>(numero::journee);
   FichierAleatoire& f = fichier(numero::journee);
   const QString chemin = f.chemin();

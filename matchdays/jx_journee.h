@@ -39,7 +39,7 @@ QString exemptdujour();
 // counted when draws are forbidden. Given `lu`, the day as the window read it:
 // ecrituresure::ModifieAilleurs, nothing written, when it changed elsewhere since.
 int ecrirelignes(const QVector<Ligne>& lignes, const QString& date, bool nulsinterdits,
-                 const std::optional<Empreinte>* lu = nullptr);
+                 const Releve* lu = nullptr);
 // "Il y a 2 matchs nuls pour cette journée." and the rest of the warning.
 QString messagenuls(int nombre);
 

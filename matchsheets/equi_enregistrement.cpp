@@ -46,7 +46,7 @@ bool equi::Enregistrer() {
   };
   try {
     // The grids are laid over the record: another copy's save of the sheet since it was shown is asked about.
-    if (!modifieailleurs::enregistrer(montree_.chemin, feuillelue_, [&](const std::optional<Empreinte>* lu) {
+    if (!modifieailleurs::enregistrer(montree_.chemin, feuillelue_, [&](const Releve* lu) {
           ecrituresure::verifier(montree_.chemin, lu);
           lireenr(numero::equip, montree_.journee, g.enrequip);
           contenufeuille::enregistrer(c, g.enrequip, duree, signaler);

@@ -37,7 +37,7 @@ QByteArray contenu(const QVector<Ligne>& lignes) {
   return b;
 }
 
-void ecrire(const QString& chemin, const QVector<Ligne>& lignes, const std::optional<Empreinte>* lu) {
+void ecrire(const QString& chemin, const QVector<Ligne>& lignes, const Releve* lu) {
   ecrituresure::remplacer(chemin, contenu(lignes), lu);
 }
 

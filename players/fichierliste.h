@@ -29,7 +29,7 @@ QByteArray contenu(const QVector<Ligne>& lignes);
 // content or the new one, never a mix. An ErreurExecution tells why not.
 // Given `lu`, the list as a window read it: ecrituresure::ModifieAilleurs,
 // nothing written, when it was changed elsewhere since.
-void ecrire(const QString& chemin, const QVector<Ligne>& lignes, const std::optional<Empreinte>* lu = nullptr);
+void ecrire(const QString& chemin, const QVector<Ligne>& lignes, const Releve* lu = nullptr);
 // The records of a list file, as stored (blanks kept, a NUL ending a text:
 // a gap record has no name); empty when missing.
 QVector<Ligne> lire(const QString& chemin);

@@ -17,6 +17,7 @@
 #include "core/journees.h"
 #include "core/listesoptions.h"
 #include "core/messages.h"
+#include "core/modifieailleurs.h"
 #include "core/piege.h"
 #include "core/tempo.h"
 #include "core/textes.h"
@@ -46,12 +47,13 @@ QString raisonjox(const ErreurExecution& e) {
                                             : QStringLiteral("Le fichier ne peut pas être écrit.");
 }
 
-// The whole content of a file on its number, records 1..max(au moins, its records).
-QByteArray contenujox(int numero, int aumoins) {
-  FichierAleatoire& f = fichier(numero);
-  const int n = std::max(aumoins, f.nombreEnregistrements());
-  QByteArray octets(qsizetype(n) * f.longueurEnregistrement(), '\0');
-  f.lire(1, n, octets.data());
+// The file as it is on the disk now, read by its path (another copy's save since
+// the number was opened included), records 1..max(au moins, its whole records).
+QByteArray contenujox(const QString& chemin, int longueur, int aumoins, modifieailleurs::Lu& lu) {
+  QByteArray octets;
+  lu = modifieailleurs::lire(chemin, &octets);
+  if (!lu.releve.empreinte) throw ErreurExecution(erreurs::accesChemin, chemin);
+  octets.resize(std::max<qsizetype>(aumoins, octets.size() / longueur) * longueur, '\0');
   return octets;
 }
 
@@ -99,21 +101,35 @@ void jox::reecrire(const std::function<void(fichejoueurs::Fichiers&)>& operation
   Globales& g = G();
   if (!fichierjoueurs()) return;
   fichejoueurs::Fichiers f;
-  f.joueurs = contenujox(numero::joueurs, JoueursRec::nbfiches);
   FichierAleatoire& photos = fichier(numero::photos);
   f.avecphotos = fichierphotosouvert();
-  const QString nomjoueurs = QFileInfo(fichier(numero::joueurs).chemin()).fileName();
-  const QString nomphotos = f.avecphotos ? QFileInfo(photos.chemin()).fileName() : QString();
-  if (f.avecphotos) f.photos = contenujox(numero::photos, 0);
+  const QString cheminjoueurs = fichier(numero::joueurs).chemin();
+  const QString cheminphotos = f.avecphotos ? photos.chemin() : QString();
+  const QString nomphotos = QFileInfo(cheminphotos).fileName();
+  modifieailleurs::Lu lujoueurs, luphotos;
+  try {
+    f.joueurs = contenujox(cheminjoueurs, JoueursRec::longueur, JoueursRec::nbfiches, lujoueurs);
+    if (f.avecphotos) f.photos = contenujox(cheminphotos, PhotoRec::longueur, 0, luphotos);
+  } catch (const ErreurExecution& e) {
+    ui::msgbox(QStringLiteral("Les fichiers des joueurs et des photos n'ont pas été modifiés.") + CRLF + CRLF +
+                   raisonjox(e),
+               ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    return;
+  }
   operation(f);
-  // Both files change together or not at all; the old ones stay until the new ones are complete.
-  ecrituregroupee::Lot lot(g.repertoirecourant);
-  lot.remplacer(nomjoueurs, f.joueurs);
-  if (f.avecphotos) lot.remplacer(nomphotos, f.photos);
   fichier(numero::joueurs).fermer();
   photos.fermer();
+  QList<modifieailleurs::Lu*> lus{&lujoueurs};
+  if (f.avecphotos) lus << &luphotos;
   try {
-    lot.valider();
+    // Both files change together or not at all; the old ones stay until the new ones are
+    // complete, and a save of another copy landing since they were read asks first.
+    modifieailleurs::enregistrer(lus, [&](bool verifier) {
+      ecrituregroupee::Lot lot(g.repertoirecourant);
+      lot.remplacer(QFileInfo(cheminjoueurs).fileName(), f.joueurs, verifier ? &lujoueurs.releve : nullptr);
+      if (f.avecphotos) lot.remplacer(nomphotos, f.photos, verifier ? &luphotos.releve : nullptr);
+      lot.valider();
+    });
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les fichiers des joueurs et des photos n'ont pas été modifiés.") + CRLF + CRLF +
                    raisonjox(e),
@@ -182,16 +198,18 @@ void jox::supprimer() {
 }
 
 void jox::triage(int& sens) {
-  Globales& g = G();
   if (!fichierjoueurs()) return;
-  QVector<QString> noms;
-  for (int r = premierenr_; r <= dernierenr_; ++r) {
-    lireenr(numero::joueurs, r, g.enrjoueurs);
-    noms.push_back(nettoyerchaine(g.enrjoueurs.nom));
-  }
-  const QVector<int> ordre = fichejoueurs::ordretri(noms, premierenr_, sens);
-  const int premier = premierenr_;
-  reecrire([&](fichejoueurs::Fichiers& f) { fichejoueurs::reordonner(f, premier, ordre); });
+  const int premier = premierenr_, dernier = dernierenr_;
+  // The names of the file as read for the rebuild: another copy's card saved since sorts by its own.
+  reecrire([&](fichejoueurs::Fichiers& f) {
+    QVector<QString> noms;
+    for (int r = premier; r <= dernier; ++r) {
+      JoueursRec j;
+      j.lire(f.joueurs.constData() + qsizetype(r - 1) * JoueursRec::longueur);
+      noms.push_back(nettoyerchaine(j.nom));
+    }
+    fichejoueurs::reordonner(f, premier, fichejoueurs::ordretri(noms, premier, sens));
+  });
   g3_->setReDraw(false);
   ouvr();
   ecri();

@@ -90,7 +90,7 @@ void listejo::puter() {
   if (!chemin.isEmpty() && listeexiste_ && QFileInfo(chemin).isFile()) {
     try {
       const QVector<fichierliste::Ligne> l = lignes();
-      if (!modifieailleurs::enregistrer(chemin, listelue_, [&](const std::optional<Empreinte>* lu) {
+      if (!modifieailleurs::enregistrer(chemin, listelue_, [&](const Releve* lu) {
             fichierliste::ecrire(chemin, l, lu);
           })) {
         listemodifiee_ = true;  // kept on screen, to be saved later

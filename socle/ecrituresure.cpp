@@ -46,9 +46,8 @@ void permissionsecrituresure(int fd, const QString& chemin, int mode) {
   ::fchmod(fd, 0666 & ~masque);
 }
 
-void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, const std::optional<Empreinte>* lu) {
+void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, const Releve* lu) {
   if (chemins::sansdossier(chemin)) throw ErreurExecution(erreurs::cheminIntrouvable, chemin);
-  avantecriture(chemin);
   const QString dossier = QFileInfo(chemin).absolutePath();
   // Named after the process, so that a scratch file left by a kill can be told from one in use.
   QTemporaryFile brouillon(dossier + QStringLiteral("/.brouillon-%1-XXXXXX").arg(::getpid()));  // removed unless renamed
@@ -67,22 +66,29 @@ void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, con
   if (!complet) throw ErreurExecution(numerosysteme(code), chemin);
   // As late as can be: the scratch file is complete, and only the rename follows.
   verifier(chemin, lu);
+  // Once the save is sure to happen: a refused or failed one keeps nothing aside.
+  avantecriture(chemin);
   permissionsecrituresure(brouillon.handle(), chemin, mode);
   // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
   if (std::rename(QFile::encodeName(brouillon.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0)
     throw ErreurExecution(erreurs::accesChemin, chemin);
   brouillon.setAutoRemove(false);
-  ecritures::notifierecriture(chemin);
+  if (apresrenommage) apresrenommage(chemin);
+  // The file written, on its descriptor (the rename changed its times): another
+  // copy's save landing on the path meanwhile is never taken for this one.
+  ecritures::notifierecriture(chemin, 0, Releve{empreintedescripteur(brouillon.handle()), condense(octets)});
   synchroniserdossier(dossier);
 }
 
 }  // namespace
 
-void remplacer(const QString& chemin, const QByteArray& octets, const std::optional<Empreinte>* lu) {
+std::function<void(const QString&)> apresrenommage;
+
+void remplacer(const QString& chemin, const QByteArray& octets, const Releve* lu) {
   ecrireentier(chemin, octets, modeherite, lu);
 }
 
-void verifier(const QString& chemin, const std::optional<Empreinte>* lu) {
+void verifier(const QString& chemin, const Releve* lu) {
   if (lu && !ecritures::inchange(chemin, *lu)) throw ModifieAilleurs(chemin);
 }
 

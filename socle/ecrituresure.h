@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "socle/empreinte.h"
@@ -29,14 +30,19 @@ class ModifieAilleurs : public std::exception {
 // Replaces `chemin` by `octets`. A full medium (or the process's file-size
 // limit reached) is error 61, a path on no folder (empty or relative) error 76,
 // anything else error 75; the target is untouched. Given `lu` (the file as a
-// window read it, none for no file), the file is compared just before it is
+// window read it, no stamp for no file), the file is compared just before it is
 // replaced: changed since by anything but this program run (ecritures::inchange),
-// ModifieAilleurs and nothing written.
-void remplacer(const QString& chemin, const QByteArray& octets, const std::optional<Empreinte>* lu = nullptr);
+// ModifieAilleurs and nothing written, not even the copy conserver promised.
+// The file as written is told to ecritures, stamped on the written file itself.
+void remplacer(const QString& chemin, const QByteArray& octets, const Releve* lu = nullptr);
 // The check remplacer makes given `lu`, for a save made of other writes
 // (records, a removal, a group of files): ModifieAilleurs when the file was
 // changed since by anything but this program run; nothing without `lu`.
-void verifier(const QString& chemin, const std::optional<Empreinte>* lu);
+void verifier(const QString& chemin, const Releve* lu);
+
+// Test seam: called by remplacer right after the rename, before the written
+// file is stamped, with the path replaced.
+extern std::function<void(const QString& chemin)> apresrenommage;
 
 // A damaged file kept as it was, beside it, before it is mended: under
 // `base` + `extension` ("PARA" ".ANC" gives "PARA.ANC"), or base1, base2 ...

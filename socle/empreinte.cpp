@@ -1,8 +1,12 @@
 #include "socle/empreinte.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <cerrno>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,4 +40,37 @@ std::optional<Empreinte> empreintestable(const QString& chemin, bool dossier) {
     return std::nullopt;
   if (std::time(nullptr) - s.st_mtim.tv_sec < 3) return std::nullopt;
   return empreintede(s);
+}
+
+QByteArray condense(const QByteArray& octets) { return QCryptographicHash::hash(octets, QCryptographicHash::Sha256); }
+
+Releve releve(const QString& chemin, QByteArray* octets) {
+  Releve l;
+  if (chemin.isEmpty()) return l;
+  const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return l;
+  l.empreinte = empreintedescripteur(fd);
+  if (!l.empreinte) {
+    ::close(fd);
+    return l;
+  }
+  QByteArray lus;
+  lus.reserve(qsizetype(l.empreinte->taille));
+  char tampon[65536];
+  bool complet = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, tampon, sizeof tampon);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      complet = false;
+      break;
+    }
+    lus.append(tampon, qsizetype(n));
+  }
+  ::close(fd);
+  // Unread, the bytes are not known: the stamp alone then tells.
+  if (complet) l.condense = condense(lus);
+  if (octets) *octets = complet ? lus : QByteArray();
+  return l;
 }

@@ -2,6 +2,7 @@
 // A file as it is now (device, inode, size, modification and change times),
 // for the caches that keep what they read of a file while it stays so, and
 // for the windows that rewrite a whole file they read earlier.
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -22,3 +23,18 @@ std::optional<Empreinte> empreintestable(const QString& chemin, bool dossier);
 std::optional<Empreinte> empreintefichier(const QString& chemin);
 // The file open on descriptor `fd`, which may no longer be the one its path names.
 std::optional<Empreinte> empreintedescripteur(int fd);
+
+// A file as a window took it: its stamp (none: no file) and a digest of its
+// bytes at that moment (empty when not known), so that a file stamped anew
+// since but holding the same bytes is told from one really changed.
+struct Releve {
+  std::optional<Empreinte> empreinte;
+  QByteArray condense;
+  bool operator==(const Releve&) const = default;
+};
+
+// The digest of a file's bytes.
+QByteArray condense(const QByteArray& octets);
+// The file at `chemin` now, links followed: the stamp of the file opened, then
+// its bytes (into `octets` when given) and their digest, all of that one file.
+Releve releve(const QString& chemin, QByteArray* octets = nullptr);

@@ -229,6 +229,7 @@ void amical::listea() {
 
 void amical::inscrma() {
   coupeslues_ = modifieailleurs::lire(fichiercoupes_);
+  grillelue_ = modifieailleurs::lire(chemingrille(fichiergrille_));
   const QVector<CoupesRec> m = hc::lirematchs(fichiercoupes_);
   nbmatchs_ = int(m.size());
   parprogramme_ = true;

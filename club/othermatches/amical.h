@@ -161,6 +161,7 @@ class amical : public FenetreGrille<FenetreDialogue> {
   QString fichiercoupes_, fichierbuteurs_, fichiergrille_;
   // The matches file as g1 was filled from it, the scorers file as g2 was.
   modifieailleurs::Lu coupeslues_, buteurslus_;
+  modifieailleurs::Lu grillelue_;  // the matches' grid file, saved with the matches file
   int nbmatchs_ = 0, nbbuteurs_ = 0;
   int16_t grilletriee_ = 0;
   int16_t butsavant_ = 0;

@@ -240,11 +240,15 @@ bool amical::puterma() {
   const QString dossier = QFileInfo(fichiercoupes_).absolutePath();
   try {
     g1_->recalculerSiBesoin();
-    if (!modifieailleurs::enregistrer(fichiercoupes_, coupeslues_, [&](const std::optional<Empreinte>* lu) {
-          ecrituresure::verifier(fichiercoupes_, lu);
+    // Both files in one save: one question names those another copy changed since.
+    const QString grille = chemingrille(fichiergrille_);
+    if (coupeslues_.chemin != fichiercoupes_) coupeslues_ = modifieailleurs::lire(fichiercoupes_);
+    if (grillelue_.chemin != grille) grillelue_ = modifieailleurs::lire(grille);
+    if (!modifieailleurs::enregistrer({&coupeslues_, &grillelue_}, [&](bool verifier) {
           ecrituregroupee::Lot lot(dossier);
-          lot.remplacer(QFileInfo(fichiercoupes_).fileName(), hc::octets(m));
-          lot.remplacer(QFileInfo(chemingrille(fichiergrille_)).fileName(), fichiergrille::ecrire(g1_->stock()));
+          lot.remplacer(QFileInfo(fichiercoupes_).fileName(), hc::octets(m), verifier ? &coupeslues_.releve : nullptr);
+          lot.remplacer(QFileInfo(grille).fileName(), fichiergrille::ecrire(g1_->stock()),
+                        verifier ? &grillelue_.releve : nullptr);
           lot.valider();
         })) {
       marquergrille(true);

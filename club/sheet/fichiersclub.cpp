@@ -205,10 +205,10 @@ ImgRec imgdefaut() {
 
 lectureunique::Etat lireimg(const QString& chemin, ImgRec& r) { return lectureunique::lire(chemin, r); }
 
-void ecrireimg(const QString& chemin, const ImgRec& r) {
+void ecrireimg(const QString& chemin, const ImgRec& r, const Releve* lu) {
   QByteArray octets(ImgRec::longueur, '\0');
   r.ecrire(octets.data());
-  ecrituresure::remplacer(chemin, octets);
+  ecrituresure::remplacer(chemin, octets, lu);
 }
 
 int16_t borner(double twips) {

@@ -12,6 +12,7 @@
 
 #include "club/sheet/imgrec.h"
 #include "core/lectureunique.h"
+#include "socle/empreinte.h"
 
 namespace fichiersclub {
 
@@ -73,8 +74,10 @@ ImgRec imgdefaut();
 // for what is no regular file of the club folder (a link out of it) and for a
 // file that is not one picture record (another length, a field it cannot hold).
 lectureunique::Etat lireimg(const QString& chemin, ImgRec& r);
-// The file replaced whole by the record (the safe writer); ErreurExecution on failure.
-void ecrireimg(const QString& chemin, const ImgRec& r);
+// The file replaced whole by the record (the safe writer); ErreurExecution on
+// failure. Given `lu`, the file as the window read it: ecrituresure::ModifieAilleurs,
+// nothing written, when it changed elsewhere since.
+void ecrireimg(const QString& chemin, const ImgRec& r, const Releve* lu = nullptr);
 
 // A position or size in twips for a 16-bit field: rounded, halves to even,
 // then held to -32768 .. 32767.

@@ -4,14 +4,18 @@
 // (zone 1), its free texts (zone 2) and a picture with its caption (zone 3).
 // The four grids are saved by the window into the club's files
 // (fichiersclub.h); the picture settings reach "<club>.img" at every change.
+// Every write of these files is compared with the file as the window read it:
+// one save names in one question the files another copy changed since.
 // Typing, layout changes and moved grids mark screen 10 modified: choosing
 // another club or closing then asks. The zone, the club and the free text
 // shown are kept in parameters record 1 (elements 14, 68, 70).
-#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <map>
 
 #include "club/sheet/imgrec.h"
 #include "core/lectureunique.h"
@@ -140,6 +144,15 @@ class leclub : public FenetreGrille<FenetreWidget> {
   void direillisible(const QString& nom, lectureunique::Etat e);
   bool sauver(Grille* g, const QString& nom);
   bool ecriregrilles();
+  // The file at `chemin` as the window read it; one never read, as it is now.
+  modifieailleurs::Lu& lu(const QString& chemin);
+  // The grids into their files and, with `image`, the picture record, in one
+  // save: one question names the files changed elsewhere since, and Non writes
+  // none of them. True when every one was written (a failure is told).
+  bool ecrirefichiers(const QList<QPair<Grille*, QString>>& grilles, bool image);
+  // One file of such a save, handed `lu` (none: over any change); false when not written, the failure told.
+  bool ecriregrille(Grille& g, const QString& nom, const Releve* lu);
+  bool ecrireimage(const QString& chemin, const Releve* lu);
   void grillebase(int i);
   // leclub_panneaux.cpp
   void construirepanneaux();
@@ -149,7 +162,11 @@ class leclub : public FenetreGrille<FenetreWidget> {
   void montrercreation(bool avertir);
   // leclub_image.cpp
   void construireimage();
-  void ecrireenrclub();
+  // The picture record saved alone (a picture action); false when not written.
+  bool ecrireenrclub();
+  // The picture settings and the captions' places, from the screen into the record.
+  void releverimg();
+  void releverloc();
   bool sourisimage(QObject* o, QEvent* e);
   void deposer(QWidget* controle, bool surlui);
   void relachelegende(QLabel* legende, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
@@ -195,7 +212,7 @@ class leclub : public FenetreGrille<FenetreWidget> {
   bool grilletriee_ = false;
   ImgRec enrclub_;
   bool imagevide_ = true;
-  QHash<QString, modifieailleurs::Lu> lus_;  // by path, the grid files as they were read
+  std::map<QString, modifieailleurs::Lu> lus_;  // by path, the club's files as they were read
   QStringList illisibles_;  // the club folder's files found unreadable, said once while they stay so
   // A move or resize of a caption or the picture, from the press to the release.
   QWidget* deplace_ = nullptr;

@@ -190,7 +190,7 @@ void leclub::ouvr(int drapeau) {
 }
 
 bool leclub::lirefichier(Grille& g, const QString& nom) {
-  lus_.insert(chemin(nom), modifieailleurs::lire(chemin(nom)));
+  lus_[chemin(nom)] = modifieailleurs::lire(chemin(nom));
   const lectureunique::Etat e = lectureunique::grille(chemin(nom), g);
   direillisible(nom, e);
   return e == lectureunique::Etat::lue;
@@ -207,22 +207,46 @@ void leclub::direillisible(const QString& nom, lectureunique::Etat e) {
   ui::msgbox(lectureunique::message(e, nom), ui::style::Exclamation | ui::style::OK, QStringLiteral("Le Club"));
 }
 
-bool leclub::sauver(Grille* g, const QString& nom) {
-  const QString c = chemin(nom);
+modifieailleurs::Lu& leclub::lu(const QString& c) {
+  auto it = lus_.find(c);
+  if (it == lus_.end()) it = lus_.emplace(c, modifieailleurs::lire(c)).first;
+  return it->second;
+}
+
+bool leclub::ecriregrille(Grille& g, const QString& nom, const Releve* lu) {
   QString raison;
-  const Sauvegarde s = exportergrillelue(*g, c, lus_[c], &raison);
-  if (s != Sauvegarde::manquee) return s == Sauvegarde::faite;
+  if (exportergrillefichier(g, chemin(nom), &raison, lu)) return true;
   ui::msgbox(QStringLiteral("Le tableau n'a pas pu être enregistré dans le fichier « ") + nom +
                  QStringLiteral(" ».") + CRLF + CRLF + raison,
              ui::style::Critique | ui::style::OK, QStringLiteral("Le Club"));
   return false;
 }
 
+bool leclub::ecrirefichiers(const QList<QPair<Grille*, QString>>& grilles, bool image) {
+  image = image && !fichierclub_.isEmpty() && !cb_->currentText().isEmpty();
+  const QString img = chemin(club() + fc::extimg);
+  QList<modifieailleurs::Lu*> lus;
+  for (const auto& [g, nom] : grilles) lus << &lu(chemin(nom));
+  if (image) lus << &lu(img);
+  bool ok = true;
+  const bool fait = modifieailleurs::enregistrer(lus, [&](bool verifier) {
+    ok = true;
+    for (qsizetype i = 0; i < grilles.size(); ++i)
+      ok = ecriregrille(*grilles[i].first, grilles[i].second, verifier ? &lus[i]->releve : nullptr) && ok;
+    if (!image) return;
+    // After the grids, as the places of the honours and the free text go into their files at the next save.
+    releverimg();
+    releverloc();
+    ok = ecrireimage(img, verifier ? &lus.back()->releve : nullptr) && ok;
+  });
+  return fait && ok;
+}
+
+bool leclub::sauver(Grille* g, const QString& nom) { return ecrirefichiers({{g, nom}}, false); }
+
 bool leclub::ecriregrilles() {
   const QString c = club();
-  bool ok = sauver(g1_[0], c + fc::extclub);
-  ok = sauver(g1_[1], c + fc::extstaff) && ok;
-  return sauver(g1_[2], c + fc::extpalm) && ok;
+  return ecrirefichiers({{g1_[0], c + fc::extclub}, {g1_[1], c + fc::extstaff}, {g1_[2], c + fc::extpalm}}, false);
 }
 
 bool leclub::puter() {
@@ -230,10 +254,13 @@ bool leclub::puter() {
     g->validerEdition();
     trigrille(*g, 0);
   }
-  bool ok = true;
+  // The club's files in one save, the picture settings with them: one question at most.
+  QList<QPair<Grille*, QString>> grilles;
   if (!cb_->currentText().trimmed().isEmpty() && !cbl_->currentText().trimmed().isEmpty() && !fichierlibre_.isEmpty())
-    ok = sauver(g1_[3], fichierlibre_);
-  ok = ecriregrilles() && ok;
+    grilles.append({g1_[3], fichierlibre_});
+  const QString c = club();
+  grilles.append({{g1_[0], c + fc::extclub}, {g1_[1], c + fc::extstaff}, {g1_[2], c + fc::extpalm}});
+  const bool ok = ecrirefichiers(grilles, true);
   if (zoneclub_ == 2 && !cb_->currentText().trimmed().isEmpty() && cbl_->currentText().trimmed().isEmpty()) {
     enregistrersous();
     return ok;
@@ -294,8 +321,6 @@ void leclub::enregistrer() {
     if (r != ui::reponse::Oui) return;
   }
   puter();
-  puterimg();
-  puterloc();
 }
 
 void leclub::reouvrir() {

@@ -118,21 +118,32 @@ void leclub::ouvrirmenu() {
   a_->popup(QCursor::pos());
 }
 
-void leclub::ecrireenrclub() {
-  if (fichierclub_.isEmpty()) return;
+bool leclub::ecrireimage(const QString& c, const Releve* lu) {
   try {
-    fc::ecrireimg(chemin(club() + fc::extimg), enrclub_);
+    fc::ecrireimg(c, enrclub_, lu);
+    return true;
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les réglages de l'image du club n'ont pas été enregistrés.") + CRLF + CRLF +
                    ecrituresure::raison(e),
                ui::style::Exclamation, QStringLiteral("Le Club"));
+    return false;
   }
+}
+
+bool leclub::ecrireenrclub() {
+  if (fichierclub_.isEmpty()) return false;
+  const QString c = chemin(club() + fc::extimg);
+  modifieailleurs::Lu& l = lu(c);
+  bool ok = false;
+  return modifieailleurs::enregistrer({&l}, [&](bool verifier) { ok = ecrireimage(c, verifier ? &l.releve : nullptr); }) &&
+         ok;
 }
 
 void leclub::ouvrimg() {
   if (fichierclub_.isEmpty()) return;
   enrclub_ = fc::imgdefaut();
   const QString nom = club() + fc::extimg;
+  lus_[chemin(nom)] = modifieailleurs::lire(chemin(nom));
   const lectureunique::Etat e = fc::lireimg(chemin(nom), enrclub_);
   // A missing file is made with the defaults; one that cannot be read is left as it is, the defaults shown.
   if (e == lectureunique::Etat::absent) ecrireenrclub();
@@ -180,6 +191,11 @@ void leclub::inscrimg() {
 
 void leclub::puterloc() {
   if (cb_->currentText().isEmpty() || fichierclub_.isEmpty()) return;
+  releverloc();
+  ecrireenrclub();
+}
+
+void leclub::releverloc() {
   enrclub_.haut1 = fc::borner(entw(lblibre_->y()));
   enrclub_.gauche1 = fc::borner(entw(lblibre_->x()));
   positiongrille(*g1_[2], *this, 0);
@@ -188,18 +204,21 @@ void leclub::puterloc() {
   enrclub_.gauchepalmares = fc::borner(entw(lb_->x()));
   enrclub_.haut2 = fc::borner(entw(loga_->y()));
   enrclub_.gauche2 = fc::borner(entw(loga_->x()));
-  ecrireenrclub();
 }
 
 void leclub::puterimg() {
   if (fichierclub_.isEmpty() || cb_->currentText().isEmpty()) return;
+  releverimg();
+  ecrireenrclub();
+}
+
+void leclub::releverimg() {
   enrclub_.bordure = maillot_->frameShape() == QFrame::NoFrame ? 0 : 1;
   enrclub_.gaucheimage = fc::borner(entw(maillot_->x()));
   enrclub_.hautimage = fc::borner(entw(maillot_->y()));
   enrclub_.hauteurimage = fc::borner(entw(maillot_->height()));
   enrclub_.largeurimage = fc::borner(entw(maillot_->width()));
   enrclub_.ajuster = maillot_->hasScaledContents() ? -1 : 0;
-  ecrireenrclub();
 }
 
 void leclub::m_Click(int index) {

@@ -102,7 +102,11 @@ class Convoca : public FenetreGrille<FenetreWidget> {
   void enregistrersous();
   void parDefaut();
   void supprimer();
+  // The sheet and the letterhead in one save: one question names those another
+  // copy changed since, before the flags take their column; Non writes neither.
   bool ecrirefeuille(const QString& chemin);
+  // The letterhead and the name block back in the flags' place.
+  void remettreentete();
   // convoca_joueurs.cpp
   void imprimerfeuilles(bool apercu);
   void afficheroptions(int index);

@@ -79,31 +79,53 @@ void Convoca::sauv() {
   chargement_ = avant;
 }
 
+void Convoca::remettreentete() {
+  chargement_ = true;
+  entete();
+  adresse(l2_->currentRow() + 1);
+  chargement_ = false;
+}
+
 bool Convoca::ecrirefeuille(const QString& chemin) {
-  sauv();
-  QString raison;
-  const Sauvegarde s = exportergrillelue(*g1_, chemin, feuillelue_, &raison);
-  if (s != Sauvegarde::faite) {
-    if (s == Sauvegarde::manquee)
-      ui::msgbox(QStringLiteral("La convocation n'a pas été enregistrée dans le fichier « ") +
-                     QFileInfo(chemin).fileName() + QStringLiteral(" ».") + CRLF + CRLF + raison,
-                 ui::style::Critique, QStringLiteral("Enregistrer"));
-    // The letterhead and the name block take the flags' place again.
-    chargement_ = true;
-    entete();
-    adresse(l2_->currentRow() + 1);
-    chargement_ = false;
-    return false;
-  }
   if (divers_.isEmpty()) {
     divers_ = dossierscommuns::divers(true);
     if (!divers_.isEmpty()) fichierentete_ = divers_ + QStringLiteral("/Convoc.ADC");
   }
-  if (!divers_.isEmpty() && exportergrillelue(*g2_, fichierentete_, entetelu_, &raison) == Sauvegarde::manquee)
-    ui::msgbox(QStringLiteral("L'en-tête des convocations n'a pas été enregistré.") + CRLF + CRLF + raison,
-               ui::style::Exclamation, QStringLiteral("Enregistrer"));
-  marquergrille(false);
-  return true;
+  // A sheet saved under another name is compared with nothing.
+  if (feuillelue_.chemin != chemin) feuillelue_ = modifieailleurs::lire(chemin);
+  QList<modifieailleurs::Lu*> lus{&feuillelue_};
+  const bool avecentete = !divers_.isEmpty();
+  if (avecentete) {
+    if (entetelu_.chemin != fichierentete_) entetelu_ = modifieailleurs::lire(fichierentete_);
+    lus << &entetelu_;
+  }
+  QString raison;
+  bool ecrite = false;
+  const bool faite = modifieailleurs::enregistrer(lus, [&](bool verifier) {
+    // The flags take their column only for the write itself, never under a question.
+    sauv();
+    try {
+      ecrite = exportergrillefichier(*g1_, chemin, &raison, verifier ? &feuillelue_.releve : nullptr);
+    } catch (...) {
+      remettreentete();
+      throw;
+    }
+    if (!ecrite || !avecentete) return;
+    QString pourquoi;
+    if (!exportergrillefichier(*g2_, fichierentete_, &pourquoi, verifier ? &entetelu_.releve : nullptr))
+      ui::msgbox(QStringLiteral("L'en-tête des convocations n'a pas été enregistré.") + CRLF + CRLF + pourquoi,
+                 ui::style::Exclamation, QStringLiteral("Enregistrer"));
+  });
+  if (faite && ecrite) {
+    marquergrille(false);
+    return true;
+  }
+  if (faite)
+    ui::msgbox(QStringLiteral("La convocation n'a pas été enregistrée dans le fichier « ") +
+                   QFileInfo(chemin).fileName() + QStringLiteral(" ».") + CRLF + CRLF + raison,
+               ui::style::Critique, QStringLiteral("Enregistrer"));
+  remettreentete();
+  return false;
 }
 
 void Convoca::enregistrer() {

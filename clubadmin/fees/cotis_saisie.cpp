@@ -201,7 +201,7 @@ void cotis::puter() {
   c.restes[0] = float(nombrecotis(p, 2, 7));
   try {
     if (!modifieailleurs::enregistrer(chemin, cotislu_,
-                                      [&](const std::optional<Empreinte>* lu) { fichiercotis::ecrire(chemin, c, lu); }))
+                                      [&](const Releve* lu) { fichiercotis::ecrire(chemin, c, lu); }))
       return;
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les cotisations de ") + fichiercotis_ + QStringLiteral(" n'ont pas été enregistrées.") +

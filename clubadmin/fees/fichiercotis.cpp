@@ -61,7 +61,7 @@ lectureunique::Etat lire(const QString& chemin, CotisationsRec& c) {
   return e;
 }
 
-void ecrire(const QString& chemin, const CotisationsRec& c, const std::optional<Empreinte>* lu) {
+void ecrire(const QString& chemin, const CotisationsRec& c, const Releve* lu) {
   if (chemin.isEmpty() || lectureunique::fichierdudossier(chemin).isEmpty())
     throw ErreurExecution(erreurs::accesChemin, chemin);
   QByteArray octets(CotisationsRec::longueur, '\0');

@@ -36,7 +36,7 @@ lectureunique::Etat lire(const QString& chemin, CotisationsRec& c);
 // The file replaced whole by the record; ErreurExecution on failure, the old file intact.
 // Given `lu`, the file as a window read it: ecrituresure::ModifieAilleurs, nothing
 // written, when it was changed elsewhere since.
-void ecrire(const QString& chemin, const CotisationsRec& c, const std::optional<Empreinte>* lu = nullptr);
+void ecrire(const QString& chemin, const CotisationsRec& c, const Releve* lu = nullptr);
 
 // A new player's record: texts from the panel, the fee from its amount text
 // (empty: 0), every date and other amount 0, every object blank.

@@ -333,7 +333,7 @@ Lecture lire(const QByteArray& octets, StockCellules& sortie) {
   return Lecture::lue;
 }
 
-bool enregistrer(const Grille& g, const QString& chemin, QString* raison, const std::optional<Empreinte>* lu) {
+bool enregistrer(const Grille& g, const QString& chemin, QString* raison, const Releve* lu) {
   try {
     ecrituresure::remplacer(chemin, ecrire(g.stock()), lu);
     return true;

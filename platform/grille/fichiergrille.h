@@ -51,7 +51,7 @@ Lecture lire(const QByteArray& octets, StockCellules& s);
 // Given `lu`, the file as a window read it: ecrituresure::ModifieAilleurs,
 // nothing written, when it was changed elsewhere since.
 bool enregistrer(const Grille& g, const QString& chemin, QString* raison = nullptr,
-                 const std::optional<Empreinte>* lu = nullptr);
+                 const Releve* lu = nullptr);
 // Loads the grid from the file; the grid is unchanged unless lue.
 Lecture charger(Grille& g, const QString& chemin);
 

@@ -545,6 +545,27 @@ TEST_F(Amical, UnFichierEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
                         });
   EXPECT_EQ(d.lire("Coupes01.BRL").mid(43, 25), QByteArray("Lens").leftJustified(25, ' '));
   EXPECT_FALSE(modifiee());
+  // The matches and their grid, both saved by the other copy: one question for the one save.
+  g->saisir(7, 1, "Nice");
+  const QByteArray sesmatchs = recam("01/09/2004", "Coupe de France", "C", "G", "2", "1", "Brest", 1);
+  ecrituredautrecopie(d.chemin("Coupes01.BRL"), sesmatchs);
+  ecrituredautrecopie(d.chemin("Amic1.V07"), d.lire("Amic1.V07") + "!");
+  const QByteArray sagrille = d.lire("Amic1.V07");
+  {
+    RepondeurScripte r;
+    r.message(modifieailleurs::question(QStringList{d.chemin("Coupes01.BRL"), d.chemin("Amic1.V07")}),
+              ui::reponse::Non);
+    w->bouton(1)->trigger();
+  }
+  EXPECT_EQ(d.lire("Coupes01.BRL"), sesmatchs);
+  EXPECT_EQ(d.lire("Amic1.V07"), sagrille);
+  {
+    RepondeurScripte r;
+    r.message(modifieailleurs::question(QStringList{d.chemin("Coupes01.BRL"), d.chemin("Amic1.V07")}),
+              ui::reponse::Oui);
+    w->bouton(1)->trigger();
+  }
+  EXPECT_EQ(d.lire("Coupes01.BRL").mid(43, 4), "Nice");
 
   g->SetActiveCell(1, 1);
   QTest::mouseClick(w->bt(0), Qt::LeftButton);

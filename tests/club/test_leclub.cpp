@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -958,4 +959,97 @@ TEST_F(LeClub, UnChoixDeLaListeEnregistreParLaBarre) {
   palmares->SetText(2, 1, QString());
   w->commande(4);
   EXPECT_EQ(w->g1(2)->GetText(2, 1), "Coupe");
+}
+
+namespace {
+
+QByteArray octetsde(const QString& chemin) {
+  QFile f(chemin);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// The other copy, on the club folder it is given: « Bordure » unticked, then an address typed and saved.
+TEST_F(LeClub, AutreCopie) {
+  if (roleenfant() != "club") GTEST_SKIP() << "run by the tests of two copies only";
+  G().dossiercommun = argumentsenfant().value(0);
+  leclub* w = ouvrirfenetre();
+  w->cb()->setCurrentIndex(w->cb()->findText("Alpha"));
+  w->cb_Click();
+  w->m_Click(6);
+  etapeenfant("bordure");
+  ordreenfant();
+  taper(w->g1(0), 1, 6, "Rue du Stade");
+  w->enregistrer();
+  etapeenfant("enregistre");
+}
+
+// Two copies on one club: each save of the other's files asks once, naming
+// only the files whose bytes the other changed; Non writes none of them.
+TEST_F(LeClub, LesFichiersDuClubEnregistresParUneAutreCopieDemandentUneFois) {
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  const QStringList noms{"Alpha.CLBRL", "Alpha.Staff", "Alpha.Palm", "Alpha.img"};
+  const auto contenus = [&] {
+    QList<QByteArray> c;
+    for (const QString& n : noms) c << octetsde(club(n));
+    return c;
+  };
+  Enfant b("LeClub.AutreCopie", "club", {d.chemin("commun")});
+  ASSERT_TRUE(b.attendre("bordure")) << b.sortie().toStdString();
+  const QByteArray sonimage = octetsde(club("Alpha.img"));
+  ASSERT_EQ(img(club("Alpha.img")).bordure, 0);
+  {
+    RepondeurScripte r;
+    r.message(modifieailleurs::question(club("Alpha.img")), ui::reponse::Non);
+    w->m_Click(8);  // « Ajuster l'image »
+  }
+  EXPECT_EQ(octetsde(club("Alpha.img")), sonimage) << "its border kept";
+  b.dire("enregistrer");
+  ASSERT_TRUE(b.attendre("enregistre")) << b.sortie().toStdString();
+  ASSERT_EQ(b.finir(), 0) << b.sortie().toStdString();
+  const QList<QByteArray> siens = contenus();
+
+  taper(w->g1(0), 1, 12, "Stade Bralo");
+  const QString question = modifieailleurs::question(QStringList{club("Alpha.CLBRL"), club("Alpha.img")});
+  EXPECT_EQ(question, "Les fichiers « Alpha.CLBRL » et « Alpha.img » ont été modifiés sur le disque depuis leur "
+                      "ouverture dans cette fenêtre (une autre copie de BRALO-II ?). Les enregistrer quand même ?");
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    w->enregistrer();
+    EXPECT_EQ(r.vues.size(), 1u) << "one question for one save";
+  }
+  EXPECT_EQ(contenus(), siens) << "none of them written";
+  EXPECT_EQ(w->g1(0)->GetText(1, 12), "Stade Bralo");
+  EXPECT_TRUE(w->modifiee());
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    w->enregistrer();
+  }
+  Grille relu;
+  ASSERT_TRUE(fichiergrille::charger(relu, club("Alpha.CLBRL")) == fichiergrille::Lecture::lue);
+  EXPECT_EQ(relu.GetText(1, 12), "Stade Bralo");
+  EXPECT_EQ(img(club("Alpha.img")).bordure, 1) << "this window's record, over the other's";
+  EXPECT_EQ(img(club("Alpha.img")).ajuster, 0);
+  {
+    RepondeurScripte aucune;
+    w->enregistrer();
+  }
+}
+
+TEST_F(LeClub, UnEnregistrementSurUnDisquePleinDitUneFoisLesReglagesDeLImage) {
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  taper(w->g1(0), 1, 12, "Stade Bralo");
+  RepondeurScripte r;
+  for (int i = 0; i < 3; ++i) r.message("Le tableau n'a pas pu être enregistré");
+  r.message("Les réglages de l'image du club n'ont pas été enregistrés.");
+  {
+    LimiteTaille disqueplein(8);
+    w->enregistrer();
+  }
+  EXPECT_EQ(r.vues.size(), 4u);
 }

@@ -458,6 +458,23 @@ TEST_F(FenetreConvoca, UneFeuilleEnregistreeParUneAutreCopieDemandeAvantDEtreEcr
                         [&] { EXPECT_EQ(w->g2()->GetText(2, 2), "5 avenue du Stade"); });
   ASSERT_EQ(fichiergrille::charger(lue, commun + "/divers/Convoc.ADC"), fichiergrille::Lecture::lue);
   EXPECT_EQ(lue.GetText(2, 2), "5 avenue du Stade");
+  // While the question stands, the sheet shows its letterhead, never the column of option flags.
+  w->g1()->saisir(4, 40, "M. Petit");
+  QStringList colonne;
+  for (int row = 1; row <= 7; ++row) colonne << w->g1()->GetText(1, row);
+  ASSERT_NE(colonne, QStringList({"0", "0", "0", "0", "0", "0", "0"}));
+  ecrituredautrecopie(chemin, autre);
+  {
+    RepondeurScripte r;
+    r.attendre({ui::Boite::Message, modifieailleurs::question(chemin), {ui::reponse::Non},
+                [&](const ui::Boite&, QDialog*) {
+                  for (int row = 1; row <= 7; ++row) EXPECT_EQ(w->g1()->GetText(1, row), colonne[row - 1]);
+                }});
+    w->commande(3);
+  }
+  for (int row = 1; row <= 7; ++row) EXPECT_EQ(w->g1()->GetText(1, row), colonne[row - 1]);
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
   fermerconvoca(w);
 }
 

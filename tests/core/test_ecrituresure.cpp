@@ -17,6 +17,7 @@
 
 #include "core/fichieraleatoire.h"
 #include "core/tempo.h"
+#include "socle/ecritures.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "support/dossiertemp.h"
@@ -246,6 +247,9 @@ TEST(EcritureSure, LeFichierModifieAilleursDepuisSaLectureNEstPasRemplace) {
       {"this process's own save in between", "lu", ici("ici"), true},
       {"two own saves", "lu", [&](const QString& c) { ici("un")(c); ici("deux!")(c); }, true},
       {"another program's write of the same size", "lu", dehors("xy"), false},
+      {"another program's rewrite of the same bytes", "lu", dehors("lu"), true},
+      {"an own save, then another program's rewrite of its bytes", "lu",
+       [&](const QString& c) { ici("z")(c); dehors("z")(c); }, true},
       {"another program's write, then an own save", "lu", [&](const QString& c) { dehors("xy")(c); ici("z")(c); }, true},
       {"an own save, then another program's write", "lu", [&](const QString& c) { ici("z")(c); dehors("xy")(c); }, false},
       {"another program's write in place", "lu", enplace, false},
@@ -258,7 +262,7 @@ TEST(EcritureSure, LeFichierModifieAilleursDepuisSaLectureNEstPasRemplace) {
     DossierTemp d;
     const QString chemin = d.chemin("CARRIERE.BRL");
     if (!c.avant.isEmpty()) d.ecrire("CARRIERE.BRL", c.avant);
-    const std::optional<Empreinte> lu = empreintefichier(chemin);
+    const Releve lu = releve(chemin);
     c.entretemps(chemin);
     const std::optional<QByteArray> vu =
         QFileInfo::exists(chemin) ? std::optional<QByteArray>(d.lire("CARRIERE.BRL")) : std::nullopt;
@@ -274,4 +278,29 @@ TEST(EcritureSure, LeFichierModifieAilleursDepuisSaLectureNEstPasRemplace) {
       EXPECT_EQ(fichiersecrituresure(d), vu ? 1 : 0) << "no scratch left";
     }
   }
+}
+
+// The copy kept aside and the stamp of a save belong to the save that happens:
+// one refused leaves no copy, and another copy's save landing right after the
+// rename is never taken for this one's.
+TEST(EcritureSure, LaCopieEtLEmpreinteSontCellesDeLaSauvegardeFaite) {
+  DossierTemp d;
+  const QString chemin = d.chemin("J01.BRL");
+  d.ecrire("J01.BRL", "abcdefg");
+  ecrituresure::conserver(chemin);
+  const Releve lu = releve(chemin);
+  ecrituredautrecopie(chemin, "autre copie");
+  EXPECT_THROW(ecrituresure::remplacer(chemin, "neuf", &lu), ecrituresure::ModifieAilleurs);
+  EXPECT_FALSE(QFile::exists(d.chemin("J01.BRL.ANC"))) << "refused: nothing kept aside";
+  EXPECT_EQ(d.lire("J01.BRL"), "autre copie");
+  ecrituresure::remplacer(chemin, "neuf");
+  EXPECT_EQ(d.lire("J01.BRL.ANC"), "autre copie") << "made at the write, of the file it replaces";
+
+  ecrituresure::apresrenommage = [](const QString& c) { ecrituredautrecopie(c, "entre le renommage et l'empreinte"); };
+  Releve apres = releve(chemin);
+  ecrituresure::remplacer(chemin, "ici", &apres);
+  ecrituresure::apresrenommage = nullptr;
+  const Releve laissee = *ecritures::laissee(chemin);
+  EXPECT_THROW(ecrituresure::remplacer(chemin, "encore", &laissee), ecrituresure::ModifieAilleurs);
+  EXPECT_EQ(d.lire("J01.BRL"), "entre le renommage et l'empreinte");
 }
