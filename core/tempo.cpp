@@ -4,12 +4,38 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include "socle/empreinte.h"
 #include "socle/ecritures.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/journees.h"
+
+namespace {
+
+// rename(2) replaces the target atomically; QFile::rename would refuse an existing one. The file
+// renamed is stamped on its own descriptor (the rename changed its times), so that another copy's
+// save landing on the path meanwhile is never taken for this run's.
+void renommersurdescripteur(const QString& de, const QString& vers, const QByteArray& condenseecrit = {}) {
+  const int fd = ::open(QFile::encodeName(de).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) != 0) {
+    if (fd >= 0) ::close(fd);
+    throw ErreurExecution(erreurs::accesChemin, vers);
+  }
+  if (ecrituresure::apresrenommage) ecrituresure::apresrenommage(vers);
+  if (fd < 0) {
+    ecritures::notifierecriture(vers);
+    return;
+  }
+  const Releve laissee{empreintedescripteur(fd), condenseecrit};
+  ::close(fd);
+  ecritures::notifierecriture(vers, 0, laissee);
+}
+
+}  // namespace
 
 void reecrireviatempo(int numeroFichier, const QString& nom, int longueur,
                       const std::function<void(FichierAleatoire& tempo)>& remplir, bool rouvrir) {
@@ -32,10 +58,7 @@ void reecrireviatempo(int numeroFichier, const QString& nom, int longueur,
   tempo.fermer();
   fichier(numeroFichier).fermer();
   const QString cible = cheminCourant(nom);
-  // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
-  if (std::rename(QFile::encodeName(cheminTempo).constData(), QFile::encodeName(cible).constData()) != 0)
-    throw ErreurExecution(erreurs::accesChemin, cible);
-  ecritures::notifierecriture(cible);
+  renommersurdescripteur(cheminTempo, cible);
   ecrituresure::synchroniserdossier(QFileInfo(cible).absolutePath());
   if (rouvrir) fichier(numeroFichier).ouvrir(cible, longueur);
 }
@@ -56,12 +79,9 @@ bool nomsimple(const QString& nom) {
          nom != QLatin1String(".") && nom != QLatin1String("..");
 }
 
-void renommer(const QString& de, const QString& vers) {
-  // rename(2) replaces the target atomically.
-  if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) != 0)
-    throw ErreurExecution(erreurs::accesChemin, vers);
+void renommer(const QString& de, const QString& vers, const QByteArray& condenseecrit = {}) {
+  renommersurdescripteur(de, vers, condenseecrit);
   ecritures::notifierecriture(de);
-  ecritures::notifierecriture(vers);
 }
 
 void signaler(int& etape) {
@@ -89,8 +109,6 @@ void Lot::supprimer(const QString& nom) { supprimes_.append(nom); }
 void Lot::valider() {
   if (vide()) return;
   const QDir d(dossier_);
-  for (const auto& [nom, octets] : remplaces_) ecrituresure::avantecriture(d.filePath(nom));
-  for (const QString& nom : supprimes_) ecrituresure::avantecriture(d.filePath(nom));
   int etape = 0;
   QStringList ecrits;
   QByteArray journal;
@@ -111,6 +129,9 @@ void Lot::valider() {
     // As late as can be: every new content is ready, and nothing is decided yet.
     for (qsizetype i = 0; i < remplaces_.size(); ++i)
       if (lus_[i]) ecrituresure::verifier(d.filePath(remplaces_[i].first), &*lus_[i]);
+    // Once the change is sure to be made: a refused or failed one keeps nothing aside.
+    for (const auto& [nom, octets] : remplaces_) ecrituresure::avantecriture(d.filePath(nom));
+    for (const QString& nom : supprimes_) ecrituresure::avantecriture(d.filePath(nom));
     // The journal makes the change decided: from here a stop is finished at the next opening.
     ecrituresure::remplacer(d.filePath(nomjournal), journal);
   } catch (const ErreurExecution&) {
@@ -122,7 +143,7 @@ void Lot::valider() {
   }
   signaler(etape);
   for (const auto& [nom, octets] : remplaces_) {
-    renommer(d.filePath(brouillonde(nom)), d.filePath(nom));
+    renommer(d.filePath(brouillonde(nom)), d.filePath(nom), condense(octets));
     signaler(etape);
   }
   for (const QString& nom : supprimes_) {

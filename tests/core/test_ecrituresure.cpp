@@ -304,3 +304,41 @@ TEST(EcritureSure, LaCopieEtLEmpreinteSontCellesDeLaSauvegardeFaite) {
   EXPECT_THROW(ecrituresure::remplacer(chemin, "encore", &laissee), ecrituresure::ModifieAilleurs);
   EXPECT_EQ(d.lire("J01.BRL"), "entre le renommage et l'empreinte");
 }
+
+// The same for a save of several files in one change: no copy aside when it is
+// refused, and each file stamped as this change left it.
+TEST(EcritureSure, UnLotRefuseNeGardeRienEtChaqueFichierEstCeluiQuIlAEcrit) {
+  DossierTemp d;
+  d.ecrire("J01.BRL", "joueurs");
+  d.ecrire("Photo01.BRL", "photos");
+  ecrituresure::conserver(d.chemin("J01.BRL"));
+  const Releve joueurs = releve(d.chemin("J01.BRL")), photos = releve(d.chemin("Photo01.BRL"));
+  ecrituredautrecopie(d.chemin("Photo01.BRL"), "photos d'une autre copie");
+  {
+    ecrituregroupee::Lot lot(d.racine());
+    lot.remplacer(QStringLiteral("J01.BRL"), "neuf", &joueurs);
+    lot.remplacer(QStringLiteral("Photo01.BRL"), "neuves", &photos);
+    EXPECT_THROW(lot.valider(), ecrituresure::ModifieAilleurs);
+  }
+  EXPECT_FALSE(QFile::exists(d.chemin("J01.BRL.ANC"))) << "refused: nothing kept aside";
+  EXPECT_EQ(d.lire("J01.BRL"), "joueurs");
+
+  ecrituresure::apresrenommage = [](const QString& c) {
+    if (c.endsWith(QLatin1String("Photo01.BRL"))) ecrituredautrecopie(c, "entre le renommage et l'empreinte");
+  };
+  {
+    const Releve photoslues = releve(d.chemin("Photo01.BRL"));
+    ecrituregroupee::Lot lot(d.racine());
+    lot.remplacer(QStringLiteral("J01.BRL"), "neuf", &joueurs);
+    lot.remplacer(QStringLiteral("Photo01.BRL"), "neuves", &photoslues);
+    lot.valider();
+  }
+  ecrituresure::apresrenommage = nullptr;
+  EXPECT_EQ(d.lire("J01.BRL.ANC"), "joueurs");
+  const Releve joueurslaisses = *ecritures::laissee(d.chemin("J01.BRL"));
+  const Releve photoslaissees = *ecritures::laissee(d.chemin("Photo01.BRL"));
+  EXPECT_NO_THROW(ecrituresure::remplacer(d.chemin("J01.BRL"), "encore", &joueurslaisses));
+  EXPECT_THROW(ecrituresure::remplacer(d.chemin("Photo01.BRL"), "encore", &photoslaissees),
+               ecrituresure::ModifieAilleurs);
+  EXPECT_EQ(d.lire("Photo01.BRL"), "entre le renommage et l'empreinte");
+}
