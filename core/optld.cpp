@@ -169,6 +169,8 @@ optld::~optld() {
 }
 
 void optld::fermeture() {
+  // Closed by the title bar, which takes no focus: the open editor's value is stored with its Change.
+  for (Grille* g : {g1_, g2_}) g->validerEdition();
   if (fichier(numero::optlist).estOuvert()) souspiege(libelleoptld, [this] { puter(); });
 }
 

@@ -380,6 +380,7 @@ void absent::rechercher(int index) {
     l->setStyleSheet(stylelbo(false));
   }
   imr_->hide();
+  g1_->validerEdition();
   if (g1_->MaxRows() == 0) return;
   grilletriee_ = -1;
   g1_->setReDraw(false);
@@ -412,6 +413,8 @@ void absent::survollbo(int index) {
 }
 
 bool absent::fermetureacceptee() {
+  // The title bar takes no focus: what the open editor holds counts as typed.
+  g1_->validerEdition();
   int16_t drapeau = grillemodifiee() ? -1 : 0;
   const bool oui = demanderenregistrer(drapeau);
   marquergrille(drapeau != 0);

@@ -230,6 +230,7 @@ void equi::imprimerfeuille() {
   if (fichier(numero::journee).estOuvert()) lireenr(numero::journee, 1, g.enrjourn);
   g.champimpr = enleverblancs(g.enrjourn.datetexte);
   g.soustitreimpr.clear();
+  ge_[size_t(grilleencours_)]->validerEdition();
   imprimergrille(ge_[size_t(grilleencours_)]);
 }
 

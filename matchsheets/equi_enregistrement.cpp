@@ -81,6 +81,9 @@ bool equi::Enregistrer() {
 }
 
 void equi::proposersauver() {
+  // Leaving by a control that takes no focus (the title bar, an image, a
+  // shortcut): what an open editor holds is part of the sheet asked about.
+  for (Grille* g : ge_) g->validerEdition();
   int16_t modifie = feuillemodifiee_ ? -1 : 0;
   feuillemodifiee_ = false;
   if (!demanderenregistrer(modifie)) return;

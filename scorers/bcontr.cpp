@@ -308,8 +308,13 @@ void bcontr::commande(int n) {
     case 9: imprimer(); break;
     case 11: filtre(); break;
     case 13: montrerpanneau(1, !cad_[1]->isVisible()); break;
-    case 15: trigrille(*g1_, 2); break;
-    case 16: basculergrille(*g1_); break;
+    case 15:
+    case 16:
+      // Sorting or merging with an editor open would put its text in another line.
+      g1_->validerEdition();
+      if (n == 15) trigrille(*g1_, 2);
+      else basculergrille(*g1_);
+      break;
     case 18: configurer(); break;
     case 20: statistiques(); break;
     case 22: composition(); break;

@@ -388,9 +388,10 @@ void butj::g_RightClick(Grille& g, int col, int row) { modifierentete(g, col, ro
 // --- Toolbar
 
 void butj::commande(int n) {
+  // The toolbar takes no focus: what the open editor holds is read with the rest.
+  if (n != 17) valider();
   switch (n) {
     case 1:
-      valider();
       // A refused creation keeps the grids as typed and the window marked; the
       // other grid's changes keep it marked too, for the closing question.
       if (!g2_->isHidden()) {

@@ -338,6 +338,8 @@ QWidget* previ::sourceljo() const {
 }
 
 void previ::verif() {
+  // Reached by the toolbar and the title bar, which take no focus: the open editor's text counts as typed.
+  g1_->validerEdition();
   G().numecran = ecran();
   if (demandersauvergrille()) commande(4);
 }

@@ -300,6 +300,8 @@ void FCLASS::blanchir(int mode) {
 }
 
 void FCLASS::actu() {
+  // The image takes no focus: a penalty still in its editor is stored before the table is computed again.
+  if (!g1_->validerEdition()) return;
   G().modedomext = 0;
   bar_[19]->setChecked(false);
   bar_[20]->setChecked(false);

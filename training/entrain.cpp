@@ -541,6 +541,8 @@ void entrain::btg0_Click() {
 }
 
 void entrain::m1_Click(int index) {
+  // Menu items reached by their keys leave the editor open: what it holds goes in first.
+  g1_->validerEdition();
   switch (index) {
     case 0: {
       int16_t modifie = grillemodifiee() ? -1 : 0;
@@ -661,6 +663,7 @@ bool entrain::fermetureacceptee() {
   }
   bool refus = false;
   souspiege(QStringLiteral("\"Form_QueryUnload\" de entrain"), [&] {
+    g1_->validerEdition();
     int16_t modifie = grillemodifiee() ? -1 : 0;
     if (demanderenregistrer(modifie) && !fichierseance_.isEmpty()) {
       enregistrerdisposition();

@@ -348,6 +348,9 @@ bool amical::fermetureacceptee() {
   Globales& g = G();
   g.numecran = ecran();
   g.codeappel = 0;
+  // The title bar takes no focus: what an open editor holds is typed too.
+  g1_->validerEdition();
+  g2_->validerEdition();
   // Scorers typed and not saved are not dropped in silence.
   verifba();
   if (grillemodifiee()) {

@@ -232,6 +232,8 @@ void amical::inscrbutam() {
 }
 
 void amical::ouvrirbuteurs() {
+  // The image takes no focus: a score still in its editor gives the goals.
+  g1_->validerEdition();
   const int row = g1_->ActiveRow();
   definir_index(row, 0);
   if (matchchoisi_ == 0 || nbbuts_ == 0) {
@@ -321,6 +323,7 @@ void amical::verifba() {
 
 void amical::fermerpanneau(int i) {
   if (i == 0) {
+    g2_->validerEdition();
     verifba();
     fenetres::decharger(QStringLiteral("listj"));
     G().codeappel = 0;

@@ -475,6 +475,7 @@ void cotis::commande(int bouton) {
   souspiege(libellecotis("bar_ButtonClick"), [this, bouton] {
     const int vue = vueactive();
     Grille* grille = g1_[size_t(vue)];
+    if (bouton != 15) validersaisie();
     switch (bouton) {
       case 1: ajouter(); break;
       case 2: puter(); break;
@@ -554,6 +555,7 @@ bool cotis::fermetureacceptee() {
     lbb_Click();
     return false;
   }
+  validersaisie();
   if (demanderenregistrer(cotismodifiee_)) puter();
   return true;
 }

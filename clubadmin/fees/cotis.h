@@ -130,6 +130,7 @@ class cotis : public FenetreGrille<FenetreDialogue> {
   void listegenerale();
   void listes(bool montrer);
   void centrerliste(Grille* g);
+  void validersaisie();
 
   std::array<Grille*, 4> g1_{};
   Grille* g2_ = nullptr;

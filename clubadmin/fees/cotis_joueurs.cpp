@@ -162,6 +162,7 @@ void cotis::filtre_Click() {
 }
 
 void cotis::btg_Click(int index) {
+  if (index != 6) validersaisie();
   switch (index) {
     case 0: ajouter(); break;
     case 1: puter(); break;

@@ -174,11 +174,18 @@ void cotis::total() {
   p->SetText(2, 7, l.reste);
 }
 
+// The toolbar, the images and the title bar take no focus: what an account's
+// open editor holds goes in (with its Change, which marks the account) before
+// a command reads it or asks whether to save.
+void cotis::validersaisie() {
+  g1_[0]->validerEdition();
+  g1_[1]->validerEdition();
+}
+
 void cotis::puter() {
   // Nothing is written while no account is shown: the grids are then empty, not the player's.
   if (fichiercotis_.isEmpty() || !affiche_) return;
-  g1_[0]->validerEdition();
-  g1_[1]->validerEdition();
+  validersaisie();
   suivi();
   const QString chemin = fichiercotis::chemin(dossiercotis_, fichiercotis_);
   CotisationsRec c;

@@ -350,6 +350,8 @@ void gesterrain::chargerjour() {
 
 void gesterrain::cmd_Click(int index) {
   if (cb_->count() == 0) return;
+  // The arrows take no focus: what is typed belongs to the day left, and to its save question.
+  if (!g1_->validerEdition()) return;
   int i = cb_->currentIndex();
   i = i < 0 ? 0 : std::clamp(i + (index == 0 ? 1 : -1), 0, int(cb_->count()) - 1);
   cb_->setCurrentIndex(i);
@@ -490,6 +492,8 @@ void gesterrain::imprimer() {
 void gesterrain::commande(int bouton) {
   souspiege(libelleterrain("bar_ButtonClick"), [this, bouton] {
     if (bouton >= 2 && bouton <= 16 && aver()) return;
+    // The toolbar takes no focus: what the open editor holds goes in before the day is read.
+    if (bouton != 17 && !g1_->validerEdition()) return;
     switch (bouton) {
       case 1:
         cad_->show();
@@ -571,6 +575,7 @@ void gesterrain::lbch_Click(int index) {
 
 void gesterrain::fermeture() {
   souspiege(libelleterrain("Form_Unload"), [this] {
+    g1_->validerEdition();
     if (!fichierjournee_.isEmpty()) proposersauvegarde(*g1_, 9, 10, fichierjournee_, &journeelue_);
   });
   souspiege(libelleterrain("Form_Unload"), [this] {

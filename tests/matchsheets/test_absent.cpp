@@ -368,3 +368,53 @@ TEST_F(Absent, AuDelaDeLaDerniereCelluleUneLigneSAjouteSiElleEstRemplie) {
 }
 
 }  // namespace
+
+// Actions by controls that take no focus (the title bar, the search labels),
+// a value still in its cell's editor: that value is what they read.
+TEST_F(Absent, LesActionsSansFocusPrennentLaSaisieEnCours) {
+  horloge::fixerAujourdhui(QDate(2003, 1, 10));
+  struct Cas {
+    const char* quoi;
+    int col;
+    const char* tape;
+    std::function<void(absent*)> geste;
+    std::function<void(absent*)> verifier;
+  };
+  const Cas cas[] = {
+      // An absence moved past today is still running: its line stays.
+      {"une recherche", 7, "11/02/2003", [](absent* w) { QTest::mouseClick(w->lbo(0), Qt::LeftButton); },
+       [](absent* w) { EXPECT_EQ(w->g1()->GetText(1, 1), "Prolonge"); }},
+      {"la fermeture", 1, "martin",
+       [](absent* w) {
+         RepondeurScripte r;
+         r.message(QString::fromUtf8("Des modifications ont été effectuées."), ui::reponse::Oui);
+         w->close();
+       },
+       [this](absent*) {
+         Grille relue;
+         ASSERT_EQ(fichiergrille::charger(relue, chemin()), fichiergrille::Lecture::lue);
+         EXPECT_EQ(relue.GetText(1, 1), "Martin");
+       }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    absent* w = ouvrirfenetre();
+    Grille* g = w->g1();
+    g->setMaxRows(2);
+    remplir(g, 1, {"Prolonge", "", "", "", "", "", "09/01/2003"});
+    remplir(g, 2, {"Reste", "", "", "", "", "", "11/01/2003"});
+    w->activateWindow();
+    g->SetActiveCell(k.col, 1);
+    g->vue()->setFocus();
+    // The first key opens the editor, the rest go into it; no Enter.
+    const QString tape = QString::fromLatin1(k.tape);
+    QTest::keyClick(QApplication::focusWidget(), tape[0].toLatin1());
+    ASSERT_TRUE(g->EditMode());
+    QTest::keyClicks(QApplication::focusWidget(), tape.mid(1));
+    k.geste(w);
+    QCoreApplication::processEvents();
+    k.verifier(w);
+    ecran::marquer(ecran::numero("absent"), false);
+    fenetres::decharger("absent");
+  }
+}
