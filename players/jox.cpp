@@ -210,9 +210,17 @@ int jox::numenr() const {
   return ligne > 0 ? ligne + (section_ == 1 ? 65 : 0) : 0;
 }
 
+// What is still in an editor of the list or of the card goes in first, to the line it was typed
+// on: a command that takes no focus would otherwise run without it, and the editor closing after
+// a sort or a deletion would write it on the player then at that line.
+void jox::validersaisies() {
+  g3_->validerEdition();
+  for (Grille* g : g2_) g->validerEdition();
+}
+
 void jox::choixequipe() {
   Globales& g = G();
-  g3_->validerEdition();
+  validersaisies();
   verifenr();
   g.nomequipe = lcl_->currentText().trimmed().toUpper();
   chercherequipe();
@@ -221,7 +229,7 @@ void jox::choixequipe() {
 }
 
 void jox::basculersection() {
-  g3_->validerEdition();
+  validersaisies();
   verifenr();
   section_ = 1 - section_;
   agencer();
@@ -299,7 +307,7 @@ void jox::fermeture() {
   // Every way of closing saves a typed surname first: Alt+F4 and the close box
   // cannot be told apart here.
   souspiege(libelle, [this] {
-    g3_->validerEdition();
+    validersaisies();
     verifenr();
   });
   souspiege(libelle, [this] {

@@ -125,6 +125,7 @@ class jox : public FenetreGrille<FenetreWidget> {
   void construiregrilles();
   void lignecarte(Grille* g, int ligne, const QString& legende, int type, int largeur = 0);
   void choixequipe();
+  void validersaisies();
   void basculersection();
   void onglet(int i);
   void remplirequipes();

@@ -43,6 +43,17 @@ class FenetreJox : public Appli {
     return c;
   }
 
+  // NICE's first two players, by surname and first name.
+  static fixtures::Championnat deuxjoueurs(std::pair<const char*, const char*> un,
+                                           std::pair<const char*, const char*> deux) {
+    fixtures::Championnat c = equipes();
+    c.joueur("NICE", 1).nom = un.first;
+    c.joueur("NICE", 1).prenom = un.second;
+    c.joueur("NICE", 2).nom = deux.first;
+    c.joueur("NICE", 2).prenom = deux.second;
+    return c;
+  }
+
   // Writes and opens the championship and an empty lists file; NICE is the current team.
   void ouvrir(const fixtures::Championnat& c) {
     dossier = d.chemin("Essai.~6K");

@@ -445,13 +445,32 @@ TEST_F(FenetreJox, LaLigneRetenueSansQuitterLesJoueursDeLEquipe) {
 // Leaving the first player's line for the second's: what was typed on the
 // first, a value still in its cell's editor and a surname, goes to record 1;
 // record 2 stays as stored and its card shows.
+// A value still in the card's editor when a toolbar button is pressed (it takes
+// no focus) goes to the player whose card it is, before the command runs.
+TEST_F(FenetreJox, LaBarrePrendLaSaisieDeLaCarteAvantSaCommande) {
+  struct Cas {
+    const char* quoi;
+    int commande;
+  };
+  for (const Cas& k : {Cas{"Enregistrer", 2}, Cas{"tri", 7}}) {
+    SCOPED_TRACE(k.quoi);
+    jox* w = carte(deuxjoueurs({"MARTIN", "Luc"}, {"DUPONT", "Paul"}), 1);
+    w->g2(0)->SetActiveCell(2, 1);
+    w->g2(0)->vue()->setFocus();
+    for (QChar x : QString("Jean")) frappe(x);
+    ASSERT_TRUE(w->g2(0)->EditMode());
+    w->bar(k.commande)->trigger();
+    // Sorted or not, MARTIN has the first name typed and DUPONT keeps his own.
+    const int martin = champ(1, 0, 25).trimmed().toUpper() == "MARTIN" ? 1 : 2, dupont = 3 - martin;
+    EXPECT_EQ(champ(dupont, 0, 25).trimmed().toUpper(), "DUPONT");
+    EXPECT_EQ(champ(martin, 25, 25), texte("Jean", 25));
+    EXPECT_EQ(champ(dupont, 25, 25), texte("Paul", 25));
+    w->close();
+  }
+}
+
 TEST_F(FenetreJox, QuitterUneLigneEcritLaPremiereEtMontreLaSeconde) {
-  fixtures::Championnat c = equipes();
-  c.joueur("NICE", 1).nom = "DUPONT";
-  c.joueur("NICE", 1).prenom = "Paul";
-  c.joueur("NICE", 2).nom = "MARTIN";
-  c.joueur("NICE", 2).prenom = "Luc";
-  jox* w = carte(c, 1);
+  jox* w = carte(deuxjoueurs({"DUPONT", "Paul"}, {"MARTIN", "Luc"}), 1);
   const QByteArray deux = fiche("J01.BRL", 2);
   QTableView* v = w->g3()->vue();
   const auto cliquer = [v](int ligne) {
