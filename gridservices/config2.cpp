@@ -54,7 +54,9 @@ config2::config2(QWidget* parent) : FenetreDialogue(QStringLiteral("config2"), p
   fenetreoutil();
   setWindowTitle(QStringLiteral("Configuration des grilles"));
   setModal(false);
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  // Above the others from its first show: a change of the flag once shown costs the window its focus.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
+                 Qt::WindowStaysOnTopHint);
 
   auto* plan = new QHBoxLayout(this);
   auto* gauche = new QVBoxLayout;
