@@ -17,13 +17,6 @@ namespace configurationreelle {
 
 namespace {
 
-// A click as the window system hands it over, at `ici` in the control (its middle by default).
-void cliquer(QWidget* w, QPoint ici = QPoint(-1, -1)) {
-  QWidget* f = w->window();
-  if (ici.x() < 0) ici = w->rect().center();
-  QTest::mouseClick(f->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(f, ici));
-}
-
 // Counts the presses that reach a control.
 class Appuis : public QObject {
  public:
@@ -35,6 +28,12 @@ class Appuis : public QObject {
 };
 
 }  // namespace
+
+void cliquer(QWidget* w, QPoint ici) {
+  QWidget* f = w->window();
+  if (ici.x() < 0) ici = w->rect().center();
+  QTest::mouseClick(f->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(f, ici));
+}
 
 QString nom(Fermeture f) {
   switch (f) {
