@@ -63,9 +63,20 @@ void deplacerfenetre(QWidget* objet, QWidget* poignee) {
 
 void premierplan(QWidget* fenetre, int placement) {
   if (!fenetre || (placement != -1 && placement != -2)) return;
+  const bool dessus = placement == -1;
+  if (fenetre->isVisible()) {
+    // Qt applies a new flag by hiding the window: a modal loop running it would end, and the window
+    // would come back without the focus. The window system's window takes the flag as it stands.
+    const Qt::WindowFlags f = dessus ? fenetre->windowFlags() | Qt::WindowStaysOnTopHint
+                                     : fenetre->windowFlags() & ~Qt::WindowStaysOnTopHint;
+    if (f == fenetre->windowFlags()) return;
+    fenetre->overrideWindowFlags(f);
+    if (QWindow* w = fenetre->windowHandle()) w->setFlags(f);
+    return;
+  }
   const QRect g = fenetre->geometry();
   fenetre->setAttribute(Qt::WA_ShowWithoutActivating, true);
-  fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, placement == -1);
+  fenetre->setWindowFlag(Qt::WindowStaysOnTopHint, dessus);
   fenetre->setGeometry(g);
   fenetre->show();
   fenetre->setAttribute(Qt::WA_ShowWithoutActivating, false);

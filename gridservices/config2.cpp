@@ -54,7 +54,9 @@ config2::config2(QWidget* parent) : FenetreDialogue(QStringLiteral("config2"), p
   fenetreoutil();
   setWindowTitle(QStringLiteral("Configuration des grilles"));
   setModal(false);
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  // Above the others from its first show: a change of the flag once shown costs the window its focus.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
+                 Qt::WindowStaysOnTopHint);
 
   auto* plan = new QHBoxLayout(this);
   auto* gauche = new QVBoxLayout;
@@ -188,6 +190,12 @@ bool config2::eventFilter(QObject* o, QEvent* e) {
 }
 
 void config2::fermeture() {
+  // Closed from the front, it gives the keys back to the grid's window, once gone from the screen
+  // (a window it held modal takes no focus before).
+  if (grille_ && QApplication::activeWindow() == this) {
+    QWidget* w = grille_->window();
+    QMetaObject::invokeMethod(w, [w] { if (w->isVisible()) w->activateWindow(); }, Qt::QueuedConnection);
+  }
   souspiege(QStringLiteral("\"Unload\" de config2."), [this] {
     int64_t x = pos().x(), y = pos().y();
     pixelsentwips(x, y);

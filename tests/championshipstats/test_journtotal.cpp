@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
 #include <QTableView>
 
 #include "championshipstats/journtotal.h"
 #include "core/boutonimage.h"
+#include "core/fenetres.h"
 #include "core/fonds.h"
+#include "gridservices/config2.h"
 #include "core/globales.h"
 #include "core/images.h"
 #include "matchsheets/contenufeuille.h"
@@ -301,4 +307,28 @@ TEST_F(Journtotal, UnDisquePleinRefuseLesOptionsSansToucherAuRecord1) {
   w->cl_MouseUp(2);
   r.attendre(panneparametres::dialoguegardantrecord1(ui::Boite::Couleur));
   w->cl_MouseUp(1);
+}
+
+TEST_F(Journtotal, EchapDansLaConfigurationNeFermeQuElle) {
+  ouvrir(equipes());
+  journtotal* w = charger<journtotal>("journtotal");
+  ASSERT_NE(w, nullptr);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->bar(5)->trigger();
+  QPointer<QWidget> c = fenetres::trouver(QStringLiteral("config2"));
+  ASSERT_TRUE(c);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(c));
+  // Its first reading done (and it put above the others), it still has the keys.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !c || static_cast<config2*>(c.data())->grillelue(); }));
+  ASSERT_TRUE(c);
+  EXPECT_EQ(QGuiApplication::focusWindow(), c->windowHandle());
+  // Esc with no click between, to the window the system gives the keys to.
+  ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+  QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(c);
+  ASSERT_EQ(fenetres::trouver(QStringLiteral("journtotal")), w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
 }

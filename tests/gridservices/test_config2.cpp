@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -25,10 +26,12 @@
 #include "core/images.h"
 #include "core/reglages.h"
 #include "gridservices/config2.h"
+#include "gridservices/fenetregrille.h"
 #include "gridservices/grilles.h"
 #include "impressions.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
+#include "support/configurationreelle.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -636,4 +639,56 @@ TEST_F(Config2, AppliquerMontreLaPoliceSurLesCellulesEtAnnulerRemetLAncienne) {
     EXPECT_EQ(g->ForeColor(), ok ? couleurs::rouge : couleur);
   }
   EXPECT_TRUE(g->ReDraw()) << "the grid draws again once the dialog is closed";
+}
+
+// Opened as the grid windows open it, shown modally or not, over a window
+// that is itself modal or not, through the real modal loops: it shows, takes
+// a change, closes by each of its three ways, and the window under it answers.
+TEST_F(Config2, ModaleOuNonElleSeMontreSeFermeEtRendLaMain) {
+  using configurationreelle::Fermeture;
+  struct Cas {
+    bool hotemodal, modale;
+  };
+  for (const Cas cas : {Cas{false, false}, Cas{false, true}, Cas{true, true}})
+    for (const Fermeture f : {Fermeture::Quitter, Fermeture::Echap, Fermeture::Case}) {
+      SCOPED_TRACE(QStringLiteral("hôte %1, %2, %3")
+                       .arg(cas.hotemodal ? "modal" : "non modal", cas.modale ? "modale" : "non modale",
+                            configurationreelle::nom(f))
+                       .toStdString());
+      QDialog hote;
+      hote.setObjectName(QStringLiteral("hote"));
+      hote.resize(400, 300);
+      auto* gh = new Grille(&hote);
+      gh->resize(400, 300);
+      gh->setMaxCols(3);
+      gh->setMaxRows(4);
+      RepondeurScripte r;
+      const auto configurer = [&] {
+        G().feuilleactive = &hote;
+        gh->setFocus();
+        cyclegrilles::configurer(gh, cas.modale);
+        if (!cas.modale) {
+          auto* c = qobject_cast<QDialog*>(fenetres::trouver(QStringLiteral("config2")));
+          ASSERT_NE(c, nullptr);
+          configurationreelle::piloter(*c, f);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(fenetres::trouver(QStringLiteral("config2")));
+        configurationreelle::repond(gh->vue()->viewport());
+      };
+      if (cas.hotemodal) {
+        r.modalereelle(QStringLiteral("hote"), [&](QDialog& h) {
+          configurer();
+          h.close();
+        });
+      }
+      if (cas.modale) r.modalereelle(QStringLiteral("config2"), [f](QDialog& d) { configurationreelle::piloter(d, f); });
+      if (cas.hotemodal) {
+        ui::executerModal(&hote);
+      } else {
+        hote.show();
+        configurer();
+      }
+      EXPECT_EQ(QGuiApplication::modalWindow(), nullptr);
+    }
 }

@@ -1,6 +1,7 @@
 #include "support/repondeur.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -90,6 +91,14 @@ RepondeurScripte& RepondeurScripte::boitereelle(const QString& contient, std::fu
   return attendre(std::move(a));
 }
 
+RepondeurScripte& RepondeurScripte::modalereelle(const QString& nom, std::function<void(QDialog&)> pendant) {
+  Attendu a;
+  a.genre = ui::Boite::Modale;
+  a.contient = nom;
+  a.reelle = std::move(pendant);
+  return attendre(std::move(a));
+}
+
 RepondeurScripte& RepondeurScripte::attendre(Attendu a) {
   attendus_.push_back(std::move(a));
   return *this;
@@ -115,7 +124,16 @@ ui::Reponse RepondeurScripte::repondre(const ui::Boite& boite, QDialog* fenetre)
     EXPECT_TRUE(boutonsdustyle(boite.style).contains(a.reponse.bouton))
         << "Réponse " << a.reponse.bouton << " qu'aucun bouton ne donne : " << boite.texte.toStdString();
   }
-  if (a.reelle) {
+  if (a.reelle && boite.genre == ui::Boite::Modale && fenetre) {
+    // The window may delete itself when its loop returns: nothing of it is read after.
+    QPointer<QDialog> f = fenetre;
+    QTimer::singleShot(0, fenetre, [&a, f] {
+      if (f) a.reelle(*f);
+    });
+    const int resultat = fenetre->exec();
+    if (f && f->isVisible()) ADD_FAILURE() << "La fenêtre est restée ouverte : " << boite.texte.toStdString();
+    a.reponse.bouton = resultat;
+  } else if (a.reelle) {
     const std::unique_ptr<QDialog> b = ui::boitemessage(boite.texte, boite.style, boite.titre);
     QTimer::singleShot(0, b.get(), [&] {
       a.reelle(*b);

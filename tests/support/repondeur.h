@@ -17,7 +17,7 @@ class RepondeurScripte : public ui::Repondeur {
     QString contient;  // part of the text (message, prompt, window name); empty = any
     ui::Reponse reponse;
     std::function<void(const ui::Boite&, QDialog*)> action;  // drives a modal window, checks a box
-    std::function<void(QDialog&)> reelle;  // see boitereelle
+    std::function<void(QDialog&)> reelle;  // see boitereelle and modalereelle
   };
 
   RepondeurScripte();   // installs itself
@@ -35,6 +35,10 @@ class RepondeurScripte : public ui::Repondeur {
   // The message box itself (ui::boitemessage) shown in its own loop: `pendant`
   // drives it once it is up, and the button that closes it is the answer.
   RepondeurScripte& boitereelle(const QString& contient, std::function<void(QDialog&)> pendant);
+  // The modal window named `nom` run by its own QDialog::exec, as the program runs it:
+  // `pendant` drives it from inside that loop (a posted call, once the loop turns)
+  // and must close it; the window's result is the answer.
+  RepondeurScripte& modalereelle(const QString& nom, std::function<void(QDialog&)> pendant);
   RepondeurScripte& attendre(Attendu a);
 
   ui::Reponse repondre(const ui::Boite& boite, QDialog* fenetre) override;
