@@ -72,7 +72,7 @@ triclassg::triclassg() : FenetreDialogue(QStringLiteral("triclassg")) {
     affich();
     afficha();
   });
-  activer();
+  // The page comes up at the show (showEvent), once the caller has said which.
 }
 
 void triclassg::construire() {

@@ -192,7 +192,7 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
        }},
       {"jx: Paramètres généraux", championnatplein,
        [&] {
-         param(1, 43, Valeur::entier(1));  // the page shown last
+         param(1, 43, Valeur::entier(4));  // a new championship's: no page yet, one box all the same
          lireparametres();
        },
        [&](RepondeurScripte& r) {

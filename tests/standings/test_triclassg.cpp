@@ -45,6 +45,7 @@ class Triclassg : public FenetreClassement {
   triclassg* ouvrir() {
     auto* w = qobject_cast<triclassg*>(fenetres::charger(QStringLiteral("triclassg")));
     fenetre_ = w;
+    if (w) w->show();  // its page comes up when shown, as the program shows it
     return w;
   }
   static Valeur slot(int record, int s) {
