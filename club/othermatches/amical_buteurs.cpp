@@ -232,9 +232,10 @@ void amical::inscrbutam() {
 }
 
 void amical::ouvrirbuteurs() {
-  // The image takes no focus: a score still in its editor gives the goals.
-  g1_->validerEdition();
+  // The image takes no focus: a score still in its editor gives the goals, those
+  // of the match it is typed on (its Enter moves the cursor).
   const int row = g1_->ActiveRow();
+  g1_->validerEdition();
   definir_index(row, 0);
   if (matchchoisi_ == 0 || nbbuts_ == 0) {
     ui::msgbox(messagebp(), ui::style::Critique, QStringLiteral("Buteurs"));
