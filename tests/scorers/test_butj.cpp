@@ -400,3 +400,25 @@ TEST_F(FenetreButj, UnJourSansMatchMontreLEquipeSeuleEtSEnregistreADomicile) {
   EXPECT_EQ(octets("BUT02.BRL").mid(2 * 2431, 1), "D");
   EXPECT_EQ(octets("BUT02.BRL").mid(2 * 2431 + 1, 25), texte("Petit J.", 25));
 }
+
+TEST_F(FenetreButj, SONDE) {
+  for (int n : {7, 9}) {
+    fixtures::Championnat c = quatreequipes();
+    c.ligne("OLYMPIQUE", 2, 1, {"ROUX A.", 12, 2, "", ""});
+    c.ligne("OLYMPIQUE", 2, 2, {"PETIT J.", 30, 2, "", ""});
+    ouvrir(c);
+    butj* w = charger();
+    Grille* g = w->g1();
+    taper(g, 5, 1, "Leblanc T.", false);
+    ASSERT_TRUE(g->EditMode());
+    w->bar(n)->trigger();
+    qDebug() << "SONDE" << n << g->EditMode() << g->ActiveCol() << g->ActiveRow();
+    g->validerEdition();
+    for (int r = 1; r <= 3; ++r) qDebug() << "SONDE" << r << g->GetText(1, r) << g->GetText(5, r) << g->GetText(6, r);
+    G().grillemodifiee[20] = false;
+    {
+      RepondeurScripte muet;
+      toutdecharger();
+    }
+  }
+}
