@@ -272,8 +272,8 @@ void jx::bt1_MouseUp(int index) {
 
 void jx::fichierjoueurs(int index) {
   Globales& g = G();
-  // The image takes no focus: the team is the one the active cell shows.
-  if (!g1_->validerEdition()) return;
+  // The image takes no focus: the team is the one the cell being typed in shows.
+  if (!g1_->validerEditionSurPlace()) return;
   const int c = g1_->ActiveCol();
   if (enleverblancs(g1_->GetText(c, g1_->ActiveRow())).isEmpty() || c == 2 || c == 3 || g.nomequipe.isEmpty())
     return msgequipe(false);

@@ -233,9 +233,9 @@ void amical::inscrbutam() {
 
 void amical::ouvrirbuteurs() {
   // The image takes no focus: a score still in its editor gives the goals, those
-  // of the match it is typed on (its Enter moves the cursor).
+  // of the match it is typed on.
+  g1_->validerEditionSurPlace();
   const int row = g1_->ActiveRow();
-  g1_->validerEdition();
   definir_index(row, 0);
   if (matchchoisi_ == 0 || nbbuts_ == 0) {
     ui::msgbox(messagebp(), ui::style::Critique, QStringLiteral("Buteurs"));

@@ -492,10 +492,9 @@ void gesterrain::imprimer() {
 void gesterrain::commande(int bouton) {
   souspiege(libelleterrain("bar_ButtonClick"), [this, bouton] {
     if (bouton >= 2 && bouton <= 16 && aver()) return;
-    // The toolbar takes no focus: what the open editor holds goes in before the day is read.
-    // Its Enter moves the cursor: the search is for the name typed, in the cell it was typed in.
-    const int col = g1_->ActiveCol(), ligne = g1_->ActiveRow();
-    if (bouton != 17 && !g1_->validerEdition()) return;
+    // The toolbar takes no focus: what the open editor holds goes in before the day is read,
+    // and the search, the rows and columns added or removed are where it was typed.
+    if (bouton != 17 && !g1_->validerEditionSurPlace()) return;
     switch (bouton) {
       case 1:
         cad_->show();
@@ -513,7 +512,7 @@ void gesterrain::commande(int bouton) {
       case 6: imprimer(); break;
       case 7: if (!cach_->isHidden()) trigrille(*g2_, 2); break;
       case 8: if (!cach_->isHidden()) basculergrille(*g2_); break;
-      case 9: rechercher(col, ligne); break;
+      case 9: rechercher(); break;
       case 10: case 11: case 12: case 13: colonnesetlignes(bouton); break;
       case 14:
         (cach_->isHidden() ? g1_ : g2_)->setFocus();

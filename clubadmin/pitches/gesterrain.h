@@ -88,7 +88,7 @@ class gesterrain : public FenetreGrille<FenetreWidget> {
   void construiregrilles();
   void deposer(const QString& texte);
   void colonnesetlignes(int bouton);
-  void rechercher(int col, int ligne);
+  void rechercher();
   // A name from the player picker dropped on the name box; true when the event was a drag.
   bool txn_Glisser(QEvent* e);
 

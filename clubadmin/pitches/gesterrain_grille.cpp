@@ -149,10 +149,11 @@ void gesterrain::colonnesetlignes(int bouton) {
   marquergrille(true);
 }
 
-void gesterrain::rechercher(int col, int ligne) {
+void gesterrain::rechercher() {
+  Grille* g = g1_;
   QString texte;
-  if (col > 1) {
-    texte = ligne >= 1 ? g1_->GetText(col, ligne) : QString();
+  if (g->ActiveCol() > 1) {
+    texte = g->ActiveRow() >= 1 ? g->GetText(g->ActiveCol(), g->ActiveRow()) : QString();
     if (texte.trimmed().isEmpty())
       ui::msgbox(QStringLiteral("En cliquant sur un nom, vous auriez de suite la recherche souhaitée."),
                  ui::style::Critique, QStringLiteral("Recherches"));
