@@ -272,9 +272,14 @@ void jx::bt1_MouseUp(int index) {
 
 void jx::fichierjoueurs(int index) {
   Globales& g = G();
-  // The image takes no focus: the team is the one the active cell shows.
-  if (!g1_->validerEdition()) return;
+  // The image takes no focus: the team is the one the cell being typed in shows,
+  // read from it as leaving the cell would have.
+  if (!g1_->validerEditionSurPlace()) return;
   const int c = g1_->ActiveCol();
+  if (c == 1 || c == 4) {
+    g.nomequipe = nomcompare(g1_->GetText(c, g1_->ActiveRow()));
+    g.alexterieur = c == 4 ? -1 : 0;
+  }
   if (enleverblancs(g1_->GetText(c, g1_->ActiveRow())).isEmpty() || c == 2 || c == 3 || g.nomequipe.isEmpty())
     return msgequipe(false);
   g.soustitreimpr = QStringLiteral("Joueurs-Equipes");

@@ -310,8 +310,9 @@ void bcontr::commande(int n) {
     case 13: montrerpanneau(1, !cad_[1]->isVisible()); break;
     case 15:
     case 16:
-      // Sorting or merging with an editor open would put its text in another line.
-      g1_->validerEdition();
+      // Sorting or merging with an editor open would put its text in another line;
+      // the cells sorted or merged are those the user was in.
+      g1_->validerEditionSurPlace();
       if (n == 15) trigrille(*g1_, 2);
       else basculergrille(*g1_);
       break;

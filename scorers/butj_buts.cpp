@@ -235,7 +235,8 @@ void butj::enregistrerdisposition() {
              ui::style::Exclamation, QStringLiteral("BRALO-II"));
 }
 
-bool butj::valider() { return g1_->validerEdition() && g2_->validerEdition(); }
+// On the spot: the rows inserted or cleared next are where the user typed.
+bool butj::valider() { return g1_->validerEditionSurPlace() && g2_->validerEditionSurPlace(); }
 
 void butj::verif() {
   G().numecran = ecran();

@@ -82,8 +82,9 @@ void previ::commande(int n) {
   g.setBlockMode(false);
   bool fin = true;
   souspiege(QStringLiteral("\"Bar\" du module Prévi"), [&] {
-    // The toolbar takes no focus: what the open editor holds goes in before the plan is read.
-    if (n != 30 && !g.validerEdition()) return;
+    // The toolbar takes no focus: what the open editor holds goes in before the plan is read,
+    // and the rows, columns, sort or paste that follow are where it was typed.
+    if (n != 30 && !g.validerEditionSurPlace()) return;
     switch (n) {
       case 1: nouveau(); fin = false; break;
       case 2: ouvrir(); break;

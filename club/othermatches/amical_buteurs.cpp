@@ -232,8 +232,9 @@ void amical::inscrbutam() {
 }
 
 void amical::ouvrirbuteurs() {
-  // The image takes no focus: a score still in its editor gives the goals.
-  g1_->validerEdition();
+  // The image takes no focus: a score still in its editor gives the goals, those
+  // of the match it is typed on.
+  g1_->validerEditionSurPlace();
   const int row = g1_->ActiveRow();
   definir_index(row, 0);
   if (matchchoisi_ == 0 || nbbuts_ == 0) {

@@ -316,6 +316,8 @@ void leclub::supprimage() {
 }
 
 void leclub::nouveautexte() {
+  // The text shown is replaced: its changes are offered for saving first, as choosing another does.
+  verif();
   fichierlibre_.clear();
   cbl_->setCurrentIndex(-1);
   defaut(3);

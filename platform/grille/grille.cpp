@@ -384,6 +384,13 @@ bool Grille::validerEdition() {
   return !delegue_->saisieRetenue();
 }
 
+bool Grille::validerEditionSurPlace() {
+  const int col = ActiveCol(), ligne = ActiveRow();
+  if (!validerEdition()) return false;
+  SetActiveCell(col, ligne);
+  return true;
+}
+
 // --- Content
 
 void Grille::cellulesChangees(int i0, int j0, int i1, int j1) {

@@ -141,6 +141,11 @@ class Grille : public QWidget {
   // open or the value went in. Saves and every command that reads the grid
   // call this first, so that what is typed is what they read.
   bool validerEdition();
+  // The same, the cursor then put back on the cell typed in, without LeaveCell
+  // or EnterCell: for a command that acts where the cursor is (insert, clear,
+  // sort, merge, paste, a search of the cell's text), which Enter's move would
+  // send to the next cell.
+  bool validerEditionSurPlace();
   // The window's own rule for a text the user gives a cell, typed or pasted:
   // the French refusal to show, or empty when the cell takes it. A typed text
   // refused stays in the cell's editor, selected, and the cursor with it; Esc

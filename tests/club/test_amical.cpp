@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "club/othermatches/amical.h"
@@ -579,4 +580,69 @@ TEST_F(Amical, UnFichierEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
                         });
   EXPECT_EQ(buteurs(), QStringList({"ANCIEN/C/1", "MARTIN P./C/1"}));
   EXPECT_EQ(w->buteursmodifies(), 0);
+}
+
+// The title bar, the panel's close and the images take no focus: what a cell's
+// editor still holds is what the save questions offer and the scorers count.
+TEST_F(Amical, LesActionsSansFocusPrennentLaSaisieEnCours) {
+  struct Cas {
+    const char* quoi;
+    bool panneau;  // typed as a scorer, the scorers panel open
+    int col;
+    const char* tape;
+    std::function<void(amical*, RepondeurScripte&)> geste;
+    std::function<void(amical*)> verifier;
+  };
+  const auto fermer = [](const char* question) {
+    return [question](amical* w, RepondeurScripte& r) {
+      r.message(QString::fromUtf8(question), ui::reponse::Oui);
+      w->close();
+    };
+  };
+  const Cas cas[] = {
+      {"la fermeture", false, 7, "Lens", fermer("Des changements n'ont pas été validés."),
+       [this](amical*) { EXPECT_EQ(d.lire("Coupes01.BRL").mid(43, 4), "Lens"); }},
+      {"la fermeture, un buteur en cours", true, 1, "DUPONT", fermer("Le fichier des buteurs a été modifié."),
+       [this](amical*) { EXPECT_EQ(buteurs(), QStringList({"DUPONT/C/4"})); }},
+      {"la fermeture du panneau", true, 1, "DUPONT",
+       [](amical* w, RepondeurScripte& r) {
+         r.message(QString::fromUtf8("Le fichier des buteurs a été modifié."), ui::reponse::Oui);
+         Q_EMIT w->bts(0)->clic();
+       },
+       [this](amical*) { EXPECT_EQ(buteurs(), QStringList({"DUPONT/C/4"})); }},
+      {"l'image des buteurs", false, 5, "3",
+       [](amical* w, RepondeurScripte&) { QTest::mouseClick(w->bt(0), Qt::LeftButton); },
+       [](amical* w) {
+         ASSERT_TRUE(w->cach(0)->isVisible());
+         EXPECT_EQ(w->lbb()->text(), QString::fromUtf8("  Match du 01/09/2004 - Gagné 3 à 1"));
+         EXPECT_EQ(w->g2()->MaxRows(), 3);
+       }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    d.ecrire("Coupes01.BRL", recam("01/09/2004", "Coupe de France", "C", "G", "2", "1", "Metz", 4));
+    d.ecrire("ButCoupes01.BRL", {});
+    amical* w = ouvrirfenetre();
+    ASSERT_NE(w, nullptr);
+    Grille* g = w->g1();
+    g->window()->activateWindow();
+    g->SetActiveCell(1, 1);
+    if (k.panneau) {
+      QTest::mouseClick(w->bt(0), Qt::LeftButton);
+      ASSERT_TRUE(w->cach(0)->isVisible());
+      g = w->g2();
+    }
+    g->SetActiveCell(k.col, 1);
+    g->vue()->setFocus();
+    frapper(QString::fromUtf8(k.tape));
+    ASSERT_TRUE(g->EditMode());
+    {
+      RepondeurScripte r;
+      k.geste(w, r);
+    }
+    QCoreApplication::processEvents();
+    k.verifier(w);
+    ecran::marquer(ecran::numero("amical"), false);
+    fenetres::decharger("amical");
+  }
 }

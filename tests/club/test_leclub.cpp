@@ -298,7 +298,11 @@ TEST_F(LeClub, TextesLibresListesRenommesEtConvertis) {
 
 // A text that cannot be written under its new name stays the one opened.
 TEST_F(LeClub, UnEnregistrerSousEchoueGardeLeTexteOuvert) {
-  poser({"Alpha.CLBRL", "Notes.Alpha"});
+  poser({"Alpha.CLBRL"});
+  Grille notes;
+  notes.setMaxCols(2);
+  notes.setMaxRows(2);
+  ASSERT_TRUE(fichiergrille::enregistrer(notes, club("Notes.Alpha")));
   leclub* w = ouvrirfenetre();
   w->cb()->setCurrentIndex(0);
   w->cb_Click();
@@ -369,6 +373,34 @@ TEST_F(LeClub, LaSaisieDemandeAvantDEtrePerdue) {
   }
   EXPECT_TRUE(QFileInfo::exists(club("Notes.Beta")));
   EXPECT_FALSE(QFileInfo::exists(club("Notes.Alpha")));
+}
+
+// "Nouveau" replaces the free text shown: its changes are offered for saving
+// first, as choosing another text does; with none, nothing is asked.
+TEST_F(LeClub, UnNouveauTexteLibreDemandeAvantDeRemplacerLeTexteModifie) {
+  poser({"Alpha.CLBRL"});
+  Grille notes;
+  notes.setMaxCols(2);
+  notes.setMaxRows(2);
+  ASSERT_TRUE(fichiergrille::enregistrer(notes, club("Notes.Alpha")));
+  leclub* w = ouvrirfenetre();
+  w->cb()->setCurrentIndex(0);
+  w->cb_Click();
+  w->choisirzone(2);
+  ASSERT_EQ(w->fichierlibre(), "Notes.Alpha");
+  taper(w->g1(3), 1, 1, "Histoire");
+  {
+    RepondeurScripte r;
+    r.message("Des changements n'ont pas été validés.", ui::reponse::Oui);
+    Q_EMIT w->btl(0)->relache(Qt::LeftButton, {});
+  }
+  Grille relu;
+  ASSERT_EQ(fichiergrille::charger(relu, club("Notes.Alpha")), fichiergrille::Lecture::lue);
+  EXPECT_EQ(relu.GetText(1, 1), "Histoire");
+  EXPECT_EQ(w->fichierlibre(), "");
+  EXPECT_EQ(w->g1(3)->GetText(1, 1), "");
+  RepondeurScripte r;  // nothing changed since: no question
+  Q_EMIT w->btl(0)->relache(Qt::LeftButton, {});
 }
 
 TEST_F(LeClub, UnTableauEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {

@@ -116,8 +116,8 @@ class FenetreCotis : public Appli {
     Q_EMIT l->itemClicked(trouves.first());
   }
   static void cliquer(BoutonImage* b) { Q_EMIT b->clic(); }
-  // Typed into a cell, then Enter.
-  static void taper(Grille* g, int col, int row, const QString& texte) {
+  // Typed into a cell, then Enter unless told otherwise.
+  static void taper(Grille* g, int col, int row, const QString& texte, bool entree = true) {
     g->SetActiveCell(col, row);
     g->vue()->setFocus();
     for (QChar c : texte) {
@@ -127,7 +127,7 @@ class FenetreCotis : public Appli {
                       QString(c));
       QApplication::sendEvent(cible, &appui);
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (entree) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   }
   // The close box of the window system.
   static bool fermerparlacase(QWidget* w) {
@@ -324,6 +324,55 @@ TEST_F(FenetreCotis, LesDatesTapeesSontCellesDuFichierEtDeLaReouverture) {
   EXPECT_EQ(s->GetText(1, 1), "01/09/2025");
   EXPECT_EQ(s->GetText(5, 1), "15/10/2025");
   EXPECT_EQ(s->GetText(5, 2), "10/08/2025");
+}
+
+// The toolbar, the images and the title bar take no focus: a payment still in
+// its cell's editor is what the print, the save question and the file get.
+TEST_F(FenetreCotis, LesActionsSansFocusPrennentLaSaisieEnCours) {
+  struct Cas {
+    const char* quoi;
+    std::function<void(cotis*, RepondeurScripte&)> geste;
+    bool enregistre;
+  };
+  const Cas cas[] = {
+      {"l'impression",
+       [](cotis* w, RepondeurScripte& r) {
+         r.attendre({ui::Boite::Modale, "imprit", {}, [](const ui::Boite&, QDialog*) {
+                       EXPECT_EQ(G().soustitreimpr, "Licences :  Somme versée : 50,00  -   Reste à verser : 70,00");
+                     }});
+         w->bouton(5)->trigger();
+         r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+         EXPECT_TRUE(w->close());
+       },
+       false},
+      {"Ajouter",
+       [](cotis* w, RepondeurScripte& r) {
+         r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+         cliquer(w->btg(0));
+       },
+       true},
+      {"la fermeture",
+       [](cotis* w, RepondeurScripte& r) {
+         r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+         EXPECT_TRUE(w->close());
+       },
+       true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
+    cotis* w = charger();
+    choisir(w->l(), "Dupont Jean");
+    taper(w->g1(0), 2, 1, "50", false);
+    ASSERT_TRUE(w->g1(0)->EditMode());
+    {
+      RepondeurScripte r;
+      k.geste(w, r);
+    }
+    if (k.enregistre) EXPECT_EQ(single(lire("Dupont Jean"), 320), 50.0f);
+    RepondeurScripte muet;
+    toutdecharger();
+  }
 }
 
 TEST_F(FenetreCotis, UnEnregistrementCoupeGardeLAncienFichierEtLeDit) {

@@ -2,6 +2,7 @@
 // names dropped from the picker, the search that leaves the day shown alone,
 // rename, and what the closing keeps for the next opening.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,13 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "../core/appli.h"
 #include "clubadmin/pitches/gesterrain.h"
 #include "clubadmin/pitches/journeesterrain.h"
+#include "core/boutonimage.h"
 #include "core/ecrans.h"
 #include "core/globales.h"
 #include "core/journees.h"
@@ -358,4 +361,62 @@ TEST_F(FenetreTerrains, UneJourneeEnregistreeParUneAutreCopieDemandeAvantDEtreEc
   Grille relue;
   ASSERT_EQ(fichiergrille::charger(relue, chemin), fichiergrille::Lecture::lue);
   EXPECT_EQ(relue.GetText(2, 5), "Entraînement");
+}
+
+// The toolbar, the arrows and the title bar take no focus: a name still in its
+// cell's editor is what the search reads and what the day left is saved with.
+TEST_F(FenetreTerrains, LesActionsSansFocusPrennentLaSaisieEnCours) {
+  struct Cas {
+    const char* quoi;
+    std::function<void(gesterrain*, RepondeurScripte&)> geste;
+    bool enregistre;
+  };
+  const Cas cas[] = {
+      {"la recherche",
+       [](gesterrain* w, RepondeurScripte&) {
+         w->bouton(9)->trigger();
+         EXPECT_EQ(w->txn()->text(), "Martin");
+       },
+       false},
+      {"la journée précédente",
+       [](gesterrain* w, RepondeurScripte& r) {
+         r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+         Q_EMIT w->findChild<BoutonImage*>("cmd1")->clic();
+         EXPECT_EQ(w->cb()->currentText(), "01-05-2026");
+       },
+       true},
+      {"la fermeture",
+       [](gesterrain* w, RepondeurScripte& r) {
+         r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+         EXPECT_TRUE(w->close());
+       },
+       true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    jour("01-05-2026", {});
+    jour("02-04-2026", {});
+    G().enrreglages.choixterrain() = 1;
+    gesterrain* w = charger();
+    ASSERT_EQ(w->cb()->currentText(), "02-04-2026");
+    Grille* g = w->g1();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    g->SetActiveCell(3, 1);
+    g->vue()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), 'M');
+    ASSERT_TRUE(g->EditMode());
+    QTest::keyClicks(QApplication::focusWidget(), "artin");
+    {
+      RepondeurScripte r;
+      k.geste(w, r);
+    }
+    if (k.enregistre) {
+      Grille relue;
+      ASSERT_EQ(fichiergrille::charger(relue, divers + "/02-04-2026.TER"), fichiergrille::Lecture::lue);
+      EXPECT_EQ(relue.GetText(3, 1), "Martin");
+    }
+    ecran::marquer(ecran::numero("gesterrain"), false);
+    fenetres::decharger("gesterrain");
+  }
 }

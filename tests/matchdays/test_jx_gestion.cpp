@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <functional>
 
 #include "core/boutonimage.h"
 #include "core/enregistrements.h"
@@ -619,3 +620,34 @@ TEST_F(GestionJx, UnTitreGardeSousLaGrilleNEstPasRepris) {
   EXPECT_LT(w->mlog()->geometry().bottom(), w->g1()->y());
   EXPECT_LT(w->lbd()->geometry().bottom(), w->g1()->y());
 }
+
+namespace {
+
+// The image and the menu take no focus: a team still in its cell's editor is
+// the one whose players' file is asked for.
+TEST_F(GestionJx, LeFichierDesJoueursEstCeluiDeLEquipeEnCours) {
+  const struct {
+    const char* quoi;
+    std::function<void(jx*)> geste;
+  } cas[] = {
+      {"l'image", [](jx* w) { Q_EMIT w->findChild<BoutonImage*>("bt18")->relache(Qt::LeftButton, {}); }},
+      {"le menu", [](jx* w) { w->m4(0)->trigger(); }},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    Championnat c = sixequipes();
+    c.journee(1, {{"", "", "", ""}, {"METZ", "BREST", "", ""}, {"SAINT ETIENNE", "LYON", "", ""}});
+    ouvrir(c, [&] { param(1, 20, Valeur::texte("1")); });
+    RepondeurScripte r;
+    jx* w = charger();
+    taper(w, 1, 1, "NICE", false);
+    ASSERT_TRUE(w->g1()->EditMode());
+    r.message("Le fichier des joueurs de NICE n'existe pas.", ui::reponse::Non);
+    k.geste(w);
+    EXPECT_FALSE(r.reste());
+    TearDown();
+    SetUp();
+  }
+}
+
+}  // namespace

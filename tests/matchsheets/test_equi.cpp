@@ -94,14 +94,15 @@ class Equi : public fixtures::TestChampionnat {
     return w;
   }
   QByteArray fichierequipe(int n) const { return D::fichier(d.chemin(nomFichierNumerote("EQUIP", n))); }
-  static void taper(Grille* g, int col, int row, const QString& texte) {
+  // Typed into an emptied cell, then Enter unless told otherwise.
+  static void taper(Grille* g, int col, int row, const QString& texte, bool entree = true) {
     g->window()->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(g->window()));
     g->SetText(col, row, QString());
     g->SetActiveCell(col, row);
     g->vue()->setFocus();
     for (QChar c : texte) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (entree) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   }
   static void enregistrer(equi* w) { QTest::keySequence(w, QKeySequence(Qt::CTRL | Qt::Key_S)); }
   static uint32_t fond(Grille* g, int col, int row) {
@@ -264,6 +265,20 @@ TEST_F(Equi, LaQuestionGardeLeChangementEtNonNEcritRien) {
   EXPECT_EQ(G().nomequipe, "LENS");  // given back, with its number
   EXPECT_EQ(G().numequipe, 2);
   EXPECT_EQ(G().journee, 1);
+}
+
+// The title bar takes no focus: a coach's name still in its cell's editor is
+// part of the sheet the closing question saves.
+TEST_F(Equi, LaQuestionPrendLaSaisieEnCours) {
+  equi* w = ouvrirfenetre();
+  taper(w->ge(donnees), 2, 3, "EN COURS", false);
+  ASSERT_TRUE(w->ge(donnees)->EditMode());
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    w->close();
+  }
+  EXPECT_EQ(D::texte(D::enregistrement(fichierequipe(2), 1), D::infosmatch, 1), D::rempli("EN COURS"));
 }
 
 TEST_F(Equi, UneFeuilleEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {

@@ -1323,6 +1323,19 @@ TEST_F(GrilleTest, UneSaisieValideeNeFaitProtesterAucunVolet) {
   EXPECT_TRUE(plaintes.isEmpty()) << plaintes.join('\n').toStdString();
 }
 
+// Ended on the spot: the value in its cell, the cursor left on it for the command that follows.
+TEST_F(GrilleTest, UneSaisieValideeSurPlaceGardeLeCurseur) {
+  g.SetActiveCell(2, 3);
+  g.setFocus();
+  taper("7");
+  ASSERT_TRUE(g.EditMode());
+  EXPECT_TRUE(g.validerEditionSurPlace());
+  EXPECT_FALSE(g.EditMode());
+  EXPECT_EQ(g.GetText(2, 3), "7");
+  EXPECT_EQ(g.ActiveCol(), 2);
+  EXPECT_EQ(g.ActiveRow(), 3);
+}
+
 // A store replaced whole (a print set-up closing) keeps no font of the store before.
 TEST(PeintreCellules, UnMagasinRemplaceNeGardeAucunePoliceDuPrecedent) {
   StockCellules s;

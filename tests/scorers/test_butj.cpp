@@ -400,3 +400,37 @@ TEST_F(FenetreButj, UnJourSansMatchMontreLEquipeSeuleEtSEnregistreADomicile) {
   EXPECT_EQ(octets("BUT02.BRL").mid(2 * 2431, 1), "D");
   EXPECT_EQ(octets("BUT02.BRL").mid(2 * 2431 + 1, 25), texte("Petit J.", 25));
 }
+
+// The toolbar takes no focus: a scorer still in its cell's editor goes into
+// its line first, and the row inserted or the cell cleared is the one typed in.
+TEST_F(FenetreButj, LesLignesDeLaBarrePrennentLaSaisieEnCours) {
+  struct Cas {
+    const char* quoi;
+    int commande;
+    std::array<const char*, 3> colonne1, colonne5;  // rows 1 to 3 afterwards
+  };
+  const Cas cas[] = {
+      {"insérer", 7, {"", "ROUX A.", "PETIT J."}, {"", "Leblanc T.", ""}},
+      {"effacer", 9, {"ROUX A.", "PETIT J.", ""}, {"", "", ""}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    fixtures::Championnat c = quatreequipes();
+    c.ligne("OLYMPIQUE", 2, 1, {"ROUX A.", 12, 2, "", ""});
+    c.ligne("OLYMPIQUE", 2, 2, {"PETIT J.", 30, 2, "", ""});
+    ouvrir(c);
+    butj* w = charger();
+    Grille* g = w->g1();
+    taper(g, 5, 1, "Leblanc T.", false);
+    ASSERT_TRUE(g->EditMode());
+    w->bar(k.commande)->trigger();
+    g->validerEdition();  // as a later save would
+    for (int r = 1; r <= 3; ++r) {
+      EXPECT_EQ(g->GetText(1, r), k.colonne1[size_t(r - 1)]) << r;
+      EXPECT_EQ(g->GetText(5, r), k.colonne5[size_t(r - 1)]) << r;
+    }
+    G().grillemodifiee[20] = false;
+    RepondeurScripte muet;
+    toutdecharger();
+  }
+}

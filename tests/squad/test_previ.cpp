@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 
 #include "platform/ui/ecran.h"
 #include "core/appli.h"
@@ -295,4 +296,56 @@ TEST_F(FenetrePrevi, UnPlanEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) {
   EXPECT_EQ(relue.GetText(2, 7), "Durand");
   RepondeurScripte muet;
   fermer(w);
+}
+
+// The toolbar and the title bar take no focus: a name still in its cell's
+// editor is what the print shows and what the closing question saves.
+TEST_F(FenetrePrevi, LesActionsSansFocusPrennentLaSaisieEnCours) {
+  const QString plan = d.chemin("p.P~R");
+  struct Cas {
+    const char* quoi;
+    std::function<void(previ*, RepondeurScripte&)> geste;
+    bool enregistre;
+  };
+  const Cas cas[] = {
+      {"l'impression",
+       [](previ* w, RepondeurScripte& r) {
+         r.attendre({ui::Boite::Modale, "imprit", {}, [](const ui::Boite&, QDialog*) {
+                       EXPECT_EQ(G().grilleactive->GetText(2, 7), "Durand");
+                     }});
+         w->bar(10)->trigger();
+         r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+         w->close();
+       },
+       false},
+      {"la fermeture",
+       [](previ* w, RepondeurScripte& r) {
+         r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+         w->close();
+       },
+       true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    previ* w = ouvrir();
+    creer(w, "1", "T");
+    {
+      RepondeurScripte r;
+      r.fichier(ui::Boite::FichierEnregistrer, plan);
+      w->commande(4);
+    }
+    focaliser(w);
+    Grille* g = w->g1();
+    g->SetActiveCell(2, 7);
+    taper("Durand");
+    ASSERT_TRUE(g->EditMode());
+    {
+      RepondeurScripte r;
+      k.geste(w, r);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Grille relue;
+    ASSERT_EQ(fichiergrille::charger(relue, plan), fichiergrille::Lecture::lue);
+    EXPECT_EQ(relue.GetText(2, 7), k.enregistre ? "Durand" : "");
+  }
 }

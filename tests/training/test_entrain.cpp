@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 #include "core/appli.h"
 #include "core/fenetres.h"
@@ -102,11 +103,12 @@ class FenetreEntrain : public Appli {
     commande(w, 1, 0);
   }
   QString session() const { return commun + "/tests/FC&~/U15~/26-04-1997  (3).TST"; }
-  static void taper(Grille* g, int col, int row, const QString& texte) {
+  // Typed into a cell, then Enter unless told otherwise.
+  static void taper(Grille* g, int col, int row, const QString& texte, bool entree = true) {
     g->SetActiveCell(col, row);
     g->vue()->setFocus();
     for (QChar ch : texte) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (entree) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   }
   // Two tests in the list, chosen for the open session.
   static void deuxtests(entrain* w) {
@@ -609,4 +611,53 @@ TEST_F(FenetreEntrain, LaGrilleDeLaSeanceSeDeplaceAvecCtrl) {
   w->btg0_Click();
   ASSERT_TRUE(w->vueseance());
   verifierdeplacementgrille(*w->g1());
+}
+
+// A menu item reached by its keys and the title bar take no focus: a name
+// still in its cell's editor is what the print shows and the session saved.
+TEST_F(FenetreEntrain, LesActionsSansFocusPrennentLaSaisieEnCours) {
+  const QString fichier = "commun/tests/FC&~/U15~/26-04-1997  (3).TST";
+  struct Cas {
+    const char* quoi;
+    std::function<void(entrain*, RepondeurScripte&)> geste;
+    bool enregistre;
+  };
+  const Cas cas[] = {
+      {"Ctrl+P",
+       [](entrain* w, RepondeurScripte& r) {
+         r.attendre({ui::Boite::Modale, "imprit", {}, [](const ui::Boite&, QDialog*) {
+                       EXPECT_EQ(G().grilleactive->GetText(1, 2), "MARTIN");
+                     }});
+         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+         ASSERT_FALSE(r.reste());
+         r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+         w->close();
+       },
+       false},
+      {"la fermeture",
+       [](entrain* w, RepondeurScripte& r) {
+         r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+         w->close();
+       },
+       true},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    entrain* w = seanceenregistree();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    taper(w->g1(), 1, 2, "MARTIN", false);
+    ASSERT_TRUE(w->g1()->EditMode());
+    {
+      RepondeurScripte r;
+      k.geste(w, r);
+    }
+    EXPECT_EQ(d.lire(fichier).contains("MARTIN"), k.enregistre);
+    {
+      RepondeurScripte muet;
+      toutdecharger();
+    }
+    QDir(commun + "/tests").removeRecursively();
+  }
 }
