@@ -287,3 +287,21 @@ TEST_F(FenetreEff, RechercheTotalPermutationEtSeparation) {
   w->commande(16);
   EXPECT_EQ(g->MaxRows(), 5);
 }
+
+// A name still in its cell's editor when the toolbar's filter is pressed: the
+// filter takes that name, on the line typed on, not the next line's.
+TEST_F(FenetreEff, LeFiltreDeLaBarrePrendLaSaisieEnCours) {
+  eff* w = ouvrir();
+  Grille* g = w->g1();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  g->SetActiveCell(1, 1);
+  g->vue()->setFocus();
+  for (QChar c : QString("MARTIN")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+  ASSERT_TRUE(g->EditMode());
+  w->commande(12);
+  QVector<int> visibles;
+  for (int r = 1; r <= 5; ++r)
+    if (!g->vue()->isRowHidden(r - 1)) visibles << r;
+  EXPECT_EQ(visibles, QVector<int>({1, 4}));
+}
