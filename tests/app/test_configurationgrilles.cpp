@@ -10,8 +10,10 @@
 #include "championshipstats/compar.h"
 #include "championshipstats/stats.h"
 #include "core/boutonimage.h"
+#include "championshipstats/zizi.h"
 #include "core/fenetres.h"
 #include "teamstats/statequipe.h"
+#include "teamstats/vracs.h"
 #include "matchdays/jx_fixture.h"
 #include "platform/grille/grille.h"
 #include "support/configurationreelle.h"
@@ -59,6 +61,15 @@ bool comparer(QWidget& w) {
   return true;
 }
 
+// The window's own command run first: its grid is empty until then.
+template <class F>
+bool apres(QWidget& w, const std::function<void(F&)>& commande) {
+  auto* f = qobject_cast<F*>(&w);
+  if (!f) return false;
+  commande(*f);
+  return presserconfiguration(w);
+}
+
 class ConfigurationGrilles : public FenetreJx {};
 
 }  // namespace
@@ -73,6 +84,9 @@ TEST_F(ConfigurationGrilles, ChaqueFenetreLOuvreModaleOuNonEtReprendLaMain) {
     e.titulaires[0] = "DUPONT J.";
     e.titulaires[1] = "MARTIN P.";
     e.remplacants[0] = "BERNARD L.";
+    e.compteursmatch[0] = 90;
+    e.avertis[0] = "DUPONT J.";
+    e.minutesavertissement[0] = 20;
     c.ligne("NICE", j, 1, {"DUPONT J.", int16_t(10 * j), 1, "", "MARTIN P."});
   }
   const std::vector<Ouverture> cas = {
@@ -129,6 +143,24 @@ TEST_F(ConfigurationGrilles, ChaqueFenetreLOuvreModaleOuNonEtReprendLaMain) {
       {"moyage", theme<statequipe>(menu(&jx::m4_Click, 13), "statequipe", 9)},
       {"Loupes", theme<statequipe>(menu(&jx::m4_Click, 13), "statequipe", 10)},
       {"jox", menu(&jx::bt1_MouseUp, 7)},
+      {"zizi", menu(&jx::m3_Click, 22),
+       [](QWidget& w) { return apres<zizi>(w, [](zizi& z) { Q_EMIT z.cmd()->relache(Qt::LeftButton, {}); }); }},
+      {"vracs", menu(&jx::m4_Click, 12),
+       [](QWidget& w) {
+         return apres<vracs>(w, [](vracs& v) {
+           v.l()->setCurrentRow(0);
+           configurationreelle::cliquer(v.l()->viewport(), v.l()->visualItemRect(v.l()->currentItem()).center());
+           configurationreelle::cliquer(v.cmd());
+         });
+       }},
+      {"statequipe", menu(&jx::m4_Click, 13),
+       [](QWidget& w) {
+         return apres<statequipe>(w, [](statequipe& s) {
+           s.cb2()->setCurrentRow(0);
+           s.cb2_choix();
+           s.cmd_Click();
+         });
+       }},
       {"jx", [] {}, presserconfiguration, {}, {}, false},
   };
   for (const Ouverture& k : cas)
