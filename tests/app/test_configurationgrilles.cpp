@@ -93,6 +93,7 @@ TEST_F(ConfigurationGrilles, ChaqueFenetreLOuvreModaleOuNonEtReprendLaMain) {
       {"tt", menu(&jx::m3_Click, 2)},
       {"tridi", menu(&jx::m3_Click, 4)},
       {"remis", menu(&jx::m3_Click, 6)},
+      {"remis", menu(&jx::m3_Click, 8)},  // the team's run: its other grid
       {"vutot", menu(&jx::m3_Click, 14)},
       {"journtotal", menu(&jx::m3_Click, 15)},
       {"points", menu(&jx::m3_Click, 16)},

@@ -122,6 +122,8 @@ class Hote : public ui::Repondeur {
  private:
   void configurer(QDialog& d) {
     if (auto* c = qobject_cast<config2*>(&d)) grille_ = c->grille();
+    // The grid configured is one of the window under test.
+    if (grille_) EXPECT_EQ(grille_->window()->objectName(), QLatin1String(o_.nom));
     piloter(d, fermeture_);
   }
 
