@@ -126,9 +126,9 @@ TEST_F(ConfigurationGrilles, ChaqueFenetreLOuvreModaleOuNonEtReprendLaMain) {
       {"datrenc", menu(&jx::md_Click, 4)},
       {"cotis", menu(&jx::md_Click, 12)},
       {"Convoca", menu(&jx::md_Click, 10)},
-      {"honneur", menu(&jx::md_Click, 14), presserconfiguration, {}, {"tableau d'honneur"}},
+      {"honneur", menu(&jx::md_Click, 14), presserconfiguration, {"tableau d'honneur"}},
       {"webb", menu(&jx::md_Click, 18)},
-      {"amical", menu(&jx::md_Click, 0), presserconfiguration, {}, {"n'existe pas"}},
+      {"amical", menu(&jx::md_Click, 0), presserconfiguration, {"n'existe pas"}},
       {"leclub", menu(&jx::mc_Click, 0)},
       {"Syntclub", menu(&jx::mc_Click, 2)},
       {"agenc", menu(&jx::m_Click, 6)},
@@ -137,7 +137,7 @@ TEST_F(ConfigurationGrilles, ChaqueFenetreLOuvreModaleOuNonEtReprendLaMain) {
       {"passclass", menu(&jx::m5_Click, 3)},
       {"stabut", menu(&jx::m5_Click, 5)},
       {"Loupes", menu(&jx::m5_Click, 7)},
-      {"bcontr", menu(&jx::m5_Click, 9), presserconfiguration, {}, {"buts encaissés"}},
+      {"bcontr", menu(&jx::m5_Click, 9), presserconfiguration, {"buts encaissés"}},
       {"fmatch", menu(&jx::m4_Click, 5)},
       {"absent", menu(&jx::m4_Click, 10)},
       {"assocj", theme<statequipe>(menu(&jx::m4_Click, 13), "statequipe", 6)},
@@ -162,7 +162,7 @@ TEST_F(ConfigurationGrilles, ChaqueFenetreLOuvreModaleOuNonEtReprendLaMain) {
            s.cmd_Click();
          });
        }},
-      {"jx", [] {}, presserconfiguration, {}, {}, false},
+      {"jx", [] {}, presserconfiguration, {}, false},
   };
   for (const Ouverture& k : cas)
     for (const Fermeture f : {Fermeture::Quitter, Fermeture::Echap, Fermeture::Case}) {

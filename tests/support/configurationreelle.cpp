@@ -44,8 +44,7 @@ struct Fin {
   }
 };
 
-// Runs the modal windows in their own loops: the windows on the way open the
-// next one, the window under test presses its configuration command, the
+// Runs the modal windows in their own loops: the window under test presses its configuration command, the
 // configuration is driven and closed; every other box is declined.
 class Hote : public ui::Repondeur {
  public:
@@ -77,14 +76,6 @@ class Hote : public ui::Repondeur {
       std::function<void(QDialog&)> dedans;
       if (b.texte == QLatin1String("config2")) dedans = [this](QDialog& d) { configurer(d); };
       else if (b.texte == QLatin1String(o_.nom)) dedans = [this](QDialog& d) { essayer(d); };
-      for (const auto& [nom, action] : o_.etapes)
-        if (b.texte == nom) dedans = [this, &action](QDialog& d) {
-            const QPointer<QWidget> w = &d;
-            const Fin fin{w};
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-            action(d);
-            if (!vue_) sansboucle();
-          };
       if (dedans) {
         QTimer::singleShot(0, f, [p, dedans] {
           if (p) dedans(*p);
@@ -123,7 +114,9 @@ class Hote : public ui::Repondeur {
   void configurer(QDialog& d) {
     if (auto* c = qobject_cast<config2*>(&d)) grille_ = c->grille();
     // The grid configured is one of the window under test.
-    if (grille_) EXPECT_EQ(grille_->window()->objectName(), QLatin1String(o_.nom));
+    if (grille_) {
+      EXPECT_EQ(grille_->window()->objectName(), QLatin1String(o_.nom));
+    }
     piloter(d, fermeture_);
   }
 

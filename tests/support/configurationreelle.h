@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <utility>
-#include <vector>
 
 class QDialog;
 class QWidget;
@@ -36,8 +34,6 @@ struct Ouverture {
   const char* nom;                // the window under test
   std::function<void()> ouvrir;   // the program's command that opens it
   std::function<bool(QWidget&)> presser = presserconfiguration;
-  // Modal windows on the way, each with its command that opens the next one.
-  std::vector<std::pair<QString, std::function<void(QWidget&)>>> etapes = {};
   // Message boxes the opening may show, by a part of their text, answered Yes.
   QStringList acceptees = {};
   // The window closes after (the program's main window stays).
