@@ -3,113 +3,72 @@
 // own configuration command pressed, through the real modal loops: the
 // configuration shows, takes a change, closes by each of its three ways, and
 // the window under it answers after.
-#include <QAbstractButton>
-#include <QAction>
-#include <QPointer>
-#include <QRegularExpression>
-#include <QTimer>
-#include <QToolBar>
+#include <QListWidget>
 #include <gtest/gtest.h>
 #include <functional>
 
+#include "championshipstats/compar.h"
 #include "championshipstats/stats.h"
 #include "core/boutonimage.h"
+#include "championshipstats/zizi.h"
 #include "core/fenetres.h"
-#include "gridservices/config2.h"
+#include "teamstats/statequipe.h"
+#include "teamstats/vracs.h"
 #include "matchdays/jx_fixture.h"
 #include "platform/grille/grille.h"
-#include "platform/ui/dialogues.h"
 #include "support/configurationreelle.h"
 #include "support/repondeur.h"
 
 namespace {
 
 using configurationreelle::Fermeture;
+using configurationreelle::Ouverture;
+using configurationreelle::presserconfiguration;
 
-// The window's configuration command, as its tool bar or its button offers it.
-bool presserconfiguration(QWidget& w) {
-  static const QRegularExpression bulle(QStringLiteral("^\\s*Configuration( de la grille)?\\s*$"),
-                                        QRegularExpression::CaseInsensitiveOption);
-  for (QToolBar* t : w.findChildren<QToolBar*>())
-    for (QAction* a : t->actions())
-      if (a->isEnabled() && (bulle.match(a->toolTip()).hasMatch() || bulle.match(a->text()).hasMatch())) {
-        a->trigger();
-        return true;
-      }
-  return false;
+jx& championnat() { return *qobject_cast<jx*>(fenetres::trouver(QStringLiteral("jx"))); }
+
+// A command of the championship window's menus, by its menu and index.
+std::function<void()> menu(void (jx::*m)(int), int i) {
+  return [m, i] { (championnat().*m)(i); };
 }
 
-struct Cas {
-  const char* nom;       // the window under test
-  std::function<void(jx&)> ouvrir;  // the championship window's command that opens it
-  std::function<bool(QWidget&)> presser = presserconfiguration;
-};
+// A window of the window `nom`'s list of themes, chosen in it.
+template <class F>
+std::function<void()> theme(std::function<void()> ouvrir, const char* nom, int rang) {
+  return [ouvrir, nom, rang] {
+    ouvrir();
+    auto* f = qobject_cast<F*>(fenetres::trouver(QString::fromLatin1(nom)));
+    ASSERT_NE(f, nullptr);
+    f->cb2()->setCurrentRow(rang);
+    f->cb2_choix();
+  };
+}
 
-// Runs the modal windows in their own loops: the window under test presses
-// its configuration command, the configuration is driven and closed; every
-// other box is declined.
-class Hote : public ui::Repondeur {
- public:
-  Hote(const Cas& c, Fermeture f) : cas_(c), fermeture_(f), precedent_(ui::repondeur()) { ui::installerRepondeur(this); }
-  ~Hote() override { ui::installerRepondeur(precedent_); }
+// A control of the window by its name, clicked.
+bool cliquer(QWidget& w, const char* nom) {
+  auto* b = w.findChild<QWidget*>(QString::fromLatin1(nom));
+  if (!b || !b->isVisible()) return false;
+  configurationreelle::cliquer(b);
+  return true;
+}
 
-  ui::Reponse repondre(const ui::Boite& b, QDialog* f) override {
-    ui::Reponse r;
-    r.bouton = b.genre == ui::Boite::Modale ? 0 : ui::reponse::Annuler;
-    // The layout changed by the configuration: not kept.
-    if (b.genre == ui::Boite::Message && b.texte.startsWith(QStringLiteral("Des modifications ont été effectuées."))) {
-      r.bouton = ui::reponse::Non;
-      return r;
-    }
-    if (b.genre == ui::Boite::Modale && f && (b.texte == cas_.nom || b.texte == "config2")) {
-      QPointer<QDialog> p = f;
-      const bool configuration = b.texte == "config2";
-      QTimer::singleShot(0, f, [this, p, configuration] {
-        if (!p) return;
-        if (configuration) configurer(*p);
-        else essayer(*p);
-      });
-      r.bouton = f->exec();
-      return r;
-    }
-    ADD_FAILURE() << "Boîte inattendue : " << b.texte.toStdString();
-    return r;
-  }
+// The comparison with a second team chosen: its panel of buttons shows then.
+bool comparer(QWidget& w) {
+  auto* c = qobject_cast<compar*>(&w);
+  if (!c) return false;
+  c->cb(1)->setCurrentIndex(c->cb(1)->findText(QStringLiteral("Lens")));
+  Q_EMIT c->cb(1)->activated(c->cb(1)->currentIndex());
+  return true;
+}
 
-  // In the window under test: its command, the configuration through, then the window answers and closes.
-  void essayer(QWidget& w) {
-    const QPointer<QWidget> fenetre = &w;
-    // Whatever fails, the window closes: its loop would hold the test.
-    struct Fin {
-      const QPointer<QWidget>& f;
-      ~Fin() {
-        // A window with a panel open closes the panel first.
-        for (int i = 0; i < 3 && f && f->isVisible(); ++i) f->close();
-      }
-    } fin{fenetre};
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    ASSERT_TRUE(cas_.presser(w)) << "pas de commande de configuration";
-    vue_ = true;
-    if (auto* c = qobject_cast<QDialog*>(fenetres::trouver(QStringLiteral("config2"))); c && !c->isModal())
-      configurer(*c);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(fenetres::trouver(QStringLiteral("config2")));
-    ASSERT_TRUE(fenetre);
-    ASSERT_TRUE(grille_) << "la configuration ne s'est pas montrée";
-    configurationreelle::repond(grille_->vue()->viewport());
-  }
-  void configurer(QDialog& d) {
-    if (auto* c = qobject_cast<config2*>(&d)) grille_ = c->grille();
-    configurationreelle::piloter(d, fermeture_);
-  }
-  bool vue_ = false;
-
- private:
-  const Cas& cas_;
-  Fermeture fermeture_;
-  ui::Repondeur* precedent_;
-  QPointer<Grille> grille_;
-};
+// The window's own command run first: its grid is empty until then.
+template <class F>
+bool apres(QWidget& w, const std::function<void(F&)>& commande) {
+  auto* f = qobject_cast<F*>(&w);
+  if (!f) return false;
+  commande(*f);
+  return presserconfiguration(w);
+}
 
 class ConfigurationGrilles : public FenetreJx {};
 
@@ -118,15 +77,28 @@ class ConfigurationGrilles : public FenetreJx {};
 TEST_F(ConfigurationGrilles, ChaqueFenetreLOuvreModaleOuNonEtReprendLaMain) {
   fixtures::Championnat c({"NICE", "LENS", "METZ", "BREST"});
   for (int j = 1; j <= 4; ++j) c.journee(j, {{"NICE", "LENS", "1", "0"}, {"METZ", "BREST", "2", "2"}});
-  const std::vector<Cas> cas = {
-      {"tt", [](jx& w) { w.m3_Click(2); }},
-      {"tridi", [](jx& w) { w.m3_Click(4); }},
-      {"remis", [](jx& w) { w.m3_Click(6); }},
-      {"vutot", [](jx& w) { w.m3_Click(14); }},
-      {"journtotal", [](jx& w) { w.m3_Click(15); }},
-      {"points", [](jx& w) { w.m3_Click(16); }},
+  // Nice's players, sheets and goals: the windows on the team's files have rows.
+  c.effectif("NICE", {"DUPONT/Jean", "MARTIN/Paul", "BERNARD/Luc"});
+  for (int j = 1; j <= 4; ++j) {
+    EquipRec& e = c.feuille("NICE", j);
+    e.titulaires[0] = "DUPONT J.";
+    e.titulaires[1] = "MARTIN P.";
+    e.remplacants[0] = "BERNARD L.";
+    e.compteursmatch[0] = 90;
+    e.avertis[0] = "DUPONT J.";
+    e.minutesavertissement[0] = 20;
+    c.ligne("NICE", j, 1, {"DUPONT J.", int16_t(10 * j), 1, "", "MARTIN P."});
+  }
+  const std::vector<Ouverture> cas = {
+      {"tt", menu(&jx::m3_Click, 2)},
+      {"tridi", menu(&jx::m3_Click, 4)},
+      {"remis", menu(&jx::m3_Click, 6)},
+      {"remis", menu(&jx::m3_Click, 8)},  // the team's run: its other grid
+      {"vutot", menu(&jx::m3_Click, 14)},
+      {"journtotal", menu(&jx::m3_Click, 15)},
+      {"points", menu(&jx::m3_Click, 16)},
       // A kind of series chosen first: the tool bar waits for it.
-      {"stats", [](jx& w) { w.m3_Click(18); },
+      {"stats", menu(&jx::m3_Click, 18),
        [](QWidget& w) {
          auto* s = qobject_cast<stats*>(&w);
          if (!s) return false;
@@ -134,7 +106,7 @@ TEST_F(ConfigurationGrilles, ChaqueFenetreLOuvreModaleOuNonEtReprendLaMain) {
          return presserconfiguration(w);
        }},
       // "Détail des séries", then its panel's "Configuration".
-      {"stats", [](jx& w) { w.m3_Click(18); },
+      {"stats", menu(&jx::m3_Click, 18),
        [](QWidget& w) {
          auto* s = qobject_cast<stats*>(&w);
          if (!s) return false;
@@ -144,25 +116,63 @@ TEST_F(ConfigurationGrilles, ChaqueFenetreLOuvreModaleOuNonEtReprendLaMain) {
          configurationreelle::cliquer(s->bt(2));
          return true;
        }},
-      {"chapmtotal", [](jx& w) { w.m3_Click(12); }},
+      {"chapmtotal", menu(&jx::m3_Click, 12)},
+      {"FCLASS", menu(&jx::m3_Click, 0)},
+      {"cal", menu(&jx::m3_Click, 20)},
+      {"compar", menu(&jx::md_Click, 6), [](QWidget& w) { return comparer(w) && presserconfiguration(w); }},
+      // "Résultats simultanés", then its list's "Couleurs".
+      {"compar", menu(&jx::md_Click, 6),
+       [](QWidget& w) { return comparer(w) && cliquer(w, "btz0") && cliquer(w, "bt5"); }},
+      {"datrenc", menu(&jx::md_Click, 4)},
+      {"cotis", menu(&jx::md_Click, 12)},
+      {"Convoca", menu(&jx::md_Click, 10)},
+      {"honneur", menu(&jx::md_Click, 14), presserconfiguration, {"tableau d'honneur"}},
+      {"webb", menu(&jx::md_Click, 18)},
+      {"amical", menu(&jx::md_Click, 0), presserconfiguration, {"n'existe pas"}},
+      {"leclub", menu(&jx::mc_Click, 0)},
+      {"Syntclub", menu(&jx::mc_Click, 2)},
+      {"agenc", menu(&jx::m_Click, 6)},
+      {"butj", menu(&jx::m5_Click, 0)},
+      {"classbut", menu(&jx::m5_Click, 2)},
+      {"passclass", menu(&jx::m5_Click, 3)},
+      {"stabut", menu(&jx::m5_Click, 5)},
+      {"Loupes", menu(&jx::m5_Click, 7)},
+      {"bcontr", menu(&jx::m5_Click, 9), presserconfiguration, {"buts encaissés"}},
+      {"fmatch", menu(&jx::m4_Click, 5)},
+      {"absent", menu(&jx::m4_Click, 10)},
+      {"assocj", theme<statequipe>(menu(&jx::m4_Click, 13), "statequipe", 6)},
+      {"moyage", theme<statequipe>(menu(&jx::m4_Click, 13), "statequipe", 9)},
+      {"Loupes", theme<statequipe>(menu(&jx::m4_Click, 13), "statequipe", 10)},
+      {"jox", menu(&jx::bt1_MouseUp, 7)},
+      {"zizi", menu(&jx::m3_Click, 22),
+       [](QWidget& w) { return apres<zizi>(w, [](zizi& z) { Q_EMIT z.cmd()->relache(Qt::LeftButton, {}); }); }},
+      {"vracs", menu(&jx::m4_Click, 12),
+       [](QWidget& w) {
+         return apres<vracs>(w, [](vracs& v) {
+           v.l()->setCurrentRow(0);
+           configurationreelle::cliquer(v.l()->viewport(), v.l()->visualItemRect(v.l()->currentItem()).center());
+           configurationreelle::cliquer(v.cmd());
+         });
+       }},
+      {"statequipe", menu(&jx::m4_Click, 13),
+       [](QWidget& w) {
+         return apres<statequipe>(w, [](statequipe& s) {
+           s.cb2()->setCurrentRow(0);
+           s.cb2_choix();
+           s.cmd_Click();
+         });
+       }},
+      {"jx", [] {}, presserconfiguration, {}, false},
   };
-  for (const Cas& k : cas)
+  for (const Ouverture& k : cas)
     for (const Fermeture f : {Fermeture::Quitter, Fermeture::Echap, Fermeture::Case}) {
-      SCOPED_TRACE(std::string(k.nom) + ", " + configurationreelle::nom(f).toStdString());
+      // The championship window's closing closed the settings with its files.
+      ouvrirreglages();
       ouvrir(c);
       jx* w = charger();
       ASSERT_NE(w, nullptr);
       G().nomequipe = "NICE";
-      {
-        Hote h(k, f);
-        k.ouvrir(*w);
-        // A window shown without its own loop.
-        if (!h.vue_)
-          if (QWidget* m = fenetres::trouver(QString::fromLatin1(k.nom)); m && !m->isModal()) h.essayer(*m);
-        EXPECT_TRUE(h.vue_) << "la fenêtre ne s'est pas ouverte";
-      }
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      EXPECT_FALSE(fenetres::trouver(QString::fromLatin1(k.nom)));
+      configurationreelle::parcourir(k, f);
       configurationreelle::repond(w->g1()->vue()->viewport());
       {
         RepondeurQuiDecline muet;

@@ -1,17 +1,25 @@
 #include "support/configurationreelle.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include "core/boutonimage.h"
+#include "core/fenetres.h"
 #include "gridservices/config2.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
 
 namespace configurationreelle {
 
@@ -27,7 +35,132 @@ class Appuis : public QObject {
   }
 };
 
+// Closes a window whatever failed: its loop would hold the test. A window
+// with a panel open closes the panel first.
+struct Fin {
+  const QPointer<QWidget>& f;
+  ~Fin() {
+    for (int i = 0; i < 3 && f && f->isVisible(); ++i) f->close();
+  }
+};
+
+// Runs the modal windows in their own loops: the window under test presses its configuration command, the
+// configuration is driven and closed; every other box is declined.
+class Hote : public ui::Repondeur {
+ public:
+  Hote(const Ouverture& o, Fermeture f) : o_(o), fermeture_(f), precedent_(ui::repondeur()) {
+    ui::installerRepondeur(this);
+  }
+  ~Hote() override { ui::installerRepondeur(precedent_); }
+
+  ui::Reponse repondre(const ui::Boite& b, QDialog* f) override {
+    ui::Reponse r;
+    r.bouton = b.genre == ui::Boite::Modale ? 0 : ui::reponse::Annuler;
+    if (b.genre == ui::Boite::Message) {
+      // The layout changed by the configuration: not kept.
+      if (b.texte.startsWith(QStringLiteral("Des modifications ont été effectuées.")) ||
+          b.texte.startsWith(QStringLiteral("Des changements n'ont pas été validés."))) {
+        r.bouton = ui::reponse::Non;
+        return r;
+      }
+      for (const QString& t : o_.acceptees)
+        if (b.texte.contains(t)) {
+          r.bouton = (b.style & 7) == ui::style::OuiNon || (b.style & 7) == ui::style::OuiNonAnnuler
+                         ? ui::reponse::Oui
+                         : ui::reponse::OK;
+          return r;
+        }
+    }
+    if (b.genre == ui::Boite::Modale && f) {
+      const QPointer<QDialog> p = f;
+      std::function<void(QDialog&)> dedans;
+      if (b.texte == QLatin1String("config2")) dedans = [this](QDialog& d) { configurer(d); };
+      else if (b.texte == QLatin1String(o_.nom)) dedans = [this](QDialog& d) { essayer(d); };
+      if (dedans) {
+        QTimer::singleShot(0, f, [p, dedans] {
+          if (p) dedans(*p);
+        });
+        r.bouton = f->exec();
+        return r;
+      }
+    }
+    ADD_FAILURE() << "Boîte inattendue : " << b.texte.toStdString();
+    return r;
+  }
+
+  // In the window under test: its command, the configuration through, then the window answers and closes.
+  void essayer(QWidget& w) {
+    const QPointer<QWidget> fenetre = &w;
+    const QPointer<QWidget> afermer = o_.fermer ? &w : nullptr;
+    const Fin fin{afermer};
+    vue_ = true;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(o_.presser(w)) << "pas de commande de configuration";
+    if (auto* c = qobject_cast<QDialog*>(fenetres::trouver(QStringLiteral("config2"))); c && !c->isModal())
+      configurer(*c);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(fenetres::trouver(QStringLiteral("config2")));
+    ASSERT_TRUE(fenetre);
+    ASSERT_TRUE(grille_) << "la configuration ne s'est pas montrée";
+    repond(grille_->vue()->viewport());
+  }
+  // The window under test when it was shown without its own loop.
+  void sansboucle() {
+    if (QWidget* m = fenetres::trouver(QString::fromLatin1(o_.nom)); m && m->isVisible() && !m->isModal()) essayer(*m);
+  }
+  bool vue_ = false;
+
+ private:
+  void configurer(QDialog& d) {
+    if (auto* c = qobject_cast<config2*>(&d)) grille_ = c->grille();
+    // The grid configured is one of the window under test.
+    if (grille_) {
+      EXPECT_EQ(grille_->window()->objectName(), QLatin1String(o_.nom));
+    }
+    piloter(d, fermeture_);
+  }
+
+  const Ouverture& o_;
+  Fermeture fermeture_;
+  ui::Repondeur* precedent_;
+  QPointer<Grille> grille_;
+};
+
 }  // namespace
+
+bool presserconfiguration(QWidget& w) {
+  static const QRegularExpression bulle(
+      QStringLiteral("^\\s*Configuration( de la grille( active)?| du tableau| et exportation de la grille)?"
+                     "( \\(voir aide\\))?\\s*$"),
+      QRegularExpression::CaseInsensitiveOption);
+  for (QToolBar* t : w.findChildren<QToolBar*>())
+    for (QAction* a : t->actions())
+      if (a->isEnabled() && (bulle.match(a->toolTip()).hasMatch() || bulle.match(a->text()).hasMatch())) {
+        a->trigger();
+        return true;
+      }
+  // A button of its own, clicked as the user clicks it.
+  for (QWidget* b : w.findChildren<QWidget*>())
+    if (b->isVisible() && b->isEnabled() && bulle.match(b->toolTip()).hasMatch()) {
+      cliquer(b);
+      return true;
+    }
+  return false;
+}
+
+void parcourir(const Ouverture& o, Fermeture f) {
+  SCOPED_TRACE(std::string(o.nom) + ", " + nom(f).toStdString());
+  {
+    Hote h(o, f);
+    o.ouvrir();
+    if (!h.vue_) h.sansboucle();
+    EXPECT_TRUE(h.vue_) << "la fenêtre ne s'est pas ouverte";
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (o.fermer) {
+    EXPECT_FALSE(fenetres::trouver(QString::fromLatin1(o.nom)));
+  }
+}
 
 void cliquer(QWidget* w, QPoint ici) {
   QWidget* f = w->window();
@@ -82,9 +215,25 @@ void repond(QWidget* cible) {
   EXPECT_EQ(QApplication::activeModalWidget(), f->isModal() ? f : nullptr);
   f->activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(f)) << f->objectName().toStdString();
+  QPoint ici = cible->rect().center();
+  // A grid hidden, empty or under a panel: a place of the window that does nothing when clicked.
+  if (!cible->isVisible() || cible->height() < 2 || f->childAt(cible->mapTo(f, ici)) != cible) {
+    cible = nullptr;
+    for (int y = f->height() / 16; !cible && y < f->height(); y += f->height() / 8)
+      for (int x = f->width() / 16; !cible && x < f->width(); x += f->width() / 8) {
+        QWidget* w = f->childAt(x, y);
+        if (!w) w = f;
+        const QMetaObject* m = w->metaObject();
+        if (m == &QFrame::staticMetaObject || m == &QLabel::staticMetaObject || w == f) {
+          cible = w;
+          ici = w->mapFrom(f, QPoint(x, y));
+        }
+      }
+    ASSERT_NE(cible, nullptr) << f->objectName().toStdString() << " : nul endroit où cliquer";
+  }
   Appuis a;
   cible->installEventFilter(&a);
-  cliquer(cible);
+  cliquer(cible, ici);
   cible->removeEventFilter(&a);
   EXPECT_EQ(a.n, 1) << f->objectName().toStdString() << " ne répond plus";
 }

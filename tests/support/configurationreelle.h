@@ -4,6 +4,8 @@
 // system, where a window that a modal one blocks receives nothing.
 #include <QPoint>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QDialog;
 class QWidget;
@@ -23,5 +25,24 @@ void piloter(QDialog& d, Fermeture f);
 // The window under the configuration answers again: a click through the
 // window system reaches `cible`, a control of it.
 void repond(QWidget* cible);
+
+// The window's configuration command, as its tool bar offers it.
+bool presserconfiguration(QWidget& w);
+
+// A window that opens the grid configuration, as the program opens it.
+struct Ouverture {
+  const char* nom;                // the window under test
+  std::function<void()> ouvrir;   // the program's command that opens it
+  std::function<bool(QWidget&)> presser = presserconfiguration;
+  // Message boxes the opening may show, by a part of their text, answered Yes.
+  QStringList acceptees = {};
+  // The window closes after (the program's main window stays).
+  bool fermer = true;
+};
+
+// Opens the window, presses its configuration command, drives the
+// configuration closed by `f` (each modal window in its own loop), checks
+// that the window answers after, and closes it.
+void parcourir(const Ouverture& o, Fermeture f);
 
 }  // namespace configurationreelle
