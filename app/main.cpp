@@ -2,6 +2,7 @@
 #include <QLocale>
 
 #include "app/catalogue.h"
+#include "app/premierepeinture.h"
 #include "core/astuces.h"
 #include "core/demarrage.h"
 #include "core/installation.h"
@@ -18,6 +19,7 @@ __attribute__((section(".preinit_array"), used)) static void (*const preinitiali
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  armerpremierepeinture();
   polices::prechargerapresapplication(policesastuces());
   // French whatever the session's language: dates, numbers and Qt's own dialogs.
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
