@@ -1,5 +1,6 @@
 // The chart control: its model's rules, its library file, its drawing and outputs.
 #include <QApplication>
+#include <QPointer>
 #include <QClipboard>
 #include <QDir>
 #include <QJsonDocument>
@@ -10,7 +11,9 @@
 #include <QTest>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QtCharts/QAreaSeries>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QPieSlice>
 #include <cmath>
@@ -201,6 +204,24 @@ TEST(Graphique, BarresEtCourbesLisibles) {
     m.fixerStyle(0);
     g.dessiner();
     garder(g.grab().toImage(), QString("type%1.png").arg(t));
+  }
+}
+
+TEST(Graphique, UnNouveauDessinNeGardeRienDeLAncien) {
+  // The lines under the areas (relief faces, areas) go with the chart they were drawn in.
+  Graphique g;
+  g.resize(400, 300);
+  g.show();
+  barresDesEquipes(g.modele());
+  for (int t : {type::barresrelief, type::lignesrelief, type::aires, type::airesrelief}) {
+    g.modele().fixerType(t);
+    g.dessiner();
+    QList<QPointer<QLineSeries>> lignes;
+    for (QAbstractSeries* s : g.findChild<QChartView*>()->chart()->series())
+      if (auto* a = qobject_cast<QAreaSeries*>(s)) lignes << a->upperSeries() << a->lowerSeries();
+    EXPECT_FALSE(lignes.isEmpty()) << "type " << t;
+    g.dessiner();
+    for (const QPointer<QLineSeries>& l : lignes) EXPECT_TRUE(l.isNull()) << "type " << t;
   }
 }
 
