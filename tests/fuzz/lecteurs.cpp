@@ -641,8 +641,9 @@ int main(int argc, char** argv) {
                        ++graphiquesatteints;
                      ModeleGraphique lu;
                      if (!graphique::chargerDefinition(gsp, QStringLiteral("Buts.bmp"), lu)) return;
-                     // Drawn one round in sixteen: a drawing costs fifty reads.
-                     if (tirer(16)) return;
+                     // Drawn one round in sixteen, a chart of a few thousand values at most: a
+                     // drawing costs fifty reads, and one of thousands of bars in relief minutes.
+                     if (tirer(16) || qint64(lu.nombrePoints()) * std::max(1, lu.nombreEnsembles()) > 2000) return;
                      dessin.modele() = lu;
                      dessin.dessiner();
                      dessin.rendu(QSize(160, 120));

@@ -94,6 +94,9 @@ TEST(ModeleGraphique, ValeursRefuseesLaissentLeGraphique) {
   EXPECT_FALSE(m.fixerTaille(graphique::Texte::legende, 501));
   EXPECT_EQ(m.taille(graphique::Texte::titre), 130);
   EXPECT_FALSE(m.fixerCouleurLegende(16));
+  EXPECT_FALSE(m.fixerBornesY(0, 10, 1001)) << "as many graduations as a damaged library asks would never be drawn";
+  EXPECT_FALSE(m.bornesYFixees());
+  EXPECT_TRUE(m.fixerBornesY(0, 10, 1000));
   EXPECT_EQ(m.couleurLegende(), -1);
 }
 
