@@ -1,6 +1,7 @@
 #include <QLocale>
 
 #include "app/catalogue.h"
+#include "app/premierepeinture.h"
 #include "core/application.h"
 #include "core/astuces.h"
 #include "core/demarrage.h"
@@ -18,6 +19,7 @@ __attribute__((section(".preinit_array"), used)) static void (*const preinitiali
 
 int main(int argc, char* argv[]) {
   Application app(argc, argv);
+  armerpremierepeinture();
   polices::prechargerapresapplication(policesastuces());
   // French whatever the session's language: dates, numbers and Qt's own dialogs.
   QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

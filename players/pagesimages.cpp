@@ -30,6 +30,12 @@ void ouvrirpages(const QString& chemin) {
   else if (taille < 2000) reliqdefaut(1);
 }
 
+uint32_t couleurlegende(float stockee) {
+  // Negative Longs are the system colours' high bit, as the Single keeps them.
+  if (!(stockee >= -2147483648.0f && stockee < 4294967296.0f)) return 0;
+  return uint32_t(int64_t(stockee));
+}
+
 QString refuschemin(const QString& chemin) { return photos::refuschemin(chemin, longueurchemin); }
 
 QString cheminexistant(const QString& stocke) {

@@ -5,6 +5,7 @@
 // each photo goes on the players' board.
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,9 @@ int articlede(const QStringList& elements, const QString& chemin);
 // The caption as the label shows it: a blank, the text (two blanks when
 // blank, the no-picture note added while the page has no picture) and two blanks.
 QString legende(const ReliqRec& r);
+// The caption's colour from its Single: a value no Long holds (a damaged
+// file) gives black rather than an undefined conversion.
+uint32_t couleurlegende(float stockee);
 // A caption made only of blanks is framed even when its border is 0.
 bool bordureforcee(const QString& texte, int bordure);
 

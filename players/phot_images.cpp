@@ -201,7 +201,7 @@ void Phot::montrerlegende(const ReliqRec& r0) {
   f.setUnderline(r.soulignelegende() != 0);
   lbtx_->setFont(f);
   QPalette pal = lbtx_->palette();
-  pal.setColor(QPalette::WindowText, couleurs::versQColor(uint32_t(int64_t(r.couleurlegende()))));
+  pal.setColor(QPalette::WindowText, couleurs::versQColor(pagesimages::couleurlegende(r.couleurlegende())));
   lbtx_->setPalette(pal);
   const QString texte = pagesimages::legende(r);
   lbtx_->setText(texte);
@@ -368,7 +368,7 @@ void Phot::editerlegende(Qt::KeyboardModifiers touches) {
     p.police.setBold(r.graslegende() != 0);
     p.police.setItalic(r.italiquelegende() != 0);
     p.police.setUnderline(r.soulignelegende() != 0);
-    p.couleur = couleurs::versQColor(uint32_t(int64_t(r.couleurlegende())));
+    p.couleur = couleurs::versQColor(pagesimages::couleurlegende(r.couleurlegende()));
     p.souligne = r.soulignelegende() != 0;
     const ui::Police choix = ui::choisirPolice(p).value_or(p);
     ReliqRec& w = lirepage(4);

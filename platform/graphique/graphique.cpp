@@ -40,6 +40,15 @@ using namespace graphique;
 
 namespace {
 
+// An area series leaves its lines to whoever made them: made its children,
+// they go with it when the chart is drawn again.
+QAreaSeries* aire(QLineSeries* haut, QLineSeries* bas) {
+  auto* a = new QAreaSeries(haut, bas);
+  haut->setParent(a);
+  if (bas) bas->setParent(a);
+  return a;
+}
+
 // The chart view, which reports the mouse releases to its control.
 class Vue : public QChartView {
  public:
@@ -502,7 +511,7 @@ void Graphique::Prive::construireBarres(QChart* c, QAbstractAxis*& ax, QValueAxi
         auto* l = new QLineSeries;
         h->append(haut);
         l->append(bas);
-        auto* a = new QAreaSeries(h, l);
+        auto* a = aire(h, l);
         a->setColor(col);
         a->setBorderColor(col.darker(120));
         c->addSeries(a);
@@ -593,7 +602,7 @@ void Graphique::Prive::construireXY(QChart* c, double& ymin, double& ymax) {
           h->append(points[s][p] + dec);
           b->append(bas0[p] + dec);
         }
-        auto* a = new QAreaSeries(h, b);
+        auto* a = aire(h, b);
         a->setColor(ombre(col, 0.45));
         a->setBorderColor(ombre(col, 0.5));
         c->addSeries(a);
@@ -606,7 +615,7 @@ void Graphique::Prive::construireXY(QChart* c, double& ymin, double& ymax) {
             auto* b = new QLineSeries;
             h->append({t[i] + dec, t[i + 1] + dec});
             b->append({t[i], t[i + 1]});
-            auto* a = new QAreaSeries(h, b);
+            auto* a = aire(h, b);
             a->setColor(ombre(col, 0.4));
             a->setBorderColor(ombre(col, 0.55));
             c->addSeries(a);
@@ -633,7 +642,7 @@ void Graphique::Prive::construireXY(QChart* c, double& ymin, double& ymax) {
         bas = new QLineSeries;
         bas->append(bas0);
       }
-      auto* a = new QAreaSeries(haut, bas);
+      auto* a = aire(haut, bas);
       QColor remplissage = col;
       if (ns > 1 && m().style() != 1) remplissage.setAlpha(170);
       a->setColor(remplissage);

@@ -170,7 +170,8 @@ bool ModeleGraphique::fixerModeEtiquettes(int m) {
 }
 
 bool ModeleGraphique::fixerBornesY(double min, double max, int intervalles) {
-  if (max < min || intervalles < 0) return false;
+  // More graduations than this cannot be read, and each one is an item of the drawing.
+  if (max < min || intervalles < 0 || intervalles > 1000) return false;
   bornesy_ = true;
   miny_ = min;
   maxy_ = max;

@@ -120,7 +120,7 @@ class ModeleGraphique {
   double minY() const { return miny_; }
   double maxY() const { return maxy_; }
   int intervallesY() const { return intervallesy_; }
-  bool fixerBornesY(double min, double max, int intervalles);
+  bool fixerBornesY(double min, double max, int intervalles);  // 0 to 1000 intervals
   void bornesYAutomatiques() { bornesy_ = false; }
   bool bornesXFixees() const { return bornesx_; }
   double minX() const { return minx_; }

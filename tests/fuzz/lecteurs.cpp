@@ -17,6 +17,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -32,6 +36,8 @@
 #include "clubadmin/fees/comptecotis.h"
 #include "clubadmin/fees/fichiercotis.h"
 #include "core/absentsrec.h"
+#include "core/astuces.h"
+#include "core/boutonimage.h"
 #include "core/butcoupesrec.h"
 #include "core/buteurs.h"
 #include "core/butrec.h"
@@ -41,6 +47,7 @@
 #include "core/equiprec.h"
 #include "core/fichdiversrec.h"
 #include "core/fichieraleatoire.h"
+#include "core/fonds.h"
 #include "core/globales.h"
 #include "core/joueursrec.h"
 #include "core/journees.h"
@@ -49,14 +56,19 @@
 #include "core/lectureunique.h"
 #include "core/logo.h"
 #include "core/lecturesprivees.h"
+#include "core/listesoptions.h"
 #include "core/ljxrec.h"
 #include "core/loupesrec.h"
+#include "core/optld.h"
 #include "core/parametres.h"
 #include "core/lecturesprivees.h"
 #include "core/photorec.h"
 #include "core/photos.h"
 #include "core/reglagesrec.h"
+#include "core/reliqrec.h"
+#include "core/sources.h"
 #include "core/tablhorec.h"
+#include "core/textures.h"
 #include "matchdays/commentaires.h"
 #include "matchsheets/absenceslongues.h"
 #include "matchsheets/absencesponctuelles.h"
@@ -66,6 +78,7 @@
 #include "matchsheets/feuilleimprimee.h"
 #include "matchsheets/lignesrecherche.h"
 #include "platform/graphique/bibliotheque.h"
+#include "platform/graphique/graphique.h"
 #include "platform/graphique/modelegraphique.h"
 #include "platform/grille/exportgrille.h"
 #include "platform/grille/fichiergrille.h"
@@ -79,6 +92,8 @@
 #include "players/fichiercarriere.h"
 #include "players/fichierliste.h"
 #include "players/infosjoueurs.h"
+#include "players/pagesimages.h"
+#include "players/phot.h"
 #include "players/photojoueur.h"
 #include "scorers/buts.h"
 #include "scorers/classementpasseurs.h"
@@ -148,12 +163,107 @@ QByteArray muterunique(const QByteArray& b) {
   return m;
 }
 
+// Values that break the chart reader's counts, indexes, colours and sizes.
+QJsonValue valeurjson() {
+  static const double nombres[] = {0,    -1,    1,          2,          9,           10,   11,     16,
+                                   17,   100,   255,        256,        32767,       32768, 65535, 2147483647.0,
+                                   2147483648.0, -2147483649.0, 1e15, 1e300, -1e300, 1e-300, 0.5, -0.5};
+  const auto nombre = [] { return nombres[tirer(int(std::size(nombres)))]; };
+  switch (tirer(9)) {
+    case 0: case 1: case 2: return nombre();
+    case 3: return QJsonValue();
+    case 4: return bool(tirer(2));
+    case 5: return QString(tirer(4) ? 1 + tirer(12) : 300 + tirer(3000), QChar(u"aé\t-9名"[tirer(6)]));
+    case 6: return QString::number(nombre());
+    case 7: {
+      QJsonArray a;
+      const int n = tirer(4) ? tirer(6) : 100 + tirer(900);
+      for (int i = 0; i < n; ++i) a.append(nombre());
+      return a;
+    }
+    default: return QJsonObject();
+  }
+}
+
+int noeuds(const QJsonValue& v) {
+  int n = 1;
+  if (v.isObject())
+    for (const QJsonValue& e : v.toObject()) n += noeuds(e);
+  if (v.isArray())
+    for (const QJsonValue& e : v.toArray()) n += noeuds(e);
+  return n;
+}
+
+// One edit at node `cible` (numbered depth first): a value replaced, a member
+// or an element removed, added or repeated.
+QJsonValue retoucher(const QJsonValue& v, int& rang, int cible) {
+  const bool ici = rang++ == cible;
+  if (v.isObject()) {
+    QJsonObject o = v.toObject();
+    if (ici) {
+      const QStringList cles = o.keys();
+      switch (tirer(4)) {
+        case 0: if (!cles.isEmpty()) o.remove(cles[tirer(int(cles.size()))]); return o;
+        case 1: o.insert(cles.isEmpty() || tirer(2) ? QStringLiteral("x%1").arg(tirer(20)) : cles[tirer(int(cles.size()))] + u'_',
+                         valeurjson());
+                return o;
+        case 2: return valeurjson();
+        default: break;
+      }
+    }
+    for (auto it = o.begin(); it != o.end(); ++it) it.value() = retoucher(it.value(), rang, cible);
+    return o;
+  }
+  if (v.isArray()) {
+    QJsonArray a = v.toArray();
+    if (ici) {
+      switch (tirer(4)) {
+        case 0: if (!a.isEmpty()) a.removeAt(tirer(int(a.size()))); return a;
+        case 1: a.insert(tirer(int(a.size()) + 1), a.isEmpty() ? valeurjson() : a.at(tirer(int(a.size())))); return a;
+        case 2: return valeurjson();
+        default: a.append(valeurjson()); return a;
+      }
+    }
+    for (qsizetype i = 0; i < a.size(); ++i) a[i] = retoucher(a.at(i), rang, cible);
+    return a;
+  }
+  return ici ? valeurjson() : v;
+}
+
+// A JSON document edited inside (values and structure) and written again, so
+// that it still parses and reaches the reader behind the parser.
+QByteArray muterjson(const QJsonObject& racine) {
+  QJsonValue v = racine;
+  const int n = 1 + tirer(4);
+  for (int k = 0; k < n; ++k) {
+    int rang = 0;
+    v = retoucher(v, rang, 1 + tirer(noeuds(v) - 1));
+  }
+  return QJsonDocument(v.toObject()).toJson(tirer(2) ? QJsonDocument::Indented : QJsonDocument::Compact);
+}
+
+// A GIF of one pixel, written by hand: Qt writes none.
+const QByteArray gifminuscule = QByteArray::fromHex(
+    "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+
 struct Bilan {
   const char* lecteur;
   qint64 tours = 0, lents = 0, pire = 0;
 };
 
+// The process's resident memory in MB, to tell each case's growth (the
+// sanitizer's stores only grow): what a longer run would reach is read from it.
+long long memoire() {
+  long long pages = 0, residentes = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%lld %lld", &pages, &residentes) != 2) residentes = 0;
+    std::fclose(f);
+  }
+  return residentes * 4096 / (1024 * 1024);
+}
+
 void tourner(Bilan& b, qint64 tours, const std::function<void()>& lire) {
+  const long long avant = memoire();
   QElapsedTimer total;
   total.start();
   for (qint64 i = 0; i < tours; ++i) {
@@ -174,13 +284,13 @@ void tourner(Bilan& b, qint64 tours, const std::function<void()>& lire) {
     ++b.tours;
     // A sanitizer report ends the run at once: the rounds done so far are told as it goes.
     if (b.tours % 10000 == 0) {
-      std::printf("%-28s %10lld tours ...\n", b.lecteur, static_cast<long long>(b.tours));
+      std::printf("%-28s %10lld tours ... %lld Mo\n", b.lecteur, static_cast<long long>(b.tours), memoire());
       std::fflush(stdout);
     }
   }
-  std::printf("%-28s %10lld tours, %lld lents (> 1 s), le plus long %lld ms, en tout %lld s\n", b.lecteur,
-              static_cast<long long>(b.tours), static_cast<long long>(b.lents), static_cast<long long>(b.pire),
-              static_cast<long long>(total.elapsed() / 1000));
+  std::printf("%-28s %10lld tours, %lld lents (> 1 s), le plus long %lld ms, en tout %lld s, mémoire %lld -> %lld Mo\n",
+              b.lecteur, static_cast<long long>(b.tours), static_cast<long long>(b.lents),
+              static_cast<long long>(b.pire), static_cast<long long>(total.elapsed() / 1000), avant, memoire());
   std::fflush(stdout);
 }
 
@@ -448,6 +558,7 @@ int main(int argc, char** argv) {
     const char* lecteur;
     int part;  // the rounds are the rounds per reader divided by it: the slow readers
     std::function<void()> tour;
+    const qint64* atteints = nullptr;  // rounds that got past the parser to the reader, when counted
   };
   std::vector<Cas> table;
 
@@ -485,14 +596,58 @@ int main(int argc, char** argv) {
                      }
                    }});
 
+  // A chart with every kind of field filled: sets, points, texts, levels, attributes.
   const QString gsp = chemin(QStringLiteral("Buts.GSP"));
-  graphique::enregistrerDefinition(gsp, QStringLiteral("Buts.bmp"), ModeleGraphique());
+  {
+    ModeleGraphique m;
+    m.fixerType(graphique::type::barresrelief);
+    m.fixerNombreEnsembles(3);
+    m.fixerNombrePoints(6);
+    for (int e = 1; e <= 3; ++e) {
+      m.fixerEnsembleCourant(e);
+      m.fixerLegende(e, QStringLiteral("Série %1").arg(e));
+      m.fixerCouleur(e, 3 + e);
+      m.fixerEpaisseur(e);
+      for (int p = 1; p <= 6; ++p) {
+        m.fixerPointCourant(p);
+        m.fixerValeurCourante(e * 1.5 + p);
+      }
+    }
+    for (int p = 1; p <= 6; ++p) m.fixerEtiquette(p, QStringLiteral("J%1").arg(p));
+    m.basculerAttribut(2, 3);
+    m.fixerTitre(QStringLiteral("Buts é"));
+    m.fixerTitreBas(QStringLiteral("Journées"));
+    m.fixerTitreGauche(QStringLiteral("Buts"));
+    m.fixerBornesY(0, 20, 4);
+    m.fixerNiveauY(1, QStringLiteral("cinq"));
+    m.fixerLignesStats(graphique::stats::moyenne | graphique::stats::tendance);
+    m.fixerImage(QStringLiteral("fond.png"));
+    graphique::enregistrerDefinition(gsp, QStringLiteral("Buts.bmp"), m);
+  }
   const QByteArray bib = lirefichier(gsp);
+  const QJsonObject bibjson = QJsonDocument::fromJson(bib).object();
+  qint64 graphiquesatteints = 0;
+  Graphique dessin;
   table.push_back({"bibliotheque", "bibliothèque de graphiques", 4, [&] {
-                     ecrirefichier(gsp, muter(bib));
-                     ModeleGraphique m;
-                     graphique::chargerDefinition(gsp, QStringLiteral("Buts.bmp"), m);
-                   }});
+                     // Three rounds in four edit the document and keep it JSON; the others edit its bytes, some after that.
+                     const int genre = tirer(8);
+                     QByteArray m = genre < 7 ? muterjson(bibjson) : bib;
+                     if (genre >= 6) m = muter(m);
+                     ecrirefichier(gsp, m);
+                     // The library's own gate, to count the rounds that reach the chart reader.
+                     const QJsonObject o = QJsonDocument::fromJson(m).object();
+                     if (o.value(QStringLiteral("format")) == bibjson.value(QStringLiteral("format")) &&
+                         o.value(QStringLiteral("graphiques")).toObject().contains(QStringLiteral("Buts.bmp")))
+                       ++graphiquesatteints;
+                     ModeleGraphique lu;
+                     if (!graphique::chargerDefinition(gsp, QStringLiteral("Buts.bmp"), lu)) return;
+                     // Drawn one round in sixteen, a chart of a few thousand values at most: a
+                     // drawing costs fifty reads, and one of thousands of bars in relief minutes.
+                     if (tirer(16) || qint64(lu.nombrePoints()) * std::max(1, lu.nombreEnsembles()) > 2000) return;
+                     dessin.modele() = lu;
+                     dessin.dessiner();
+                     dessin.rendu(QSize(160, 120));
+                   }, &graphiquesatteints});
 
   QVector<JournRec> matchs;
   for (int k = 0; k < 3; ++k) {
@@ -965,6 +1120,25 @@ int main(int argc, char** argv) {
   QDir().mkpath(G().dossierappli);
   const QString divers = commun + QStringLiteral("/Divers");
 
+  // Small pictures of our own where the records' pictures are looked for:
+  // without them every round takes the missing-picture path. The textures are
+  // the names the default zone table gives, which the welcome screen uses too.
+  const QString appliimages = G().dossierappli + QStringLiteral("/images/");
+  G().dossierimages = appliimages;
+  G().dossiertextures = G().dossierappli + QStringLiteral("/textures/");
+  QDir().mkpath(appliimages + QStringLiteral("articles"));
+  QDir().mkpath(G().dossiertextures);
+  QImage petite(8, 6, QImage::Format_RGB32);
+  petite.fill(QColor(30, 120, 200));
+  texturesdefaut();
+  fichier(numero::textures).fermer();
+  for (const QString& z : G().enrtextures.zones)
+    if (z.trimmed().endsWith(QLatin1String(".JPG"))) petite.save(G().dossiertextures + z.trimmed(), "JPG");
+  for (const char* nom : {"coupe de foot.gif", "foot002.gif", "logo_bralo-II.gif"})
+    ecrirefichier(appliimages + QLatin1String(nom), gifminuscule);
+  for (const char* nom : {"groupe.png", "articles/ARTL001.jpg", "articles/ARTL002.png"})
+    petite.save(appliimages + QLatin1String(nom));
+
   // LOGO_.BRL: the default design, mutated, read on number 18 and built by the welcome screen.
   Ouvrlog(0);
   fichier(numero::logo).fermer();
@@ -1092,16 +1266,112 @@ int main(int argc, char** argv) {
                      terrains->rech(QStringLiteral("NICE"));
                    }});
 
+  // The zone backgrounds' table textures.BRL: the defaults, mutated, opened as
+  // the start opens it, and zones' entries (pictures, gradients, colours) put on a widget.
+  const QByteArray octetstextures = lirefichier(fichiertextures());
+  const TexturesRec texturesdedepart = G().enrtextures;
+  QWidget fondzone;
+  fondzone.resize(48, 32);
+  table.push_back({"textures", "fonds des zones (textures.BRL)", 2, [&] {
+                     fichier(numero::textures).fermer();
+                     ecrirefichier(fichiertextures(), muterunique(octetstextures));
+                     ouvrirtextures();
+                     G().enrreglages.textures() = 1;
+                     // Up to eight zones the mutation changed and two others: each picture put on costs a decoding.
+                     for (int z = 0, n = 0; z < TexturesRec::nombrezones && n < 8; ++z)
+                       if (G().enrtextures.zones[size_t(z)] != texturesdedepart.zones[size_t(z)]) {
+                         appliquertexture(&fondzone, int16_t(z));
+                         ++n;
+                       }
+                     appliquertexture(&fondzone, int16_t(tirer(TexturesRec::nombrezones)));
+                     appliquertexture(&fondzone, int16_t(tirer(300) - 30));
+                   }});
+
+  // The tips ASTU_BR.TXT: the program's own file, mutated, loaded by the tips
+  // window, which then steps through them.
+  const QByteArray octetsastuces = lirefichier(ressourcesdessources() + QStringLiteral("/ASTU_BR.TXT"));
+  if (octetsastuces.isEmpty()) std::printf("ASTU_BR.TXT introuvable dans les ressources : astuces sur un fichier vide\n");
+  table.push_back({"astuces", "astuces (ASTU_BR.TXT)", 4, [&] {
+                     ecrirefichier(fichierastuces(), muter(tirer(8) ? octetsastuces : octetsastuces.left(tirer(300))));
+                     astuces a;
+                     for (int k = 0; k < 3 + tirer(6); ++k) Q_EMIT a.cmdNextTip[size_t(tirer(2))]->clic();
+                   }});
+
+  // The drop-down lists Optlist.BRL, opened on number 20 as a championship
+  // opens it: every list as the grids take it, the category of birth dates
+  // from records 2, 10 and 11, and every list shown in the lists' editor.
+  QVector<OptlistRec> listes(11);
+  for (int n = 0; n < 8; ++n)
+    for (int k = 0; k < 6 + 2 * n; ++k) {
+      listes[n].elements[size_t(k)] = QStringLiteral("Élément %1-%2").arg(n + 1).arg(k);
+      listes[n].valeurs[size_t(k)] = float(k) * 12.5f;
+    }
+  for (int k = 0; k < 5; ++k) {
+    listes[listesoptions::categories - 1].elements[size_t(k)] = QStringLiteral("U%1").arg(11 + 2 * k);
+    listes[listesoptions::limitesinferieures - 1].elements[size_t(k)] = QStringLiteral("01/01/%1").arg(2010 - 2 * k);
+    listes[listesoptions::limitessuperieures - 1].elements[size_t(k)] = QStringLiteral("31/12/%1").arg(2011 - 2 * k);
+  }
+  const QByteArray octetslistes = octetsde(listes);
+  const QString clistes = G().dossierappli + QStringLiteral("/Optlist.BRL");
+  std::unique_ptr<optld> editeurlistes;
+  table.push_back({"options", "listes déroulantes (Optlist.BRL)", 2, [&] {
+                     fichier(numero::optlist).fermer();
+                     ecrirefichier(clistes, muterenregistrements(octetslistes));
+                     fichier(numero::optlist).ouvrir(clistes, OptlistRec::longueur);
+                     for (int n = 1; n <= 11; ++n) listesoptions::listederoulante(n);
+                     for (const char* d : {"15/06/2009", "01/01/2004", "29/02/2008", "31/12/1999"})
+                       listesoptions::categoriedenaissance(QString::fromLatin1(d));
+                     if (!editeurlistes) editeurlistes = std::make_unique<optld>();
+                     QListWidget* l = editeurlistes->l();
+                     for (int k = 0; k < l->count(); ++k) {
+                       l->setCurrentRow(k);
+                       editeurlistes->l_ItemClick(l->item(k));
+                     }
+                   }});
+
+  // A team's picture pages RELIQnn.BRL: the default records with a group
+  // photo and an article of our own, mutated, loaded by the photo window.
+  poserequipes(octetsequipes);
+  fichier(numero::para).ouvrir(chemin(QStringLiteral("PARA.BRL")), ParaRec::longueur);
+  G().nomequipe = QStringLiteral("NICE");
+  chercherequipe();
+  const QString cpages = chemin(pagesimages::nomfichier(G().numequipe));
+  pagesimages::ouvrirpages(cpages);
+  for (const auto& [n, nom] : {std::pair{4, "groupe.png"}, std::pair{5, "articles/ARTL001.jpg"}}) {
+    lireenr(numero::reliq, n, G().enrreliq);
+    G().enrreliq.fichierimage() = appliimages + QLatin1String(nom);
+    G().enrreliq.textelegende() = QStringLiteral("L'équipe é");
+    ecrireenr(numero::reliq, n, G().enrreliq);
+  }
+  fichier(numero::reliq).fermer();
+  const QByteArray octetspages = lirefichier(cpages);
+  table.push_back({"pages", "pages d'images (RELIQ)", 4, [&] {
+                     fichier(numero::reliq).fermer();
+                     ecrirefichier(cpages, muterenregistrements(octetspages));
+                     poserequipes(octetsequipes);
+                     if (!fichier(numero::para).estOuvert())
+                       fichier(numero::para).ouvrir(chemin(QStringLiteral("PARA.BRL")), ParaRec::longueur);
+                     G().nomequipe = QStringLiteral("NICE");
+                     lireparametres();
+                     Phot p;
+                     p.inscr();
+                     p.puterimg();
+                   }});
+
   for (const Cas& c : table) {
     if (!choisis.isEmpty() && !choisis.contains(QLatin1String(c.cle))) continue;
     Bilan b{c.lecteur};
     tourner(b, std::max<qint64>(1, tours / c.part), c.tour);
+    if (c.atteints)
+      std::printf("%-28s %10lld tours jusqu'au lecteur (%.1f %%)\n", c.lecteur, static_cast<long long>(*c.atteints),
+                  100.0 * double(*c.atteints) / double(std::max<qint64>(1, b.tours)));
   }
   // The windows go while the application and the answering service still stand.
   entree.reset();
   club.reset();
   convoca.reset();
   terrains.reset();
+  editeurlistes.reset();
   ui::installerRepondeur(nullptr);
   return 0;
 }

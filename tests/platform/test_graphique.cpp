@@ -1,5 +1,6 @@
 // The chart control: its model's rules, its library file, its drawing and outputs.
 #include <QApplication>
+#include <QPointer>
 #include <QClipboard>
 #include <QDir>
 #include <QJsonDocument>
@@ -10,7 +11,9 @@
 #include <QTest>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QtCharts/QAreaSeries>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QPieSlice>
 #include <cmath>
@@ -91,6 +94,9 @@ TEST(ModeleGraphique, ValeursRefuseesLaissentLeGraphique) {
   EXPECT_FALSE(m.fixerTaille(graphique::Texte::legende, 501));
   EXPECT_EQ(m.taille(graphique::Texte::titre), 130);
   EXPECT_FALSE(m.fixerCouleurLegende(16));
+  EXPECT_FALSE(m.fixerBornesY(0, 10, 1001)) << "as many graduations as a damaged library asks would never be drawn";
+  EXPECT_FALSE(m.bornesYFixees());
+  EXPECT_TRUE(m.fixerBornesY(0, 10, 1000));
   EXPECT_EQ(m.couleurLegende(), -1);
 }
 
@@ -201,6 +207,24 @@ TEST(Graphique, BarresEtCourbesLisibles) {
     m.fixerStyle(0);
     g.dessiner();
     garder(g.grab().toImage(), QString("type%1.png").arg(t));
+  }
+}
+
+TEST(Graphique, UnNouveauDessinNeGardeRienDeLAncien) {
+  // The lines under the areas (relief faces, areas) go with the chart they were drawn in.
+  Graphique g;
+  g.resize(400, 300);
+  g.show();
+  barresDesEquipes(g.modele());
+  for (int t : {type::barresrelief, type::lignesrelief, type::aires, type::airesrelief}) {
+    g.modele().fixerType(t);
+    g.dessiner();
+    QList<QPointer<QLineSeries>> lignes;
+    for (QAbstractSeries* s : g.findChild<QChartView*>()->chart()->series())
+      if (auto* a = qobject_cast<QAreaSeries*>(s)) lignes << a->upperSeries() << a->lowerSeries();
+    EXPECT_FALSE(lignes.isEmpty()) << "type " << t;
+    g.dessiner();
+    for (const QPointer<QLineSeries>& l : lignes) EXPECT_TRUE(l.isNull()) << "type " << t;
   }
 }
 

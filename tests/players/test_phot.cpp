@@ -5,6 +5,8 @@
 // caption 362 (100), size 562, bold 564, italic 566, underline 568, caption
 // border 570), the board from the photo file (path 90 at 0, 100 a record).
 #include <QApplication>
+#include <cmath>
+#include <cstring>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -616,6 +618,25 @@ TEST_F(FenetrePhot, RedimensionnerEtJamaisLeMauvaisFichier) {
   souris(im, QEvent::MouseButtonRelease, QPointF(50, 50) - QPointF(im->pos()), Qt::LeftButton);
   EXPECT_EQ(entier(4, 2), 750 - 150);
   EXPECT_EQ(octets("RELIQ02.BRL"), etoile);
+}
+
+TEST_F(FenetrePhot, UneCouleurDeLegendeAbimee) {
+  // A Single no Long holds (a damaged file) gives a black caption; a colour is kept.
+  ouvrir(equipes());
+  pagesimages::ouvrirpages(dossier + "/RELIQ01.BRL");
+  fichier(numero::reliq).fermer();
+  const auto single = [](float v) {
+    QByteArray b(4, '\0');
+    std::memcpy(b.data(), &v, 4);
+    return b;
+  };
+  for (const auto& [stockee, attendue] : {std::pair{6.2e22f, QColor(Qt::black)}, std::pair{5e9f, QColor(Qt::black)},
+                                          std::pair{std::nanf(""), QColor(Qt::black)}, std::pair{255.0f, QColor(Qt::red)}}) {
+    ecrirechamp(4, 42, single(stockee));
+    Phot* w = rouvrir();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lbtx()->palette().color(QPalette::WindowText), attendue) << stockee;
+  }
 }
 
 TEST(PagesImages, CheminsFiltreEtColonnes) {
