@@ -12,7 +12,9 @@ namespace {
 // The object names of the receiver and of its window (that of its nearest widget).
 std::pair<QString, QString> nomsdestinataire(const QObject* destinataire) {
   const QObject* o = destinataire;
-  while (o && !o->isWidgetType()) o = o->parent();
+  // Bounded: the net must hold whatever the objects' parents are.
+  for (int n = 0; o && !o->isWidgetType() && n < 64; ++n) o = o->parent();
+  if (o && !o->isWidgetType()) o = nullptr;
   const QString fenetre = o ? static_cast<const QWidget*>(o)->window()->objectName() : QString();
   return {destinataire ? destinataire->objectName() : QString(), fenetre};
 }

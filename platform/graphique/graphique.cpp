@@ -44,6 +44,8 @@ namespace {
 // they go with it when the chart is drawn again.
 QAreaSeries* aire(QLineSeries* haut, QLineSeries* bas) {
   auto* a = new QAreaSeries(haut, bas);
+  // Its constructor makes it the upper line's child: parents the other way round, never a loop.
+  a->setParent(nullptr);
   haut->setParent(a);
   if (bas) bas->setParent(a);
   return a;
