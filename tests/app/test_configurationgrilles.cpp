@@ -11,7 +11,16 @@
 #include "championshipstats/stats.h"
 #include "core/boutonimage.h"
 #include "championshipstats/zizi.h"
+#include "clubadmin/journeesterrain_fixture.h"
 #include "core/fenetres.h"
+#include "core/parametres.h"
+#include "matchsheets/absences.h"
+#include "matchsheets/equi.h"
+#include "players/carriere_fixture.h"
+#include "squad/previ.h"
+#include "training/entrain.h"
+#include "training/seances_fixture.h"
+#include "clubadmin/pitches/gesterrain.h"
 #include "teamstats/statequipe.h"
 #include "teamstats/vracs.h"
 #include "matchdays/jx_fixture.h"
@@ -61,6 +70,14 @@ bool comparer(QWidget& w) {
   return true;
 }
 
+// An action of the window's menus, by its name, triggered.
+bool declencher(QWidget& w, const char* nom) {
+  auto* a = w.findChild<QAction*>(QString::fromLatin1(nom));
+  if (!a || !a->isEnabled()) return false;
+  a->trigger();
+  return true;
+}
+
 // The window's own command run first: its grid is empty until then.
 template <class F>
 bool apres(QWidget& w, const std::function<void(F&)>& commande) {
@@ -70,7 +87,53 @@ bool apres(QWidget& w, const std::function<void(F&)>& commande) {
   return presserconfiguration(w);
 }
 
-class ConfigurationGrilles : public FenetreJx {};
+// The match sheet of the current team, as its tool opens it, then one of its commands.
+std::function<void()> feuille(const std::function<void(equi&)>& commande) {
+  return [commande] {
+    championnat().bt1_MouseUp(8);
+    auto* e = qobject_cast<equi*>(fenetres::trouver(QStringLiteral("equi")));
+    ASSERT_NE(e, nullptr);
+    commande(*e);
+  };
+}
+
+// The training window on FC's U15 and its first session, with the tests list filled.
+void seanceouverte() {
+  championnat().mc_Click(6);
+  auto* w = qobject_cast<entrain*>(fenetres::trouver(QStringLiteral("entrain")));
+  ASSERT_NE(w, nullptr);
+  Grille* g2 = w->g2();
+  const QStringList tests{"Sprint", "Saut"};
+  g2->setMaxRows(int(tests.size()));
+  for (int r = 1; r <= g2->MaxRows(); ++r) {
+    g2->SetText(2, r, tests[r - 1]);
+    g2->SetText(3, r, 20.0);  // the base
+  }
+  w->btg0_Click();
+  ASSERT_TRUE(w->vueseance());
+}
+
+class ConfigurationGrilles : public FenetreJx {
+ protected:
+  // What the windows of the careers, absences, pitches and training read, beside the championship.
+  void donnees() {
+    Globales& g = G();
+    g.dossiercommun = d.chemin("commun");
+    QDir().mkpath(d.chemin("commun/Joueurs"));
+    d.ecrire("commun/Joueurs/Dupont  Jean", fichecarriere());
+    g.enrreglages.indexcarriere() = 0;
+    d.ecrire("Essai.~6K/Absents01.BRL", absences::fichier(4, {{2, {{1, "DUPONT J.", "Blessure"}}}}));
+    QDir().mkpath(d.chemin("commun/Divers"));
+    ecrirejourterrain(d.chemin("commun/Divers/26-04-1997.TER"), {{2, 1, "NICE"}});
+    QDir().mkpath(d.chemin("commun/tests/FC&~/U15~"));
+    d.ecrire("commun/tests/FC&~/U15~/01-09-2026.TST", seanceuntest(2, "Saut", {"DUPONT:P:12:12", "MARTIN:A::"}));
+    ParaRec r4 = enregistrementparametres(4);
+    // The club, its first category and session; every year and month of the attendance.
+    for (int e : {41, 42, 43, 47, 48, 49}) r4[e] = Valeur::entier(0);
+    for (int e : {37, 38, 45}) r4[e] = Valeur::entier(1);
+    ecrireenregistrementparametres(4, r4);
+  }
+};
 
 }  // namespace
 
@@ -163,12 +226,61 @@ TEST_F(ConfigurationGrilles, ChaqueFenetreLOuvreModaleOuNonEtReprendLaMain) {
          });
        }},
       {"jx", [] {}, presserconfiguration, {}, false},
+      {"carriere", menu(&jx::m4_Click, 15)},
+      {"abst", menu(&jx::m4_Click, 9)},
+      // A day chosen in the list: the commands wait for it.
+      {"gesterrain",
+       [] {
+         championnat().mc_Click(10);
+         auto* w = qobject_cast<gesterrain*>(fenetres::trouver(QStringLiteral("gesterrain")));
+         ASSERT_NE(w, nullptr);
+         w->cb()->setCurrentIndex(w->cb()->findText(QStringLiteral("26-04-1997")));
+         Q_EMIT w->cb()->activated(w->cb()->currentIndex());
+       }},
+      // A new plan made: the commands wait for one.
+      {"previ",
+       [] {
+         championnat().md_Click(16);
+         auto* w = qobject_cast<previ*>(fenetres::trouver(QStringLiteral("previ")));
+         ASSERT_NE(w, nullptr);
+         w->commande(1);
+         Grille* q = w->g2();
+         q->SetText(2, 1, "Moins de 15 ans");
+         q->SetText(3, 2, "2");
+         q->SetText(3, 3, "15");
+         q->SetText(3, 4, "1");
+         q->SetText(3, 5, "3");
+         Q_EMIT w->cmd(0)->relache(Qt::LeftButton, Qt::NoModifier);
+       }},
+      // The session's grid by its menu "Configuration du tableau", then by its tool bar.
+      {"entrain", seanceouverte, [](QWidget& w) { return declencher(w, "m3_2"); }},
+      {"entrain", seanceouverte,
+       [](QWidget& w) {
+         auto* e = qobject_cast<entrain*>(&w);
+         if (!e) return false;
+         e->bouton(20)->trigger();
+         return true;
+       }},
+      // The player's statistics, by their own tool bar.
+      {"entrain", seanceouverte,
+       [](QWidget& w) {
+         auto* e = qobject_cast<entrain*>(&w);
+         if (!e) return false;
+         e->m4_Click(0);
+         if (!e->bouton2(10)->isEnabled()) return false;
+         e->bouton2(10)->trigger();
+         return true;
+       }},
+      {"assid2", menu(&jx::mc_Click, 8)},
+      {"eff", feuille([](equi& e) { e.m1_Click(5); })},
+      {"atmo", feuille([](equi& e) { e.m3_Click(4); })},
   };
   for (const Ouverture& k : cas)
     for (const Fermeture f : {Fermeture::Quitter, Fermeture::Echap, Fermeture::Case}) {
       // The championship window's closing closed the settings with its files.
       ouvrirreglages();
       ouvrir(c);
+      donnees();
       jx* w = charger();
       ASSERT_NE(w, nullptr);
       G().nomequipe = "NICE";
