@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QSysInfo>
 #include <QTest>
+#include <QEventLoop>
 #include <QTimer>
 #include <QTreeWidget>
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include "championships/frmform.h"
 #include "core/appli.h"
 #include "core/fenetres.h"
+#include "core/fin.h"
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/verrouchampionnat.h"
@@ -124,6 +126,24 @@ TEST_F(DeuxCopies, UneCopieOuverteQuandMeme) {
   etapeenfant("tenu");
   while (!ordreenfant().isEmpty()) {
   }
+}
+
+// A copy that ends itself from an event handler, as the welcome screen's
+// right-click or a refused upgrade does, with the lock held.
+TEST_F(DeuxCopies, UneCopieQuiSeTermine) {
+  if (roleenfant() != "fin") GTEST_SKIP() << "run by the tests of two copies only";
+  ASSERT_TRUE(verrouchampionnat::prendre(argumentsenfant().value(0), "Essai"));
+  etapeenfant("tenu");
+  QTimer::singleShot(0, [] { finprogramme(3); });
+  QEventLoop().exec();
+}
+
+// Ending the program from a handler gives its code and takes the lock away.
+TEST_F(DeuxCopies, FinDuProgrammeDepuisUnGestionnaireLacheLeVerrou) {
+  Enfant e("DeuxCopies.UneCopieQuiSeTermine", "fin", {essai});
+  ASSERT_TRUE(e.attendre("tenu")) << e.sortie().toStdString();
+  EXPECT_EQ(e.finir(), 3);
+  EXPECT_FALSE(QFileInfo::exists(essai + "/" + verrouchampionnat::nomfichier));
 }
 
 TEST_F(DeuxCopies, UneCopieVivanteEstNommeeNonLaisseFermeOuiOuvreSansLeVerrou) {
