@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "championshipstats/compar.h"
+#include "championshipstats/listeq2.h"
 #include "championshipstats/stats.h"
 #include "core/boutonimage.h"
 #include "championshipstats/zizi.h"
@@ -149,6 +150,7 @@ TEST_F(ConfigurationGrilles, ChaqueFenetreLOuvreModaleOuNonEtReprendLaMain) {
     e.remplacants[0] = "BERNARD L.";
     e.compteursmatch[0] = 90;
     e.avertis[0] = "DUPONT J.";
+    e.valeursmatch[4] = 13.5f;  // the overall rating
     e.minutesavertissement[0] = 20;
     c.ligne("NICE", j, 1, {"DUPONT J.", int16_t(10 * j), 1, "", "MARTIN P."});
   }
@@ -274,6 +276,17 @@ TEST_F(ConfigurationGrilles, ChaqueFenetreLOuvreModaleOuNonEtReprendLaMain) {
       {"assid2", menu(&jx::mc_Click, 8)},
       {"eff", feuille([](equi& e) { e.m1_Click(5); })},
       {"atmo", feuille([](equi& e) { e.m3_Click(4); })},
+      // Its overall ratings, then its spectators, of which the sheets hold none.
+      {"listeq2", feuille([](equi& e) { e.m3_Click(7); })},
+      {"listeq2", feuille([](equi& e) { e.m3_Click(7); }),
+       [](QWidget& w) {
+         return apres<listeq2>(w, [](listeq2& l) {
+           QListWidget* l1 = l.l1();
+           configurationreelle::cliquer(l1->viewport(), l1->visualItemRect(l1->item(0)).center());
+           ASSERT_EQ(l.g1()->MaxRows(), 0);
+         });
+       },
+       {}, true, true},
   };
   for (const Ouverture& k : cas)
     for (const Fermeture f : {Fermeture::Quitter, Fermeture::Echap, Fermeture::Case}) {

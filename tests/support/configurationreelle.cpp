@@ -101,7 +101,10 @@ class Hote : public ui::Repondeur {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(fenetres::trouver(QStringLiteral("config2")));
     ASSERT_TRUE(fenetre);
-    ASSERT_TRUE(grille_) << "la configuration ne s'est pas montrée";
+    ASSERT_TRUE(configuree_) << "la configuration ne s'est pas montrée";
+    // Closed before it was driven, it gave no grid: the one the window had in hand.
+    if (!grille_) grille_ = Grille::de(w.focusWidget());
+    ASSERT_TRUE(grille_);
     repond(grille_->vue()->viewport());
   }
   // The window under test when it was shown without its own loop.
@@ -112,18 +115,20 @@ class Hote : public ui::Repondeur {
 
  private:
   void configurer(QDialog& d) {
+    configuree_ = true;
     if (auto* c = qobject_cast<config2*>(&d)) grille_ = c->grille();
     // The grid configured is one of the window under test.
     if (grille_) {
       EXPECT_EQ(grille_->window()->objectName(), QLatin1String(o_.nom));
     }
-    piloter(d, fermeture_);
+    piloter(d, fermeture_, o_.vide);
   }
 
   const Ouverture& o_;
   Fermeture fermeture_;
   ui::Repondeur* precedent_;
   QPointer<Grille> grille_;
+  bool configuree_ = false;
 };
 
 }  // namespace
@@ -177,16 +182,26 @@ QString nom(Fermeture f) {
   return {};
 }
 
-void piloter(QDialog& d, Fermeture f) {
+void piloter(QDialog& d, Fermeture f, bool vide) {
   SCOPED_TRACE(nom(f).toStdString());
   auto* c = qobject_cast<config2*>(&d);
   ASSERT_NE(c, nullptr) << d.objectName().toStdString();
   const QPointer<config2> fenetre = c;
+  // Closed, it is only deleted once its loop is left: hidden is closed.
+  const auto fermee = [&] { return !fenetre || !c->isVisible(); };
+  if (vide) {
+    // Nothing to configure: it goes by itself, unread, and its loop ends (the caller's exec returns).
+    if (!QTest::qWaitFor(fermee)) {
+      ADD_FAILURE() << "la configuration d'une grille vide reste ouverte";
+      c->close();  // left open, it would hold the caller's loop
+    }
+    EXPECT_TRUE(!fenetre || !c->grillelue());
+    return;
+  }
   // Its first activation reads the grid and puts it above the others; it stays up and in front.
   ASSERT_TRUE(QTest::qWaitForWindowActive(c));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetre || c->grillelue(); }));
-  ASSERT_TRUE(fenetre);
-  EXPECT_TRUE(c->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fermee() || c->grillelue(); }));
+  ASSERT_FALSE(fermee()) << "la configuration s'est fermée sans lire sa grille";
   EXPECT_TRUE(c->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(QApplication::activeWindow(), c);
   if (c->isModal()) {

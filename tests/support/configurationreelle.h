@@ -19,8 +19,9 @@ QString nom(Fermeture f);
 void cliquer(QWidget* w, QPoint ici = QPoint(-1, -1));
 
 // Checks that `d` is up, active and on top, that a click on "horizontal
-// lines" reaches its grid, then closes it by `f`.
-void piloter(QDialog& d, Fermeture f);
+// lines" reaches its grid, then closes it by `f`. On a grid without rows
+// (`vide`) it checks instead that the configuration closes itself unread.
+void piloter(QDialog& d, Fermeture f, bool vide = false);
 
 // The window under the configuration answers again: a click through the
 // window system reaches `cible`, a control of it.
@@ -38,6 +39,8 @@ struct Ouverture {
   QStringList acceptees = {};
   // The window closes after (the program's main window stays).
   bool fermer = true;
+  // Its grid has no rows: the configuration closes itself at once.
+  bool vide = false;
 };
 
 // Opens the window, presses its configuration command, drives the
