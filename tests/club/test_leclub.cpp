@@ -107,6 +107,18 @@ class LeClub : public fixtures::TestChampionnat {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
     return w;
   }
+  // The club Alpha chosen, with a free text "Notes.Alpha" of two lines and two columns.
+  leclub* ouvrirclubavecnotes() {
+    poser({"Alpha.CLBRL"});
+    Grille notes;
+    notes.setMaxCols(2);
+    notes.setMaxRows(2);
+    if (!fichiergrille::enregistrer(notes, club("Notes.Alpha"))) return nullptr;
+    leclub* w = ouvrirfenetre();
+    w->cb()->setCurrentIndex(0);
+    w->cb_Click();
+    return w;
+  }
   static void creer(leclub* w, const QString& nom) {
     w->tx()->setText(nom);
     w->creer();
@@ -298,14 +310,8 @@ TEST_F(LeClub, TextesLibresListesRenommesEtConvertis) {
 
 // A text that cannot be written under its new name stays the one opened.
 TEST_F(LeClub, UnEnregistrerSousEchoueGardeLeTexteOuvert) {
-  poser({"Alpha.CLBRL"});
-  Grille notes;
-  notes.setMaxCols(2);
-  notes.setMaxRows(2);
-  ASSERT_TRUE(fichiergrille::enregistrer(notes, club("Notes.Alpha")));
-  leclub* w = ouvrirfenetre();
-  w->cb()->setCurrentIndex(0);
-  w->cb_Click();
+  leclub* w = ouvrirclubavecnotes();
+  ASSERT_TRUE(w);
   w->cbl()->setCurrentIndex(0);
   w->cbl_Click();
   ASSERT_EQ(w->fichierlibre(), "Notes.Alpha");
@@ -378,14 +384,8 @@ TEST_F(LeClub, LaSaisieDemandeAvantDEtrePerdue) {
 // "Nouveau" replaces the free text shown: its changes are offered for saving
 // first, as choosing another text does; with none, nothing is asked.
 TEST_F(LeClub, UnNouveauTexteLibreDemandeAvantDeRemplacerLeTexteModifie) {
-  poser({"Alpha.CLBRL"});
-  Grille notes;
-  notes.setMaxCols(2);
-  notes.setMaxRows(2);
-  ASSERT_TRUE(fichiergrille::enregistrer(notes, club("Notes.Alpha")));
-  leclub* w = ouvrirfenetre();
-  w->cb()->setCurrentIndex(0);
-  w->cb_Click();
+  leclub* w = ouvrirclubavecnotes();
+  ASSERT_TRUE(w);
   w->choisirzone(2);
   ASSERT_EQ(w->fichierlibre(), "Notes.Alpha");
   taper(w->g1(3), 1, 1, "Histoire");
