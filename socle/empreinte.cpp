@@ -2,11 +2,12 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <cerrno>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "socle/chemins.h"
 
 namespace {
 
@@ -55,19 +56,8 @@ Releve releve(const QString& chemin, QByteArray* octets) {
     return l;
   }
   QByteArray lus;
-  lus.reserve(qsizetype(l.empreinte->taille));
-  char tampon[65536];
-  bool complet = true;
-  for (;;) {
-    const ssize_t n = ::read(fd, tampon, sizeof tampon);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      complet = false;
-      break;
-    }
-    lus.append(tampon, qsizetype(n));
-  }
+  struct stat etat {};
+  const bool complet = chemins::lirecontenu(fd, lus, etat);
   ::close(fd);
   // Unread, the bytes are not known: the stamp alone then tells.
   if (complet) l.condense = condense(lus);
