@@ -107,13 +107,16 @@ void jox::reecrire(const std::function<void(fichejoueurs::Fichiers&)>& operation
   const QString cheminphotos = f.avecphotos ? photos.chemin() : QString();
   const QString nomphotos = QFileInfo(cheminphotos).fileName();
   modifieailleurs::Lu lujoueurs, luphotos;
+  const auto nonmodifies = [](const ErreurExecution& e) {
+    ui::msgbox(QStringLiteral("Les fichiers des joueurs et des photos n'ont pas été modifiés.") + CRLF + CRLF +
+                   raisonjox(e),
+               ui::style::Exclamation, QStringLiteral("BRALO-II"));
+  };
   try {
     f.joueurs = contenujox(cheminjoueurs, JoueursRec::longueur, JoueursRec::nbfiches, lujoueurs);
     if (f.avecphotos) f.photos = contenujox(cheminphotos, PhotoRec::longueur, 0, luphotos);
   } catch (const ErreurExecution& e) {
-    ui::msgbox(QStringLiteral("Les fichiers des joueurs et des photos n'ont pas été modifiés.") + CRLF + CRLF +
-                   raisonjox(e),
-               ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    nonmodifies(e);
     return;
   }
   operation(f);
@@ -131,9 +134,7 @@ void jox::reecrire(const std::function<void(fichejoueurs::Fichiers&)>& operation
       lot.valider();
     });
   } catch (const ErreurExecution& e) {
-    ui::msgbox(QStringLiteral("Les fichiers des joueurs et des photos n'ont pas été modifiés.") + CRLF + CRLF +
-                   raisonjox(e),
-               ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    nonmodifies(e);
   }
   ouvrirjoueurs(equipeaffichee_);
   if (f.avecphotos) photos.ouvrir(cheminCourant(nomphotos), PhotoRec::longueur);
