@@ -386,8 +386,11 @@ void leclub::deposer(QWidget* controle, bool surlui) {
   chargericone(2, controle, QStringLiteral("Main.ico"));
   controle->raise();
   if (controle == maillot_) {
-    puterimg();
-    if (!surlui) puterloc();
+    if (fichierclub_.isEmpty() || cb_->currentText().isEmpty()) return;
+    // The picture and, dropped over its zone, the captions' places: one write of the record.
+    releverimg();
+    if (!surlui) releverloc();
+    ecrireenrclub();
   } else if (controle == lblibre_ && surlui) {
     marquergrille(true);
   } else {
