@@ -248,7 +248,7 @@ TEST_F(DeuxCopies, OuvertQuandMemeLaSauvegardeSuivantePrendLeVerrou) {
     EXPECT_EQ(a->finir(), 0);
   }
   ecrituresure::remplacer(f.chemin("apres"), "x");
-  QTest::qWait(0);
+  QCoreApplication::processEvents();  // whatever is posted runs: nothing of it takes the lock
   EXPECT_TRUE(verrou().isEmpty());
   EXPECT_TRUE(verrouchampionnat::tenu().isEmpty());
 }
