@@ -50,8 +50,8 @@ appli="$XDG_DATA_HOME/bralo"
 # program's process shows, and the file its copies bring is there; then it is
 # ended as the desktop ends it.
 demarrer() {
-  xvfb-run -a -s '-screen 0 1280x800x24' bash -c '
-    "$0" </dev/null >/dev/null 2>&1 &
+  xvfb-run -a -s '-screen 0 1280x800x24' -e "$tmp/xvfb.log" bash -c '
+    "$0" </dev/null >"$2" 2>&1 &
     pid=$!
     for _ in $(seq 1200); do
       if xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && [ -e "$1" ]; then
@@ -60,7 +60,11 @@ demarrer() {
       kill -0 "$pid" 2>/dev/null || exit 2
       sleep 0.1
     done
-    kill "$pid"; exit 1' "$1" "$2" || echec "$1 n'a montré aucune fenêtre"
+    kill "$pid"; exit 1' "$1" "$2" "$tmp/sortie.log" || {
+    # What the program and the display said, for a start that showed nothing.
+    tail -n 40 "$tmp/sortie.log" "$tmp/xvfb.log" >&2 2>/dev/null || true
+    echec "$1 n'a montré aucune fenêtre"
+  }
 }
 # The build folder's program: the first start copies, the second stamps.
 demarrer "$build/bralo" "$appli/ASTU_BR.TXT"
