@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QSysInfo>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
@@ -15,6 +16,8 @@
 
 #include "socle/chemins.h"
 #include "socle/ecritures.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
@@ -101,6 +104,19 @@ void arreterreprise(VerrouTenu& t) {
   t.reprise = nullptr;
 }
 
+// Why `dossier` takes no new file of a lock file's size now: the errno of the
+// refused creation or write; 0 when it takes one. Named as a scratch file, so
+// that one left by a kill is removed as theirs are.
+int refusdecriture(const QString& dossier) {
+  QTemporaryFile essai(QDir(dossier).filePath(QStringLiteral(".brouillon-%1-XXXXXX").arg(::getpid())));
+  errno = 0;
+  if (!essai.open()) return errno ? errno : EACCES;
+  const QByteArray octets(256, '\n');  // more than a lock file holds
+  errno = 0;
+  if (essai.write(octets) != octets.size() || !essai.flush()) return errno ? errno : EIO;
+  return 0;
+}
+
 void apresecritureverrou(const QString&, int) { verrouchampionnat::reprendre(); }
 
 // Open without its lock: taken by the next save or the timer once free.
@@ -144,7 +160,28 @@ bool prendre(const QString& dossier, const QString& nom) {
   if (!v->tryLock(0)) {
     // Read-only, or a medium without locks: opened as before.
     if (v->error() != QLockFile::LockFailedError) return true;
-    const Detenteur d = lireverrou(dossier).value_or(LuVerrou{}).d;
+    const LuVerrou lu = lireverrou(dossier).value_or(LuVerrou{});
+    const Detenteur& d = lu.d;
+    // QLockFile takes over the lock of a copy that is gone only once it has
+    // written a lock of its own beside it: a full medium keeps the old one in
+    // place. Opened without it, which loses nothing: while the medium is full
+    // no copy can save, and the lock is taken at the first write that holds.
+    if (lu.perime) {
+      const int refus = refusdecriture(dossier);
+      if (refus != 0 && ecrituresure::numerosysteme(refus) == erreurs::disquePlein) {
+        ui::msgbox(QStringLiteral("Le championnat « ") + nom +
+                       QStringLiteral(" » ne peut pas être protégé contre une autre copie de BRALO-II : le verrou "
+                                      "laissé par une copie qui n'est plus ouverte (processus n° %1) ne peut pas "
+                                      "être remplacé. ")
+                           .arg(d.pid) +
+                       ecrituresure::raison(erreurs::disquePlein) +
+                       QStringLiteral("\r\n\r\nIl est ouvert sans verrou ; le verrou sera pris dès que le disque "
+                                      "aura de la place."),
+                   ui::style::OK | ui::style::Exclamation, QStringLiteral("BRALO-II"));
+        attendreverrou(dossier);
+        return true;
+      }
+    }
     QString texte = QStringLiteral("Le championnat « ") + nom +
                     QStringLiteral(" » est déjà ouvert par une autre copie de BRALO-II, ") + decrire(d) +
                     QStringLiteral(".");

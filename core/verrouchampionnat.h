@@ -8,7 +8,9 @@
 // checked), holds it until the user chooses to open anyway. A championship
 // opened anyway without its lock takes it, without a word, once it is free:
 // at this run's next save, or at the latest every few seconds while it stays
-// open. Until then another copy may open it without being asked.
+// open. Until then another copy may open it without being asked. On a full
+// medium the lock of a copy that is gone cannot be replaced: said as such, and
+// the championship opened without it, to take it as above.
 #include <QDateTime>
 #include <QString>
 #include <chrono>

@@ -29,6 +29,7 @@
 #include "socle/ecrituresure.h"
 #include "support/dossiertemp.h"
 #include "support/enfant.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -335,6 +336,42 @@ TEST_F(DeuxCopies, LeVerrouDUneCopieTueeEstReprisSansQuestion) {
   frmForm w;
   ouvrir(w);  // no box
   EXPECT_TRUE(fenetres::estchargee("jx"));
+  EXPECT_EQ(pidde(verrou()), QByteArray::number(QCoreApplication::applicationPid()));
+}
+
+// A full medium: the lock of a copy that is gone cannot be replaced by this
+// run's. Said as such, not as a live copy; opened without it, the old lock
+// file left as it was, and taken over at the first try once there is room.
+TEST_F(DeuxCopies, SurUnDisquePleinLeVerrouDUneCopieTueeEstDitEtReprisPlusTard) {
+  qint64 pid = 0;
+  {
+    const std::unique_ptr<Enfant> a = autrecopie();
+    pid = a->pid();
+    a->tuer();
+  }
+  const QByteArray sien = verrou();
+  ASSERT_EQ(pidde(sien), QByteArray::number(pid));
+  const QStringList entrees = QDir(essai).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  const QString dit = "Le championnat « Essai » ne peut pas être protégé contre une autre copie de BRALO-II : "
+                      "le verrou laissé par une copie qui n'est plus ouverte (processus n° " + QString::number(pid) +
+                      ") ne peut pas être remplacé. Le disque est plein.\r\n\r\nIl est ouvert sans verrou ; "
+                      "le verrou sera pris dès que le disque aura de la place.";
+  {
+    LimiteTaille plein(0);  // not even a lock file's hundred bytes
+    RepondeurScripte r;
+    r.message(dit);
+    EXPECT_TRUE(verrouchampionnat::prendre(essai, "Essai"));
+    ASSERT_EQ(r.vues.size(), 1u);
+    EXPECT_EQ(r.vues[0].texte, dit);
+    EXPECT_EQ(r.vues[0].style, ui::style::OK | ui::style::Exclamation);
+    verrouchampionnat::reprendre();  // the timer, while the medium stays full
+  }
+  EXPECT_EQ(verrou(), sien);
+  EXPECT_EQ(QDir(essai).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entrees);
+  EXPECT_TRUE(verrouchampionnat::tenu().isEmpty());
+  ASSERT_NE(verrouchampionnat::minuteriereprise(), nullptr);
+  verrouchampionnat::reprendre();  // the timer, once there is room
+  EXPECT_EQ(verrouchampionnat::tenu(), essai);
   EXPECT_EQ(pidde(verrou()), QByteArray::number(QCoreApplication::applicationPid()));
 }
 
