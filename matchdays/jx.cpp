@@ -325,7 +325,7 @@ void jx::gestionchampionnats() {
   if (!ouvert_) return;
   fenetres::decharger(QStringLiteral("config2"));
   // A failure is said and the return goes on: a full disk does not keep the user in the championship.
-  modifierparametres(1, [&](ParaRec& r1) {
+  const bool ecrit = modifierparametres(1, [&](ParaRec& r1) {
     r1[19] = Valeur::texte(g.nomequipe);
     r1[20] = Valeur::texte(QString::number(g.journee));
   });
@@ -339,7 +339,8 @@ void jx::gestionchampionnats() {
   g.derjournee = 0;
   deveniractive();
   QCoreApplication::processEvents();
-  puterlb();
+  // The labels' places go to the same file: once refused, a second box would say it again.
+  if (ecrit) puterlb();
   g.codeappel = 934;
   // The championship's files; the settings and the textures stay open for the chooser.
   for (int n = 1; n <= numero::dernier; ++n)

@@ -210,19 +210,25 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
          w->m6(15)->trigger();
        },
        [&] { EXPECT_EQ(G().enrpara[43].versentier(), stocke.versentier()); }},
-      {"jx: Gestion des championnats", championnatplein,
+      // One box for the one file refused, whatever else was changed.
+      {"jx: Gestion des championnats, une journée modifiée", championnatplein,
        [&] { taper(qobject_cast<jx*>(fenetres::trouver("jx")), 2, 1, "3"); },
        [&](RepondeurScripte& r) {
          jx* w = qobject_cast<jx*>(fenetres::trouver("jx"));
          r.attendre(parametrenonenregistre());
          r.message("Des modifications ont été effectuées.", ui::reponse::Non);
-         r.attendre(parametrenonenregistre());  // the movable labels' places
          w->m(0)->trigger();
        },
        [&] {
          EXPECT_FALSE(fenetres::estchargee("jx"));
          EXPECT_TRUE(fenetres::trouver("frmForm") && fenetres::trouver("frmForm")->isVisible());
        }},
+      {"jx: Gestion des championnats, rien de modifié", championnatplein, nullptr,
+       [&](RepondeurScripte& r) {
+         r.attendre(parametrenonenregistre());
+         qobject_cast<jx*>(fenetres::trouver("jx"))->m(0)->trigger();
+       },
+       [&] { EXPECT_TRUE(fenetres::trouver("frmForm") && fenetres::trouver("frmForm")->isVisible()); }},
       {"astuces: Afficher les astuces au démarrage", applipleine,
        [&] { fenetres::afficher("astuces"); },
        [&](RepondeurScripte& r) {
