@@ -111,6 +111,21 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
          EXPECT_EQ(parametres()->g4()->GetText(7, 7), avant);
          EXPECT_EQ(QString::number(G().enrreglages.astucesdemarrage()), avant);
        }},
+      // Through the one function whose cold part lld 14 left without its frame.
+      {"triclassg: Afficher l'écran de démarrage", applipleine,
+       [&] { parametres(); },
+       [&](RepondeurScripte& r) {
+         Grille* g4 = parametres()->g4();
+         avant = g4->GetText(7, 6);
+         const QString coche = avant == "1" ? "0" : "1";
+         r.attendre(piege("\"Paramètres\" de triclassg."));
+         g4->SetText(7, 6, coche);
+         Q_EMIT g4->ButtonClicked(7, 6, coche.toInt());
+       },
+       [&] {
+         EXPECT_EQ(parametres()->g4()->GetText(7, 6), avant);
+         EXPECT_EQ(QString::number(G().enrlogo[slotlogo::afficherentree].versentier() != 0 ? 1 : 0), avant);
+       }},
       {"graphi2: image de fond", applipleine,
        [&] {
          G().enrreglages.textures() = 1;
