@@ -96,36 +96,28 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
     std::function<void(RepondeurScripte&)> faire;  // the user's action, with the boxes it brings
     std::function<void()> verifier;                // the controls and memory afterwards
   };
+  // A box of « Options diverses » (column 7 of g4), clicked as the grid's click
+  // does before it tells; `memoire` the value it shows.
+  const auto option = [&](const char* quoi, int ligne, std::function<int()> memoire) {
+    return Cas{quoi, applipleine, [&] { parametres(); },
+               [&, ligne](RepondeurScripte& r) {
+                 Grille* g4 = parametres()->g4();
+                 avant = g4->GetText(7, ligne);
+                 const QString coche = avant == "1" ? "0" : "1";
+                 r.attendre(piege("\"Paramètres\" de triclassg."));
+                 g4->SetText(7, ligne, coche);
+                 Q_EMIT g4->ButtonClicked(7, ligne, coche.toInt());
+               },
+               [&, ligne, memoire] {
+                 EXPECT_EQ(parametres()->g4()->GetText(7, ligne), avant);
+                 EXPECT_EQ(QString::number(memoire() != 0 ? 1 : 0), avant);
+               }};
+  };
   const Cas cas[] = {
-      {"triclassg: Afficher les astuces au démarrage", applipleine,
-       [&] { parametres(); },
-       [&](RepondeurScripte& r) {
-         Grille* g4 = parametres()->g4();
-         avant = g4->GetText(7, 7);
-         const QString coche = avant == "1" ? "0" : "1";
-         r.attendre(piege("\"Paramètres\" de triclassg."));
-         g4->SetText(7, 7, coche);  // as the grid's click does before it tells
-         Q_EMIT g4->ButtonClicked(7, 7, coche.toInt());
-       },
-       [&] {
-         EXPECT_EQ(parametres()->g4()->GetText(7, 7), avant);
-         EXPECT_EQ(QString::number(G().enrreglages.astucesdemarrage()), avant);
-       }},
+      option("triclassg: Afficher les astuces au démarrage", 7, [] { return G().enrreglages.astucesdemarrage(); }),
       // Through the one function whose cold part lld 14 left without its frame.
-      {"triclassg: Afficher l'écran de démarrage", applipleine,
-       [&] { parametres(); },
-       [&](RepondeurScripte& r) {
-         Grille* g4 = parametres()->g4();
-         avant = g4->GetText(7, 6);
-         const QString coche = avant == "1" ? "0" : "1";
-         r.attendre(piege("\"Paramètres\" de triclassg."));
-         g4->SetText(7, 6, coche);
-         Q_EMIT g4->ButtonClicked(7, 6, coche.toInt());
-       },
-       [&] {
-         EXPECT_EQ(parametres()->g4()->GetText(7, 6), avant);
-         EXPECT_EQ(QString::number(G().enrlogo[slotlogo::afficherentree].versentier() != 0 ? 1 : 0), avant);
-       }},
+      option("triclassg: Afficher l'écran de démarrage", 6,
+             [] { return G().enrlogo[slotlogo::afficherentree].versentier(); }),
       {"graphi2: image de fond", applipleine,
        [&] {
          G().enrreglages.textures() = 1;
