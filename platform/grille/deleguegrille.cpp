@@ -352,7 +352,8 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
     if (absorbee) return true;
     if (caractere) {
       // The window changed the typed character: the editor gets that one instead.
-      QKeyEvent autre(QEvent::KeyPress, k->key(), k->modifiers(), QString(QChar(caractere)));
+      const char32_t u = char32_t(caractere);
+      QKeyEvent autre(QEvent::KeyPress, k->key(), k->modifiers(), QString::fromUcs4(&u, 1));
       renvoi_ = true;
       QCoreApplication::sendEvent(editor, &autre);
       renvoi_ = false;
