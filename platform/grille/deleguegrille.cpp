@@ -309,14 +309,13 @@ void DelegueGrille::terminerParEntree(QWidget* editeur) {
   QCoreApplication::sendEvent(editeur, &entree);
 }
 
-void DelegueGrille::rendreClavier(QWidget* editeur) {
+bool DelegueGrille::rendreClavier(QWidget* editeur) {
   // Only where the box left it: a handler that gave another control of the window the focus keeps it.
-  if (editeur_ != editeur || !editeur->isVisible()) return;
+  if (editeur_ != editeur || !editeur->isVisible()) return false;
   const QWidget* f = QApplication::focusWidget();
-  if (f && f->window() == editeur->window() && f != editeur) return;
-  QWidget* fenetre = editeur->window();
-  if (fenetre->focusWidget() != editeur) editeur->setFocus(Qt::ActiveWindowFocusReason);
-  interrompu_ = editeur;
+  if (f && f->window() == editeur->window() && f != editeur) return false;
+  if (editeur->window()->focusWidget() != editeur) editeur->setFocus(Qt::ActiveWindowFocusReason);
+  return true;
 }
 
 bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
@@ -341,13 +340,14 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
     int caractere = 0;
     // A box shown by the window's key handler takes the keyboard: the editor stays
     // open with its text and caret, and has the keyboard again once the box is gone.
+    // What the window writes into the cell meanwhile does not replace the typing either.
     QPointer<QWidget> w = static_cast<QWidget*>(editor);
-    interrompu_ = nullptr;
+    interrompu_ = w;
     retenirEditeur(true);
     const bool perdu = std::exchange(focusPerdu_, false);
     const bool absorbee = grille_.toucheEditeur(k, caractere);
     retenirEditeur(false);
-    if (w && focusPerdu_) rendreClavier(w);
+    if (!w || !focusPerdu_ || !rendreClavier(w)) interrompu_ = nullptr;
     focusPerdu_ = perdu;
     if (absorbee) return true;
     if (caractere) {

@@ -40,8 +40,9 @@ class DelegueGrille : public QStyledItemDelegate {
   bool eventFilter(QObject* editor, QEvent* event) override;
 
  private:
-  // The keyboard back to the editor a box took it from, unless the handler moved it within the window.
-  void rendreClavier(QWidget* editeur);
+  // The keyboard back to the editor a box took it from, unless the handler moved it within
+  // the window; false when the editor is no longer the one typed in.
+  bool rendreClavier(QWidget* editeur);
 
   Grille& grille_;
   const StockCellules& s_;
@@ -50,7 +51,8 @@ class DelegueGrille : public QStyledItemDelegate {
   bool renvoi_ = false;
   int retenir_ = 0;
   bool focusPerdu_ = false;  // the editor lost the focus while it was held
-  QPointer<QWidget> interrompu_;  // a box took its keyboard; its typing is kept until the next key
+  // Its typing is the window's to judge, or a box took its keyboard: kept until the next key.
+  QPointer<QWidget> interrompu_;
   bool refuse_ = false;  // the last commit was refused
   mutable QPointer<QWidget> editeur_;
   mutable QPointer<QWidget> garde_;

@@ -71,15 +71,20 @@ TEST(GrilleRefus, UneToucheRefuseeParUneBoiteGardeLaSaisieEnCours) {
     g.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
     // The handler refuses its key with its box; the window's activation refills the cell, as windows do.
+    // What it writes into the cell first reaches the view while the box is up.
+    const auto refuser = [&g] {
+      g.SetText(2, 2, "pendant");
+      ui::msgbox("Caractère refusé", ui::style::Critique, "Essai");
+    };
     QObject::connect(&g, &Grille::KeyPress, &g, [&](int& c) {
       if (k.parKeyDown || c != k.refuse.unicode()) return;
       c = 0;
-      ui::msgbox("Caractère refusé", ui::style::Critique, "Essai");
+      refuser();
     });
     QObject::connect(&g, &Grille::KeyDown, &g, [&](int& code, int) {
       if (!k.parKeyDown || code != k.refuse.toUpper().unicode()) return;
       code = 0;
-      ui::msgbox("Caractère refusé", ui::style::Critique, "Essai");
+      refuser();
     });
     bool enEssai = false;
     struct Reactivation : QObject {
