@@ -186,8 +186,9 @@ void equi::ge_KeyUp(int i, int& code, int) {
 
 void equi::ge_KeyPress(int, int& caractere) {
   // The file keeps one byte a character: a sign it cannot hold would change the name silently.
-  if (caractere < 32 || ansi::code(QChar(char16_t(caractere))) >= 0) return;
-  const QChar c = QChar(char16_t(caractere));
+  const char32_t u = char32_t(caractere);
+  const QString c = QString::fromUcs4(&u, 1);  // an emoji whole
+  if (caractere < 32 || ansi::representable(c)) return;
   caractere = 0;
   ui::msgbox(QStringLiteral("Le caractère \"") + c +
                  QStringLiteral("\" ne peut pas être enregistré dans la feuille de match."),

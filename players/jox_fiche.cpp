@@ -279,8 +279,9 @@ void jox::g3_Change(int col, int row) {
 
 bool jox::refuserhorspage(int& caractere) {
   // The file holds one byte per character: a "?" in its place would change the name silently.
-  if (caractere < 32 || ansi::code(QChar(char16_t(caractere))) >= 0) return false;
-  const QChar c = QChar(char16_t(caractere));
+  const char32_t u = char32_t(caractere);
+  const QString c = QString::fromUcs4(&u, 1);  // an emoji whole
+  if (caractere < 32 || ansi::representable(c)) return false;
   caractere = 0;
   ui::msgbox(QStringLiteral("Le caractère \"") + c +
                  QStringLiteral("\" ne peut pas être enregistré dans le fichier des joueurs."),
@@ -300,7 +301,7 @@ void jox::g3_KeyPress(int& caractere) {
     });
     return;
   }
-  if (fichejoueurs::caractererefuse(QChar(char16_t(caractere)))) {
+  if (caractere <= 0xFFFF && fichejoueurs::caractererefuse(QChar(char16_t(caractere)))) {
     const QChar c = QChar(char16_t(caractere));
     caractere = 0;
     ui::msgbox(fichejoueurs::messageaccent(c), ui::style::Critique, QStringLiteral("Saisie des joueurs"));

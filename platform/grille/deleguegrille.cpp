@@ -1,6 +1,7 @@
 #include "platform/grille/deleguegrille.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimeEdit>
+#include <utility>
 
 #include "socle/horloge.h"
 #include "platform/grille/grille.h"
@@ -198,6 +200,8 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
 }
 
 void DelegueGrille::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  // The window that gets the keyboard back refills its cells (its activation): the typing stays.
+  if (editor == interrompu_) return;
   const int i = index.row() + s_.nbEntetesLignes(), j = index.column() + s_.nbEntetesColonnes();
   const Cellule& c = s_.cellule(i, j);
   const FormatCellule& f = s_.formatCellule(i, j);
@@ -305,8 +309,20 @@ void DelegueGrille::terminerParEntree(QWidget* editeur) {
   QCoreApplication::sendEvent(editeur, &entree);
 }
 
+bool DelegueGrille::rendreClavier(QWidget* editeur) {
+  // Only where the box left it: a handler that gave another control of the window the focus keeps it.
+  if (editeur_ != editeur || !editeur->isVisible()) return false;
+  const QWidget* f = QApplication::focusWidget();
+  if (f && f->window() == editeur->window() && f != editeur) return false;
+  if (editeur->window()->focusWidget() != editeur) editeur->setFocus(Qt::ActiveWindowFocusReason);
+  return true;
+}
+
 bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
-  if (retenir_ && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) return false;
+  if (retenir_ > 0 && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) {
+    focusPerdu_ = focusPerdu_ || event->type() == QEvent::FocusOut;
+    return false;
+  }
   // Esc belongs to an editor holding a refused text, before any shortcut of the window's.
   if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
       retient(static_cast<QWidget*>(editor))) {
@@ -322,10 +338,22 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
       return true;
     }
     int caractere = 0;
-    if (grille_.toucheEditeur(k, caractere)) return true;
+    // A box shown by the window's key handler takes the keyboard: the editor stays
+    // open with its text and caret, and has the keyboard again once the box is gone.
+    // What the window writes into the cell meanwhile does not replace the typing either.
+    QPointer<QWidget> w = static_cast<QWidget*>(editor);
+    interrompu_ = w;
+    retenirEditeur(true);
+    const bool perdu = std::exchange(focusPerdu_, false);
+    const bool absorbee = grille_.toucheEditeur(k, caractere);
+    retenirEditeur(false);
+    if (!w || !focusPerdu_ || !rendreClavier(w)) interrompu_ = nullptr;
+    focusPerdu_ = perdu;
+    if (absorbee) return true;
     if (caractere) {
       // The window changed the typed character: the editor gets that one instead.
-      QKeyEvent autre(QEvent::KeyPress, k->key(), k->modifiers(), QString(QChar(caractere)));
+      const char32_t u = char32_t(caractere);
+      QKeyEvent autre(QEvent::KeyPress, k->key(), k->modifiers(), QString::fromUcs4(&u, 1));
       renvoi_ = true;
       QCoreApplication::sendEvent(editor, &autre);
       renvoi_ = false;

@@ -29,8 +29,9 @@ class DelegueGrille : public QStyledItemDelegate {
   QWidget* editeurOuvert() const { return editeur_; }
   // Ends the edit in `editeur` by the key that ends it: Enter (Ctrl+Enter in a several-line text).
   void terminerParEntree(QWidget* editeur);
-  // While true the editor stays open when it loses the focus (to a message box the check shows).
-  void retenirEditeur(bool b) { retenir_ = b; }
+  // While held the editor stays open when it loses the focus (to a message box the check or
+  // a key handler shows); holds nest, each true given back by a false.
+  void retenirEditeur(bool b) { retenir_ += b ? 1 : -1; }
   // The editor holds a text the window's rule refused, until it goes in or Esc gives it up.
   bool retient(const QWidget* editeur) const { return editeur && garde_ == editeur; }
   bool saisieRetenue() const { return !garde_.isNull(); }
@@ -39,12 +40,19 @@ class DelegueGrille : public QStyledItemDelegate {
   bool eventFilter(QObject* editor, QEvent* event) override;
 
  private:
+  // The keyboard back to the editor a box took it from, unless the handler moved it within
+  // the window; false when the editor is no longer the one typed in.
+  bool rendreClavier(QWidget* editeur);
+
   Grille& grille_;
   const StockCellules& s_;
   const PeintreCellules& peintre_;
   bool entree_ = false;
   bool renvoi_ = false;
-  bool retenir_ = false;
+  int retenir_ = 0;
+  bool focusPerdu_ = false;  // the editor lost the focus while it was held
+  // Its typing is the window's to judge, or a box took its keyboard: kept until the next key.
+  QPointer<QWidget> interrompu_;
   bool refuse_ = false;  // the last commit was refused
   mutable QPointer<QWidget> editeur_;
   mutable QPointer<QWidget> garde_;

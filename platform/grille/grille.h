@@ -491,7 +491,7 @@ class Grille : public QWidget {
  Q_SIGNALS:
   void Change(int col, int row);
   void KeyDown(int& codetouche, int etat);
-  void KeyPress(int& codecaractere);
+  void KeyPress(int& codecaractere);  // the whole code point, past 16 bits for an emoji
   void KeyUp(int& codetouche, int etat);
   void Click(int col, int row);
   void DblClick(int col, int row);

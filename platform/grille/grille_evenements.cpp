@@ -13,6 +13,16 @@
 #include "platform/ui/clavier.h"
 
 namespace {
+// The character a key types, whole when it lies past 16 bits (an emoji), or -1
+// when it types none that the window hears of.
+int caractereTape(const QString& t) {
+  if (t.isEmpty()) return -1;
+  const char32_t u = t.size() > 1 && t[0].isHighSurrogate() && t[1].isLowSurrogate()
+                         ? QChar::surrogateToUcs4(t[0], t[1])
+                         : char32_t(t[0].unicode());
+  return QChar::isPrint(u) || u == U'\r' || u == 27 ? int(u) : -1;
+}
+
 int boutonDe(Qt::MouseButtons b) {
   return ((b & Qt::LeftButton) ? 1 : 0) | ((b & Qt::RightButton) ? 2 : 0) | ((b & Qt::MiddleButton) ? 4 : 0);
 }
@@ -33,9 +43,8 @@ void Grille::toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee) {
       return;
     }
   }
-  const QString t = e->text();
-  if (!t.isEmpty() && (t[0].isPrint() || t[0] == QLatin1Char('\r') || t[0].unicode() == 27)) {
-    int c = t[0].unicode();
+  if (const int tape = caractereTape(e->text()); tape >= 0) {
+    int c = tape;
     Q_EMIT KeyPress(c);
     if (c == 0) {
       traitee = true;
@@ -98,12 +107,11 @@ bool Grille::toucheEditeur(QKeyEvent* e, int& caractere) {
     Q_EMIT KeyDown(code, clavier::etat(e));
     if (code == 0) return true;
   }
-  const QString t = e->text();
-  if (!t.isEmpty() && (t[0].isPrint() || t[0] == QLatin1Char('\r') || t[0].unicode() == 27)) {
-    int c = t[0].unicode();
+  if (const int tape = caractereTape(e->text()); tape >= 0) {
+    int c = tape;
     Q_EMIT KeyPress(c);
     if (c == 0) return true;
-    if (c != t[0].unicode() && t[0].isPrint()) caractere = c;
+    if (c != tape && QChar::isPrint(char32_t(tape))) caractere = c;
   }
   return false;
 }

@@ -234,6 +234,29 @@ TEST_F(FenetreEntrain, TroisJoueursDeuxTestsEnregistresEtRelus) {
   EXPECT_NE(g->GetText(4, 3), "");
 }
 
+// A decimal point refused in a performance, with its message in a real box,
+// in the middle of the number: the digits typed before and after it are kept.
+TEST_F(FenetreEntrain, UnePerformanceGardeSesChiffresAutourDuPointRefuse) {
+  entrain* w = seanceenregistree();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  RepondeurScripte r;
+  r.boitereelle("Caractère \".\" interdit dans cette colonne.",
+                [](QDialog& b) { QTest::mouseClick(boutonboite(b, "OK"), Qt::LeftButton); });
+  taper(g, 3, 1, "12.", false);
+  // The window manager gives the window back the keyboard once the box is gone.
+  w->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(g->EditMode());
+  QTest::keyClick(QApplication::focusWidget(), '5');
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(nombre(g, 3, 1), 125.0);
+  r.message("Des modifications ont été effectuées", ui::reponse::Non);
+  r.message("Des perfomances n'ont pas été notées");
+  fermer(w);
+}
+
 TEST_F(FenetreEntrain, LesPerformancesExtremesEnCouleurs) {
   entrain* w = afficher();
   arbre(w);

@@ -1,0 +1,57 @@
+// A character refused in the middle of a text of the players' card or list,
+// with its message in a real box: the typing goes on after it, and the file
+// gets the whole text.
+#include "jox_fixture.h"
+
+TEST_F(FenetreJox, UnCaractereRefuseNePerdPasLaSaisie) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  jox* w = carte(c, 1);
+  const QString horspage = "\" ne peut pas être enregistré dans le fichier des joueurs.";
+  struct Cas {
+    const char* quoi;
+    int grille;  // 0 and 1: the card's panels; -1: the list
+    int ligne;
+    QString refuse, message;
+    int offset, largeur;
+    QByteArray attendu;
+  };
+  const Cas cas[] = {
+      {"Téléphone", 0, 11, "Ω", "Le caractère \"Ω" + horspage, 964, 20, "abcdef"},
+      {"Adresse I", 0, 7, "Ω", "Le caractère \"Ω" + horspage, 872, 32, "abcdef"},
+      {"Zone libre", 0, 14, "Ω", "Le caractère \"Ω" + horspage, 720, 25, "abcdef"},
+      {"Portable, un émoji", 0, 12, "😀", "Le caractère \"😀" + horspage, 984, 20, "abcdef"},
+      {"Commentaire, sur plusieurs lignes", 1, 14, "Ω", "Le caractère \"Ω" + horspage, 120, 350, "abcdef"},
+      {"un nom, un caractère hors du fichier", -1, 2, "Ω", "Le caractère \"Ω" + horspage, 0, 25, "Abcdef"},
+      {"un nom, un accent", -1, 3, "é", "Vous avez tapé  \"é\"", 0, 25, "Abcdef"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    RepondeurScripte r;
+    r.boitereelle(k.message, [](QDialog& b) { QTest::mouseClick(boutonboite(b, "OK"), Qt::LeftButton); });
+    if (k.grille >= 0) {
+      int p = k.grille;
+      w->affich(p);
+    }
+    Grille* g = k.grille >= 0 ? w->g2(k.grille) : w->g3();
+    const int col = k.grille >= 0 ? 2 : 1;
+    g->SetActiveCell(col, k.ligne);
+    g->vue()->setFocus();
+    for (QChar x : QString("abc")) frappe(x);
+    QKeyEvent refus(QEvent::KeyPress, 0, Qt::NoModifier, k.refuse);  // an emoji is one key of two code units
+    QApplication::sendEvent(QApplication::focusWidget(), &refus);
+    // The window manager gives the window back the keyboard once the box is gone;
+    // the window reads its list and card again then.
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.vues.size(), 1u);
+    EXPECT_TRUE(g->EditMode());
+    for (QChar x : QString("def")) frappe(x);
+    touche(Qt::Key_Return, k.grille == 1 ? Qt::ControlModifier : Qt::NoModifier);
+    EXPECT_EQ(g->GetText(col, k.ligne), QString(k.attendu));
+    if (k.grille < 0) touche(Qt::Key_Down);  // a name goes to the file when its line is left
+    EXPECT_EQ(champ(k.grille < 0 ? k.ligne : 1, k.offset, k.largeur), texte(k.attendu.constData(), k.largeur));
+  }
+}
+
