@@ -223,10 +223,7 @@ void Syntclub::bar1_ButtonClick(int bouton) {
       break;
     case 3:
       g.codeappel = codeappelsyntclub;
-      g.titreimpr = lab_->text();
-      g.champimpr = QStringLiteral("Liste des équipes du club");
-      g.soustitreimpr.clear();
-      imprimergrille(g2_);
+      imprimergrille(g2_, {.titre = lab_->text(), .champ = QStringLiteral("Liste des équipes du club")});
       g.codeappel = 0;
       break;
     case 5:
