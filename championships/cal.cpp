@@ -386,10 +386,10 @@ void cal::commande(int bouton) {
     switch (bouton) {
       case 1: {
         const bool tout = cbc_->currentIndex() <= 0;
-        g.titreimpr = tout ? QStringLiteral("Calendrier du championnat") : QStringLiteral("Calendrier de ") + cbc_->currentText();
-        g.champimpr = tout ? formatnompropre(g.nomchamp, 0) : QString();
-        g.soustitreimpr.clear();
-        imprimergrille(g1_, [](QWidget* imprit) {
+        const TextesImpression t{.titre = tout ? QStringLiteral("Calendrier du championnat")
+                                               : QStringLiteral("Calendrier de ") + cbc_->currentText(),
+                                 .champ = tout ? formatnompropre(g.nomchamp, 0) : QString()};
+        imprimergrille(g1_, t, [](QWidget* imprit) {
           if (auto* e = imprit->findChild<QLineEdit*>(QStringLiteral("EspT"))) e->setText(QStringLiteral("1"));
           if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) m->setText(QStringLiteral("400"));
           if (auto* p = imprit->findChild<QCheckBox*>(QStringLiteral("chkpage"))) p->setChecked(false);

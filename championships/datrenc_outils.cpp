@@ -134,10 +134,8 @@ void datrenc::retitrer(int colonnes) {
 void datrenc::imprimer() {
   Globales& g = G();
   retitrer(10);
-  g.titreimpr = QStringLiteral("Dates des rencontres");
-  g.champimpr = formatnompropre(g.nomchamp, 0);
-  g.soustitreimpr.clear();
-  imprimergrille(g1_, [](QWidget* imprit) {
+  const TextesImpression t{.titre = QStringLiteral("Dates des rencontres"), .champ = formatnompropre(g.nomchamp, 0)};
+  imprimergrille(g1_, t, [](QWidget* imprit) {
     if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) m->setText(QStringLiteral("300"));
     if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margB"))) m->setText(QStringLiteral("100"));
     if (auto* o = imprit->findChild<QRadioButton*>(QStringLiteral("ori1"))) o->setChecked(true);

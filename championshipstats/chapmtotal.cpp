@@ -246,10 +246,7 @@ void chapmtotal::commande(int bouton) {
         break;
       case 3: grilledefaut(*this, dispositionchapmtotal); break;
       case 5:
-        g.titreimpr.clear();
-        g.soustitreimpr.clear();
-        g.champimpr = formatnompropre(g.nomchamp);
-        imprimergrille(g1_);
+        imprimergrille(g1_, {.champ = formatnompropre(g.nomchamp)});
         break;
       case 7: trigrille(*g1_, 2); break;
       case 8: basculergrille(*g1_); break;

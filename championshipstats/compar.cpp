@@ -829,21 +829,18 @@ void compar::boutonrelache(int i) {
   Globales& g = G();
   switch (i) {
     case 0:
-      g.titreimpr = lblg_->text();
-      g.champimpr.clear();
-      g.soustitreimpr.clear();
-      imprimergrille(g2_);
+      imprimergrille(g2_, {.titre = lblg_->text()});
       break;
     case 1:
       g1_->setFocus();
       configurergrille(g1_, true);
       break;
     case 2:
-      g.titreimpr = formatnompropre(g.nomchamp);
-      g.champimpr = QStringLiteral("Comparaison de 2 équipes");
-      g.soustitreimpr = QStringLiteral("Avantages : ") + cb_[0]->currentText() + QStringLiteral(" : ") + nb_[0]->text() +
-                        QStringLiteral("      ") + cb_[1]->currentText() + QStringLiteral(" : ") + nb_[1]->text();
-      imprimergrille(g1_);
+      imprimergrille(g1_, {.titre = formatnompropre(g.nomchamp),
+                           .champ = QStringLiteral("Comparaison de 2 équipes"),
+                           .soustitre = QStringLiteral("Avantages : ") + cb_[0]->currentText() + QStringLiteral(" : ") +
+                                        nb_[0]->text() + QStringLiteral("      ") + cb_[1]->currentText() +
+                                        QStringLiteral(" : ") + nb_[1]->text()});
       break;
     case 3: afficheraide(47); break;
     case 4: afficheraide(61); break;

@@ -443,7 +443,6 @@ void journtotal::cl_MouseUp(int k) {
 }
 
 void journtotal::bar_ButtonClick(int bouton) {
-  Globales& g = G();
   switch (bouton) {
     case 1:
       for (int c = 0; c <= g1_->MaxCols(); ++c) {
@@ -454,10 +453,7 @@ void journtotal::bar_ButtonClick(int bouton) {
       inscr();
       break;
     case 3:
-      g.titreimpr = cb_->currentText();
-      g.champimpr.clear();
-      g.soustitreimpr.clear();
-      imprimergrille(g1_, [](QWidget* imprit) {
+      imprimergrille(g1_, {.titre = cb_->currentText()}, [](QWidget* imprit) {
         if (auto* e = imprit->findChild<QLineEdit*>(QStringLiteral("EspT"))) e->setText(QStringLiteral("1"));
         if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) m->setText(QStringLiteral("300"));
       });

@@ -354,7 +354,6 @@ void listeq2::slid_Change(int valeur) {
 }
 
 void listeq2::bti_Click(int i) {
-  Globales& g = G();
   switch (i) {
     case 0: trigrille(*g1_, 2); break;
     case 1: basculergrille(*g1_); break;
@@ -363,9 +362,7 @@ void listeq2::bti_Click(int i) {
       configurergrille(g1_, true);
       break;
     case 3:
-      g.soustitreimpr = lbmoy_->text();
-      g.titreimpr = eti_->text();
-      imprimergrille(g1_);
+      imprimergrille(g1_, {.titre = eti_->text(), .soustitre = lbmoy_->text()});
       break;
     case 4: afficheraide(33); break;
     case 5: graphique(); break;

@@ -363,10 +363,8 @@ void points::imprimer() {
     ui::executerModal(&fenetre);
     return;
   }
-  g.titreimpr = QStringLiteral("Statistiques sur les points acquis");
-  g.champimpr = g.nomchamp;
-  g.soustitreimpr.clear();
-  imprimergrille(g1_, [](QWidget* imprit) {
+  const TextesImpression t{.titre = QStringLiteral("Statistiques sur les points acquis"), .champ = g.nomchamp};
+  imprimergrille(g1_, t, [](QWidget* imprit) {
     if (auto* o = imprit->findChild<QRadioButton*>(QStringLiteral("ori1"))) o->setChecked(true);
   });
 }

@@ -404,11 +404,7 @@ void stats::inscresu() {
 }
 
 void stats::imprimer(Grille* g, const QString& champ) {
-  Globales& gl = G();
-  gl.titreimpr = formatnompropre(gl.nomchamp);
-  gl.champimpr = champ;
-  gl.soustitreimpr = tr(entreechoisie());
-  imprimergrille(g);
+  imprimergrille(g, {.titre = formatnompropre(G().nomchamp), .champ = champ, .soustitre = tr(entreechoisie())});
 }
 
 void stats::commande(int bouton) {

@@ -480,19 +480,17 @@ void tt::commande(int bouton) {
 void tt::imprimer() {
   Globales& g = G();
   const int v = vue();
-  g.titreimpr = lb_->text();
+  TextesImpression t{.titre = lb_->text()};
   Grille* grille = g1_;
   if (v == 0 && grilleutilisee_ == 1) {
     grille = g3_;
-    g.titreimpr = QStringLiteral("Classements");
+    t.titre = QStringLiteral("Classements");
   } else if (v == 2) {
     grille = listes();
   }
-  g.champimpr.clear();
-  g.soustitreimpr.clear();
   const bool reglage = v != 0 && grilleutilisee_ != 1;
   const int lignes = 2 * g.nbequipes + 3;
-  imprimergrille(grille, [reglage, lignes](QWidget* imprit) {
+  imprimergrille(grille, t, [reglage, lignes](QWidget* imprit) {
     if (!reglage) return;
     if (auto* e = imprit->findChild<QLineEdit*>(QStringLiteral("EspT"))) e->setText(QStringLiteral("1"));
     if (auto* e = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) e->setText(QStringLiteral("400"));

@@ -608,10 +608,8 @@ void vutot::commande(int bouton) {
 
 void vutot::imprimer() {
   Globales& g = G();
-  g.titreimpr = formatnompropre(g.nomchamp);
-  g.champimpr = QStringLiteral("Vue globale des résultats");
-  g.soustitreimpr.clear();
-  imprimergrille(g1_, [](QWidget* imprit) {
+  const TextesImpression t{.titre = formatnompropre(g.nomchamp), .champ = QStringLiteral("Vue globale des résultats")};
+  imprimergrille(g1_, t, [](QWidget* imprit) {
     if (auto* o = imprit->findChild<QRadioButton*>(QStringLiteral("ori1"))) o->setChecked(true);
   });
 }

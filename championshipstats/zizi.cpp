@@ -544,13 +544,10 @@ void zizi::g1_MouseMove(double x, double y) {
 
 void zizi::commande(int bouton) {
   souspiege(QStringLiteral("\"bar_ButtonClick\" de zizi."), [this, bouton] {
-    Globales& g = G();
     switch (bouton) {
       case 1:
-        g.titreimpr = QStringLiteral("Tris divers");
-        g.champimpr = libellegenre(typestat_ > 0 ? typestat_ - 1 : choixstat_).trimmed();
-        g.soustitreimpr = QString();
-        imprimergrille(g1_);
+        imprimergrille(g1_, {.titre = QStringLiteral("Tris divers"),
+                             .champ = libellegenre(typestat_ > 0 ? typestat_ - 1 : choixstat_).trimmed()});
         break;
       case 3: trigrille(*g1_, 2); break;
       case 4: basculergrille(*g1_); break;

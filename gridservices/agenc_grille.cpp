@@ -161,9 +161,6 @@ void agenc::commande(int n) {
 }
 
 void agenc::imprimerpage(int bouton) {
-  Globales& g = G();
-  g.titreimpr = lti_[0]->text().trimmed();
-  g.champimpr = lti_[1]->text().trimmed();
   const auto reglage = [](QWidget* w) {
     auto* ip = qobject_cast<imprit*>(w);
     if (!ip) return;
@@ -179,5 +176,7 @@ void agenc::imprimerpage(int bouton) {
     ip->imprimer(1);
     QCoreApplication::processEvents();
   };
-  imprimergrille(g1_, reglage, bouton == 1 ? QStringLiteral("imprit") : QStringLiteral("apercu"));
+  // The page has no footer of its own: none is left from an earlier print.
+  const TextesImpression t{.titre = lti_[0]->text().trimmed(), .champ = lti_[1]->text().trimmed()};
+  imprimergrille(g1_, t, reglage, bouton == 1 ? QStringLiteral("imprit") : QStringLiteral("apercu"));
 }

@@ -35,9 +35,14 @@ void fermer(int16_t ecran, const std::vector<Disposition>& grilles) {
     if (d.fichier && !d.parlafenetre) enregistrergrille(*d.grille, d.gauche, d.haut, d.fichier());
 }
 
-SeanceImpression::SeanceImpression(Grille* g, const std::function<void(QWidget*)>& reglage) {
+SeanceImpression::SeanceImpression(Grille* g, const TextesImpression& textes,
+                                   const std::function<void(QWidget*)>& reglage) {
   fenetres::decharger(QStringLiteral("imprit"));
   Globales& gl = G();
+  // Before imprit loads: it reads them only then.
+  gl.titreimpr = textes.titre;
+  gl.champimpr = textes.champ;
+  gl.soustitreimpr = textes.soustitre;
   avant_ = gl.grilleactive;
   gl.grilleactive = g;
   const QPrinter& p = impression::imprimante();
@@ -63,8 +68,9 @@ SeanceImpression::~SeanceImpression() {
   }
 }
 
-void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage, const QString& fenetre) {
-  const SeanceImpression seance(g, reglage);
+void imprimer(Grille* g, const TextesImpression& textes, const std::function<void(QWidget*)>& reglage,
+              const QString& fenetre) {
+  const SeanceImpression seance(g, textes, reglage);
   if (fenetre == QStringLiteral("apercu")) apercevoir();
   else fenetres::affichermodal(fenetre);
 }

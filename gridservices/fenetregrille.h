@@ -27,16 +27,23 @@ struct Disposition {
 // True when every layout file declared was read.
 bool charger(int16_t ecran, const std::vector<Disposition>& grilles);
 void fermer(int16_t ecran, const std::vector<Disposition>& grilles);
+// The three texts a print hands over (titreimpr, champimpr, soustitreimpr),
+// given together: a text a caller has none of is "", never an earlier print's.
+struct TextesImpression {
+  QString titre{};      // first header line
+  QString champ{};      // second header line
+  QString soustitre{};  // footer
+};
 // One caller's print, from that caller's settings alone. At the start, a
 // print set-up that an earlier caller left loaded goes (its options, its grid
-// and its copy with it), the grid becomes grilleactive and, with `reglage`,
-// imprit is loaded on it and set by reglage(imprit). When this goes, imprit is
-// unloaded, grilleactive is put back and the program's printer gets back the
-// output file it had at the start: a PDF file named for this print is never
-// the next one's.
+// and its copy with it), the texts are handed over, the grid becomes
+// grilleactive and, with `reglage`, imprit is loaded on it and set by
+// reglage(imprit). When this goes, imprit is unloaded, grilleactive is put
+// back and the program's printer gets back the output file it had at the
+// start: a PDF file named for this print is never the next one's.
 class SeanceImpression {
  public:
-  SeanceImpression(Grille* g, const std::function<void(QWidget*)>& reglage);
+  SeanceImpression(Grille* g, const TextesImpression& textes, const std::function<void(QWidget*)>& reglage);
   ~SeanceImpression();
   SeanceImpression(const SeanceImpression&) = delete;
   SeanceImpression& operator=(const SeanceImpression&) = delete;
@@ -49,7 +56,8 @@ class SeanceImpression {
   int format_ = 0;
 };
 // A SeanceImpression on the grid, then `fenetre` (imprit, or the preview) modal.
-void imprimer(Grille* g, const std::function<void(QWidget*)>& reglage, const QString& fenetre);
+void imprimer(Grille* g, const TextesImpression& textes, const std::function<void(QWidget*)>& reglage,
+              const QString& fenetre);
 // config2 shown on the grid (modal or not); grilleactive stays on it while config2 works.
 void configurer(Grille* g, bool modal);
 }  // namespace cyclegrilles
@@ -59,6 +67,7 @@ class FenetreGrille : public Base {
  protected:
   using Base::Base;
   using Disposition = cyclegrilles::Disposition;
+  using TextesImpression = cyclegrilles::TextesImpression;
 
   // The layout file is the window's line in the table of screens when none is given.
   void grille(Grille* g) { grille(g, ecran::dispositionde(this->objectName())); }
@@ -74,9 +83,10 @@ class FenetreGrille : public Base {
   bool chargergrilles() { return cyclegrilles::charger(this->ecran(), grilles_); }
   bool grillemodifiee() const { return ecran::modifiee(this->ecran()); }
   void marquergrille(bool modifiee) { ecran::marquer(this->ecran(), modifiee); }
-  void imprimergrille(Grille* g, const std::function<void(QWidget*)>& reglage = {},
+  void imprimergrille(Grille* g, const cyclegrilles::TextesImpression& textes,
+                      const std::function<void(QWidget*)>& reglage = {},
                       const QString& fenetre = QStringLiteral("imprit")) {
-    cyclegrilles::imprimer(g, reglage, fenetre);
+    cyclegrilles::imprimer(g, textes, reglage, fenetre);
   }
   void configurergrille(Grille* g, bool modal = false) { cyclegrilles::configurer(g, modal); }
 

@@ -296,7 +296,6 @@ void rencontre::chercherjoueurs() {
 }
 
 void rencontre::bt_Click(int index) {
-  Globales& g = G();
   switch (index) {
     case 0:
       trigrille(*g1_, 2);
@@ -305,10 +304,7 @@ void rencontre::bt_Click(int index) {
       basculergrille(*g1_);
       break;
     case 2:
-      g.titreimpr = QStringLiteral("Liste de joueurs");
-      g.champimpr.clear();
-      g.soustitreimpr.clear();
-      imprimergrille(g1_);
+      imprimergrille(g1_, {.titre = QStringLiteral("Liste de joueurs")});
       break;
     default:
       break;

@@ -312,10 +312,8 @@ void absent::commande(int bouton) {
       }
       break;
     case 5:
-      g.titreimpr = QStringLiteral("Fichier des absences de ") + formatnompropre(g.nomequipe);
-      g.champimpr.clear();
-      g.soustitreimpr = t1_->text();
-      imprimergrille(g1_);
+      imprimergrille(g1_, {.titre = QStringLiteral("Fichier des absences de ") + formatnompropre(g.nomequipe),
+                           .soustitre = t1_->text()});
       break;
     case 7: {
       QString texte = g1_->GetText(g1_->ActiveCol(), g1_->ActiveRow());

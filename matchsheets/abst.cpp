@@ -370,10 +370,8 @@ void abst::commande(int bouton) {
       bar_[1]->setEnabled(true);
       break;
     case 6:
-      g.titreimpr = QStringLiteral("Fichier des absences");
-      g.champimpr = formatnompropre(g.nomequipe);
-      g.soustitreimpr.clear();
-      imprimergrille(grilleduchoix());
+      imprimergrille(grilleduchoix(),
+                     {.titre = QStringLiteral("Fichier des absences"), .champ = formatnompropre(g.nomequipe)});
       g1_->setFocus();
       break;
     case 8:

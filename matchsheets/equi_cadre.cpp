@@ -226,12 +226,10 @@ void equi::bar_ButtonClick(int n) {
 
 void equi::imprimerfeuille() {
   Globales& g = G();
-  g.titreimpr = texteordinal(g.journee, 0, QStringLiteral("journée"));
   if (fichier(numero::journee).estOuvert()) lireenr(numero::journee, 1, g.enrjourn);
-  g.champimpr = enleverblancs(g.enrjourn.datetexte);
-  g.soustitreimpr.clear();
   ge_[size_t(grilleencours_)]->validerEdition();
-  imprimergrille(ge_[size_t(grilleencours_)]);
+  imprimergrille(ge_[size_t(grilleencours_)], {.titre = texteordinal(g.journee, 0, QStringLiteral("journée")),
+                                               .champ = enleverblancs(g.enrjourn.datetexte)});
 }
 
 void equi::montrerliste() { afficherselecteur(ge_[titulaires], true); }

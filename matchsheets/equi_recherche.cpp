@@ -796,7 +796,6 @@ void equi::btt1_MouseUp(int n) {
 }
 
 void equi::opg_Click(int n) {
-  Globales& g = G();
   cachg_->hide();
   Grille* grille = n == 0 || !g3_->isVisible() ? g2_ : g3_;
   if (boutonstat_ == 1) {
@@ -804,10 +803,7 @@ void equi::opg_Click(int n) {
     configurergrille(grille);
     return;
   }
-  g.titreimpr = windowTitle();
-  g.champimpr.clear();
-  g.soustitreimpr.clear();
-  imprimergrille(grille, [](QWidget* imprit) {
+  imprimergrille(grille, {.titre = windowTitle()}, [](QWidget* imprit) {
     if (auto* page = imprit->findChild<QCheckBox*>(QStringLiteral("chkpage"))) page->setChecked(false);
   });
 }

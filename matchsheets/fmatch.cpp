@@ -323,10 +323,6 @@ void fmatch::basculerneant() {
 
 // The sheet goes to print without headers or border, with its own margins; apercu: to the preview.
 void fmatch::transmettre(bool apercu) {
-  Globales& g = G();
-  g.titreimpr.clear();
-  g.champimpr.clear();
-  g.soustitreimpr.clear();
   const auto reglage = [apercu](QWidget* imprit) {
     for (const char* nom : {"teteH", "teteG", "bord", "chkpage"})
       if (auto* c = imprit->findChild<QCheckBox*>(QString::fromLatin1(nom))) c->setChecked(false);
@@ -336,7 +332,7 @@ void fmatch::transmettre(bool apercu) {
     QMetaObject::invokeMethod(imprit, "imprimer", Q_ARG(int16_t, 1));
     QCoreApplication::processEvents();
   };
-  imprimergrille(g1_, reglage, apercu ? QStringLiteral("apercu") : QStringLiteral("imprit"));
+  imprimergrille(g1_, {}, reglage, apercu ? QStringLiteral("apercu") : QStringLiteral("imprit"));
 }
 
 void fmatch::commande(int bouton) {

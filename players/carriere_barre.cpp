@@ -120,15 +120,13 @@ void carriere::commande(int n) {
 }
 
 void carriere::imprimer() {
-  Globales& g = G();
+  TextesImpression t;
   switch (grillecourante_) {
-    case 0: g.titreimpr = QStringLiteral("Carrière de ") + formatnompropre(fichiercarriere_, 0); break;
-    case 1: g.titreimpr = QStringLiteral("Carrière des joueurs"); break;
-    default: g.titreimpr = QStringLiteral("Palmarès"); break;
+    case 0: t.titre = QStringLiteral("Carrière de ") + formatnompropre(fichiercarriere_, 0); break;
+    case 1: t.titre = QStringLiteral("Carrière des joueurs"); break;
+    default: t.titre = QStringLiteral("Palmarès"); break;
   }
-  g.champimpr.clear();
-  g.soustitreimpr.clear();
-  imprimergrille(g1_[size_t(grillecourante_)]);
+  imprimergrille(g1_[size_t(grillecourante_)], t);
 }
 
 void carriere::brancher(int i) {

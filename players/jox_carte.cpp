@@ -206,7 +206,6 @@ void jox::inscrfich() {
 }
 
 void jox::commandecarte(int n) {
-  Globales& g = G();
   switch (n) {
     case 1:
       lignesvisiblescarte(g1_, 3, g1_->MaxRows(), false);
@@ -225,10 +224,7 @@ void jox::commandecarte(int n) {
       configurergrille(g1_);
       break;
     case 7: {
-      g.titreimpr.clear();
-      g.champimpr.clear();
-      g.soustitreimpr.clear();
-      imprimergrille(g1_, [](QWidget* imprit) {
+      imprimergrille(g1_, {}, [](QWidget* imprit) {
         if (auto* marge = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) marge->setText(QStringLiteral("2000"));
       });
       break;

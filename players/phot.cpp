@@ -218,7 +218,6 @@ void Phot::clignoter() {
 }
 
 void Phot::valid_MouseUp(int i) {
-  Globales& g = G();
   const bool joueurs = vueactive_ == 6;
   switch (i) {
     case 0:
@@ -237,10 +236,8 @@ void Phot::valid_MouseUp(int i) {
     case 1:
       if (joueurs) {
         g1_->validerEdition();
-        g.titreimpr = QStringLiteral("Photos et images des joueurs ") + articlede(formatnompropre(nomequipe_, 0));
-        g.champimpr.clear();
-        g.soustitreimpr.clear();
-        imprimergrille(g1_);
+        imprimergrille(g1_, {.titre = QStringLiteral("Photos et images des joueurs ") +
+                                      articlede(formatnompropre(nomequipe_, 0))});
       } else if (cadimg_->isVisible()) {
         cadimg_->hide();
       } else {

@@ -327,10 +327,7 @@ void bcontr::commande(int n) {
 void bcontr::imprimer() {
   Globales& g = G();
   g1_->validerEdition();
-  g.titreimpr = windowTitle();
-  g.champimpr = g.nomchamp;
-  g.soustitreimpr.clear();
-  imprimergrille(g1_);
+  imprimergrille(g1_, {.titre = windowTitle(), .champ = g.nomchamp});
 }
 
 void bcontr::configurer() {

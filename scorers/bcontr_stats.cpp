@@ -158,11 +158,7 @@ void bcontr::graphique() {
 }
 
 void bcontr::imprimerstats() {
-  Globales& g = G();
-  g.titreimpr = QStringLiteral("Nature des buts encaissés par ") + formatnompropre(nomequipe_, 0);
-  g.champimpr.clear();
-  g.soustitreimpr.clear();
-  imprimergrille(ls_);
+  imprimergrille(ls_, {.titre = QStringLiteral("Nature des buts encaissés par ") + formatnompropre(nomequipe_, 0)});
 }
 
 // --- the detail of one nature
@@ -215,11 +211,7 @@ void bcontr::natur(QString& nature) {
 }
 
 void bcontr::imprimerdetail() {
-  Globales& g = G();
-  g.champimpr.clear();
-  g.soustitreimpr.clear();
-  g.titreimpr = boug_[2]->text().trimmed();
-  imprimergrille(g2_);
+  imprimergrille(g2_, {.titre = boug_[2]->text().trimmed()});
 }
 
 // --- the searches

@@ -462,10 +462,8 @@ void butj::commande(int n) {
 }
 
 void butj::imprimer() {
-  Globales& g = G();
   valider();
-  g.titreimpr = QStringLiteral("Buteurs de ") + formatnompropre(lcl_->currentText());
-  g.champimpr = QStringLiteral("Journée du ") + lb_->text();
-  g.soustitreimpr = windowTitle();
-  imprimergrille(g1_);
+  imprimergrille(g1_, {.titre = QStringLiteral("Buteurs de ") + formatnompropre(lcl_->currentText()),
+                       .champ = QStringLiteral("Journée du ") + lb_->text(),
+                       .soustitre = windowTitle()});
 }

@@ -409,14 +409,14 @@ void classbut::basculerportee() {
 void classbut::imprimer() {
   Globales& g = G();
   g1_->validerEdition();
-  g.titreimpr = QStringLiteral("Classement des buteurs");
+  TextesImpression t{.titre = QStringLiteral("Classement des buteurs")};
   if (modeclassement_ == 4)
-    g.champimpr = formatnompropre(equipe_);
+    t.champ = formatnompropre(equipe_);
   else
-    g.champimpr = formatnompropre(g.nomchamp) +
-                  (meilleurs() ? QStringLiteral("  (Meilleur buteur de chaque équipe)") : QString());
-  g.soustitreimpr = QStringLiteral("De la ") + lbj_[0]->text() + QStringLiteral(" à la ") + lbj_[1]->text();
-  imprimergrille(g1_);
+    t.champ = formatnompropre(g.nomchamp) +
+              (meilleurs() ? QStringLiteral("  (Meilleur buteur de chaque équipe)") : QString());
+  t.soustitre = QStringLiteral("De la ") + lbj_[0]->text() + QStringLiteral(" à la ") + lbj_[1]->text();
+  imprimergrille(g1_, t);
 }
 
 void classbut::echangercolonnes(int a, int b) {

@@ -538,10 +538,8 @@ void Loupes::commande(int bouton) {
 
 void Loupes::imprimer() {
   Globales& g = G();
-  g.titreimpr = QStringLiteral("Loupés de ") + formatnompropre(equipe_);
-  g.champimpr = g.nomchamp;
-  g.soustitreimpr = QString();
-  imprimergrille(cad_->isVisible() ? g1_[2] : g1_[size_t(vue_)]);
+  imprimergrille(cad_->isVisible() ? g1_[2] : g1_[size_t(vue_)],
+                 {.titre = QStringLiteral("Loupés de ") + formatnompropre(equipe_), .champ = g.nomchamp});
 }
 
 void Loupes::fermeture() {

@@ -279,10 +279,8 @@ void passclass::commande(int bouton) {
 
 void passclass::imprimer() {
   Globales& g = G();
-  g.titreimpr = QStringLiteral("Classement des passeurs de ") + formatnompropre(g.nomequipe, 0);
-  g.champimpr = g.nomchamp;
-  g.soustitreimpr = QString();
-  imprimergrille(g1_);
+  imprimergrille(g1_, {.titre = QStringLiteral("Classement des passeurs de ") + formatnompropre(g.nomequipe, 0),
+                       .champ = g.nomchamp});
 }
 
 void passclass::fermeture() { fenetres::decharger(QStringLiteral("config2")); }

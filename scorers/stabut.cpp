@@ -257,11 +257,7 @@ void stabut::commande(int n) {
 }
 
 void stabut::imprimer() {
-  Globales& g = G();
-  g.soustitreimpr.clear();
-  g.titreimpr = QStringLiteral("Statistiques sur les buteurs");
-  g.champimpr = formatnompropre(equipe_);
-  imprimergrille(g1_);
+  imprimergrille(g1_, {.titre = QStringLiteral("Statistiques sur les buteurs"), .champ = formatnompropre(equipe_)});
 }
 
 void stabut::ajustercolonnestexte() {

@@ -337,9 +337,8 @@ void stabut::btt_Click(int i) {
     ui::executerModal(f);
   } else if (i == 1) {
     g1_->setCol(9);
-    g.titreimpr = QStringLiteral("Nature des buts marqués");
-    g.champimpr = g1_->ColHidden() ? formatnompropre(equipe_) : formatnompropre(g.nomchamp);
-    imprimergrille(ls_);
+    imprimergrille(ls_, {.titre = QStringLiteral("Nature des buts marqués"),
+                         .champ = g1_->ColHidden() ? formatnompropre(equipe_) : formatnompropre(g.nomchamp)});
   } else {
     trigrille(ls, 2);
   }

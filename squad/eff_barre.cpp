@@ -127,10 +127,7 @@ void eff::commande(int n) {
         configurergrille(g1_);
         break;
       case 7: {
-        Globales& gl = G();
-        gl.soustitreimpr.clear();
-        gl.titreimpr = QStringLiteral("Liste des joueurs de ") + formatnompropre(gl.nomequipe);
-        imprimergrille(g1_);
+        imprimergrille(g1_, {.titre = QStringLiteral("Liste des joueurs de ") + formatnompropre(G().nomequipe)});
         break;
       }
       case 9: trigrille(g, 2); break;

@@ -69,7 +69,6 @@ void honneur::labar() {
 }
 
 void honneur::bar_ButtonClick(int bouton) {
-  Globales& g = G();
   switch (bouton) {
     case 2:
     case 4:
@@ -89,10 +88,8 @@ void honneur::bar_ButtonClick(int bouton) {
       break;
     case 9: {
       if (cach_[1]->isVisible() || cach_[2]->isVisible()) {
-        g.titreimpr = QStringLiteral("Tableau d'honneur");
-        g.champimpr = boug_[size_t(listeaffichee_ + 1)]->text().trimmed();
-        g.soustitreimpr.clear();
-        imprimergrille(g1_[size_t(listeaffichee_)]);
+        imprimergrille(g1_[size_t(listeaffichee_)], {.titre = QStringLiteral("Tableau d'honneur"),
+                                                     .champ = boug_[size_t(listeaffichee_ + 1)]->text().trimmed()});
         break;
       }
       if (ui::msgbox(QStringLiteral("Imprimer l'écran ?"), ui::style::OKAnnuler | ui::style::Question,

@@ -93,11 +93,7 @@ void previ::commande(int n) {
       case 7: recharger(); break;
       case 8: supprimer(); fin = false; break;
       case 10: {
-        Globales& gl = G();
-        gl.soustitreimpr = planprevi::legende;
-        gl.champimpr.clear();
-        gl.titreimpr.clear();
-        imprimergrille(g1_);
+        imprimergrille(g1_, {.soustitre = planprevi::legende});
         break;
       }
       case 12: g.ClipboardCopy(); break;

@@ -310,10 +310,7 @@ void sysjeu::bouton(int index) {
   // The images take no focus: what the open editor holds goes in first.
   if (index != 1 && !g1_->validerEdition()) return;
   if (index == 0) {
-    g.titreimpr = formatnompropre(g.nomchamp);
-    g.champimpr = lb_->text();
-    g.soustitreimpr = QString();
-    imprimergrille(g1_);
+    imprimergrille(g1_, {.titre = formatnompropre(g.nomchamp), .champ = lb_->text()});
   } else if (index == 1) {
     afficheraide(aidesysjeu);
   } else {

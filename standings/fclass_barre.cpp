@@ -192,9 +192,9 @@ void FCLASS::centrer() {
 void FCLASS::imprimer() {
   Globales& g = G();
   const int p = premier(), d = dernier();
-  g.champimpr = formatnompropre(g.nomchamp, 0);
-  g.titreimpr = QStringLiteral("Classement Général");
-  g.soustitreimpr = soustitreclassement(p, d);
+  const TextesImpression t{.titre = QStringLiteral("Classement Général"),
+                           .champ = formatnompropre(g.nomchamp, 0),
+                           .soustitre = soustitreclassement(p, d)};
   const bool etendue = bar_[28]->isChecked();
   auto colonnessuite = [this](bool cachees) {
     g1_->setCol(11);
@@ -205,7 +205,7 @@ void FCLASS::imprimer() {
   };
   if (!etendue) colonnessuite(true);
   // The print set-up's own controls, as the caller may set them before showing it.
-  imprimergrille(g1_, [etendue](QWidget* imprit) {
+  imprimergrille(g1_, t, [etendue](QWidget* imprit) {
     if (etendue)
       for (const char* nom : {"margh", "margB"})
         if (auto* m = imprit->findChild<QLineEdit*>(QString::fromLatin1(nom))) m->setText(QStringLiteral("50"));

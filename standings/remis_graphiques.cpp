@@ -82,16 +82,14 @@ void remis::grapheparcours() {
 
 void remis::imprimer() {
   Globales& g = G();
-  g.titreimpr = windowTitle().trimmed();
-  g.champimpr.clear();
+  TextesImpression t{.titre = windowTitle().trimmed()};
   if (g.codeappel == 2) {
-    g.soustitreimpr = bilanparcours::soustitreparcours(premier(), dernier());
-    imprimergrille(g1_);
+    t.soustitre = bilanparcours::soustitreparcours(premier(), dernier());
+    imprimergrille(g1_, t);
     return;
   }
-  g.soustitreimpr.clear();
   // The balance has empty cells between its columns: they are printed too.
-  imprimergrille(g2_, [](QWidget* imprit) {
+  imprimergrille(g2_, t, [](QWidget* imprit) {
     if (auto* lv = imprit->findChild<QCheckBox*>(QStringLiteral("lv"))) lv->setChecked(true);
   });
 }

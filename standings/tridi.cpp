@@ -366,11 +366,11 @@ void tridi::commande(int bouton) {
 void tridi::imprimer() {
   Globales& g = G();
   const QString texte = lm_->currentItem() ? lm_->currentItem()->text() : QString();
-  g.titreimpr = enleverblancsdroite(g.nomchamp);
-  g.champimpr = QStringLiteral("Tris sur les ") + texte.toLower();
-  // The first day of the range computed: day 1 while none is chosen.
-  g.soustitreimpr = QStringLiteral("Journées ") + QString::number(premierjour()) + QStringLiteral(" à ") + cb_[1]->currentText();
-  imprimergrille(g1_);
+  imprimergrille(g1_, {.titre = enleverblancsdroite(g.nomchamp),
+                       .champ = QStringLiteral("Tris sur les ") + texte.toLower(),
+                       // The first day of the range computed: day 1 while none is chosen.
+                       .soustitre = QStringLiteral("Journées ") + QString::number(premierjour()) + QStringLiteral(" à ") +
+                                    cb_[1]->currentText()});
 }
 
 void tridi::graphique() {

@@ -273,9 +273,6 @@ void assocj::cmd_Click(int i) {
 }
 
 void assocj::imprimer() {
-  Globales& g = G();
-  g.titreimpr = QStringLiteral("Association de joueurs");
-  g.champimpr = associations::titrejoueurs(legendes());
   QVector<associations::Ligne> lignes;
   for (int r = 1; r <= g1_->MaxRows(); ++r) {
     associations::Ligne l;
@@ -283,8 +280,9 @@ void assocj::imprimer() {
     l.lieu = g1_->GetText(7, r);
     lignes << l;
   }
-  g.soustitreimpr = associations::soustitre(associations::bilan(lignes));
-  imprimergrille(g1_);
+  imprimergrille(g1_, {.titre = QStringLiteral("Association de joueurs"),
+                       .champ = associations::titrejoueurs(legendes()),
+                       .soustitre = associations::soustitre(associations::bilan(lignes))});
   g1_->setFocus();
 }
 

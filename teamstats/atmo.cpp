@@ -453,10 +453,7 @@ void atmo::commande(int n) {
 
 void atmo::imprimer() {
   Globales& g = G();
-  g.soustitreimpr.clear();
-  g.titreimpr = titreetude_;
-  g.champimpr = formatnompropre(g.nomequipe);
-  imprimergrille(chk_->isChecked() ? g1_[0] : g1_[1]);
+  imprimergrille(chk_->isChecked() ? g1_[0] : g1_[1], {.titre = titreetude_, .champ = formatnompropre(g.nomequipe)});
 }
 
 bool atmo::eventFilter(QObject* o, QEvent* e) {

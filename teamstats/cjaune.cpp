@@ -285,10 +285,7 @@ void cjaune::trierjours() {
 }
 
 void cjaune::imprimer() {
-  Globales& g = G();
-  g.champimpr = cb_->currentText();
-  g.titreimpr = windowTitle();
-  imprimergrille(g1_, [](QWidget* imprit) {
+  imprimergrille(g1_, {.titre = windowTitle(), .champ = cb_->currentText()}, [](QWidget* imprit) {
     if (auto* paysage = imprit->findChild<QRadioButton*>(QStringLiteral("ori1"))) paysage->setChecked(true);
     // The grid shows no heading letters or numbers: its own first rows and columns head it.
     for (const char* nom : {"teteH", "teteG"})

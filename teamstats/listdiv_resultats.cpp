@@ -212,11 +212,8 @@ void listdiv::bt_Click(int i) {
 }
 
 void listdiv::imprimer() {
-  Globales& g = G();
-  g.titreimpr = QStringLiteral("Recherche sur ") + formatnompropre(joueurrecherche_);
-  g.champimpr.clear();
-  g.soustitreimpr.clear();
-  imprimergrille(g1_, [](QWidget* imprit) {
+  const TextesImpression t{.titre = QStringLiteral("Recherche sur ") + formatnompropre(joueurrecherche_)};
+  imprimergrille(g1_, t, [](QWidget* imprit) {
     if (auto* o = imprit->findChild<QRadioButton*>(QStringLiteral("ori1"))) o->setChecked(true);
     if (auto* z = imprit->findChild<QLineEdit*>(QStringLiteral("zoomp"))) z->setText(QStringLiteral("150"));
   });

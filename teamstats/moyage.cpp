@@ -362,11 +362,10 @@ void moyage::commande(int n) {
 
 void moyage::imprimer() {
   Globales& g = G();
-  g.champimpr = QStringLiteral("Equipe de ") + formatnompropre(g.nomequipe);
-  g.titreimpr = moyg_->isChecked() ? ages::titreplage(lcb_[0]->value(), lcb_[1]->value()) : ages::titrejour(journeechoisie_);
-  g.soustitreimpr.clear();
   Grille* grille = g1_[size_t(grillecourante_)];
-  imprimergrille(grille);
+  imprimergrille(grille, {.titre = moyg_->isChecked() ? ages::titreplage(lcb_[0]->value(), lcb_[1]->value())
+                                                      : ages::titrejour(journeechoisie_),
+                          .champ = QStringLiteral("Equipe de ") + formatnompropre(g.nomequipe)});
   grille->setFocus();
 }
 

@@ -766,16 +766,14 @@ void statequipe::commande(int n) {
 }
 
 void statequipe::imprimer() {
-  Globales& g = G();
-  const int t = std::max(0, cb2_->currentRow());
-  g.champimpr = cb2_->item(t)->text();
-  g.titreimpr = formatnompropre(equipe_.nom);
+  TextesImpression textes{.titre = formatnompropre(equipe_.nom),
+                          .champ = cb2_->item(std::max(0, cb2_->currentRow()))->text()};
   if (themecourant_ == 2 || themecourant_ == 3)
-    g.titreimpr = QStringLiteral(" Statistiques sur ") + formatnompropre(cb_->currentText());
+    textes.titre = QStringLiteral(" Statistiques sur ") + formatnompropre(cb_->currentText());
   if (themecourant_ == 0 || themecourant_ == 4 || themecourant_ == 5)
-    g.soustitreimpr = QStringLiteral(" De la journée n° ") + lbl_[0]->text() + QStringLiteral("  à la journée n° ") +
-                      lbl_[1]->text();
-  imprimergrille(g1_[size_t(themecourant_)]);
+    textes.soustitre = QStringLiteral(" De la journée n° ") + lbl_[0]->text() + QStringLiteral("  à la journée n° ") +
+                       lbl_[1]->text();
+  imprimergrille(g1_[size_t(themecourant_)], textes);
 }
 
 void statequipe::filtrer() {

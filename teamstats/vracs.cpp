@@ -429,10 +429,9 @@ void vracs::imgraph_Click() {
 
 void vracs::imprimer() {
   Globales& g = G();
-  g.titreimpr = QStringLiteral("Joueurs de ") + formatnompropre(g.nomequipe);
-  g.champimpr = l_->currentItem() ? l_->currentItem()->text().trimmed() : QString();
-  g.soustitreimpr = nbj_->text();
-  imprimergrille(g1_);
+  imprimergrille(g1_, {.titre = QStringLiteral("Joueurs de ") + formatnompropre(g.nomequipe),
+                       .champ = l_->currentItem() ? l_->currentItem()->text().trimmed() : QString(),
+                       .soustitre = nbj_->text()});
 }
 
 void vracs::commande(int n) {

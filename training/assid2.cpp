@@ -559,13 +559,10 @@ void assid2::bar_ButtonClick(int bouton) {
       construirevue();
       break;
     case 2: {
-      Globales& gl = G();
-      gl.titreimpr = vuecourante_ == 0   ? QStringLiteral("Tests par joueurs")
-                     : vuecourante_ == 1 ? QStringLiteral("Tests par séances")
-                                         : QStringLiteral("Séries des tests de ") + cbj_->currentText();
-      gl.champimpr = chks_->isChecked() ? QStringLiteral("Toutes catégories") : cb_[1]->currentText();
-      gl.soustitreimpr.clear();
-      imprimergrille(&g);
+      imprimergrille(&g, {.titre = vuecourante_ == 0   ? QStringLiteral("Tests par joueurs")
+                                   : vuecourante_ == 1 ? QStringLiteral("Tests par séances")
+                                                       : QStringLiteral("Séries des tests de ") + cbj_->currentText(),
+                          .champ = chks_->isChecked() ? QStringLiteral("Toutes catégories") : cb_[1]->currentText()});
       break;
     }
     case 4: trigrille(g, 2); break;

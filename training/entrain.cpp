@@ -570,11 +570,7 @@ void entrain::m1_Click(int index) {
       break;
     case 6: {
       if (aver()) break;
-      Globales& g = G();
-      g.titreimpr = QStringLiteral("Tests");
-      g.champimpr = cb_->currentText();
-      g.soustitreimpr.clear();
-      imprimergrille(g1_);
+      imprimergrille(g1_, {.titre = QStringLiteral("Tests"), .champ = cb_->currentText()});
       break;
     }
     default: close(); break;

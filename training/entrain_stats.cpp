@@ -628,10 +628,9 @@ void entrain::bar2_ButtonClick(int bouton) {
   Globales& gl = G();
   switch (bouton) {
     case 1:
-      gl.titreimpr = QStringLiteral("Tests");
-      gl.champimpr = boug_->text();
-      gl.soustitreimpr = opchks_[0]->isChecked() ? lbop_[0]->text() : lbop_[1]->text();
-      imprimergrille(&g);
+      imprimergrille(&g, {.titre = QStringLiteral("Tests"),
+                          .champ = boug_->text(),
+                          .soustitre = opchks_[0]->isChecked() ? lbop_[0]->text() : lbop_[1]->text()});
       break;
     case 3:
       for (int r = 1; r <= g.MaxRows(); ++r) cacherligne(g, r, false);

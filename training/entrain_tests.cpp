@@ -207,11 +207,7 @@ void entrain::bar3_ButtonClick(int bouton) {
       break;
     }
     case 8: {
-      Globales& gl = G();
-      gl.titreimpr = QStringLiteral("Liste des Tests");
-      gl.champimpr.clear();
-      gl.soustitreimpr.clear();
-      imprimergrille(g2_);
+      imprimergrille(g2_, {.titre = QStringLiteral("Liste des Tests")});
       break;
     }
     case 10: afficheraide(174); break;

@@ -526,11 +526,7 @@ void webb::bar2_Click(int bouton) {
         break;
       case 7: suppri(); break;
       case 9: {
-        Globales& g = G();
-        g.titreimpr.clear();
-        g.champimpr.clear();
-        g.soustitreimpr.clear();
-        imprimergrille(g2_);
+        imprimergrille(g2_, {});
         break;
       }
       case 11:

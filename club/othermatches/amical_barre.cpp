@@ -155,10 +155,7 @@ void amical::commande(int bouton) {
       ajuster(0);
       break;
     case 16:
-      g.titreimpr = QStringLiteral("Matchs Amicaux,,,");
-      g.champimpr = formatnompropre(g.nomequipe);
-      g.soustitreimpr.clear();
-      imprimergrille(active);
+      imprimergrille(active, {.titre = QStringLiteral("Matchs Amicaux,,,"), .champ = formatnompropre(g.nomequipe)});
       break;
     case 18:
       trigrille(*active, 2);

@@ -240,17 +240,14 @@ void Syntclub::rafraichirsauvegarde() {
 }
 
 void Syntclub::bar_ButtonClick(int bouton) {
-  Globales& g = G();
   switch (bouton) {
     case 1:
       affich(0);
       demanderclassement(chk_[0]->isChecked());
       break;
     case 3: {
-      g.titreimpr = lab_->text();
-      g.champimpr = QStringLiteral("Résultats de la dernière journée");
-      g.soustitreimpr.clear();
-      imprimergrille(g1_, [](QWidget* imprit) {
+      const TextesImpression t{.titre = lab_->text(), .champ = QStringLiteral("Résultats de la dernière journée")};
+      imprimergrille(g1_, t, [](QWidget* imprit) {
         // The sheet shows neither heads nor grid lines: the print neither.
         for (const char* nom : {"bord", "grille", "teteH", "teteG"})
           if (auto* c = imprit->findChild<QCheckBox*>(QString::fromLatin1(nom))) c->setChecked(false);

@@ -129,6 +129,13 @@ void Syntclub::initf() {
     g.SetText(5, r, l.date);
     g.setRowHeight(r, 350);
   }
+  // The default width of the dates was drawn for narrower fonts than this
+  // system's: widened, never narrowed, so that no date shown is cut.
+  const double dates = g.MaxTextColWidth(5), avant = g.ColWidth(5);
+  if (dates > avant) {
+    g.setColWidth(5, dates);
+    g.setWidth(g.Width() + dates - avant);
+  }
   g.setReDraw(true);
   img_->setVisible(!equipes_.isEmpty());
   lbs_->setVisible(!equipes_.isEmpty());
@@ -223,10 +230,7 @@ void Syntclub::bar1_ButtonClick(int bouton) {
       break;
     case 3:
       g.codeappel = codeappelsyntclub;
-      g.titreimpr = lab_->text();
-      g.champimpr = QStringLiteral("Liste des équipes du club");
-      g.soustitreimpr.clear();
-      imprimergrille(g2_);
+      imprimergrille(g2_, {.titre = lab_->text(), .champ = QStringLiteral("Liste des équipes du club")});
       g.codeappel = 0;
       break;
     case 5:

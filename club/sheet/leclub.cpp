@@ -441,14 +441,11 @@ void leclub::commande(int bouton) {
       if (!fichierclub_.isEmpty()) voirsuppr(grilleclub_);
       break;
     case 8: {
-      Globales& gl = G();
-      gl.titreimpr = cb_->currentText();
       const std::array<QString, 3> champs{QStringLiteral("Renseignements sur le Club"),
                                           QStringLiteral("Equipe dirigeante"), QStringLiteral("Palmarès")};
-      gl.champimpr = grilleclub_ < 3 ? champs[size_t(grilleclub_)] : lblibre_->text();
-      gl.soustitreimpr.clear();
       g->validerEdition();
-      imprimergrille(g);
+      imprimergrille(g, {.titre = cb_->currentText(),
+                         .champ = grilleclub_ < 3 ? champs[size_t(grilleclub_)] : lblibre_->text()});
       break;
     }
     case 10: {

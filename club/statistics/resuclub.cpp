@@ -398,12 +398,10 @@ void resuclub::bar_ButtonClick(int bouton) {
       break;
     }
     case 2: {
-      Globales& gl = G();
-      gl.titreimpr = indexgrille_ == 0 ? QStringLiteral("Résultats des équipes") : QStringLiteral("Buteurs des équipes");
-      gl.champimpr.clear();
-      gl.soustitreimpr.clear();
       const bool paysage = indexgrille_ == 0;
-      imprimergrille(&g, [paysage](QWidget* imprit) {
+      const TextesImpression t{.titre = paysage ? QStringLiteral("Résultats des équipes")
+                                                : QStringLiteral("Buteurs des équipes")};
+      imprimergrille(&g, t, [paysage](QWidget* imprit) {
         if (!paysage) return;
         if (auto* o = imprit->findChild<QRadioButton*>(QStringLiteral("ori1"))) o->setChecked(true);
       });

@@ -126,10 +126,6 @@ void Convoca::imprimerfeuilles(bool apercu) {
   if (!apercu && choisis.isEmpty()) return;
   g1_->validerEdition();
   g2_->validerEdition();
-  Globales& g = G();
-  g.titreimpr.clear();
-  g.champimpr.clear();
-  g.soustitreimpr.clear();
   // The letter prints as the sheet shows it: its headers and grid lines only when shown.
   const bool entetes = g1_->ColHeadersShow(), lignes = g1_->GridShowHoriz();
   const auto reglage = [entetes, lignes](QWidget* imprit) {
@@ -148,12 +144,12 @@ void Convoca::imprimerfeuilles(bool apercu) {
   const QString drapeau5 = g1_->GetText(1, 6);
   g1_->SetText(1, 6, QString());
   if (apercu) {
-    imprimergrille(g1_, reglage, QStringLiteral("apercu"));
+    imprimergrille(g1_, {}, reglage, QStringLiteral("apercu"));
   } else {
     ReglagesImpression r;
     std::vector<StockCellules> feuilles;
     {
-      const cyclegrilles::SeanceImpression seance(g1_, reglage);
+      const cyclegrilles::SeanceImpression seance(g1_, {}, reglage);
       r = g1_->reglagesImpression();
       r.automatique = true;
       for (int k : choisis) {

@@ -508,11 +508,8 @@ void cotis::commande(int bouton) {
 }
 
 void cotis::imprimer() {
-  Globales& g = G();
   const int vue = vueactive();
-  g.titreimpr = QStringLiteral("Liste des cotisations ");
-  g.champimpr.clear();
-  g.soustitreimpr.clear();
+  TextesImpression t{.titre = QStringLiteral("Liste des cotisations ")};
   struct Reglage {
     bool fixe = false;
     int orientation = 0;
@@ -520,19 +517,19 @@ void cotis::imprimer() {
   } r;
   if (vue == 0) {
     const QString nom = l_->currentItem() ? l_->currentItem()->text() : fichiercotis_;
-    g.titreimpr = QStringLiteral("Cotisations de ") + formatnompropre(nom, 0);
-    g.soustitreimpr = QStringLiteral("Licences :  Somme versée : ") + g1_[1]->GetText(2, 1) +
-                      QStringLiteral("  -   Reste à verser : ") + g1_[1]->GetText(2, 7);
+    t.titre = QStringLiteral("Cotisations de ") + formatnompropre(nom, 0);
+    t.soustitre = QStringLiteral("Licences :  Somme versée : ") + g1_[1]->GetText(2, 1) +
+                  QStringLiteral("  -   Reste à verser : ") + g1_[1]->GetText(2, 7);
   } else if (op_[0]->isChecked()) {
-    g.champimpr = cbt_->currentIndex() > 0 ? cbt_->currentText() : QStringLiteral("Totalité des versements");
+    t.champ = cbt_->currentIndex() > 0 ? cbt_->currentText() : QStringLiteral("Totalité des versements");
   } else if (op_[1]->isChecked()) {
-    g.titreimpr = op_[1]->text() + QStringLiteral("  (") + cbt_->currentText() + QStringLiteral(")");
+    t.titre = op_[1]->text() + QStringLiteral("  (") + cbt_->currentText() + QStringLiteral(")");
     r = {true, 1, QStringLiteral("200"), QStringLiteral("1")};
   } else {
-    g.titreimpr = op_[2]->text();
+    t.titre = op_[2]->text();
     r = {true, 0, QStringLiteral("1000"), QStringLiteral("2")};
   }
-  imprimergrille(g1_[size_t(vue)], [r](QWidget* imprit) {
+  imprimergrille(g1_[size_t(vue)], t, [r](QWidget* imprit) {
     if (r.fixe) {
       if (auto* o = imprit->findChild<QRadioButton*>(QStringLiteral("ori%1").arg(r.orientation))) o->setChecked(true);
       if (auto* m = imprit->findChild<QLineEdit*>(QStringLiteral("margh"))) m->setText(r.marge);

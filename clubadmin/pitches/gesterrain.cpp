@@ -481,12 +481,8 @@ void gesterrain::supprimer() {
 }
 
 void gesterrain::imprimer() {
-  Globales& g = G();
   const bool recherche = !cach_->isHidden();
-  g.titreimpr = titreterrains;
-  g.champimpr = recherche ? bougc_->text() : lb_->text();
-  g.soustitreimpr.clear();
-  imprimergrille(recherche ? g2_ : g1_);
+  imprimergrille(recherche ? g2_ : g1_, {.titre = titreterrains, .champ = recherche ? bougc_->text() : lb_->text()});
 }
 
 void gesterrain::commande(int bouton) {

@@ -1,6 +1,7 @@
 #include "platform/grille/entetegrille.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <QPainter>
 
 #include "platform/grille/grille.h"
@@ -69,30 +70,38 @@ void EnteteGrille::paintSection(QPainter* p, const QRect& rect, int logicalIndex
     const int j = horiz ? logicalIndex + k : b;
     QRect r = horiz ? QRect(rect.left(), pos, rect.width(), ep) : QRect(pos, rect.top(), ep, rect.height());
     pos += ep;
-    // A span is drawn whole and clipped to this section, so that its text runs across.
-    if (const Fusion* f = s_.fusionA(i, j)) {
-      if (horiz && f->nbcol > 1) {
-        const int debut = sectionViewportPosition(f->col - k);
-        int largeur = 0;
-        for (int x = f->col; x < f->col + f->nbcol && x < s_.nbColonnes(); ++x)
-          if (!isSectionHidden(x - k)) largeur += sectionSize(x - k);
-        p->save();
-        p->setClipRect(r);
-        peintre_.peindreEntete(*p, QRect(debut, r.top(), largeur, r.height()), f->lig, f->col, EtatCellule{});
-        p->restore();
-        continue;
+    // A span is drawn whole and clipped to this section, so that its text runs
+    // across the sections and over the bands it joins; a band it covers after
+    // its first one is drawn with that one.
+    if (const Fusion* f = s_.fusionA(i, j); f && (f->nbcol > 1 || f->nblig > 1)) {
+      const int premiere = horiz ? f->lig : f->col;
+      const int fin = std::min(premiere + (horiz ? f->nblig : f->nbcol), nbBandes());
+      int avant = 0, travers = 0, vue = -1;
+      for (int x = 0; x < fin; ++x) {
+        if (horiz ? s_.ligne(x).cachee : s_.colonne(x).cachee) continue;
+        if (x < premiere) avant += epaisseurBande(x);
+        else travers += epaisseurBande(x);
+        if (x >= premiere && vue < 0) vue = x;
       }
-      if (!horiz && f->nblig > 1) {
-        const int debut = sectionViewportPosition(f->lig - h);
-        int hauteur = 0;
-        for (int x = f->lig; x < f->lig + f->nblig && x < s_.nbLignes(); ++x)
-          if (!isSectionHidden(x - h)) hauteur += sectionSize(x - h);
-        p->save();
-        p->setClipRect(r);
-        peintre_.peindreEntete(*p, QRect(r.left(), debut, r.width(), hauteur), f->lig, f->col, EtatCellule{});
-        p->restore();
-        continue;
+      if (b != vue) continue;
+      const int debut = horiz ? rect.top() + avant : rect.left() + avant;
+      // Along the header: the sections the span covers, from its anchor's.
+      const int ancre = horiz ? f->col - k : f->lig - h;
+      const int nb = horiz ? f->nbcol : f->nblig;
+      int le = horiz ? rect.width() : rect.height(), depart = horiz ? rect.left() : rect.top();
+      if (nb > 1) {
+        depart = sectionViewportPosition(ancre);
+        le = 0;
+        for (int x = ancre; x < ancre + nb && x < count(); ++x)
+          if (!isSectionHidden(x)) le += sectionSize(x);
       }
+      const QRect zone = horiz ? QRect(depart, debut, le, travers) : QRect(debut, depart, travers, le);
+      p->save();
+      p->setClipRect(horiz ? QRect(rect.left(), debut, rect.width(), travers)
+                           : QRect(debut, rect.top(), travers, rect.height()));
+      peintre_.peindreEntete(*p, zone, f->lig, f->col, EtatCellule{});
+      p->restore();
+      continue;
     }
     EtatCellule e;
     e.surlignee = surligne && b == 0;

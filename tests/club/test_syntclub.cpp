@@ -646,3 +646,16 @@ TEST_F(FenetreSyntclub, LaBarreAvanceSurLesJoursDuClassement) {
   EXPECT_FALSE(barre->isVisible()) << "hidden again once computed";
   EXPECT_EQ(w->g1()->GetText(8, 10), "1er ");
 }
+
+// The dates of the list are shown whole: column 5 is widened past its
+// default width when this system's font needs it, and the grid with it.
+TEST_F(FenetreSyntclub, LesDatesDeLaListeNeSontPasCoupees) {
+  Syntclub* w = ouvrir();
+  Grille* g2 = w->g2();
+  ASSERT_EQ(g2->GetText(5, 2), "Dimanche 15 Septembre 2002");
+  EXPECT_GE(g2->ColWidth(5), 2370.0);
+  EXPECT_GE(g2->ColWidth(5), g2->MaxTextColWidth(5));
+  double colonnes = 0;
+  for (int c = 1; c <= 5; ++c) colonnes += g2->ColWidth(c);
+  EXPECT_GT(g2->Width(), colonnes) << "the last column stays inside the grid";
+}

@@ -518,6 +518,47 @@ TEST_F(FenetreConvoca, UnJoueurDeposeSurLaFeuille) {
 }
 
 // The notes window keeps its own last file scrambled in the same slot: to the sheet it is no sheet.
+// « Ouvrir une convocation » and « Afficher le tableau par défaut » on a changed
+// sheet ask first whether to keep it: Oui writes it into its file, Non leaves
+// the file as it was; either way the other sheet is then shown.
+TEST_F(FenetreConvoca, OuvrirOuLeTableauParDefautDemandentPourUneFeuilleModifiee) {
+  struct {
+    const char* quoi;
+    int bouton;
+    int reponse;
+  } const cas[] = {{"ouvrir, non", 1, ui::reponse::Non}, {"par défaut, oui", 8, ui::reponse::Oui}};
+  const QString chemin = commun + "/divers/Seniors.Cov";
+  const auto lire = [&] {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Convoca* w = convoca();
+    ASSERT_TRUE(w);
+    {
+      RepondeurScripte r;
+      r.fichier(ui::Boite::FichierEnregistrer, chemin);
+      w->commande(4);
+    }
+    const QByteArray avant = lire();
+    ASSERT_FALSE(avant.isEmpty());
+    w->g1()->saisir(6, 14, "Au stade du Ray");
+    {
+      RepondeurScripte r;
+      if (c.bouton == 1) r.fichier(ui::Boite::FichierOuvrir, chemin);
+      r.message("Des modifications ont été effectuées.", c.reponse);
+      w->commande(c.bouton);
+      ASSERT_FALSE(r.reste());
+      EXPECT_TRUE(r.vues.back().texte.endsWith("Voulez-vous les enregistrer ?"));
+    }
+    EXPECT_EQ(lire() != avant, c.reponse == ui::reponse::Oui);
+    EXPECT_NE(w->g1()->GetText(6, 14), "Au stade du Ray");
+    RepondeurQuiDecline muet;
+    fermerconvoca(w);
+  }
+}
+
 TEST_F(FenetreConvoca, LaValeurDesNotesDansLeMemeChamp) {
   ASSERT_TRUE(ecrirereglage(champs::dernierfichiertexte, commun + "/divers/rapport.cov"));
   ecrirereglages();

@@ -292,7 +292,7 @@ TEST_F(Imprit, ChaqueAppelantPartDeSesReglages) {
                 impression::imprimante().setOutputFileName(championnat.chemin("premier.pdf"));
               }});
   cyclegrilles::imprimer(
-      &g,
+      &g, {},
       [](QWidget* w) {
         auto* f = qobject_cast<imprit*>(w);
         f->ori(1)->setChecked(true);
@@ -302,11 +302,10 @@ TEST_F(Imprit, ChaqueAppelantPartDeSesReglages) {
       QStringLiteral("imprit"));
   EXPECT_TRUE(impression::imprimante().outputFileName().isEmpty());
 
-  G().titreimpr = QStringLiteral("Second");
   r.attendre({ui::Boite::Modale, "imprit", {}, {}});
   bool vu = false;
   cyclegrilles::imprimer(
-      &g2,
+      &g2, {.titre = QStringLiteral("Second")},
       [&](QWidget* w) {
         auto* f = qobject_cast<imprit*>(w);
         vu = true;
@@ -355,7 +354,7 @@ TEST_F(Imprit, ChaqueApercuMontreLaPageDuMoment) {
     } else {
       r.attendre({ui::Boite::Modale, "apercu", {}, comparer});
     }
-    cyclegrilles::imprimer(c.grille, {}, QString::fromLatin1(c.parlereglage ? "imprit" : "apercu"));
+    cyclegrilles::imprimer(c.grille, {}, {}, QString::fromLatin1(c.parlereglage ? "imprit" : "apercu"));
   }
   ASSERT_EQ(vues.size(), std::size(cas));
   // Each moment printed something of its own.

@@ -401,6 +401,35 @@ TEST_F(GestionJx, InsererEtSupprimerDemandentPourLaJourneeQuiReste) {
   EXPECT_EQ(octets("BUT01.BRL").size(), 0) << "no goals file appears";
 }
 
+// A day added, then deleted, nothing typed: closing asks nothing, the layout
+// file is not written; the first opening's centring does mark the layout, and
+// closing then asks about it.
+TEST_F(GestionJx, UneJourneeAjouteePuisSupprimeeNeDemandeRienALaFermeture) {
+  struct {
+    const char* quoi;
+    int ouverture;  // record 1 slot 10: 0 the first opening
+    bool question;
+  } const cas[] = {{"ouverture suivante", 2, false}, {"première ouverture", 0, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    rouvrir(equipes(6, 10));
+    param(1, 10, Valeur::entier(c.ouverture));
+    RepondeurScripte r;
+    auto* w = qobject_cast<jx*>(fenetres::afficher("jx"));
+    ASSERT_NE(w, nullptr);
+    r.message("Vous ne devriez pas créer cette 11 ème journée.", ui::reponse::Oui);
+    r.message("Vous allez créer la 11 ème journée.", ui::reponse::OK);
+    w->m2(0)->trigger();
+    r.message("Voulez-vous vraiment détruire la journée N° 11 ? ", ui::reponse::Oui);
+    w->m11(0)->trigger();
+    EXPECT_EQ(G().nbjournees, 10);
+    if (c.question) r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+    toutdecharger();
+    EXPECT_FALSE(r.reste());
+    EXPECT_FALSE(QFile::exists(dossier + "/Journees.V07"));
+  }
+}
+
 TEST_F(GestionJx, MiseAJourDesClassements) {
   Championnat c = sixequipes();
   c.journee(1, {{"NICE", "LENS", "2", "0"}, {"METZ", "BREST", "1", "1"}, {"SAINT ETIENNE", "LYON", "0", "3"}});

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -141,6 +142,46 @@ TEST(CaptureGrille, TypesFusionsEtDebordement) {
   ASSERT_FALSE(image.isNull());
   const QByteArray dossier = qgetenv("BRALO_CAPTURES");
   if (!dossier.isEmpty()) image.save(QString::fromLocal8Bit(dossier) + "/types.png");
+}
+
+// A heading joined over the two heading rows is one cell on screen, as on
+// paper: no line between the rows under it, where a heading beside it keeps
+// its line. One joined across two columns keeps that line.
+TEST(CaptureGrille, UneFusionDEntetesJointSesRangeesALEcran) {
+  struct {
+    const char* quoi;
+    int nbcol, nblig;
+    bool ligne;  // the line between the two heading rows under column 3
+  } const cas[] = {{"sur les deux rangées", 1, 2, false}, {"sur deux colonnes", 2, 1, true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    QWidget fenetre;
+    fenetre.resize(420, 200);
+    Grille g(&fenetre);
+    g.setGeometry(10, 10, 400, 180);
+    g.setMaxCols(4);
+    g.setMaxRows(3);
+    g.setColHeaderRows(2);
+    g.setRowHeight(-1000, 330);
+    g.setRowHeight(-999, 330);
+    g.setColWidth(-1, 1500);
+    g.SetText(3, -1000, "Equipes");
+    g.AddCellSpan(3, -1000, c.nbcol, c.nblig);
+    fenetre.show();
+    QApplication::processEvents();
+    QHeaderView* entete = g.vue()->horizontalHeader();
+    const QImage image = entete->grab().toImage();
+    // A pixel column near the left edge of a data column's heading: how many of
+    // its pixels inside the two rows differ from the one at the top.
+    const auto traits = [&](int col) {
+      const int x = entete->sectionViewportPosition(col - 1) + 4;
+      int n = 0;
+      for (int y = 3; y < image.height() - 3; ++y) n += image.pixel(x, y) != image.pixel(x, 3);
+      return n;
+    };
+    EXPECT_GT(traits(2), 0) << "the line between the rows under a plain heading";
+    EXPECT_EQ(traits(3) > 0, c.ligne);
+  }
 }
 
 }  // namespace
