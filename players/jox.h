@@ -221,7 +221,6 @@ class jox : public FenetreGrille<FenetreWidget> {
   int dernierenr_ = 65;
   int volet_ = 0;
   bool modifie_ = false;
-  bool avance_ = false;        // an Enter or a Tab of the card is moving to the next value
   QString fichierphotos_;
   int16_t equipeaffichee_ = 0;  // the team whose files are shown and written
   QString longueurdite_;        // the players file whose wrong length was last told

@@ -236,7 +236,7 @@ void butj::enregistrerdisposition() {
 }
 
 // On the spot: the rows inserted or cleared next are where the user typed.
-bool butj::valider() { return g1_->validerEditionSurPlace() && g2_->validerEditionSurPlace(); }
+bool butj::valider() { return g1_->validerEdition() && g2_->validerEdition(); }
 
 void butj::verif() {
   G().numecran = ecran();

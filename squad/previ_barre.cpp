@@ -84,7 +84,7 @@ void previ::commande(int n) {
   souspiege(QStringLiteral("\"Bar\" du module Prévi"), [&] {
     // The toolbar takes no focus: what the open editor holds goes in before the plan is read,
     // and the rows, columns, sort or paste that follow are where it was typed.
-    if (n != 30 && !g.validerEditionSurPlace()) return;
+    if (n != 30 && !g.validerEdition()) return;
     switch (n) {
       case 1: nouveau(); fin = false; break;
       case 2: ouvrir(); break;

@@ -234,7 +234,7 @@ void amical::inscrbutam() {
 void amical::ouvrirbuteurs() {
   // The image takes no focus: a score still in its editor gives the goals, those
   // of the match it is typed on.
-  g1_->validerEditionSurPlace();
+  g1_->validerEdition();
   const int row = g1_->ActiveRow();
   definir_index(row, 0);
   if (matchchoisi_ == 0 || nbbuts_ == 0) {

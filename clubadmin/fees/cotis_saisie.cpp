@@ -178,8 +178,8 @@ void cotis::total() {
 // open editor holds goes in (with its Change, which marks the account) before
 // a command reads it or asks whether to save.
 void cotis::validersaisie() {
-  g1_[0]->validerEditionSurPlace();
-  g1_[1]->validerEditionSurPlace();
+  g1_[0]->validerEdition();
+  g1_[1]->validerEdition();
 }
 
 void cotis::puter() {

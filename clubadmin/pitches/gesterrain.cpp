@@ -494,7 +494,7 @@ void gesterrain::commande(int bouton) {
     if (bouton >= 2 && bouton <= 16 && aver()) return;
     // The toolbar takes no focus: what the open editor holds goes in before the day is read,
     // and the search, the rows and columns added or removed are where it was typed.
-    if (bouton != 17 && !g1_->validerEditionSurPlace()) return;
+    if (bouton != 17 && !g1_->validerEdition()) return;
     switch (bouton) {
       case 1:
         cad_->show();

@@ -356,6 +356,7 @@ bool Grille::validerEdition() {
   auto* ligne = qobject_cast<QLineEdit*>(editeur);
   auto* lignes = qobject_cast<QPlainTextEdit*>(editeur);
   if (ligne || lignes) {
+    // A text that reached the editor without its keys (pasted) meets the window's KeyPress as typed keys do.
     const QString tape = ligne ? ligne->text() : lignes->toPlainText();
     QString retenu;
     bool refuse = false;
@@ -372,7 +373,8 @@ bool Grille::validerEdition() {
     delegue_->retenirEditeur(false);
     if (!editeur) return !refuse;  // the window ended the edit itself
     if (refuse) {
-      Q_EMIT delegue_->closeEditor(editeur, QAbstractItemDelegate::RevertModelCache);
+      // The typing stays, to be mended or given up with Esc.
+      editeur->setFocus();
       return false;
     }
     if (retenu != tape) {
@@ -380,15 +382,7 @@ bool Grille::validerEdition() {
       else lignes->setPlainText(retenu);
     }
   }
-  delegue_->terminerParEntree(editeur);
-  return !delegue_->saisieRetenue();
-}
-
-bool Grille::validerEditionSurPlace() {
-  const int col = ActiveCol(), ligne = ActiveRow();
-  if (!validerEdition()) return false;
-  SetActiveCell(col, ligne);
-  return true;
+  return delegue_->terminerSurPlace(editeur);
 }
 
 // --- Content
