@@ -230,7 +230,7 @@ void equi::imprimerfeuille() {
   if (fichier(numero::journee).estOuvert()) lireenr(numero::journee, 1, g.enrjourn);
   g.champimpr = enleverblancs(g.enrjourn.datetexte);
   g.soustitreimpr.clear();
-  ge_[size_t(grilleencours_)]->validerEdition();
+  if (!ge_[size_t(grilleencours_)]->validerEdition()) return;
   imprimergrille(ge_[size_t(grilleencours_)]);
 }
 

@@ -194,7 +194,7 @@ void equi::verifeq() {
 }
 
 void equi::voiradversaire() {
-  proposersauver();
+  if (!proposersauver()) return;
   if (!montree_.valide) return;
   // The opponent of the day shown; on a day without a match, nothing.
   const QString adversaire = operationsfeuille::adversairedujour(montree_.nomequipe, montree_.journee);

@@ -236,7 +236,7 @@ void Phot::valid_MouseUp(int i) {
       break;
     case 1:
       if (joueurs) {
-        g1_->validerEdition();
+        if (!g1_->validerEdition()) break;
         g.titreimpr = QStringLiteral("Photos et images des joueurs ") + articlede(formatnompropre(nomequipe_, 0));
         g.champimpr.clear();
         g.soustitreimpr.clear();

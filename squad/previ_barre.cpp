@@ -170,7 +170,7 @@ bool previ::chargerplan(const QString& chemin) {
 }
 
 bool previ::sauver(const QString& chemin) {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return false;
   QString raison;
   const Sauvegarde s = exportergrillelue(*g1_, chemin, planlu_, &raison);
   if (s != Sauvegarde::manquee) return s == Sauvegarde::faite;
@@ -225,7 +225,7 @@ void previ::enregistrersous() {
                  QStringLiteral("Enregistrer"));
       return;
     }
-    g1_->validerEdition();
+    if (!g1_->validerEdition()) return;
     ui::DialogueFichier d;
     d.titre = QStringLiteral("Enregistrer sous");
     d.filtre = filtreprevib;

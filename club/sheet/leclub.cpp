@@ -315,6 +315,12 @@ void leclub::activation() {
   permis();
 }
 
+bool leclub::fermetureacceptee() {
+  for (Grille* g : g1_)
+    if (!g->validerEdition()) return false;
+  return true;
+}
+
 void leclub::fermeture() {
   if (fenetres::estchargee(QStringLiteral("config2"))) fenetres::decharger(QStringLiteral("config2"));
   verif();
@@ -447,12 +453,12 @@ void leclub::commande(int bouton) {
                                           QStringLiteral("Equipe dirigeante"), QStringLiteral("Palmarès")};
       gl.champimpr = grilleclub_ < 3 ? champs[size_t(grilleclub_)] : lblibre_->text();
       gl.soustitreimpr.clear();
-      g->validerEdition();
+      if (!g->validerEdition()) break;
       imprimergrille(g);
       break;
     }
     case 10: {
-      g->validerEdition();
+      if (!g->validerEdition()) break;
       g->setCol(g->ActiveCol());
       g->setRow(g->ActiveRow());
       QString texte = g->Text();

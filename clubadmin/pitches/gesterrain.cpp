@@ -425,7 +425,7 @@ void gesterrain::bt_Click() {
 }
 
 void gesterrain::enregistrer() {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   enregistrergrille(*g1_, 9, 10, fichierjournee_, &journeelue_);
   centra();
 }
@@ -574,9 +574,10 @@ void gesterrain::lbch_Click(int index) {
   g->setReDraw(true);
 }
 
+bool gesterrain::fermetureacceptee() { return g1_->validerEdition(); }
+
 void gesterrain::fermeture() {
   souspiege(libelleterrain("Form_Unload"), [this] {
-    g1_->validerEdition();
     if (!fichierjournee_.isEmpty()) proposersauvegarde(*g1_, 9, 10, fichierjournee_, &journeelue_);
   });
   souspiege(libelleterrain("Form_Unload"), [this] {

@@ -358,6 +358,8 @@ bool Grille::validerEdition() {
   if (ligne || lignes) {
     // A text that reached the editor without its keys (pasted) meets the window's KeyPress as typed keys do.
     const QString tape = ligne ? ligne->text() : lignes->toPlainText();
+    // The next command finds the same text refused without another word, as the window's rule does.
+    if (editeurRefuse_ == editeur && texteRefuse_ == tape) return false;
     QString retenu;
     bool refuse = false;
     delegue_->retenirEditeur(true);
@@ -374,6 +376,8 @@ bool Grille::validerEdition() {
     if (!editeur) return !refuse;  // the window ended the edit itself
     if (refuse) {
       // The typing stays, to be mended or given up with Esc.
+      editeurRefuse_ = editeur;
+      texteRefuse_ = tape;
       editeur->setFocus();
       return false;
     }

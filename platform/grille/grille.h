@@ -49,6 +49,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -613,6 +614,9 @@ class Grille : public QWidget {
   int boutonEntete_ = 0;
   int optionspressepapier_ = 0;
   ControleSaisie controle_;
+  // The text KeyPress last refused in a command's end of edit, and its editor: told once.
+  QPointer<QWidget> editeurRefuse_;
+  QString texteRefuse_;
 };
 
 // Repaints held for a scope: given back when the scope ends, an exception included,
