@@ -2,14 +2,31 @@
 // or its block, whatever Enter would do there: each window opened by name, the
 // direction of Enter fixed for the case so that Enter's move would have shown.
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "championships/datrenc.h"
+#include "club/othermatches/amical.h"
+#include "club/othermatches/horschampionnat.h"
+#include "club/results/syntclub.h"
+#include "club/sheet/leclub.h"
+#include "core/journees.h"
+#include "core/journrec.h"
+#include "matchdays/jx.h"
+#include "matchsheets/absent.h"
 #include "platform/grille/grille.h"
+#include "players/jox.h"
+#include "scorers/bcontr.h"
+#include "scorers/butj.h"
+#include "squad/eff.h"
 #include "tests/app/saisonouverte.h"
+#include "training/entrain.h"
 
 namespace {
 
@@ -20,9 +37,10 @@ std::string colonne(const Grille& g, int col) {
   return t.join('|').toStdString();
 }
 
+// The text of one cell, trimmed.
 std::string texte(const Grille& g, int col, int row) { return g.GetText(col, row).trimmed().toStdString(); }
 
-// The same, for the rows shown only.
+// As colonne, for the rows shown only.
 std::string visibles(Grille& g, int col) {
   QStringList t;
   for (int r = 1; r <= g.MaxRows(); ++r) {
@@ -56,21 +74,6 @@ F* fen(QWidget* w) {
   return static_cast<F*>(w);
 }
 
-}  // namespace
-
-#include "championships/datrenc.h"
-#include "club/othermatches/amical.h"
-#include "club/results/syntclub.h"
-#include "club/sheet/leclub.h"
-#include "matchdays/jx.h"
-#include "matchsheets/absent.h"
-#include "scorers/bcontr.h"
-#include "players/jox.h"
-#include "scorers/butj.h"
-#include "training/entrain.h"
-
-namespace {
-
 // Rows 1 to n of column `col` hold `textes`, in order.
 void ecrire(Grille& g, int col, const QStringList& textes) {
   g.setMaxRows(int(textes.size()));
@@ -89,6 +92,23 @@ void editeurgarde(Grille& g, const char* attendu) {
 
 // What was typed, replaced in the editor as a paste would: no key of it met the window.
 void coller(const QString& texte) { qobject_cast<QLineEdit*>(QApplication::focusWidget())->setText(texte); }
+
+// The row of a match in the dates grid, by its key ("01-02": day 1, match 2); 0 when none.
+int ligne(const Grille& g, const char* cle) {
+  for (int r = 1; r <= g.MaxRows(); ++r)
+    if (g.GetText(11, r) == QLatin1String(cle)) return r;
+  return 0;
+}
+
+// The place of match k of day `jour` as its file holds it.
+std::string lieu(int jour, int k) {
+  QFile f(cheminCourant(nomFichierNumerote("JOURN", jour)));
+  if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(k - 1) * JournRec::longueur)) return "?";
+  const QByteArray b = f.read(JournRec::longueur);
+  JournRec m;
+  if (b.size() == JournRec::longueur) m.lire(b.constData());
+  return m.lieu.trimmed().toStdString();
+}
 
 const QString avertissementbuteurs = QStringLiteral("Attention, les buteurs éventuels de ce match");
 
@@ -202,6 +222,9 @@ std::vector<Cas> cas() {
        [](QWidget*, Grille& g) {
          EXPECT_EQ(g.MaxRows(), 3);
          EXPECT_EQ(texte(g, 7, 3), "x");
+         const QVector<CoupesRec> m = horschampionnat::lirematchs(cheminCourant(horschampionnat::fichiercoupes(1)));
+         ASSERT_EQ(m.size(), 3);
+         EXPECT_EQ(m[2].adversaire.trimmed().toStdString(), "x");
        }},
       {"une commande laisse le clavier dans la liste des joueurs (jox)", "jox", "g3", 0, 1, 2, "x", {},
        [](QWidget*, Grille&) {},
@@ -245,6 +268,80 @@ std::vector<Cas> cas() {
          EXPECT_EQ(texte(g, 3, 1), "1");  // as the file holds it: no digit of the keypad
          EXPECT_EQ(texte(g, 2, 2), "0");
          editeurgarde(g, "3x");
+       }},
+      {"entrain: supprimer un test", "entrain", "g2", 2, 2, 2, "x", {},
+       [](QWidget* w, Grille& g) {
+         fen<entrain>(w)->ouvrtest();
+         marquer(g, 2, 3);
+       },
+       [](QWidget* w, RepondeurScripte& r) {
+         r.message(QStringLiteral("Attention, la ligne sélectionnée va être irrémédiablement supprimée."));
+         fen<entrain>(w)->bar3_ButtonClick(4);
+       },
+       [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 2), "L1|L3"); }},
+      {"bcontr: la composition du jour de la ligne", "bcontr", "g1", 2, 1, 2, "2", {},
+       [](QWidget*, Grille& g) { ecrire(g, 1, {"1", "3", "4"}); },
+       [](QWidget* w, RepondeurScripte&) { fen<bcontr>(w)->commande(22); },
+       [](QWidget*, Grille&) {
+         EXPECT_EQ(G().journee, 2);
+         EXPECT_TRUE(fenetres::estchargee(QStringLiteral("terrain")));
+       }},
+      {"bcontr: trier un bloc", "bcontr", "g1", 2, 9, 1, "Z", {9, 1, 9, 3},
+       [](QWidget*, Grille& g) {
+         ecrire(g, 9, {"C", "B", "A", "0"});
+         G().senstrigrille = 2;
+       },
+       [](QWidget* w, RepondeurScripte&) { fen<bcontr>(w)->commande(15); },
+       [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 9), "A|B|Z|0"); }},
+      {"datrenc: Filtre", "datrenc", "g1", 2, 9, 0, "Stade X", {},
+       [](QWidget*, Grille& g) { g.SetActiveCell(9, ligne(g, "01-01")); },
+       [](QWidget* w, RepondeurScripte&) { fen<datrenc>(w)->commande(16); },
+       [](QWidget* w, Grille& g) {
+         EXPECT_EQ(fen<datrenc>(w)->lb()->text().toStdString(), "1 Occurrences trouvées");
+         EXPECT_GT(ligne(g, "01-01"), 0);
+         EXPECT_EQ(ligne(g, "01-02"), 0);
+       }},
+      {"datrenc: Recopier vers le bas sur un bloc", "datrenc", "g1", 2, 9, 0, "Stade B", {},
+       [](QWidget*, Grille& g) {
+         g.SetActiveCell(9, ligne(g, "01-01"));
+         g.SetSelection(9, ligne(g, "01-01"), 9, ligne(g, "02-02"));
+       },
+       [](QWidget* w, RepondeurScripte&) { fen<datrenc>(w)->commande(5); },
+       [](QWidget*, Grille& g) {
+         for (const char* cle : {"01-01", "01-02", "02-01", "02-02"}) EXPECT_EQ(texte(g, 9, ligne(g, cle)), "Stade B") << cle;
+         EXPECT_EQ(texte(g, 9, ligne(g, "03-01")), "");
+         EXPECT_EQ(lieu(1, 2), "Stade B");
+         EXPECT_EQ(lieu(2, 2), "Stade B");
+         EXPECT_EQ(lieu(3, 1), "");
+       }},
+      {"datrenc: Coller", "datrenc", "g1", 2, 9, 0, "Stade D", {},
+       [](QWidget*, Grille& g) {
+         g.SetActiveCell(9, ligne(g, "01-01"));
+         QApplication::clipboard()->setText(QStringLiteral("Stade C"));
+       },
+       [](QWidget* w, RepondeurScripte&) { fen<datrenc>(w)->commande(4); },
+       [](QWidget*, Grille& g) {
+         EXPECT_EQ(texte(g, 9, ligne(g, "01-01")), "Stade C");
+         EXPECT_EQ(texte(g, 9, ligne(g, "01-02")), "");
+       }},
+      {"eff: supprimer les lignes d'un bloc", "eff", "g1", 2, 1, 1, "x", {1, 1, 1, 2},
+       [](QWidget*, Grille& g) { marquer(g, 1, 3); },
+       [](QWidget* w, RepondeurScripte&) { fen<eff>(w)->commande(19); },
+       [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 1), "L3"); }},
+      {"eff: filtrer", "eff", "g1", 2, 1, 2, "L1", {},
+       [](QWidget*, Grille& g) { marquer(g, 1, 3); },
+       [](QWidget* w, RepondeurScripte&) { fen<eff>(w)->commande(12); },
+       [](QWidget*, Grille& g) { EXPECT_EQ(visibles(g, 1), "L1|L1"); }},
+      {"jx: le fichier des joueurs de l'équipe tapée", "jx", "g1", 5, 4, 1, "NICE", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte& r) {
+         r.message(QStringLiteral("Le fichier des joueurs de NICE n'existe pas."), ui::reponse::Non);
+         fen<jx>(w)->bt1_MouseUp(7);
+       },
+       [](QWidget*, Grille& g) {
+         EXPECT_EQ(G().nomequipe.toStdString(), "NICE");
+         EXPECT_EQ(G().alexterieur, -1);
+         EXPECT_EQ(texte(g, 4, 1), "NICE");
        }},
   };
 }
