@@ -16,6 +16,7 @@
 #include "club/othermatches/horschampionnat.h"
 #include "club/results/syntclub.h"
 #include "club/sheet/leclub.h"
+#include "core/boutonimage.h"
 #include "core/journees.h"
 #include "core/journrec.h"
 #include "matchdays/jx.h"
@@ -25,6 +26,7 @@
 #include "scorers/bcontr.h"
 #include "scorers/butj.h"
 #include "squad/eff.h"
+#include "squad/previ.h"
 #include "tests/app/saisonouverte.h"
 #include "training/entrain.h"
 
@@ -342,6 +344,24 @@ std::vector<Cas> cas() {
          EXPECT_EQ(G().nomequipe.toStdString(), "NICE");
          EXPECT_EQ(G().alexterieur, -1);
          EXPECT_EQ(texte(g, 4, 1), "NICE");
+       }},
+      {"previ: insérer une ligne", "previ", "g1", 2, 2, 7, "Durand", {},
+       [](QWidget* w, Grille&) {
+         // A new plan of two teams, as its panel builds it.
+         auto* p = fen<previ>(w);
+         p->commande(1);
+         Grille& q = *p->g2();
+         q.SetText(2, 1, QStringLiteral("Moins de 15 ans"));
+         q.SetText(3, 2, QStringLiteral("2"));
+         q.SetText(3, 3, QStringLiteral("15"));
+         q.SetText(3, 4, QStringLiteral("1"));
+         q.SetText(3, 5, QStringLiteral("3"));
+         Q_EMIT p->cmd(0)->relache(Qt::LeftButton, Qt::NoModifier);
+       },
+       [](QWidget* w, RepondeurScripte&) { fen<previ>(w)->commande(18); },
+       [](QWidget*, Grille& g) {
+         EXPECT_EQ(texte(g, 2, 8), "Durand");
+         EXPECT_EQ(texte(g, 2, 7), "");
        }},
   };
 }
