@@ -136,7 +136,7 @@ class Grille : public QWidget {
   // Ends the open edit for a command (a button, a menu, a shortcut, a save, a
   // closing): the text goes in as Enter would put it, with the cell's checks
   // and the window's rule and its Change, but no key reaches the window and
-  // nothing moves: no LeaveCell, EnterCell or Advance, the active cell and the
+  // nothing moves: no LeaveCell or Advance, the active cell and the
   // selected block stay as they were, for the command to act on. A text that
   // reached the editor without its keys (pasted) first meets KeyPress character
   // by character, as typed keys do, and the characters it changes are changed.

@@ -1370,7 +1370,8 @@ TEST_F(GrilleTest, UneCommandeTermineLaSaisieSurPlace) {
 
 // A text that reached the editor without its keys meets the window's KeyPress as typed keys do.
 // What the window refuses, by a character it swallows or by its rule, stays in the editor, its
-// cell unchanged, for the user to mend or give up with Esc; the command must not run.
+// cell unchanged, for the user to mend or give up with Esc; what the cell's type refuses is
+// said and given up, as after Enter. Either way the command must not run.
 TEST_F(GrilleTest, UnTexteRefuseParUneCommandeResteDansSonEditeur) {
   QObject::connect(&g, &Grille::KeyPress, &g, [](int& k) {
     if (k == '!') k = 0;
@@ -1379,22 +1380,28 @@ TEST_F(GrilleTest, UnTexteRefuseParUneCommandeResteDansSonEditeur) {
   g.setControleSaisie([](int, int, const QString& t) {
     return t == QLatin1String("non") ? QStringLiteral("Ce nom est refusé.") : QString();
   });
+  g.setCol(4);
+  g.setRow(3);
+  g.setCellType(typecellule::nombre);
   struct Cas {
     const char* quoi;
+    int col;
     const char* colle;
-    const char* message;  // the window's box, if any
-    bool accepte;
+    const char* message;  // the box, if any
+    bool accepte, garde;  // the text went in; the editor keeps it
     const char* cellule;
   };
   const Cas cas[] = {
-      {"un caractère avalé par KeyPress", "pa!x", nullptr, false, "avant"},
-      {"un caractère changé par KeyPress", "pas", nullptr, true, "pAs"},
-      {"la règle de la fenêtre", "non", "Ce nom est refusé.", false, "avant"},
+      {"un caractère avalé par KeyPress", 2, "pa!x", nullptr, false, true, "avant"},
+      {"un caractère changé par KeyPress", 2, "pas", nullptr, true, false, "pAs"},
+      {"la règle de la fenêtre", 2, "non", "Ce nom est refusé.", false, true, "avant"},
+      {"le type de la cellule", 4, "douze", "« douze » n'est pas un nombre.", false, false, "12,00"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
     g.SetText(2, 3, "avant");
-    g.SetActiveCell(2, 3);
+    g.SetText(4, 3, 12.0);
+    g.SetActiveCell(c.col, 3);
     g.setFocus();
     taper("z");
     auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -1405,17 +1412,17 @@ TEST_F(GrilleTest, UnTexteRefuseParUneCommandeResteDansSonEditeur) {
       if (c.message) r.message(QString::fromUtf8(c.message));
       EXPECT_EQ(g.validerEdition(), c.accepte);
     }
-    EXPECT_EQ(g.GetText(2, 3), QString::fromUtf8(c.cellule));
-    EXPECT_EQ(g.ActiveCol(), 2);
+    EXPECT_EQ(g.GetText(c.col, 3), QString::fromUtf8(c.cellule));
+    EXPECT_EQ(g.ActiveCol(), c.col);
     EXPECT_EQ(g.ActiveRow(), 3);
-    if (c.accepte) continue;
-    ASSERT_TRUE(g.EditMode());
+    EXPECT_EQ(g.EditMode(), c.garde);
+    if (!c.garde) continue;
     EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), editeur);
     EXPECT_EQ(editeur->text(), QString::fromUtf8(c.colle));
     EXPECT_FALSE(g.validerEdition());  // asked again, refused again, told once
     QTest::keyClick(editeur, Qt::Key_Escape);
     EXPECT_FALSE(g.EditMode());
-    EXPECT_EQ(g.GetText(2, 3), "avant");
+    EXPECT_EQ(g.GetText(c.col, 3), QString::fromUtf8(c.cellule));
   }
 }
 
