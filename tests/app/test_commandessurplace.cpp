@@ -16,6 +16,7 @@
 #include "club/othermatches/horschampionnat.h"
 #include "club/results/syntclub.h"
 #include "club/sheet/leclub.h"
+#include "clubadmin/pitches/gesterrain.h"
 #include "core/boutonimage.h"
 #include "core/journees.h"
 #include "core/journrec.h"
@@ -28,6 +29,7 @@
 #include "squad/eff.h"
 #include "squad/previ.h"
 #include "tests/app/saisonouverte.h"
+#include "tests/clubadmin/journeesterrain_fixture.h"
 #include "training/entrain.h"
 
 namespace {
@@ -69,6 +71,7 @@ struct Cas {
   std::function<void(QWidget*, Grille&)> preparer;
   std::function<void(QWidget*, RepondeurScripte&)> commande;
   std::function<void(QWidget*, Grille&)> verifier;
+  std::function<void()> avant = {};  // files the window opens on, written before it loads
 };
 
 template <class F>
@@ -363,6 +366,21 @@ std::vector<Cas> cas() {
          EXPECT_EQ(texte(g, 2, 8), "Durand");
          EXPECT_EQ(texte(g, 2, 7), "");
        }},
+      {"gesterrain: supprimer la ligne", "gesterrain", "g1", 2, 3, 2, "Martin", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte&) { fen<gesterrain>(w)->commande(13); },
+       [](QWidget*, Grille& g) {
+         EXPECT_EQ(texte(g, 3, 1), "A");
+         EXPECT_EQ(texte(g, 3, 2), "C");
+         EXPECT_EQ(g.MaxRows(), 11);
+       },
+       [] {
+         const QString divers = G().dossiercommun + QStringLiteral("/Divers");
+         QDir().mkpath(divers);
+         ecrirejourterrain(divers + QStringLiteral("/01-05-2026.TER"), {});
+         ecrirejourterrain(divers + QStringLiteral("/02-04-2026.TER"), {{3, 1, "A"}, {3, 2, "B"}, {3, 3, "C"}});
+         G().enrreglages.choixterrain() = 1;
+       }},
   };
 }
 
@@ -372,6 +390,7 @@ TEST_F(FenetresSurSaison, UneCommandeAgitSurLaCelluleEnCoursDeSaisie) {
   for (const Cas& c : cas()) {
     SCOPED_TRACE(c.quoi);
     saisonouverte();
+    if (c.avant) c.avant();
     QPointer<QWidget> w;
     {
       RepondeurQuiDecline muet;  // what the opening asks is not the case's
