@@ -381,6 +381,28 @@ std::vector<Cas> cas() {
          ecrirejourterrain(divers + QStringLiteral("/02-04-2026.TER"), {{3, 1, "A"}, {3, 2, "B"}, {3, 3, "C"}});
          G().enrreglages.choixterrain() = 1;
        }},
+      {"une fermeture refusée par la règle de la fenêtre (amical)", "amical", "g1", 5, 7, 2, "x", {},
+       [](QWidget*, Grille& g) { marquer(g, 2, 3); },
+       [](QWidget* w, RepondeurScripte& r) {
+         coller(QStringLiteral("\u0100x"));
+         r.message(QStringLiteral("que les fichiers ne savent pas enregistrer"));
+         EXPECT_FALSE(w->close());
+       },
+       [](QWidget* w, Grille& g) {
+         EXPECT_TRUE(w->isVisible());
+         editeurgarde(g, "\u0100x");
+       }},
+      {"une fermeture refusée par KeyPress (jox)", "jox", "g3", 0, 1, 2, "x", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte& r) {
+         coller(QStringLiteral("x\u0100"));
+         r.message(QStringLiteral("ne peut pas être enregistré dans le fichier des joueurs."));
+         EXPECT_FALSE(w->close());
+       },
+       [](QWidget* w, Grille& g) {
+         EXPECT_TRUE(w->isVisible());
+         editeurgarde(g, "x\u0100");
+       }},
   };
 }
 
