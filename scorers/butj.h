@@ -69,9 +69,9 @@ class butj : public FenetreGrille<FenetreDialogue> {
 
  protected:
   void activation() override;
-  // The save question, then the side it found; the team and the day are the base's context.
   // A text refused in a cell's editor keeps the window open with it.
   bool fermetureacceptee() override;
+  // The save question, then the side it found; the team and the day are the base's context.
   void fermeture() override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
