@@ -147,6 +147,39 @@ std::vector<Cas> cas() {
          EXPECT_EQ(colonne(g, 2), "L1||L2|L3");
          EXPECT_EQ(texte(g, 7, 3), "x");
        }},
+      {"enregistrer depuis la dernière ligne n'en ajoute pas (amical)", "amical", "g1", 2, 7, 3, "x", {},
+       [](QWidget*, Grille& g) { marquer(g, 2, 3); },
+       [](QWidget* w, RepondeurScripte&) { fen<amical>(w)->bouton(1)->trigger(); },
+       [](QWidget*, Grille& g) {
+         EXPECT_EQ(g.MaxRows(), 3);
+         EXPECT_EQ(texte(g, 7, 3), "x");
+         const QVector<CoupesRec> m = horschampionnat::lirematchs(cheminCourant(horschampionnat::fichiercoupes(1)));
+         ASSERT_EQ(m.size(), 3);
+         EXPECT_EQ(m[2].adversaire.trimmed().toStdString(), "x");
+       }},
+      {"refusé par la règle de la fenêtre (amical)", "amical", "g1", 5, 7, 2, "x", {},
+       [](QWidget*, Grille& g) { marquer(g, 2, 3); },
+       [](QWidget* w, RepondeurScripte& r) {
+         coller(QStringLiteral("\u0100x"));
+         r.message(QStringLiteral("que les fichiers ne savent pas enregistrer"));
+         fen<amical>(w)->bouton(14)->trigger();
+       },
+       [](QWidget*, Grille& g) {
+         EXPECT_EQ(colonne(g, 2), "L1|L2|L3");  // nothing inserted
+         EXPECT_EQ(texte(g, 7, 2), "");
+         editeurgarde(g, "\u0100x");
+       }},
+      {"une fermeture refusée par la règle de la fenêtre (amical)", "amical", "g1", 5, 7, 2, "x", {},
+       [](QWidget*, Grille& g) { marquer(g, 2, 3); },
+       [](QWidget* w, RepondeurScripte& r) {
+         coller(QStringLiteral("\u0100x"));
+         r.message(QStringLiteral("que les fichiers ne savent pas enregistrer"));
+         EXPECT_FALSE(w->close());
+       },
+       [](QWidget* w, Grille& g) {
+         EXPECT_TRUE(w->isVisible());
+         editeurgarde(g, "\u0100x");
+       }},
       {"entrain: supprimer la ligne", "entrain", "g1", 2, 1, 2, "x", {},
        [](QWidget*, Grille& g) { marquer(g, 1, 3); },
        [](QWidget* w, RepondeurScripte&) { fen<entrain>(w)->m2_Click(4); },
@@ -159,6 +192,16 @@ std::vector<Cas> cas() {
        [](QWidget*, Grille& g) { marquer(g, 1, 3); },
        [](QWidget* w, RepondeurScripte&) { fen<entrain>(w)->m2_Click(3); },
        [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 1), "L1||x|L3"); }},
+      {"entrain: supprimer un test", "entrain", "g2", 2, 2, 2, "x", {},
+       [](QWidget* w, Grille& g) {
+         fen<entrain>(w)->ouvrtest();
+         marquer(g, 2, 3);
+       },
+       [](QWidget* w, RepondeurScripte& r) {
+         r.message(QStringLiteral("Attention, la ligne sélectionnée va être irrémédiablement supprimée."));
+         fen<entrain>(w)->bar3_ButtonClick(4);
+       },
+       [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 2), "L1|L3"); }},
       {"bcontr: couper, dernière colonne", "bcontr", "g1", 5, 9, 2, "x", {},
        [](QWidget*, Grille& g) { marquer(g, 9, 3); },
        [](QWidget* w, RepondeurScripte&) { fen<bcontr>(w)->commande(5); },
@@ -174,116 +217,6 @@ std::vector<Cas> cas() {
          fen<bcontr>(w)->commande(11);
        },
        [](QWidget*, Grille& g) { EXPECT_EQ(visibles(g, 9), "L1|L1"); }},
-      {"jx: le pavé après un score à domicile", "jx", "g1", 5, 2, 1, "2", {},
-       [](QWidget*, Grille&) {},
-       [](QWidget* w, RepondeurScripte&) { fen<jx>(w)->scor_MouseUp(4); },
-       [](QWidget*, Grille& g) {
-         EXPECT_EQ(texte(g, 2, 1), "4");
-         EXPECT_EQ(texte(g, 3, 1), "1");
-       }},
-      {"jx: le pavé après un score à l'extérieur", "jx", "g1", 5, 3, 1, "2", {},
-       [](QWidget*, Grille&) {},
-       [](QWidget* w, RepondeurScripte&) { fen<jx>(w)->scor_MouseUp(4); },
-       [](QWidget*, Grille& g) {
-         EXPECT_EQ(texte(g, 3, 1), "4");
-         EXPECT_EQ(texte(g, 2, 2), "0");
-       }},
-      {"absent: filtrer", "absent", "g1", 2, 1, 2, "L1", {},
-       [](QWidget*, Grille& g) { marquer(g, 1, 3); },
-       [](QWidget* w, RepondeurScripte&) { fen<absent>(w)->commande(7); },
-       [](QWidget*, Grille& g) { EXPECT_EQ(visibles(g, 1), "L1|L1"); }},
-      {"leclub: filtrer le palmarès", "leclub", "g1_2", 2, 1, 2, "L1", {},
-       [](QWidget* w, Grille& g) {
-         fen<leclub>(w)->choisirzone(2);
-         marquer(g, 1, 3);
-       },
-       [](QWidget* w, RepondeurScripte&) { fen<leclub>(w)->commande(10); },
-       [](QWidget*, Grille& g) { EXPECT_EQ(visibles(g, 1), "L1|L1"); }},
-      {"un tri de bloc (syntclub)", "Syntclub", "g2", 2, 4, 1, "9", {4, 1, 4, 3},
-       [](QWidget*, Grille& g) {
-         ecrire(g, 4, {"3", "2", "1", "0"});
-         G().senstrigrille = 2;  // the next block sort goes up
-       },
-       [](QWidget* w, RepondeurScripte&) { fen<Syntclub>(w)->bar1_ButtonClick(5); },
-       [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 4), "1|2|9|0"); }},
-      {"un tri de bloc à l'enregistrement (leclub)", "leclub", "g1_2", 2, 1, 1, "Z", {1, 1, 1, 3},
-       [](QWidget* w, Grille& g) {
-         fen<leclub>(w)->choisirzone(2);
-         ecrire(g, 1, {"C", "B", "A", "0"});
-         G().senstrigrille = 2;
-       },
-       [](QWidget* w, RepondeurScripte&) { fen<leclub>(w)->puter(); },
-       [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 1), "A|B|Z|0"); }},
-      {"un tri de bloc à l'enregistrement (absent)", "absent", "g1", 2, 1, 1, "Z", {1, 1, 1, 3},
-       [](QWidget*, Grille& g) {
-         ecrire(g, 1, {"C", "B", "A", "0"});
-         G().senstrigrille = 2;
-       },
-       [](QWidget* w, RepondeurScripte&) { fen<absent>(w)->enregistrer(); },
-       [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 1), "A|B|Z|0"); }},
-      {"enregistrer depuis la dernière ligne n'en ajoute pas (amical)", "amical", "g1", 2, 7, 3, "x", {},
-       [](QWidget*, Grille& g) { marquer(g, 2, 3); },
-       [](QWidget* w, RepondeurScripte&) { fen<amical>(w)->bouton(1)->trigger(); },
-       [](QWidget*, Grille& g) {
-         EXPECT_EQ(g.MaxRows(), 3);
-         EXPECT_EQ(texte(g, 7, 3), "x");
-         const QVector<CoupesRec> m = horschampionnat::lirematchs(cheminCourant(horschampionnat::fichiercoupes(1)));
-         ASSERT_EQ(m.size(), 3);
-         EXPECT_EQ(m[2].adversaire.trimmed().toStdString(), "x");
-       }},
-      {"une commande laisse le clavier dans la liste des joueurs (jox)", "jox", "g3", 0, 1, 2, "x", {},
-       [](QWidget*, Grille&) {},
-       [](QWidget* w, RepondeurScripte&) {
-         fen<jox>(w)->commande(2);
-         QCoreApplication::processEvents();  // a move of the focus posted by Enter would run now
-       },
-       [](QWidget*, Grille& g) {
-         EXPECT_TRUE(g.vue()->hasFocus());
-         EXPECT_EQ(g.ActiveRow(), 2);
-         EXPECT_EQ(texte(g, 1, 2), "X");
-       }},
-      {"butj: insérer, sans « Néant » où le curseur n'est pas allé", "butj", "g1", 4, 2, 1, "5", {},
-       [](QWidget*, Grille&) {},
-       [](QWidget* w, RepondeurScripte&) { fen<butj>(w)->commande(7); },
-       [](QWidget*, Grille& g) {
-         EXPECT_EQ(texte(g, 2, 2), "5");
-         EXPECT_EQ(texte(g, 3, 2), "");
-         EXPECT_EQ(texte(g, 2, 1), "");
-       }},
-      {"refusé par la règle de la fenêtre (amical)", "amical", "g1", 5, 7, 2, "x", {},
-       [](QWidget*, Grille& g) { marquer(g, 2, 3); },
-       [](QWidget* w, RepondeurScripte& r) {
-         coller(QStringLiteral("\u0100x"));
-         r.message(QStringLiteral("que les fichiers ne savent pas enregistrer"));
-         fen<amical>(w)->bouton(14)->trigger();
-       },
-       [](QWidget*, Grille& g) {
-         EXPECT_EQ(colonne(g, 2), "L1|L2|L3");  // nothing inserted
-         EXPECT_EQ(texte(g, 7, 2), "");
-         editeurgarde(g, "\u0100x");
-       }},
-      {"refusé par KeyPress (jx)", "jx", "g1", 5, 3, 1, "3", {},
-       [](QWidget*, Grille&) {},
-       [](QWidget* w, RepondeurScripte& r) {
-         coller(QStringLiteral("3x"));
-         r.message(QStringLiteral("Tapez un chiffre de 0 à 9"));
-         fen<jx>(w)->scor_MouseUp(4);
-       },
-       [](QWidget*, Grille& g) {
-         EXPECT_EQ(texte(g, 3, 1), "1");  // as the file holds it: no digit of the keypad
-         EXPECT_EQ(texte(g, 2, 2), "0");
-         editeurgarde(g, "3x");
-       }},
-      {"entrain: supprimer un test", "entrain", "g2", 2, 2, 2, "x", {},
-       [](QWidget* w, Grille& g) {
-         fen<entrain>(w)->ouvrtest();
-         marquer(g, 2, 3);
-       },
-       [](QWidget* w, RepondeurScripte& r) {
-         r.message(QStringLiteral("Attention, la ligne sélectionnée va être irrémédiablement supprimée."));
-         fen<entrain>(w)->bar3_ButtonClick(4);
-       },
-       [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 2), "L1|L3"); }},
       {"bcontr: la composition du jour de la ligne", "bcontr", "g1", 2, 1, 2, "2", {},
        [](QWidget*, Grille& g) { ecrire(g, 1, {"1", "3", "4"}); },
        [](QWidget* w, RepondeurScripte&) { fen<bcontr>(w)->commande(22); },
@@ -298,6 +231,69 @@ std::vector<Cas> cas() {
        },
        [](QWidget* w, RepondeurScripte&) { fen<bcontr>(w)->commande(15); },
        [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 9), "A|B|Z|0"); }},
+      {"jx: le pavé après un score à domicile", "jx", "g1", 5, 2, 1, "2", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte&) { fen<jx>(w)->scor_MouseUp(4); },
+       [](QWidget*, Grille& g) {
+         EXPECT_EQ(texte(g, 2, 1), "4");
+         EXPECT_EQ(texte(g, 3, 1), "1");
+       }},
+      {"jx: le pavé après un score à l'extérieur", "jx", "g1", 5, 3, 1, "2", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte&) { fen<jx>(w)->scor_MouseUp(4); },
+       [](QWidget*, Grille& g) {
+         EXPECT_EQ(texte(g, 3, 1), "4");
+         EXPECT_EQ(texte(g, 2, 2), "0");
+       }},
+      {"refusé par KeyPress (jx)", "jx", "g1", 5, 3, 1, "3", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte& r) {
+         coller(QStringLiteral("3x"));
+         r.message(QStringLiteral("Tapez un chiffre de 0 à 9"));
+         fen<jx>(w)->scor_MouseUp(4);
+       },
+       [](QWidget*, Grille& g) {
+         EXPECT_EQ(texte(g, 3, 1), "1");  // as the file holds it: no digit of the keypad
+         EXPECT_EQ(texte(g, 2, 2), "0");
+         editeurgarde(g, "3x");
+       }},
+      {"jx: le fichier des joueurs de l'équipe tapée", "jx", "g1", 5, 4, 1, "NICE", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte& r) {
+         r.message(QStringLiteral("Le fichier des joueurs de NICE n'existe pas."), ui::reponse::Non);
+         fen<jx>(w)->bt1_MouseUp(7);
+       },
+       [](QWidget*, Grille& g) {
+         EXPECT_EQ(G().nomequipe.toStdString(), "NICE");
+         EXPECT_EQ(G().alexterieur, -1);
+         EXPECT_EQ(texte(g, 4, 1), "NICE");
+       }},
+      {"absent: filtrer", "absent", "g1", 2, 1, 2, "L1", {},
+       [](QWidget*, Grille& g) { marquer(g, 1, 3); },
+       [](QWidget* w, RepondeurScripte&) { fen<absent>(w)->commande(7); },
+       [](QWidget*, Grille& g) { EXPECT_EQ(visibles(g, 1), "L1|L1"); }},
+      {"un tri de bloc à l'enregistrement (absent)", "absent", "g1", 2, 1, 1, "Z", {1, 1, 1, 3},
+       [](QWidget*, Grille& g) {
+         ecrire(g, 1, {"C", "B", "A", "0"});
+         G().senstrigrille = 2;
+       },
+       [](QWidget* w, RepondeurScripte&) { fen<absent>(w)->enregistrer(); },
+       [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 1), "A|B|Z|0"); }},
+      {"leclub: filtrer le palmarès", "leclub", "g1_2", 2, 1, 2, "L1", {},
+       [](QWidget* w, Grille& g) {
+         fen<leclub>(w)->choisirzone(2);
+         marquer(g, 1, 3);
+       },
+       [](QWidget* w, RepondeurScripte&) { fen<leclub>(w)->commande(10); },
+       [](QWidget*, Grille& g) { EXPECT_EQ(visibles(g, 1), "L1|L1"); }},
+      {"un tri de bloc à l'enregistrement (leclub)", "leclub", "g1_2", 2, 1, 1, "Z", {1, 1, 1, 3},
+       [](QWidget* w, Grille& g) {
+         fen<leclub>(w)->choisirzone(2);
+         ecrire(g, 1, {"C", "B", "A", "0"});
+         G().senstrigrille = 2;
+       },
+       [](QWidget* w, RepondeurScripte&) { fen<leclub>(w)->puter(); },
+       [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 1), "A|B|Z|0"); }},
       {"datrenc: Filtre", "datrenc", "g1", 2, 9, 0, "Stade X", {},
        [](QWidget*, Grille& g) { g.SetActiveCell(9, ligne(g, "01-01")); },
        [](QWidget* w, RepondeurScripte&) { fen<datrenc>(w)->commande(16); },
@@ -329,6 +325,13 @@ std::vector<Cas> cas() {
          EXPECT_EQ(texte(g, 9, ligne(g, "01-01")), "Stade C");
          EXPECT_EQ(texte(g, 9, ligne(g, "01-02")), "");
        }},
+      {"un tri de bloc (syntclub)", "Syntclub", "g2", 2, 4, 1, "9", {4, 1, 4, 3},
+       [](QWidget*, Grille& g) {
+         ecrire(g, 4, {"3", "2", "1", "0"});
+         G().senstrigrille = 2;  // the next block sort goes up
+       },
+       [](QWidget* w, RepondeurScripte&) { fen<Syntclub>(w)->bar1_ButtonClick(5); },
+       [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 4), "1|2|9|0"); }},
       {"eff: supprimer les lignes d'un bloc", "eff", "g1", 2, 1, 1, "x", {1, 1, 1, 2},
        [](QWidget*, Grille& g) { marquer(g, 1, 3); },
        [](QWidget* w, RepondeurScripte&) { fen<eff>(w)->commande(19); },
@@ -337,17 +340,6 @@ std::vector<Cas> cas() {
        [](QWidget*, Grille& g) { marquer(g, 1, 3); },
        [](QWidget* w, RepondeurScripte&) { fen<eff>(w)->commande(12); },
        [](QWidget*, Grille& g) { EXPECT_EQ(visibles(g, 1), "L1|L1"); }},
-      {"jx: le fichier des joueurs de l'équipe tapée", "jx", "g1", 5, 4, 1, "NICE", {},
-       [](QWidget*, Grille&) {},
-       [](QWidget* w, RepondeurScripte& r) {
-         r.message(QStringLiteral("Le fichier des joueurs de NICE n'existe pas."), ui::reponse::Non);
-         fen<jx>(w)->bt1_MouseUp(7);
-       },
-       [](QWidget*, Grille& g) {
-         EXPECT_EQ(G().nomequipe.toStdString(), "NICE");
-         EXPECT_EQ(G().alexterieur, -1);
-         EXPECT_EQ(texte(g, 4, 1), "NICE");
-       }},
       {"previ: insérer une ligne", "previ", "g1", 2, 2, 7, "Durand", {},
        [](QWidget* w, Grille&) {
          // A new plan of two teams, as its panel builds it.
@@ -381,16 +373,16 @@ std::vector<Cas> cas() {
          ecrirejourterrain(divers + QStringLiteral("/02-04-2026.TER"), {{3, 1, "A"}, {3, 2, "B"}, {3, 3, "C"}});
          G().enrreglages.choixterrain() = 1;
        }},
-      {"une fermeture refusée par la règle de la fenêtre (amical)", "amical", "g1", 5, 7, 2, "x", {},
-       [](QWidget*, Grille& g) { marquer(g, 2, 3); },
-       [](QWidget* w, RepondeurScripte& r) {
-         coller(QStringLiteral("\u0100x"));
-         r.message(QStringLiteral("que les fichiers ne savent pas enregistrer"));
-         EXPECT_FALSE(w->close());
+      {"une commande laisse le clavier dans la liste des joueurs (jox)", "jox", "g3", 0, 1, 2, "x", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte&) {
+         fen<jox>(w)->commande(2);
+         QCoreApplication::processEvents();  // a move of the focus posted by Enter would run now
        },
-       [](QWidget* w, Grille& g) {
-         EXPECT_TRUE(w->isVisible());
-         editeurgarde(g, "\u0100x");
+       [](QWidget*, Grille& g) {
+         EXPECT_TRUE(g.vue()->hasFocus());
+         EXPECT_EQ(g.ActiveRow(), 2);
+         EXPECT_EQ(texte(g, 1, 2), "X");
        }},
       {"une fermeture refusée par KeyPress (jox)", "jox", "g3", 0, 1, 2, "x", {},
        [](QWidget*, Grille&) {},
@@ -402,6 +394,14 @@ std::vector<Cas> cas() {
        [](QWidget* w, Grille& g) {
          EXPECT_TRUE(w->isVisible());
          editeurgarde(g, "x\u0100");
+       }},
+      {"butj: insérer, sans « Néant » où le curseur n'est pas allé", "butj", "g1", 4, 2, 1, "5", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte&) { fen<butj>(w)->commande(7); },
+       [](QWidget*, Grille& g) {
+         EXPECT_EQ(texte(g, 2, 2), "5");
+         EXPECT_EQ(texte(g, 3, 2), "");
+         EXPECT_EQ(texte(g, 2, 1), "");
        }},
   };
 }
