@@ -43,6 +43,8 @@ class optld : public FenetreDialogue {
   BoutonImage* bt() const { return bt_; }
 
  protected:
+  // A text refused in a cell's editor keeps the window open with it.
+  bool fermetureacceptee() override;
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
 

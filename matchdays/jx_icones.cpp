@@ -274,7 +274,7 @@ void jx::fichierjoueurs(int index) {
   Globales& g = G();
   // The image takes no focus: the team is the one the cell being typed in shows,
   // read from it as leaving the cell would have.
-  if (!g1_->validerEditionSurPlace()) return;
+  if (!g1_->validerEdition()) return;
   const int c = g1_->ActiveCol();
   if (c == 1 || c == 4) {
     g.nomequipe = nomcompare(g1_->GetText(c, g1_->ActiveRow()));

@@ -293,7 +293,7 @@ void absent::deposer(const QString& nom) {
 
 void absent::commande(int bouton) {
   Globales& g = G();
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   switch (bouton) {
     case 1:
       if (!enregistrer() && grilletriee_ == -1) return;
@@ -338,8 +338,9 @@ void absent::commande(int bouton) {
 }
 
 bool absent::enregistrer() {
-  echec_ = false;
-  g1_->validerEdition();
+  // A refused text stays in its editor: nothing is saved, and a closing waits for it.
+  echec_ = !g1_->validerEdition();
+  if (echec_) return false;
   if (grilletriee_ == -1) {
     jouerson(0);
     const QString q = QStringLiteral("Attention !!  Cette grille a été triée ou filtrée.") + CRLF +
@@ -378,8 +379,7 @@ void absent::rechercher(int index) {
     l->setStyleSheet(stylelbo(false));
   }
   imr_->hide();
-  g1_->validerEdition();
-  if (g1_->MaxRows() == 0) return;
+  if (!g1_->validerEdition() || g1_->MaxRows() == 0) return;
   grilletriee_ = -1;
   g1_->setReDraw(false);
   const QDate aujourdhui = horloge::aujourdhui();
@@ -412,7 +412,7 @@ void absent::survollbo(int index) {
 
 bool absent::fermetureacceptee() {
   // The title bar takes no focus: what the open editor holds counts as typed.
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return false;
   int16_t drapeau = grillemodifiee() ? -1 : 0;
   const bool oui = demanderenregistrer(drapeau);
   marquergrille(drapeau != 0);

@@ -233,7 +233,13 @@ void equi::activation() {
 }
 
 // The search panel, when it shows, closes alone and keeps the window open.
-bool equi::fermetureacceptee() { return !fermerrecherches(); }
+// So does a text refused in a cell's editor.
+bool equi::fermetureacceptee() {
+  if (fermerrecherches()) return false;
+  for (Grille* g : ge_)
+    if (!g->validerEdition()) return false;
+  return true;
+}
 
 void equi::fermeture() {
   souspiege(QStringLiteral("Form_QueryUnload de Equi"), [this] { proposersauver(); });

@@ -86,7 +86,8 @@ class equi : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   bool rouvrirfeuilleMontree();
   // Writes the sheet shown; false when its record could not be written.
   bool Enregistrer();
-  void proposersauver();
+  // False when a text is refused: it stays in its editor and nothing is asked.
+  bool proposersauver();
   void effacerjournee();
   void reinitialiser();
   int dureematch();

@@ -192,8 +192,7 @@ void equi::inscrabs() {
 
 void equi::puterabs() {
   Globales& g = G();
-  if (!montree_.valide || !ouvrirabsencesmontrees(1)) return;
-  g1_->validerEdition();
+  if (!montree_.valide || !g1_->validerEdition() || !ouvrirabsencesmontrees(1)) return;
   // The stored record first, so that its reserve keeps its values.
   lireenr(numero::absents, montree_.journee, g.enrabsents);
   for (int i = 1; i <= lignesabsences; ++i) {

@@ -227,7 +227,7 @@ void equi::bar_ButtonClick(int n) {
 void equi::imprimerfeuille() {
   Globales& g = G();
   if (fichier(numero::journee).estOuvert()) lireenr(numero::journee, 1, g.enrjourn);
-  ge_[size_t(grilleencours_)]->validerEdition();
+  if (!ge_[size_t(grilleencours_)]->validerEdition()) return;
   imprimergrille(ge_[size_t(grilleencours_)], {.titre = texteordinal(g.journee, 0, QStringLiteral("journée")),
                                                .champ = enleverblancs(g.enrjourn.datetexte)});
 }

@@ -35,6 +35,8 @@ bool equi::rouvrirfeuilleMontree() {
 }
 
 bool equi::Enregistrer() {
+  for (Grille* g : ge_)
+    if (!g->validerEdition()) return false;
   if (!rouvrirfeuilleMontree()) return false;
   Globales& g = G();
   const contenufeuille::ContenuGrilles c = lirecontenu();
@@ -80,16 +82,18 @@ bool equi::Enregistrer() {
   return true;
 }
 
-void equi::proposersauver() {
+bool equi::proposersauver() {
   // Leaving by a control that takes no focus (the title bar, an image, a
   // shortcut): what an open editor holds is part of the sheet asked about.
-  for (Grille* g : ge_) g->validerEdition();
+  for (Grille* g : ge_)
+    if (!g->validerEdition()) return false;
   int16_t modifie = feuillemodifiee_ ? -1 : 0;
   feuillemodifiee_ = false;
-  if (!demanderenregistrer(modifie)) return;
+  if (!demanderenregistrer(modifie)) return true;
   verifeq();
   if (!Enregistrer()) feuillemodifiee_ = true;
   puterabs();
+  return true;
 }
 
 void equi::m_Click(int index) {

@@ -67,7 +67,12 @@ void equi::activer() {
 
 void equi::lcl_Click(int index, bool sansquestion, bool activation) {
   if (index < 0) return;
-  if (!sansquestion) proposersauver();
+  if (!sansquestion && !proposersauver()) {
+    // The sheet typed in stays on screen, and the list names its team.
+    const QSignalBlocker b(lcl_);
+    lcl_->setCurrentIndex(indexequipeequi(*lcl_, montree_.nomequipe));
+    return;
+  }
   Globales& g = G();
   g.nomequipe = enleverblancs(lcl_->itemText(index)).toUpper();
   chercherequipe();
@@ -89,7 +94,11 @@ void equi::lcl_Click(int index, bool sansquestion, bool activation) {
 void equi::lcb_Change(int valeur) {
   Globales& g = G();
   if (montree_.valide && valeur == montree_.journee && valeur == g.journee) return;
-  proposersauver();
+  if (!proposersauver()) {
+    const QSignalBlocker b(lcb_);
+    lcb_->setValue(montree_.valide ? montree_.journee : g.journee);
+    return;
+  }
   g.journee = int16_t(valeur);
   ouvrirjournee();
   if (!fichier(numero::equip).estOuvert()) return;
@@ -194,7 +203,7 @@ void equi::verifeq() {
 }
 
 void equi::voiradversaire() {
-  proposersauver();
+  if (!proposersauver()) return;
   if (!montree_.valide) return;
   // The opponent of the day shown; on a day without a match, nothing.
   const QString adversaire = operationsfeuille::adversairedujour(montree_.nomequipe, montree_.journee);

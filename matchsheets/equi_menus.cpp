@@ -282,7 +282,7 @@ void equi::composition() {
   if (!QFileInfo(compo).isFile() &&
       !demandercreation(QStringLiteral("\"Composition de l'équipe sur le terrain\""), 39))
     return;
-  proposersauver();
+  if (!proposersauver()) return;
   curseurattente();
   g.codeappel = 8654;
   fenetres::afficher(QStringLiteral("terrain"));

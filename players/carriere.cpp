@@ -317,7 +317,7 @@ bool carriere::fermeturepossible() {
     grillecourante_ = 0;
     return false;
   }
-  g1_[0]->validerEdition();
+  if (!g1_[0]->validerEdition()) return false;
   if (demanderenregistrer(modifie_)) {
     if (!puter()) {
       modifie_ = 1;

@@ -72,7 +72,8 @@ void carriere::construirebarre() {
 
 void carriere::commande(int n) {
   souspiege(libellebarrecarriere, [this, n] {
-    for (Grille* g : g1_) g->validerEdition();
+    for (Grille* g : g1_)
+      if (!g->validerEdition()) return;
     Grille& g = *g1_[size_t(grillecourante_)];
     switch (n) {
       case 1:

@@ -48,7 +48,12 @@ void carriere::rempl() {
 }
 
 void carriere::choixfichier() {
-  g1_[0]->validerEdition();
+  if (!g1_[0]->validerEdition()) {
+    // The career typed in stays on screen, and the list names it.
+    const QSignalBlocker b(cb_);
+    cb_->setCurrentIndex(cb_->findText(fichiercarriere_));
+    return;
+  }
   if (demanderenregistrer(modifie_)) puter();
   fichiercarriere_ = cb_->currentText();
   if (aver()) return;
@@ -111,8 +116,7 @@ QVector<fichiercarriere::Ligne> carriere::lignes() const {
 }
 
 bool carriere::puter() {
-  g1_[0]->validerEdition();
-  if (aver()) return false;
+  if (!g1_[0]->validerEdition() || aver()) return false;
   const QString c = chemin(fichiercarriere_);
   if (c.isEmpty()) return false;
   fichiercarriere::Refus refus;

@@ -213,14 +213,21 @@ int jox::numenr() const {
 // What is still in an editor of the list or of the card goes in first, to the line it was typed
 // on: a command that takes no focus would otherwise run without it, and the editor closing after
 // a sort or a deletion would write it on the player then at that line.
-void jox::validersaisies() {
-  g3_->validerEdition();
-  for (Grille* g : g2_) g->validerEdition();
+bool jox::validersaisies() {
+  if (!g3_->validerEdition()) return false;
+  for (Grille* g : g2_)
+    if (!g->validerEdition()) return false;
+  return true;
 }
 
 void jox::choixequipe() {
   Globales& g = G();
-  validersaisies();
+  if (!validersaisies()) {
+    // The team typed in stays on screen, and the list names it.
+    const QSignalBlocker b(lcl_);
+    lcl_->setCurrentText(formatnompropre(g.nomequipe.trimmed()));
+    return;
+  }
   verifenr();
   g.nomequipe = lcl_->currentText().trimmed().toUpper();
   chercherequipe();
@@ -229,7 +236,7 @@ void jox::choixequipe() {
 }
 
 void jox::basculersection() {
-  validersaisies();
+  if (!validersaisies()) return;
   verifenr();
   section_ = 1 - section_;
   agencer();
@@ -301,6 +308,8 @@ void jox::activation() {
   // Every activation reads the list and the card again from the file.
   if (!enlecture_) souspiege(QStringLiteral("\"Form_Activate\" de jox"), [this] { ouvr(); });
 }
+
+bool jox::fermetureacceptee() { return validersaisies(); }
 
 void jox::fermeture() {
   const QString libelle = QStringLiteral("\"Unload\" de jox");

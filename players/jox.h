@@ -114,6 +114,8 @@ class jox : public FenetreGrille<FenetreWidget> {
 
  protected:
   void activation() override;
+  // A text refused in a cell's editor keeps the window open with it.
+  bool fermetureacceptee() override;
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -125,7 +127,8 @@ class jox : public FenetreGrille<FenetreWidget> {
   void construiregrilles();
   void lignecarte(Grille* g, int ligne, const QString& legende, int type, int largeur = 0);
   void choixequipe();
-  void validersaisies();
+  // False when a text is refused: it stays in its editor and the command does not run.
+  bool validersaisies();
   void basculersection();
   void onglet(int i);
   void remplirequipes();
@@ -221,7 +224,6 @@ class jox : public FenetreGrille<FenetreWidget> {
   int dernierenr_ = 65;
   int volet_ = 0;
   bool modifie_ = false;
-  bool avance_ = false;        // an Enter or a Tab of the card is moving to the next value
   QString fichierphotos_;
   int16_t equipeaffichee_ = 0;  // the team whose files are shown and written
   QString longueurdite_;        // the players file whose wrong length was last told

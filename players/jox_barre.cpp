@@ -72,7 +72,7 @@ void jox::construirebarre() {
 
 void jox::commande(int n) {
   souspiege(QStringLiteral("\"bar_ButtonClick\" de jox"), [this, n] {
-    validersaisies();
+    if (!validersaisies()) return;
     switch (n) {
       case 1: ouvrircarte(); break;
       case 2: Enregistrer(numenr()); break;

@@ -78,7 +78,9 @@ void jox::construirecopie() {
 
   const auto action = [this](int i, std::function<void()> f) {
     connect(bt_[size_t(i)], &BoutonImage::relache, this,
-            [this, f] { souspiege(QStringLiteral("\"bt_MouseUp\" de jox"), [this, &f] { validersaisies(); f(); }); });
+            [this, f] { souspiege(QStringLiteral("\"bt_MouseUp\" de jox"), [this, &f] {
+              if (validersaisies()) f();
+            }); });
   };
   action(1, [this] { copierjoueur(); });
   action(2, [this] { copierequipe(); });

@@ -321,15 +321,12 @@ void jox::g3_LeaveCell(int, int row, int, int newrow, bool&) {
 void jox::g2_KeyPress(int& caractere) { refuserhorspage(caractere); }
 
 void jox::g2_KeyDown(int i, int& touche, int etat) {
-  // Enter and Tab go from value to value, past the captions (Shift+Tab back), the typing kept.
-  // The edit is ended by an Enter of the grid's own, which comes back here and passes.
-  if ((touche == 13 || touche == 9) && !avance_) {
+  // Enter and Tab go from value to value, past the captions (Shift+Tab back), the typing kept:
+  // the edit ends where it is, then the card makes its own move.
+  if (touche == 13 || touche == 9) {
     const int pas = touche == 9 && (etat & clavier::maj) ? -1 : 1;
     touche = 0;
-    avance_ = true;
-    const bool valide = g2_[size_t(i)]->validerEdition();
-    avance_ = false;
-    if (valide) valeursuivante(*g2_[size_t(i)], pas);
+    if (g2_[size_t(i)]->validerEdition()) valeursuivante(*g2_[size_t(i)], pas);
     return;
   }
   if (touche != 46 || etat != 0 || g2_[size_t(i)]->EditMode()) return;  // Delete, outside an edit

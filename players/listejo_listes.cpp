@@ -85,7 +85,7 @@ void listejo::inscrlistesauvee() {
 
 void listejo::puter() {
   // What the screen shows, the cell still being edited included.
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   const QString chemin = cheminliste();
   if (!chemin.isEmpty() && listeexiste_ && QFileInfo(chemin).isFile()) {
     try {

@@ -235,7 +235,7 @@ void Phot::valid_MouseUp(int i) {
       break;
     case 1:
       if (joueurs) {
-        g1_->validerEdition();
+        if (!g1_->validerEdition()) break;
         imprimergrille(g1_, {.titre = QStringLiteral("Photos et images des joueurs ") +
                                       articlede(formatnompropre(nomequipe_, 0))});
       } else if (cadimg_->isVisible()) {

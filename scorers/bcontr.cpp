@@ -312,7 +312,7 @@ void bcontr::commande(int n) {
     case 16:
       // Sorting or merging with an editor open would put its text in another line;
       // the cells sorted or merged are those the user was in.
-      g1_->validerEditionSurPlace();
+      if (!g1_->validerEdition()) break;
       if (n == 15) trigrille(*g1_, 2);
       else basculergrille(*g1_);
       break;
@@ -326,7 +326,7 @@ void bcontr::commande(int n) {
 
 void bcontr::imprimer() {
   Globales& g = G();
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   imprimergrille(g1_, {.titre = windowTitle(), .champ = g.nomchamp});
 }
 
@@ -459,7 +459,11 @@ bool bcontr::fermetureacceptee() {
       garder = !abandonnervue();
       return;
     }
-    g1_->validerEdition();
+    // A refused text stays in its editor, and the window with it.
+    if (!g1_->validerEdition()) {
+      garder = true;
+      return;
+    }
     int16_t modifie = grillemodifiee() ? -1 : 0;
     if (demanderenregistrer(modifie) && !enregistrer()) garder = true;
   });

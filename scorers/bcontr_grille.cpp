@@ -219,7 +219,7 @@ bool bcontr::ecrire() {
 }
 
 bool bcontr::enregistrer() {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return false;
   if (grillefiltree_) {
     jouerson(1);
     ui::msgbox(QStringLiteral("Cette grille a été triée ou filtrée, Vous ne pouvez pas l'enregistrer telle quelle") +
@@ -279,7 +279,7 @@ void bcontr::cb_Click() {
     cb_->setCurrentIndex(numequipe_ - 1 < cb_->count() ? numequipe_ - 1 : -1);
   };
   g.numecran = ecran();
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return garder();
   if (grillefiltree_) {
     if (!abandonnervue()) return garder();
   } else if (!proposersauvegarde(*g1_, gauchebcontr, hautbcontr, chemin_, &lu_)) {
@@ -319,7 +319,7 @@ bool bcontr::abandonnervue() {
 }
 
 void bcontr::filtre() {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   const int c = g1_->ActiveCol(), r = g1_->ActiveRow();
   QString texte = g1_->GetText(c, r);
   if (texte.trimmed().isEmpty()) return;
@@ -338,7 +338,7 @@ void bcontr::modifier() {
 }
 
 void bcontr::couper() {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   if (g1_->ActiveRow() < 1) return;
   supprlignes(*g1_, 1);
   modifier();
@@ -346,7 +346,7 @@ void bcontr::couper() {
 }
 
 void bcontr::inserer() {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   const int r = std::max(1, g1_->ActiveRow());
   g1_->setMaxRows(g1_->MaxRows() + 1);
   g1_->InsertRows(r, 1);
@@ -389,7 +389,7 @@ void bcontr::vericompo(int row) {
 
 void bcontr::composition() {
   Globales& g = G();
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   const int v = butsencaisses::valeurrecherche(g1_->GetText(1, std::max(1, g1_->ActiveRow())));
   if (v <= 0 || v > g.derjournee) return;
   // A line-up window already open comes back on that day.

@@ -129,7 +129,7 @@ void bcontr::bt_Click(int i) {
 // --- the counts by nature
 
 void bcontr::statistiques() {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   clignoter(true);
   deveniractive();
   int colonne = colonnenaturebcontr;
@@ -231,8 +231,7 @@ void bcontr::lancer() {
   int code = 0;
   for (int k = 0; k < 5; ++k)
     if (op_[size_t(k)]->isChecked()) code = k;
-  g1_->validerEdition();
-  if (!avantvuepartielle()) return;
+  if (!g1_->validerEdition() || !avantvuepartielle()) return;
   rech(code);
   montrerpanneau(1, false);
 }

@@ -354,6 +354,8 @@ void butj::keyPressEvent(QKeyEvent* e) {
   }
 }
 
+bool butj::fermetureacceptee() { return valider(); }
+
 void butj::fermeture() {
   souspiege(QStringLiteral("\"Form_QueryUnload\" de butj"), [this] {
     verif();

@@ -39,7 +39,8 @@ class butj : public FenetreGrille<FenetreDialogue> {
   // False when nothing was written (creation refused, write failed).
   bool puterl();
   // The save question, when something is pending.
-  void verif();
+  // False when a text is refused: it stays in its editor and nothing is asked.
+  bool verif();
 
   // Toolbar button n (1 to 17), as a click runs it.
   void commande(int n);
@@ -68,6 +69,8 @@ class butj : public FenetreGrille<FenetreDialogue> {
 
  protected:
   void activation() override;
+  // A text refused in a cell's editor keeps the window open with it.
+  bool fermetureacceptee() override;
   // The save question, then the side it found; the team and the day are the base's context.
   void fermeture() override;
   void keyPressEvent(QKeyEvent* e) override;

@@ -236,20 +236,21 @@ void butj::enregistrerdisposition() {
 }
 
 // On the spot: the rows inserted or cleared next are where the user typed.
-bool butj::valider() { return g1_->validerEditionSurPlace() && g2_->validerEditionSurPlace(); }
+bool butj::valider() { return g1_->validerEdition() && g2_->validerEdition(); }
 
-void butj::verif() {
+bool butj::verif() {
   G().numecran = ecran();
-  valider();  // a value still in its cell editor counts as typed
-  if (!grillemodifiee()) return;
+  if (!valider()) return false;  // a value still in its cell editor counts as typed
+  if (!grillemodifiee()) return true;
   int16_t drapeau = -1;
   const bool oui = demanderenregistrer(drapeau);
   marquergrille(false);
   butsmodifies_ = loupesmodifies_ = false;
-  if (!oui) return;
+  if (!oui) return true;
   enregistrerdisposition();
   enregistrerbuts();
   puterl();
+  return true;
 }
 
 void butj::revenirmontre() {
@@ -268,7 +269,12 @@ void butj::revenirmontre() {
 // --- Day, team, side
 
 void butj::lcb_Change(int valeur) {
-  verif();
+  if (!verif()) {
+    // The day typed in stays on screen, and the bar shows it.
+    const QSignalBlocker b(lcb_);
+    lcb_->setValue(G().journee);
+    return;
+  }
   Globales& g = G();
   g.journee = int16_t(valeur);
   ouvrirjournee();
@@ -279,7 +285,12 @@ void butj::lcb_Change(int valeur) {
 
 void butj::lcl_Click(int index) {
   if (index < 0) return;
-  verif();
+  if (!verif()) {
+    const QSignalBlocker b(lcl_);
+    for (int i = 0; i < lcl_->count(); ++i)
+      if (lcl_->itemText(i).trimmed().toUpper() == G().nomequipe.trimmed().toUpper()) lcl_->setCurrentIndex(i);
+    return;
+  }
   Globales& g = G();
   g.nomequipe = lcl_->itemText(index).trimmed().toUpper();
   chercherequipe();
@@ -289,7 +300,7 @@ void butj::lcl_Click(int index) {
 }
 
 void butj::inverserequipe() {
-  verif();
+  if (!verif()) return;
   Globales& g = G();
   g1_->setVisible(modecsc_ == 0);
   lbb_->setEnabled(modecsc_ == 0);
@@ -390,7 +401,7 @@ void butj::g_RightClick(Grille& g, int col, int row) { modifierentete(g, col, ro
 
 void butj::commande(int n) {
   // The toolbar takes no focus: what the open editor holds is read with the rest.
-  if (n != 17) valider();
+  if (n != 17 && !valider()) return;
   switch (n) {
     case 1:
       // A refused creation keeps the grids as typed and the window marked; the
@@ -419,7 +430,7 @@ void butj::commande(int n) {
       break;
     case 3:
       // The question first: the default grid unloads the window and clears its flag.
-      verif();
+      if (!verif()) break;
       grilledefaut(*this, QStringLiteral("But_jour.V07"));
       break;
     case 5:
@@ -462,7 +473,7 @@ void butj::commande(int n) {
 }
 
 void butj::imprimer() {
-  valider();
+  if (!valider()) return;
   imprimergrille(g1_, {.titre = QStringLiteral("Buteurs de ") + formatnompropre(lcl_->currentText()),
                        .champ = QStringLiteral("Journée du ") + lb_->text(),
                        .soustitre = windowTitle()});

@@ -351,7 +351,7 @@ void classbut::recharger() {
 void classbut::commande(int n) {
   switch (n) {
     case 1:
-      g1_->validerEdition();
+      if (!g1_->validerEdition()) break;
       // What is not on disk stays marked, so that closing asks again.
       marquergrille(!enregistrer());
       break;
@@ -408,7 +408,7 @@ void classbut::basculerportee() {
 
 void classbut::imprimer() {
   Globales& g = G();
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   TextesImpression t{.titre = QStringLiteral("Classement des buteurs")};
   if (modeclassement_ == 4)
     t.champ = formatnompropre(equipe_);

@@ -252,7 +252,7 @@ void passclass::commande(int bouton) {
     g1_->ClearSelection();
     switch (bouton) {
       case 1:
-        g1_->validerEdition();
+        if (!g1_->validerEdition()) break;
         enregistrerdisposition();
         marquergrille(false);
         break;

@@ -189,8 +189,7 @@ void eff::fermeture() {
 bool eff::estsauvegarde() const { return finiteneff(disposition_, "LIS"); }
 
 bool eff::sauverdisposition() {
-  g1_->validerEdition();
-  if (disposition_.isEmpty()) return false;
+  if (!g1_->validerEdition() || disposition_.isEmpty()) return false;
   QDir().mkpath(QFileInfo(disposition_).absolutePath());
   QString raison;
   if (fichiergrille::enregistrer(*g1_, disposition_, &raison)) return true;

@@ -109,7 +109,7 @@ void eff::connecter() {
 
 void eff::commande(int n) {
   Grille& g = *g1_;
-  g.validerEditionSurPlace();  // the column commands work on the cell typed in
+  if (!g.validerEdition()) return;  // the column commands work on the cell typed in
   g.setReDraw(false);
   const int active = g.ActiveCol();
   souspiege(QStringLiteral("\"bar2_ButtonClick\" de eff"), [&] {

@@ -339,7 +339,7 @@ QWidget* previ::sourceljo() const {
 
 void previ::verif() {
   // Reached by the toolbar and the title bar, which take no focus: the open editor's text counts as typed.
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   G().numecran = ecran();
   if (demandersauvergrille()) commande(4);
 }
@@ -355,7 +355,7 @@ void previ::nouveau() {
 
 void previ::creation() {
   Grille& q = *g2_;
-  q.validerEdition();
+  if (!q.validerEdition()) return;
   planprevi::Questions r;
   r.titre = q.GetText(2, 1);
   r.nbequipes = q.GetText(3, 2);

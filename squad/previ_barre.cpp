@@ -84,7 +84,7 @@ void previ::commande(int n) {
   souspiege(QStringLiteral("\"Bar\" du module Prévi"), [&] {
     // The toolbar takes no focus: what the open editor holds goes in before the plan is read,
     // and the rows, columns, sort or paste that follow are where it was typed.
-    if (n != 30 && !g.validerEditionSurPlace()) return;
+    if (n != 30 && !g.validerEdition()) return;
     switch (n) {
       case 1: nouveau(); fin = false; break;
       case 2: ouvrir(); break;
@@ -166,7 +166,7 @@ bool previ::chargerplan(const QString& chemin) {
 }
 
 bool previ::sauver(const QString& chemin) {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return false;
   QString raison;
   const Sauvegarde s = exportergrillelue(*g1_, chemin, planlu_, &raison);
   if (s != Sauvegarde::manquee) return s == Sauvegarde::faite;
@@ -221,7 +221,7 @@ void previ::enregistrersous() {
                  QStringLiteral("Enregistrer"));
       return;
     }
-    g1_->validerEdition();
+    if (!g1_->validerEdition()) return;
     ui::DialogueFichier d;
     d.titre = QStringLiteral("Enregistrer sous");
     d.filtre = filtreprevib;

@@ -71,7 +71,7 @@ void FCLASS::construirebarre() {
 
 void FCLASS::commande(int bouton) {
   // A penalty still in its cell's editor is part of the table the command reads.
-  if (!g1_->validerEditionSurPlace()) return;
+  if (!g1_->validerEdition()) return;
   g1_->setFocus();
   const int col = g1_->ActiveCol(), row = g1_->ActiveRow();
   souspiege(libelle, [&] {

@@ -542,7 +542,7 @@ void entrain::btg0_Click() {
 
 void entrain::m1_Click(int index) {
   // Menu items reached by their keys leave the editor open: what it holds goes in first.
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   switch (index) {
     case 0: {
       int16_t modifie = grillemodifiee() ? -1 : 0;
@@ -578,7 +578,7 @@ void entrain::m1_Click(int index) {
 }
 
 void entrain::bar_ButtonClick(int bouton) {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   if (bouton == 1) return m1_Click(0);
   if (bouton == 26) return afficheraide(178);
   if (aver()) return;
@@ -659,7 +659,11 @@ bool entrain::fermetureacceptee() {
   }
   bool refus = false;
   souspiege(QStringLiteral("\"Form_QueryUnload\" de entrain"), [&] {
-    g1_->validerEdition();
+    // A refused text stays in its editor, and the window with it.
+    if (!g1_->validerEdition()) {
+      refus = true;
+      return;
+    }
     int16_t modifie = grillemodifiee() ? -1 : 0;
     if (demanderenregistrer(modifie) && !fichierseance_.isEmpty()) {
       enregistrerdisposition();

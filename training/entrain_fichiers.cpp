@@ -587,8 +587,7 @@ void entrain::inscr() {
 }
 
 bool entrain::puter() {
-  if (fichierseance_.isEmpty()) return false;
-  g1_->validerEdition();
+  if (fichierseance_.isEmpty() || !g1_->validerEdition()) return false;
   const CellulesGrille lecture(*g1_);
   fichier(numero::seance).fermer();
   try {

@@ -339,7 +339,7 @@ void entrain::coller() {
 
 void entrain::m2_Click(int index) {
   Grille& g = *g1_;
-  g.validerEdition();
+  if (!g.validerEdition()) return;
   switch (index) {
     case 0: choisirtests(); break;
     case 1: supprimertest(); break;

@@ -283,7 +283,7 @@ void entrain::disposerstats() {
 
 void entrain::m4_Click(int index) {
   Globales& g = G();
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   confi(false);
   cadg_->setVisible(false);
   cado_->setVisible(false);

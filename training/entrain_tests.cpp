@@ -169,7 +169,7 @@ void entrain::ajoutertest() {
 
 void entrain::bar3_ButtonClick(int bouton) {
   Grille& g = *g2_;
-  g.validerEdition();
+  if (!g.validerEdition()) return;
   switch (bouton) {
     case 1: ajoutertest(); break;
     case 3: {
@@ -244,7 +244,7 @@ void entrain::choisirtests() {
 
 void entrain::btst_Click() {
   Grille& g = *g2_;
-  g.validerEdition();
+  if (!g.validerEdition()) return;
   QVector<int> coches;
   for (int r = 1; r <= g.MaxRows(); ++r) {
     const QString t = g.GetText(1, r).trimmed();

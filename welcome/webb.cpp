@@ -279,7 +279,7 @@ void webb::inscr() {
 }
 
 void webb::puter() {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   enraccesweb_.coches[0] = 2;
   for (int r = 2; r <= 9; ++r)
     if (g1_->GetText(3, r) == QLatin1String("1")) {
@@ -313,7 +313,7 @@ void webb::g1_ButtonClicked(int col, int row) {
 }
 
 void webb::ouvrirlien() {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   const int lignes[5] = {2, 4, 6, 8, 9};
   int choix = 0;
   for (int k = 0; k < 5 && choix == 0; ++k)
@@ -399,7 +399,7 @@ void webb::copier() {
 }
 
 void webb::enregistrerresultat() {
-  g2_->validerEdition();
+  if (!g2_->validerEdition()) return;
   if (dossierresultats_.isEmpty()) {
     ui::msgbox(QStringLiteral("Le dossier des résultats (Divers\\Resul) du dossier commun n'a pas pu être créé."),
                ui::style::OK | ui::style::Critique, QStringLiteral("Enregistrer"));

@@ -349,8 +349,8 @@ bool amical::fermetureacceptee() {
   g.numecran = ecran();
   g.codeappel = 0;
   // The title bar takes no focus: what an open editor holds is typed too.
-  g1_->validerEdition();
-  g2_->validerEdition();
+  // A refused text stays in its editor, and the window with it.
+  if (!g1_->validerEdition() || !g2_->validerEdition()) return false;
   // Scorers typed and not saved are not dropped in silence.
   verifba();
   if (grillemodifiee()) {

@@ -95,7 +95,7 @@ void amical::commande(int bouton) {
   Grille* active = grilleactive();
   g.controleactif = active;
   fichiergrille_ = hc::fichiergrille(equipeinitiale_);
-  active->validerEdition();
+  if (!active->validerEdition()) return;
   switch (bouton) {
     case 1:
       if (!enregistrer()) return;
@@ -206,7 +206,7 @@ void amical::recopier() {
 }
 
 bool amical::enregistrer() {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return false;
   if (grilletriee_ == -1) {
     jouerson(0);
     const QString q = QStringLiteral("Attention !!  Cette grille a été triée ou filtrée.") + CRLF +
@@ -226,7 +226,7 @@ bool amical::enregistrer() {
 }
 
 bool amical::puterma() {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return false;
   positiongrille(*g1_, *this, 0);
   QVector<CoupesRec> m;
   for (int r = 1; r <= g1_->MaxRows(); ++r) {

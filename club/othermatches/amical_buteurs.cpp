@@ -234,7 +234,7 @@ void amical::inscrbutam() {
 void amical::ouvrirbuteurs() {
   // The image takes no focus: a score still in its editor gives the goals, those
   // of the match it is typed on.
-  g1_->validerEditionSurPlace();
+  if (!g1_->validerEdition()) return;
   const int row = g1_->ActiveRow();
   definir_index(row, 0);
   if (matchchoisi_ == 0 || nbbuts_ == 0) {
@@ -286,7 +286,7 @@ void amical::finmodification() {
 }
 
 bool amical::puterbam() {
-  g2_->validerEdition();
+  if (!g2_->validerEdition()) return false;
   QVector<ButCoupesRec> nouvelles;
   for (int r = 1; r <= g2_->MaxRows(); ++r) {
     const QString nom = g2_->GetText(1, r);
@@ -324,7 +324,7 @@ void amical::verifba() {
 
 void amical::fermerpanneau(int i) {
   if (i == 0) {
-    g2_->validerEdition();
+    if (!g2_->validerEdition()) return;
     verifba();
     fenetres::decharger(QStringLiteral("listj"));
     G().codeappel = 0;

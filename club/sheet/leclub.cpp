@@ -315,6 +315,12 @@ void leclub::activation() {
   permis();
 }
 
+bool leclub::fermetureacceptee() {
+  for (Grille* g : g1_)
+    if (!g->validerEdition()) return false;
+  return true;
+}
+
 void leclub::fermeture() {
   if (fenetres::estchargee(QStringLiteral("config2"))) fenetres::decharger(QStringLiteral("config2"));
   verif();
@@ -443,13 +449,13 @@ void leclub::commande(int bouton) {
     case 8: {
       const std::array<QString, 3> champs{QStringLiteral("Renseignements sur le Club"),
                                           QStringLiteral("Equipe dirigeante"), QStringLiteral("Palmarès")};
-      g->validerEdition();
+      if (!g->validerEdition()) break;
       imprimergrille(g, {.titre = cb_->currentText(),
                          .champ = grilleclub_ < 3 ? champs[size_t(grilleclub_)] : lblibre_->text()});
       break;
     }
     case 10: {
-      g->validerEdition();
+      if (!g->validerEdition()) break;
       g->setCol(g->ActiveCol());
       g->setRow(g->ActiveRow());
       QString texte = g->Text();

@@ -53,7 +53,8 @@ class leclub : public FenetreGrille<FenetreWidget> {
   // False when a grid could not be written (the user was told).
   bool puter();
   void putet();
-  void verif();
+  // False when a text is refused: it stays in its editor and nothing is asked.
+  bool verif();
   // The save command (toolbar button 2) and the reopen command (button 4).
   void enregistrer();
   void reouvrir();
@@ -118,6 +119,8 @@ class leclub : public FenetreGrille<FenetreWidget> {
 
  protected:
   void activation() override;
+  // A text refused in a cell's editor keeps the window open with it.
+  bool fermetureacceptee() override;
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;

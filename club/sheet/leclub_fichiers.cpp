@@ -250,10 +250,9 @@ bool leclub::ecriregrilles() {
 }
 
 bool leclub::puter() {
-  for (Grille* g : g1_) {
-    g->validerEdition();
-    trigrille(*g, 0);
-  }
+  for (Grille* g : g1_)
+    if (!g->validerEdition()) return false;
+  for (Grille* g : g1_) trigrille(*g, 0);
   // The club's files in one save, the picture settings with them: one question at most.
   QList<QPair<Grille*, QString>> grilles;
   if (!cb_->currentText().trimmed().isEmpty() && !cbl_->currentText().trimmed().isEmpty() && !fichierlibre_.isEmpty())
@@ -291,8 +290,9 @@ void leclub::putet() {
   ancienintitule_ = txc_->text();
 }
 
-void leclub::verif() {
-  for (Grille* g : g1_) g->validerEdition();
+bool leclub::verif() {
+  for (Grille* g : g1_)
+    if (!g->validerEdition()) return false;
   if (grillemodifiee()) {
     jouerson(0);
     const int r = ui::msgbox(QStringLiteral("Des changements n'ont pas été validés.") + CRLF +
@@ -303,6 +303,7 @@ void leclub::verif() {
   }
   marquergrille(false);
   grilletriee_ = false;
+  return true;
 }
 
 void leclub::enregistrer() {
@@ -331,7 +332,12 @@ void leclub::reouvrir() {
 }
 
 void leclub::cb_Click() {
-  verif();
+  if (!verif()) {
+    // The club typed in stays on screen, and the list names it.
+    const QSignalBlocker b(cb_);
+    cb_->setCurrentIndex(cb_->findText(club(), Qt::MatchFixedString));
+    return;
+  }
   if (cb_->currentText().isEmpty()) return;
   const QString c = cb_->currentText();
   fichierclub_ = c + fc::extclub;
@@ -352,7 +358,11 @@ void leclub::cb_Click() {
 }
 
 void leclub::cbl_Click() {
-  verif();
+  if (!verif()) {
+    const QSignalBlocker b(cbl_);
+    cbl_->setCurrentIndex(cbl_->findText(fc::nomtexte(fichierlibre_, club()), Qt::MatchFixedString));
+    return;
+  }
   fichierlibre_ = fc::fichiertexte(cbl_->currentText(), cb_->currentText());
   ouvr(3);
   const QString texte = cbl_->currentText();

@@ -166,7 +166,7 @@ void leclub::montrercreation(bool avertir) {
 }
 
 void leclub::voircreation() {
-  verif();
+  if (!verif()) return;
   montrercreation(cb_->count() == 0);
 }
 
@@ -198,7 +198,7 @@ void leclub::creer() {
     // The club as the folder spells it.
     fichier = QFileInfo(chemin(fichier)).fileName();
   }
-  verif();
+  if (!verif()) return;
   fichierclub_ = fichier;
   fichierlibre_.clear();
   defaut(4);
@@ -317,7 +317,7 @@ void leclub::supprimage() {
 
 void leclub::nouveautexte() {
   // The text shown is replaced: its changes are offered for saving first, as choosing another does.
-  verif();
+  if (!verif()) return;
   fichierlibre_.clear();
   cbl_->setCurrentIndex(-1);
   defaut(3);
@@ -367,7 +367,7 @@ void leclub::enregistrersous() {
                              QStringLiteral("Sauvegarder"));
     if (r != ui::reponse::Oui) return;
   }
-  g1_[3]->validerEdition();
+  if (!g1_[3]->validerEdition()) return;
   g1_[3]->setUserColAction(0);
   // A text that could not be written keeps the name it was opened under.
   if (!sauver(g1_[3], fichier)) return;
@@ -393,7 +393,7 @@ void leclub::renommerclub() {
                ui::style::Critique, QStringLiteral("Renommer"));
     return;
   }
-  verif();
+  if (!verif()) return;
   const QString texte = fc::nomtexte(fichierlibre_, c);
   const QStringList echecs = fc::renommerclub(dossierclub_, c, nom);
   if (!echecs.isEmpty())

@@ -240,8 +240,7 @@ void Convoca::centrer() {
 
 void Convoca::commande(int bouton) {
   souspiege(libelleconvoc("bar_ButtonClick"), [this, bouton] {
-    g1_->validerEdition();
-    g2_->validerEdition();
+    if (!g1_->validerEdition() || !g2_->validerEdition()) return;
     switch (bouton) {
       case 1: ouvrirfeuille(); break;
       case 3: enregistrer(); break;
@@ -272,10 +271,10 @@ void Convoca::commande(int bouton) {
   });
 }
 
+bool Convoca::fermetureacceptee() { return g1_->validerEdition() && g2_->validerEdition(); }
+
 void Convoca::fermeture() {
   souspiege(libelleconvoc("Form_Unload"), [this] {
-    g1_->validerEdition();
-    g2_->validerEdition();
     int16_t modifie = grillemodifiee() ? 1 : 0;
     if (demanderenregistrer(modifie)) enregistrer();
   });

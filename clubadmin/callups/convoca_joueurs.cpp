@@ -124,8 +124,7 @@ void Convoca::imprimerfeuilles(bool apercu) {
   for (int k = 0; k < l2_->count(); ++k)
     if (l2_->item(k)->isSelected()) choisis.push_back(k + 1);
   if (!apercu && choisis.isEmpty()) return;
-  g1_->validerEdition();
-  g2_->validerEdition();
+  if (!g1_->validerEdition() || !g2_->validerEdition()) return;
   // The letter prints as the sheet shows it: its headers and grid lines only when shown.
   const bool entetes = g1_->ColHeadersShow(), lignes = g1_->GridShowHoriz();
   const auto reglage = [entetes, lignes](QWidget* imprit) {

@@ -475,7 +475,7 @@ void cotis::commande(int bouton) {
   souspiege(libellecotis("bar_ButtonClick"), [this, bouton] {
     const int vue = vueactive();
     Grille* grille = g1_[size_t(vue)];
-    if (bouton != 15) validersaisie();
+    if (bouton != 15 && !validersaisie()) return;
     switch (bouton) {
       case 1: ajouter(); break;
       case 2: puter(); break;
@@ -552,7 +552,8 @@ bool cotis::fermetureacceptee() {
     lbb_Click();
     return false;
   }
-  validersaisie();
+  // A refused text stays in its editor, and the window with it.
+  if (!validersaisie()) return false;
   if (demanderenregistrer(cotismodifiee_)) puter();
   return true;
 }

@@ -130,7 +130,8 @@ class cotis : public FenetreGrille<FenetreDialogue> {
   void listegenerale();
   void listes(bool montrer);
   void centrerliste(Grille* g);
-  void validersaisie();
+  // False when a text is refused: it stays in its editor and the command does not run.
+  bool validersaisie();
 
   std::array<Grille*, 4> g1_{};
   Grille* g2_ = nullptr;

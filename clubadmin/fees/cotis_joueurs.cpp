@@ -162,7 +162,7 @@ void cotis::filtre_Click() {
 }
 
 void cotis::btg_Click(int index) {
-  if (index != 6) validersaisie();
+  if (index != 6 && !validersaisie()) return;
   switch (index) {
     case 0: ajouter(); break;
     case 1: puter(); break;
@@ -302,7 +302,7 @@ void cotis::lc_Click() {
 }
 
 void cotis::appliquer() {
-  g2_->validerEdition();
+  if (!g2_->validerEdition()) return;
   const QString nom = nomstocke(g2_->GetText(1, 2));
   const CotisationsRec c = fichiercotis::nouveau(g2_->GetText(1, 4), g2_->GetText(1, 8), g2_->GetText(1, 6));
   const fichiercotis::Issue i = fichiercotis::creer(dossiercotis_, nom, c);

@@ -177,15 +177,11 @@ void cotis::total() {
 // The toolbar, the images and the title bar take no focus: what an account's
 // open editor holds goes in (with its Change, which marks the account) before
 // a command reads it or asks whether to save.
-void cotis::validersaisie() {
-  g1_[0]->validerEditionSurPlace();
-  g1_[1]->validerEditionSurPlace();
-}
+bool cotis::validersaisie() { return g1_[0]->validerEdition() && g1_[1]->validerEdition(); }
 
 void cotis::puter() {
   // Nothing is written while no account is shown: the grids are then empty, not the player's.
-  if (fichiercotis_.isEmpty() || !affiche_) return;
-  validersaisie();
+  if (fichiercotis_.isEmpty() || !affiche_ || !validersaisie()) return;
   suivi();
   const QString chemin = fichiercotis::chemin(dossiercotis_, fichiercotis_);
   CotisationsRec c;

@@ -425,7 +425,7 @@ void gesterrain::bt_Click() {
 }
 
 void gesterrain::enregistrer() {
-  g1_->validerEdition();
+  if (!g1_->validerEdition()) return;
   enregistrergrille(*g1_, 9, 10, fichierjournee_, &journeelue_);
   centra();
 }
@@ -490,7 +490,7 @@ void gesterrain::commande(int bouton) {
     if (bouton >= 2 && bouton <= 16 && aver()) return;
     // The toolbar takes no focus: what the open editor holds goes in before the day is read,
     // and the search, the rows and columns added or removed are where it was typed.
-    if (bouton != 17 && !g1_->validerEditionSurPlace()) return;
+    if (bouton != 17 && !g1_->validerEdition()) return;
     switch (bouton) {
       case 1:
         cad_->show();
@@ -570,9 +570,10 @@ void gesterrain::lbch_Click(int index) {
   g->setReDraw(true);
 }
 
+bool gesterrain::fermetureacceptee() { return g1_->validerEdition(); }
+
 void gesterrain::fermeture() {
   souspiege(libelleterrain("Form_Unload"), [this] {
-    g1_->validerEdition();
     if (!fichierjournee_.isEmpty()) proposersauvegarde(*g1_, 9, 10, fichierjournee_, &journeelue_);
   });
   souspiege(libelleterrain("Form_Unload"), [this] {

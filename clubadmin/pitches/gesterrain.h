@@ -67,6 +67,8 @@ class gesterrain : public FenetreGrille<FenetreWidget> {
 
  protected:
   void activation() override;
+  // A text refused in a cell's editor keeps the window open with it.
+  bool fermetureacceptee() override;
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;

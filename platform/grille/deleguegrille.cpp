@@ -302,11 +302,14 @@ bool DelegueGrille::editorEvent(QEvent* event, QAbstractItemModel*, const QStyle
   return false;
 }
 
-void DelegueGrille::terminerParEntree(QWidget* editeur) {
-  const bool lignes = qobject_cast<QPlainTextEdit*>(editeur) != nullptr;
-  QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, lignes ? Qt::ControlModifier : Qt::NoModifier,
-                   QStringLiteral("\r"));
-  QCoreApplication::sendEvent(editeur, &entree);
+bool DelegueGrille::terminerSurPlace(QWidget* editeur) {
+  refuse_ = false;
+  Q_EMIT commitData(editeur);
+  // The cell's own check refused it: closed as Enter closes it, the cell's value kept.
+  // The window's rule refused it: the view keeps the editor open with the text.
+  const bool accepte = !refuse_;
+  Q_EMIT closeEditor(editeur, QAbstractItemDelegate::NoHint);
+  return accepte;
 }
 
 bool DelegueGrille::rendreClavier(QWidget* editeur) {

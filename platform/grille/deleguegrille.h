@@ -27,8 +27,10 @@ class DelegueGrille : public QStyledItemDelegate {
   void oublierEntree() { entree_ = false; }
   // The editor last opened, while it lives.
   QWidget* editeurOuvert() const { return editeur_; }
-  // Ends the edit in `editeur` by the key that ends it: Enter (Ctrl+Enter in a several-line text).
-  void terminerParEntree(QWidget* editeur);
+  // Ends the edit in `editeur` where it is, without a key: the text checked and into the
+  // cell, no move after. False when a check refused it (the view then keeps an editor
+  // holding a text the window's rule refused).
+  bool terminerSurPlace(QWidget* editeur);
   // While held the editor stays open when it loses the focus (to a message box the check or
   // a key handler shows); holds nest, each true given back by a false.
   void retenirEditeur(bool b) { retenir_ += b ? 1 : -1; }

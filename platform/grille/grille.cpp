@@ -356,23 +356,31 @@ bool Grille::validerEdition() {
   auto* ligne = qobject_cast<QLineEdit*>(editeur);
   auto* lignes = qobject_cast<QPlainTextEdit*>(editeur);
   if (ligne || lignes) {
+    // A text that reached the editor without its keys (pasted) meets the window's KeyPress as typed keys do.
     const QString tape = ligne ? ligne->text() : lignes->toPlainText();
+    // The next command finds the same text refused without another word, as the window's rule does.
+    if (editeurRefuse_ == editeur && texteRefuse_ == tape) return false;
     QString retenu;
     bool refuse = false;
     delegue_->retenirEditeur(true);
-    for (QChar x : tape) {
-      int c = x.unicode();
-      if (x.isPrint()) Q_EMIT KeyPress(c);
+    // Whole characters, as the keys give them: an emoji is one character, not two halves.
+    for (const char32_t x : tape.toUcs4()) {
+      int c = int(x);
+      if (QChar::isPrint(x)) Q_EMIT KeyPress(c);
       if (c == 0) {
         refuse = true;
         break;
       }
-      retenu += QChar(c);
+      const char32_t garde = char32_t(c);
+      retenu += QString::fromUcs4(&garde, 1);
     }
     delegue_->retenirEditeur(false);
     if (!editeur) return !refuse;  // the window ended the edit itself
     if (refuse) {
-      Q_EMIT delegue_->closeEditor(editeur, QAbstractItemDelegate::RevertModelCache);
+      // The typing stays, to be mended or given up with Esc.
+      editeurRefuse_ = editeur;
+      texteRefuse_ = tape;
+      editeur->setFocus();
       return false;
     }
     if (retenu != tape) {
@@ -380,15 +388,7 @@ bool Grille::validerEdition() {
       else lignes->setPlainText(retenu);
     }
   }
-  delegue_->terminerParEntree(editeur);
-  return !delegue_->saisieRetenue();
-}
-
-bool Grille::validerEditionSurPlace() {
-  const int col = ActiveCol(), ligne = ActiveRow();
-  if (!validerEdition()) return false;
-  SetActiveCell(col, ligne);
-  return true;
+  return delegue_->terminerSurPlace(editeur);
 }
 
 // --- Content

@@ -49,6 +49,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -132,20 +133,19 @@ class Grille : public QWidget {
   void setLeftCol(int c);
   bool EditMode() const;
   void setEditMode(bool b);
-  // Ends the open edit as the user's Enter would: KeyDown and KeyPress of
-  // Enter, the text into the cell with its Change, then the move after Enter
-  // with its LeaveCell. A text that reached the editor without its keys
-  // (pasted) first meets KeyPress character by character, as typed keys do: a
-  // character the window swallows refuses the value, the editor closes, the
-  // cell keeps what it held and the answer is false. True when no edit was
-  // open or the value went in. Saves and every command that reads the grid
-  // call this first, so that what is typed is what they read.
+  // Ends the open edit for a command (a button, a menu, a shortcut, a save, a
+  // closing): the text goes in as Enter would put it, with the cell's checks
+  // and the window's rule and its Change, but no key reaches the window and
+  // nothing moves: no LeaveCell or Advance, the active cell and the
+  // selected block stay as they were, for the command to act on. A text that
+  // reached the editor without its keys (pasted) first meets KeyPress character
+  // by character, as typed keys do, and the characters it changes are changed.
+  // False, and the command must not run, when the text was refused: by a
+  // character KeyPress swallows or by the window's rule, the editor then stays
+  // open with the text typed; by the cell's own check (a date, a number), the
+  // cell keeps its value as after Enter. True when no edit was open or the text
+  // went in.
   bool validerEdition();
-  // The same, the cursor then put back on the cell typed in, without LeaveCell
-  // or EnterCell: for a command that acts where the cursor is (insert, clear,
-  // sort, merge, paste, a search of the cell's text), which Enter's move would
-  // send to the next cell.
-  bool validerEditionSurPlace();
   // The window's own rule for a text the user gives a cell, typed or pasted:
   // the French refusal to show, or empty when the cell takes it. A typed text
   // refused stays in the cell's editor, selected, and the cursor with it; Esc
@@ -614,6 +614,9 @@ class Grille : public QWidget {
   int boutonEntete_ = 0;
   int optionspressepapier_ = 0;
   ControleSaisie controle_;
+  // The text KeyPress last refused in a command's end of edit, and its editor: told once.
+  QPointer<QWidget> editeurRefuse_;
+  QString texteRefuse_;
 };
 
 // Repaints held for a scope: given back when the scope ends, an exception included,

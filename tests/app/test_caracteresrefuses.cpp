@@ -22,7 +22,7 @@ void frapper(const QString& texte) {
 }  // namespace
 
 TEST_F(FenetresSurSaison, UnCaractereRefuseParUneBoiteNePerdPasLaSaisie) {
-  struct Cas {
+  struct CasCaractere {
     const char* quoi;
     const char* fenetre;
     const char* grille;
@@ -32,12 +32,12 @@ TEST_F(FenetresSurSaison, UnCaractereRefuseParUneBoiteNePerdPasLaSaisie) {
     QString attendu;  // the cell's text after Enter
   };
   const QString feuille = "\" ne peut pas être enregistré dans la feuille de match.";
-  const Cas cas[] = {
+  const CasCaractere cas[] = {
       {"feuille de match, un nom", "equi", "ge0", 2, 5, "abc", "Ω", "def", "Le caractère \"Ω" + feuille, "abcdef"},
       {"feuille de match, un émoji", "equi", "ge0", 2, 6, "abc", "😀", "def", "Le caractère \"😀" + feuille, "abcdef"},
       {"journée, des buts", "jx", "g1", 2, 1, "1", "x", "2", "Tapez un chiffre de 0 à 9", "12"},
   };
-  for (const Cas& k : cas) {
+  for (const CasCaractere& k : cas) {
     SCOPED_TRACE(k.quoi);
     saisonouverte();
     QPointer<QWidget> w;

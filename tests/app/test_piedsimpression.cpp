@@ -50,7 +50,7 @@ void avec(QWidget* w, const std::function<void(F&)>& faire) {
   faire(*f);
 }
 
-struct Cas {
+struct CasPied {
   const char* quoi;
   const char* fenetre;
   std::function<void(QWidget*)> imprimer;
@@ -61,7 +61,7 @@ struct Cas {
 }  // namespace
 
 TEST_F(FenetresSurSaison, ChaqueImpressionPorteSesTextesEtPasCeuxDeLaPrecedente) {
-  const Cas cas[] = {
+  const CasPied cas[] = {
       {"page du jour, impression", "agenc",
        [](QWidget* w) { avec<agenc>(w, [](agenc& a) { a.commande(1); }); }, "imprit", "PROMOTION", "", ""},
       {"page du jour, aperçu", "agenc",
@@ -91,7 +91,7 @@ TEST_F(FenetresSurSaison, ChaqueImpressionPorteSesTextesEtPasCeuxDeLaPrecedente)
       {"effectif", "eff", [](QWidget* w) { avec<eff>(w, [](eff& e) { e.commande(7); }); }, "imprit",
        "Liste des joueurs de Lens", "", ""},
   };
-  for (const Cas& c : cas) {
+  for (const CasPied& c : cas) {
     SCOPED_TRACE(c.quoi);
     saisonouverte();
     G().nomchamp = QStringLiteral("PROMOTION");

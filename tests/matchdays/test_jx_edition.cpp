@@ -81,16 +81,22 @@ TEST_F(FenetreJx, UneLettreRefuseeDansLEditeurNEnregistreRien) {
   r.message(refusedition);
   w->valider();
   EXPECT_EQ(octets("JOURN02.BRL"), avant);
-  EXPECT_FALSE(w->g1()->EditMode());
+  // The typing stays in its editor, to be mended; a second save is refused without a word.
+  ASSERT_TRUE(w->g1()->EditMode());
+  EXPECT_EQ(editeur->text(), "2x");
   EXPECT_EQ(w->g1()->GetText(2, 1), "");
-  // Refused in the save question as well: the window stays on its day.
-  taper(w, 2, 1, "1", false);
-  qobject_cast<QLineEdit*>(QApplication::focusWidget())->setText("1?");
+  w->valider();
+  EXPECT_EQ(octets("JOURN02.BRL"), avant);
+  // Mended: "1?" is refused in the save question as well, and the window stays on its day.
+  editeur->setText("1?");
   r.message(refusedition);
   w->lcb()->setValue(3);
   EXPECT_EQ(w->journeeaffichee(), 2);
   EXPECT_EQ(w->lcb()->value(), 2);
   EXPECT_EQ(octets("JOURN02.BRL"), avant);
+  QTest::keyClick(editeur, Qt::Key_Escape);  // given up
+  EXPECT_FALSE(w->g1()->EditMode());
+  EXPECT_EQ(w->g1()->GetText(2, 1), "");
 }
 
 // The closing asks the cell's editor first: its value refused, the window stays, nothing of the closing done.
@@ -111,6 +117,8 @@ TEST_F(FenetreJx, UneValeurRefuseeALaFermetureGardeLaFenetre) {
   EXPECT_FALSE(w->fermee());
   EXPECT_TRUE(fichier(numero::classem).estOuvert()) << "the championship stays open";
   EXPECT_EQ(octets("JOURN02.BRL"), avant);
+  EXPECT_EQ(editeur->text(), "2x");
+  QTest::keyClick(editeur, Qt::Key_Escape);  // given up, the window closes
 }
 
 TEST_F(FenetreJx, EnregistrerEcritLaDispositionJourneesV07) {

@@ -1323,17 +1323,107 @@ TEST_F(GrilleTest, UneSaisieValideeNeFaitProtesterAucunVolet) {
   EXPECT_TRUE(plaintes.isEmpty()) << plaintes.join('\n').toStdString();
 }
 
-// Ended on the spot: the value in its cell, the cursor left on it for the command that follows.
-TEST_F(GrilleTest, UneSaisieValideeSurPlaceGardeLeCurseur) {
-  g.SetActiveCell(2, 3);
-  g.setFocus();
-  taper("7");
-  ASSERT_TRUE(g.EditMode());
-  EXPECT_TRUE(g.validerEditionSurPlace());
-  EXPECT_FALSE(g.EditMode());
-  EXPECT_EQ(g.GetText(2, 3), "7");
-  EXPECT_EQ(g.ActiveCol(), 2);
-  EXPECT_EQ(g.ActiveRow(), 3);
+// A command ends the edit where it is, whatever Enter would do: the text in its cell with its
+// Change, the cursor and the block as they were, and no key, move or row added told to the window.
+TEST_F(GrilleTest, UneCommandeTermineLaSaisieSurPlace) {
+  struct Cas {
+    const char* quoi;
+    int action, col, row;
+  };
+  const Cas cas[] = {
+      {"aucun mouvement", 0, 2, 3},       {"vers le bas, dernière ligne", 2, 3, 8},
+      {"vers la droite, dernière colonne", 4, 5, 3}, {"au suivant, dernière cellule", 5, 5, 8},
+      {"vers le haut, première ligne", 1, 2, 1},     {"au précédent", 6, 1, 4},
+      {"ligne suivante", 8, 4, 8},
+  };
+  QVector<QString> recus;
+  QObject::connect(&g, &Grille::LeaveCell, &g, [&](int c, int r, int, int, bool&) { recus << QStringLiteral("LeaveCell %1 %2").arg(c).arg(r); });
+  QObject::connect(&g, &Grille::Advance, &g, [&](bool) { recus << QStringLiteral("Advance"); });
+  QObject::connect(&g, &Grille::KeyDown, &g, [&](int& k, int) { if (k == 13) recus << QStringLiteral("KeyDown Entrée"); });
+  QObject::connect(&g, &Grille::KeyPress, &g, [&](int& k) { if (k == 13) recus << QStringLiteral("KeyPress Entrée"); });
+  QObject::connect(&g, &Grille::Change, &g, [&](int c, int r) { recus << QStringLiteral("Change %1 %2").arg(c).arg(r); });
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.setEditEnterAction(c.action);
+    g.SetActiveCell(c.col, c.row);
+    g.SetSelection(c.col, c.row, c.col == 1 ? 2 : c.col - 1, c.row == 1 ? 2 : c.row - 1);
+    g.setFocus();
+    recus.clear();
+    taper("7");
+    ASSERT_TRUE(g.EditMode());
+    EXPECT_TRUE(g.validerEdition());
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.GetText(c.col, c.row), "7");
+    EXPECT_EQ(recus, QVector<QString>{QStringLiteral("Change %1 %2").arg(c.col).arg(c.row)});
+    EXPECT_EQ(g.ActiveCol(), c.col);
+    EXPECT_EQ(g.ActiveRow(), c.row);
+    int c0 = 0, r0 = 0, c1 = 0, r1 = 0;
+    ASSERT_EQ(g.SelectionCount(), 1);
+    g.GetSelection(0, c0, r0, c1, r1);
+    EXPECT_EQ(std::minmax(c0, c1), std::minmax(c.col, c.col == 1 ? 2 : c.col - 1));
+    EXPECT_EQ(std::minmax(r0, r1), std::minmax(c.row, c.row == 1 ? 2 : c.row - 1));
+    EXPECT_TRUE(g.vue()->hasFocus());  // the keyboard stays in the grid
+    g.SetText(c.col, c.row, QString());
+  }
+  EXPECT_TRUE(g.validerEdition());  // nothing open: nothing to refuse
+}
+
+// A text that reached the editor without its keys meets the window's KeyPress as typed keys do.
+// What the window refuses, by a character it swallows or by its rule, stays in the editor, its
+// cell unchanged, for the user to mend or give up with Esc; what the cell's type refuses is
+// said and given up, as after Enter. Either way the command must not run.
+TEST_F(GrilleTest, UnTexteRefuseParUneCommandeResteDansSonEditeur) {
+  QObject::connect(&g, &Grille::KeyPress, &g, [](int& k) {
+    if (k == '!') k = 0;
+    else if (k == 'a') k = 'A';
+  });
+  g.setControleSaisie([](int, int, const QString& t) {
+    return t == QLatin1String("non") ? QStringLiteral("Ce nom est refusé.") : QString();
+  });
+  g.setCol(4);
+  g.setRow(3);
+  g.setCellType(typecellule::nombre);
+  struct Cas {
+    const char* quoi;
+    int col;
+    const char* colle;
+    const char* message;  // the box, if any
+    bool accepte, garde;  // the text went in; the editor keeps it
+    const char* cellule;
+  };
+  const Cas cas[] = {
+      {"un caractère avalé par KeyPress", 2, "pa!x", nullptr, false, true, "avant"},
+      {"un caractère changé par KeyPress", 2, "pas", nullptr, true, false, "pAs"},
+      {"la règle de la fenêtre", 2, "non", "Ce nom est refusé.", false, true, "avant"},
+      {"le type de la cellule", 4, "douze", "« douze » n'est pas un nombre.", false, false, "12,00"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.SetText(2, 3, "avant");
+    g.SetText(4, 3, 12.0);
+    g.SetActiveCell(c.col, 3);
+    g.setFocus();
+    taper("z");
+    auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editeur, nullptr);
+    editeur->setText(QString::fromUtf8(c.colle));  // pasted: no key went through the window
+    {
+      RepondeurScripte r;
+      if (c.message) r.message(QString::fromUtf8(c.message));
+      EXPECT_EQ(g.validerEdition(), c.accepte);
+    }
+    EXPECT_EQ(g.GetText(c.col, 3), QString::fromUtf8(c.cellule));
+    EXPECT_EQ(g.ActiveCol(), c.col);
+    EXPECT_EQ(g.ActiveRow(), 3);
+    EXPECT_EQ(g.EditMode(), c.garde);
+    if (!c.garde) continue;
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), editeur);
+    EXPECT_EQ(editeur->text(), QString::fromUtf8(c.colle));
+    EXPECT_FALSE(g.validerEdition());  // asked again, refused again, told once
+    QTest::keyClick(editeur, Qt::Key_Escape);
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.GetText(c.col, 3), QString::fromUtf8(c.cellule));
+  }
 }
 
 // A store replaced whole (a print set-up closing) keeps no font of the store before.
