@@ -222,7 +222,7 @@ bool proposerrenommage(const QString& nom, const QString& titre, const QString& 
                     ui::style::OuiNon | ui::style::Question, titre) == ui::reponse::Oui;
 }
 
-bool verifnomfichier(QString& nom) {
+bool verifnomfichier(QString& nom, const QString& entree) {
   nom = enleverblancsdroite(nom);
   // The program's first list, in its order, parentheses included; then the rule.
   static const QString historiques = QStringLiteral("/:\\\"><?*()");
@@ -232,7 +232,7 @@ bool verifnomfichier(QString& nom) {
       m = signeinterdit(QString(c));
       break;
     }
-  if (m.isEmpty()) m = motifnom(nom, longueurnommax, QStringLiteral("%1"));
+  if (m.isEmpty()) m = motifnom(nom, longueurnommax - int(entree.size() - 2), entree);
   if (m.isEmpty()) return true;
   jouerson(1);
   ui::msgbox(m, ui::style::Critique, QStringLiteral("BRALO-II"));

@@ -25,9 +25,11 @@ QString nombreouvide(int n);
 // Whether a typed name may be used as a file name; says why not, in French.
 // Trailing blanks are removed from the caller's name. The rule of motifnom
 // below for a file of longueurnommax characters at most, and the parentheses
-// of the program's first list of forbidden signs besides.
+// of the program's first list of forbidden signs besides. `entree` is the
+// entry on disk with "%1" for the name, as for motifnom: what the program adds
+// to the typed name counts in its length, and the message names what was typed.
 constexpr int longueurnommax = 100;
-bool verifnomfichier(QString& nom);
+bool verifnomfichier(QString& nom, const QString& entree = QStringLiteral("%1"));
 // A typed name as the files keep it and the lookups compare it: the blanks and
 // no-break spaces at its edges taken off (a name that differs from another by
 // them alone would be another file that the lists cannot tell apart).
