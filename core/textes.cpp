@@ -7,6 +7,7 @@
 #include "core/classemrec.h"
 #include "core/globales.h"
 #include "core/messages.h"
+#include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 
 QString enleverblancs(const QString& t) {
@@ -193,6 +194,31 @@ bool verifnom(QString& nom, int largeur, const QString& entree) {
   jouerson(1);
   ui::msgbox(m, ui::style::Critique, QStringLiteral("BRALO-II"));
   return false;
+}
+
+QString motiftexte(const QString& texte) {
+  qsizetype i = 0;
+  while (i < texte.size() && ansi::code(texte[i]) >= 0) ++i;
+  if (i == texte.size()) return QString();
+  // A long or multi-line text is not repeated in the box: its character is enough.
+  constexpr int longueurcitee = 60;
+  const bool citer = texte.size() <= longueurcitee && !texte.contains(QLatin1Char('\n')) && !texte.contains(QLatin1Char('\r'));
+  return (citer ? QStringLiteral("Le texte « ") + visible(texte) + QStringLiteral(" » contient")
+                : QStringLiteral("Ce texte contient")) +
+         QStringLiteral(" le caractère « ") + signea(texte, i) +
+         QStringLiteral(" », que les fichiers ne savent pas enregistrer.\r\n\r\nVeuillez modifier svp.");
+}
+
+bool veriftexte(const QString& texte, const QString& titre) {
+  const QString m = motiftexte(texte);
+  if (m.isEmpty()) return true;
+  jouerson(1);
+  ui::msgbox(m, ui::style::Critique, titre);
+  return false;
+}
+
+void controleansi(Grille& grille) {
+  grille.setControleSaisie([](int, int, const QString& t) { return motiftexte(t); });
 }
 
 QString nomjumeau(const QStringList& noms, const QString& nom, Qt::CaseSensitivity casse) {

@@ -355,6 +355,9 @@ void agenc::initparam() {
 }
 
 bool agenc::puterparam() {
+  // The parameters file keeps the titles one byte a character.
+  for (const QLineEdit* l : lti_)
+    if (!veriftexte(l->text())) return false;
   reglages_.titre1 = lti_[0]->text();
   reglages_.titre2 = lti_[1]->text();
   return agencreglages::ecrirestyles(reglages_);

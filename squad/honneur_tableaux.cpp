@@ -143,6 +143,9 @@ bool honneur::puter() {
     ui::msgbox(tableauhonneur::messagenote(numtableau_), ui::style::Critique, titrehonneur);
     return false;
   }
+  // The honours file keeps one byte a character: what it cannot hold is said, not stored as "?".
+  for (const QString& t : {cbn_[0]->currentText(), cbn_[1]->currentText(), cbn_[2]->currentText(), txt_->text()})
+    if (!veriftexte(t, titrehonneur)) return false;
   if (!rouvrirtableaux()) return false;
   TablhoRec& r = G().enrhonneur;
   try {

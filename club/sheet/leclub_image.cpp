@@ -322,6 +322,8 @@ void leclub::imprimer() {
 void leclub::retaper(QLabel* legende) {
   const QString t = ui::inputbox(QStringLiteral("Tapez le texte voulu svp."), QStringLiteral("Légende"), legende->text());
   if (t.isEmpty()) return;
+  // The picture's caption goes into the club's picture file, one byte a character (the grids' two keep their own).
+  if (legende != lb_ && legende != lblibre_ && !veriftexte(t, QStringLiteral("Légende"))) return;
   legende->setText(legende == loga_ ? t.left(ImgRec::largeurtexte) : t);
   legende->adjustSize();
   if (legende == lb_) {
