@@ -132,11 +132,11 @@ namespace {
 // Every registered window replaced by a stand-in that notes its name, but for
 // `reelles`, which open for real (and are noted too); the names asked for that
 // nobody registered come from the registry's warning.
-class Releve {
+class ReleveInscriptions {
  public:
-  explicit Releve(const QStringList& reelles) {
+  explicit ReleveInscriptions(const QStringList& reelles) {
     courant_ = this;
-    precedent_ = qInstallMessageHandler(&Releve::journal);
+    precedent_ = qInstallMessageHandler(&ReleveInscriptions::journal);
     for (const QString& nom : fenetres::inscrites()) {
       auto vraie = std::make_shared<fenetres::Fabrique>();
       const bool reelle = reelles.contains(nom);
@@ -147,7 +147,7 @@ class Releve {
       vraies_.emplace_back(nom, vraie);
     }
   }
-  ~Releve() {
+  ~ReleveInscriptions() {
     for (const auto& [nom, f] : vraies_) fenetres::remplacer(nom, *f);
     qInstallMessageHandler(precedent_);
     courant_ = nullptr;
@@ -164,7 +164,7 @@ class Releve {
     else if (courant_ && courant_->precedent_)
       courant_->precedent_(t, c, m);
   }
-  static inline Releve* courant_ = nullptr;
+  static inline ReleveInscriptions* courant_ = nullptr;
   QtMessageHandler precedent_ = nullptr;
   std::vector<std::pair<QString, std::shared_ptr<fenetres::Fabrique>>> vraies_;
 };
@@ -215,7 +215,7 @@ Parcours parcourir(const QString& nom, const std::function<QWidget*()>& rouvrir,
   const QByteArray chemin = qgetenv("PATH");
   qputenv("PATH", "");  // no calculator, browser or mail program starts
   {
-    Releve releve({nom, "attente", "texture", "frmForm"});
+    ReleveInscriptions releve({nom, "attente", "texture", "frmForm"});
     for (size_t i = 0;; ++i) {
       // No panel or state of the command before is left.
       fenetres::decharger(nom);
