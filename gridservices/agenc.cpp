@@ -488,7 +488,7 @@ void agenc::lbco_Click(int i) {
     initiale.couleur = couleurs::versQColor(e.couleur);
     initiale.souligne = e.souligne;
     const auto p = ui::choisirPolice(initiale);
-    if (!p) return;
+    if (!p || !veriftexte(p->police.family())) return;
     e.police = p->police.family();
     e.taille = p->police.pointSizeF();
     e.gras = p->police.bold();

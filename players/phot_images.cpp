@@ -372,6 +372,7 @@ void Phot::editerlegende(Qt::KeyboardModifiers touches) {
     p.couleur = couleurs::versQColor(pagesimages::couleurlegende(r.couleurlegende()));
     p.souligne = r.soulignelegende() != 0;
     const ui::Police choix = ui::choisirPolice(p).value_or(p);
+    if (!veriftexte(choix.police.family(), QStringLiteral("Image de l'équipe"))) return;
     ReliqRec& w = lirepage(4);
     w.policelegende() = choix.police.family();
     w.couleurlegende() = float(couleurs::depuisQColor(choix.couleur));

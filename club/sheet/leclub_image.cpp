@@ -352,6 +352,10 @@ void leclub::choisirpolice(QLabel* legende) {
       ui::choisirPolice(initiale, QStringLiteral("Police"),
                         ui::optionspolice::ecran | ui::optionspolice::effets | ui::optionspolice::appliquer, montrer)
           .value_or(initiale);
+  if (!veriftexte(p.police.family(), QStringLiteral("Police"))) {
+    montrer(initiale);  // what Apply showed goes, as with Cancel
+    return;
+  }
   QFont f = p.police;
   f.setUnderline(p.souligne);
   const bool libre = legende == lblibre_;

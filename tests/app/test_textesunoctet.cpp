@@ -21,6 +21,9 @@
 #include "core/logo.h"
 #include "gridservices/agenc.h"
 #include "gridservices/fondsgraphiques.h"
+#include "matchdays/fcom.h"
+#include "matchdays/jx.h"
+#include "matchsheets/equi.h"
 #include "players/phot.h"
 #include "squad/honneur.h"
 #include "standings/fclass.h"
@@ -149,6 +152,12 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
     std::function<void(QWidget*)> faire;
     std::function<void(QWidget*)> preparer = {};  // before the files are noted
   };
+  // The font dialog answers a face whose name Windows-1252 cannot hold.
+  const auto policechinoise = [](RepondeurScripte& r) {
+    ui::Police p;
+    p.police = QFont(QStringLiteral("文泉驿"), 12);
+    r.attendre({ui::Boite::ChoixPolice, "", {ui::reponse::OK, "", std::nullopt, p}});
+  };
   const Cas cas[] = {
       {"the club title of the club statistics", "resuclub",
        [&](RepondeurScripte& r) { r.saisie("Tapez l'intitulé de votre club SVP.", titre); },
@@ -166,12 +175,11 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
        [&](RepondeurScripte& r) { r.fichier(ui::Boite::FichierOuvrir, image); },
        [](QWidget* w) { static_cast<Entree*>(w)->gifani(); }},
       {"the font of the welcome screen's title", "Entree",
-       [](RepondeurScripte& r) {
-         ui::Police p;
-         p.police = QFont(QStringLiteral("文泉驿"), 12);
-         r.attendre({ui::Boite::ChoixPolice, "", {ui::reponse::OK, "", std::nullopt, p}});
-       },
-       [](QWidget* w) { static_cast<Entree*>(w)->police(15); }},
+       policechinoise, [](QWidget* w) { static_cast<Entree*>(w)->police(15); }},
+      {"a font of the club results", "Syntclub", policechinoise,
+       [](QWidget* w) { static_cast<Syntclub*>(w)->lbco_Click(0); }},
+      {"a font of the miscellaneous prints", "agenc", policechinoise,
+       [](QWidget* w) { static_cast<agenc*>(w)->lbco_Click(0); }},
       {"a chart's background picture", nullptr,
        [](RepondeurScripte& r) { r.fichier(ui::Boite::FichierOuvrir, QStringLiteral("/tmp/图/fond.bmp")); },
        [](QWidget*) { EXPECT_EQ(choisirimagefond(QString()), QString()); }},
@@ -200,6 +208,20 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
          QLabel* l = static_cast<Phot*>(w)->lbtx();
          QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), l->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
                        Qt::RightButton, Qt::NoModifier);
+         QApplication::sendEvent(l, &e);
+       }},
+      {"a font of the championship window's options", "jx", policechinoise,
+       [](QWidget* w) { static_cast<jx*>(w)->m6_Click(0); }},
+      {"the default font of a match day's comments", "fcom", policechinoise,
+       [](QWidget* w) { static_cast<fcom*>(w)->bar_Click(15); }},
+      {"the rating base of the match sheets", "equi",
+       [&](RepondeurScripte& r) { r.saisie("Tapez la base de la notation.", QStringLiteral("sur 10 ") + sourire); },
+       [](QWidget* w) { static_cast<equi*>(w)->m4_Click(2); }},
+      {"the font of the team picture's caption", "Phot", policechinoise,
+       [](QWidget* w) {
+         QLabel* l = static_cast<Phot*>(w)->lbtx();
+         QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), l->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                       Qt::RightButton, Qt::ControlModifier);
          QApplication::sendEvent(l, &e);
        }},
       {"the caption of the club's picture", "leclub",
