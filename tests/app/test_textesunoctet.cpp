@@ -91,6 +91,7 @@ TEST_F(TextesUnOctet, LesGrillesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGa
     c->choixfichier();
   };
   const Cas cas[] = {
+      {"jx", "g1", 1, 1},                // a team of the match day
       {"datrenc", "g1", 9, 3},           // the match's ground, in the match day's file
       {"cal", "g1", 8, 2},               // a match's status, in place of its score
       {"entrain", "g1", 1, 1},           // a player of the session
@@ -121,8 +122,8 @@ TEST_F(TextesUnOctet, LesGrillesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGa
     const QString avant = g->GetText(c.col, c.row);
     {
       RepondeurScripte r;
-      r.message(QStringLiteral("Le texte « Sète ") + sourire + QStringLiteral(" » contient le caractère « ") + sourire +
-                QStringLiteral(" », ") + refus);
+      r.message(QStringLiteral("« Sète ") + sourire + QStringLiteral(" » contient le caractère « ") + sourire +
+                QStringLiteral(" », que les fichiers"));
       ASSERT_TRUE(taper(*g, c.col, c.row, QStringLiteral("Sète ") + sourire)) << "no editor";
       auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
       ASSERT_NE(editeur, nullptr) << "the refused text stays in its editor";
