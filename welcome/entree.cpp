@@ -684,10 +684,10 @@ void Entree::gifani() {
   choix = choix.trimmed();
   LogoRec essai = etatecran();
   essai[20] = T(choix);
-  if (!veriftexte(choix, titre)) {
-  } else if (essai.tailletypee() > LogoRec::longueur) {
+  const bool tient = veriftexte(choix, titre);  // said when refused
+  if (tient && essai.tailletypee() > LogoRec::longueur) {
     diretroplong();
-  } else {
+  } else if (tient) {
     R()[20] = T(choix);
     ecrire();
     if (!choix.isEmpty() && !chargergif(choix)) erreurimage(choix, erreurimageincorrecte);

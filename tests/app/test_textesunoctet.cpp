@@ -6,12 +6,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
-#include <map>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
+#include <map>
 
 #include "club/results/syntclub.h"
 #include "club/sheet/leclub.h"
@@ -24,13 +24,13 @@
 #include "matchdays/fcom.h"
 #include "matchdays/jx.h"
 #include "matchsheets/equi.h"
+#include "platform/grille/grille.h"
+#include "players/carriere.h"
 #include "players/phot.h"
 #include "squad/honneur.h"
 #include "standings/fclass.h"
-#include "welcome/entree.h"
-#include "players/carriere.h"
-#include "platform/grille/grille.h"
 #include "tests/app/saisonouverte.h"
+#include "welcome/entree.h"
 
 namespace {
 
