@@ -122,6 +122,7 @@ void cal::construire() {
 
   g1_ = new Grille(this);
   g1_->setObjectName(QStringLiteral("g1"));
+  controleansi(*g1_);  // its texts go into the match days' files
   g1_->setMaxCols(12);
   g1_->setMaxRows(1);  // a column is hidden through a row of it
   g1_->setRowHeadersShow(false);

@@ -133,6 +133,7 @@ void datrenc::construire() {
 void datrenc::construiregrille() {
   g1_ = new Grille(this);
   g1_->setObjectName(QStringLiteral("g1"));
+  controleansi(*g1_);  // its texts go into the match days' files
   g1_->setMaxCols(11);
   g1_->setMaxRows(1);  // a column is hidden through a row of it
   for (int c = 1; c <= 11; ++c) {

@@ -57,8 +57,10 @@ void frmForm::renommer() {
                ui::style::Exclamation, QStringLiteral("Renommer"));
     return;
   }
-  if (!n.endsWith(championnat::extension)) n += championnat::extension;
-  if (!verifnomfichier(n)) return;
+  // The folder takes the extension; a refusal names only what was typed.
+  const bool ajoutee = !n.endsWith(championnat::extension);
+  if (!verifnomfichier(n, ajoutee ? QStringLiteral("%1") + championnat::extension : QStringLiteral("%1"))) return;
+  if (ajoutee) n += championnat::extension;
   championnat::renommer(g.dossiercourant, v, n);
   repo_->rafraichir();
   Dirdirs_Change();

@@ -70,6 +70,7 @@ optld::optld(QWidget* parent) : FenetreDialogue(QStringLiteral("optld"), parent)
   auto* droite = new QVBoxLayout;
   g1_ = new Grille;
   g1_->setObjectName(QStringLiteral("g1"));
+  controleansi(*g1_);  // its options go into Optlist.BRL
   g1_->setMaxCols(2);
   g1_->setMaxRows(OptlistRec::nombre);
   g1_->setColWidth(1, 2200);

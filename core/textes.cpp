@@ -7,6 +7,7 @@
 #include "core/classemrec.h"
 #include "core/globales.h"
 #include "core/messages.h"
+#include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 
 QString enleverblancs(const QString& t) {
@@ -195,6 +196,31 @@ bool verifnom(QString& nom, int largeur, const QString& entree) {
   return false;
 }
 
+QString motiftexte(const QString& texte) {
+  qsizetype i = 0;
+  while (i < texte.size() && ansi::code(texte[i]) >= 0) ++i;
+  if (i == texte.size()) return QString();
+  // A long or multi-line text is not repeated in the box: its character is enough.
+  constexpr int longueurcitee = 60;
+  const bool citer = texte.size() <= longueurcitee && !texte.contains(QLatin1Char('\n')) && !texte.contains(QLatin1Char('\r'));
+  return (citer ? QStringLiteral("Le texte « ") + visible(texte) + QStringLiteral(" » contient")
+                : QStringLiteral("Ce texte contient")) +
+         QStringLiteral(" le caractère « ") + signea(texte, i) +
+         QStringLiteral(" », que les fichiers ne savent pas enregistrer.\r\n\r\nVeuillez modifier svp.");
+}
+
+bool veriftexte(const QString& texte, const QString& titre) {
+  const QString m = motiftexte(texte);
+  if (m.isEmpty()) return true;
+  jouerson(1);
+  ui::msgbox(m, ui::style::Critique, titre);
+  return false;
+}
+
+void controleansi(Grille& grille) {
+  grille.setControleSaisie([](int, int, const QString& t) { return motiftexte(t); });
+}
+
 QString nomjumeau(const QStringList& noms, const QString& nom, Qt::CaseSensitivity casse) {
   const QString n = nomstocke(nom);
   if (noms.contains(n)) return n;  // the name itself first
@@ -222,7 +248,7 @@ bool proposerrenommage(const QString& nom, const QString& titre, const QString& 
                     ui::style::OuiNon | ui::style::Question, titre) == ui::reponse::Oui;
 }
 
-bool verifnomfichier(QString& nom) {
+bool verifnomfichier(QString& nom, const QString& entree) {
   nom = enleverblancsdroite(nom);
   // The program's first list, in its order, parentheses included; then the rule.
   static const QString historiques = QStringLiteral("/:\\\"><?*()");
@@ -232,7 +258,7 @@ bool verifnomfichier(QString& nom) {
       m = signeinterdit(QString(c));
       break;
     }
-  if (m.isEmpty()) m = motifnom(nom, longueurnommax, QStringLiteral("%1"));
+  if (m.isEmpty()) m = motifnom(nom, longueurnommax - int(entree.size() - 2), entree);
   if (m.isEmpty()) return true;
   jouerson(1);
   ui::msgbox(m, ui::style::Critique, QStringLiteral("BRALO-II"));

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <utility>
 
+class Grille;
+
 // The line break of the stored texts and messages.
 inline const QString CRLF = QStringLiteral("\r\n");
 
@@ -25,9 +27,11 @@ QString nombreouvide(int n);
 // Whether a typed name may be used as a file name; says why not, in French.
 // Trailing blanks are removed from the caller's name. The rule of motifnom
 // below for a file of longueurnommax characters at most, and the parentheses
-// of the program's first list of forbidden signs besides.
+// of the program's first list of forbidden signs besides. `entree` is the
+// entry on disk with "%1" for the name, as for motifnom: what the program adds
+// to the typed name counts in its length, and the message names what was typed.
 constexpr int longueurnommax = 100;
-bool verifnomfichier(QString& nom);
+bool verifnomfichier(QString& nom, const QString& entree = QStringLiteral("%1"));
 // A typed name as the files keep it and the lookups compare it: the blanks and
 // no-break spaces at its edges taken off (a name that differs from another by
 // them alone would be another file that the lists cannot tell apart).
@@ -44,6 +48,17 @@ QString motifnom(const QString& nom, int largeur, const QString& entree = {});
 // The same rule said to the user: nom becomes its stored form; false, after
 // the message, when it is refused. An empty name is the caller's business.
 bool verifnom(QString& nom, int largeur, const QString& entree = {});
+// A text that is not a name (a title, a caption, a free text, a path) goes
+// into a one-byte file: why it cannot, when it holds a character that
+// Windows-1252 cannot hold (stored, it would read back as "?"), as the French
+// message to show; empty when it can. Control characters, line breaks among
+// them, are the caller's business.
+QString motiftexte(const QString& texte);
+// The same said to the user, with its sound, under `titre`; false when refused.
+bool veriftexte(const QString& texte, const QString& titre = QStringLiteral("BRALO-II"));
+// The grid's cells go into a one-byte file: a text holding such a character
+// is refused, typed (kept in its editor) or pasted, with motiftexte's message.
+void controleansi(Grille& grille);
 // The first of `noms` that is `nom` once both are taken as stored (nomstocke;
 // case as `casse`), the stored name itself when listed: what a new name would
 // be a twin of. Empty when none.

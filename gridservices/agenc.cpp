@@ -355,6 +355,9 @@ void agenc::initparam() {
 }
 
 bool agenc::puterparam() {
+  // The parameters file keeps the titles one byte a character.
+  for (const QLineEdit* l : lti_)
+    if (!veriftexte(l->text())) return false;
   reglages_.titre1 = lti_[0]->text();
   reglages_.titre2 = lti_[1]->text();
   return agencreglages::ecrirestyles(reglages_);
@@ -485,7 +488,7 @@ void agenc::lbco_Click(int i) {
     initiale.couleur = couleurs::versQColor(e.couleur);
     initiale.souligne = e.souligne;
     const auto p = ui::choisirPolice(initiale);
-    if (!p) return;
+    if (!p || !veriftexte(p->police.family())) return;
     e.police = p->police.family();
     e.taille = p->police.pointSizeF();
     e.gras = p->police.bold();

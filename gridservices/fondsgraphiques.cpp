@@ -7,6 +7,7 @@
 #include "core/globales.h"
 #include "core/logo.h"
 #include "core/messages.h"
+#include "core/textes.h"
 #include "platform/graphique/modelegraphique.h"
 #include "platform/ui/dialogues.h"
 
@@ -50,7 +51,10 @@ void avertirtexturesinactives() {
 }
 
 QString choisirimagefond(const QString& initial) {
-  return ui::fichierOuvrir(QStringLiteral("BRALO-II"), QStringLiteral("Images (*.bmp *.wmf)"), initial).trimmed();
+  const QString nom =
+      ui::fichierOuvrir(QStringLiteral("BRALO-II"), QStringLiteral("Images (*.bmp *.wmf)"), initial).trimmed();
+  // LOGO_.BRL keeps the path one byte a character: one it cannot hold is said, not stored as "?".
+  return veriftexte(nom) ? nom : QString();
 }
 
 void signalerimagefond(bool lisible, const QString& nom) {

@@ -18,7 +18,8 @@ bool estimagefond(const QString& texte);
 // Gives the chart what the text describes: the picture (placement mode 2), or
 // the colour of its number (an empty or non-numeric text is 0, black).
 void appliquerfondgraphique(ModeleGraphique& m, const QString& texte);
-// The picture the user picks for a chart background, trimmed; empty when cancelled.
+// The picture the user picks for a chart background, trimmed; empty when cancelled
+// or refused (a path that LOGO_.BRL cannot hold, said to the user).
 QString choisirimagefond(const QString& initial);
 // After the user chose a picture: the picture message when the chart cannot draw it.
 void signalerimagefond(bool lisible, const QString& nom);

@@ -367,7 +367,7 @@ void fcom::parametresdefaut() {
   p.police.setItalic(r2[70].versbooleen());
   p.couleur = couleurfcom(r2[65], QPalette::WindowText);
   const auto choisie = souscommun(this, [&] { return ui::choisirPolice(p); });
-  if (!choisie || !modifierparametres(2, [&](ParaRec& r) {
+  if (!choisie || !veriftexte(choisie->police.family()) || !modifierparametres(2, [&](ParaRec& r) {
         r[68] = Valeur::texte(choisie->police.family().trimmed());
         r[66] = Valeur::texte(QString::number(choisie->police.pointSizeF()));
         r[67] = Valeur::booleen(choisie->police.bold());

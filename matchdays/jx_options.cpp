@@ -106,6 +106,7 @@ void jx::policeoption(int index) {
   p.couleur = couleurs::versQColor(uint32_t(stocke[s[5]].versentier()));
   // A cancelled dialog gives the preset values back, which change nothing.
   const ui::Police r = ui::choisirPolice(p).value_or(p);
+  if (!veriftexte(r.police.family())) return;
   if (!modifierparametres(record, [&](ParaRec& e) {
         e[s[0]] = Valeur::texte(enleverblancs(r.police.family()));
         e[s[1]] = Valeur::texte(QLocale().toString(r.police.pointSizeF()));

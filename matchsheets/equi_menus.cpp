@@ -243,6 +243,10 @@ void equi::basenotation() {
     lireparametres();  // the buffer as the file holds it
     return;
   }
+  if (!veriftexte(reponse, QStringLiteral("Notation"))) {
+    lireparametres();
+    return;
+  }
   g.enrpara[29] = Valeur::texte(reponse);
   ecrireparametres();
 }

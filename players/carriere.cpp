@@ -97,6 +97,7 @@ void carriere::construiregrilles() {
     g->setMouseTracking(true);
     brancher(i);
   }
+  controleansi(*g1_[0]);  // its rows go into the career file
   Grille& c = *g1_[0];
   c.setMaxCols(nbcolonnes);
   c.setMaxRows(0);

@@ -18,6 +18,7 @@
 #include "core/messages.h"
 #include "core/photos.h"
 #include "core/piege.h"
+#include "core/textes.h"
 #include "core/twips.h"
 #include "platform/grille/couleurs.h"
 #include "platform/ui/dialogues.h"
@@ -353,7 +354,7 @@ void Phot::editerlegende(Qt::KeyboardModifiers touches) {
   if (touches == Qt::NoModifier) {
     const QString t = ui::inputbox(QStringLiteral("Tapez la légende voulue svp."), QStringLiteral("Image de l'équipe"),
                                    lbtx_->text());
-    if (t.isEmpty()) return;
+    if (t.isEmpty() || !veriftexte(t, QStringLiteral("Image de l'équipe"))) return;
     lbtx_->setText(t);
     lbtx_->adjustSize();
     lirepage(4).textelegende() = t.trimmed();
@@ -371,6 +372,7 @@ void Phot::editerlegende(Qt::KeyboardModifiers touches) {
     p.couleur = couleurs::versQColor(pagesimages::couleurlegende(r.couleurlegende()));
     p.souligne = r.soulignelegende() != 0;
     const ui::Police choix = ui::choisirPolice(p).value_or(p);
+    if (!veriftexte(choix.police.family(), QStringLiteral("Image de l'équipe"))) return;
     ReliqRec& w = lirepage(4);
     w.policelegende() = choix.police.family();
     w.couleurlegende() = float(couleurs::depuisQColor(choix.couleur));

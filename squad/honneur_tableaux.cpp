@@ -143,6 +143,9 @@ bool honneur::puter() {
     ui::msgbox(tableauhonneur::messagenote(numtableau_), ui::style::Critique, titrehonneur);
     return false;
   }
+  // The honours file keeps one byte a character: what it cannot hold is said, not stored as "?".
+  for (const QString& t : {cbn_[0]->currentText(), cbn_[1]->currentText(), cbn_[2]->currentText(), txt_->text()})
+    if (!veriftexte(t, titrehonneur)) return false;
   if (!rouvrirtableaux()) return false;
   TablhoRec& r = G().enrhonneur;
   try {
@@ -168,10 +171,16 @@ void honneur::attribut(QLabel* label) {
   depart.police = label->font();
   depart.souligne = depart.police.underline();
   depart.couleur = couleurlabelhonneur(label);
-  if (const std::optional<ui::Police> choix = ui::choisirPolice(depart)) {
-    QFont f = choix->police;
+  std::optional<ui::Police> choix = ui::choisirPolice(depart);
+  QFont f;
+  if (choix) {
+    f = choix->police;
     // The face that stands in for the stored one keeps the stored name.
     if (QFontInfo(f).family() == QFontInfo(depart.police).family()) f.setFamily(depart.police.family());
+    // The honours file keeps the font's name one byte a character: refused, it is as if cancelled.
+    if (!veriftexte(f.family(), titrehonneur)) choix.reset();
+  }
+  if (choix) {
     f.setUnderline(choix->souligne);
     f.setStrikeOut(false);
     label->setFont(f);

@@ -18,6 +18,7 @@
 #include "core/piege.h"
 #include "core/textures.h"
 #include "core/twips.h"
+#include "core/textes.h"
 #include "platform/grille/couleurs.h"
 #include "platform/ui/dialogues.h"
 #include "squad/pelouse.h"
@@ -197,6 +198,7 @@ void terrain::police(int index) {
   const QString nom = QFontInfo(choix->police).family() == QFontInfo(depart.police).family()
                           ? compo_.polices[size_t(a)].trimmed()
                           : choix->police.family();
+  if (!veriftexte(nom)) return;  // the composition's file keeps it one byte a character
   const int premier = index == compo::nb ? 0 : a, dernier = index == compo::nb ? compo::nb - 1 : a;
   for (int i = premier; i <= dernier; ++i) {
     compo_.couleurs[size_t(i)] = couleurs::depuisQColor(choix->couleur);

@@ -243,7 +243,9 @@ void FCLASS::clicdroit(int col, int row) {
   if (row < 1) {
     const QString avant = g1_->GetText(col, 0);
     modifierentete(*g1_, col, row);
-    if (col >= 2 && col <= 9 && !ecrireslot(4, col + 6, Valeur::texte(g1_->GetText(col, 0))))
+    // The heading is kept in the parameters file, one byte a character.
+    if (col >= 2 && col <= 9 &&
+        (!veriftexte(g1_->GetText(col, 0)) || !ecrireslot(4, col + 6, Valeur::texte(g1_->GetText(col, 0)))))
       g1_->SetText(col, 0, avant);
     return;
   }

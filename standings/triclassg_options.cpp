@@ -184,6 +184,7 @@ void triclassg::afficha() {
 void triclassg::construireg5() {
   g5_ = new Grille(mh3_[3]);
   g5_->setObjectName(QStringLiteral("g5"));
+  controleansi(*g5_);  // its texts go into the parameters file
   g5_->setMaxCols(9);
   g5_->setMaxRows(1);
   g5_->setColHeadersShow(false);

@@ -8,6 +8,7 @@
 #include "core/journrec.h"
 #include "core/lectureprivee.h"
 #include "core/lecturesprivees.h"
+#include "core/textes.h"
 #include "platform/grille/grille.h"
 #include "standings/reglestriclassg.h"
 #include "standings/triclassg.h"
@@ -47,6 +48,7 @@ QString celluletagtris(Grille* g, int c, int r) {
 void triclassg::construireg3() {
   g3_ = new Grille(mh3_[0]);
   g3_->setObjectName(QStringLiteral("g3"));
+  controleansi(*g3_);  // its texts go into the parameters file
   g3_->setMaxCols(6);
   g3_->setMaxRows(10);
   g3_->setRowHeadersShow(false);

@@ -236,6 +236,7 @@ void entrain::construiremenus() {
 void entrain::construireseance() {
   g1_ = new Grille(this);
   g1_->setObjectName(QStringLiteral("g1"));
+  controleansi(*g1_);  // its texts go into the session's file
   g1_->setMaxCols(4);
   g1_->setMaxRows(1);
   g1_->SetText(1, 0, QStringLiteral("Noms"));

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRubberBand>
+#include <algorithm>
 #include <cmath>
 
 #include "core/attente.h"
@@ -595,15 +596,26 @@ bool Entree::pasbon() {
 
 void Entree::textechange() {
   if (remplissage_) return;
+  // The text before the refused change, the caret where that change began, so
+  // that the next keys go on from there.
   const auto remettre = [this] {
+    const qsizetype apres = tx->textCursor().position() - (tx->toPlainText().size() - txprecedent_.size());
     remplissage_ = true;
     tx->setPlainText(txprecedent_);
-    tx->moveCursor(QTextCursor::End);
+    QTextCursor c = tx->textCursor();
+    c.setPosition(int(std::clamp<qsizetype>(apres, 0, txprecedent_.size())));
+    tx->setTextCursor(c);
     remplissage_ = false;
   };
   const int zone = zonechoisie == 1 ? 0 : zonechoisie == 2 ? 1 : 2;
   const int element = zone == 0 ? 12 : zone == 1 ? 29 : 46;
   const QString nouveau = stocke(tx->toPlainText());
+  // LOGO_.BRL keeps one byte a character: what it cannot hold is said, never stored as "?".
+  if (!motiftexte(nouveau).isEmpty()) {
+    remettre();
+    veriftexte(nouveau, titre);
+    return;
+  }
   if (nouveau.size() > placetexte(element)) {
     remettre();
     diretroplong();
@@ -641,6 +653,7 @@ void Entree::imlog() {
       ui::msgbox(QStringLiteral("Aucune image ne sera affichée."), ui::style::OKAnnuler | ui::style::Information,
                  titre) != ui::reponse::OK)
     return fin();
+  if (!veriftexte(choix, titre)) return fin();
   LogoRec essai = etatecran();
   essai[element] = T(choix);
   if (essai.tailletypee() > LogoRec::longueur) {
@@ -671,9 +684,10 @@ void Entree::gifani() {
   choix = choix.trimmed();
   LogoRec essai = etatecran();
   essai[20] = T(choix);
-  if (essai.tailletypee() > LogoRec::longueur) {
+  const bool tient = veriftexte(choix, titre);  // said when refused
+  if (tient && essai.tailletypee() > LogoRec::longueur) {
     diretroplong();
-  } else {
+  } else if (tient) {
     R()[20] = T(choix);
     ecrire();
     if (!choix.isEmpty() && !chargergif(choix)) erreurimage(choix, erreurimageincorrecte);
@@ -691,6 +705,7 @@ void Entree::police(int k) {
   p.souligne = vrai(k + 4);
   p.couleur = couleurs::versQColor(uint32_t(R()[k + 1].versentier()));
   const ui::Police r = ui::choisirPolice(p, titre).value_or(p);
+  if (!veriftexte(r.police.family(), titre)) return;
   LogoRec essai = etatecran();
   essai[k - 1] = T(r.police.family());
   if (essai.tailletypee() > LogoRec::longueur) {

@@ -81,6 +81,8 @@ void webb::construire() {
 
   g1_ = new Grille(this);
   g1_->setObjectName(QStringLiteral("g1"));
+  // The links' names go into AccesWEB.BRL as typed (their addresses are encoded to fit).
+  g1_->setControleSaisie([](int c, int r, const QString& t) { return c == 2 && r % 2 == 0 ? motiftexte(t) : QString(); });
   g1_->setMaxRows(9);
   g1_->setMaxCols(3);
   g1_->setColHeadersShow(false);

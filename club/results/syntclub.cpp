@@ -22,6 +22,7 @@
 #include "core/logo.h"
 #include "core/logorec.h"
 #include "core/piege.h"
+#include "core/textes.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
@@ -307,6 +308,7 @@ void Syntclub::modifierintitule() {
                      "l'intitulé de votre logo. (page d'accueil)"),
       QStringLiteral("Modification de l'intitulé du club"), intituleclub().trimmed());
   if (reponse.isEmpty()) return;
+  if (!veriftexte(reponse, QStringLiteral("Modification de l'intitulé du club"))) return;
   G().enrlogo[slotlogo::intituleclub] = Valeur::texte(reponse);
   ecrirelogo();
   lab_->setText(reponse);

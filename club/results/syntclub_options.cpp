@@ -8,6 +8,7 @@
 #include "club/results/syntclub.h"
 #include "core/boutonimage.h"
 #include "core/parametres.h"
+#include "core/textes.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/couleurs.h"
 #include "platform/grille/grille.h"
@@ -79,6 +80,7 @@ void Syntclub::lbco_Click(int k) {
     p.souligne = s.souligne;
     const std::optional<ui::Police> choix = ui::choisirPolice(p);
     if (!choix) return;  // cancelled: nothing changes, nothing is written
+    if (!veriftexte(choix->police.family())) return;
     s.police = choix->police.family();
     s.taille = choix->police.pointSizeF();
     s.gras = choix->police.bold();

@@ -322,6 +322,8 @@ void leclub::imprimer() {
 void leclub::retaper(QLabel* legende) {
   const QString t = ui::inputbox(QStringLiteral("Tapez le texte voulu svp."), QStringLiteral("Légende"), legende->text());
   if (t.isEmpty()) return;
+  // The picture's caption goes into the club's picture file, one byte a character (the grids' two keep their own).
+  if (legende != lb_ && legende != lblibre_ && !veriftexte(t, QStringLiteral("Légende"))) return;
   legende->setText(legende == loga_ ? t.left(ImgRec::largeurtexte) : t);
   legende->adjustSize();
   if (legende == lb_) {
@@ -350,6 +352,10 @@ void leclub::choisirpolice(QLabel* legende) {
       ui::choisirPolice(initiale, QStringLiteral("Police"),
                         ui::optionspolice::ecran | ui::optionspolice::effets | ui::optionspolice::appliquer, montrer)
           .value_or(initiale);
+  if (!veriftexte(p.police.family(), QStringLiteral("Police"))) {
+    montrer(initiale);  // what Apply showed goes, as with Cancel
+    return;
+  }
   QFont f = p.police;
   f.setUnderline(p.souligne);
   const bool libre = legende == lblibre_;

@@ -379,6 +379,7 @@ void resuclub::lab_MouseUp() {
   const QString actuel = fichier(numero::logo).estOuvert() ? enleverblancsdroite(intituleclub()) : QString();
   const QString reponse = ui::inputbox(invite, QStringLiteral("Modification de l'intitulé du club"), actuel);
   if (reponse.isEmpty()) return;
+  if (!veriftexte(reponse, QStringLiteral("Modification de l'intitulé du club"))) return;
   if (!fichier(numero::logo).estOuvert()) Ouvrlog(1);
   G().enrlogo[slotlogo::intituleclub] = Valeur::texte(reponse);
   ecrirelogo();

@@ -170,6 +170,8 @@ void cotis::construiregrilles() {
     g1_[size_t(k)] = g;
     activersautsdepage(*g);
   }
+  // The account and the player's panel go into the fee file.
+  for (int k : {0, 1}) controleansi(*g1_[size_t(k)]);
   auto nombres = [](Grille* g, int c) {
     g->setCol(c);
     g->setRow(-1);
@@ -342,6 +344,7 @@ void cotis::construirepanneau() {
 
   g2_ = new Grille(cadc_);
   g2_->setObjectName(QStringLiteral("g2"));
+  controleansi(*g2_);  // the new player's team and category go into the fee file
   g2_->setMaxCols(1);
   g2_->setMaxRows(8);
   g2_->setColHeadersShow(false);

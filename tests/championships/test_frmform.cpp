@@ -201,6 +201,21 @@ TEST_F(Choix, Renommer) {
     w.appuyer(2);
   }
   {
+    // The refusal names what was typed, never the extension the folder takes; the
+    // extension still counts in the length the folder name may have.
+    RepondeurScripte r;
+    r.saisie("", "Copie « Ω » test");
+    r.message("Le nom « Copie « Ω » test » contient le caractère « Ω », que les fichiers ne savent pas enregistrer.");
+    r.saisie("", QString(97, 'a'));
+    r.message("Ce nom compte 97 caractères ; il ne peut pas en compter plus de 96.");
+    r.saisie("", "Coupe.~6K.");
+    r.message("le signe \".\", que vous avez inclu dans le nom");
+    w.appuyer(2);
+    w.appuyer(2);
+    w.appuyer(2);
+    for (const auto& v : r.vues) EXPECT_FALSE(v.texte.contains(".~6K.~6K")) << v.texte.toStdString();
+  }
+  {
     // Another folder of that name, in another case: asked, then refused in French, nothing replaced.
     RepondeurScripte r;
     r.saisie("", "CUP");

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QTextCursor>
 #include <QtTest/QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -322,6 +324,54 @@ TEST_F(Accueil, UnTitreTropLongEstRefuse) {
   const QByteArray apres = octets();
   ASSERT_EQ(apres.size(), 1120);
   EXPECT_EQ(disque()[12], Valeur::texte(QString(place, QLatin1Char('y'))));
+}
+
+// LOGO_.BRL keeps one byte a character: « FC Sète 😀 » typed in the title is
+// refused at the emoji with its message, the file stays as it was, and the box
+// keeps what was typed before it, the caret where it was.
+TEST_F(Accueil, UnCaractereQueLeFichierNeSaitPasGarderEstRefuse) {
+  const QString sourire = QString::fromUtf8("😀");
+  Entree* e = ouvrir();
+  e->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+  e->choisir(1);
+  e->basculerpanneau();
+  ASSERT_EQ(QApplication::focusWidget(), e->tx);
+  const QByteArray avant = octets();
+  QTest::keyClick(e->tx, Qt::Key_A, Qt::ControlModifier);
+  for (QChar k : QStringLiteral("FC Sète ")) QTest::sendKeyEvent(QTest::Click, e->tx, Qt::Key_unknown, QString(k), {});
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("Le texte « FC Sète ") + sourire + QStringLiteral(" » contient le caractère « ") + sourire +
+              QStringLiteral(" », que les fichiers ne savent pas enregistrer."));
+    QTest::sendKeyEvent(QTest::Click, e->tx, Qt::Key_unknown, sourire, Qt::NoModifier);
+  }
+  EXPECT_EQ(octets(), avant);
+  EXPECT_EQ(e->tx->toPlainText(), "FC Sète ");
+  EXPECT_EQ(e->mlog[0]->text(), "FC Sète ");
+  // In the middle of the text: the caret stays where the refused key was typed.
+  QTextCursor c = e->tx->textCursor();
+  c.setPosition(2);
+  e->tx->setTextCursor(c);
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("contient le caractère « Ω »"));
+    QTest::sendKeyEvent(QTest::Click, e->tx, Qt::Key_unknown, QStringLiteral("Ω"), {});
+  }
+  QTest::keyClicks(e->tx, QStringLiteral("!"));
+  EXPECT_EQ(e->tx->toPlainText(), "FC! Sète ");
+  // The free text, on several lines, is not quoted whole.
+  e->choisir(3);
+  e->tx->setFocus();
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("Ce texte contient le caractère « ") + sourire + QStringLiteral(" »"));
+    QTest::sendKeyEvent(QTest::Click, e->tx, Qt::Key_unknown, sourire, Qt::NoModifier);
+  }
+  EXPECT_FALSE(e->logo3->text().contains(sourire));
+  EXPECT_EQ(octets(), avant);
+  e->close();
+  EXPECT_EQ(disque()[12], Valeur::texte("FC! Sète "));
 }
 
 // A picture dragged lands at the drop point less its grab point, in front; the

@@ -1,0 +1,262 @@
+// The program's files keep a text one byte a character (Windows-1252): a
+// character they cannot hold, typed wherever a text goes into such a file, is
+// refused with its message and never stored as "?".
+#include <QApplication>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+
+#include "club/results/syntclub.h"
+#include "club/sheet/leclub.h"
+#include "club/statistics/resuclub.h"
+#include "clubadmin/fees/cotis.h"
+#include "core/boutonimage.h"
+#include "core/logo.h"
+#include "gridservices/agenc.h"
+#include "gridservices/fondsgraphiques.h"
+#include "matchdays/fcom.h"
+#include "matchdays/jx.h"
+#include "matchsheets/equi.h"
+#include "platform/grille/grille.h"
+#include "players/carriere.h"
+#include "players/phot.h"
+#include "squad/honneur.h"
+#include "standings/fclass.h"
+#include "tests/app/saisonouverte.h"
+#include "welcome/entree.h"
+
+namespace {
+
+const QString refus = QStringLiteral("que les fichiers ne savent pas enregistrer");
+const QString sourire = QString::fromUtf8("😀");
+
+// The text typed into the cell as the user types it, the emoji one key (both
+// its halves in the key's text), then Enter; false when the cell opens no editor.
+bool taper(Grille& g, int col, int row, const QString& texte) {
+  g.SetActiveCell(col, row);
+  g.vue()->setFocus();
+  if (!QApplication::focusWidget()) return false;
+  QTest::keyClick(QApplication::focusWidget(), texte.at(0).toLatin1());
+  auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (!editeur) return false;
+  QTest::sendKeyEvent(QTest::Click, editeur, Qt::Key_unknown, texte.mid(1), Qt::NoModifier);
+  QTest::keyClick(editeur, Qt::Key_Return);
+  return true;
+}
+
+class TextesUnOctet : public FenetresSurSaison {
+ protected:
+  // Every file of the test's folder, the application folder's among them.
+  std::map<QString, QByteArray> fichiers() const {
+    std::map<QString, QByteArray> f;
+    QDirIterator i(d.racine(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (i.hasNext()) {
+      QFile e(i.next());
+      if (e.open(QIODevice::ReadOnly)) f[i.filePath()] = e.readAll();
+    }
+    return f;
+  }
+};
+
+}  // namespace
+
+// The grids whose cells go into a record file: the text refused stays in the
+// cell's editor, the cell keeps what it held.
+TEST_F(TextesUnOctet, LesGrillesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGarder) {
+  struct Cas {
+    const char* fenetre;
+    const char* grille;
+    int col, row;  // a cell that takes a text
+    std::function<void(QWidget*)> preparer = {};
+  };
+  // A player's career file, blank, chosen in the list as the user chooses it.
+  const auto carrierevide = [this](QWidget* w) {
+    QFile f(d.chemin("commun/Joueurs/Leroy  Marc"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray b(238, '\0');
+    b.replace(0, 25, QByteArray(25, ' '));
+    b.replace(55, 175, QByteArray(175, ' '));
+    f.write(b);
+    f.close();
+    carriere* c = static_cast<carriere*>(w);
+    c->rempl();
+    c->cb()->setCurrentIndex(0);
+    c->choixfichier();
+  };
+  const Cas cas[] = {
+      {"jx", "g1", 1, 1},                // a team of the match day
+      {"datrenc", "g1", 9, 3},           // the match's ground, in the match day's file
+      {"cal", "g1", 8, 2},               // a match's status, in place of its score
+      {"entrain", "g1", 1, 1},           // a player of the session
+      {"cotis", "g10", 4, 1},            // an item of the player's fees
+      {"cotis", "g2", 1, 8, [](QWidget* w) { static_cast<cotis*>(w)->voir(0); }},  // the new player's team
+      {"carriere", "g1_0", 1, 1, carrierevide},  // a club of the career
+      {"optld", "g1", 1, 1},             // an option of a drop-down list
+      {"listejo", "g1", 1, 1},           // a player of a list
+      {"webb", "g1", 2, 2},              // a link's name
+      {"triclassg", "g3", 6, 9},         // a text of the rules
+      {"triclassg", "g5", 1, 1},         // an option's heading
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.fenetre) + " " + c.grille);
+    saisonouverte();
+    QWidget* w = nullptr;
+    {
+      RepondeurQuiDecline muet;
+      w = fenetres::charger(QString::fromLatin1(c.fenetre));
+      ASSERT_NE(w, nullptr);
+      w->show();
+      w->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+      if (c.preparer) c.preparer(w);
+    }
+    auto* g = w->findChild<Grille*>(QString::fromLatin1(c.grille));
+    ASSERT_NE(g, nullptr);
+    const QString avant = g->GetText(c.col, c.row);
+    {
+      RepondeurScripte r;
+      r.message(QStringLiteral("« Sète ") + sourire + QStringLiteral(" » contient le caractère « ") + sourire +
+                QStringLiteral(" », que les fichiers"));
+      ASSERT_TRUE(taper(*g, c.col, c.row, QStringLiteral("Sète ") + sourire)) << "no editor";
+      auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(editeur, nullptr) << "the refused text stays in its editor";
+      EXPECT_EQ(editeur->text(), QStringLiteral("Sète ") + sourire);
+      QTest::keyClick(editeur, Qt::Key_Escape);
+    }
+    EXPECT_EQ(g->GetText(c.col, c.row), avant);
+    {
+      // A text the file holds is taken.
+      RepondeurQuiDecline muet;
+      ASSERT_TRUE(taper(*g, c.col, c.row, QStringLiteral("Sète")));
+      EXPECT_EQ(g->GetText(c.col, c.row), QStringLiteral("Sète"));
+      dechargertout();
+    }
+  }
+}
+
+// The boxes, the panels and the file dialogs whose text goes into a record:
+// refused with its message, and no file of the folder changed.
+TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGarder) {
+  const QString titre = QStringLiteral("FC Sète ") + sourire;
+  const QString image = QStringLiteral("/tmp/图/logo.gif");
+  struct Cas {
+    const char* quoi;
+    const char* fenetre;  // opened by name; none for a service
+    std::function<void(RepondeurScripte&)> repondre;  // the text the user gives a box
+    std::function<void(QWidget*)> faire;
+    std::function<void(QWidget*)> preparer = {};  // before the files are noted
+  };
+  // The font dialog answers a face whose name Windows-1252 cannot hold.
+  const auto policechinoise = [](RepondeurScripte& r) {
+    ui::Police p;
+    p.police = QFont(QStringLiteral("文泉驿"), 12);
+    r.attendre({ui::Boite::ChoixPolice, "", {ui::reponse::OK, "", std::nullopt, p}});
+  };
+  const Cas cas[] = {
+      {"the club title of the club statistics", "resuclub",
+       [&](RepondeurScripte& r) { r.saisie("Tapez l'intitulé de votre club SVP.", titre); },
+       [](QWidget* w) { QTest::mouseClick(static_cast<resuclub*>(w)->lab(), Qt::RightButton); }},
+      {"the club title of the club results", "Syntclub",
+       [&](RepondeurScripte& r) { r.saisie("Tapez l'intitulé de votre club SVP.", titre); },
+       [](QWidget* w) { QTest::mouseClick(static_cast<Syntclub*>(w)->lab(), Qt::RightButton); }},
+      {"a picture of the welcome screen", "Entree",
+       [&](RepondeurScripte& r) { r.fichier(ui::Boite::FichierOuvrir, image); },
+       [](QWidget* w) {
+         static_cast<Entree*>(w)->choisir(5);
+         static_cast<Entree*>(w)->imlog();
+       }},
+      {"the animation of the welcome screen", "Entree",
+       [&](RepondeurScripte& r) { r.fichier(ui::Boite::FichierOuvrir, image); },
+       [](QWidget* w) { static_cast<Entree*>(w)->gifani(); }},
+      {"the font of the welcome screen's title", "Entree",
+       policechinoise, [](QWidget* w) { static_cast<Entree*>(w)->police(15); }},
+      {"a font of the club results", "Syntclub", policechinoise,
+       [](QWidget* w) { static_cast<Syntclub*>(w)->lbco_Click(0); }},
+      {"a font of the miscellaneous prints", "agenc", policechinoise,
+       [](QWidget* w) { static_cast<agenc*>(w)->lbco_Click(0); }},
+      {"a chart's background picture", nullptr,
+       [](RepondeurScripte& r) { r.fichier(ui::Boite::FichierOuvrir, QStringLiteral("/tmp/图/fond.bmp")); },
+       [](QWidget*) { EXPECT_EQ(choisirimagefond(QString()), QString()); }},
+      {"a heading of the standings", "FCLASS",
+       [&](RepondeurScripte& r) { r.saisie("Tapez le nouvel intitulé de cette cellule svp.", titre); },
+       [](QWidget* w) { Q_EMIT static_cast<FCLASS*>(w)->g1()->RightClick(1, 2, 0, 0, 0); }},
+      {"a title of the miscellaneous prints", "agenc",
+       {},
+       [&](QWidget* w) {
+         static_cast<agenc*>(w)->lti(0)->setText(titre);
+         EXPECT_FALSE(static_cast<agenc*>(w)->puterparam());
+       }},
+      {"the caption of an honours table", "honneur",
+       {},
+       [&](QWidget* w) {
+         auto* h = static_cast<honneur*>(w);
+         h->lb(0)->setText(QStringLiteral("Martin"));
+         h->lbs(0)->setText(QStringLiteral("Martin"));
+         h->cbn(0)->setEditText(QStringLiteral("12"));
+         h->txt()->setText(titre);
+         EXPECT_FALSE(h->puter());
+       }},
+      {"the caption of the team's picture", "Phot",
+       [&](RepondeurScripte& r) { r.saisie("Tapez la légende voulue svp.", titre); },
+       [](QWidget* w) {
+         QLabel* l = static_cast<Phot*>(w)->lbtx();
+         QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), l->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                       Qt::RightButton, Qt::NoModifier);
+         QApplication::sendEvent(l, &e);
+       }},
+      {"a font of the championship window's options", "jx", policechinoise,
+       [](QWidget* w) { static_cast<jx*>(w)->m6_Click(0); }},
+      {"the default font of a match day's comments", "fcom", policechinoise,
+       [](QWidget* w) { static_cast<fcom*>(w)->bar_Click(15); }},
+      {"the rating base of the match sheets", "equi",
+       [&](RepondeurScripte& r) { r.saisie("Tapez la base de la notation.", QStringLiteral("sur 10 ") + sourire); },
+       [](QWidget* w) { static_cast<equi*>(w)->m4_Click(2); }},
+      {"the font of the team picture's caption", "Phot", policechinoise,
+       [](QWidget* w) {
+         QLabel* l = static_cast<Phot*>(w)->lbtx();
+         QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), l->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
+                       Qt::RightButton, Qt::ControlModifier);
+         QApplication::sendEvent(l, &e);
+       }},
+      {"the caption of the club's picture", "leclub",
+       [&](RepondeurScripte& r) { r.saisie("Tapez le texte voulu svp.", titre); },
+       [](QWidget* w) { QTest::mouseClick(static_cast<leclub*>(w)->loga(), Qt::LeftButton, Qt::ControlModifier, QPoint(3, 3)); },
+       [](QWidget* w) {
+         auto* c = static_cast<leclub*>(w);
+         c->tx()->setText(QStringLiteral("Alpha"));
+         c->creer();
+         c->choisirzone(3);
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    saisonouverte();
+    G().dossierappli = d.chemin("appli");
+    QDir().mkpath(G().dossierappli);
+    Ouvrlog(0);
+    QWidget* w = nullptr;
+    if (c.fenetre) {
+      RepondeurQuiDecline muet;
+      w = fenetres::afficher(QString::fromLatin1(c.fenetre));
+      ASSERT_NE(w, nullptr);
+      if (c.preparer) c.preparer(w);
+    }
+    const auto avant = fichiers();
+    {
+      RepondeurScripte r;
+      if (c.repondre) c.repondre(r);
+      r.message(refus);
+      c.faire(w);
+    }
+    EXPECT_TRUE(fichiers() == avant) << "a file changed";
+    RepondeurQuiDecline muet;
+    dechargertout();
+  }
+}
