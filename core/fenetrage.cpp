@@ -44,6 +44,39 @@ class Glissement : public QObject {
 
 QRect ecrande(const QWidget* w) { return ui::zoneecran(w); }
 
+const QString nomplacementcadre = QStringLiteral("placementcadre");
+
+void appliquercadre(QWidget* fenetre, const QRect& exterieur, const QMargins& cadre) {
+  fenetre->resize(interieurcadre(exterieur, cadre, fenetre->minimumSize()).size());
+  fenetre->move(exterieur.topLeft());  // a window's pos() is its frame's
+}
+
+// Places the window again when the window system first tells its frame, then goes:
+// later moves are the user's.
+class PlacementCadre : public QObject {
+ public:
+  PlacementCadre(QWidget* fenetre, const QRect& exterieur) : QObject(fenetre), fenetre_(fenetre), exterieur_(exterieur) {
+    setObjectName(nomplacementcadre);
+    fenetre->installEventFilter(this);
+  }
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if (objet != fenetre_ || (t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize)) return false;
+    const bool etatutilisateur =
+        fenetre_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
+    const QMargins cadre = cadrefenetre(fenetre_);
+    if (!etatutilisateur && cadre.isNull()) return false;
+    fenetre_->removeEventFilter(this);
+    if (!etatutilisateur) appliquercadre(fenetre_, exterieur_, cadre);
+    deleteLater();
+    return false;
+  }
+
+ private:
+  QWidget* fenetre_;
+  QRect exterieur_;
+};
+
 }  // namespace
 
 void deplacerfenetre(QWidget* objet, QWidget* poignee) {
@@ -113,10 +146,7 @@ void tenirdanslecran(QWidget* fenetre) {
   if (!fenetre || !fenetre->isWindow() || fenetre->isMaximized() || fenetre->isFullScreen()) return;
   const QRect zone = ecrande(fenetre);
   // The frame of the window manager once known; before the first show, a usual title bar and border.
-  QMargins cadre(fenetre->geometry().left() - fenetre->frameGeometry().left(),
-                 fenetre->geometry().top() - fenetre->frameGeometry().top(),
-                 fenetre->frameGeometry().right() - fenetre->geometry().right(),
-                 fenetre->frameGeometry().bottom() - fenetre->geometry().bottom());
+  QMargins cadre = cadrefenetre(fenetre);
   if (cadre.isNull()) cadre = QMargins(4, 30, 4, 4);
   const QSize libre = zone.size().shrunkBy(cadre);
   if (fenetre->width() > libre.width() || fenetre->height() > libre.height()) {
@@ -128,6 +158,25 @@ void tenirdanslecran(QWidget* fenetre) {
   const int x = std::clamp(fenetre->x(), zone.left(), std::max(zone.left(), zone.right() - hors.width() + 1));
   const int y = std::clamp(fenetre->y(), zone.top(), std::max(zone.top(), zone.bottom() - hors.height() + 1));
   if (x != fenetre->x() || y != fenetre->y()) fenetre->move(x, y);
+}
+
+QMargins cadrefenetre(const QWidget* fenetre) {
+  const QRect dedans = fenetre->geometry(), cadre = fenetre->frameGeometry();
+  return QMargins(dedans.left() - cadre.left(), dedans.top() - cadre.top(), cadre.right() - dedans.right(),
+                  cadre.bottom() - dedans.bottom());
+}
+
+QRect interieurcadre(const QRect& exterieur, const QMargins& cadre, const QSize& minimum) {
+  const QRect dedans = exterieur.marginsRemoved(cadre);
+  return QRect(dedans.topLeft(), dedans.size().expandedTo(minimum).expandedTo(QSize(1, 1)));
+}
+
+void placercadre(QWidget* fenetre, const QRect& exterieur) {
+  if (!fenetre) return;
+  delete fenetre->findChild<QObject*>(nomplacementcadre, Qt::FindDirectChildrenOnly);
+  const QMargins cadre = cadrefenetre(fenetre);
+  appliquercadre(fenetre, exterieur, cadre);
+  if (cadre.isNull()) new PlacementCadre(fenetre, exterieur);
 }
 
 QWidget* afficherselecteur(const QWidget* cible, bool agauche) {
