@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QScreen>
@@ -46,9 +47,21 @@ QRect ecrande(const QWidget* w) { return ui::zoneecran(w); }
 
 const QString nomplacementcadre = QStringLiteral("placementcadre");
 
+// The frame's top left at `haut`. Once the window system has made the window, Qt's move() and
+// resize() place its inside until the frame is known: the title bar would go above `haut`.
+void deplacercadre(QWidget* fenetre, const QPoint& haut) {
+  QWindow* w = fenetre->windowHandle();
+  if (w && cadrefenetre(fenetre).isNull()) {
+    fenetre->setAttribute(Qt::WA_Moved);
+    w->setFramePosition(haut);
+  } else {
+    fenetre->move(haut);  // a window's pos() is its frame's
+  }
+}
+
 void appliquercadre(QWidget* fenetre, const QRect& exterieur, const QMargins& cadre) {
   fenetre->resize(interieurcadre(exterieur, cadre, fenetre->minimumSize()).size());
-  fenetre->move(exterieur.topLeft());  // a window's pos() is its frame's
+  deplacercadre(fenetre, exterieur.topLeft());
 }
 
 // Places the window again when the window system first tells its frame, then goes:
@@ -147,9 +160,11 @@ void tenirdanslecran(QWidget* fenetre) {
   const QRect zone = ecrande(fenetre);
   // The frame of the window manager once known; before the first show, a usual title bar and border.
   QMargins cadre = cadrefenetre(fenetre);
-  if (cadre.isNull()) cadre = QMargins(4, 30, 4, 4);
+  const bool inconnu = cadre.isNull();
+  if (inconnu) cadre = QMargins(4, 30, 4, 4);
   const QSize libre = zone.size().shrunkBy(cadre);
-  if (fenetre->width() > libre.width() || fenetre->height() > libre.height()) {
+  const bool reduite = fenetre->width() > libre.width() || fenetre->height() > libre.height();
+  if (reduite) {
     fenetre->setMinimumSize(fenetre->minimumSize().boundedTo(libre));
     fenetre->resize(fenetre->size().boundedTo(libre));
   }
@@ -157,7 +172,10 @@ void tenirdanslecran(QWidget* fenetre) {
   const QSize hors = fenetre->size().grownBy(cadre);
   const int x = std::clamp(fenetre->x(), zone.left(), std::max(zone.left(), zone.right() - hors.width() + 1));
   const int y = std::clamp(fenetre->y(), zone.top(), std::max(zone.top(), zone.bottom() - hors.height() + 1));
-  if (x != fenetre->x() || y != fenetre->y()) fenetre->move(x, y);
+  // A place given before the frame is known, by the program or by a dialog's centring, is the frame's too.
+  const bool place = fenetre->testAttribute(Qt::WA_Moved) || qobject_cast<const QDialog*>(fenetre);
+  if (reduite || x != fenetre->x() || y != fenetre->y() || (inconnu && place))
+    deplacercadre(fenetre, QPoint(x, y));
 }
 
 QMargins cadrefenetre(const QWidget* fenetre) {
