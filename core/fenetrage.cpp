@@ -5,8 +5,10 @@
 #include <QCursor>
 #include <QDialog>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -176,6 +178,13 @@ void tenirdanslecran(QWidget* fenetre) {
   const bool place = fenetre->testAttribute(Qt::WA_Moved) || qobject_cast<const QDialog*>(fenetre);
   if (reduite || x != fenetre->x() || y != fenetre->y() || (inconnu && place))
     deplacercadre(fenetre, QPoint(x, y));
+}
+
+int largeurtitre(const QWidget* fenetre) {
+  QFont police = QApplication::font();
+  police.setBold(true);
+  const int barre = fenetre->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenetre);
+  return QFontMetrics(police).horizontalAdvance(fenetre->windowTitle()) + 5 * barre;
 }
 
 QMargins cadrefenetre(const QWidget* fenetre) {

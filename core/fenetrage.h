@@ -22,6 +22,11 @@ void centrerfenetre(QWidget* fenetre, int16_t mode);
 // so that it lies inside it with its frame.
 void tenirdanslecran(QWidget* fenetre);
 
+// The least width at which the window's title bar shows all of its title: the
+// title in bold type, as window managers draw it, beside an icon and three
+// buttons a title bar high, with a margin.
+int largeurtitre(const QWidget* fenetre);
+
 // What the window system's frame (title bar and borders) adds around the
 // window's inside; none until the window system has framed the window.
 QMargins cadrefenetre(const QWidget* fenetre);
