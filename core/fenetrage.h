@@ -1,6 +1,7 @@
 #pragma once
-// Small windows and panels: dragged by a grip, kept on top, centred, and the
-// mouse pointer placed inside the active window.
+// Small windows and panels: dragged by a grip, kept on top, centred, kept on
+// the screen, placed by their frame, and the mouse pointer placed inside the
+// active window.
 #include <QMargins>
 #include <QRect>
 #include <QSize>
