@@ -168,6 +168,12 @@ void Cale::construire() {
   connect(chk_, &QCheckBox::clicked, this, [this] { souspiege(QStringLiteral("\"chk_Click\" de Cale"), [this] { chk_Click(); }); });
 }
 
+void Cale::changeEvent(QEvent* e) {
+  FenetreWidget::changeEvent(e);
+  if (e->type() == QEvent::WindowTitleChange && layout())
+    setMinimumWidth(std::max(layout()->minimumSize().width(), largeurtitre(this)));
+}
+
 bool Cale::modedate() const { return windowTitle() != captioncale; }
 
 void Cale::datjour() {

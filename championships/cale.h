@@ -40,6 +40,8 @@ class Cale : public FenetreWidget {
  protected:
   // The texture window opens with this one out of the foreground, then it is back above.
   void mouseReleaseEvent(QMouseEvent* e) override;
+  // Wide enough for the day's number in the caption.
+  void changeEvent(QEvent* e) override;
 
  private:
   void construire();

@@ -3,9 +3,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -43,6 +46,51 @@ class Glissement : public QObject {
 };
 
 QRect ecrande(const QWidget* w) { return ui::zoneecran(w); }
+
+const QString nomplacementcadre = QStringLiteral("placementcadre");
+
+// The frame's top left at `haut`. Once the window system has made the window, Qt's move() and
+// resize() place its inside until the frame is known: the title bar would go above `haut`.
+void deplacercadre(QWidget* fenetre, const QPoint& haut) {
+  QWindow* w = fenetre->windowHandle();
+  if (w && cadrefenetre(fenetre).isNull()) {
+    fenetre->setAttribute(Qt::WA_Moved);
+    w->setFramePosition(haut);
+  } else {
+    fenetre->move(haut);  // a window's pos() is its frame's
+  }
+}
+
+void appliquercadre(QWidget* fenetre, const QRect& exterieur, const QMargins& cadre) {
+  fenetre->resize(interieurcadre(exterieur, cadre, fenetre->minimumSize()).size());
+  deplacercadre(fenetre, exterieur.topLeft());
+}
+
+// Places the window again when the window system first tells its frame, then goes:
+// later moves are the user's.
+class PlacementCadre : public QObject {
+ public:
+  PlacementCadre(QWidget* fenetre, const QRect& exterieur) : QObject(fenetre), fenetre_(fenetre), exterieur_(exterieur) {
+    setObjectName(nomplacementcadre);
+    fenetre->installEventFilter(this);
+  }
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if (objet != fenetre_ || (t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize)) return false;
+    const bool etatutilisateur =
+        fenetre_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
+    const QMargins cadre = cadrefenetre(fenetre_);
+    if (!etatutilisateur && cadre.isNull()) return false;
+    fenetre_->removeEventFilter(this);
+    if (!etatutilisateur) appliquercadre(fenetre_, exterieur_, cadre);
+    deleteLater();
+    return false;
+  }
+
+ private:
+  QWidget* fenetre_;
+  QRect exterieur_;
+};
 
 }  // namespace
 
@@ -113,13 +161,12 @@ void tenirdanslecran(QWidget* fenetre) {
   if (!fenetre || !fenetre->isWindow() || fenetre->isMaximized() || fenetre->isFullScreen()) return;
   const QRect zone = ecrande(fenetre);
   // The frame of the window manager once known; before the first show, a usual title bar and border.
-  QMargins cadre(fenetre->geometry().left() - fenetre->frameGeometry().left(),
-                 fenetre->geometry().top() - fenetre->frameGeometry().top(),
-                 fenetre->frameGeometry().right() - fenetre->geometry().right(),
-                 fenetre->frameGeometry().bottom() - fenetre->geometry().bottom());
-  if (cadre.isNull()) cadre = QMargins(4, 30, 4, 4);
+  QMargins cadre = cadrefenetre(fenetre);
+  const bool inconnu = cadre.isNull();
+  if (inconnu) cadre = QMargins(4, 30, 4, 4);
   const QSize libre = zone.size().shrunkBy(cadre);
-  if (fenetre->width() > libre.width() || fenetre->height() > libre.height()) {
+  const bool reduite = fenetre->width() > libre.width() || fenetre->height() > libre.height();
+  if (reduite) {
     fenetre->setMinimumSize(fenetre->minimumSize().boundedTo(libre));
     fenetre->resize(fenetre->size().boundedTo(libre));
   }
@@ -127,7 +174,36 @@ void tenirdanslecran(QWidget* fenetre) {
   const QSize hors = fenetre->size().grownBy(cadre);
   const int x = std::clamp(fenetre->x(), zone.left(), std::max(zone.left(), zone.right() - hors.width() + 1));
   const int y = std::clamp(fenetre->y(), zone.top(), std::max(zone.top(), zone.bottom() - hors.height() + 1));
-  if (x != fenetre->x() || y != fenetre->y()) fenetre->move(x, y);
+  // A place given before the frame is known, by the program or by a dialog's centring, is the frame's too.
+  const bool place = fenetre->testAttribute(Qt::WA_Moved) || qobject_cast<const QDialog*>(fenetre);
+  if (reduite || x != fenetre->x() || y != fenetre->y() || (inconnu && place))
+    deplacercadre(fenetre, QPoint(x, y));
+}
+
+int largeurtitre(const QWidget* fenetre) {
+  QFont police = QApplication::font();
+  police.setBold(true);
+  const int barre = fenetre->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenetre);
+  return QFontMetrics(police).horizontalAdvance(fenetre->windowTitle()) + 5 * barre;
+}
+
+QMargins cadrefenetre(const QWidget* fenetre) {
+  const QRect dedans = fenetre->geometry(), cadre = fenetre->frameGeometry();
+  return QMargins(dedans.left() - cadre.left(), dedans.top() - cadre.top(), cadre.right() - dedans.right(),
+                  cadre.bottom() - dedans.bottom());
+}
+
+QRect interieurcadre(const QRect& exterieur, const QMargins& cadre, const QSize& minimum) {
+  const QRect dedans = exterieur.marginsRemoved(cadre);
+  return QRect(dedans.topLeft(), dedans.size().expandedTo(minimum).expandedTo(QSize(1, 1)));
+}
+
+void placercadre(QWidget* fenetre, const QRect& exterieur) {
+  if (!fenetre) return;
+  delete fenetre->findChild<QObject*>(nomplacementcadre, Qt::FindDirectChildrenOnly);
+  const QMargins cadre = cadrefenetre(fenetre);
+  appliquercadre(fenetre, exterieur, cadre);
+  if (cadre.isNull()) new PlacementCadre(fenetre, exterieur);
 }
 
 QWidget* afficherselecteur(const QWidget* cible, bool agauche) {

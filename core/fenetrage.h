@@ -1,6 +1,10 @@
 #pragma once
-// Small windows and panels: dragged by a grip, kept on top, centred, and the
-// mouse pointer placed inside the active window.
+// Small windows and panels: dragged by a grip, kept on top, centred, kept on
+// the screen, placed by their frame, and the mouse pointer placed inside the
+// active window.
+#include <QMargins>
+#include <QRect>
+#include <QSize>
 #include <cstdint>
 
 class QWidget;
@@ -18,6 +22,25 @@ void centrerfenetre(QWidget* fenetre, int16_t mode);
 // A window larger than the free part of its screen is made smaller, and moved
 // so that it lies inside it with its frame.
 void tenirdanslecran(QWidget* fenetre);
+
+// The least width at which the window's title bar shows all of its title: the
+// title in bold type, as window managers draw it, beside an icon and three
+// buttons a title bar high, with a margin.
+int largeurtitre(const QWidget* fenetre);
+
+// What the window system's frame (title bar and borders) adds around the
+// window's inside; none until the window system has framed the window.
+QMargins cadrefenetre(const QWidget* fenetre);
+// The inside of a window whose frame is `exterieur`, `cadre` being the frame's
+// margins. Never smaller than `minimum`: a window that cannot be made so small
+// keeps the top left that `exterieur` gives its frame, its title bar in view.
+QRect interieurcadre(const QRect& exterieur, const QMargins& cadre, const QSize& minimum);
+// The window's frame, title bar and borders included, at `exterieur`. The frame
+// is known once the window system has framed the window: until then the inside
+// takes all of `exterieur`, and the window is placed again, once, at the first
+// show, move or resize that knows the frame; a window maximised, minimised or
+// put full screen by then keeps the state the user gave it.
+void placercadre(QWidget* fenetre, const QRect& exterieur);
 
 // Shows the player picker without blocking and places it beside cible (the
 // grid or the zone its names are dropped on): its Top at cible's top, its

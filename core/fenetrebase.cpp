@@ -138,10 +138,13 @@ void FenetreBase<Forme>::retenircontexte(uint32_t elements) {
 template <class Forme>
 bool FenetreBase<Forme>::event(QEvent* e) {
   switch (e->type()) {
-    case QEvent::Show:
+    case QEvent::Show: {
       fermee_ = false;
+      // After the form's own show: a dialog centres itself there.
+      const bool r = Forme::event(e);
       if (this->isWindow()) tenirdanslecran(this);
-      break;
+      return r;
+    }
     case QEvent::WindowActivate:
       if (!fermee_) {
         // Each window traps its own activation; this catches what a later one forgets.

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -19,6 +18,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
@@ -39,6 +39,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/ecran.h"
 #include "standings/historique.h"
 
 namespace {
@@ -133,10 +134,9 @@ void jx::charger() {
   dossier_ = QFileInfo(g.repertoirecourant).absoluteFilePath();
   auto etape = [](auto&& f) { souspiege(libellecharger, f); };
   etape([&] {
-    if (QScreen* s = screen()) {
-      const QRect r = s->availableGeometry();
-      setGeometry(r.x(), r.y(), r.width(), std::max(200, r.height() - pxjx(70)));
-    }
+    // The frame over the free part of the screen, title bar and borders included.
+    const QRect r = ui::zoneecran(this);
+    placercadre(this, QRect(r.x(), r.y(), r.width(), std::max(200, r.height() - pxjx(70))));
     appliquertexture(fr_, 175);
   });
   etape([&] {

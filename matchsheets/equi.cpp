@@ -24,6 +24,7 @@
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
+#include "platform/ui/ecran.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ void equi::charger() {
   deveniractive();
   retenirequipe();
   legen();
-  move(0, 0);
+  move(ui::zoneecran(this).topLeft());  // the frame at the top left of the screen's free part
   lcl_->clear();
   const auto equipes = lireprive<ClassemRec>(cheminCourant(QStringLiteral("CLASSEM.BRL")), 1, g.nbequipes);
   if (equipes)

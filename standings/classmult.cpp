@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "core/attente.h"
+#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/journees.h"
@@ -104,7 +105,7 @@ void classmult::charger() {
   deveniractive();
   // The screen, less its margins, on every screen: it always holds the window so placed.
   const QRect r = ui::zoneecran(this);
-  setGeometry(r.x() + pxclassmult(30), r.y(), r.width() - pxclassmult(60), r.height() - pxclassmult(70));
+  placercadre(this, QRect(r.x() + pxclassmult(30), r.y(), r.width() - pxclassmult(60), r.height() - pxclassmult(70)));
   for (int k = 0; k < 3; ++k) {
     Grille* gr = g1_[size_t(k)];
     gr->setCol(1);

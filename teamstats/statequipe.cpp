@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -17,6 +16,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
 #include "core/fonds.h"
@@ -34,6 +34,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/ecran.h"
 #include "platform/ui/listederoulante.h"
 
 namespace {
@@ -461,10 +462,9 @@ void statequipe::charger() {
   enrequip_ = g.enrequip;
   enrclassem_ = g.enrclassem;
   deveniractive();
-  if (const QScreen* s = screen()) {
-    const QRect r = s->availableGeometry();
-    setGeometry(r.x(), r.y(), r.width(), std::max(400, r.height() - 5));
-  }
+  // The frame over the free part of the screen, its top at the top of that part.
+  const QRect r = ui::zoneecran(this);
+  placercadre(this, QRect(r.x(), r.y(), r.width(), std::max(400, r.height() - int(enpixels(70)))));
   optionsfeuille(*g1_[0]);
   g1_[0]->ClearRange(-1, -1, -1, -1, true);
   const int16_t n = std::max<int16_t>(1, g.nbjournees);

@@ -13,6 +13,11 @@ QSize& simule() {
   return s;
 }
 
+QMargins& panneauxsimules() {
+  static QMargins m;
+  return m;
+}
+
 }  // namespace
 
 QSize tailleecran() {
@@ -22,11 +27,14 @@ QSize tailleecran() {
 }
 
 QRect zoneecran(const QWidget* fenetre) {
-  if (!simule().isEmpty()) return QRect(QPoint(0, 0), simule());
+  if (!simule().isEmpty()) return QRect(QPoint(0, 0), simule()).marginsRemoved(panneauxsimules());
   const QScreen* e = fenetre && fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
   return e ? e->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-QSize simulerecran(const QSize& taille) { return std::exchange(simule(), taille); }
+QSize simulerecran(const QSize& taille, const QMargins& panneaux) {
+  panneauxsimules() = panneaux;
+  return std::exchange(simule(), taille);
+}
 
 }  // namespace ui

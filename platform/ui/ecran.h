@@ -2,6 +2,7 @@
 // The screen as the windows see it: its whole size, and the part a window may
 // take (the desktop's own panels left out). A test lays the windows out for a
 // screen of the size it names.
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 
@@ -13,8 +14,9 @@ namespace ui {
 QSize tailleecran();
 // The free part of the screen that shows `fenetre` (the primary one when none is given).
 QRect zoneecran(const QWidget* fenetre = nullptr);
-// From now on a screen of `taille`, all of it free; an empty size gives the
-// real screen back. Answers the size simulated until then (empty: the real one).
-QSize simulerecran(const QSize& taille);
+// From now on a screen of `taille`, all of it free unless `panneaux` says
+// what the desktop's panels keep at its edges; an empty size gives the real
+// screen back. Answers the size simulated until then (empty: the real one).
+QSize simulerecran(const QSize& taille, const QMargins& panneaux = QMargins());
 
 }  // namespace ui

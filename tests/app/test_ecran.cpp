@@ -1,5 +1,6 @@
 // On a 1280 x 800 screen: every window of the catalogue, opened on a season,
-// and every kind of message box lie inside the screen with their buttons; the
+// lies inside the part a desktop's panel leaves free, and every kind of
+// message box inside the screen, with their buttons; the
 // layouts made for the small screen are the ones used there; a window
 // closes at the first close the window system sends, and from the keyboard
 // by the key its kind gives.
@@ -27,10 +28,11 @@ namespace {
 
 const QRect ecranpetit(0, 0, 1280, 800);
 
-// What lies outside the screen: the window, or a button shown outside the window.
+// What lies outside the screen's free part: the window (a maximised one is the
+// window system's to fit), or a button shown outside the window.
 QStringList horsecran(QWidget* w) {
   QStringList hors;
-  if (!ecranpetit.contains(w->frameGeometry()))
+  if (!w->isMaximized() && !ui::zoneecran(w).contains(w->frameGeometry()))
     hors << QStringLiteral("%1 x %2 at %3, %4").arg(w->width()).arg(w->height()).arg(w->x()).arg(w->y());
   const QRect dedans = w->rect();
   for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
@@ -58,7 +60,7 @@ void presser(QWidget* w, QKeyCombination touche) {
 }  // namespace
 
 TEST_F(Ecran1280, ChaqueFenetreTientDansLEcranAvecSesBoutonsEtSeFermeALaPremiereDemande) {
-  EcranSimule ecran(ecranpetit.size());
+  EcranSimule ecran(ecranpetit.size(), QMargins(0, 24, 0, 0));  // a desktop's panel along the top
   RepondeurQuiDecline muet;
   const QByteArray chemin = qgetenv("PATH");
   qputenv("PATH", "");  // no calculator, browser or mail program starts

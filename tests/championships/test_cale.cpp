@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -233,4 +234,26 @@ TEST_F(FenetreCale, EnModeSimpleSeuleLaToucheEntreeInscrit) {
   QTest::keyClick(c->g1()->vue(), Qt::Key_Return);
   EXPECT_EQ(w->lbd()->text(), "Mardi 5 Mars 2002");
   EXPECT_FALSE(fenetres::estchargee("Cale"));
+}
+
+// The window manager draws the caption beside the window's icon and three buttons:
+// the picker is wide enough for all of it, whatever the day's number.
+TEST_F(FenetreCale, LeTitreTientDansSaBarre) {
+  fixtures::Championnat c = sixequipes();
+  for (int j = 11; j <= 31; ++j) c.journee(j, {{"NICE", "LENS", "", ""}, {"METZ", "BREST", "", ""}, {"LYON", "SAINT ETIENNE", "", ""}});
+  ouvrir(c, [&] { param(3, 38, Valeur::entier(0)); });
+  RepondeurScripte r;  // no box expected
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  for (int jour : {3, 31}) {
+    Cale* p = depuislelibelle(w, jour);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->windowTitle(), "Date de la journée n° " + QString::number(jour));
+    QCoreApplication::processEvents();
+    QFont gras = QApplication::font();
+    gras.setBold(true);
+    const int boutons = 4 * p->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, p);
+    EXPECT_GE(p->width(), QFontMetrics(gras).horizontalAdvance(p->windowTitle()) + boutons)
+        << p->windowTitle().toStdString();
+  }
 }

@@ -279,6 +279,52 @@ TEST_F(Fenetres, CentrerEtConversions) {
   EXPECT_EQ(petite.y(), e.y() + int(enpixels((15 * (e.height() - 150)) / 2 - 200)));
 }
 
+// The inside left by a frame laid over the screen's free part, for the frames of
+// several window systems (left, top, right, bottom: a title bar of 20 pixels).
+TEST(Cadre, LInterieurEstLExterieurMoinsLeCadreEtJamaisSousLeMinimum) {
+  struct Cas {
+    const char* quoi;
+    QRect exterieur;
+    QMargins cadre;
+    QSize minimum;
+    QRect attendu;
+  } const cas[] = {
+      {"1280 x 800, no frame known", {0, 0, 1280, 795}, {}, {}, {0, 0, 1280, 795}},
+      {"1280 x 800, title bar 20", {0, 0, 1280, 795}, {1, 20, 1, 5}, {}, {1, 20, 1278, 770}},
+      {"1024 x 768 under a panel of 24", {0, 24, 1024, 739}, {1, 20, 1, 5}, {}, {1, 44, 1022, 714}},
+      {"offscreen frame", {2, 0, 1020, 763}, {2, 2, 2, 2}, {}, {4, 2, 1016, 759}},
+      {"too small for the window", {0, 0, 1024, 763}, {1, 20, 1, 5}, {1100, 800}, {1, 20, 1100, 800}},
+      {"smaller than its frame", {10, 10, 1, 1}, {1, 20, 1, 5}, {}, {11, 30, 1, 1}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    EXPECT_EQ(interieurcadre(c.exterieur, c.cadre, c.minimum), c.attendu);
+  }
+}
+
+// Placed before the window system has framed it, a window is placed again once
+// the frame is known, then left where the user puts it.
+TEST_F(Fenetres, LeCadreSePlaceQuandIlEstConnuPuisSuitLUtilisateur) {
+  const QRect exterieur(0, 30, 640, 400);
+  QWidget w;
+  placercadre(&w, exterieur);
+  EXPECT_EQ(w.size(), exterieur.size()) << "no frame known yet";
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_FALSE(cadrefenetre(&w).isNull()) << "the offscreen windows have a frame";
+  EXPECT_EQ(w.frameGeometry(), exterieur);
+  w.move(100, 120);  // as the user, by the title bar
+  w.resize(500, 300);
+  w.hide();
+  w.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(100, 120));
+  EXPECT_EQ(w.size(), QSize(500, 300));
+  // Framed already: placed at once.
+  placercadre(&w, exterieur);
+  EXPECT_EQ(w.frameGeometry(), exterieur);
+}
+
 TEST_F(Fenetres, PremierPlan) {
   QWidget w;
   w.setGeometry(50, 60, 200, 100);
