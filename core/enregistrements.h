@@ -1,7 +1,6 @@
 #pragma once
 // Whole records between a fixed file number and a record struct.
 #include <array>
-#include <utility>
 
 #include "socle/erreur.h"
 #include "core/globales.h"
@@ -34,19 +33,4 @@ void ecrireenr(int numero, int n, const Rec& rec) {
   std::array<char, Rec::longueur> t;
   rec.ecrire(t.data());
   fichier(numero).ecrire(n, t.data());
-}
-
-// Runs `ecrire`, which changes the buffer `tampon` and writes it. When the
-// write fails (an error thrown: a full disk), `tampon` gets back what it held
-// and the error goes on to the handler's trap: memory keeps what the file
-// holds, and no later write stores the refused value.
-template <class Rec, class F>
-void ecrireouremettre(Rec& tampon, F&& ecrire) {
-  Rec avant = tampon;
-  try {
-    std::forward<F>(ecrire)();
-  } catch (...) {
-    tampon = std::move(avant);
-    throw;
-  }
 }

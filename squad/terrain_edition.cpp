@@ -317,9 +317,8 @@ void terrain::lbmod_Click(int i) {
                                  QStringLiteral("Journée modèle"), g.fichieraide, aidemodeleterrain);
         if (r != ui::reponse::Oui) return;
       }
-      lireparametres();
-      g.enrpara[slotmodeleedition] = Valeur::entier(int16_t(jour_));
-      ecrireparametres();
+      if (!modifierparametres(1, [this](ParaRec& r1) { r1[slotmodeleedition] = Valeur::entier(int16_t(jour_)); }))
+        return;
       lbmod_[1]->setText(compo::libellemodele(jour_));
       lbmod_[1]->setToolTip(QStringLiteral("Applique les polices et couleurs de la journée modèle n° %1 ").arg(jour_));
       return;

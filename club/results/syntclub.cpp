@@ -307,8 +307,7 @@ void Syntclub::modifierintitule() {
                      "l'intitulé de votre logo. (page d'accueil)"),
       QStringLiteral("Modification de l'intitulé du club"), intituleclub().trimmed());
   if (reponse.isEmpty()) return;
-  G().enrlogo[slotlogo::intituleclub] = Valeur::texte(reponse);
-  ecrirelogo();
+  modifierlogo([&](LogoRec& r) { r[slotlogo::intituleclub] = Valeur::texte(reponse); });
   lab_->setText(reponse);
 }
 

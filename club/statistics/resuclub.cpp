@@ -380,8 +380,7 @@ void resuclub::lab_MouseUp() {
   const QString reponse = ui::inputbox(invite, QStringLiteral("Modification de l'intitulé du club"), actuel);
   if (reponse.isEmpty()) return;
   if (!fichier(numero::logo).estOuvert()) Ouvrlog(1);
-  G().enrlogo[slotlogo::intituleclub] = Valeur::texte(reponse);
-  ecrirelogo();
+  modifierlogo([&](LogoRec& r) { r[slotlogo::intituleclub] = Valeur::texte(reponse); });
   lab_->setText(reponse);
 }
 

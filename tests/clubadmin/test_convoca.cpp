@@ -519,7 +519,7 @@ TEST_F(FenetreConvoca, UnJoueurDeposeSurLaFeuille) {
 
 // The notes window keeps its own last file scrambled in the same slot: to the sheet it is no sheet.
 TEST_F(FenetreConvoca, LaValeurDesNotesDansLeMemeChamp) {
-  ASSERT_TRUE(ecrirereglage(champs::dernierfichiertexte, commun + "/divers/rapport.cov"));
+  ASSERT_TRUE(ecrirereglage(G().enrreglages.memoireseule(), champs::dernierfichiertexte, commun + "/divers/rapport.cov"));
   ecrirereglages();
   Convoca* w = convoca();
   ASSERT_TRUE(w);
@@ -527,7 +527,7 @@ TEST_F(FenetreConvoca, LaValeurDesNotesDansLeMemeChamp) {
   EXPECT_TRUE(w->nomrequis());
   fermerconvoca(w);
   // And the sheet's plain path is no file of the notes window's free editor.
-  G().enrreglages.texte(champs::notesouconvocation) = commun + "/divers/Seniors.Cov";
+  G().enrreglages.memoireseule().texte(champs::notesouconvocation) = commun + "/divers/Seniors.Cov";
   ecrirereglages();
   G().ftxtdepuisjx = -1;
   RepondeurScripte r;  // no box
@@ -574,7 +574,7 @@ TEST_F(FenetreConvoca, UneListeCombineeDonneLAdresseDeChaqueJoueur) {
 // still saves the day it shows, and the closing puts everything back.
 TEST_F(FenetreConvoca, LaJourneePartageeEtLaFenetreDesJourneesOuverte) {
   lireparametres();
-  G().enrpara[20] = Valeur::texte("3");
+  G().enrpara.memoireseule()[20] = Valeur::texte("3");
   ecrireparametres();
   RepondeurScripte r;
   jx* j = charger();

@@ -65,7 +65,7 @@ TEST_F(Partagees, FenetreDAttente) {
   EXPECT_FALSE(fenetres::estchargee("attente"));
 
   // Drawn as an ellipse, the controls keep their designed places.
-  G().enrpara[45] = Valeur::entier(1);
+  G().enrpara.memoireseule()[45] = Valeur::entier(1);
   auto* e = static_cast<attente*>(fenetres::charger("attente"));
   EXPECT_FALSE(e->mask().isEmpty());
   EXPECT_EQ(e->lab->x(), 0);

@@ -235,7 +235,7 @@ TEST_F(Textures, ImagesTuileesEtCasParticuliers) {
 }
 
 TEST_F(Textures, FondsDesactives) {
-  G().enrreglages.textures() = 0;
+  G().enrreglages.memoireseule().textures() = 0;
   QWidget w;
   entree(139, "32768");
   appliquertexture(&w, 139);

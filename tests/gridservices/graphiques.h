@@ -37,7 +37,7 @@ class Graphiques : public ::testing::Test {
     G().fichieraide = appli.chemin("aide");
     creerparametres(0);
     Ouvrlog(0);
-    G().enrreglages.textures() = 1;
+    G().enrreglages.memoireseule().textures() = 1;
     hasard::graine(11);
   }
   void TearDown() override {

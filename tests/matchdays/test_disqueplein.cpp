@@ -113,7 +113,7 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
        }},
       {"graphi2: image de fond", applipleine,
        [&] {
-         G().enrreglages.textures() = 1;
+         G().enrreglages.memoireseule().textures() = 1;
          ecrirereglages();
          graphi2::fenetre();
        },
