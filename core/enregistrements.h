@@ -28,9 +28,17 @@ void lireenr(int numero, int n, Rec& rec) {
 
 // rec written whole as record n (from 1) of the file on `numero`.
 template <class Rec>
+  requires requires { Rec::longueur; }
 void ecrireenr(int numero, int n, const Rec& rec) {
   enregistrements::verifierLongueur<Rec>(numero);
   std::array<char, Rec::longueur> t;
   rec.ecrire(t.data());
   fichier(numero).ecrire(n, t.data());
+}
+
+// A record kept in memory is written as it stands (G().enrpara ...); it is
+// read into only through its memory-only access.
+template <class Rec>
+void ecrireenr(int numero, int n, const EnregistrementTenu<Rec>& tenu) {
+  ecrireenr(numero, n, tenu.lu());
 }

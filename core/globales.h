@@ -212,7 +212,7 @@ struct Globales {
   // The welcome-screen record (number 18).
   EnregistrementTenu<LogoRec> enrlogo;
   // Zone backgrounds (number 23).
-  TexturesRec enrtextures;
+  EnregistrementTenu<TexturesRec> enrtextures;
   // The drop-down lists (number 20).
   OptlistRec enroptlist;
   // The line-up of the day on screen (number 14).

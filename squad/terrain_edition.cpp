@@ -235,14 +235,13 @@ void terrain::appuipelouse(Qt::MouseButton b, Qt::KeyboardModifiers m, double x,
 
 void terrain::couleurtitre() {
   Globales& g = G();
-  const QColor actuelle = couleurs::versQColor(uint32_t(g.enrtextures.couleurs[0]));
+  const QColor actuelle = couleurs::versQColor(uint32_t(g.enrtextures->couleurs[0]));
   const auto c = ui::choisirCouleur(actuelle);
   if (!c) return;
-  eti_->setStyleSheet(QStringLiteral("color: %1").arg(c->name()));
   if (!fichier(numero::textures).estOuvert()) ouvrirtextures();
-  lireenr(numero::textures, 1, g.enrtextures);
-  g.enrtextures.couleurs[0] = int32_t(couleurs::depuisQColor(*c));
-  ecrireenr(numero::textures, 1, g.enrtextures);
+  // A colour that cannot be stored (error thrown) is not shown.
+  modifiertextures([&c](TexturesRec& r) { r.couleurs[0] = int32_t(couleurs::depuisQColor(*c)); });
+  eti_->setStyleSheet(QStringLiteral("color: %1").arg(c->name()));
 }
 
 void terrain::clbt_Click(int index) {

@@ -37,8 +37,8 @@ class Partagees : public Appli {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   QString zone(int z) {
-    lireenr(numero::textures, 1, G().enrtextures);
-    return G().enrtextures.zones[size_t(z)].trimmed();
+    lireenr(numero::textures, 1, G().enrtextures.memoireseule());
+    return G().enrtextures->zones[size_t(z)].trimmed();
   }
   void astucesfichier(const QByteArray& contenu) {
     QDir().mkpath(G().dossierappli);
