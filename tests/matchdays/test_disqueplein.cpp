@@ -28,6 +28,7 @@
 #include "players/ftxt.h"
 #include "standings/triclassg.h"
 #include "support/panne.h"
+#include "welcome/entree.h"
 
 namespace {
 
@@ -78,7 +79,40 @@ class DisquePlein : public FenetreJx {
     EXPECT_TRUE(w);
     return w;
   }
+  // The match sheet of NICE's first day, shown.
+  equi* feuille() {
+    if (auto* w = qobject_cast<equi*>(fenetres::trouver("equi"))) return w;
+    G().nomequipe = "NICE";
+    G().journee = 1;
+    ouvrirjournee();
+    auto* w = qobject_cast<equi*>(fenetres::charger("equi"));
+    EXPECT_TRUE(w);
+    if (!w) return nullptr;
+    w->activer();
+    w->show();
+    return w;
+  }
+  Entree* accueil() {
+    auto* e = dynamic_cast<Entree*>(fenetres::trouver("Entree"));
+    if (!e) e = dynamic_cast<Entree*>(fenetres::afficher("Entree"));
+    EXPECT_TRUE(e);
+    return e;
+  }
 };
+
+// A later write of another setting (through memory, as any writer of the
+// record does) stores only that setting: the file becomes `avant` with it.
+template <class Rec, class Changer, class Ecrire>
+void autreecriture(const QString& chemin, const QByteArray& avant, const Changer& changer, const Ecrire& ecrire) {
+  ASSERT_GE(avant.size(), Rec::longueur);
+  Rec r;
+  r.lire(avant.constData());
+  changer(r);
+  QByteArray attendu = avant;
+  r.ecrire(attendu.data());
+  ecrire();
+  EXPECT_EQ(contenu(chemin), attendu) << "another setting written: " << chemin.toStdString();
+}
 
 }  // namespace
 
@@ -96,21 +130,25 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
     std::function<void(RepondeurScripte&)> faire;  // the user's action, with the boxes it brings
     std::function<void()> verifier;                // the controls and memory afterwards
   };
-  const Cas cas[] = {
-      {"triclassg: Afficher les astuces au démarrage", applipleine,
-       [&] { parametres(); },
-       [&](RepondeurScripte& r) {
-         Grille* g4 = parametres()->g4();
-         avant = g4->GetText(7, 7);
-         const QString coche = avant == "1" ? "0" : "1";
-         r.attendre(piege("\"Paramètres\" de triclassg."));
-         g4->SetText(7, 7, coche);  // as the grid's click does before it tells
-         Q_EMIT g4->ButtonClicked(7, 7, coche.toInt());
-       },
-       [&] {
-         EXPECT_EQ(parametres()->g4()->GetText(7, 7), avant);
-         EXPECT_EQ(QString::number(G().enrreglages.astucesdemarrage()), avant);
-       }},
+  // A control that stores its setting at once: it shows `montre`, memory holds
+  // `memoire`; after the refused write both are what they were.
+  const auto controle = [&](const char* quoi, rlim_t limite, std::function<void()> preparer,
+                            std::function<QString()> montre, std::function<QString()> memoire,
+                            std::function<void(RepondeurScripte&)> changer) {
+    return Cas{quoi, limite, std::move(preparer),
+               [=, &avant](RepondeurScripte& r) {
+                 avant = montre();
+                 ASSERT_EQ(memoire(), avant);
+                 changer(r);
+               },
+               [=, &avant] {
+                 EXPECT_EQ(montre(), avant);
+                 EXPECT_EQ(memoire(), avant);
+               }};
+  };
+  const auto coche = [](QAbstractButton* b) { return QString::number(b->isChecked() ? 1 : 0); };
+  const auto entier = [](const Valeur& v) { return QString::number(v.versentier() != 0 ? 1 : 0); };
+  std::vector<Cas> cas = {
       {"graphi2: image de fond", applipleine,
        [&] {
          G().enrreglages.memoireseule().textures() = 1;
@@ -268,6 +306,102 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
          EXPECT_EQ(aideautomatique(*reglages_)->isChecked(), stocke.versentier() != 0);
        }},
   };
+  // « Paramètres généraux » › « Options diverses »: the seven boxes of g4, rows 5 to 11.
+  struct Option {
+    const char* quoi;
+    int ligne;
+    rlim_t limite;
+    std::function<int()> memoire;
+  };
+  const Option options[] = {
+      {"triclassg: Afficher les textures", 5, applipleine, [] { return int(G().enrreglages.textures()); }},
+      {"triclassg: Afficher l'écran de démarrage", 6, applipleine,
+       [] { return G().enrlogo[slotlogo::afficherentree].versentier(); }},
+      {"triclassg: Afficher les astuces au démarrage", 7, applipleine,
+       [] { return int(G().enrreglages.astucesdemarrage()); }},
+      {"triclassg: option 8 (slot 45)", 8, championnatplein, [] { return G().enrpara[45].versentier(); }},
+      {"triclassg: option 9 (slot 4)", 9, championnatplein, [] { return G().enrpara[4].versbooleen() ? 1 : 0; }},
+      {"triclassg: option 10 (slot 51)", 10, championnatplein, [] { return G().enrpara[51].versbooleen() ? 1 : 0; }},
+      {"triclassg: Dossier commun actif", 11, applipleine, [] { return int(G().enrreglages.dossiercommunactif()); }},
+  };
+  for (const Option& o : options) {
+    const int ligne = o.ligne;
+    cas.push_back(controle(
+        o.quoi, o.limite, [&] { parametres(); }, [&, ligne] { return parametres()->g4()->GetText(7, ligne); },
+        [m = o.memoire] { return QString::number(m() != 0 ? 1 : 0); },
+        [&, ligne](RepondeurScripte& r) {
+          Grille* g4 = parametres()->g4();
+          const QString nouveau = g4->GetText(7, ligne) == "1" ? "0" : "1";
+          r.attendre(piege("\"Paramètres\" de triclassg."));
+          g4->SetText(7, ligne, nouveau);  // as the grid's click does before it tells
+          Q_EMIT g4->ButtonClicked(7, ligne, nouveau.toInt());
+        }));
+  }
+  cas.push_back(controle(
+      "equi: Points des arbitres (chkpt)", championnatplein, [&] { feuille(); },
+      [&] { return coche(feuille()->chkpt()); }, [&] { return entier(G().enrpara[65]); },
+      [&](RepondeurScripte& r) {
+        r.attendre(parametrenonenregistre());
+        feuille()->chkpt()->click();
+      }));
+  cas.push_back(controle(
+      "equi: Aide dans la barre d'état (m4 18)", championnatplein, [&] { feuille(); },
+      [&] { return QString::number(feuille()->m4(18)->isChecked() ? 1 : 0); }, [&] { return entier(G().enrpara[57]); },
+      [&](RepondeurScripte& r) {
+        r.attendre(parametrenonenregistre());
+        feuille()->m4(18)->trigger();
+      }));
+  cas.push_back(controle(
+      "equi: casse des noms (opcap)", championnatplein, [&] { feuille(); },
+      [&] {
+        for (int n = 0; n < 4; ++n)
+          if (feuille()->opcap(n)->isChecked()) return QString::number(n);
+        return QString();
+      },
+      [&] { return QString::number(G().enrpara[38].versentier()); },
+      [&](RepondeurScripte& r) {
+        const int autre = avant == "1" ? 2 : 1;
+        r.attendre(parametrenonenregistre());
+        feuille()->opcap(autre)->click();
+      }));
+  cas.push_back(controle(
+      "equi: feuille fixe (chkreso)", applipleine, [&] { feuille(); }, [&] { return coche(feuille()->chkreso()); },
+      [&] { return QString::number(G().enrreglages.feuillefixe() == 1 ? 1 : 0); },
+      [&](RepondeurScripte& r) {
+        r.attendre(piege("chkreso_MouseUp de Equi"));
+        feuille()->chkreso()->click();
+      }));
+  cas.push_back(controle(
+      "Entree: Ajuster l'image (chki)", applipleine,
+      [&] {
+        accueil()->choisir(5);
+        ASSERT_FALSE(accueil()->fichierimage[0].isEmpty());
+      },
+      [&] { return coche(accueil()->chki); }, [&] { return entier(G().enrlogo[11]); },
+      [&](RepondeurScripte& r) {
+        r.attendre(piege("\"Entree\" de Bralo"));
+        accueil()->chki->click();
+      }));
+  cas.push_back(controle(
+      "Entree: bordure de l'image (chk)", applipleine, [&] { accueil()->choisir(5); },
+      [&] { return coche(accueil()->chk); }, [&] { return entier(G().enrlogo[57]); },
+      [&](RepondeurScripte& r) {
+        r.attendre(piege("\"Entree\" de Bralo"));
+        accueil()->chk->click();
+      }));
+  cas.push_back(controle(
+      "jx: numéro du menu contextuel", applipleine, {},
+      [] { return QString::number(G().enrreglages.menucontextuel()); },
+      [] {
+        ReglagesRec f;
+        lireenr(numero::reglages, 1, f);
+        return QString::number(f.menucontextuel());
+      },
+      [&](RepondeurScripte& r) {
+        r.saisie("Veuillez taper le numéro du menu", avant == "2" ? "4" : "3");
+        r.attendre(piege("\"m6_Click\" de JX"));
+        qobject_cast<jx*>(fenetres::trouver("jx"))->m6(13)->trigger();
+      }));
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
     ouvrirreglages();  // closed with the last case's championship
@@ -298,6 +432,18 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
     if (fichier(numero::para).estOuvert()) ecrireparametres();
     for (size_t i = 0; i < size_t(fichiers.size()); ++i)
       EXPECT_EQ(contenu(fichiers[qsizetype(i)]), octets[i]) << "written again: " << fichiers[qsizetype(i)].toStdString();
+    // No row touches these: the window's animation, slot 0 of the welcome record, slot 9 of record 1.
+    autreecriture<ReglagesRec>(fichiers[0], octets[0], [](ReglagesRec& r) { r.animation() = 5; },
+                               [] { modifierreglages([](ReglagesRec& r) { r.animation() = 5; }); });
+    if (fichier(numero::logo).estOuvert())
+      autreecriture<LogoRec>(fichiers[1], octets[1], [](LogoRec& r) { r[0] = Valeur::entier(77); },
+                             [] { modifierlogo([](LogoRec& r) { r[0] = Valeur::entier(77); }); });
+    const qsizetype para = fichiers.indexOf(dossier + "/PARA.BRL");
+    if (fichier(numero::para).estOuvert() && para >= 0)
+      autreecriture<ParaRec>(fichiers[para], octets[size_t(para)], [](ParaRec& r) { r[9] = Valeur::entier(77); }, [] {
+        G().enrpara.modifier([](ParaRec& r) { r[9] = Valeur::entier(77); },
+                             [](const ParaRec& r) { ecrireenr(numero::para, 1, r); });
+      });
     {
       RepondeurQuiDecline muet;
       reglages_.reset();
