@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <memory>
 
 #include "core/astuces.h"
@@ -28,6 +29,11 @@
 #include "players/ftxt.h"
 #include "standings/triclassg.h"
 #include "support/panne.h"
+#include "championships/frmform.h"
+#include "core/journees.h"
+#include "platform/grille/couleurs.h"
+#include "players/phot.h"
+#include "squad/honneur.h"
 #include "welcome/entree.h"
 
 namespace {
@@ -46,6 +52,14 @@ RepondeurScripte::Attendu parametrenonenregistre() {
   a.contient = QStringLiteral("Ce réglage n'a pas été enregistré dans les paramètres du championnat");
   a.action = [](const ui::Boite& b, QDialog*) { EXPECT_TRUE(b.texte.endsWith("Le disque est plein.")); };
   return a;
+}
+
+// The colour dialog, answered with a colour.
+RepondeurScripte::Attendu couleurchoisie() {
+  RepondeurScripte::Attendu c;
+  c.genre = ui::Boite::Couleur;
+  c.reponse.couleur = QColor(10, 20, 30);
+  return c;
 }
 
 QByteArray contenu(const QString& chemin) {
@@ -90,6 +104,23 @@ class DisquePlein : public FenetreJx {
     if (!w) return nullptr;
     w->activer();
     w->show();
+    return w;
+  }
+  honneur* tableau() {
+    if (auto* w = qobject_cast<honneur*>(fenetres::trouver("honneur"))) return w;
+    G().nomequipe = "NICE";
+    auto* w = qobject_cast<honneur*>(fenetres::afficher("honneur"));
+    EXPECT_TRUE(w);
+    QCoreApplication::processEvents();
+    return w;
+  }
+  Phot* photos() {
+    if (auto* w = qobject_cast<Phot*>(fenetres::trouver("Phot"))) return w;
+    G().nomequipe = "NICE";
+    chercherequipe();
+    auto* w = qobject_cast<Phot*>(fenetres::charger("Phot"));
+    EXPECT_TRUE(w);
+    if (w) w->show();
     return w;
   }
   Entree* accueil() {
@@ -147,6 +178,12 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
                }};
   };
   const auto coche = [](QAbstractButton* b) { return QString::number(b->isChecked() ? 1 : 0); };
+  // Which of n radio buttons is checked.
+  const auto choisi = [](int n, const std::function<QAbstractButton*(int)>& bouton) {
+    for (int i = 0; i < n; ++i)
+      if (bouton(i)->isChecked()) return QString::number(i);
+    return QString();
+  };
   const auto entier = [](const Valeur& v) { return QString::number(v.versentier() != 0 ? 1 : 0); };
   std::vector<Cas> cas = {
       {"graphi2: image de fond", applipleine,
@@ -353,11 +390,7 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
       }));
   cas.push_back(controle(
       "equi: casse des noms (opcap)", championnatplein, [&] { feuille(); },
-      [&] {
-        for (int n = 0; n < 4; ++n)
-          if (feuille()->opcap(n)->isChecked()) return QString::number(n);
-        return QString();
-      },
+      [&] { return choisi(4, [&](int n) -> QAbstractButton* { return feuille()->opcap(n); }); },
       [&] { return QString::number(G().enrpara[38].versentier()); },
       [&](RepondeurScripte& r) {
         const int autre = avant == "1" ? 2 : 1;
@@ -371,24 +404,38 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
         r.attendre(piege("chkreso_MouseUp de Equi"));
         feuille()->chkreso()->click();
       }));
-  cas.push_back(controle(
-      "Entree: Ajuster l'image (chki)", applipleine,
-      [&] {
-        accueil()->choisir(5);
-        ASSERT_FALSE(accueil()->fichierimage[0].isEmpty());
-      },
-      [&] { return coche(accueil()->chki); }, [&] { return entier(G().enrlogo[11]); },
-      [&](RepondeurScripte& r) {
-        r.attendre(piege("\"Entree\" de Bralo"));
-        accueil()->chki->click();
-      }));
-  cas.push_back(controle(
-      "Entree: bordure de l'image (chk)", applipleine, [&] { accueil()->choisir(5); },
-      [&] { return coche(accueil()->chk); }, [&] { return entier(G().enrlogo[57]); },
-      [&](RepondeurScripte& r) {
-        r.attendre(piege("\"Entree\" de Bralo"));
-        accueil()->chk->click();
-      }));
+  // The welcome screen's panel: a zone chosen, then its box.
+  struct CaseAccueil {
+    const char* quoi;
+    int zone;
+    QCheckBox* Entree::*boite;
+    int slot;
+  };
+  const CaseAccueil accueils[] = {
+      {"Entree: Ajuster l'image (chki)", 5, &Entree::chki, 11},
+      {"Entree: bordure de l'image (chk)", 5, &Entree::chk, 57},
+  };
+  for (const CaseAccueil& a : accueils)
+    cas.push_back(controle(
+        a.quoi, applipleine,
+        [&, a] {
+          accueil()->choisir(a.zone);
+          ASSERT_FALSE(accueil()->fichierimage[0].isEmpty());
+        },
+        [&, a] { return coche(accueil()->*a.boite); }, [&, a] { return entier(G().enrlogo[a.slot]); },
+        [&, a](RepondeurScripte& r) {
+          r.attendre(piege("\"Entree\" de Bralo"));
+          (accueil()->*a.boite)->click();
+        }));
+  for (int i = 0; i < 2; ++i)  // the animated picture's transparent background, its animation
+    cas.push_back(controle(
+        i == 0 ? "Entree: fond transparent (chtrans 0)" : "Entree: animation (chtrans 1)", applipleine,
+        [&] { accueil()->choisir(15); }, [&, i] { return coche(accueil()->chtrans[size_t(i)]); },
+        [&, i] { return entier(G().enrlogo[37 + i]); },
+        [&, i](RepondeurScripte& r) {
+          r.attendre(piege("\"Entree\" de Bralo"));
+          accueil()->chtrans[size_t(i)]->click();
+        }));
   cas.push_back(controle(
       "jx: numéro du menu contextuel", applipleine, {},
       [] { return QString::number(G().enrreglages.menucontextuel()); },
@@ -401,6 +448,46 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
         r.saisie("Veuillez taper le numéro du menu", avant == "2" ? "4" : "3");
         r.attendre(piege("\"m6_Click\" de JX"));
         qobject_cast<jx*>(fenetres::trouver("jx"))->m6(13)->trigger();
+      }));
+  for (int i = 0; i < 2; ++i) {
+    const int slot = i == 0 ? 64 : 44;  // the border, the display
+    cas.push_back(controle(
+        i == 0 ? "honneur: bordure (chkim 0)" : "honneur: affichage (chkim 1)", championnatplein, [&] { tableau(); },
+        [&, i] { return coche(tableau()->chkim(i)); }, [&, slot] { return entier(G().enrpara[slot]); },
+        [&, i](RepondeurScripte& r) {
+          r.attendre(parametrenonenregistre());
+          QTest::mouseClick(tableau()->chkim(i), Qt::LeftButton);
+        }));
+  }
+  cas.push_back(controle(
+      "Phot: vue (op)", championnatplein, [&] { photos(); },
+      [&] { return choisi(3, [&](int i) -> QAbstractButton* { return photos()->Op(i); }); },
+      [&] { return QString::number(G().enrpara[17].versentier()); },
+      [&](RepondeurScripte& r) {
+        r.attendre(parametrenonenregistre());
+        QTest::mouseClick(photos()->Op(avant == "1" ? 2 : 1), Qt::LeftButton);
+      }));
+  cas.push_back(controle(
+      "triclassg: couleur du texte de l'équipe suivie", applipleine, [&] { parametres(); },
+      [] { return QString::number(G().enrreglages.couleurtextesuivie()); },
+      [] {
+        ReglagesRec f;
+        lireenr(numero::reglages, 1, f);
+        return QString::number(f.couleurtextesuivie());
+      },
+      [&](RepondeurScripte& r) {
+        r.attendre(couleurchoisie());
+        r.attendre(piege("\"Paramètres\" de triclassg."));
+        Q_EMIT parametres()->g4()->Click(5, 8);
+      }));
+  cas.push_back(controle(
+      "frmForm: couleur des championnats", applipleine, [] { fenetres::charger("frmForm"); },
+      [] { return qobject_cast<frmForm*>(fenetres::trouver("frmForm"))->fichier()->palette().color(QPalette::Text).name(); },
+      [] { return couleurs::versQColor(uint32_t(G().enrreglages->couleurs[1])).name(); },
+      [&](RepondeurScripte& r) {
+        r.attendre(couleurchoisie());
+        r.attendre(piege("\"m_Click\" de Frmform."));
+        qobject_cast<frmForm*>(fenetres::trouver("frmForm"))->m(0)->trigger();
       }));
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
