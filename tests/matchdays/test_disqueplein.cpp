@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFrame>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -33,6 +35,9 @@
 #include "core/journees.h"
 #include "platform/grille/couleurs.h"
 #include "players/phot.h"
+#include "core/fichiersdonnees.h"
+#include "gridservices/config2.h"
+#include "matchsheets/fmatch.h"
 #include "squad/honneur.h"
 #include "welcome/entree.h"
 
@@ -489,6 +494,73 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
         r.attendre(piege("\"m_Click\" de Frmform."));
         qobject_cast<frmForm*>(fenetres::trouver("frmForm"))->m(0)->trigger();
       }));
+  // Memory's record 1 and the file's hold the same slot.
+  const auto parametre = [](int slot) {
+    EXPECT_EQ(G().enrpara[slot], enregistrementparametres(1)[slot]) << "slot " << slot;
+    return G().enrpara[slot].verstexte();
+  };
+  cas.push_back(controle(
+      "equi: Base de la notation", championnatplein, [&] { feuille(); }, [&] { return parametre(29); },
+      [&] { return parametre(29); },
+      [&](RepondeurScripte& r) {
+        r.saisie("Tapez la base de la notation.", "17");
+        r.attendre(parametrenonenregistre());
+        feuille()->m4(2)->trigger();
+      }));
+  cas.push_back({"fmatch: Néant (F2)", championnatplein,
+                 [&] {
+                   G().nomequipe = "NICE";
+                   G().journee = 1;
+                   ouvrirjournee();
+                   chercherequipe();
+                   ASSERT_TRUE(ouvrirequip(G().numequipe, 0));
+                   fenetres::afficher("fmatch");
+                 },
+                 [&](RepondeurScripte& r) {
+                   auto* w = qobject_cast<fmatch*>(fenetres::trouver("fmatch"));
+                   ASSERT_TRUE(w);
+                   avant.clear();
+                   for (int l = 1; l <= w->g1()->MaxRows(); ++l) avant += w->g1()->GetText(2, l) + "|";
+                   stocke = G().enrpara[26];
+                   r.attendre(parametrenonenregistre());
+                   QTest::keyRelease(w, Qt::Key_F2);
+                 },
+                 [&] {
+                   auto* w = qobject_cast<fmatch*>(fenetres::trouver("fmatch"));
+                   QString page;
+                   for (int l = 1; l <= w->g1()->MaxRows(); ++l) page += w->g1()->GetText(2, l) + "|";
+                   EXPECT_EQ(page, avant);  // the sheet as the stored setting draws it
+                   EXPECT_EQ(parametre(26), stocke.verstexte());
+                 }});
+  cas.push_back({"honneur: fermé (tableau affiché)", championnatplein, [&] { tableau(); },
+                 [&](RepondeurScripte& r) {
+                   stocke = G().enrpara[27];
+                   r.attendre(piege("\"Unload\" de honneur"));
+                   tableau()->close();
+                 },
+                 [&] { EXPECT_EQ(parametre(27), stocke.verstexte()); }});
+  cas.push_back({"config2: onglet", championnatplein,
+                 [&] {
+                   G().grilleactive = qobject_cast<jx*>(fenetres::trouver("jx"))->g1();
+                   auto* f = qobject_cast<config2*>(fenetres::charger("config2"));
+                   ASSERT_TRUE(f);
+                   f->activer();
+                   f->show();
+                 },
+                 [&](RepondeurScripte& r) {
+                   auto* f = qobject_cast<config2*>(fenetres::trouver("config2"));
+                   stocke = G().enrpara[13];
+                   const int autre = stocke.versentier() == 2 ? 2 : 1;  // from 0
+                   r.attendre(parametrenonenregistre());
+                   QTest::mouseClick(f->tab1(), Qt::LeftButton, {}, f->tab1()->tabRect(autre).center());
+                   QCoreApplication::sendPostedEvents(f, QEvent::MetaCall);
+                   avant = QString::number(autre);
+                 },
+                 [&] {
+                   auto* f = qobject_cast<config2*>(fenetres::trouver("config2"));
+                   EXPECT_EQ(QString::number(f->cach()->currentIndex()), avant);  // the page clicked shows
+                   EXPECT_EQ(parametre(13), stocke.verstexte());
+                 }});
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
     ouvrirreglages();  // closed with the last case's championship
