@@ -38,6 +38,9 @@
 #include "core/fichiersdonnees.h"
 #include "gridservices/config2.h"
 #include "matchsheets/fmatch.h"
+#include "club/results/syntclub.h"
+#include "club/statistics/resuclub.h"
+#include "core/logo.h"
 #include "squad/honneur.h"
 #include "welcome/entree.h"
 
@@ -561,6 +564,33 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
                    EXPECT_EQ(QString::number(f->cach()->currentIndex()), avant);  // the page clicked shows
                    EXPECT_EQ(parametre(13), stocke.verstexte());
                  }});
+  // The club's title, typed after a right click on it (club results, club statistics).
+  struct Intitule {
+    const char* quoi;
+    const char* fenetre;
+    const char* libelle;
+  };
+  const Intitule intitules[] = {
+      {"Syntclub: intitulé du club", "Syntclub", "\"Syntclub\" de SYNTCLUB."},
+      {"resuclub: intitulé du club", "resuclub", "\"lab_MouseUp\" de resuclub"},
+  };
+  for (const Intitule& t : intitules) {
+    const auto etiquette = [nom = t.fenetre]() -> QLabel* {
+      QWidget* w = fenetres::trouver(nom);
+      if (auto* s = qobject_cast<Syntclub*>(w)) return s->lab();
+      if (auto* s = dynamic_cast<resuclub*>(w)) return s->lab();
+      ADD_FAILURE() << nom;
+      return nullptr;
+    };
+    cas.push_back(controle(
+        t.quoi, applipleine, [nom = t.fenetre] { ASSERT_TRUE(fenetres::afficher(nom)); },
+        [=] { return etiquette()->text().trimmed(); }, [] { return intituleclub().trimmed(); },
+        [=, libelle = t.libelle](RepondeurScripte& r) {
+          r.saisie("Tapez l'intitulé de votre club SVP.", "AS Essai");
+          r.attendre(piege(libelle));
+          QTest::mouseClick(etiquette(), Qt::RightButton);
+        }));
+  }
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
     ouvrirreglages();  // closed with the last case's championship
