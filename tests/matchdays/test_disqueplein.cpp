@@ -41,6 +41,9 @@
 #include "club/results/syntclub.h"
 #include "club/statistics/resuclub.h"
 #include "core/logo.h"
+#include "club/sheet/leclub.h"
+#include "core/boutonimage.h"
+#include "scorers/classbut.h"
 #include "squad/honneur.h"
 #include "welcome/entree.h"
 
@@ -160,6 +163,8 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
   constexpr rlim_t championnatplein = 4096;  // PARA.BRL (7952) and the match sheets neither; the settings can
   fixtures::Championnat c = sixequipes();
   c.feuille("NICE", 1).commentaire = "Feuille gardée";
+  c.feuillebuts("NICE", 1).lieu = "D";
+  c.ligne("NICE", 1, 1, {"MARTY C.", 60, 9});  // an own goal: the scorers' own-goal options are on
   QString avant;       // the control's stored value, taken before the write
   Valeur stocke;       // the same for a value of memory
   struct Cas {
@@ -591,6 +596,32 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
           QTest::mouseClick(etiquette(), Qt::RightButton);
         }));
   }
+  const auto classement = [&]() -> classbut* {
+    if (auto* w = qobject_cast<classbut*>(fenetres::trouver("classbut"))) return w;
+    G().nomequipe = "NICE";
+    G().journee = 1;
+    ouvrirjournee();
+    auto* w = qobject_cast<classbut*>(fenetres::afficher("classbut"));
+    EXPECT_TRUE(w);
+    QCoreApplication::processEvents();
+    return w;
+  };
+  cas.push_back(controle(
+      "classbut: buts contre son camp (lb2)", championnatplein, [&] { classement(); },
+      [&] { return coche(classement()->lb2()); }, [&] { return entier(G().enrpara[16]); },
+      [&](RepondeurScripte& r) {
+        ASSERT_TRUE(classement()->lb2()->isEnabled());
+        r.attendre(parametrenonenregistre());
+        QTest::mouseClick(classement()->lb2(), Qt::LeftButton);
+      }));
+  cas.push_back({"leclub: zone", championnatplein, [] { ASSERT_TRUE(fenetres::afficher("leclub")); },
+                 [&](RepondeurScripte& r) {
+                   auto* w = qobject_cast<leclub*>(fenetres::trouver("leclub"));
+                   stocke = G().enrpara[14];
+                   r.attendre(parametrenonenregistre());
+                   Q_EMIT w->chkp(stocke.versentier() == 1 ? 2 : 1)->relache(Qt::LeftButton, {});
+                 },
+                 [&] { EXPECT_EQ(parametre(14), stocke.verstexte()); }});
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
     ouvrirreglages();  // closed with the last case's championship
