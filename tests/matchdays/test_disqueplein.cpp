@@ -106,15 +106,21 @@ class DisquePlein : public FenetreJx {
   }
   // The match sheet of NICE's first day, shown.
   equi* feuille() {
-    if (auto* w = qobject_cast<equi*>(fenetres::trouver("equi"))) return w;
+    return dujour<equi>("equi", [](equi* w) {
+      w->activer();
+      w->show();
+    });
+  }
+  // Window `nom` on NICE's first day, loaded and `montrer` once.
+  template <class W>
+  W* dujour(const char* nom, const std::function<void(W*)>& montrer) {
+    if (auto* w = qobject_cast<W*>(fenetres::trouver(nom))) return w;
     G().nomequipe = "NICE";
     G().journee = 1;
     ouvrirjournee();
-    auto* w = qobject_cast<equi*>(fenetres::charger("equi"));
+    auto* w = qobject_cast<W*>(fenetres::charger(nom));
     EXPECT_TRUE(w);
-    if (!w) return nullptr;
-    w->activer();
-    w->show();
+    if (w) montrer(w);
     return w;
   }
   honneur* tableau() {
@@ -596,15 +602,11 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
           QTest::mouseClick(etiquette(), Qt::RightButton);
         }));
   }
-  const auto classement = [&]() -> classbut* {
-    if (auto* w = qobject_cast<classbut*>(fenetres::trouver("classbut"))) return w;
-    G().nomequipe = "NICE";
-    G().journee = 1;
-    ouvrirjournee();
-    auto* w = qobject_cast<classbut*>(fenetres::afficher("classbut"));
-    EXPECT_TRUE(w);
-    QCoreApplication::processEvents();
-    return w;
+  const auto classement = [&] {
+    return dujour<classbut>("classbut", [](classbut*) {
+      fenetres::afficher("classbut");
+      QCoreApplication::processEvents();
+    });
   };
   cas.push_back(controle(
       "classbut: buts contre son camp (lb2)", championnatplein, [&] { classement(); },
