@@ -43,6 +43,7 @@
 #include "core/logo.h"
 #include "club/sheet/leclub.h"
 #include "core/boutonimage.h"
+#include "players/jox.h"
 #include "scorers/classbut.h"
 #include "squad/honneur.h"
 #include "welcome/entree.h"
@@ -624,6 +625,19 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
                    Q_EMIT w->chkp(stocke.versentier() == 1 ? 2 : 1)->relache(Qt::LeftButton, {});
                  },
                  [&] { EXPECT_EQ(parametre(14), stocke.verstexte()); }});
+  cas.push_back({"jox: volet", championnatplein,
+                 [] {
+                   G().nomequipe = "NICE";
+                   chercherequipe();
+                   ASSERT_TRUE(fenetres::afficher("jox"));
+                 },
+                 [&](RepondeurScripte& r) {
+                   auto* w = qobject_cast<jox*>(fenetres::trouver("jox"));
+                   stocke = G().enrpara[3];
+                   r.attendre(parametrenonenregistre());
+                   Q_EMIT w->lbop(stocke.versentier() == 1 ? 0 : 1)->relache(Qt::LeftButton, {});
+                 },
+                 [&] { EXPECT_EQ(parametre(3), stocke.verstexte()); }});
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
     ouvrirreglages();  // closed with the last case's championship
