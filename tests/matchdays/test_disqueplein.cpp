@@ -554,14 +554,24 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
                    tableau()->close();
                  },
                  [&] { EXPECT_EQ(parametre(27), stocke.verstexte()); }});
-  cas.push_back({"config2: onglet", championnatplein,
-                 [&] {
-                   G().grilleactive = qobject_cast<jx*>(fenetres::trouver("jx"))->g1();
-                   auto* f = qobject_cast<config2*>(fenetres::charger("config2"));
-                   ASSERT_TRUE(f);
-                   f->activer();
-                   f->show();
+  // The grid settings on the championship window's grid.
+  const auto reglagesgrille = [] {
+    G().grilleactive = qobject_cast<jx*>(fenetres::trouver("jx"))->g1();
+    auto* f = qobject_cast<config2*>(fenetres::charger("config2"));
+    ASSERT_TRUE(f);
+    f->activer();
+    f->show();
+  };
+  cas.push_back({"config2: fermé après un déplacement", championnatplein, reglagesgrille,
+                 [&](RepondeurScripte& r) {
+                   auto* f = qobject_cast<config2*>(fenetres::trouver("config2"));
+                   f->move(f->pos() + QPoint(37, 23));
+                   stocke = G().enrpara[66];
+                   r.attendre(piege("\"Unload\" de config2."));
+                   f->close();
                  },
+                 [&] { EXPECT_EQ(parametre(66), stocke.verstexte()); }});
+  cas.push_back({"config2: onglet", championnatplein, reglagesgrille,
                  [&](RepondeurScripte& r) {
                    auto* f = qobject_cast<config2*>(fenetres::trouver("config2"));
                    stocke = G().enrpara[13];
