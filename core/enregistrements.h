@@ -19,6 +19,7 @@ void verifierLongueur(int numero) {
 
 // Record n (from 1) of the file on `numero` into rec; beyond the end it reads as zeros.
 template <class Rec>
+  requires requires { Rec::longueur; }
 void lireenr(int numero, int n, Rec& rec) {
   enregistrements::verifierLongueur<Rec>(numero);
   std::array<char, Rec::longueur> t;

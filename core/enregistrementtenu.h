@@ -16,6 +16,11 @@
 template <class Rec>
 class EnregistrementTenu {
  public:
+  EnregistrementTenu() = default;
+  // One per record of the program: never replaced whole from another holder.
+  EnregistrementTenu(const EnregistrementTenu&) = delete;
+  EnregistrementTenu& operator=(const EnregistrementTenu&) = delete;
+
   const Rec& lu() const { return rec_; }
   operator const Rec&() const { return rec_; }
   const Rec* operator->() const { return &rec_; }
