@@ -46,6 +46,8 @@
 #include "players/jox.h"
 #include "scorers/classbut.h"
 #include "squad/honneur.h"
+#include "standings/fclass.h"
+#include "welcome/paraclub.h"
 #include "welcome/entree.h"
 
 namespace {
@@ -648,6 +650,36 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
                    Q_EMIT w->lbop(stocke.versentier() == 1 ? 0 : 1)->relache(Qt::LeftButton, {});
                  },
                  [&] { EXPECT_EQ(parametre(3), stocke.verstexte()); }});
+  cas.push_back(controle(
+      "FCLASS: lignes de séparation (chktr)", championnatplein,
+      [&] {
+        modifierparametres(1, [](ParaRec& r1) {
+          r1[47] = Valeur::texte("2");  // two go up, one goes down: the lines can be drawn
+          r1[48] = Valeur::texte("1");
+        });
+        ASSERT_TRUE(fenetres::afficher("FCLASS"));
+      },
+      [] { return QString::number(dynamic_cast<FCLASS*>(fenetres::trouver("FCLASS"))->chktr()->isChecked() ? 1 : 0); },
+      [&] { return entier(G().enrpara[50]); },
+      [&](RepondeurScripte& r) {
+        r.attendre(piege("\"Classement Général\" de FCLASS."));
+        dynamic_cast<FCLASS*>(fenetres::trouver("FCLASS"))->chktr()->click();
+      }));
+  cas.push_back(controle(
+      "paraclub: dossier commun par défaut (chkdef)", applipleine,
+      [&] {
+        G().dossiercommun = d.chemin("commun");
+        QDir().mkpath(G().dossiercommun);
+        ASSERT_TRUE(enregistrerreglage(champs::dossiercommun, G().dossiercommun));
+        ASSERT_TRUE(fenetres::afficher("paraclub"));
+        ASSERT_TRUE(dynamic_cast<paraclub*>(fenetres::trouver("paraclub"))->chkdef()->isEnabled());
+      },
+      [] { return QString::number(dynamic_cast<paraclub*>(fenetres::trouver("paraclub"))->chkdef()->isChecked() ? 1 : 0); },
+      [] { return QString::number(G().enrreglages.dossiercommunactif() == 1 ? 1 : 0); },
+      [&](RepondeurScripte& r) {
+        r.attendre(piege("\"chkdef_MouseUp\" de paraclub"));
+        dynamic_cast<paraclub*>(fenetres::trouver("paraclub"))->chkdef()->click();
+      }));
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
     ouvrirreglages();  // closed with the last case's championship
