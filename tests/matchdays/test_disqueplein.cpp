@@ -680,6 +680,15 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
         r.attendre(piege("\"chkdef_MouseUp\" de paraclub"));
         dynamic_cast<paraclub*>(fenetres::trouver("paraclub"))->chkdef()->click();
       }));
+  cas.push_back({"Phot: fermé après une option changée", championnatplein, [&] { photos(); },
+                 [&](RepondeurScripte& r) {
+                   stocke = G().enrpara[31];
+                   QCheckBox* j = photos()->chkj(0);
+                   j->setChecked(!j->isChecked());
+                   r.attendre(piege("\"Form_QueryUnload\" de Phot"));
+                   photos()->close();
+                 },
+                 [&] { EXPECT_EQ(parametre(31), stocke.verstexte()); }});
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
     ouvrirreglages();  // closed with the last case's championship
