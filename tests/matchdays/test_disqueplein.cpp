@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <memory>
@@ -689,6 +690,22 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
                    photos()->close();
                  },
                  [&] { EXPECT_EQ(parametre(31), stocke.verstexte()); }});
+  cas.push_back({"leclub: fermé après un intitulé changé", applipleine,
+                 [] { ASSERT_TRUE(fenetres::afficher("leclub")); },
+                 [&](RepondeurScripte& r) {
+                   auto* w = qobject_cast<leclub*>(fenetres::trouver("leclub"));
+                   avant = intituleclub();
+                   stocke = G().enrpara[68];
+                   w->txc()->setText("AS Essai");
+                   r.attendre(parametrenonenregistre());  // the club shown, in the championship's parameters
+                   r.message("Vous avez modifié l'intitulé de votre club.");
+                   r.attendre(piege("\"Unload\" de leclub"));
+                   w->close();
+                 },
+                 [&] {
+                   EXPECT_EQ(intituleclub(), avant);
+                   EXPECT_EQ(parametre(68), stocke.verstexte());
+                 }});
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
     ouvrirreglages();  // closed with the last case's championship
