@@ -1,7 +1,8 @@
 #pragma once
 // A record kept in memory for the whole program (the parameters, the
-// settings, the welcome screen's record) that controls change and write at
-// once. It is read through const access only. It changes in two ways:
+// settings, the welcome screen's record, the zone backgrounds) that controls
+// change and write at once. It is read through const access only. It changes
+// in two ways:
 // - modifier: the new record is built on a copy, written, and stored only once
 //   written; a write that fails (error thrown) leaves memory as it was, so
 //   that no later write of the record stores a value the user was told was not
