@@ -181,8 +181,8 @@ void cal::marquer(int col, int row, int jour, const QString& suivie, const QStri
     return;
   }
   if (!t.isEmpty() && t == suivie) {
-    g1_->setBackColor(uint32_t(g.enrreglages.couleurs[11]));
-    g1_->setForeColor(uint32_t(g.enrreglages.couleurs[12]));
+    g1_->setBackColor(uint32_t(g.enrreglages.couleurfondsuivie()));
+    g1_->setForeColor(uint32_t(g.enrreglages.couleurtextesuivie()));
   }
   if (jour == g.journee && !t.isEmpty() && t == enleverblancs(g.nomequipe).toUpper()) {
     g1_->SetActiveCell(col, row);

@@ -65,16 +65,15 @@ void inscrireequipes(const Creation& c, int n) {
 }
 
 void inscrireparametres(const Creation& c) {
-  Globales& g = G();
   ParaRec r7 = enregistrementparametres(7);
   r7[68] = Valeur::texte(c.debut);
   ecrireenregistrementparametres(7, r7);
-  lireparametres();
-  g.enrpara[47] = Valeur::reel(valeurtapee(c.montent));
-  g.enrpara[48] = Valeur::reel(valeurtapee(c.descendent));
-  g.enrpara[60] = Valeur::reel(valeurtapee(c.duree));
-  g.enrpara[10] = Valeur::entier(0);
-  ecrireparametres();
+  modifierenrpara([&](ParaRec& r1) {
+    r1[47] = Valeur::reel(valeurtapee(c.montent));
+    r1[48] = Valeur::reel(valeurtapee(c.descendent));
+    r1[60] = Valeur::reel(valeurtapee(c.duree));
+    r1[10] = Valeur::entier(0);
+  });
 }
 
 // Every day of the season, its matches blank, whether fixtures follow or not.
@@ -92,9 +91,10 @@ void remplirchampionnat(const Creation& c, bool generer, const QString& dossier)
 
   if (g.codeactivation == 144) {
     ouvrirreglages();
-    g.enrreglages.couleurfondsuivie() = int32_t(c.fondsuivie);
-    g.enrreglages.couleurtextesuivie() = int32_t(c.textesuivie);
-    ecrirereglages();
+    modifierreglages([&](ReglagesRec& r) {
+      r.couleurfondsuivie() = int32_t(c.fondsuivie);
+      r.couleurtextesuivie() = int32_t(c.textesuivie);
+    });
   }
   g.codeactivation = 0;
 

@@ -230,8 +230,8 @@ void datrenc::lignematch(int row, int jour, int m, const JournRec& r, const QStr
     g1_->SetText(c, row, formatnompropre(enleverblancs(nettoyerchaine(noms[k]))));
     if (!suivie.isEmpty() && enleverblancs(noms[k]).toUpper() == suivie) {
       g1_->setCol(c);
-      g1_->setBackColor(uint32_t(g.enrreglages.couleurs[11]));
-      g1_->setForeColor(uint32_t(g.enrreglages.couleurs[12]));
+      g1_->setBackColor(uint32_t(g.enrreglages.couleurfondsuivie()));
+      g1_->setForeColor(uint32_t(g.enrreglages.couleurtextesuivie()));
     }
   }
   g1_->SetText(1, row, enleverblancs(nettoyerchaine(r.statut)));

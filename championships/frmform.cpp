@@ -351,17 +351,17 @@ void frmForm::legende(QLabel* l, const char* couleur) {
 
 void frmForm::couleur(int indice) {
   souspiege(QStringLiteral("\"m_Click\" de Frmform."), [&] {
-    int32_t& c = G().enrreglages.couleurs[size_t(indice)];
+    const int32_t c = G().enrreglages->couleurs[size_t(indice)];
     const std::optional<QColor> choisie = ui::choisirCouleur(couleurs::versQColor(uint32_t(c)));
     if (!choisie) return;
-    c = int32_t(couleurs::depuisQColor(*choisie));
-    ecrirereglages();
+    modifierreglages(
+        [&](ReglagesRec& r) { r.couleurs[size_t(indice)] = int32_t(couleurs::depuisQColor(*choisie)); });
     vimg();
   });
 }
 
 void frmForm::animation() {
-  int16_t& anim = G().enrreglages.animation();
+  int16_t& anim = G().enrreglages.memoireseule().animation();  // for this run only: not written
   m_[7]->setChecked(anim != -1);
   anim = m_[7]->isChecked() ? -1 : 0;
   ani_->setVisible(anim != 0);
@@ -453,9 +453,10 @@ bool frmForm::fermetureacceptee() {
 
 void frmForm::fermeture() {
   souspiege(QStringLiteral("\"QueryUnload\" de Frmform."), [&] {
-    ecrirereglage(champs::dernierdossier, Dirdirs_->chemin());
-    ecrirereglage(champs::dernierchampionnat, G().nomchamp);
-    ecrirereglages();
+    modifierreglages([&](ReglagesRec& r) {
+      ecrirereglage(r, champs::dernierdossier, Dirdirs_->chemin());
+      ecrirereglage(r, champs::dernierchampionnat, G().nomchamp);
+    });
   });
 }
 

@@ -533,7 +533,7 @@ void vutot::placertable() {
   if (haut < hautminivutot || haut + g1_->Height() > twipsvutot(height())) {
     // Shown at 850; the stored value changes only when the user moves the table.
     haut = hautminivutot;
-    g.enrpara[2] = Valeur::simple(float(hautminivutot));
+    g.enrpara.memoireseule()[2] = Valeur::simple(float(hautminivutot));
   }
   g1_->setTop(haut);
   g1_->setColWidth(0, g1_->MaxTextColWidth(0) + 200);
@@ -568,9 +568,7 @@ void vutot::ajustercolonnesfenetre(bool ajuster) {
 
 void vutot::grilledeplacee() {
   if (g1_->Top() < hautminivutot || g1_->Top() + g1_->Height() > twipsvutot(height())) g1_->setTop(hautminivutot);
-  lireparametres();
-  G().enrpara[2] = Valeur::simple(float(g1_->Top()));
-  ecrireparametres();
+  modifierenrpara([this](ParaRec& r1) { r1[2] = Valeur::simple(float(g1_->Top())); });
 }
 
 void vutot::commande(int bouton) {

@@ -155,11 +155,8 @@ void astuces::avancer(int pas) {
 
 void astuces::changeroption() {
   Globales& g = G();
-  const bool ecrit = souspiege(QStringLiteral("\"chk_Click\" de astuces."), [this, &g] {
-    ecrireouremettre(g.enrreglages, [this, &g] {
-      g.enrreglages.astucesdemarrage() = chk->isChecked() ? 1 : 0;
-      ecrirereglages();
-    });
+  const bool ecrit = souspiege(QStringLiteral("\"chk_Click\" de astuces."), [this] {
+    modifierreglages([this](ReglagesRec& r) { r.astucesdemarrage() = chk->isChecked() ? 1 : 0; });
   });
   // Not written (a full disk): the box shows the stored option again.
   if (!ecrit) chk->setChecked(g.enrreglages.astucesdemarrage() == 1);

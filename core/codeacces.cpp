@@ -94,19 +94,8 @@ std::optional<QString> codeStocke() {
   }
 }
 
-// Puts a new field value in the buffer and writes the record; the buffer
-// keeps its former value when the write fails.
-void enregistrer(const QString& valeur) {
-  QString& champ = G().enrreglages.texte(champs::codeacces);
-  const QString avant = champ;
-  if (!ecrirereglage(champs::codeacces, valeur)) return;
-  try {
-    ecrirereglages();
-  } catch (...) {
-    champ = avant;
-    throw;
-  }
-}
+// The new field value written; the buffer keeps its former value when the write fails.
+void enregistrer(const QString& valeur) { enregistrerreglage(champs::codeacces, valeur); }
 
 }  // namespace
 }  // namespace codeacces

@@ -158,10 +158,12 @@ bool Main() {
   });
   d.pas([&] {
     if (QFileInfo(g.dossiercommun).isDir() && g.dossiercommun != g.dossierappli) return;
-    ecrirereglage(champs::dossiercommun, QString());
-    g.enrreglages.dossiercommunactif() = 0;
-    ecrirereglages();
+    // This run works in the application folder even when the setting cannot be stored.
     g.dossiercommun = g.dossierappli;
+    modifierreglages([](ReglagesRec& r) {
+      ecrirereglage(r, champs::dossiercommun, QString());
+      r.dossiercommunactif() = 0;
+    });
   });
   d.S.clear();
   d.pas([&] { d.S = lirereglage(champs::dernierdossier).trimmed(); });

@@ -1,7 +1,6 @@
 #pragma once
 // Whole records between a fixed file number and a record struct.
 #include <array>
-#include <utility>
 
 #include "socle/erreur.h"
 #include "core/globales.h"
@@ -20,6 +19,7 @@ void verifierLongueur(int numero) {
 
 // Record n (from 1) of the file on `numero` into rec; beyond the end it reads as zeros.
 template <class Rec>
+  requires requires { Rec::longueur; }
 void lireenr(int numero, int n, Rec& rec) {
   enregistrements::verifierLongueur<Rec>(numero);
   std::array<char, Rec::longueur> t;
@@ -29,6 +29,7 @@ void lireenr(int numero, int n, Rec& rec) {
 
 // rec written whole as record n (from 1) of the file on `numero`.
 template <class Rec>
+  requires requires { Rec::longueur; }
 void ecrireenr(int numero, int n, const Rec& rec) {
   enregistrements::verifierLongueur<Rec>(numero);
   std::array<char, Rec::longueur> t;
@@ -36,17 +37,9 @@ void ecrireenr(int numero, int n, const Rec& rec) {
   fichier(numero).ecrire(n, t.data());
 }
 
-// Runs `ecrire`, which changes the buffer `tampon` and writes it. When the
-// write fails (an error thrown: a full disk), `tampon` gets back what it held
-// and the error goes on to the handler's trap: memory keeps what the file
-// holds, and no later write stores the refused value.
-template <class Rec, class F>
-void ecrireouremettre(Rec& tampon, F&& ecrire) {
-  Rec avant = tampon;
-  try {
-    std::forward<F>(ecrire)();
-  } catch (...) {
-    tampon = std::move(avant);
-    throw;
-  }
+// A record kept in memory is written as it stands (G().enrpara ...); it is
+// read into only through its memory-only access.
+template <class Rec>
+void ecrireenr(int numero, int n, const EnregistrementTenu<Rec>& tenu) {
+  ecrireenr(numero, n, tenu.lu());
 }

@@ -258,7 +258,7 @@ void appliquertexture(QWidget* cible, int16_t zone) {
       return false;
     }
   };
-  etape([] { lireenr(numero::textures, 1, G().enrtextures); });
+  etape([] { relireenrtextures(); });
   const EntreeTexture e = analyserentree(entreetexture(zone));
   switch (e.forme) {
     case EntreeTexture::Vide:

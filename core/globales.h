@@ -18,6 +18,7 @@
 #include "core/comporec.h"
 #include "core/equiprec.h"
 #include "core/fichdiversrec.h"
+#include "core/enregistrementtenu.h"
 #include "core/fichieraleatoire.h"
 #include "core/joueursrec.h"
 #include "core/journrec.h"
@@ -197,8 +198,10 @@ struct Globales {
   ButRec enrbut;
   JoueursRec enrjoueurs;
   EquipRec enrequip;
-  ParaRec enrpara;
-  ReglagesRec enrreglages;
+  // Kept records (enregistrementtenu.h): read here, changed through modifier
+  // (written, then stored) or memoireseule.
+  EnregistrementTenu<ParaRec> enrpara;
+  ReglagesTenus enrreglages;
   LoupesRec enrloupes;
   PhotoRec enrphoto;
   AbsentsRec enrabsents;
@@ -207,9 +210,9 @@ struct Globales {
   // Older absences records, read while a file of that format is converted.
   AbsentsAncRec enrabsentsanc;
   // The welcome-screen record (number 18).
-  LogoRec enrlogo;
+  EnregistrementTenu<LogoRec> enrlogo;
   // Zone backgrounds (number 23).
-  TexturesRec enrtextures;
+  EnregistrementTenu<TexturesRec> enrtextures;
   // The drop-down lists (number 20).
   OptlistRec enroptlist;
   // The line-up of the day on screen (number 14).

@@ -57,11 +57,13 @@ void lirelogo(LogoRec& dans) {
 
 }  // namespace
 
-void ecrirelogo() {
+void ecrirelogo(const LogoRec& r) {
   std::vector<char> b(LogoRec::longueur);
-  G().enrlogo.ecrire(b.data());
+  r.ecrire(b.data());
   fichier(numero::logo).ecrire(1, b.data());
 }
+
+void ecrirelogo() { ecrirelogo(G().enrlogo); }
 
 void Ouvrlog(int16_t mode) {
   souspiege(QStringLiteral("\"Ouvrlog\" de Bralo"), [mode] {
@@ -69,14 +71,14 @@ void Ouvrlog(int16_t mode) {
     f.fermer();
     f.ouvrir(chemins::resoudre(G().dossierappli, QStringLiteral("LOGO_.BRL")), LogoRec::longueur);
     if (mode != 0 && f.nombreEnregistrements() > 0) {
-      lirelogo(G().enrlogo);
+      lirelogo(G().enrlogo.memoireseule());
       return;
     }
     const LogoRec defaut = logodefaut();
     std::vector<char> b(LogoRec::longueur);
     defaut.ecrire(b.data());
     f.ecrire(1, b.data());
-    lirelogo(G().enrlogo);
+    lirelogo(G().enrlogo.memoireseule());
   });
 }
 

@@ -137,10 +137,7 @@ void Ouvrir() {
       lireparametres();
       bool nombre = false;
       const double duree = g.enrpara[60].versreel(&nombre);
-      if (!nombre || !(duree > 0)) {
-        g.enrpara[60] = Valeur::entier(90);
-        ecrireparametres();
-      }
+      if (!nombre || !(duree > 0)) modifierenrpara([](ParaRec& r1) { r1[60] = Valeur::entier(90); });
     });
     pas([&] {
       const double mitemps = std::trunc(g.enrpara[60].versreel() / 2);

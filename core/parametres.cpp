@@ -304,16 +304,18 @@ void ecrireenregistrementparametres(int n, const ParaRec& r) {
   fichier(numero::para).ecrire(n, tampon.data());
 }
 
-void lireparametres() { G().enrpara = enregistrementparametres(1); }
+// Memory only: the record as the file holds it.
+void lireparametres() { G().enrpara.memoireseule() = enregistrementparametres(1); }
 
 void ecrireparametres() { ecrireenregistrementparametres(1, G().enrpara); }
 
 bool modifierparametres(int n, const std::function<void(ParaRec&)>& changer) {
   ParaRec r = enregistrementparametres(n);
-  changer(r);
+  const auto ecrire = [n](const ParaRec& nouveau) { ecrireenregistrementparametres(n, nouveau); };
   try {
-    ecrireenregistrementparametres(n, r);
-    if (n == 1) G().enrpara = r;
+    if (n == 1) return G().enrpara.modifierdepuis(std::move(r), changer, ecrire);
+    changer(r);
+    ecrire(r);
     return true;
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Ce réglage n'a pas été enregistré dans les paramètres du championnat (PARA.BRL).") +
@@ -321,6 +323,11 @@ bool modifierparametres(int n, const std::function<void(ParaRec&)>& changer) {
                ui::style::OK | ui::style::Exclamation, QStringLiteral("BRALO-II"));
     return false;
   }
+}
+
+void modifierenrpara(const std::function<void(ParaRec&)>& changer) {
+  G().enrpara.modifierdepuis(enregistrementparametres(1), changer,
+                             [](const ParaRec& r) { ecrireenregistrementparametres(1, r); });
 }
 
 namespace {

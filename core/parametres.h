@@ -58,6 +58,9 @@ void ecrireenregistrementparametres(int n, const ParaRec& r);
 // failed, leave G().enrpara as it is. A record that cannot be read is an error, as
 // for lireparametres.
 bool modifierparametres(int n, const std::function<void(ParaRec&)>& changer);
+// The same for record 1 where the caller's trap says a failure: a write that
+// fails is thrown, G().enrpara and the file as they were.
+void modifierenrpara(const std::function<void(ParaRec&)>& changer);
 
 // The values that an opened championship takes from its parameters:
 // confrontdirecte, dureemitemps, nompropre, baremepoints, nulsadmis.

@@ -126,16 +126,17 @@ void ouvrirreglages() {
   if (!info.exists() || !copie.isEmpty()) {
     // Written whole: a new or mended file is the default record or stays as it was.
     std::fill(tampon.begin(), tampon.end(), '\0');
-    g.enrreglages.lire(tampon.data());
-    appliquerDefauts(g.enrreglages);
-    g.enrreglages.ecrire(tampon.data());
+    ReglagesRec defaut;
+    defaut.lire(tampon.data());
+    appliquerDefauts(defaut);
+    defaut.ecrire(tampon.data());
     ecrituresure::remplacer(chemin, QByteArray(tampon.data(), qsizetype(tampon.size())));
     // It holds the access code's digest: the user's alone.
     QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   }
   f.ouvrir(chemin, ReglagesRec::longueur);
   f.lire(1, tampon.data());
-  g.enrreglages.lire(tampon.data());
+  g.enrreglages.memoireseule().lire(tampon.data());  // the record as the file holds it
   if (!copie.isEmpty())
     ui::msgbox(QStringLiteral("Le fichier des réglages du programme (") + nomFichierReglages +
                    QStringLiteral(") est endommagé : les réglages par défaut ont été rétablis.") + CRLF + CRLF +
@@ -145,10 +146,16 @@ void ouvrirreglages() {
                ui::style::OK | ui::style::Exclamation, QStringLiteral("BRALO-II"));
 }
 
-void ecrirereglages() {
+void ecrirereglages(const ReglagesRec& r) {
   std::vector<char> tampon(size_t(ReglagesRec::longueur));
-  G().enrreglages.ecrire(tampon.data());
+  r.ecrire(tampon.data());
   fichier(numero::reglages).ecrire(1, tampon.data());
+}
+
+void ecrirereglages() { ecrirereglages(G().enrreglages); }
+
+bool enregistrerreglage(const ChampTexte& champ, const QString& valeur) {
+  return modifierreglages([&](ReglagesRec& r) { return ecrirereglage(r, champ, valeur); });
 }
 
 QString brouillertexte(QString& texte, int16_t decalage) {
@@ -170,7 +177,7 @@ QString lirereglage(const ChampTexte& champ) {
   return enleverblancs(brouillertexte(stocke, decalagelecture));
 }
 
-bool ecrirereglage(const ChampTexte& champ, const QString& valeur) {
+bool ecrirereglage(ReglagesRec& r, const ChampTexte& champ, const QString& valeur) {
   QString t = valeur;
   const int largeur = ReglagesRec::largeur(champ);
   QString brouille;
@@ -198,6 +205,6 @@ bool ecrirereglage(const ChampTexte& champ, const QString& valeur) {
                    .arg(largeur));
     return false;
   }
-  G().enrreglages.texte(champ) = brouille;
+  r.texte(champ) = brouille;
   return true;
 }

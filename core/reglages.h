@@ -4,7 +4,9 @@
 // character-shift scrambler so that the file cannot be read directly.
 #include <QString>
 #include <cstdint>
+#include <utility>
 
+#include "core/globales.h"
 #include "core/reglagesrec.h"
 
 // Every writer shifts by this; every reader by its negation.
@@ -27,8 +29,16 @@ bool reglageslisibles(const ReglagesRec& r);
 // replaced by the default record.
 void ouvrirreglages();
 
-// Writes G().enrreglages, whole, as record 1 of number 8.
+// Writes G().enrreglages, or r, whole, as record 1 of number 8.
 void ecrirereglages();
+void ecrirereglages(const ReglagesRec& r);
+// The one way G().enrreglages changes and is written (EnregistrementTenu::modifier):
+// `changer` on a copy (answering false: nothing to write), written, then
+// stored; a write that fails (error thrown) leaves memory as it was.
+template <class Changer>
+bool modifierreglages(Changer&& changer) {
+  return G().enrreglages.modifier(std::forward<Changer>(changer), [](const ReglagesRec& r) { ecrirereglages(r); });
+}
 
 // The scrambler: texte is trimmed of blanks (the caller's variable too); each
 // character code is shifted and the result reversed. A shifted code outside
@@ -39,8 +49,11 @@ QString brouillertexte(QString& texte, int16_t decalage);
 // cannot be (a field never written holds zero bytes).
 QString lirereglage(const ChampTexte& champ);
 
-// Stores valeur (trimmed) scrambled into the buffer; the caller then writes
-// the record. A value that does not fit its field, or that the field could not
-// give back as it is, is refused with a message: the field keeps its value
-// and the result is false.
-bool ecrirereglage(const ChampTexte& champ, const QString& valeur);
+// Stores valeur (trimmed) scrambled into r (a copy in modifierreglages). A
+// value that does not fit its field, or that the field could not give back as
+// it is, is refused with a message: the field keeps its value and the result
+// is false.
+bool ecrirereglage(ReglagesRec& r, const ChampTexte& champ, const QString& valeur);
+// That field set and the record written through modifierreglages: false when
+// refused (nothing written); a write that fails is thrown, memory unchanged.
+bool enregistrerreglage(const ChampTexte& champ, const QString& valeur);

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/enregistrementtenu.h"
+
 // One text field of the record: its array and index.
 struct ChampTexte {
   enum Zone { Textes51, Textes70, Dossiers };
@@ -83,4 +85,26 @@ struct ReglagesRec {
   int32_t couleurtextedossiers() const { return couleurs[3]; }
   int32_t couleurfondsuivie() const { return couleurs[11]; }
   int32_t couleurtextesuivie() const { return couleurs[12]; }
+};
+
+// G().enrreglages: the record's named fields, read only (enregistrementtenu.h).
+class ReglagesTenus : public EnregistrementTenu<ReglagesRec> {
+ public:
+  int16_t cartons() const { return lu().cartons(); }
+  int16_t textures() const { return lu().textures(); }
+  int16_t feuillefixe() const { return lu().feuillefixe(); }
+  int16_t choixcarriere() const { return lu().choixcarriere(); }
+  int16_t indexcarriere() const { return lu().indexcarriere(); }
+  int16_t choixterrain() const { return lu().choixterrain(); }
+  int16_t animation() const { return lu().animation(); }
+  int16_t avertissementtypes() const { return lu().avertissementtypes(); }
+  int16_t astucesdemarrage() const { return lu().astucesdemarrage(); }
+  int16_t dossiercommunactif() const { return lu().dossiercommunactif(); }
+  int16_t menucontextuel() const { return lu().menucontextuel(); }
+  int32_t couleurtextechampionnats() const { return lu().couleurtextechampionnats(); }
+  int32_t couleurfonddossiers() const { return lu().couleurfonddossiers(); }
+  int32_t couleurtextedossiers() const { return lu().couleurtextedossiers(); }
+  int32_t couleurfondsuivie() const { return lu().couleurfondsuivie(); }
+  int32_t couleurtextesuivie() const { return lu().couleurtextesuivie(); }
+  const QString& texte(const ChampTexte& c) const { return lu().texte(c); }
 };

@@ -54,7 +54,7 @@ texture::texture() : FenetreDialogue(QStringLiteral("texture"), QApplication::ac
   fenetreoutil();
   setFixedSize(420, 300);
   curseurattente();
-  sanserreur([] { lireenr(numero::textures, 1, G().enrtextures); });
+  sanserreur([] { relireenrtextures(); });
 
   l_ = new QListWidget(this);
   l_->setGeometry(10, 10, 110, 280);

@@ -41,16 +41,21 @@ const char* const tabledefaut =
 
 QString fichiertextures() { return chemins::resoudre(chemins::sansSeparateurFinal(G().dossiertextures), nomtable); }
 
+void modifiertextures(const std::function<void(TexturesRec&)>& changer) {
+  TexturesRec lu;
+  lireenr(numero::textures, 1, lu);
+  G().enrtextures.modifierdepuis(std::move(lu), changer, [](const TexturesRec& r) { ecrireenr(numero::textures, 1, r); });
+}
+
 void texturesdefaut() {
-  Globales& g = G();
   fichier(numero::textures).ouvrir(fichiertextures(), TexturesRec::longueur);
-  lireenr(numero::textures, 1, g.enrtextures);
-  const QStringList defauts = QString::fromLatin1(tabledefaut).split(QLatin1Char(' '));
-  for (int z = 0; z < TexturesRec::nombrezones; ++z)
-    g.enrtextures.zones[size_t(z)] = z < defauts.size() && defauts[z] != QLatin1String("-") ? defauts[z] : QString();
-  const int32_t couleurs[] = {0xCCFFFF, 0, 0, 585, 7125, 1, 1, 1};
-  for (size_t i = 0; i < std::size(couleurs); ++i) g.enrtextures.couleurs[i] = couleurs[i];
-  ecrireenr(numero::textures, 1, g.enrtextures);
+  modifiertextures([](TexturesRec& r) {
+    const QStringList defauts = QString::fromLatin1(tabledefaut).split(QLatin1Char(' '));
+    for (int z = 0; z < TexturesRec::nombrezones; ++z)
+      r.zones[size_t(z)] = z < defauts.size() && defauts[z] != QLatin1String("-") ? defauts[z] : QString();
+    const int32_t couleurs[] = {0xCCFFFF, 0, 0, 585, 7125, 1, 1, 1};
+    for (size_t i = 0; i < std::size(couleurs); ++i) r.couleurs[i] = couleurs[i];
+  });
 }
 
 void ouvrirtextures() {
@@ -58,20 +63,19 @@ void ouvrirtextures() {
   const QFileInfo table(fichiertextures());
   if (!table.exists() || table.size() < TexturesRec::longueur) texturesdefaut();
   fichier(numero::textures).ouvrir(fichiertextures(), TexturesRec::longueur);
-  lireenr(numero::textures, 1, G().enrtextures);
+  relireenrtextures();
 }
+
+void relireenrtextures() { lireenr(numero::textures, 1, G().enrtextures.memoireseule()); }
 
 QString entreetexture(int zone) {
   if (zone < 0 || zone >= TexturesRec::nombrezones) return QString();
-  return G().enrtextures.zones[size_t(zone)].trimmed();
+  return G().enrtextures->zones[size_t(zone)].trimmed();
 }
 
 void inscrireentreetexture(int zone, const QString& entree) {
   if (zone < 0 || zone >= TexturesRec::nombrezones) throw ErreurExecution(erreurs::indiceHorsLimites);
-  Globales& g = G();
-  lireenr(numero::textures, 1, g.enrtextures);
-  g.enrtextures.zones[size_t(zone)] = entree;
-  ecrireenr(numero::textures, 1, g.enrtextures);
+  modifiertextures([&](TexturesRec& r) { r.zones[size_t(zone)] = entree; });
 }
 
 bool texturesactives() {

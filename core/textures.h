@@ -4,6 +4,9 @@
 // textures window.
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+#include "core/texturesrec.h"
 
 class QWidget;
 
@@ -19,6 +22,12 @@ void texturesdefaut();
 QString entreetexture(int zone);
 // Record 1 of number 23 read again, one zone's entry changed, record 1 written.
 void inscrireentreetexture(int zone, const QString& entree);
+// The one way G().enrtextures changes and is written (EnregistrementTenu): record 1
+// as the file holds it, changed on a copy, written, then stored; a write that
+// fails (error thrown) leaves memory as it was.
+void modifiertextures(const std::function<void(TexturesRec&)>& changer);
+// Memory only: record 1 of number 23 read again into G().enrtextures.
+void relireenrtextures();
 
 // Backgrounds are on; when they are off the user is told so and the answer is false.
 bool texturesactives();

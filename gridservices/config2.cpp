@@ -199,10 +199,10 @@ void config2::fermeture() {
   souspiege(QStringLiteral("\"Unload\" de config2."), [this] {
     int64_t x = pos().x(), y = pos().y();
     pixelsentwips(x, y);
-    lireparametres();
-    G().enrpara[slothaut] = Valeur::simple(float(y));
-    G().enrpara[slotgauche] = Valeur::simple(float(x));
-    ecrireparametres();
+    modifierenrpara([&](ParaRec& r1) {
+      r1[slothaut] = Valeur::simple(float(y));
+      r1[slotgauche] = Valeur::simple(float(x));
+    });
   });
   liberer();
 }
@@ -228,8 +228,8 @@ void config2::tab1_Click() {
   lireparametres();
   if (n == slotconfig2(slotpage)) return;
   cach_->setCurrentIndex(n - 1);
-  G().enrpara[slotpage] = Valeur::entier(int16_t(n));
-  ecrireparametres();
+  // The page clicked shows even when it cannot be stored (said).
+  modifierparametres(1, [n](ParaRec& r1) { r1[slotpage] = Valeur::entier(int16_t(n)); });
 }
 
 void config2::chkret_MouseUp() {

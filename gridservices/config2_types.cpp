@@ -372,8 +372,7 @@ void config2::btstyl_MouseUp() {
         ui::style::OuiNonAnnuler | ui::style::Question | ui::style::DefautBouton2, QStringLiteral("Type des cellules"));
     premierplan(this, -1);
     if (r == ui::reponse::Annuler) {
-      G().enrreglages.avertissementtypes() = 0;
-      ecrirereglages();
+      modifierreglages([](ReglagesRec& r) { r.avertissementtypes() = 0; });
     }
     if (r != ui::reponse::Oui) return;
   }

@@ -470,11 +470,8 @@ void configraph::editeur() {
 
 void configraph::aideautomatique() {
   Globales& g = G();
-  const bool ecrit = souspiege(libelleconfigraph, [this, &g] {
-    ecrireouremettre(g.enrpara, [this, &g] {
-      g.enrpara[30] = Valeur::entier(chkhlp_->isChecked() ? 1 : 0);
-      ecrireparametres();
-    });
+  const bool ecrit = souspiege(libelleconfigraph, [this] {
+    modifierenrpara([this](ParaRec& r1) { r1[30] = Valeur::entier(chkhlp_->isChecked() ? 1 : 0); });
   });
   // Not written (a full disk): the box shows the stored setting again.
   if (!ecrit) chkhlp_->setChecked(g.enrpara[30].versentier() != 0);

@@ -18,11 +18,7 @@ int slotfondgraphique(const QString& tag) {
 QString fondgraphique(const QString& tag) { return G().enrlogo[slotfondgraphique(tag)].verstexte(); }
 
 void stockerfondgraphique(const QString& tag, const Valeur& v) {
-  LogoRec& r = G().enrlogo;
-  ecrireouremettre(r, [&] {
-    r[slotfondgraphique(tag)] = v;
-    ecrirelogo();
-  });
+  modifierlogo([&](LogoRec& r) { r[slotfondgraphique(tag)] = v; });
 }
 
 bool estimagefond(const QString& texte) {

@@ -232,8 +232,7 @@ void jx::charger() {
       if (m6_[8]->isChecked()) centrer();
       return;
     }
-    g.enrpara[10] = Valeur::entier(2);
-    ecrireparametres();
+    modifierenrpara([](ParaRec& r1) { r1[10] = Valeur::entier(2); });
     exemp_->move(pxjx(100), std::max(0, fr_->y() - exemp_->height() - pxjx(100)));
     lbd_->setText(jxjournee::invitationdate);
     lbd_->adjustSize();
@@ -286,10 +285,8 @@ void jx::fermer() {
     g.numecran = ecran();
     puterlb();
   });
-  etape([&] {
-    g.enrpara[19] = Valeur::texte(g.nomequipe);
-    g.enrpara[20] = Valeur::texte(QString::number(g.journee));
-  });
+  // The day to reopen next time, as it stands now; written with the parameters below.
+  const Valeur equipe = Valeur::texte(g.nomequipe), jour = Valeur::texte(QString::number(g.journee));
   etape([&] {
     // numecran is the window's since the first step.
     if (demandersauvergrille()) enregistrerdisposition();
@@ -298,16 +295,22 @@ void jx::fermer() {
     fermerfenetres();
   });
   etape([&] { demandersauver(); });
-  etape([&] { ecrireparametres(); });
+  etape([&] {
+    modifierenrpara([&](ParaRec& r1) {
+      r1[19] = equipe;
+      r1[20] = jour;
+    });
+  });
   etape([&] {
     fenetres::decharger(QStringLiteral("frmForm"));
     fenetres::decharger(QStringLiteral("texture"));
   });
   etape([&] {
     g.repertoirecourant = QFileInfo(dossier_).absolutePath();
-    ecrirereglage(champs::dernierdossier, g.repertoirecourant);
-    ecrirereglage(champs::dernierchampionnat, g.nomchamp);
-    ecrirereglages();
+    modifierreglages([&](ReglagesRec& r) {
+      ecrirereglage(r, champs::dernierdossier, g.repertoirecourant);
+      ecrirereglage(r, champs::dernierchampionnat, g.nomchamp);
+    });
   });
   etape([&] { championnat::fermerfichiers(); });
   etape([&] {

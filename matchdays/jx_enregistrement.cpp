@@ -34,10 +34,10 @@ void jx::valider() {
   if (journeeaffichee_ > 0) g.journee = journeeaffichee_;
   if (!enregjournee()) return;
   // Only a day that reached its file becomes the one reopened next time.
-  lireparametres();
-  g.enrpara[19] = Valeur::texte(g.nomequipe);
-  g.enrpara[20] = Valeur::texte(QString::number(g.journee));
-  ecrireparametres();
+  modifierparametres(1, [&g](ParaRec& r1) {
+    r1[19] = Valeur::texte(g.nomequipe);
+    r1[20] = Valeur::texte(QString::number(g.journee));
+  });
   positiongrille(*g1_, *this, 0);
   enregistrerdisposition();
   inscr();

@@ -138,10 +138,10 @@ void jx::centrer() {
   ajusterlignes(*g1_, twicones(height() - haut), twicones(fr_->height()) + 200, 0);
   positiongrille(*g1_, *this, 0);
   ecran::marquer(g.numecran, true);
-  lireparametres();
-  g.enrpara[0] = Valeur::simple(float(twicones(mlog_->x())));
-  g.enrpara[1] = Valeur::simple(float(twicones(mlog_->y() - haut)));
-  ecrireparametres();
+  modifierparametres(1, [&](ParaRec& r1) {
+    r1[0] = Valeur::simple(float(twicones(mlog_->x())));
+    r1[1] = Valeur::simple(float(twicones(mlog_->y() - haut)));
+  });
 }
 
 void jx::annulermodifications() {

@@ -235,7 +235,7 @@ void jx::a_Click(int index) {
   if (index != 8) return;
   Globales& g = G();
   m6_[11]->setEnabled(QFile::exists(g.dossierappli + QStringLiteral("/Journees.DEF")));
-  int16_t& n = g.enrreglages.menucontextuel();
+  int16_t& n = g.enrreglages.memoireseule().menucontextuel();  // a number out of range reads as menu 1
   if (n > 9 || n < 0) n = 0;
   m6_[13]->setText(QStringLiteral("Click Droit sur l'écran = Menu n° ") + QString::number(n + 1) + QStringLiteral("  (") +
                   a_[size_t(n)]->title() + QLatin1Char(')'));

@@ -192,7 +192,6 @@ void jx::lbd_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
 }
 
 void jx::puterlb() {
-  Globales& g = G();
   auto tw = [](int pixels) { return Valeur::simple(float(entwips(pixels))); };
   const int h = hautmenus();
   if (!modifierparametres(3, [&](ParaRec& r3) {
@@ -202,7 +201,8 @@ void jx::puterlb() {
         r3[42] = tw(exemp_->y() - h);
       }))
     return;
-  g.enrpara[0] = tw(mlog_->x());
-  g.enrpara[1] = tw(mlog_->y() - h);
-  ecrireparametres();
+  modifierparametres(1, [&](ParaRec& r1) {
+    r1[0] = tw(mlog_->x());
+    r1[1] = tw(mlog_->y() - h);
+  });
 }

@@ -154,6 +154,5 @@ void jx::numeromenu() {
                                  QStringLiteral("Menu contextuel"),
                                  QString::number(g.enrreglages.menucontextuel() + 1));
   if (enleverblancs(r).isEmpty()) return;
-  g.enrreglages.menucontextuel() = int16_t(indexmenu(r));
-  ecrirereglages();
+  modifierreglages([&r](ReglagesRec& rec) { rec.menucontextuel() = int16_t(indexmenu(r)); });
 }

@@ -204,7 +204,7 @@ void equi::construirecadre() {
     chkpt_->setChecked(g.enrpara[65].versentier() == 1);
     opcap_[size_t(operationsfeuille::optioncasse())]->setChecked(true);
   }
-  if (fichier(numero::reglages).estOuvert()) lireenr(numero::reglages, 1, g.enrreglages);
+  if (fichier(numero::reglages).estOuvert()) lireenr(numero::reglages, 1, g.enrreglages.memoireseule());
   chkreso_->setChecked(g.enrreglages.feuillefixe() == 1);
   petitecran_ = g.petitecran;
 }
@@ -235,17 +235,17 @@ void equi::imprimerfeuille() {
 void equi::montrerliste() { afficherselecteur(ge_[titulaires], true); }
 
 void equi::chkpt_MouseUp() {
-  Globales& g = G();
-  lireparametres();
-  g.enrpara[65] = Valeur::entier(chkpt_->isChecked() ? 1 : 0);
-  ecrireparametres();
+  // Not stored (said): the box shows the stored setting again.
+  if (!modifierparametres(1, [this](ParaRec& r1) { r1[65] = Valeur::entier(chkpt_->isChecked() ? 1 : 0); }))
+    chkpt_->setChecked(G().enrpara[65].versentier() == 1);
 }
 
 void equi::opcap_MouseUp(int n) {
   Globales& g = G();
-  lireparametres();
-  g.enrpara[38] = Valeur::entier(int16_t(n));
-  ecrireparametres();
+  if (!modifierparametres(1, [n](ParaRec& r1) { r1[38] = Valeur::entier(int16_t(n)); })) {
+    opcap_[size_t(operationsfeuille::optioncasse())]->setChecked(true);  // the stored case
+    return;
+  }
   // The stored sheet of the day shown again in the new case; the mark stays.
   const bool modifie = feuillemodifiee_;
   if (rouvrirfeuilleMontree()) {
@@ -259,9 +259,18 @@ void equi::opcap_MouseUp(int n) {
 
 void equi::chkreso_MouseUp() {
   Globales& g = G();
-  if (fichier(numero::reglages).estOuvert()) lireenr(numero::reglages, 1, g.enrreglages);
-  g.enrreglages.feuillefixe() = chkreso_->isChecked() ? 1 : 0;
-  if (fichier(numero::reglages).estOuvert()) ecrirereglages();
+  const int16_t fixe = chkreso_->isChecked() ? 1 : 0;
+  if (fichier(numero::reglages).estOuvert()) {
+    lireenr(numero::reglages, 1, g.enrreglages.memoireseule());  // the record as the file holds it
+    // Not stored (said by the trap): the box shows the stored setting again.
+    if (!souspiege(QStringLiteral("chkreso_MouseUp de Equi"),
+                   [fixe] { modifierreglages([fixe](ReglagesRec& r) { r.feuillefixe() = fixe; }); })) {
+      chkreso_->setChecked(g.enrreglages.feuillefixe() == 1);
+      return;
+    }
+  } else {
+    g.enrreglages.memoireseule().feuillefixe() = fixe;  // no settings file open: this run only
+  }
   if (chkreso_->isChecked())
     ui::msgbox(QStringLiteral("Vous devez quitter ce module pour entériner la modification."), ui::style::OK,
                QStringLiteral("BRALO-II"));

@@ -231,24 +231,14 @@ void equi::moyennedage() {
 void equi::basenotation() {
   Globales& g = G();
   lireparametres();
-  const Valeur& base = g.enrpara[29];
-  if (base.verstexte().trimmed().isEmpty() || base.verstexte().trimmed() == QLatin1String("0"))
-    g.enrpara[29] = Valeur::texte(QStringLiteral("5"));
+  QString base = g.enrpara[29].verstexte();
+  if (base.trimmed().isEmpty() || base.trimmed() == QLatin1String("0")) base = QStringLiteral("5");  // offered, not stored
   g.soustitreimpr = QStringLiteral("Notation");
   const QString reponse = ui::inputbox(QStringLiteral("Tapez la base de la notation.") + CRLF +
                                            QStringLiteral("Sur 5, 10, 20 ou autre..."),
-                                       QStringLiteral("Notation"), g.enrpara[29].verstexte(), g.fichieraide,
-                                       aidenotationequi);
-  if (reponse.isEmpty()) {
-    lireparametres();  // the buffer as the file holds it
-    return;
-  }
-  if (!veriftexte(reponse, QStringLiteral("Notation"))) {
-    lireparametres();
-    return;
-  }
-  g.enrpara[29] = Valeur::texte(reponse);
-  ecrireparametres();
+                                       QStringLiteral("Notation"), base, g.fichieraide, aidenotationequi);
+  if (reponse.isEmpty() || !veriftexte(reponse, QStringLiteral("Notation"))) return;
+  modifierparametres(1, [&reponse](ParaRec& r1) { r1[29] = Valeur::texte(reponse); });
 }
 
 void equi::copierjourneeprecedente() {
@@ -305,12 +295,13 @@ void equi::listespredefinies() {
 }
 
 void equi::aidebarredetat() {
-  Globales& g = G();
   QAction* a = m4_[18];
   a->setChecked(!a->isChecked());
-  lireparametres();
-  g.enrpara[57] = Valeur::booleen(a->isChecked());
-  ecrireparametres();
+  // Not stored (said): the item shows the stored setting again.
+  if (!modifierparametres(1, [a](ParaRec& r1) { r1[57] = Valeur::booleen(a->isChecked()); })) {
+    a->setChecked(G().enrpara[57].versbooleen());
+    return;
+  }
   if (!a->isChecked()) {
     stbar_->setAutoFillBackground(false);
     stbar_->setText(QStringLiteral("  BRALO-II,  Gestion des championnats de Football."));

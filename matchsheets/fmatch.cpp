@@ -314,10 +314,7 @@ void fmatch::centr() {
 }
 
 void fmatch::basculerneant() {
-  Globales& g = G();
-  lireparametres();
-  g.enrpara[26] = Valeur::entier(g.enrpara[26].versentier() == 1 ? 0 : 1);
-  ecrireparametres();
+  if (!modifierparametres(1, [](ParaRec& r1) { r1[26] = Valeur::entier(r1[26].versentier() == 1 ? 0 : 1); })) return;
   inscr();
 }
 

@@ -85,8 +85,11 @@ int optioncasse() {
   const Valeur& v = g.enrpara[slotcasse];
   const int option = v.versentier(&ok);
   if (v.estvide() || !ok || option < 0 || option > 3) {
-    g.enrpara[slotcasse] = Valeur::entier(3);
-    ecrireparametres();
+    try {
+      modifierenrpara([](ParaRec& r1) { r1[slotcasse] = Valeur::entier(3); });
+    } catch (const ErreurExecution&) {
+      // Allowed to fail in silence: an unreadable case reads as 3 again next time.
+    }
     return 3;
   }
   return option;

@@ -329,8 +329,9 @@ bool carriere::fermeturepossible() {
 }
 
 void carriere::fermeture() {
-  G().enrreglages.indexcarriere() = int16_t(cb_->currentIndex());
-  souspiege(QStringLiteral("\"Form_Unload\" de carriere"), [] { ecrirereglages(); });
+  souspiege(QStringLiteral("\"Form_Unload\" de carriere"), [this] {
+    modifierreglages([this](ReglagesRec& r) { r.indexcarriere() = int16_t(cb_->currentIndex()); });
+  });
 }
 
 void carriere::mouseMoveEvent(QMouseEvent* e) {

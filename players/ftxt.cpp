@@ -492,12 +492,7 @@ void ftxt::fermeture() {
   // The last file's name, in a trap of its own: when it cannot be written (a
   // full disk) the save question still comes and the typed note is not lost.
   if (libre_)
-    souspiege(libelle, [] {
-      Globales& g = G();
-      ecrireouremettre(g.enrreglages, [&g] {
-        if (ecrirereglage(champs::dernierfichiertexte, g.joueurtexte.trimmed())) ecrirereglages();
-      });
-    });
+    souspiege(libelle, [] { enregistrerreglage(champs::dernierfichiertexte, G().joueurtexte.trimmed()); });
   souspiege(libelle, [this] { fermer(); });
 }
 

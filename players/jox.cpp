@@ -199,8 +199,8 @@ void jox::affich(int& p) {
     if (numenr() > 0 && p != g.enrpara[3].versentier()) affichphoto();
   }
   cach_->setToolTip(p == 2 ? QStringLiteral("Click droit = configuration des photos") : QString());
-  g.enrpara[3] = Valeur::entier(int16_t(p));
-  ecrireparametres();
+  // The panel chosen shows even when it cannot be stored (said); one already stored is not written again.
+  if (g.enrpara[3].versentier() != p) modifierparametres(1, [p](ParaRec& r1) { r1[3] = Valeur::entier(int16_t(p)); });
   volet_ = p;
   bt_[5]->setVisible(p == 2);
 }

@@ -242,10 +242,7 @@ void jox::Enregistrer(int n, bool replacer) {
       if (champs[r - 1]) *champs[r - 1] = texte(a, r);
   });
   etapeenregistrer([&] { j.dossard = fichejoueurs::nombresaisi(texte(a, 6)); });
-  etapeenregistrer([&] {
-    g.enrpara[61] = Valeur::texte(a->GetText(1, 14));
-    ecrireparametres();
-  });
+  etapeenregistrer([&] { modifierenrpara([&](ParaRec& r1) { r1[61] = Valeur::texte(a->GetText(1, 14)); }); });
   etapeenregistrer([&] {
     j.categorie = texte(b, 1);
     j.nationalite = texte(b, 2);
@@ -362,6 +359,6 @@ void jox::g2_ButtonClicked(int col, int row) {
   const JoueursRec& j = G().enrjoueurs;
   const QString nom = fichejoueurs::nomcotisation(j.nom, j.prenom);
   const bool existe = !fichejoueurs::fichiercotisation(G().dossiercommun, nom).isEmpty();
-  if (ecrirereglage(champs::personnecotisations, existe ? nom : QString())) ecrirereglages();
+  enregistrerreglage(champs::personnecotisations, existe ? nom : QString());
   fenetres::affichermodal(QStringLiteral("cotis"));
 }

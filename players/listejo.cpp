@@ -207,9 +207,7 @@ void listejo::fermeture() {
   souspiege(QStringLiteral("\"QueryUnload\" de listejo."), [this] {
     const QListWidgetItem* choisi = fichier_->currentItem();
     const int position = choisi && choisi->isSelected() ? fichier_->row(choisi) + 1 : 0;
-    lireparametres();
-    G().enrpara[elementderniereliste] = Valeur::entierlong(position);
-    ecrireparametres();
+    modifierenrpara([position](ParaRec& r1) { r1[elementderniereliste] = Valeur::entierlong(position); });
   });
   fermer();
 }

@@ -192,10 +192,12 @@ void Phot::changeEvent(QEvent* e) {
 }
 
 void Phot::op_MouseUp(int i) {
-  Globales& g = G();
-  lireparametres();
-  g.enrpara[17] = Valeur::entier(int16_t(i));
-  ecrireparametres();
+  // Not stored (said): the stored view stays chosen.
+  if (!modifierparametres(1, [i](ParaRec& r1) { r1[17] = Valeur::entier(int16_t(i)); })) {
+    const int stockee = G().enrpara[17].versentier();
+    if (stockee >= 0 && stockee < int(op_.size())) op_[size_t(stockee)]->setChecked(true);
+    return;
+  }
   vueactive_ = i + 4;
   op_[size_t(i)]->setChecked(true);
   mh_[size_t(i)]->raise();
@@ -331,16 +333,15 @@ bool Phot::eventFilter(QObject* objet, QEvent* e) {
 
 void Phot::stockeroptions() {
   if (!options_) return;
-  Globales& g = G();
-  lireparametres();
-  const int textes[] = {18, 23, 24, 28};
-  for (int i = 0; i < 4; ++i) g.enrpara[textes[i]] = Valeur::texte(tx_[size_t(i)]->text());
-  g.enrpara[31] = Valeur::entier(chkj_[0]->isChecked() ? 1 : 0);
-  g.enrpara[32] = Valeur::entier(chkj_[1]->isChecked() ? 1 : 0);
-  for (int i = 0; i < 3; ++i) g.enrpara[33 + i] = Valeur::entierlong(int32_t(couleurs_[size_t(i)]));
-  const int cases[] = {36, 53, 54, 55, 56};
-  for (int i = 0; i < 5; ++i) g.enrpara[cases[i]] = Valeur::entier(chkch_[size_t(i)]->isChecked() ? 1 : 0);
-  ecrireparametres();
+  modifierenrpara([this](ParaRec& r1) {
+    const int textes[] = {18, 23, 24, 28};
+    for (int i = 0; i < 4; ++i) r1[textes[i]] = Valeur::texte(tx_[size_t(i)]->text());
+    r1[31] = Valeur::entier(chkj_[0]->isChecked() ? 1 : 0);
+    r1[32] = Valeur::entier(chkj_[1]->isChecked() ? 1 : 0);
+    for (int i = 0; i < 3; ++i) r1[33 + i] = Valeur::entierlong(int32_t(couleurs_[size_t(i)]));
+    const int cases[] = {36, 53, 54, 55, 56};
+    for (int i = 0; i < 5; ++i) r1[cases[i]] = Valeur::entier(chkch_[size_t(i)]->isChecked() ? 1 : 0);
+  });
 }
 
 void Phot::fermeture() {

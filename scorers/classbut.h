@@ -105,7 +105,8 @@ class classbut : public FenetreGrille<FenetreDialogue> {
   void chk_Click();
   void cb_Click();
   void lireoptionscsc();
-  void ecrireoptioncsc(int valeur, bool etat);
+  // False when not stored (said): record 1 and memory as they were.
+  bool ecrireoptioncsc(int valeur, bool etat);
   // classbut_vues.cpp
   void g1_RightClick(int col, int row);
   void montrerpanneau(const QString& texte);

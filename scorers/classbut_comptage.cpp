@@ -199,10 +199,8 @@ void classbut::libellecsc() {
   chkcsc_->setEnabled(lb2_->isChecked() && nbcsc_ > 0);
 }
 
-void classbut::ecrireoptioncsc(int valeur, bool etat) {
-  lireparametres();
-  G().enrpara[valeur] = Valeur::entier(etat ? 1 : 0);
-  ecrireparametres();
+bool classbut::ecrireoptioncsc(int valeur, bool etat) {
+  return modifierparametres(1, [valeur, etat](ParaRec& r1) { r1[valeur] = Valeur::entier(etat ? 1 : 0); });
 }
 
 void classbut::lireoptionscsc() {
@@ -215,7 +213,8 @@ void classbut::lireoptionscsc() {
 }
 
 void classbut::lb2_Click() {
-  ecrireoptioncsc(valeurcsc, lb2_->isChecked());
+  // Not stored (said): the box shows the stored option again.
+  if (!ecrireoptioncsc(valeurcsc, lb2_->isChecked())) return lb2_->setChecked(G().enrpara[valeurcsc].versentier() == 1);
   Grille& g1 = *g1_;
   g1.setReDraw(false);
   for (int r = 1; r <= g1.MaxRows(); ++r) {
@@ -229,7 +228,8 @@ void classbut::lb2_Click() {
 }
 
 void classbut::chkcsc_Click() {
-  ecrireoptioncsc(valeurcscfin, chkcsc_->isChecked());
+  if (!ecrireoptioncsc(valeurcscfin, chkcsc_->isChecked()))
+    return chkcsc_->setChecked(G().enrpara[valeurcscfin].versentier() == 1);
   tri2();
   for (int r = 1; r <= g1_->MaxRows(); ++r) g1_->SetText(0, r, QString::number(r));
 }

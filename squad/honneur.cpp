@@ -181,9 +181,7 @@ void honneur::fermeture() {
   fenetres::decharger(QStringLiteral("listj"));
   if (!ouvert_) return;
   souspiege(QStringLiteral("\"Unload\" de honneur"), [this] {
-    lireparametres();
-    G().enrpara[tableauhonneur::slottableau] = Valeur::entier(int16_t(numtableau_));
-    ecrireparametres();
+    modifierenrpara([this](ParaRec& r1) { r1[tableauhonneur::slottableau] = Valeur::entier(int16_t(numtableau_)); });
   });
 }
 

@@ -127,7 +127,8 @@ class honneur : public FenetreGrille<FenetreWidget> {
   // honneur_image.cpp
   bool sourisimage(QObject* o, QEvent* e);
   bool rouvrirphotos();
-  void ecrireparametre(int valeur, int16_t v);
+  // False when not stored (said): record 1 and memory as they were.
+  bool ecrireparametre(int valeur, int16_t v);
   void op_Click(int i);
   void chkim_Click(int i);
   // honneur.cpp

@@ -40,10 +40,8 @@ int16_t twipshonneur(int pixels) { return int16_t(std::clamp<int64_t>(entwips(pi
 
 }  // namespace
 
-void honneur::ecrireparametre(int valeur, int16_t v) {
-  lireparametres();
-  G().enrpara[valeur] = Valeur::entier(v);
-  ecrireparametres();
+bool honneur::ecrireparametre(int valeur, int16_t v) {
+  return modifierparametres(1, [valeur, v](ParaRec& r1) { r1[valeur] = Valeur::entier(v); });
 }
 
 bool honneur::rouvrirphotos() {
@@ -211,18 +209,24 @@ bool honneur::sourisimage(QObject* o, QEvent* e) {
 void honneur::op_Click(int i) {
   btim_->setEnabled(op_[1]->isChecked() && chkim_[1]->isChecked());
   ime_->setEnabled(btim_->isEnabled());
-  ecrireparametre(tableauhonneur::slotsource, int16_t(i));
+  // Not stored (said): the stored source stays chosen.
+  if (!ecrireparametre(tableauhonneur::slotsource, int16_t(i))) {
+    const int stockee = G().enrpara[tableauhonneur::slotsource].versentier();
+    if (stockee >= 0 && stockee < int(op_.size())) op_[size_t(stockee)]->setChecked(true);
+    return;
+  }
   inscrph();
 }
 
 void honneur::chkim_Click(int i) {
   const int16_t v = chkim_[size_t(i)]->isChecked() ? 1 : 0;
+  const int slot = i == 0 ? tableauhonneur::slotbordure : tableauhonneur::slotaffichage;
+  // Not stored (said): the box shows the stored option again.
+  if (!ecrireparametre(slot, v)) return chkim_[size_t(i)]->setChecked(G().enrpara[slot].versentier() == 1);
   if (i == 0) {
-    ecrireparametre(tableauhonneur::slotbordure, v);
     img_->setFrameShape(v ? QFrame::Box : QFrame::NoFrame);
     puterimg();
   } else {
-    ecrireparametre(tableauhonneur::slotaffichage, v);
     voir();
   }
   inscrph();

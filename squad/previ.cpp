@@ -244,8 +244,7 @@ void previ::chargerfichiers() {
   fichieractif_ = memoire.trimmed();
   if (!QFileInfo(fichieractif_).isFile() || !planprevi::estplan(fichieractif_) || planprevi::estmodele(fichieractif_)) {
     if (!memoire.isEmpty()) {
-      ecrirereglage(champs::fichiercompo, QString());
-      ecrirereglages();
+      enregistrerreglage(champs::fichiercompo, QString());
     }
     fichieractif_.clear();
   }
@@ -315,9 +314,8 @@ void previ::fermeture() {
   souspiege(QStringLiteral("\"Form_Unload\" de previ"), [this] { verif(); });
   souspiege(QStringLiteral("\"Form_Unload\" de previ"), [this] {
     const QString f = fichieractif_.trimmed();
-    ecrirereglage(champs::fichiercompo,
-                  planprevi::estplan(f) && !planprevi::estmodele(f) && !f.isEmpty() ? f : QString());
-    ecrirereglages();
+    enregistrerreglage(champs::fichiercompo,
+                       planprevi::estplan(f) && !planprevi::estmodele(f) && !f.isEmpty() ? f : QString());
   });
 }
 

@@ -275,8 +275,7 @@ void previ::supprimer() {
     memoire.clear();
   }
   if (memoire.trimmed() == f) {
-    ecrirereglage(champs::fichiercompo, QString());
-    ecrirereglages();
+    enregistrerreglage(champs::fichiercompo, QString());
   }
   fichieractif_.clear();
   g.codeappel = 623;

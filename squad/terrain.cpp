@@ -54,7 +54,7 @@ terrain::terrain(QWidget* parent) : FenetreWidget(QStringLiteral("terrain"), par
   deveniractive();
   retenircontexte(contexte::journee | contexte::fichierjournee);
   depuisfeuille_ = g.codeappel == 8654;
-  eti_->setStyleSheet(QStringLiteral("color: %1").arg(couleurs::versQColor(uint32_t(g.enrtextures.couleurs[0])).name()));
+  eti_->setStyleSheet(QStringLiteral("color: %1").arg(couleurs::versQColor(uint32_t(g.enrtextures->couleurs[0])).name()));
   souspiege(libelleterrain, [this] { ouvrir(); });
   appliquertexture(im_, zoneoutilsterrain);
   appliquertexture(cadd_, zoneoutilsterrain);

@@ -237,14 +237,13 @@ void terrain::appuipelouse(Qt::MouseButton b, Qt::KeyboardModifiers m, double x,
 
 void terrain::couleurtitre() {
   Globales& g = G();
-  const QColor actuelle = couleurs::versQColor(uint32_t(g.enrtextures.couleurs[0]));
+  const QColor actuelle = couleurs::versQColor(uint32_t(g.enrtextures->couleurs[0]));
   const auto c = ui::choisirCouleur(actuelle);
   if (!c) return;
-  eti_->setStyleSheet(QStringLiteral("color: %1").arg(c->name()));
   if (!fichier(numero::textures).estOuvert()) ouvrirtextures();
-  lireenr(numero::textures, 1, g.enrtextures);
-  g.enrtextures.couleurs[0] = int32_t(couleurs::depuisQColor(*c));
-  ecrireenr(numero::textures, 1, g.enrtextures);
+  // A colour that cannot be stored (error thrown) is not shown.
+  modifiertextures([&c](TexturesRec& r) { r.couleurs[0] = int32_t(couleurs::depuisQColor(*c)); });
+  eti_->setStyleSheet(QStringLiteral("color: %1").arg(c->name()));
 }
 
 void terrain::clbt_Click(int index) {
@@ -319,9 +318,8 @@ void terrain::lbmod_Click(int i) {
                                  QStringLiteral("Journée modèle"), g.fichieraide, aidemodeleterrain);
         if (r != ui::reponse::Oui) return;
       }
-      lireparametres();
-      g.enrpara[slotmodeleedition] = Valeur::entier(int16_t(jour_));
-      ecrireparametres();
+      if (!modifierparametres(1, [this](ParaRec& r1) { r1[slotmodeleedition] = Valeur::entier(int16_t(jour_)); }))
+        return;
       lbmod_[1]->setText(compo::libellemodele(jour_));
       lbmod_[1]->setToolTip(QStringLiteral("Applique les polices et couleurs de la journée modèle n° %1 ").arg(jour_));
       return;

@@ -152,7 +152,7 @@ void terrain::imprim() {
   });
   etapeterrain([&] {
     eti_->setStyleSheet(
-        QStringLiteral("color: %1").arg(couleurs::versQColor(uint32_t(g.enrtextures.couleurs[0])).name()));
+        QStringLiteral("color: %1").arg(couleurs::versQColor(uint32_t(g.enrtextures->couleurs[0])).name()));
   });
   etapeterrain([&] {
     for (Pelouse::Zone* z : zones) z->bord = couleurs::blanc;

@@ -43,11 +43,7 @@ class Etiquette : public QLabel {
   std::function<void()> action_;
 };
 
-void ecrirerecord1(const std::function<void(ParaRec&)>& f) {
-  lireparametres();
-  f(G().enrpara);
-  ecrireparametres();
-}
+void ecrirerecord1(const std::function<void(ParaRec&)>& f) { modifierenrpara(f); }
 
 }  // namespace
 
@@ -132,7 +128,8 @@ void FCLASS::messac() {
 }
 
 void FCLASS::basculertraits() {
-  souspiege(libelle, [this] {
+  // Not stored (said by the trap): the box shows the stored option again.
+  if (!souspiege(libelle, [this] {
     const int m = entierslot(1, 47), d = entierslot(1, 48);
     if (!traitsdefinis(m, d)) {
       chktr_->setChecked(false);
@@ -153,7 +150,8 @@ void FCLASS::basculertraits() {
     });
     voir();
     trait();
-  });
+  }))
+    chktr_->setChecked(G().enrpara[50].versentier() == 1);
 }
 
 void FCLASS::choisircouleurtraits() {

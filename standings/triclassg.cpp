@@ -297,8 +297,7 @@ bool triclassg::cellulesvalides() {
 bool triclassg::puter() {
   if (!cellulesvalides()) return false;
   Globales& g = G();
-  g.enrreglages.cartons() = g3_->GetText(5, 4) == QLatin1String("Non") ? 0 : 1;
-  ecrirereglages();
+  modifierreglages([this](ReglagesRec& s) { s.cartons() = g3_->GetText(5, 4) == QLatin1String("Non") ? 0 : 1; });
   if (!modifierparametres(4, [this](ParaRec& r4) { enregistrerg5(r4); })) return false;
   ParaRec r7;
   if (!modifierparametres(7, [this, &r7](ParaRec& r) {
@@ -310,13 +309,14 @@ bool triclassg::puter() {
   const int b = r7[38].versentier() == 1 ? 40 : 20;
   for (int m = 0; m < 18; ++m) g.baremepoints[size_t(m)] = reglestriclassg::entier16(r7[b + m].verstexte()).value_or(0);
   enregistrerg1();
-  lireparametres();
-  g.enrpara[47] = Valeur::texte(g3_->GetText(6, 9));
-  g.enrpara[48] = Valeur::texte(g3_->GetText(6, 10));
-  g.enrpara[25] = Valeur::entier(g3_->GetText(5, 3) == QStringLiteral("Générale") ? 0 : 1);
-  g.enrpara[60] = Valeur::texte(g3_->GetText(6, 6));
+  if (!modifierparametres(1, [this](ParaRec& r1) {
+        r1[47] = Valeur::texte(g3_->GetText(6, 9));
+        r1[48] = Valeur::texte(g3_->GetText(6, 10));
+        r1[25] = Valeur::entier(g3_->GetText(5, 3) == QStringLiteral("Générale") ? 0 : 1);
+        r1[60] = Valeur::texte(g3_->GetText(6, 6));
+      }))
+    return false;
   g.confrontdirecte = int16_t(g.enrpara[25].versentier());
-  ecrireparametres();
   // Every rule here changes results: the history is rebuilt when next needed.
   viderhistorique();
   affich();

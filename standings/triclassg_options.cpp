@@ -121,34 +121,17 @@ void triclassg::construireg4() {
 }
 
 void triclassg::optioncochee(int r, int v) {
-  Globales& g = G();
   switch (r) {
     case 5: texturesaffichees(v); break;
     case 6:
       Ouvrlog(1);
-      ecrireouremettre(g.enrlogo, [&] {
-        g.enrlogo[slotlogo::afficherentree] = Valeur::entier(int16_t(v));
-        ecrirelogo();
-      });
+      modifierlogo([v](LogoRec& l) { l[slotlogo::afficherentree] = Valeur::entier(int16_t(v)); });
       break;
-    case 7:
-      ecrireouremettre(g.enrreglages, [&] {
-        g.enrreglages.astucesdemarrage() = int16_t(v);
-        ecrirereglages();
-      });
-      break;
-    case 11:
-      ecrireouremettre(g.enrreglages, [&] {
-        g.enrreglages.dossiercommunactif() = int16_t(v);
-        ecrirereglages();
-      });
-      break;
+    case 7: modifierreglages([v](ReglagesRec& s) { s.astucesdemarrage() = int16_t(v); }); break;
+    case 11: modifierreglages([v](ReglagesRec& s) { s.dossiercommunactif() = int16_t(v); }); break;
     default: {
       const int slot = r == 8 ? 45 : r == 9 ? 4 : 51;
-      ecrireouremettre(g.enrpara, [&] {
-        g.enrpara[slot] = r == 8 ? Valeur::entier(int16_t(v)) : Valeur::booleen(v != 0);
-        ecrireparametres();
-      });
+      modifierenrpara([&](ParaRec& r1) { r1[slot] = r == 8 ? Valeur::entier(int16_t(v)) : Valeur::booleen(v != 0); });
       break;
     }
   }
@@ -267,12 +250,8 @@ void triclassg::entetesdefaut() {
 }
 
 void triclassg::texturesaffichees(int v) {
-  Globales& g = G();
   fenetres::decharger(QStringLiteral("equi"));
-  ecrireouremettre(g.enrreglages, [&] {
-    g.enrreglages.textures() = int16_t(v);
-    ecrirereglages();
-  });
+  modifierreglages([v](ReglagesRec& s) { s.textures() = int16_t(v); });
   if (v == 0) {
     // Every loaded window and its panels lose their pictures at once.
     QList<QWidget*> fenetresouvertes{this};
@@ -292,17 +271,18 @@ void triclassg::texturesaffichees(int v) {
 
 void triclassg::couleursuivie(int n) {
   Globales& g = G();
-  int32_t& couleur = g.enrreglages.couleurs[size_t(n)];
   // A cancelled dialog keeps the colour; the record is written all the same.
-  if (const auto choisie = ui::choisirCouleur(couleurs::versQColor(uint32_t(couleur))))
-    couleur = int32_t(couleurs::depuisQColor(*choisie));
+  const auto choisie = ui::choisirCouleur(couleurs::versQColor(uint32_t(g.enrreglages->couleurs[size_t(n)])));
+  modifierreglages([&](ReglagesRec& s) {
+    if (choisie) s.couleurs[size_t(n)] = int32_t(couleurs::depuisQColor(*choisie));
+  });
+  const int32_t couleur = g.enrreglages->couleurs[size_t(n)];
   g4_->setCol(n == 12 ? 5 : 6);
   g4_->setRow(8);
   g4_->setBackColor(uint32_t(couleur));
   g4_->setCol(2);
   g4_->setBackColor(uint32_t(g.enrreglages.couleurfondsuivie()));
   g4_->setForeColor(uint32_t(g.enrreglages.couleurtextesuivie()));
-  ecrirereglages();
   fenetrechampionnat().reinscrire();
 }
 

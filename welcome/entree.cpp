@@ -40,7 +40,7 @@ namespace {
 
 const QString titre = QStringLiteral("BRALO-II");
 
-LogoRec& R() { return G().enrlogo; }
+const LogoRec& R() { return G().enrlogo; }
 double nombre(int i) { return R()[i].versreel(); }
 int entier(int i) { return R()[i].versentier(); }
 bool vrai(int i) { return R()[i].versbooleen(); }
@@ -275,13 +275,14 @@ void Entree::construirepanneau() {
     QWidget* const zones[] = {nullptr, logot[0], logot[1], logo3, nullptr, ima[0], ima[1]};
     const int elements[] = {0, 23, 40, 53, 0, 57, 69};
     if (zonechoisie < 1 || zonechoisie > 6 || !zones[zonechoisie]) return;
-    R()[elements[zonechoisie]] = I(coche ? 1 : 0);
-    poserbordure(zones[zonechoisie], coche);
-    ecrire();
+    const int e = elements[zonechoisie];
+    // Not stored (said): the box and the border show the stored setting.
+    if (!ecrire([&](LogoRec& r) { r[e] = I(coche ? 1 : 0); })) chk->setChecked(entier(e) != 0);
+    poserbordure(zones[zonechoisie], entier(e) != 0);
   });
   connect(centr, &QCheckBox::clicked, this, [this](bool coche) {
     if (pasbon()) return;
-    R()[54] = I(coche ? 2 : 0);
+    G().enrlogo.memoireseule()[54] = I(coche ? 2 : 0);  // stored with the screen's state (puter)
     logo3->setAlignment(coche ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
   });
   connect(tx, &QPlainTextEdit::textChanged, this, [this] { textechange(); });
@@ -298,43 +299,46 @@ void Entree::construirepanneau() {
       gifani();
     } else {
       imlog();
-      ecrire();
     }
   });
   connect(cmd[2], &QPushButton::clicked, this, [this] {
     if (pasbon()) return;
     if (imagechoisie == 15) {
+      if (!ecrire([](LogoRec& r) {
+            r[20] = T(QString());
+            r[37] = B(false);
+          }))
+        return;
       chargergif(QString());
       transparence(false);
-      R()[20] = T(QString());
-      R()[37] = B(false);
     } else if (imagechoisie == 0 || imagechoisie == 1) {
+      if (!ecrire([this](LogoRec& r) { r[imagechoisie == 0 ? 6 : 63] = T(QString()); })) return;
       chargerimage(imagechoisie, QString());
-      R()[imagechoisie == 0 ? 6 : 63] = T(QString());
+    } else {
+      ecrire([](LogoRec&) {});
     }
-    ecrire();
   });
   connect(chki, &QCheckBox::clicked, this, [this](bool coche) {
     if (imagechoisie != 0 && imagechoisie != 1) return;
     const int i = imagechoisie;
     if (images_[size_t(i)].isNull()) return;
     const int e = i == 0 ? 7 : 64;
-    R()[i == 0 ? 11 : 68] = B(coche);
+    // Not stored (said): the box shows the stored setting and the picture stays as it was.
+    if (!ecrire([&](LogoRec& r) { r[i == 0 ? 11 : 68] = B(coche); })) return chki->setChecked(vrai(i == 0 ? 11 : 68));
     poserstretch(i, coche);
     placer(ima[size_t(i)], arrondi(nombre(e)), arrondi(nombre(e + 1)));
     dimensionner(ima[size_t(i)], arrondi(nombre(e + 2)), arrondi(nombre(e + 3)));
     afficherimage(i);
-    ecrire();
   });
   connect(chtrans[0], &QCheckBox::clicked, this, [this](bool coche) {
+    if (!ecrire([coche](LogoRec& r) { r[37] = B(coche); })) return chtrans[0]->setChecked(vrai(37));
     transparence(coche);
-    R()[37] = B(transparent_);
-    ecrire();
   });
   connect(chtrans[1], &QCheckBox::clicked, this, [this](bool coche) {
     animer(coche);
-    R()[38] = B(animation());
-    ecrire();
+    if (ecrire([this](LogoRec& r) { r[38] = B(animation()); })) return;
+    animer(vrai(38));
+    chtrans[1]->setChecked(vrai(38));
   });
 }
 
@@ -408,7 +412,7 @@ void Entree::inscr() {
     arrang(1);
   });
   pas([this] {
-    if (texte(46).trimmed().isEmpty()) R()[46] = T(QString(20, QLatin1Char(' ')) + CRLF);
+    if (texte(46).trimmed().isEmpty()) G().enrlogo.memoireseule()[46] = T(QString(20, QLatin1Char(' ')) + CRLF);
     textes_[2] = texte(46);
     logo3->setText(affiche(textes_[2]));
     ajuster(logo3);
@@ -562,22 +566,20 @@ LogoRec Entree::etatecran() const {
   return r;
 }
 
-bool Entree::ecrire() {
-  if (R().tailletypee() > LogoRec::longueur) {
+bool Entree::ecrire(const std::function<void(LogoRec&)>& changer) {
+  LogoRec nouveau = R();
+  changer(nouveau);
+  if (nouveau.tailletypee() > LogoRec::longueur) {
     diretroplong();
     return false;
   }
-  return souspiege(QStringLiteral("\"Entree\" de Bralo"), [] { ecrirelogo(); });
+  return souspiege(QStringLiteral("\"Entree\" de Bralo"),
+                   [&nouveau] { modifierlogo([&nouveau](LogoRec& r) { r = nouveau; }); });
 }
 
 bool Entree::puter() {
   const LogoRec r = etatecran();
-  if (r.tailletypee() > LogoRec::longueur) {
-    diretroplong();
-    return false;
-  }
-  R() = r;
-  return ecrire();
+  return ecrire([&r](LogoRec& n) { n = r; });
 }
 
 int Entree::placetexte(int k) {
@@ -660,16 +662,19 @@ void Entree::imlog() {
     diretroplong();
     return fin();
   }
+  QPixmap nouvelle;
   if (!choix.isEmpty()) {
     try {
-      images_[size_t(i)] = ::chargerimage(choix);
+      nouvelle = ::chargerimage(choix);
     } catch (const std::exception& e) {
       erreurimage(choix, e);
       return fin();
     }
   }
+  // Not stored (said): the picture stays as it was.
+  if (!ecrire([&](LogoRec& r) { r[element] = T(choix); })) return fin();
+  if (!choix.isEmpty()) images_[size_t(i)] = nouvelle;
   chargerimage(i, choix);
-  R()[element] = T(choix);
   fin();
 }
 
@@ -688,9 +693,8 @@ void Entree::gifani() {
   if (tient && essai.tailletypee() > LogoRec::longueur) {
     diretroplong();
   } else if (tient) {
-    R()[20] = T(choix);
-    ecrire();
-    if (!choix.isEmpty() && !chargergif(choix)) erreurimage(choix, erreurimageincorrecte);
+    if (ecrire([&choix](LogoRec& r) { r[20] = T(choix); }) && !choix.isEmpty() && !chargergif(choix))
+      erreurimage(choix, erreurimageincorrecte);
   }
   QDir::setCurrent(dossier);
   G().reponseimage = 0;
@@ -712,13 +716,15 @@ void Entree::police(int k) {
     diretroplong();
     return;
   }
-  R()[k - 1] = T(r.police.family());
-  R()[k] = S(arrondi(r.police.pointSizeF()));
-  R()[k + 1] = Valeur::entierlong(int32_t(couleurs::depuisQColor(r.couleur)));
-  R()[k + 2] = B(r.police.bold());
-  R()[k + 3] = B(r.police.italic());
-  R()[k + 4] = B(r.souligne);
-  ecrire();
+  if (!ecrire([&](LogoRec& n) {
+        n[k - 1] = T(r.police.family());
+        n[k] = S(arrondi(r.police.pointSizeF()));
+        n[k + 1] = Valeur::entierlong(int32_t(couleurs::depuisQColor(r.couleur)));
+        n[k + 2] = B(r.police.bold());
+        n[k + 3] = B(r.police.italic());
+        n[k + 4] = B(r.souligne);
+      }))
+    return;
   inscrpo();
 }
 
@@ -731,11 +737,9 @@ void Entree::choisir(int zone) {
     montrer({chki, lbv, Imvg, tx, lbt, imt, centr, chk}, false);
     montrer({cmd[1], cmd[2], imi, chtrans[0], chtrans[1]}, true);
     const bool transp = !texte(20).trimmed().isEmpty() && vrai(37);
-    if (chtrans[0]->isChecked() != transp) {
+    if (chtrans[0]->isChecked() != transp && ecrire([transp](LogoRec& r) { r[37] = B(transp); })) {
       chtrans[0]->setChecked(transp);
       transparence(transp);
-      R()[37] = B(transparent_);
-      ecrire();
     }
     if (chtrans[1]->isChecked() != animation()) chtrans[1]->setChecked(animation());
     return;
@@ -892,11 +896,11 @@ void Entree::toucheF(int touche, Qt::KeyboardModifiers m) {
         setWindowState(windowState() & Qt::WindowMaximized ? Qt::WindowNoState : Qt::WindowMaximized);
         break;
       case Qt::Key_F4:
-        R()[62] = B(!vrai(62));
+        G().enrlogo.memoireseule()[62] = B(!vrai(62));  // stored with the screen's state (puter)
         mentions();
         break;
       case Qt::Key_F5:
-        R()[39] = I(entier(39) == 1 ? 0 : 1);
+        G().enrlogo.memoireseule()[39] = I(entier(39) == 1 ? 0 : 1);  // stored with the screen's state (puter)
         mentions();
         break;
       case Qt::Key_F6:

@@ -99,8 +99,10 @@ class Entree : public FenetreWidget {
   void construirepanneau();
   // The record as puter would write it.
   LogoRec etatecran() const;
-  // The record written when its typed form fits; false after a message.
-  bool ecrire();
+  // The record changed by `changer` on a copy, written when its typed form
+  // fits, and kept in memory once written (modifierlogo); false after a
+  // message, memory and file as they were.
+  bool ecrire(const std::function<void(LogoRec&)>& changer);
   bool chargerimage(int i, const QString& fichier);
   bool chargergif(const QString& fichier);
   void poserbordure(QWidget* w, bool bordure);

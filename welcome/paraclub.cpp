@@ -345,20 +345,21 @@ void paraclub::creation() {
     return;
   }
   Globales& g = G();
-  if (!ecrirereglage(champs::dossiercommun, chemin)) {
-    refus(QStringLiteral("Ce chemin ne peut pas être enregistré dans les réglages du programme (trop long ou caractères "
-                         "non admis).") + CRLF + CRLF + QStringLiteral("Le dossier commun n'a pas été défini."),
+  bool admis = false;
+  try {
+    admis = modifierreglages([&chemin](ReglagesRec& r) {
+      if (!ecrirereglage(r, champs::dossiercommun, chemin)) return false;
+      r.dossiercommunactif() = 1;
+      return true;
+    });
+  } catch (const ErreurExecution& e) {
+    refus(QStringLiteral("Les réglages du programme n'ont pas été enregistrés.") + CRLF + CRLF + ecrituresure::raison(e),
           QStringLiteral("Création"));
     return;
   }
-  const int16_t actif = g.enrreglages.dossiercommunactif();
-  g.enrreglages.dossiercommunactif() = 1;
-  try {
-    ecrirereglages();
-  } catch (const ErreurExecution& e) {
-    g.enrreglages.dossiercommunactif() = actif;
-    ecrirereglage(champs::dossiercommun, g.dossiercommun == g.dossierappli ? QString() : g.dossiercommun);
-    refus(QStringLiteral("Les réglages du programme n'ont pas été enregistrés.") + CRLF + CRLF + ecrituresure::raison(e),
+  if (!admis) {
+    refus(QStringLiteral("Ce chemin ne peut pas être enregistré dans les réglages du programme (trop long ou caractères "
+                         "non admis).") + CRLF + CRLF + QStringLiteral("Le dossier commun n'a pas été défini."),
           QStringLiteral("Création"));
     return;
   }
@@ -385,8 +386,11 @@ void paraclub::chkdef_Click() {
     chkdef_->setChecked(false);
     return;
   }
-  g.enrreglages.dossiercommunactif() = chkdef_->isChecked() ? 1 : 0;
-  ecrirereglages();
+  const int16_t actif = chkdef_->isChecked() ? 1 : 0;
+  // Not stored (said by the trap): the box shows the stored setting again.
+  if (!souspiege(libelleparaclub("chkdef_MouseUp"),
+                 [actif] { modifierreglages([actif](ReglagesRec& r) { r.dossiercommunactif() = actif; }); }))
+    chkdef_->setChecked(g.enrreglages.dossiercommunactif() == 1);
 }
 
 void paraclub::supprimerdefinition() {
@@ -401,10 +405,11 @@ void paraclub::supprimerdefinition() {
                  ui::style::OKAnnuler | ui::style::Information | ui::style::DefautBouton2, QStringLiteral("Supprimer")) !=
       ui::reponse::OK)
     return;
-  ecrirereglage(champs::dossiercommun, QString());
-  g.enrreglages.dossiercommunactif() = 0;
+  modifierreglages([](ReglagesRec& r) {
+    ecrirereglage(r, champs::dossiercommun, QString());
+    r.dossiercommunactif() = 0;
+  });
   chkdef_->setChecked(false);
-  ecrirereglages();
   g.dossiercommun = g.dossierappli;
   repc_->fixerchemin(g.dossierappli);
   repc_->rafraichir();
@@ -419,7 +424,7 @@ void paraclub::ouvrirtransfert() {
   Globales& g = G();
   std::vector<char> tampon(size_t(ReglagesRec::longueur));
   fichier(numero::reglages).lire(1, tampon.data());
-  g.enrreglages.lire(tampon.data());
+  g.enrreglages.memoireseule().lire(tampon.data());  // the record as the file holds it
   const QString commun = communstocke();
   if (commun.isEmpty() || !QFileInfo(commun).isDir() || g.dossiercommun == g.dossierappli) {
     ui::msgbox(QStringLiteral("Le répertoire de travaill par défaut n'est pas défini, veuillez le créer svp."),

@@ -309,8 +309,7 @@ void Syntclub::modifierintitule() {
       QStringLiteral("Modification de l'intitulé du club"), intituleclub().trimmed());
   if (reponse.isEmpty()) return;
   if (!veriftexte(reponse, QStringLiteral("Modification de l'intitulé du club"))) return;
-  G().enrlogo[slotlogo::intituleclub] = Valeur::texte(reponse);
-  ecrirelogo();
+  if (!modifierlogo([&](LogoRec& r) { r[slotlogo::intituleclub] = Valeur::texte(reponse); })) return;
   lab_->setText(reponse);
 }
 

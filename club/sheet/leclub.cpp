@@ -280,14 +280,15 @@ void leclub::charger() {
   transfo();
   rempl();
   const int n = cb_->count();
-  Valeur& e70 = g.enrpara[70];
+  // Memory only, at load: what a later write of record 1 stores.
+  Valeur& e70 = g.enrpara.memoireseule()[70];
   bool nombre = false;
   e70.versreel(&nombre);
   if (!e70.estvide() && nombre) e70 = Valeur::texte(QString());
   // Kept as stored: it is a file's name, and " Notes.Alpha" is not "Notes.Alpha".
   if (!e70.verstexte().trimmed().isEmpty()) fichierlibre_ = e70.verstexte();
   zoneclub_ = zonestockee(g.enrpara[14]);
-  g.enrpara[14] = Valeur::entier(zoneclub_);
+  g.enrpara.memoireseule()[14] = Valeur::entier(zoneclub_);
   for (int i = 0; i < 4; ++i) cad_[size_t(i)]->setVisible(i == zoneclub_);
   for (int i = 0; i < 4; ++i)
     chkp_[size_t(i)]->setStyleSheet(i == zoneclub_ ? QStringLiteral("color: rgb(255,0,0);") : QString());
@@ -325,10 +326,10 @@ void leclub::fermeture() {
   if (fenetres::estchargee(QStringLiteral("config2"))) fenetres::decharger(QStringLiteral("config2"));
   verif();
   puterloc();
-  Globales& g = G();
-  g.enrpara[68] = Valeur::entier(int16_t(cb_->currentIndex()));
-  g.enrpara[70] = Valeur::texte(fichierlibre_);
-  ecrireparametres();
+  modifierparametres(1, [&](ParaRec& r1) {
+    r1[68] = Valeur::entier(int16_t(cb_->currentIndex()));
+    r1[70] = Valeur::texte(fichierlibre_);
+  });
   putet();
 }
 
@@ -410,8 +411,7 @@ void leclub::choisirzone(int index) {
   permis();
   const int k = index == 0 ? 0 : index + 1;
   if (k < 4) g1_[size_t(k)]->setFocus();
-  G().enrpara[14] = Valeur::entier(int16_t(index));
-  ecrireparametres();
+  modifierparametres(1, [index](ParaRec& r1) { r1[14] = Valeur::entier(int16_t(index)); });
   if (cads_->isVisible()) {
     voirsuppr(k);
     cads_->raise();

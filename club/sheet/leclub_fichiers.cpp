@@ -285,8 +285,7 @@ void leclub::putet() {
                            ui::style::OKAnnuler | ui::style::Information,
                            QStringLiteral("Modification de l'intitulé du club"));
   if (r != ui::reponse::OK) return;
-  G().enrlogo[slotlogo::intituleclub] = Valeur::texte(txc_->text());
-  ecrirelogo();
+  modifierlogo([&](LogoRec& r) { r[slotlogo::intituleclub] = Valeur::texte(txc_->text()); });
   ancienintitule_ = txc_->text();
 }
 

@@ -381,8 +381,7 @@ void resuclub::lab_MouseUp() {
   if (reponse.isEmpty()) return;
   if (!veriftexte(reponse, QStringLiteral("Modification de l'intitulé du club"))) return;
   if (!fichier(numero::logo).estOuvert()) Ouvrlog(1);
-  G().enrlogo[slotlogo::intituleclub] = Valeur::texte(reponse);
-  ecrirelogo();
+  modifierlogo([&](LogoRec& r) { r[slotlogo::intituleclub] = Valeur::texte(reponse); });
   lab_->setText(reponse);
 }
 

@@ -279,10 +279,10 @@ void Convoca::fermeture() {
     if (demanderenregistrer(modifie)) enregistrer();
   });
   souspiege(libelleconvoc("Form_Unload"), [this] {
-    Globales& g = G();
-    g.enrreglages.texte(champs::notesouconvocation) =
-        convocation::valeurretenue(feuille_, ReglagesRec::largeur(champs::notesouconvocation));
-    ecrirereglages();
+    modifierreglages([this](ReglagesRec& r) {
+      r.texte(champs::notesouconvocation) =
+          convocation::valeurretenue(feuille_, ReglagesRec::largeur(champs::notesouconvocation));
+    });
   });
   marquergrille(false);
   fenetres::decharger(QStringLiteral("config2"));

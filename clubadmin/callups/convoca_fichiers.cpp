@@ -220,7 +220,8 @@ void Convoca::supprimer() {
                QStringLiteral("Supprimer"));
     return;
   }
-  G().enrreglages.texte(champs::notesouconvocation).clear();
+  // Emptied in memory only: the file gets it when the window closes.
+  G().enrreglages.memoireseule().texte(champs::notesouconvocation).clear();
   feuille_ = feuilledefaut(divers_);
   ouvr();
   nomrequis_ = true;

@@ -574,7 +574,7 @@ void cotis::fermeture() {
       lisible = false;
     }
     if (!lisible || nom.size() > ReglagesRec::largeur(champs::personnecotisations)) nom.clear();
-    if (ecrirereglage(champs::personnecotisations, nom)) ecrirereglages();
+    enregistrerreglage(champs::personnecotisations, nom);
   });
   fenetres::decharger(QStringLiteral("config2"));
 }

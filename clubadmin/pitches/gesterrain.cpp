@@ -577,8 +577,7 @@ void gesterrain::fermeture() {
     if (!fichierjournee_.isEmpty()) proposersauvegarde(*g1_, 9, 10, fichierjournee_, &journeelue_);
   });
   souspiege(libelleterrain("Form_Unload"), [this] {
-    G().enrreglages.choixterrain() = int16_t(cb_->currentIndex());
-    ecrirereglages();
+    modifierreglages([this](ReglagesRec& r) { r.choixterrain() = int16_t(cb_->currentIndex()); });
   });
   souspiege(libelleterrain("Form_Unload"), [this] {
     if (!fichier(numero::para).estOuvert()) return;

@@ -122,7 +122,7 @@ class ConfigurationGrilles : public FenetreJx {
     g.dossiercommun = d.chemin("commun");
     QDir().mkpath(d.chemin("commun/Joueurs"));
     d.ecrire("commun/Joueurs/Dupont  Jean", fichecarriere());
-    g.enrreglages.indexcarriere() = 0;
+    g.enrreglages.memoireseule().indexcarriere() = 0;
     d.ecrire("Essai.~6K/Absents01.BRL", absences::fichier(4, {{2, {{1, "DUPONT J.", "Blessure"}}}}));
     QDir().mkpath(d.chemin("commun/Divers"));
     ecrirejourterrain(d.chemin("commun/Divers/26-04-1997.TER"), {{2, 1, "NICE"}});

@@ -41,7 +41,7 @@ TEST_F(FenetresSurSaison, ChaqueZoneDeTextureOuvreLeChoixDuFondAvecMajEtCtrl) {
     if (nom == QLatin1String("Entree")) continue;
     SCOPED_TRACE(nom.toStdString());
     saisonouverte();
-    G().enrreglages.textures() = 1;
+    G().enrreglages.memoireseule().textures() = 1;
     RepondeurQuiNote ouvertes;
     QPointer<QWidget> w = fenetres::charger(nom);
     if (!w) {

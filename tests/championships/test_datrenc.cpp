@@ -66,8 +66,8 @@ TEST_F(FenetreDatrenc, BlocsCouleursEtEtats) {
   c.match(5, 1).datematch = "20/08/2002";  // today: neither played nor not
   c.match(5, 2).datematch = "25/09/2002";
   ouvrir(c);
-  G().enrreglages.couleurs[11] = int32_t(couleurs::rgb(10, 20, 30));
-  G().enrreglages.couleurs[12] = int32_t(couleurs::rgb(200, 210, 220));
+  G().enrreglages.memoireseule().couleurs[11] = int32_t(couleurs::rgb(10, 20, 30));
+  G().enrreglages.memoireseule().couleurs[12] = int32_t(couleurs::rgb(200, 210, 220));
   RepondeurScripte r;
   datrenc* w = charger();
   ASSERT_NE(w, nullptr);

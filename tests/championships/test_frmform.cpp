@@ -424,7 +424,7 @@ TEST_F(Choix, MenuDesCouleursEtAnimation) {
   c.reponse.couleur = QColor(10, 20, 30);
   r.attendre(c);
   w.m(0)->trigger();
-  EXPECT_EQ(G().enrreglages.couleurs[1], 0x1E140A);
+  EXPECT_EQ(G().enrreglages->couleurs[1], 0x1E140A);
   EXPECT_EQ(w.fichier()->palette().color(QPalette::Text), QColor(10, 20, 30));
   EXPECT_TRUE(w.m(7)->isChecked());
   w.m(7)->trigger();

@@ -437,7 +437,7 @@ TEST_F(Assistant, TrenteEquipesOuiLeChampionnatEstCreeListeEtChoisi) {
 TEST_F(Assistant, DestinationAbsenteEtAnnulation) {
   QDir().mkpath(f.chemin("cup.~6K"));
   QDir().mkpath(f.chemin("Zone.~6K"));
-  ecrirereglage(champs::dernierchampionnat, QStringLiteral(" CUP"));
+  ecrirereglage(G().enrreglages.memoireseule(), champs::dernierchampionnat, QStringLiteral(" CUP"));
   frmForm w;
   w.show();
   // Another championship chosen before the wizard.

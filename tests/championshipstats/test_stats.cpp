@@ -35,8 +35,8 @@ class Records : public FenetreClassement {
     Globales& g = G();
     g.derjournee = 6;
     g.nomchamp = "LIGUE DU SUD";
-    g.enrreglages.couleurfondsuivie() = 65535;
-    g.enrreglages.couleurtextesuivie() = 255;
+    g.enrreglages.memoireseule().couleurfondsuivie() = 65535;
+    g.enrreglages.memoireseule().couleurtextesuivie() = 255;
   }
   stats* ouvrir() {
     auto* w = qobject_cast<stats*>(fenetres::charger(QStringLiteral("stats")));

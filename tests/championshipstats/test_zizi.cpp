@@ -130,8 +130,8 @@ class Evenements : public FenetreClassement {
     c.ouvrir(d.racine());
     Globales& g = G();
     g.derjournee = 4;
-    g.enrreglages.couleurfondsuivie() = 65535;
-    g.enrreglages.couleurtextesuivie() = 255;
+    g.enrreglages.memoireseule().couleurfondsuivie() = 65535;
+    g.enrreglages.memoireseule().couleurtextesuivie() = 255;
   }
   static std::vector<std::array<int, 2>> comptes(const std::vector<Ligne>& l) {
     std::vector<std::array<int, 2>> r;

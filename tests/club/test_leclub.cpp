@@ -495,9 +495,9 @@ TEST_F(LeClub, LesListesDesFonctionsEtDesNaturesSOuvrentDUnClic) {
 
 TEST_F(LeClub, LaReouvertureRendZoneClubEtTexte) {
   poser({"Alpha.CLBRL", "Beta.CLBRL", "Libre.Beta", "Notes.Beta"});
-  G().enrpara[14] = Valeur::entier(2);
-  G().enrpara[68] = Valeur::entier(1);
-  G().enrpara[70] = Valeur::texte("Notes.Beta");
+  G().enrpara.memoireseule()[14] = Valeur::entier(2);
+  G().enrpara.memoireseule()[68] = Valeur::entier(1);
+  G().enrpara.memoireseule()[70] = Valeur::texte("Notes.Beta");
   ecrireparametres();
   leclub* w = ouvrirfenetre();
   EXPECT_EQ(w->zoneclub(), 2);
@@ -510,8 +510,8 @@ TEST_F(LeClub, LaReouvertureRendZoneClubEtTexte) {
   EXPECT_EQ(G().enrpara[14].versentier(), 3);
   EXPECT_EQ(G().enrpara[68].versentier(), 1);
   EXPECT_EQ(G().enrpara[70].verstexte(), "Notes.Beta");
-  G().enrpara[14] = Valeur::texte("abc");
-  G().enrpara[70] = Valeur::entier(5);
+  G().enrpara.memoireseule()[14] = Valeur::texte("abc");
+  G().enrpara.memoireseule()[70] = Valeur::entier(5);
   ecrireparametres();
   w = ouvrirfenetre();
   EXPECT_EQ(w->zoneclub(), 0);
@@ -863,8 +863,8 @@ TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
   poser({" Alpha.CLBRL", "Alpha.CLBRL", "Notes.Alpha", " Notes.Alpha"});
   jumeaumarque();
   // The window remembers Alpha and its text " Notes": the clean name opens without a question.
-  G().enrpara[68] = Valeur::entier(1);
-  G().enrpara[70] = Valeur::texte(" Notes.Alpha");
+  G().enrpara.memoireseule()[68] = Valeur::entier(1);
+  G().enrpara.memoireseule()[70] = Valeur::texte(" Notes.Alpha");
   ecrireparametres();
   RepondeurScripte r;
   leclub* w = ouvrirfenetre();
@@ -903,7 +903,7 @@ TEST_F(LeClub, DesJumeauxSurLeDisqueOuvrentChacunLeurFichier) {
 TEST_F(LeClub, UnJumeauRenommeEmporteSesFichiers) {
   poser({" Alpha.CLBRL", "Alpha.CLBRL"});
   jumeaumarque();
-  G().enrpara[68] = Valeur::entier(0);
+  G().enrpara.memoireseule()[68] = Valeur::entier(0);
   ecrireparametres();
   RepondeurScripte r;
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);

@@ -560,7 +560,7 @@ TEST_F(FenetreConvoca, OuvrirOuLeTableauParDefautDemandentPourUneFeuilleModifiee
 }
 
 TEST_F(FenetreConvoca, LaValeurDesNotesDansLeMemeChamp) {
-  ASSERT_TRUE(ecrirereglage(champs::dernierfichiertexte, commun + "/divers/rapport.cov"));
+  ASSERT_TRUE(ecrirereglage(G().enrreglages.memoireseule(), champs::dernierfichiertexte, commun + "/divers/rapport.cov"));
   ecrirereglages();
   Convoca* w = convoca();
   ASSERT_TRUE(w);
@@ -568,7 +568,7 @@ TEST_F(FenetreConvoca, LaValeurDesNotesDansLeMemeChamp) {
   EXPECT_TRUE(w->nomrequis());
   fermerconvoca(w);
   // And the sheet's plain path is no file of the notes window's free editor.
-  G().enrreglages.texte(champs::notesouconvocation) = commun + "/divers/Seniors.Cov";
+  G().enrreglages.memoireseule().texte(champs::notesouconvocation) = commun + "/divers/Seniors.Cov";
   ecrirereglages();
   G().ftxtdepuisjx = -1;
   RepondeurScripte r;  // no box
@@ -615,7 +615,7 @@ TEST_F(FenetreConvoca, UneListeCombineeDonneLAdresseDeChaqueJoueur) {
 // still saves the day it shows, and the closing puts everything back.
 TEST_F(FenetreConvoca, LaJourneePartageeEtLaFenetreDesJourneesOuverte) {
   lireparametres();
-  G().enrpara[20] = Valeur::texte("3");
+  G().enrpara.memoireseule()[20] = Valeur::texte("3");
   ecrireparametres();
   RepondeurScripte r;
   jx* j = charger();

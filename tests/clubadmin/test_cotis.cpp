@@ -396,7 +396,7 @@ TEST_F(FenetreCotis, UnEnregistrementCoupeGardeLAncienFichierEtLeDit) {
 TEST_F(FenetreCotis, LeJoueurNommeParLesReglagesEstMontreEtGardeALaFermeture) {
   poser("Dupont Jean", fichecotis("Seniors", "Lens", 85));
   poser("Martin Paul", fichecotis("Poussins", "Nice", 40));
-  ASSERT_TRUE(ecrirereglage(champs::personnecotisations, "dupont jean"));
+  ASSERT_TRUE(ecrirereglage(G().enrreglages.memoireseule(), champs::personnecotisations, "dupont jean"));
   cotis* w = charger();
   ASSERT_NE(w->l()->currentItem(), nullptr);
   EXPECT_EQ(w->l()->currentItem()->text(), "Dupont Jean");

@@ -206,7 +206,7 @@ TEST_F(FenetreTerrains, LaRechercheLaisseLaJourneeAfficheeEtSesModifications) {
   jour("01-05-2026", {{2, 3, "dupont J."}, {3, 3, "Dupuis"}});
   jour("02-04-2026", {{3, 1, "DUPONT"}, {2, 12, "Martin"}});
   jour("03-04-2026", {{2, 12, "Dup"}});
-  G().enrreglages.choixterrain() = 1;
+  G().enrreglages.memoireseule().choixterrain() = 1;
   gesterrain* w = charger();
   ASSERT_EQ(w->cb()->currentText(), "02-04-2026");
   EXPECT_TRUE(w->fichierjournee().endsWith("/02-04-2026.TER"));
@@ -248,7 +248,7 @@ TEST_F(FenetreTerrains, SansJourneeLesCommandesLeDisent) {
 
 TEST_F(FenetreTerrains, RenommerRefuseUneDateQuiNExistePasOuSaPropreDate) {
   jour("26-04-1997", {});
-  G().enrreglages.choixterrain() = 0;
+  G().enrreglages.memoireseule().choixterrain() = 0;
   gesterrain* w = charger();
   {
     RepondeurScripte r;
@@ -343,7 +343,7 @@ TEST_F(FenetreTerrains, UneJourneeEnregistreeParUneAutreCopieDemandeAvantDEtreEc
   jour("autre", {{2, 3, "MARTIN"}});
   const QByteArray autre = d.lire("commun/Divers/autre.TER");
   QFile::remove(divers + "/autre.TER");
-  G().enrreglages.choixterrain() = 0;
+  G().enrreglages.memoireseule().choixterrain() = 0;
   gesterrain* w = charger();
   ASSERT_EQ(w->cb()->currentText(), "02-04-2026");
   const QString chemin = divers + "/02-04-2026.TER";
@@ -396,7 +396,7 @@ TEST_F(FenetreTerrains, LesActionsSansFocusPrennentLaSaisieEnCours) {
     SCOPED_TRACE(k.quoi);
     jour("01-05-2026", {});
     jour("02-04-2026", {});
-    G().enrreglages.choixterrain() = 1;
+    G().enrreglages.memoireseule().choixterrain() = 1;
     gesterrain* w = charger();
     ASSERT_EQ(w->cb()->currentText(), "02-04-2026");
     Grille* g = w->g1();

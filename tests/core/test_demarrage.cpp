@@ -184,7 +184,7 @@ TEST_F(Demarrage, AccueilDesactiveMontreLeChoix) {
   G().dossierappli = appli();
   G().dossierimages = appli() + "/images/";
   Ouvrlog(0);
-  G().enrlogo[59] = Valeur::entier(0);
+  G().enrlogo.memoireseule()[59] = Valeur::entier(0);
   ecrirelogo();
   reinitialiserGlobales();
   G().repertoirecourant = d.chemin("courant");
@@ -198,7 +198,7 @@ TEST_F(Demarrage, AccueilDesactiveMontreLeChoix) {
 }
 
 TEST_F(Demarrage, LeDernierDossierNExistePlus) {
-  reglagesprecedents([&] { ecrirereglage(champs::dernierdossier, d.chemin("parti/Foot")); });
+  reglagesprecedents([&] { ecrirereglage(G().enrreglages.memoireseule(), champs::dernierdossier, d.chemin("parti/Foot")); });
   RepondeurScripte r;
   repondreastuces(r);
   r.message("Le dernier répertoire utilisé :  " + d.chemin("parti/Foot").toUpper());
@@ -218,7 +218,7 @@ TEST_F(Demarrage, LeDernierDossierNExistePlus) {
 TEST_F(Demarrage, LeDernierDossierEtLeDossierCommun) {
   QDir(d.racine()).mkpath("saisons");
   QDir(d.racine()).mkpath("club");
-  reglagesprecedents([&] { ecrirereglage(champs::dernierdossier, d.chemin("saisons") + "/"); });
+  reglagesprecedents([&] { ecrirereglage(G().enrreglages.memoireseule(), champs::dernierdossier, d.chemin("saisons") + "/"); });
   {
     RepondeurScripte r;
     repondreastuces(r);
@@ -230,9 +230,9 @@ TEST_F(Demarrage, LeDernierDossierEtLeDossierCommun) {
   SetUp();
   // A common folder in use wins over the last folder.
   reglagesprecedents([&] {
-    ecrirereglage(champs::dernierdossier, d.chemin("saisons"));
-    ecrirereglage(champs::dossiercommun, d.chemin("club"));
-    G().enrreglages.dossiercommunactif() = 1;
+    ecrirereglage(G().enrreglages.memoireseule(), champs::dernierdossier, d.chemin("saisons"));
+    ecrirereglage(G().enrreglages.memoireseule(), champs::dossiercommun, d.chemin("club"));
+    G().enrreglages.memoireseule().dossiercommunactif() = 1;
   });
   RepondeurScripte r;
   repondreastuces(r);
@@ -246,8 +246,8 @@ TEST_F(Demarrage, LeDernierChampionnatOuvertEstSelectionne) {
   QDir(d.racine()).mkpath("saisons/Alpha.~6K");
   QDir(d.racine()).mkpath("saisons/Beta.~6K");
   reglagesprecedents([&] {
-    ecrirereglage(champs::dernierdossier, d.chemin("saisons"));
-    ecrirereglage(champs::dernierchampionnat, "beta ");
+    ecrirereglage(G().enrreglages.memoireseule(), champs::dernierdossier, d.chemin("saisons"));
+    ecrirereglage(G().enrreglages.memoireseule(), champs::dernierchampionnat, "beta ");
   });
   RepondeurScripte r;
   repondreastuces(r);
@@ -258,9 +258,9 @@ TEST_F(Demarrage, LeDernierChampionnatOuvertEstSelectionne) {
 
 TEST_F(Demarrage, UnDossierCommunEgalAuDossierDeLApplicationEstEfface) {
   reglagesprecedents([&] {
-    ecrirereglage(champs::dossiercommun, appli());
-    G().enrreglages.dossiercommunactif() = 1;
-    G().enrreglages.astucesdemarrage() = 0;
+    ecrirereglage(G().enrreglages.memoireseule(), champs::dossiercommun, appli());
+    G().enrreglages.memoireseule().dossiercommunactif() = 1;
+    G().enrreglages.memoireseule().astucesdemarrage() = 0;
   });
   RepondeurScripte r;  // no tip of the day
   Main();
@@ -371,7 +371,7 @@ TEST_F(Demarrage, BrouillonsDesSauvegardesInterrompuesEnleves) {
   const QStringList dossiers = {"data/bralo", "config/bralo", "commun/Divers", "commun/Divers/cotisations",
                                 "commun/Joueurs", "commun/tests/Club&~/Seniors~"};
   for (const QString& dossier : dossiers) QDir().mkpath(d.chemin(dossier));
-  reglagesprecedents([&] { ecrirereglage(champs::dossiercommun, d.chemin("commun")); });
+  reglagesprecedents([&] { ecrirereglage(G().enrreglages.memoireseule(), champs::dossiercommun, d.chemin("commun")); });
   for (const QString& dossier : dossiers) d.ecrire(dossier + brouillon, "coupé");
   d.ecrire("data/bralo/Optlist.BRL.garde", "x");
   RepondeurScripte r;

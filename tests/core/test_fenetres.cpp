@@ -247,7 +247,7 @@ TEST_F(Fenetres, InfoBulle) {
   EXPECT_EQ(bulle.y(), 200 - bulle.height() - 5);
   infobulle(&bulle, "Aide", 50, &controle);
   EXPECT_EQ(bulle.x(), 7) << "the same text is not placed again";
-  G().enrpara[51] = Valeur::booleen(true);  // the hover text follows the mouse
+  G().enrpara.memoireseule()[51] = Valeur::booleen(true);  // the hover text follows the mouse
   infobulle(&bulle, "Aide", 50, &controle);
   EXPECT_EQ(bulle.x(), 100 + 50 - 13);
   infobulle(&bulle, "Aide", 295, &controle);

@@ -37,8 +37,8 @@ class Partagees : public Appli {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   QString zone(int z) {
-    lireenr(numero::textures, 1, G().enrtextures);
-    return G().enrtextures.zones[size_t(z)].trimmed();
+    lireenr(numero::textures, 1, G().enrtextures.memoireseule());
+    return G().enrtextures->zones[size_t(z)].trimmed();
   }
   void astucesfichier(const QByteArray& contenu) {
     QDir().mkpath(G().dossierappli);
@@ -65,7 +65,7 @@ TEST_F(Partagees, FenetreDAttente) {
   EXPECT_FALSE(fenetres::estchargee("attente"));
 
   // Drawn as an ellipse, the controls keep their designed places.
-  G().enrpara[45] = Valeur::entier(1);
+  G().enrpara.memoireseule()[45] = Valeur::entier(1);
   auto* e = static_cast<attente*>(fenetres::charger("attente"));
   EXPECT_FALSE(e->mask().isEmpty());
   EXPECT_EQ(e->lab->x(), 0);

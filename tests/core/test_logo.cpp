@@ -48,7 +48,7 @@ TEST_F(Logo, PremiereOuvertureEcritLeDessinParDefaut) {
 
 TEST_F(Logo, LeMode1GardeLeDessinLeMode0LeRemplace) {
   Ouvrlog(1);
-  G().enrlogo[12] = Valeur::texte("US Bralo");
+  G().enrlogo.memoireseule()[12] = Valeur::texte("US Bralo");
   ecrirelogo();
   Ouvrlog(1);
   EXPECT_EQ(intituleclub(), "US Bralo");
@@ -61,7 +61,7 @@ TEST_F(Logo, EnregistrementIllisibleSignaleEtGarde) {
   QByteArray f(1120, '\0');
   f[0] = char(0x63);  // an unknown type tag
   appli.ecrire("logo_.brl", f);
-  G().enrlogo[12] = Valeur::texte("avant");
+  G().enrlogo.memoireseule()[12] = Valeur::texte("avant");
   {
     RepondeurScripte r;
     r.message("\"Ouvrlog\" de Bralo");

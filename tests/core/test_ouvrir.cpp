@@ -56,7 +56,7 @@ class Ouverture : public ::testing::Test {
     ParaRec r4 = enregistrementparametres(4);
     r4[70] = tampon;
     ecrireenregistrementparametres(4, r4);
-    G().enrpara[0] = Valeur::entier(55);
+    G().enrpara.memoireseule()[0] = Valeur::entier(55);
     ecrireparametres();
     fichier(numero::para).fermer();
     for (const char* f : {"a.ESS", "b.gri", "c.SS3", "garder.V07"}) d.ecrire(QString("Ligue.~6K/") + f, "x");
@@ -144,7 +144,7 @@ TEST_F(Ouverture, DureeDuMatch) {
   equipes(2);
   for (const Cas& c : cas) {
     creerparametres(0);
-    G().enrpara[60] = c.duree;
+    G().enrpara.memoireseule()[60] = c.duree;
     ecrireparametres();
     Ouvrir();
     SCOPED_TRACE(c.ecrite);
@@ -162,7 +162,7 @@ TEST_F(Ouverture, ParametresEndommagesReparesEtSignales) {
   equipes(3);
   creerparametres(0);
   lireparametres();
-  G().enrpara[0] = Valeur::entier(55);  // the user's, in record 1
+  G().enrpara.memoireseule()[0] = Valeur::entier(55);  // the user's, in record 1
   ecrireparametres();
   ParaRec r3 = enregistrementparametres(3);
   r3[41] = Valeur::entier(777);  // the user's, in record 3
@@ -316,12 +316,12 @@ class Reinitialisation : public Ouverture {
     ouvrirtextures();
     inscrireentreetexture(16, "32768");
     Ouvrlog(0);
-    g.enrlogo[59] = Valeur::entier(0);
+    g.enrlogo.memoireseule()[59] = Valeur::entier(0);
     ecrirelogo();
     equipes(2);
     Ouvrir();
     lireparametres();
-    g.enrpara[0] = Valeur::entier(55);
+    g.enrpara.memoireseule()[0] = Valeur::entier(55);
     ecrireparametres();
     d.ecrire("appli/images/BR_IMG02.GIF", "x");
   }

@@ -74,7 +74,7 @@ TEST_F(Parametres, NouveauFichierAvecLesDefauts) {
 
 TEST_F(Parametres, NiveauZeroGardeLAncienFichier) {
   creerparametres(0);
-  G().enrpara[0] = Valeur::simple(555.0f);
+  G().enrpara.memoireseule()[0] = Valeur::simple(555.0f);
   ecrireparametres();
   const QByteArray ancien = para();
   creerparametres(0);
@@ -125,8 +125,8 @@ TEST_F(Parametres, ValeursCopieesALOuverture) {
   r7[38] = Valeur::entier(1);
   r7[69] = Valeur::entier(1);
   ecrireenregistrementparametres(7, r7);
-  G().enrpara[37] = Valeur::entier(0);
-  G().enrpara[60] = Valeur::simple(71.0f);
+  G().enrpara.memoireseule()[37] = Valeur::entier(0);
+  G().enrpara.memoireseule()[60] = Valeur::simple(71.0f);
   ecrireparametres();
   copierparametres();
   EXPECT_EQ(G().baremepoints, personnel);
@@ -136,7 +136,7 @@ TEST_F(Parametres, ValeursCopieesALOuverture) {
   EXPECT_EQ(G().enrpara[60], Valeur::simple(71.0f)) << "record 1 is back in the buffer";
 
   for (const Valeur& duree : {Valeur::texte("abc"), Valeur::entier(1), Valeur::entier(-90)}) {
-    G().enrpara[60] = duree;
+    G().enrpara.memoireseule()[60] = duree;
     ecrireparametres();
     copierparametres();
     EXPECT_EQ(G().dureemitemps, 45) << duree.verstexte().toStdString();
@@ -169,7 +169,7 @@ TEST_F(Parametres, UnDisquePleinGardeLesParametresEtLeurCopie) {
 // the shared buffer; a full disk tells why and leaves file and buffer as they were.
 TEST_F(Parametres, UnAutreRecordSeModifieHorsDuTamponPartage) {
   creerparametres(0);
-  G().enrpara[0] = Valeur::entier(55);  // record 1 as the program holds it
+  G().enrpara.memoireseule()[0] = Valeur::entier(55);  // record 1 as the program holds it
   const QByteArray record1 = panneparametres::record1();
   ASSERT_TRUE(modifierparametres(4, [](ParaRec& r) { r[35] = Valeur::entier(9); }));
   EXPECT_EQ(enregistrementparametres(4)[35], Valeur::entier(9));

@@ -107,21 +107,21 @@ TEST_F(Reglages, Brouilleur) {
 TEST_F(Reglages, TexteEnregistreEtRelu) {
   ouvrirreglages();
   const QString dossier = "  /home/club/Saison été  ";
-  ASSERT_TRUE(ecrirereglage(champs::dernierdossier, dossier));
+  ASSERT_TRUE(ecrirereglage(G().enrreglages.memoireseule(), champs::dernierdossier, dossier));
   ecrirereglages();
   ouvrirreglages();
   EXPECT_EQ(lirereglage(champs::dernierdossier), "/home/club/Saison été");
   // Stored reversed and shifted, then blanks: "é" (E9) becomes EA.
   EXPECT_EQ(fichierLu().mid(1227, 22), QByteArray("\xEA" "u" "\xEA" "!optjbT0cvmd0fnpi0 "));
   // An empty text gives blanks.
-  ASSERT_TRUE(ecrirereglage(champs::dernierdossier, ""));
+  ASSERT_TRUE(ecrirereglage(G().enrreglages.memoireseule(), champs::dernierdossier, ""));
   ecrirereglages();
   EXPECT_EQ(fichierLu().mid(1227, 150), QByteArray(150, ' '));
 }
 
 TEST_F(Reglages, TexteRefuseGardeLaValeurPrecedente) {
   ouvrirreglages();
-  ASSERT_TRUE(ecrirereglage(champs::dernierchampionnat, "Division 1"));
+  ASSERT_TRUE(ecrirereglage(G().enrreglages.memoireseule(), champs::dernierchampionnat, "Division 1"));
   const QString avant = G().enrreglages.texte(champs::dernierchampionnat);
   struct Cas {
     QString valeur;
@@ -137,12 +137,12 @@ TEST_F(Reglages, TexteRefuseGardeLaValeurPrecedente) {
   for (const Cas& c : cas) {
     RepondeurScripte r;
     r.message(c.message);
-    EXPECT_FALSE(ecrirereglage(champs::dernierchampionnat, c.valeur)) << c.message;
+    EXPECT_FALSE(ecrirereglage(G().enrreglages.memoireseule(), champs::dernierchampionnat, c.valeur)) << c.message;
     ASSERT_EQ(r.vues.size(), 1u);
     EXPECT_TRUE(r.vues[0].texte.contains(c.valeur.trimmed())) << r.vues[0].texte.toStdString();
     EXPECT_EQ(G().enrreglages.texte(champs::dernierchampionnat), avant);
   }
-  EXPECT_TRUE(ecrirereglage(champs::dernierchampionnat, QString(150, 'x')));
+  EXPECT_TRUE(ecrirereglage(G().enrreglages.memoireseule(), champs::dernierchampionnat, QString(150, 'x')));
 }
 
 TEST_F(Reglages, CodeAccesEmpreinteVerifiee) {
@@ -183,7 +183,7 @@ TEST_F(Reglages, CodeAccesMemeCodeAutreSel) {
 
 TEST_F(Reglages, CodeAccesAncienneForme) {
   ouvrirreglages();
-  ASSERT_TRUE(ecrirereglage(champs::codeacces, "Vieux Code"));
+  ASSERT_TRUE(ecrirereglage(G().enrreglages.memoireseule(), champs::codeacces, "Vieux Code"));
   EXPECT_TRUE(codeaccesdefini());
   EXPECT_TRUE(codeaccesenclair());
   EXPECT_FALSE(verifiercodeacces("vieux code"));
@@ -207,7 +207,7 @@ TEST_F(Reglages, CodeAccesEmpreintesDeReference) {
              {"$P3$c2VsZGVzZWwxMjM0$e5w85uRiRhulMzZDe03pGH5R", "Éte 2026"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.code);
-    ASSERT_TRUE(ecrirereglage(champs::codeacces, c.champ));
+    ASSERT_TRUE(ecrirereglage(G().enrreglages.memoireseule(), champs::codeacces, c.champ));
     EXPECT_TRUE(verifiercodeacces(c.code));
     EXPECT_FALSE(verifiercodeacces(QString(c.code) + "x"));
   }
@@ -216,7 +216,7 @@ TEST_F(Reglages, CodeAccesEmpreintesDeReference) {
 // A digest of far more rounds than ours is refused at once instead of frozen on.
 TEST_F(Reglages, CodeAccesAuxToursDemesures) {
   ouvrirreglages();
-  ASSERT_TRUE(ecrirereglage(champs::codeacces, "$P9999999$c2VsZGVzZWxzZWw$Y2xlZGVjbGVjbGVjbGVjbGU"));
+  ASSERT_TRUE(ecrirereglage(G().enrreglages.memoireseule(), champs::codeacces, "$P9999999$c2VsZGVzZWxzZWw$Y2xlZGVjbGVjbGVjbGVjbGU"));
   const ChronoCpu t;
   EXPECT_FALSE(verifiercodeacces("x"));
   EXPECT_LT(t.ms(), 1000);
@@ -306,13 +306,13 @@ TEST_F(Reglages, FichierIllisibleDeLaBonneLongueur) {
 TEST_F(Reglages, CodeAccesIllisibleCompteCommeDefini) {
   ouvrirreglages();
   for (const QString& champ : {QString(51, QChar(0)), QString("ab") + QChar(0) + "cd"}) {
-    G().enrreglages.texte(champs::codeacces) = champ;
+    G().enrreglages.memoireseule().texte(champs::codeacces) = champ;
     EXPECT_TRUE(codeaccesdefini());
     EXPECT_FALSE(codeaccesenclair());
     EXPECT_FALSE(verifiercodeacces("ab"));
     EXPECT_FALSE(verifiercodeacces(""));
     EXPECT_TRUE(codeaccesillisible());
   }
-  G().enrreglages.texte(champs::codeacces) = QString();
+  G().enrreglages.memoireseule().texte(champs::codeacces) = QString();
   EXPECT_FALSE(codeaccesillisible());
 }

@@ -173,10 +173,10 @@ TEST_F(Saison, LaJourneeConsulteeSuitSonFichier) {
 // The parameters are read from the season once PARA.BRL is held, and again once it changes.
 TEST_F(Saison, LesParametresSuiventLeurFichier) {
   fichier(numero::para).ouvrir(chemin("PARA.BRL"), ParaRec::longueur);
-  G().enrpara = ParaRec{};
-  G().enrpara[5] = Valeur::entier(7);
+  G().enrpara.memoireseule() = ParaRec{};
+  G().enrpara.memoireseule()[5] = Valeur::entier(7);
   ecrireparametres();
-  G().enrpara[5] = Valeur::entier(0);
+  G().enrpara.memoireseule()[5] = Valeur::entier(0);
   lireparametres();
   EXPECT_EQ(G().enrpara[5].versentier(), 7);
   EXPECT_FALSE(saison::fichier("PARA.BRL")) << "the season's other readers are not given it";

@@ -44,15 +44,15 @@ TEST_F(Textures, PremierDemarrageCreeLaTableParDefaut) {
   EXPECT_EQ(b.mid(2436, 48 * 12), QByteArray(48 * 12, ' '));
   EXPECT_EQ(b.mid(3012), hex("FF FF CC 00 00 00 00 00 00 00 00 00 49 02 00 00 D5 1B 00 00"
                              "01 00 00 00 01 00 00 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"));
-  EXPECT_EQ(G().enrtextures.zones[16].trimmed(), "0~25525400");
+  EXPECT_EQ(G().enrtextures->zones[16].trimmed(), "0~25525400");
   EXPECT_TRUE(fichier(numero::textures).estOuvert());
 }
 
 TEST_F(Textures, LesDefautsGardentLesCouleursReservees) {
-  G().enrtextures.couleurs[8] = 11;
-  G().enrtextures.couleurs[10] = -3;
-  G().enrtextures.couleurs[2] = 99;
-  G().enrtextures.zones[250] = "ZZ";
+  G().enrtextures.memoireseule().couleurs[8] = 11;
+  G().enrtextures.memoireseule().couleurs[10] = -3;
+  G().enrtextures.memoireseule().couleurs[2] = 99;
+  G().enrtextures.memoireseule().zones[250] = "ZZ";
   ecrireenr(numero::textures, 1, G().enrtextures);
   texturesdefaut();
   const QByteArray b = table();
@@ -235,7 +235,7 @@ TEST_F(Textures, ImagesTuileesEtCasParticuliers) {
 }
 
 TEST_F(Textures, FondsDesactives) {
-  G().enrreglages.textures() = 0;
+  G().enrreglages.memoireseule().textures() = 0;
   QWidget w;
   entree(139, "32768");
   appliquertexture(&w, 139);

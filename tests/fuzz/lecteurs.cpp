@@ -1132,7 +1132,7 @@ int main(int argc, char** argv) {
   petite.fill(QColor(30, 120, 200));
   texturesdefaut();
   fichier(numero::textures).fermer();
-  for (const QString& z : G().enrtextures.zones)
+  for (const QString& z : G().enrtextures->zones)
     if (z.trimmed().endsWith(QLatin1String(".JPG"))) petite.save(G().dossiertextures + z.trimmed(), "JPG");
   for (const char* nom : {"coupe de foot.gif", "foot002.gif", "logo_bralo-II.gif"})
     ecrirefichier(appliimages + QLatin1String(nom), gifminuscule);
@@ -1276,10 +1276,10 @@ int main(int argc, char** argv) {
                      fichier(numero::textures).fermer();
                      ecrirefichier(fichiertextures(), muterunique(octetstextures));
                      ouvrirtextures();
-                     G().enrreglages.textures() = 1;
+                     G().enrreglages.memoireseule().textures() = 1;
                      // Up to eight zones the mutation changed and two others: each picture put on costs a decoding.
                      for (int z = 0, n = 0; z < TexturesRec::nombrezones && n < 8; ++z)
-                       if (G().enrtextures.zones[size_t(z)] != texturesdedepart.zones[size_t(z)]) {
+                       if (G().enrtextures->zones[size_t(z)] != texturesdedepart.zones[size_t(z)]) {
                          appliquertexture(&fondzone, int16_t(z));
                          ++n;
                        }

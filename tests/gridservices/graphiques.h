@@ -37,7 +37,7 @@ class Graphiques : public ::testing::Test {
     G().fichieraide = appli.chemin("aide");
     creerparametres(0);
     Ouvrlog(0);
-    G().enrreglages.textures() = 1;
+    G().enrreglages.memoireseule().textures() = 1;
     hasard::graine(11);
   }
   void TearDown() override {
@@ -65,7 +65,7 @@ class Graphiques : public ::testing::Test {
 // The tool strip of a chart window takes its zone's background on activation,
 // and a Ctrl+Shift release on it hands that zone to the textures window.
 inline void verifierfondbande(QWidget* fenetre, int zone) {
-  G().enrtextures.zones[size_t(zone)] = QStringLiteral("255");  // red
+  G().enrtextures.memoireseule().zones[size_t(zone)] = QStringLiteral("255");  // red
   G().dossierimages = ressourcesdessources() + "/images/";  // the textures window's icons
   QFrame* cad = fenetre->findChild<QFrame*>(QStringLiteral("cad"));
   ASSERT_TRUE(cad);

@@ -346,7 +346,7 @@ TEST_F(Config2, DispositionEtTailles) {
 }
 
 TEST_F(Config2, TypesDesCellules) {
-  G().enrreglages.avertissementtypes() = 0;
+  G().enrreglages.memoireseule().avertissementtypes() = 0;
   g->SetSelection(1, 1, 2, 2);
   config2* f = ouvrir();
   // Date.
@@ -428,7 +428,7 @@ TEST_F(Config2, TypesDesCellules) {
 }
 
 TEST_F(Config2, ImagesDUnFichierDuPressePapierEtUnMetafichierRefuse) {
-  G().enrreglages.avertissementtypes() = 0;
+  G().enrreglages.memoireseule().avertissementtypes() = 0;
   g->SetActiveCell(2, 2);
   config2* f = ouvrir();
   QPixmap rouge(8, 8);

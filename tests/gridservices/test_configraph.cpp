@@ -236,7 +236,7 @@ TEST_F(Configraph, ImageDeFond) {
     f->btt(5)->click();
     EXPECT_EQ(r.vues[0].defaut, appli.chemin("Pelouse.bmp"));
   }
-  G().enrreglages.textures() = 0;
+  G().enrreglages.memoireseule().textures() = 0;
   RepondeurScripte r;
   r.message("Si vous désirez définir des textures ou des couleurs");
   f->btt(5)->click();
@@ -347,12 +347,12 @@ TEST_F(Configraph, CopierDansLePressePapier) {
 
 TEST_F(Configraph, AideAutomatiqueEtEditeur) {
   lireparametres();
-  G().enrpara[30] = Valeur::entier(0);
+  G().enrpara.memoireseule()[30] = Valeur::entier(0);
   ecrireparametres();
-  G().enrpara[30] = Valeur::entier(1);  // the buffer, not the file, is what the window reads
+  G().enrpara.memoireseule()[30] = Valeur::entier(1);  // the buffer, not the file, is what the window reads
   ouvrir();
   EXPECT_TRUE(f->chkhlp()->isChecked());
-  G().enrpara[30] = Valeur::entier(0);
+  G().enrpara.memoireseule()[30] = Valeur::entier(0);
   ouvrir();
   EXPECT_FALSE(f->chkhlp()->isChecked());
   EXPECT_EQ(record<ParaRec>(championnat, "PARA.BRL", 1)[30], Valeur::entier(0));

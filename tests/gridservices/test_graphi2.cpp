@@ -178,21 +178,21 @@ TEST_F(Graphi2, FondStockeEnCouleurOuImage) {
     int fond;
   };
   for (const Cas& c : {Cas{"15", 15}, Cas{"", 0}, Cas{"11", 11}, Cas{"vert", 0}}) {
-    G().enrlogo[45] = Valeur::texte(c.texte);
+    G().enrlogo.memoireseule()[45] = Valeur::texte(c.texte);
     remettre(2);
     EXPECT_EQ(m().fond(), c.fond) << c.texte;
     EXPECT_EQ(m().image(), "");
     delete graphi2::fenetre();
   }
-  G().enrlogo[45] = Valeur::texte("  /images/Fond.bmp ");
+  G().enrlogo.memoireseule()[45] = Valeur::texte("  /images/Fond.bmp ");
   remettre(2);
   EXPECT_EQ(m().image(), "/images/Fond.bmp");
   EXPECT_EQ(m().modeImage(), 2);
   delete graphi2::fenetre();
 
   // Zone backgrounds off: the chart keeps its own.
-  G().enrreglages.textures() = 0;
-  G().enrlogo[45] = Valeur::texte("3");
+  G().enrreglages.memoireseule().textures() = 0;
+  G().enrlogo.memoireseule()[45] = Valeur::texte("3");
   remettre(2);
   EXPECT_EQ(m().fond(), 15);
 }
@@ -367,7 +367,7 @@ TEST_F(Graphi2, ImageDeFondAuClicCtrlMaj) {
   EXPECT_FALSE(m().afficherImage());
   Q_EMIT f->graph1()->sourisRelachee(Qt::LeftButton, Qt::ControlModifier);
 
-  G().enrreglages.textures() = 0;
+  G().enrreglages.memoireseule().textures() = 0;
   RepondeurScripte r;
   r.message("cochez la case dédiée dans le menu \"option\" .");
   Q_EMIT f->graph1()->sourisRelachee(Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);

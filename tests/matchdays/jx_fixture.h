@@ -40,7 +40,7 @@ class FenetreJx : public Appli {
     c.ouvrir(dossier);
     G().nomchamp = "Essai";
     lireparametres();
-    G().enrpara[10] = Valeur::entier(2);  // opened before: no first-opening help
+    G().enrpara.memoireseule()[10] = Valeur::entier(2);  // opened before: no first-opening help
     ecrireparametres();
     if (parametres) parametres();
     lireparametres();

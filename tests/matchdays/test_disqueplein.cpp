@@ -10,8 +10,12 @@
 #include <QDir>
 #include <QFrame>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTest>
+#include <QLineEdit>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <memory>
 
 #include "core/astuces.h"
@@ -28,6 +32,24 @@
 #include "players/ftxt.h"
 #include "standings/triclassg.h"
 #include "support/panne.h"
+#include "championships/frmform.h"
+#include "core/journees.h"
+#include "platform/grille/couleurs.h"
+#include "players/phot.h"
+#include "core/fichiersdonnees.h"
+#include "gridservices/config2.h"
+#include "matchsheets/fmatch.h"
+#include "club/results/syntclub.h"
+#include "club/statistics/resuclub.h"
+#include "core/logo.h"
+#include "club/sheet/leclub.h"
+#include "core/boutonimage.h"
+#include "players/jox.h"
+#include "scorers/classbut.h"
+#include "squad/honneur.h"
+#include "standings/fclass.h"
+#include "welcome/paraclub.h"
+#include "welcome/entree.h"
 
 namespace {
 
@@ -45,6 +67,14 @@ RepondeurScripte::Attendu parametrenonenregistre() {
   a.contient = QStringLiteral("Ce réglage n'a pas été enregistré dans les paramètres du championnat");
   a.action = [](const ui::Boite& b, QDialog*) { EXPECT_TRUE(b.texte.endsWith("Le disque est plein.")); };
   return a;
+}
+
+// The colour dialog, answered with a colour.
+RepondeurScripte::Attendu couleurchoisie() {
+  RepondeurScripte::Attendu c;
+  c.genre = ui::Boite::Couleur;
+  c.reponse.couleur = QColor(10, 20, 30);
+  return c;
 }
 
 QByteArray contenu(const QString& chemin) {
@@ -78,7 +108,63 @@ class DisquePlein : public FenetreJx {
     EXPECT_TRUE(w);
     return w;
   }
+  // The match sheet of NICE's first day, shown.
+  equi* feuille() {
+    return dujour<equi>("equi", [](equi* w) {
+      w->activer();
+      w->show();
+    });
+  }
+  // Window `nom` on NICE's first day, loaded and `montrer` once.
+  template <class W>
+  W* dujour(const char* nom, const std::function<void(W*)>& montrer) {
+    if (auto* w = qobject_cast<W*>(fenetres::trouver(nom))) return w;
+    G().nomequipe = "NICE";
+    G().journee = 1;
+    ouvrirjournee();
+    auto* w = qobject_cast<W*>(fenetres::charger(nom));
+    EXPECT_TRUE(w);
+    if (w) montrer(w);
+    return w;
+  }
+  honneur* tableau() {
+    if (auto* w = qobject_cast<honneur*>(fenetres::trouver("honneur"))) return w;
+    G().nomequipe = "NICE";
+    auto* w = qobject_cast<honneur*>(fenetres::afficher("honneur"));
+    EXPECT_TRUE(w);
+    QCoreApplication::processEvents();
+    return w;
+  }
+  Phot* photos() {
+    if (auto* w = qobject_cast<Phot*>(fenetres::trouver("Phot"))) return w;
+    G().nomequipe = "NICE";
+    chercherequipe();
+    auto* w = qobject_cast<Phot*>(fenetres::charger("Phot"));
+    EXPECT_TRUE(w);
+    if (w) w->show();
+    return w;
+  }
+  Entree* accueil() {
+    auto* e = dynamic_cast<Entree*>(fenetres::trouver("Entree"));
+    if (!e) e = dynamic_cast<Entree*>(fenetres::afficher("Entree"));
+    EXPECT_TRUE(e);
+    return e;
+  }
 };
+
+// A later write of another setting (through memory, as any writer of the
+// record does) stores only that setting: the file becomes `avant` with it.
+template <class Rec, class Changer, class Ecrire>
+void autreecriture(const QString& chemin, const QByteArray& avant, const Changer& changer, const Ecrire& ecrire) {
+  ASSERT_GE(avant.size(), Rec::longueur);
+  Rec r;
+  r.lire(avant.constData());
+  changer(r);
+  QByteArray attendu = avant;
+  r.ecrire(attendu.data());
+  ecrire();
+  EXPECT_EQ(contenu(chemin), attendu) << "another setting written: " << chemin.toStdString();
+}
 
 }  // namespace
 
@@ -87,6 +173,8 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
   constexpr rlim_t championnatplein = 4096;  // PARA.BRL (7952) and the match sheets neither; the settings can
   fixtures::Championnat c = sixequipes();
   c.feuille("NICE", 1).commentaire = "Feuille gardée";
+  c.feuillebuts("NICE", 1).lieu = "D";
+  c.ligne("NICE", 1, 1, {"MARTY C.", 60, 9});  // an own goal: the scorers' own-goal options are on
   QString avant;       // the control's stored value, taken before the write
   Valeur stocke;       // the same for a value of memory
   struct Cas {
@@ -96,31 +184,34 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
     std::function<void(RepondeurScripte&)> faire;  // the user's action, with the boxes it brings
     std::function<void()> verifier;                // the controls and memory afterwards
   };
-  // A box of « Options diverses » (column 7 of g4), clicked as the grid's click
-  // does before it tells; `memoire` the value it shows.
-  const auto option = [&](const char* quoi, int ligne, std::function<int()> memoire) {
-    return Cas{quoi, applipleine, [&] { parametres(); },
-               [&, ligne](RepondeurScripte& r) {
-                 Grille* g4 = parametres()->g4();
-                 avant = g4->GetText(7, ligne);
-                 const QString coche = avant == "1" ? "0" : "1";
-                 r.attendre(piege("\"Paramètres\" de triclassg."));
-                 g4->SetText(7, ligne, coche);
-                 Q_EMIT g4->ButtonClicked(7, ligne, coche.toInt());
+  // A control that stores its setting at once: it shows `montre`, memory holds
+  // `memoire`; after the refused write both are what they were.
+  const auto controle = [&](const char* quoi, rlim_t limite, std::function<void()> preparer,
+                            std::function<QString()> montre, std::function<QString()> memoire,
+                            std::function<void(RepondeurScripte&)> changer) {
+    return Cas{quoi, limite, std::move(preparer),
+               [=, &avant](RepondeurScripte& r) {
+                 avant = montre();
+                 ASSERT_EQ(memoire(), avant);
+                 changer(r);
                },
-               [&, ligne, memoire] {
-                 EXPECT_EQ(parametres()->g4()->GetText(7, ligne), avant);
-                 EXPECT_EQ(QString::number(memoire() != 0 ? 1 : 0), avant);
+               [=, &avant] {
+                 EXPECT_EQ(montre(), avant);
+                 EXPECT_EQ(memoire(), avant);
                }};
   };
-  const Cas cas[] = {
-      option("triclassg: Afficher les astuces au démarrage", 7, [] { return G().enrreglages.astucesdemarrage(); }),
-      // Through the one function whose cold part lld 14 left without its frame.
-      option("triclassg: Afficher l'écran de démarrage", 6,
-             [] { return G().enrlogo[slotlogo::afficherentree].versentier(); }),
+  const auto coche = [](QAbstractButton* b) { return QString::number(b->isChecked() ? 1 : 0); };
+  // Which of n radio buttons is checked.
+  const auto choisi = [](int n, const std::function<QAbstractButton*(int)>& bouton) {
+    for (int i = 0; i < n; ++i)
+      if (bouton(i)->isChecked()) return QString::number(i);
+    return QString();
+  };
+  const auto entier = [](const Valeur& v) { return QString::number(v.versentier() != 0 ? 1 : 0); };
+  std::vector<Cas> cas = {
       {"graphi2: image de fond", applipleine,
        [&] {
-         G().enrreglages.textures() = 1;
+         G().enrreglages.memoireseule().textures() = 1;
          ecrirereglages();
          graphi2::fenetre();
        },
@@ -281,6 +372,346 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
          EXPECT_EQ(aideautomatique(*reglages_)->isChecked(), stocke.versentier() != 0);
        }},
   };
+  // « Paramètres généraux » › « Options diverses »: the seven boxes of g4, rows 5 to 11.
+  struct Option {
+    const char* quoi;
+    int ligne;
+    rlim_t limite;
+    std::function<int()> memoire;
+  };
+  const Option options[] = {
+      {"triclassg: Afficher les textures", 5, applipleine, [] { return int(G().enrreglages.textures()); }},
+      {"triclassg: Afficher l'écran de démarrage", 6, applipleine,
+       [] { return G().enrlogo[slotlogo::afficherentree].versentier(); }},
+      {"triclassg: Afficher les astuces au démarrage", 7, applipleine,
+       [] { return int(G().enrreglages.astucesdemarrage()); }},
+      {"triclassg: option 8 (slot 45)", 8, championnatplein, [] { return G().enrpara[45].versentier(); }},
+      {"triclassg: option 9 (slot 4)", 9, championnatplein, [] { return G().enrpara[4].versbooleen() ? 1 : 0; }},
+      {"triclassg: option 10 (slot 51)", 10, championnatplein, [] { return G().enrpara[51].versbooleen() ? 1 : 0; }},
+      {"triclassg: Dossier commun actif", 11, applipleine, [] { return int(G().enrreglages.dossiercommunactif()); }},
+  };
+  for (const Option& o : options) {
+    const int ligne = o.ligne;
+    cas.push_back(controle(
+        o.quoi, o.limite, [&] { parametres(); }, [&, ligne] { return parametres()->g4()->GetText(7, ligne); },
+        [m = o.memoire] { return QString::number(m() != 0 ? 1 : 0); },
+        [&, ligne](RepondeurScripte& r) {
+          Grille* g4 = parametres()->g4();
+          const QString nouveau = g4->GetText(7, ligne) == "1" ? "0" : "1";
+          r.attendre(piege("\"Paramètres\" de triclassg."));
+          g4->SetText(7, ligne, nouveau);  // as the grid's click does before it tells
+          Q_EMIT g4->ButtonClicked(7, ligne, nouveau.toInt());
+        }));
+  }
+  cas.push_back(controle(
+      "equi: Points des arbitres (chkpt)", championnatplein, [&] { feuille(); },
+      [&] { return coche(feuille()->chkpt()); }, [&] { return entier(G().enrpara[65]); },
+      [&](RepondeurScripte& r) {
+        r.attendre(parametrenonenregistre());
+        feuille()->chkpt()->click();
+      }));
+  cas.push_back(controle(
+      "equi: Aide dans la barre d'état (m4 18)", championnatplein, [&] { feuille(); },
+      [&] { return QString::number(feuille()->m4(18)->isChecked() ? 1 : 0); }, [&] { return entier(G().enrpara[57]); },
+      [&](RepondeurScripte& r) {
+        r.attendre(parametrenonenregistre());
+        feuille()->m4(18)->trigger();
+      }));
+  cas.push_back(controle(
+      "equi: casse des noms (opcap)", championnatplein, [&] { feuille(); },
+      [&] { return choisi(4, [&](int n) -> QAbstractButton* { return feuille()->opcap(n); }); },
+      [&] { return QString::number(G().enrpara[38].versentier()); },
+      [&](RepondeurScripte& r) {
+        const int autre = avant == "1" ? 2 : 1;
+        r.attendre(parametrenonenregistre());
+        feuille()->opcap(autre)->click();
+      }));
+  cas.push_back(controle(
+      "equi: feuille fixe (chkreso)", applipleine, [&] { feuille(); }, [&] { return coche(feuille()->chkreso()); },
+      [&] { return QString::number(G().enrreglages.feuillefixe() == 1 ? 1 : 0); },
+      [&](RepondeurScripte& r) {
+        r.attendre(piege("chkreso_MouseUp de Equi"));
+        feuille()->chkreso()->click();
+      }));
+  // The welcome screen's panel: a zone chosen, then its box.
+  struct CaseAccueil {
+    const char* quoi;
+    int zone;
+    QCheckBox* Entree::*boite;
+    int slot;
+  };
+  const CaseAccueil accueils[] = {
+      {"Entree: Ajuster l'image (chki)", 5, &Entree::chki, 11},
+      {"Entree: bordure de l'image (chk)", 5, &Entree::chk, 57},
+  };
+  for (const CaseAccueil& a : accueils)
+    cas.push_back(controle(
+        a.quoi, applipleine,
+        [&, a] {
+          accueil()->choisir(a.zone);
+          ASSERT_FALSE(accueil()->fichierimage[0].isEmpty());
+        },
+        [&, a] { return coche(accueil()->*a.boite); }, [&, a] { return entier(G().enrlogo[a.slot]); },
+        [&, a](RepondeurScripte& r) {
+          r.attendre(piege("\"Entree\" de Bralo"));
+          (accueil()->*a.boite)->click();
+        }));
+  for (int i = 0; i < 2; ++i)  // the animated picture's transparent background, its animation
+    cas.push_back(controle(
+        i == 0 ? "Entree: fond transparent (chtrans 0)" : "Entree: animation (chtrans 1)", applipleine,
+        [&] { accueil()->choisir(15); }, [&, i] { return coche(accueil()->chtrans[size_t(i)]); },
+        [&, i] { return entier(G().enrlogo[37 + i]); },
+        [&, i](RepondeurScripte& r) {
+          r.attendre(piege("\"Entree\" de Bralo"));
+          accueil()->chtrans[size_t(i)]->click();
+        }));
+  cas.push_back(controle(
+      "jx: numéro du menu contextuel", applipleine, {},
+      [] { return QString::number(G().enrreglages.menucontextuel()); },
+      [] {
+        ReglagesRec f;
+        lireenr(numero::reglages, 1, f);
+        return QString::number(f.menucontextuel());
+      },
+      [&](RepondeurScripte& r) {
+        r.saisie("Veuillez taper le numéro du menu", avant == "2" ? "4" : "3");
+        r.attendre(piege("\"m6_Click\" de JX"));
+        qobject_cast<jx*>(fenetres::trouver("jx"))->m6(13)->trigger();
+      }));
+  for (int i = 0; i < 2; ++i) {
+    const int slot = i == 0 ? 64 : 44;  // the border, the display
+    cas.push_back(controle(
+        i == 0 ? "honneur: bordure (chkim 0)" : "honneur: affichage (chkim 1)", championnatplein, [&] { tableau(); },
+        [&, i] { return coche(tableau()->chkim(i)); }, [&, slot] { return entier(G().enrpara[slot]); },
+        [&, i](RepondeurScripte& r) {
+          r.attendre(parametrenonenregistre());
+          QTest::mouseClick(tableau()->chkim(i), Qt::LeftButton);
+        }));
+  }
+  cas.push_back(controle(
+      "Phot: vue (op)", championnatplein, [&] { photos(); },
+      [&] { return choisi(3, [&](int i) -> QAbstractButton* { return photos()->Op(i); }); },
+      [&] { return QString::number(G().enrpara[17].versentier()); },
+      [&](RepondeurScripte& r) {
+        r.attendre(parametrenonenregistre());
+        QTest::mouseClick(photos()->Op(avant == "1" ? 2 : 1), Qt::LeftButton);
+      }));
+  cas.push_back(controle(
+      "triclassg: couleur du texte de l'équipe suivie", applipleine, [&] { parametres(); },
+      [] { return QString::number(G().enrreglages.couleurtextesuivie()); },
+      [] {
+        ReglagesRec f;
+        lireenr(numero::reglages, 1, f);
+        return QString::number(f.couleurtextesuivie());
+      },
+      [&](RepondeurScripte& r) {
+        r.attendre(couleurchoisie());
+        r.attendre(piege("\"Paramètres\" de triclassg."));
+        Q_EMIT parametres()->g4()->Click(5, 8);
+      }));
+  cas.push_back(controle(
+      "frmForm: couleur des championnats", applipleine, [] { fenetres::charger("frmForm"); },
+      [] { return qobject_cast<frmForm*>(fenetres::trouver("frmForm"))->fichier()->palette().color(QPalette::Text).name(); },
+      [] { return couleurs::versQColor(uint32_t(G().enrreglages->couleurs[1])).name(); },
+      [&](RepondeurScripte& r) {
+        r.attendre(couleurchoisie());
+        r.attendre(piege("\"m_Click\" de Frmform."));
+        qobject_cast<frmForm*>(fenetres::trouver("frmForm"))->m(0)->trigger();
+      }));
+  // Memory's record 1 and the file's hold the same slot.
+  const auto parametre = [](int slot) {
+    EXPECT_EQ(G().enrpara[slot], enregistrementparametres(1)[slot]) << "slot " << slot;
+    return G().enrpara[slot].verstexte();
+  };
+  cas.push_back(controle(
+      "equi: Base de la notation", championnatplein, [&] { feuille(); }, [&] { return parametre(29); },
+      [&] { return parametre(29); },
+      [&](RepondeurScripte& r) {
+        r.saisie("Tapez la base de la notation.", "17");
+        r.attendre(parametrenonenregistre());
+        feuille()->m4(2)->trigger();
+      }));
+  cas.push_back({"fmatch: Néant (F2)", championnatplein,
+                 [&] {
+                   G().nomequipe = "NICE";
+                   G().journee = 1;
+                   ouvrirjournee();
+                   chercherequipe();
+                   ASSERT_TRUE(ouvrirequip(G().numequipe, 0));
+                   fenetres::afficher("fmatch");
+                 },
+                 [&](RepondeurScripte& r) {
+                   auto* w = qobject_cast<fmatch*>(fenetres::trouver("fmatch"));
+                   ASSERT_TRUE(w);
+                   avant.clear();
+                   for (int l = 1; l <= w->g1()->MaxRows(); ++l) avant += w->g1()->GetText(2, l) + "|";
+                   stocke = G().enrpara[26];
+                   r.attendre(parametrenonenregistre());
+                   QTest::keyRelease(w, Qt::Key_F2);
+                 },
+                 [&] {
+                   auto* w = qobject_cast<fmatch*>(fenetres::trouver("fmatch"));
+                   QString page;
+                   for (int l = 1; l <= w->g1()->MaxRows(); ++l) page += w->g1()->GetText(2, l) + "|";
+                   EXPECT_EQ(page, avant);  // the sheet as the stored setting draws it
+                   EXPECT_EQ(parametre(26), stocke.verstexte());
+                 }});
+  cas.push_back({"honneur: fermé (tableau affiché)", championnatplein, [&] { tableau(); },
+                 [&](RepondeurScripte& r) {
+                   stocke = G().enrpara[27];
+                   r.attendre(piege("\"Unload\" de honneur"));
+                   tableau()->close();
+                 },
+                 [&] { EXPECT_EQ(parametre(27), stocke.verstexte()); }});
+  // The grid settings on the championship window's grid.
+  const auto reglagesgrille = [] {
+    G().grilleactive = qobject_cast<jx*>(fenetres::trouver("jx"))->g1();
+    auto* f = qobject_cast<config2*>(fenetres::charger("config2"));
+    ASSERT_TRUE(f);
+    f->activer();
+    f->show();
+  };
+  cas.push_back({"config2: fermé après un déplacement", championnatplein, reglagesgrille,
+                 [&](RepondeurScripte& r) {
+                   auto* f = qobject_cast<config2*>(fenetres::trouver("config2"));
+                   f->move(f->pos() + QPoint(37, 23));
+                   stocke = G().enrpara[66];
+                   r.attendre(piege("\"Unload\" de config2."));
+                   f->close();
+                 },
+                 [&] { EXPECT_EQ(parametre(66), stocke.verstexte()); }});
+  cas.push_back({"config2: onglet", championnatplein, reglagesgrille,
+                 [&](RepondeurScripte& r) {
+                   auto* f = qobject_cast<config2*>(fenetres::trouver("config2"));
+                   stocke = G().enrpara[13];
+                   const int autre = stocke.versentier() == 2 ? 2 : 1;  // from 0
+                   r.attendre(parametrenonenregistre());
+                   QTest::mouseClick(f->tab1(), Qt::LeftButton, {}, f->tab1()->tabRect(autre).center());
+                   QCoreApplication::sendPostedEvents(f, QEvent::MetaCall);
+                   avant = QString::number(autre);
+                 },
+                 [&] {
+                   auto* f = qobject_cast<config2*>(fenetres::trouver("config2"));
+                   EXPECT_EQ(QString::number(f->cach()->currentIndex()), avant);  // the page clicked shows
+                   EXPECT_EQ(parametre(13), stocke.verstexte());
+                 }});
+  // The club's title, typed after a right click on it (club results, club statistics).
+  struct Intitule {
+    const char* quoi;
+    const char* fenetre;
+    const char* libelle;
+  };
+  const Intitule intitules[] = {
+      {"Syntclub: intitulé du club", "Syntclub", "\"Syntclub\" de SYNTCLUB."},
+      {"resuclub: intitulé du club", "resuclub", "\"lab_MouseUp\" de resuclub"},
+  };
+  for (const Intitule& t : intitules) {
+    const auto etiquette = [nom = t.fenetre]() -> QLabel* {
+      QWidget* w = fenetres::trouver(nom);
+      if (auto* s = qobject_cast<Syntclub*>(w)) return s->lab();
+      if (auto* s = dynamic_cast<resuclub*>(w)) return s->lab();
+      ADD_FAILURE() << nom;
+      return nullptr;
+    };
+    cas.push_back(controle(
+        t.quoi, applipleine, [nom = t.fenetre] { ASSERT_TRUE(fenetres::afficher(nom)); },
+        [=] { return etiquette()->text().trimmed(); }, [] { return intituleclub().trimmed(); },
+        [=, libelle = t.libelle](RepondeurScripte& r) {
+          r.saisie("Tapez l'intitulé de votre club SVP.", "AS Essai");
+          r.attendre(piege(libelle));
+          QTest::mouseClick(etiquette(), Qt::RightButton);
+        }));
+  }
+  const auto classement = [&] {
+    return dujour<classbut>("classbut", [](classbut*) {
+      fenetres::afficher("classbut");
+      QCoreApplication::processEvents();
+    });
+  };
+  cas.push_back(controle(
+      "classbut: buts contre son camp (lb2)", championnatplein, [&] { classement(); },
+      [&] { return coche(classement()->lb2()); }, [&] { return entier(G().enrpara[16]); },
+      [&](RepondeurScripte& r) {
+        ASSERT_TRUE(classement()->lb2()->isEnabled());
+        r.attendre(parametrenonenregistre());
+        QTest::mouseClick(classement()->lb2(), Qt::LeftButton);
+      }));
+  cas.push_back({"leclub: zone", championnatplein, [] { ASSERT_TRUE(fenetres::afficher("leclub")); },
+                 [&](RepondeurScripte& r) {
+                   auto* w = qobject_cast<leclub*>(fenetres::trouver("leclub"));
+                   stocke = G().enrpara[14];
+                   r.attendre(parametrenonenregistre());
+                   Q_EMIT w->chkp(stocke.versentier() == 1 ? 2 : 1)->relache(Qt::LeftButton, {});
+                 },
+                 [&] { EXPECT_EQ(parametre(14), stocke.verstexte()); }});
+  cas.push_back({"jox: volet", championnatplein,
+                 [] {
+                   G().nomequipe = "NICE";
+                   chercherequipe();
+                   ASSERT_TRUE(fenetres::afficher("jox"));
+                 },
+                 [&](RepondeurScripte& r) {
+                   auto* w = qobject_cast<jox*>(fenetres::trouver("jox"));
+                   stocke = G().enrpara[3];
+                   r.attendre(parametrenonenregistre());
+                   Q_EMIT w->lbop(stocke.versentier() == 1 ? 0 : 1)->relache(Qt::LeftButton, {});
+                 },
+                 [&] { EXPECT_EQ(parametre(3), stocke.verstexte()); }});
+  cas.push_back(controle(
+      "FCLASS: lignes de séparation (chktr)", championnatplein,
+      [&] {
+        modifierparametres(1, [](ParaRec& r1) {
+          r1[47] = Valeur::texte("2");  // two go up, one goes down: the lines can be drawn
+          r1[48] = Valeur::texte("1");
+        });
+        ASSERT_TRUE(fenetres::afficher("FCLASS"));
+      },
+      [] { return QString::number(dynamic_cast<FCLASS*>(fenetres::trouver("FCLASS"))->chktr()->isChecked() ? 1 : 0); },
+      [&] { return entier(G().enrpara[50]); },
+      [&](RepondeurScripte& r) {
+        r.attendre(piege("\"Classement Général\" de FCLASS."));
+        dynamic_cast<FCLASS*>(fenetres::trouver("FCLASS"))->chktr()->click();
+      }));
+  cas.push_back(controle(
+      "paraclub: dossier commun par défaut (chkdef)", applipleine,
+      [&] {
+        G().dossiercommun = d.chemin("commun");
+        QDir().mkpath(G().dossiercommun);
+        ASSERT_TRUE(enregistrerreglage(champs::dossiercommun, G().dossiercommun));
+        ASSERT_TRUE(fenetres::afficher("paraclub"));
+        ASSERT_TRUE(dynamic_cast<paraclub*>(fenetres::trouver("paraclub"))->chkdef()->isEnabled());
+      },
+      [] { return QString::number(dynamic_cast<paraclub*>(fenetres::trouver("paraclub"))->chkdef()->isChecked() ? 1 : 0); },
+      [] { return QString::number(G().enrreglages.dossiercommunactif() == 1 ? 1 : 0); },
+      [&](RepondeurScripte& r) {
+        r.attendre(piege("\"chkdef_MouseUp\" de paraclub"));
+        dynamic_cast<paraclub*>(fenetres::trouver("paraclub"))->chkdef()->click();
+      }));
+  cas.push_back({"Phot: fermé après une option changée", championnatplein, [&] { photos(); },
+                 [&](RepondeurScripte& r) {
+                   stocke = G().enrpara[31];
+                   QCheckBox* j = photos()->chkj(0);
+                   j->setChecked(!j->isChecked());
+                   r.attendre(piege("\"Form_QueryUnload\" de Phot"));
+                   photos()->close();
+                 },
+                 [&] { EXPECT_EQ(parametre(31), stocke.verstexte()); }});
+  cas.push_back({"leclub: fermé après un intitulé changé", applipleine,
+                 [] { ASSERT_TRUE(fenetres::afficher("leclub")); },
+                 [&](RepondeurScripte& r) {
+                   auto* w = qobject_cast<leclub*>(fenetres::trouver("leclub"));
+                   avant = intituleclub();
+                   stocke = G().enrpara[68];
+                   w->txc()->setText("AS Essai");
+                   r.attendre(parametrenonenregistre());  // the club shown, in the championship's parameters
+                   r.message("Vous avez modifié l'intitulé de votre club.");
+                   r.attendre(piege("\"Unload\" de leclub"));
+                   w->close();
+                 },
+                 [&] {
+                   EXPECT_EQ(intituleclub(), avant);
+                   EXPECT_EQ(parametre(68), stocke.verstexte());
+                 }});
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
     ouvrirreglages();  // closed with the last case's championship
@@ -311,6 +742,18 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
     if (fichier(numero::para).estOuvert()) ecrireparametres();
     for (size_t i = 0; i < size_t(fichiers.size()); ++i)
       EXPECT_EQ(contenu(fichiers[qsizetype(i)]), octets[i]) << "written again: " << fichiers[qsizetype(i)].toStdString();
+    // No row touches these: the window's animation, slot 0 of the welcome record, slot 9 of record 1.
+    autreecriture<ReglagesRec>(fichiers[0], octets[0], [](ReglagesRec& r) { r.animation() = 5; },
+                               [] { modifierreglages([](ReglagesRec& r) { r.animation() = 5; }); });
+    if (fichier(numero::logo).estOuvert())
+      autreecriture<LogoRec>(fichiers[1], octets[1], [](LogoRec& r) { r[0] = Valeur::entier(77); },
+                             [] { modifierlogo([](LogoRec& r) { r[0] = Valeur::entier(77); }); });
+    const qsizetype para = fichiers.indexOf(dossier + "/PARA.BRL");
+    if (fichier(numero::para).estOuvert() && para >= 0)
+      autreecriture<ParaRec>(fichiers[para], octets[size_t(para)], [](ParaRec& r) { r[9] = Valeur::entier(77); }, [] {
+        G().enrpara.modifier([](ParaRec& r) { r[9] = Valeur::entier(77); },
+                             [](const ParaRec& r) { ecrireenr(numero::para, 1, r); });
+      });
     {
       RepondeurQuiDecline muet;
       reglages_.reset();

@@ -165,7 +165,7 @@ TEST_F(MenusJx, ChaqueElementOuvreSaFenetre) {
   QDir().mkpath(d.chemin("commun/TESTS"));
   G().dossiercommun = d.chemin("commun");
   // Stored too, as the start leaves it: the common folder window reads it again when it opens.
-  ecrirereglage(champs::dossiercommun, G().dossiercommun);
+  ecrirereglage(G().enrreglages.memoireseule(), champs::dossiercommun, G().dossiercommun);
   jx* w = charger();
   G().nomequipe = "NICE";
   struct Cas {

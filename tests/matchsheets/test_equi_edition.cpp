@@ -681,7 +681,7 @@ TEST_F(EditionEqui, LOptionDesNotesEtLEnteteDesTitulairesSeLisentEnEntier) {
   for (const int16_t petit : {0, 1})
     for (const int fixe : {0, 1}) {
       G().petitecran = petit;
-      G().enrreglages.feuillefixe() = int16_t(fixe);
+      G().enrreglages.memoireseule().feuillefixe() = int16_t(fixe);
       equi* w = ouvrirfenetre();
       auto* loupe = w->findChild<QLabel*>("loup");
       auto* notes = w->findChild<QCheckBox*>("chkpt");
@@ -717,7 +717,7 @@ TEST_F(EditionEqui, LOptionDesNotesEtLEnteteDesTitulairesSeLisentEnEntier) {
       }
       fenetres::decharger("equi");
     }
-  G().enrreglages.feuillefixe() = 0;
+  G().enrreglages.memoireseule().feuillefixe() = 0;
   G().petitecran = 0;
 }
 

@@ -104,7 +104,7 @@ class EquiRecherches : public fixtures::TestChampionnat {
 TEST_F(EquiRecherches, LePanneauSousLesMenusDansLesDeuxDispositions) {
   for (const int fixe : {0, 1}) {
     SCOPED_TRACE(fixe);
-    G().enrreglages.feuillefixe() = int16_t(fixe);
+    G().enrreglages.memoireseule().feuillefixe() = int16_t(fixe);
     equi* w = ouvrirfenetre();
     w->ouvrirrecherches();
     for (const QSize taille : {QSize(1200, 800), QSize(1000, 700)}) {

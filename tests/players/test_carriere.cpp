@@ -186,7 +186,7 @@ TEST_F(FenetreCarriere, UnFichierDeMauvaiseLongueurLeDit) {
   ecrirecarriere("A court", deux + QByteArray(50, ' '));
   ecrirecarriere("B coupe", deux + QByteArray(200, ' '));
   ecrirecarriere("C sain", deux);
-  G().enrreglages.indexcarriere() = -1;
+  G().enrreglages.memoireseule().indexcarriere() = -1;
   carriere* w = fenetre();
   const struct {
     int index;
@@ -222,7 +222,7 @@ TEST_F(FenetreCarriere, TotauxRecapitulationEtTitresImprimes) {
                                                   {{1, "Blois"}, {2, "2002"}, {5, "10"}},
                                                   {{1, "Vierzon"}, {15, "15"}}}));
   ecrirecarriere("Vide", QByteArray());
-  G().enrreglages.indexcarriere() = 1;  // the second file, in name order
+  G().enrreglages.memoireseule().indexcarriere() = 1;  // the second file, in name order
   carriere* w = fenetre();
   Grille* g = w->g1(0);
   ASSERT_EQ(w->cb()->currentText(), "Leroy  Marc");
@@ -370,7 +370,7 @@ TEST_F(FenetreCarriere, RefusSansRienCreerNiEcrire) {
 TEST_F(FenetreCarriere, UneCarriereEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
   ouvrirleroy();
   ecrirecarriere("Leroy  Marc", carriereenlignes({{{1, "Tours"}, {5, "3"}}, {}, {}}));
-  G().enrreglages.indexcarriere() = 0;
+  G().enrreglages.memoireseule().indexcarriere() = 0;
   carriere* w = fenetre();
   Grille* g = w->g1(0);
   ASSERT_EQ(w->fichiercarriere(), "Leroy  Marc");
@@ -403,7 +403,7 @@ TEST_F(FenetreCarriere, SauvegardeRateeSuppressionEtFermeture) {
   ecrirecarriere("Adam", QByteArray());
   ecrirecarriere("Leroy  Marc", carriereenlignes({{{1, "Tours"}, {5, "3"}}, {}, {}}));
   const QByteArray avant = carrierelue("Leroy  Marc");
-  G().enrreglages.indexcarriere() = 1;
+  G().enrreglages.memoireseule().indexcarriere() = 1;
   carriere* w = fenetre();
   Grille* g = w->g1(0);
   ASSERT_EQ(w->fichiercarriere(), "Leroy  Marc");

@@ -72,7 +72,7 @@ class FenetrePhot : public Appli {
   }
   void valeur(int slot, const Valeur& v) {
     lireparametres();
-    G().enrpara[slot] = v;
+    G().enrpara.memoireseule()[slot] = v;
     ecrireparametres();
   }
   Phot* afficher() {

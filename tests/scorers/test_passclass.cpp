@@ -117,7 +117,7 @@ TEST_F(Passclass, BullesDesColonnesSelonLaVueEtLeReglage) {
   EXPECT_EQ(bulle(w, 1), "");
   w->bouton(10)->trigger();
   EXPECT_EQ(bulle(w, 3), "Nombre de passes décisives reçues ");
-  G().enrpara[4] = Valeur::booleen(false);
+  G().enrpara.memoireseule()[4] = Valeur::booleen(false);
   EXPECT_EQ(bulle(w, 2), "");
 }
 

@@ -60,7 +60,7 @@ class FenetreEff : public Appli {
     g.nbequipes = 2;
     chercherequipe();
     ouvrirjoueurs(g.numequipe);
-    g.enrpara[61] = Valeur::texte("Pied fort");
+    g.enrpara.memoireseule()[61] = Valeur::texte("Pied fort");
   }
   void TearDown() override {
     {

@@ -19,7 +19,7 @@ class Calcul : public fixtures::TestChampionnat {
     calculclassement(p, int16_t(dernier), int16_t(mode));
   }
   // The settings option "Des cartons jaunes et rouges": the record's first integer.
-  static void cartonsActifs() { G().enrreglages.cartons() = 1; }
+  static void cartonsActifs() { G().enrreglages.memoireseule().cartons() = 1; }
 };
 
 // The counters a case checks, for one team.

@@ -752,7 +752,7 @@ TEST_F(Fenetre, ConfigurationDeLaGrilleGardeeDansLaDisposition) {
   slot(1, 13, Valeur::entier(3));
   slot(1, 66, Valeur::simple(1500));
   slot(1, 67, Valeur::simple(3000));
-  G().enrreglages.avertissementtypes() = -1;
+  G().enrreglages.memoireseule().avertissementtypes() = -1;
   G().journee = 2;
   FCLASS* f = ouvrir();
   Grille* g = f->g1();

@@ -81,7 +81,7 @@ TEST_F(MoteurPur, DonneLaTableDuMoteurSurLesFichiers) {
     g.confrontdirecte = c.confront;
     g.modedomext = c.modedomext;
     g.classmitemps = c.classmitemps;
-    g.enrreglages.cartons() = c.cartons ? 1 : 0;
+    g.enrreglages.memoireseule().cartons() = c.cartons ? 1 : 0;
     g.nomequipe = QStringLiteral("METZ");
 
     moteurpur::Entree entree = moteurpur::lire(4, {}, g.dureemitemps);

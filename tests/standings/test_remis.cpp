@@ -107,7 +107,7 @@ TEST_F(Remis, BulleDesPartsEtDesCellulesAGraphique) {
     EXPECT_EQ(w->leg()->text(), QString::fromUtf8(c.bulle));
   }
   // Hints switched off in the parameters: nothing more is shown.
-  G().enrpara[4] = Valeur::booleen(false);
+  G().enrpara.memoireseule()[4] = Valeur::booleen(false);
   survoler(7, 3);
   EXPECT_TRUE(w->leg()->text().isEmpty());
 }

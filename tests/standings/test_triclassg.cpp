@@ -121,7 +121,7 @@ TEST_F(Triclassg, NouveauChampionnatPageZeroEtFermetureQuiRecritTout) {
   lireenr(numero::classem, 2, e);
   e.penalites = 9;
   ecrireenr(numero::classem, 2, e);
-  G().enrreglages.cartons() = 1;
+  G().enrreglages.memoireseule().cartons() = 1;
   ecrirereglages();
   G().journee = 1;
   fermer(w);
@@ -207,7 +207,7 @@ TEST_F(Triclassg, UneCaseNonEntiereRefuseLaFermetureSansRienEcrire) {
   EXPECT_EQ(w->page(), 1);
   // The tab click itself stores the page: record 1 slot 43 only.
   lireparametres();
-  G().enrpara[43] = Valeur::entier(0);
+  G().enrpara.memoireseule()[43] = Valeur::entier(0);
   ecrireparametres();
   EXPECT_EQ(octets("PARA.BRL"), para);
   EXPECT_EQ(octets("CLASSEM.BRL"), equipes);
@@ -486,7 +486,7 @@ TEST_F(Triclassg, CouleursDeLEquipeSuivieEtReinitialisationDesParametres) {
   triclassg* w = ouvrir();
   Grille* g4 = w->g4();
   const int32_t fond = G().enrreglages.couleurfondsuivie();
-  G().enrreglages.couleurtextesuivie() = 0x123456;  // in the buffer only: the cancelled dialog writes it
+  G().enrreglages.memoireseule().couleurtextesuivie() = 0x123456;  // in the buffer only: the cancelled dialog writes it
   {
     RepondeurScripte r;
     r.attendre({ui::Boite::Couleur, {}, {}, {}});

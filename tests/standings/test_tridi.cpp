@@ -39,8 +39,8 @@ class Tridi : public FenetreClassement {
     g.derjournee = 10;
     g.nomchamp = "Ligue du Sud   ";
     g.nomequipe = "METZ";
-    g.enrreglages.couleurfondsuivie() = 65535;
-    g.enrreglages.couleurtextesuivie() = 255;
+    g.enrreglages.memoireseule().couleurfondsuivie() = 65535;
+    g.enrreglages.memoireseule().couleurtextesuivie() = 255;
   }
   tridi* ouvrir(int jour) {
     G().journee = int16_t(jour);

@@ -26,7 +26,7 @@ inline QByteArray fichierpara() {
 // Record 1 as the shared buffer holds it, in the bytes a write of it gives.
 inline QByteArray record1() {
   QByteArray b(ParaRec::longueur, '\0');
-  G().enrpara.ecrire(b.data());
+  G().enrpara->ecrire(b.data());
   return b;
 }
 

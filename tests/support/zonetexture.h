@@ -11,7 +11,7 @@
 
 inline void verifierzonetexture(QWidget* sous, int zone, int genre, QWidget* cible) {
   ASSERT_NE(sous, nullptr);
-  G().enrreglages.textures() = 1;
+  G().enrreglages.memoireseule().textures() = 1;
   RepondeurScripte r;
   r.attendre({ui::Boite::Modale, "texture", {}, [&](const ui::Boite&, QDialog*) {
                 EXPECT_EQ(G().numzone, zone);

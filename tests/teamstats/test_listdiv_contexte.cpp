@@ -91,7 +91,7 @@ TEST_F(ListdivAuMilieu, LesScoresVontDansLaJourneeDuChampionnatOuvert) {
   a.ouvrir(essai);
   G().nomchamp = "Essai";
   lireparametres();
-  G().enrpara[10] = Valeur::entier(2);  // opened before: no first-opening help
+  G().enrpara.memoireseule()[10] = Valeur::entier(2);  // opened before: no first-opening help
   ecrireparametres();
   lireparametres();
   G().nomequipe = "LENS";

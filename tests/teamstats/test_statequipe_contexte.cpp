@@ -77,7 +77,7 @@ TEST_F(StatequipeAuMilieu, LesEnregistrementsDesAutresFenetresVontDansLeurFichie
   c.ouvrir(dossier);
   G().nomchamp = "Essai";
   lireparametres();
-  G().enrpara[10] = Valeur::entier(2);  // opened before: no first-opening help
+  G().enrpara.memoireseule()[10] = Valeur::entier(2);  // opened before: no first-opening help
   ecrireparametres();
   lireparametres();
   G().nomequipe = "LENS";

@@ -48,7 +48,7 @@ class Accueil : public Appli {
   // The default record with some elements changed, on disk.
   void preparer(const std::function<void(LogoRec&)>& changer) {
     Ouvrlog(0);
-    changer(G().enrlogo);
+    changer(G().enrlogo.memoireseule());
     ecrirelogo();
   }
   Entree* ouvrir() {
@@ -141,7 +141,7 @@ TEST_F(Accueil, F8RemetLesZonesDansLaFenetre) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
     Ouvrlog(0);
-    c.changer(G().enrlogo);
+    c.changer(G().enrlogo.memoireseule());
     e->inscr();
     touche(e, Qt::Key_F8);
     const LogoRec r = disque();
@@ -295,7 +295,7 @@ TEST_F(Accueil, LaPastilleDesTexturesSEnfonceAvecSonLibelle) {
   const QPoint place = e->Imvg->pos();
   QTest::mousePress(e->lbv, Qt::LeftButton, {}, QPoint(3, 3));
   EXPECT_GT(e->Imvg->y(), place.y());
-  G().enrreglages.textures() = 0;
+  G().enrreglages.memoireseule().textures() = 0;
   {
     RepondeurScripte r;
     r.message("La fonction d'affichage des fonds d'écran est désactivée.");

@@ -110,7 +110,7 @@ class Transfert : public Paraclub {
     Paraclub::SetUp();
     commun_ = d.chemin("commun/Fichiers_BRALO");
     QDir().mkpath(commun_ + "/tests");
-    ecrirereglage(champs::dossiercommun, commun_);
+    ecrirereglage(G().enrreglages.memoireseule(), champs::dossiercommun, commun_);
     ecrirereglages();
     G().dossiercommun = commun_;
     ecrire("source/Senior.~6K/CLASSEM.BRL", "classement");
@@ -192,7 +192,7 @@ TEST_F(Transfert, UnePanneAuMilieuLaisseChaqueFichierEntierOuTelQuIlEtait) {
   const QStringList restes = QDir(commun_ + "/Joueurs").entryList(QDir::Files | QDir::Hidden);
   EXPECT_EQ(restes, QStringList({"J01.BRL", "J02.BRL"})) << "no scratch file left";
   // The settings are still written.
-  G().enrreglages.dossiercommunactif() = 0;
+  G().enrreglages.memoireseule().dossiercommunactif() = 0;
   ecrirereglages();
   EXPECT_EQ(reglages().mid(24, 2), QByteArray::fromHex("0000"));
 }

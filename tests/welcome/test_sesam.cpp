@@ -90,7 +90,7 @@ TEST_F(Sesam, TroisCodesFauxDansLaMemeExecutionArretentLeProgramme) {
     ouvrirreglages();
     G().accesrefuse = false;
     if (enclair) {
-      ASSERT_TRUE(ecrirereglage(champs::codeacces, QString(50, 'Q')));
+      ASSERT_TRUE(ecrirereglage(G().enrreglages.memoireseule(), champs::codeacces, QString(50, 'Q')));
       ecrirereglages();
       ASSERT_TRUE(codeaccesenclair());
     } else {
@@ -193,7 +193,7 @@ TEST_F(Sesam, SupprimerOuModifierApresLeBonCode) {
 
 // An older field holds the code itself: accepted once, then a digest.
 TEST_F(Sesam, LAncienneFormeEstAccepteeUneFoisPuisHachee) {
-  ecrirereglage(champs::codeacces, QStringLiteral("Clair1"));
+  ecrirereglage(G().enrreglages.memoireseule(), champs::codeacces, QStringLiteral("Clair1"));
   ecrirereglages();
   ASSERT_TRUE(codeaccesenclair());
   sesam s;
@@ -206,7 +206,7 @@ TEST_F(Sesam, LAncienneFormeEstAccepteeUneFoisPuisHachee) {
 }
 
 TEST_F(Sesam, UnChampIlliblePrevientEtAucunCodeNePasse) {
-  G().enrreglages.texte(champs::codeacces) = QString(51, QChar(0));
+  G().enrreglages.memoireseule().texte(champs::codeacces) = QString(51, QChar(0));
   sesam s;
   EXPECT_TRUE(s.lb()->text().contains("supprimez le fichier")) << s.lb()->text().toStdString();
   EXPECT_TRUE(s.lb()->text().contains("MSsystjb.Drv"));
