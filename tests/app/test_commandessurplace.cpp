@@ -371,7 +371,7 @@ std::vector<CasCommande> cas() {
          QDir().mkpath(divers);
          ecrirejourterrain(divers + QStringLiteral("/01-05-2026.TER"), {});
          ecrirejourterrain(divers + QStringLiteral("/02-04-2026.TER"), {{3, 1, "A"}, {3, 2, "B"}, {3, 3, "C"}});
-         G().enrreglages.choixterrain() = 1;
+         G().enrreglages.memoireseule().choixterrain() = 1;
        }},
       {"une commande laisse le clavier dans la liste des joueurs (jox)", "jox", "g3", 0, 1, 2, "x", {},
        [](QWidget*, Grille&) {},
