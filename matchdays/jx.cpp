@@ -281,9 +281,11 @@ void jx::fermeture() {
 void jx::fermer() {
   Globales& g = G();
   auto etape = [](auto&& f) { souspiege(libellefermer, f); };
+  // The day to reopen goes to the same file as the labels' places: once refused, a second box would say it again.
+  bool parametresecrits = false;
   etape([&] {
     g.numecran = ecran();
-    puterlb();
+    parametresecrits = puterlb();
   });
   // The day to reopen next time, as it stands now; written with the parameters below.
   const Valeur equipe = Valeur::texte(g.nomequipe), jour = Valeur::texte(QString::number(g.journee));
@@ -295,7 +297,7 @@ void jx::fermer() {
     fermerfenetres();
   });
   etape([&] { demandersauver(); });
-  etape([&] {
+  if (parametresecrits) etape([&] {
     modifierenrpara([&](ParaRec& r1) {
       r1[19] = equipe;
       r1[20] = jour;

@@ -37,7 +37,8 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   void barjourn(int16_t journee);
   void couldom(int16_t fl);
   void inscrf();
-  void puterlb();
+  // The labels' places into records 3 and 1 of the parameters; false once refused (said).
+  bool puterlb();
   void surbri();
   void valider();
   // mf trimmed and upper-cased in place; codeappel 6 or 7 on a hit, unchanged otherwise.

@@ -191,7 +191,7 @@ void jx::lbd_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
   }
 }
 
-void jx::puterlb() {
+bool jx::puterlb() {
   auto tw = [](int pixels) { return Valeur::simple(float(entwips(pixels))); };
   const int h = hautmenus();
   if (!modifierparametres(3, [&](ParaRec& r3) {
@@ -200,8 +200,8 @@ void jx::puterlb() {
         r3[41] = tw(exemp_->x());
         r3[42] = tw(exemp_->y() - h);
       }))
-    return;
-  modifierparametres(1, [&](ParaRec& r1) {
+    return false;
+  return modifierparametres(1, [&](ParaRec& r1) {
     r1[0] = tw(mlog_->x());
     r1[1] = tw(mlog_->y() - h);
   });

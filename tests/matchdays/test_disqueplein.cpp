@@ -14,6 +14,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <memory>
@@ -712,6 +713,55 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
                    EXPECT_EQ(intituleclub(), avant);
                    EXPECT_EQ(parametre(68), stocke.verstexte());
                  }});
+  // Closing the championship window (Fichier › Quitter, the close box): one box
+  // for each file refused. PARA.BRL gets the labels' places, then the day to
+  // reopen; once the first is refused the second is not tried.
+  const auto ferme = [&] {
+    QWidget* w = fenetres::trouver("jx");
+    EXPECT_TRUE(!w || !w->isVisible());
+    // The program's files closed with it, reopened as they were, not read: the
+    // loop's writes of memory show what it holds.
+    fichier(numero::para).ouvrir(dossier + "/PARA.BRL", ParaRec::longueur);
+    fichier(numero::reglages).ouvrir(cheminReglages(), ReglagesRec::longueur);
+    EXPECT_EQ(parametre(19), stocke.verstexte());
+    EXPECT_EQ(parametre(0), avant);
+  };
+  const auto fermeture = [&](const char* quoi, rlim_t limite, std::function<void()> preparer,
+                             std::function<void(RepondeurScripte&, jx*)> fermer) {
+    return Cas{quoi, limite, std::move(preparer),
+               [&, fermer](RepondeurScripte& r) {
+                 G().nomequipe = "LENS";  // another day to reopen than the stored one
+                 stocke = G().enrpara[19];
+                 avant = G().enrpara[0].verstexte();
+                 r.attendre(parametrenonenregistre());
+                 fermer(r, qobject_cast<jx*>(fenetres::trouver("jx")));
+               },
+               ferme};
+  };
+  cas.push_back(fermeture("jx: Fichier › Quitter, une étiquette déplacée", championnatplein, nullptr,
+                          [](RepondeurScripte&, jx* w) {
+                            QLabel* l = w->mlog();
+                            const QPointF prise(3, 3), lache(40, 25);
+                            QMouseEvent appui(QEvent::MouseButtonPress, prise, l->mapToGlobal(prise), Qt::LeftButton,
+                                              Qt::LeftButton, {});
+                            QMouseEvent deplace(QEvent::MouseMove, lache, l->mapToGlobal(lache), Qt::NoButton,
+                                                Qt::LeftButton, {});
+                            QMouseEvent relache(QEvent::MouseButtonRelease, lache, l->mapToGlobal(lache),
+                                                Qt::LeftButton, Qt::NoButton, {});
+                            const QPoint place = l->pos();
+                            for (QMouseEvent* e : {&appui, &deplace, &relache}) QCoreApplication::sendEvent(l, e);
+                            ASSERT_NE(l->pos(), place);
+                            w->m(11)->trigger();
+                          }));
+  // Every file refused: the day asked about, refused in the trap; the settings too.
+  cas.push_back(fermeture("jx: case de fermeture, une journée modifiée", 400,
+                          [&] { taper(qobject_cast<jx*>(fenetres::trouver("jx")), 2, 1, "3"); },
+                          [](RepondeurScripte& r, jx* w) {
+                            r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+                            r.attendre(piege("\"Queryunload\" de JX"));  // the day
+                            r.attendre(piege("\"Queryunload\" de JX"));  // the settings
+                            w->close();
+                          }));
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
     ouvrirreglages();  // closed with the last case's championship
