@@ -466,6 +466,44 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
           r.attendre(piege("\"Entree\" de Bralo"));
           accueil()->chtrans[size_t(i)]->click();
         }));
+  // The first title's font: the label drawn as the record holds it.
+  cas.push_back(controle(
+      "Entree: Polices... (texte n° 1)", applipleine, [&] { accueil()->choisir(1); },
+      [&] {
+        const QFont f = accueil()->mlog[0]->font();
+        return f.family() + "|" + QString::number(f.bold());
+      },
+      [] { return G().enrlogo[14].verstexte().trimmed() + "|" + QString::number(G().enrlogo[17].versbooleen()); },
+      [&](RepondeurScripte& r) {
+        ui::Police p;
+        p.police = QFont(avant.startsWith("Courier") ? "Helvetica" : "Courier", 19);
+        p.police.setBold(!avant.endsWith("1"));
+        r.attendre({ui::Boite::ChoixPolice, "", {ui::reponse::OK, "", std::nullopt, p}, {}});
+        r.attendre(piege("\"Entree\" de Bralo"));
+        QTest::mouseClick(accueil()->cmd[0], Qt::LeftButton);
+      }));
+  // The pictures: the file shown is the file stored (picture 1, element 6; the animated one, 20).
+  struct ImageAccueil {
+    const char* quoi;
+    int zone;
+    int bouton;            // cmd: 1 change, 2 remove
+    const char* fichier;   // the one chosen, from the program's pictures
+  };
+  const ImageAccueil images[] = {
+      {"Entree: Changer d'image", 5, 1, "textures.png"},
+      {"Entree: Effacer (l'image)", 5, 2, nullptr},
+      {"Entree: Changer d'image (GIF animé)", 15, 1, "Auteur.gif"},
+  };
+  for (const ImageAccueil& a : images)
+    cas.push_back(controle(
+        a.quoi, applipleine, [&, a] { accueil()->choisir(a.zone); },
+        [&, a] { return a.zone == 15 ? accueil()->fichiergif : accueil()->fichierimage[0]; },
+        [a] { return G().enrlogo[a.zone == 15 ? 20 : 6].verstexte().trimmed(); },
+        [&, a](RepondeurScripte& r) {
+          if (a.fichier) r.fichier(ui::Boite::FichierOuvrir, G().dossierimages + a.fichier);
+          r.attendre(piege("\"Entree\" de Bralo"));
+          QTest::mouseClick(accueil()->cmd[size_t(a.bouton)], Qt::LeftButton);
+        }));
   cas.push_back(controle(
       "jx: numéro du menu contextuel", applipleine, {},
       [] { return QString::number(G().enrreglages.menucontextuel()); },
