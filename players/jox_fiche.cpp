@@ -42,8 +42,8 @@ void etapefiche(F&& f) {
 
 // A step of Enregistrer: one that fails is reported and the next one runs.
 template <class F>
-void etapeenregistrer(F&& f) {
-  souspiege(libelleenregistrerjox, std::forward<F>(f));
+bool etapeenregistrer(F&& f) {
+  return souspiege(libelleenregistrerjox, std::forward<F>(f));
 }
 
 // The number a line of the card shows, in the record; none for the other lines.
@@ -242,7 +242,9 @@ void jox::Enregistrer(int n, bool replacer) {
       if (champs[r - 1]) *champs[r - 1] = texte(a, r);
   });
   etapeenregistrer([&] { j.dossard = fichejoueurs::nombresaisi(texte(a, 6)); });
-  etapeenregistrer([&] { modifierenrpara([&](ParaRec& r1) { r1[61] = Valeur::texte(a->GetText(1, 14)); }); });
+  // The caption not stored (said) shows the stored one again.
+  if (!etapeenregistrer([&] { modifierenrpara([&](ParaRec& r1) { r1[61] = Valeur::texte(a->GetText(1, 14)); }); }))
+    a->SetText(1, 14, g.enrpara[61].verstexte().trimmed());
   etapeenregistrer([&] {
     j.categorie = texte(b, 1);
     j.nationalite = texte(b, 2);

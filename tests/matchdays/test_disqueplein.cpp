@@ -176,6 +176,8 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
   c.feuille("NICE", 1).commentaire = "Feuille gardée";
   c.feuillebuts("NICE", 1).lieu = "D";
   c.ligne("NICE", 1, 1, {"MARTY C.", 60, 9});  // an own goal: the scorers' own-goal options are on
+  c.joueur("NICE", 1).nom = "DUPONT";
+  c.joueur("NICE", 1).prenom = "Jean";
   QString avant;       // the control's stored value, taken before the write
   Valeur stocke;       // the same for a value of memory
   struct Cas {
@@ -696,6 +698,41 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
                    Q_EMIT w->lbop(stocke.versentier() == 1 ? 0 : 1)->relache(Qt::LeftButton, {});
                  },
                  [&] { EXPECT_EQ(parametre(3), stocke.verstexte()); }});
+  const auto fiches = [] {
+    G().nomequipe = "NICE";
+    chercherequipe();
+    auto* w = qobject_cast<jox*>(fenetres::afficher("jox"));
+    ASSERT_TRUE(w);
+    w->activateWindow();  // keys reach its card
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->ouvr();
+  };
+  const auto carte = [](int i) { return qobject_cast<jox*>(fenetres::trouver("jox"))->g2(i); };
+  // The free row's caption, for the whole championship, saved with the card.
+  cas.push_back(controle(
+      "jox: fiche enregistrée, légende de la ligne libre", championnatplein, fiches,
+      [&] { return carte(0)->GetText(1, 14); }, [&] { return parametre(61); },
+      [&](RepondeurScripte& r) {
+        r.attendre(piege("Enregistrer de jox"));
+        Grille* g = carte(0);
+        g->SetActiveCell(1, 14);
+        g->vue()->setFocus();
+        for (QChar k : QStringLiteral("Ancien club")) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      }));
+  // The dues button names the person for the dues window, in the settings.
+  cas.push_back(controle(
+      "jox: bouton des cotisations", applipleine,
+      [&] {
+        ASSERT_TRUE(enregistrerreglage(champs::personnecotisations, "Autre Personne"));
+        fiches();
+      },
+      [] { return lirereglage(champs::personnecotisations); }, [] { return lirereglage(champs::personnecotisations); },
+      [&](RepondeurScripte& r) {
+        r.attendre(piege("\"g2_ButtonClicked\" de jox"));
+        Q_EMIT carte(1)->ButtonClicked(2, 8, 0);
+        EXPECT_FALSE(fenetres::estchargee("cotis"));
+      }));
   cas.push_back(controle(
       "FCLASS: lignes de séparation (chktr)", championnatplein,
       [&] {
