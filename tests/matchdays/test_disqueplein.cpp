@@ -559,6 +559,17 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
         r.attendre(piege("\"m_Click\" de Frmform."));
         qobject_cast<frmForm*>(fenetres::trouver("frmForm"))->m(0)->trigger();
       }));
+  cas.push_back(controle(
+      "frmForm: fermé", applipleine,
+      [] {
+        ASSERT_TRUE(enregistrerreglage(champs::dernierchampionnat, "Autre"));  // not the one open
+        ASSERT_TRUE(fenetres::afficher("frmForm"));
+      },
+      [] { return lirereglage(champs::dernierchampionnat); }, [] { return lirereglage(champs::dernierchampionnat); },
+      [&](RepondeurScripte& r) {
+        r.attendre(piege("\"QueryUnload\" de Frmform."));
+        fenetres::trouver("frmForm")->close();
+      }));
   // Memory's record 1 and the file's hold the same slot.
   const auto parametre = [](int slot) {
     EXPECT_EQ(G().enrpara[slot], enregistrementparametres(1)[slot]) << "slot " << slot;
@@ -612,6 +623,21 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
     f->activer();
     f->show();
   };
+  // OK (the door) after a rule changed: the first record refused stops the others.
+  cas.push_back({"triclassg: OK, le mode de classement changé", championnatplein, [&] { parametres()->show(); },
+                 [&](RepondeurScripte& r) {
+                   triclassg* w = parametres();
+                   stocke = G().enrpara[25];
+                   ASSERT_EQ(G().confrontdirecte, stocke.versentier());
+                   w->g3()->SetText(5, 3, stocke.versentier() != 0 ? "Générale" : "Particulière");
+                   r.attendre(parametrenonenregistre());
+                   Q_EMIT w->cadr(2)->relache(Qt::LeftButton, {});
+                 },
+                 [&] {
+                   EXPECT_FALSE(fenetres::estchargee("triclassg"));
+                   EXPECT_EQ(parametre(25), stocke.verstexte());
+                   EXPECT_EQ(G().confrontdirecte, stocke.versentier());
+                 }});
   cas.push_back({"config2: fermé après un déplacement", championnatplein, reglagesgrille,
                  [&](RepondeurScripte& r) {
                    auto* f = qobject_cast<config2*>(fenetres::trouver("config2"));
