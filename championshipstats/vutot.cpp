@@ -568,7 +568,13 @@ void vutot::ajustercolonnesfenetre(bool ajuster) {
 
 void vutot::grilledeplacee() {
   if (g1_->Top() < hautminivutot || g1_->Top() + g1_->Height() > twipsvutot(height())) g1_->setTop(hautminivutot);
-  modifierenrpara([this](ParaRec& r1) { r1[2] = Valeur::simple(float(g1_->Top())); });
+  try {
+    modifierenrpara([this](ParaRec& r1) { r1[2] = Valeur::simple(float(g1_->Top())); });
+  } catch (...) {
+    // Not stored (the trap says why): the table goes back to the stored place.
+    g1_->setTop(G().enrpara[2].versreel());
+    throw;
+  }
 }
 
 void vutot::commande(int bouton) {

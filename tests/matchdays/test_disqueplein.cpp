@@ -51,6 +51,8 @@
 #include "standings/fclass.h"
 #include "welcome/paraclub.h"
 #include "welcome/entree.h"
+#include "championshipstats/vutot.h"
+#include "platform/ui/clavier.h"
 
 namespace {
 
@@ -575,6 +577,27 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
     EXPECT_EQ(G().enrpara[slot], enregistrementparametres(1)[slot]) << "slot " << slot;
     return G().enrpara[slot].verstexte();
   };
+  // The results table dragged with Ctrl: it stays where the stored place puts it.
+  const auto tableau2 = [] { return qobject_cast<vutot*>(fenetres::trouver("vutot")); };
+  cas.push_back(controle(
+      "vutot: tableau déplacé", championnatplein,
+      [&] {
+        G().nomequipe = "NICE";
+        G().journee = 1;
+        ASSERT_TRUE(fenetres::afficher("vutot"));
+        tableau2()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tableau2()));
+        // Where it shows, stored: a new file's place is shown lower, in memory only.
+        modifierenrpara([&](ParaRec& r1) { r1[2] = Valeur::simple(float(tableau2()->g1()->Top())); });
+      },
+      [&] { return QString::number(qRound(tableau2()->g1()->Top())); },
+      [&] { return QString::number(qRound(parametre(2).toDouble())); },
+      [&](RepondeurScripte& r) {
+        Grille* g = tableau2()->g1();
+        g->setTop(g->Top() + 300);
+        r.attendre(piege("\"Vue d'ensemble des résultats\" de vutot."));
+        Q_EMIT g->MouseDown(1, clavier::ctrl, 0, 0);  // the mouse already up: no drag loop
+      }));
   cas.push_back(controle(
       "equi: Base de la notation", championnatplein, [&] { feuille(); }, [&] { return parametre(29); },
       [&] { return parametre(29); },
