@@ -52,6 +52,9 @@
 #include "welcome/paraclub.h"
 #include "welcome/entree.h"
 #include "championshipstats/vutot.h"
+#include "squad/compo.h"
+#include "squad/terrain.h"
+#include "core/textures.h"
 #include "platform/ui/clavier.h"
 
 namespace {
@@ -782,6 +785,47 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
         Q_EMIT carte(1)->ButtonClicked(2, 8, 0);
         EXPECT_FALSE(fenetres::estchargee("cotis"));
       }));
+  const auto compo = [] {
+    if (auto* w = qobject_cast<terrain*>(fenetres::trouver("terrain"))) return w;
+    G().nomequipe = "NICE";
+    G().journee = 1;
+    auto* w = qobject_cast<terrain*>(fenetres::afficher("terrain"));
+    EXPECT_TRUE(w);
+    QCoreApplication::processEvents();
+    return w;
+  };
+  cas.push_back(controle(
+      "terrain: journée modèle", championnatplein,
+      [&] {
+        modifierparametres(1, [](ParaRec& r1) { r1[11] = Valeur::entier(3); });
+        compo();
+      },
+      [&] { return compo()->lbmod(1)->text(); }, [] { return compo::libellemodele(G().enrpara[11].versentier()); },
+      [&](RepondeurScripte& r) {
+        r.message("va devenir la journée modéle", ui::reponse::Oui);
+        r.attendre(parametrenonenregistre());
+        QTest::mouseClick(compo()->lbmod(0), Qt::LeftButton);
+      }));
+  // The title's colour, in the textures record of the application folder.
+  cas.push_back(controle(
+      "terrain: couleur du titre", applipleine, [&] { compo(); },
+      [&] { return compo()->eti()->styleSheet(); },
+      [&] {
+        TexturesRec f;
+        lireenr(numero::textures, 1, f);
+        EXPECT_EQ(G().enrtextures->couleurs[0], f.couleurs[0]);
+        return compo()->eti()->styleSheet();
+      },
+      [&](RepondeurScripte& r) {
+        r.attendre(couleurchoisie());
+        r.attendre(piege("\"terrain\" (composition des équipes sur le terrain)"));
+        QLabel* l = compo()->eti();
+        const QPointF p(2, 2);
+        QMouseEvent appui(QEvent::MouseButtonPress, p, l->mapToGlobal(p), Qt::RightButton, Qt::RightButton, {});
+        QMouseEvent lache(QEvent::MouseButtonRelease, p, l->mapToGlobal(p), Qt::RightButton, Qt::NoButton, {});
+        QCoreApplication::sendEvent(l, &appui);
+        QCoreApplication::sendEvent(l, &lache);
+      }));
   cas.push_back(controle(
       "FCLASS: lignes de séparation (chktr)", championnatplein,
       [&] {
@@ -847,6 +891,7 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
     // loop's writes of memory show what it holds.
     fichier(numero::para).ouvrir(dossier + "/PARA.BRL", ParaRec::longueur);
     fichier(numero::reglages).ouvrir(cheminReglages(), ReglagesRec::longueur);
+    fichier(numero::textures).ouvrir(fichiertextures(), TexturesRec::longueur);
     EXPECT_EQ(parametre(19), stocke.verstexte());
     EXPECT_EQ(parametre(0), avant);
   };
@@ -889,11 +934,12 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
     ouvrirreglages();  // closed with the last case's championship
+    ouvrirtextures();
     ouvrir(c);
     charger();
     Ouvrlog(1);
     if (k.preparer) k.preparer();
-    QStringList fichiers{cheminReglages(), G().dossierappli + "/LOGO_.BRL"};
+    QStringList fichiers{cheminReglages(), G().dossierappli + "/LOGO_.BRL", fichiertextures()};
     for (const QString& f : QDir(dossier).entryList(QDir::Files)) fichiers << dossier + "/" + f;
     std::vector<QByteArray> octets;
     {
@@ -916,9 +962,12 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
     if (fichier(numero::para).estOuvert()) ecrireparametres();
     for (size_t i = 0; i < size_t(fichiers.size()); ++i)
       EXPECT_EQ(contenu(fichiers[qsizetype(i)]), octets[i]) << "written again: " << fichiers[qsizetype(i)].toStdString();
-    // No row touches these: the window's animation, slot 0 of the welcome record, slot 9 of record 1.
+    // No row touches these: the window's animation, a colour of the textures, slot 0 of the welcome record, slot 9
+    // of record 1.
     autreecriture<ReglagesRec>(fichiers[0], octets[0], [](ReglagesRec& r) { r.animation() = 5; },
                                [] { modifierreglages([](ReglagesRec& r) { r.animation() = 5; }); });
+    autreecriture<TexturesRec>(fichiers[2], octets[2], [](TexturesRec& r) { r.couleurs[1] = 77; },
+                               [] { modifiertextures([](TexturesRec& r) { r.couleurs[1] = 77; }); });
     if (fichier(numero::logo).estOuvert())
       autreecriture<LogoRec>(fichiers[1], octets[1], [](LogoRec& r) { r[0] = Valeur::entier(77); },
                              [] { modifierlogo([](LogoRec& r) { r[0] = Valeur::entier(77); }); });
