@@ -53,6 +53,12 @@
 #include "welcome/entree.h"
 #include "championshipstats/vutot.h"
 #include "squad/compo.h"
+#include "players/listejo.h"
+#include "players/carriere.h"
+#include "clubadmin/pitches/gesterrain.h"
+#include "clubadmin/journeesterrain_fixture.h"
+#include <QListWidget>
+#include <QComboBox>
 #include "squad/terrain.h"
 #include "core/textures.h"
 #include "platform/ui/clavier.h"
@@ -825,6 +831,68 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
         QMouseEvent lache(QEvent::MouseButtonRelease, p, l->mapToGlobal(p), Qt::RightButton, Qt::NoButton, {});
         QCoreApplication::sendEvent(l, &appui);
         QCoreApplication::sendEvent(l, &lache);
+      }));
+  // Windows that store where the user was when they close.
+  const auto commun = [&] {
+    G().dossiercommun = d.racine();
+    QDir().mkpath(d.chemin("Joueurs"));
+  };
+  cas.push_back(controle(
+      "listejo: fermé, une liste choisie", championnatplein,
+      [&] {
+        commun();
+        fixtures::ecrireliste(d.racine(), "Seniors_LJX", QByteArray());
+        G().nomequipe = "NICE";
+        chercherequipe();
+        auto* w = qobject_cast<listejo*>(fenetres::afficher("listejo"));
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->fichier()->count(), 1);
+        w->fichier()->setCurrentRow(0);
+        Q_EMIT w->fichier()->itemClicked(w->fichier()->item(0));
+      },
+      [&] { return parametre(52); }, [&] { return parametre(52); },
+      [&](RepondeurScripte& r) {
+        ASSERT_NE(avant.toInt(), 1);
+        r.attendre(piege("\"QueryUnload\" de listejo."));
+        fenetres::trouver("listejo")->close();
+      }));
+  // Two pitch days, the second shown: the day and the hours go to two files, each refused once.
+  cas.push_back(controle(
+      "gesterrain: fermé, une autre journée et d'autres heures", applipleine,
+      [&] {
+        commun();
+        QDir().mkpath(d.chemin("Divers"));
+        for (const char* j : {"01-05-2026", "02-04-2026"}) ecrirejourterrain(d.chemin("Divers/") + j + ".TER", {});
+        auto* w = qobject_cast<gesterrain*>(fenetres::afficher("gesterrain"));
+        ASSERT_TRUE(w);
+        w->cb()->setCurrentIndex(1);
+        w->cb_Click();
+      },
+      [] { return QString::number(G().enrreglages.choixterrain()); },
+      [] { return QString::number(G().enrreglages.choixterrain()); },
+      [&](RepondeurScripte& r) {
+        ASSERT_NE(avant, "1");
+        auto* w = qobject_cast<gesterrain*>(fenetres::trouver("gesterrain"));
+        w->tx(0)->setText("9");
+        r.attendre(piege("\"Form_Unload\" de gesterrain"));
+        r.attendre(parametrenonenregistre());
+        w->close();
+      }));
+  cas.push_back(controle(
+      "carriere: fermé, un autre joueur", applipleine,
+      [&] {
+        commun();
+        modifierreglages([](ReglagesRec& r) { r.indexcarriere() = 5; });  // not the one shown
+        G().nomequipe = "NICE";
+        chercherequipe();
+        ASSERT_TRUE(fenetres::afficher("carriere"));
+      },
+      [] { return QString::number(G().enrreglages.indexcarriere()); },
+      [] { return QString::number(G().enrreglages.indexcarriere()); },
+      [&](RepondeurScripte& r) {
+        ASSERT_NE(qobject_cast<carriere*>(fenetres::trouver("carriere"))->cb()->currentIndex(), 5);
+        r.attendre(piege("\"Form_Unload\" de carriere"));
+        fenetres::trouver("carriere")->close();
       }));
   cas.push_back(controle(
       "FCLASS: lignes de séparation (chktr)", championnatplein,
