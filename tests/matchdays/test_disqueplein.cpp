@@ -894,6 +894,54 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
         r.attendre(piege("\"Form_Unload\" de carriere"));
         fenetres::trouver("carriere")->close();
       }));
+  // A name stored in the settings when the window closes: another one stored before.
+  struct NomFerme {
+    const char* quoi;
+    const char* fenetre;
+    const ChampTexte& champ;
+    const char* libelle;
+  };
+  const NomFerme nomsfermes[] = {
+      {"previ: fermé", "previ", champs::fichiercompo, "\"Form_Unload\" de previ"},
+      {"cotis: fermé", "cotis", champs::personnecotisations, "\"Form_Unload\" de cotis."},
+      {"Convoca: fermé", "Convoca", champs::notesouconvocation, "\"Form_Unload\" de Convoca."},
+  };
+  for (const NomFerme& n : nomsfermes)
+    cas.push_back(controle(
+        n.quoi, applipleine,
+        [&, n] {
+          commun();
+          QDir().mkpath(d.chemin("Divers/cotisations"));
+          ASSERT_TRUE(enregistrerreglage(n.champ, "Autre"));
+          G().nomequipe = "NICE";
+          chercherequipe();
+          G().journee = 1;
+          ouvrirjournee();
+          ASSERT_TRUE(fenetres::afficher(n.fenetre));
+        },
+        [&n] { return lirereglage(n.champ); }, [&n] { return lirereglage(n.champ); },
+        [&, n](RepondeurScripte& r) {
+          r.attendre(piege(n.libelle));
+          fenetres::trouver(n.fenetre)->close();
+        }));
+  // « Appliquer » of the cell types, answered Annuler: the warning not shown again.
+  cas.push_back(controle(
+      "config2: types, plus d'avertissement", applipleine,
+      [] {
+        G().grilleactive = qobject_cast<jx*>(fenetres::trouver("jx"))->g1();
+        auto* f = qobject_cast<config2*>(fenetres::charger("config2"));
+        ASSERT_TRUE(f);
+        f->activer();
+        f->show();
+      },
+      [] { return QString::number(G().enrreglages.avertissementtypes()); },
+      [] { return QString::number(G().enrreglages.avertissementtypes()); },
+      [&](RepondeurScripte& r) {
+        ASSERT_NE(avant, "0");
+        r.message("modifier le type d'une cellule", ui::reponse::Annuler);
+        r.attendre(piege("\"btstyl_MouseUp\" de config2."));
+        qobject_cast<config2*>(fenetres::trouver("config2"))->btstyl()->click();
+      }));
   cas.push_back(controle(
       "FCLASS: lignes de séparation (chktr)", championnatplein,
       [&] {
