@@ -177,8 +177,9 @@ void texture::choisirimage() {
     const int k = l_->currentRow();
     if (k < 0) return;
     const QString nom = QStringLiteral("%1.JPG").arg(k, 2, 10, QLatin1Char('0'));
-    poserimagetexture(cible(), nom);
+    // Stored first: an entry that cannot be stored (error thrown) is not shown.
     inscrireentreetexture(G().numzone, nom);
+    poserimagetexture(cible(), nom);
   });
 }
 
@@ -219,9 +220,9 @@ void texture::couleurunie() {
 void texture::couleursysteme() {
   souspiege(libelletexture, [this] {
     QWidget* c = cible();
+    inscrireentreetexture(G().numzone, QString());
     if (c) fond::couleur(c, im_->palette().color(QPalette::Window));
     poserimagetexture(c, QString());
-    inscrireentreetexture(G().numzone, QString());
   });
 }
 

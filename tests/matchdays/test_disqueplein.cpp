@@ -53,6 +53,8 @@
 #include "welcome/entree.h"
 #include "championshipstats/vutot.h"
 #include "squad/compo.h"
+#include "core/texture.h"
+#include "core/fonds.h"
 #include "players/listejo.h"
 #include "players/carriere.h"
 #include "clubadmin/pitches/gesterrain.h"
@@ -942,6 +944,45 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
         r.attendre(piege("\"btstyl_MouseUp\" de config2."));
         qobject_cast<config2*>(fenetres::trouver("config2"))->btstyl()->click();
       }));
+  // A zone's background chosen in the textures window: the zone shows the stored entry.
+  QFrame panneau;
+  panneau.resize(120, 120);
+  const auto textures = [] { return static_cast<texture*>(fenetres::trouver("texture")); };
+  struct Texture {
+    const char* quoi;
+    const char* entree;  // the zone's before
+    std::function<void(texture*)> choisir;
+  };
+  const Texture texturesvues[] = {
+      {"texture: image d'une zone", "",
+       [](texture* t) {
+         t->l()->setCurrentRow(33);
+         Q_EMIT t->l()->itemClicked(t->l()->item(33));
+       }},
+      {"texture: couleur système d'une zone", "33.JPG",
+       [](texture* t) {
+         for (BoutonImage* b : t->findChildren<BoutonImage*>())
+           if (b->toolTip().startsWith("Couleur ")) Q_EMIT b->relache(Qt::LeftButton, {});
+       }},
+  };
+  for (const Texture& t : texturesvues)
+    cas.push_back(controle(
+        t.quoi, applipleine,
+        [&, t] {
+          tuile("33.JPG");
+          modifierreglages([](ReglagesRec& r) { r.textures() = 1; });
+          inscrireentreetexture(66, t.entree);
+          G().numzone = 66;
+          G().typezone = 2;
+          G().controleactif = &panneau;
+          fenetres::charger("texture")->show();
+        },
+        [&] { return QString::number(!fond::image(&panneau).isNull()); },
+        [] { return QString::number(entreetexture(66).endsWith(".JPG")); },
+        [&, t](RepondeurScripte& r) {
+          r.attendre(piege("\"Click\" de texture."));
+          t.choisir(textures());
+        }));
   cas.push_back(controle(
       "FCLASS: lignes de séparation (chktr)", championnatplein,
       [&] {
