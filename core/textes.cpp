@@ -196,16 +196,28 @@ bool verifnom(QString& nom, int largeur, const QString& entree) {
   return false;
 }
 
+QString caractereintenable(const QString& texte) {
+  for (qsizetype i = 0; i < texte.size(); ++i)
+    if (ansi::code(texte[i]) < 0) return signea(texte, i);
+  return QString();
+}
+
+QString motifcaractere(const QString& texte, const QString& lieu) {
+  const QString c = caractereintenable(texte);
+  return c.isEmpty() ? QString()
+                     : QStringLiteral("Le caractère \"") + c + QStringLiteral("\" ne peut pas être enregistré dans ") +
+                           lieu + QLatin1Char('.');
+}
+
 QString motiftexte(const QString& texte) {
-  qsizetype i = 0;
-  while (i < texte.size() && ansi::code(texte[i]) >= 0) ++i;
-  if (i == texte.size()) return QString();
+  const QString c = caractereintenable(texte);
+  if (c.isEmpty()) return QString();
   // A long or multi-line text is not repeated in the box: its character is enough.
   constexpr int longueurcitee = 60;
   const bool citer = texte.size() <= longueurcitee && !texte.contains(QLatin1Char('\n')) && !texte.contains(QLatin1Char('\r'));
   return (citer ? QStringLiteral("Le texte « ") + visible(texte) + QStringLiteral(" » contient")
                 : QStringLiteral("Ce texte contient")) +
-         QStringLiteral(" le caractère « ") + signea(texte, i) +
+         QStringLiteral(" le caractère « ") + c +
          QStringLiteral(" », que les fichiers ne savent pas enregistrer.\r\n\r\nVeuillez modifier svp.");
 }
 

@@ -48,6 +48,12 @@ QString motifnom(const QString& nom, int largeur, const QString& entree = {});
 // The same rule said to the user: nom becomes its stored form; false, after
 // the message, when it is refused. An empty name is the caller's business.
 bool verifnom(QString& nom, int largeur, const QString& entree = {});
+// The first character of `texte` that Windows-1252 cannot hold, whole (an emoji is
+// one character, not two halves); empty when there is none.
+QString caractereintenable(const QString& texte);
+// That character refused as a cell says it, « Le caractère "Ω" ne peut pas être
+// enregistré dans `lieu`. »; empty when there is none.
+QString motifcaractere(const QString& texte, const QString& lieu);
 // A text that is not a name (a title, a caption, a free text, a path) goes
 // into a one-byte file: why it cannot, when it holds a character that
 // Windows-1252 cannot hold (stored, it would read back as "?"), as the French

@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QTableView>
 
-#include "socle/ansi.h"
 #include "core/boutons.h"
 #include "core/images.h"
 #include "core/enregistrements.h"
@@ -51,6 +50,10 @@ QStringList colonne(const Grille& g, int col) {
   return l;
 }
 
+// Why the sheet's file cannot keep `texte`; empty when it can. The file keeps one
+// byte a character: a sign it cannot hold would change the name silently.
+QString motifhorspage(const QString& texte) { return motifcaractere(texte, QStringLiteral("la feuille de match")); }
+
 // A rating column of the grid, 0 when it has none.
 int colonnenotes(int grille) { return grille == titulaires ? 3 : grille == changements ? 5 : 0; }
 
@@ -71,6 +74,8 @@ void equi::construireedition() {
       souspiege(QStringLiteral("ge_KeyUp de Equi"), [&] { ge_KeyUp(i, k, e); });
     });
     connect(g, &Grille::KeyPress, this, [this, i](int& c) { ge_KeyPress(i, c); });
+    // A pasted text meets the rule its keys meet.
+    g->setControleSaisie([](int, int, const QString& t) { return motifhorspage(t); });
     connect(g, &Grille::MouseDown, this, [this, i](int b, int e, double x, double y) {
       souspiege(QStringLiteral("ge_MouseDown de Equi"), [&] { ge_MouseDown(i, b, e, x, y); });
     });
@@ -185,14 +190,11 @@ void equi::ge_KeyUp(int i, int& code, int) {
 }
 
 void equi::ge_KeyPress(int, int& caractere) {
-  // The file keeps one byte a character: a sign it cannot hold would change the name silently.
   const char32_t u = char32_t(caractere);
-  const QString c = QString::fromUcs4(&u, 1);  // an emoji whole
-  if (caractere < 32 || ansi::representable(c)) return;
+  const QString m = caractere < 32 ? QString() : motifhorspage(QString::fromUcs4(&u, 1));  // an emoji whole
+  if (m.isEmpty()) return;
   caractere = 0;
-  ui::msgbox(QStringLiteral("Le caractère \"") + c +
-                 QStringLiteral("\" ne peut pas être enregistré dans la feuille de match."),
-             ui::style::Critique, QStringLiteral("Equipe de la journée"));
+  ui::msgbox(m, ui::style::Critique, QStringLiteral("Equipe de la journée"));
 }
 
 void equi::ge_MouseDown(int i, int bouton, int etat, double x, double y) {

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <utility>
 
-#include "socle/ansi.h"
 #include "socle/chemins.h"
 #include "core/enregistrements.h"
 #include "core/entreetexture.h"
@@ -276,15 +275,17 @@ void jox::g3_Change(int col, int row) {
   if (col == 1 && row == g3_->ActiveRow()) leno_->setText(enleverblancsdroite(g3_->GetText(col, row)));
 }
 
-bool jox::refuserhorspage(int& caractere) {
+QString jox::motifhorspage(const QString& texte) {
   // The file holds one byte per character: a "?" in its place would change the name silently.
+  return motifcaractere(texte, QStringLiteral("le fichier des joueurs"));
+}
+
+bool jox::refuserhorspage(int& caractere) {
   const char32_t u = char32_t(caractere);
-  const QString c = QString::fromUcs4(&u, 1);  // an emoji whole
-  if (caractere < 32 || ansi::representable(c)) return false;
+  const QString m = caractere < 32 ? QString() : motifhorspage(QString::fromUcs4(&u, 1));  // an emoji whole
+  if (m.isEmpty()) return false;
   caractere = 0;
-  ui::msgbox(QStringLiteral("Le caractère \"") + c +
-                 QStringLiteral("\" ne peut pas être enregistré dans le fichier des joueurs."),
-             ui::style::Critique, QStringLiteral("Saisie des joueurs"));
+  ui::msgbox(m, ui::style::Critique, QStringLiteral("Saisie des joueurs"));
   return true;
 }
 

@@ -70,8 +70,17 @@ void FCLASS::construirebarre() {
 }
 
 void FCLASS::commande(int bouton) {
-  // A penalty still in its cell's editor is part of the table the command reads.
+  // A penalty still in its cell's editor is part of the table the command reads. The table
+  // refilled for it puts the cursor on the current team: the command acts on the team typed
+  // on, wherever it ranks now.
+  const int colonne = g1_->ActiveCol();
+  const QString tapee = g1_->EditMode() ? g1_->GetText(1, g1_->ActiveRow()) : QString();
   if (!g1_->validerEdition()) return;
+  for (int r = 1; !tapee.isEmpty() && r <= g1_->MaxRows(); ++r)
+    if (g1_->GetText(1, r) == tapee) {
+      g1_->SetActiveCell(colonne, r);
+      break;
+    }
   g1_->setFocus();
   const int col = g1_->ActiveCol(), row = g1_->ActiveRow();
   souspiege(libelle, [&] {

@@ -3,6 +3,7 @@
 // direction of Enter fixed for the case so that Enter's move would have shown.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -16,18 +17,25 @@
 #include "club/othermatches/horschampionnat.h"
 #include "club/results/syntclub.h"
 #include "club/sheet/leclub.h"
+#include "clubadmin/callups/convoca.h"
+#include "clubadmin/fees/cotis.h"
 #include "clubadmin/pitches/gesterrain.h"
 #include "core/boutonimage.h"
 #include "core/journees.h"
 #include "core/journrec.h"
+#include "fixtures/championnat.h"
 #include "matchdays/jx.h"
 #include "matchsheets/absent.h"
+#include "matchsheets/equi.h"
+#include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
+#include "players/carriere.h"
 #include "players/jox.h"
 #include "scorers/bcontr.h"
 #include "scorers/butj.h"
 #include "squad/eff.h"
 #include "squad/previ.h"
+#include "standings/fclass.h"
 #include "tests/app/saisonouverte.h"
 #include "tests/clubadmin/journeesterrain_fixture.h"
 #include "training/entrain.h"
@@ -115,6 +123,22 @@ std::string lieu(int jour, int k) {
   return m.lieu.trimmed().toStdString();
 }
 
+// The call-up sheet saved by a case.
+QString feuilleconvoc() { return G().dossiercommun + QStringLiteral("/Divers/Seniors.Cov"); }
+
+// A blank career of `joueur` in the players' folder.
+void carrierevide(const char* joueur) {
+  QDir().mkpath(G().dossiercommun + QStringLiteral("/Joueurs"));
+  QFile f(G().dossiercommun + QStringLiteral("/Joueurs/") + QString::fromLatin1(joueur));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  QByteArray b(238, '\0');
+  b.replace(0, 25, QByteArray(25, ' '));
+  b.replace(55, 175, QByteArray(175, ' '));
+  f.write(b);
+}
+
+const QString feuillerefus = QStringLiteral("Le caractère \"\u03A9\" ne peut pas être enregistré dans la feuille de match.");
+
 const QString avertissementbuteurs = QStringLiteral("Attention, les buteurs éventuels de ce match");
 
 std::vector<CasCommande> cas() {
@@ -146,6 +170,21 @@ std::vector<CasCommande> cas() {
        [](QWidget*, Grille& g) {
          EXPECT_EQ(colonne(g, 2), "L1||L2|L3");
          EXPECT_EQ(texte(g, 7, 3), "x");
+       }},
+      {"amical: les buteurs du match tapé", "amical", "g1", 2, 5, 2, "4", {},
+       [](QWidget*, Grille& g) {
+         for (int r = 1; r <= 3; ++r) {
+           g.SetText(5, r, QString::number(r));
+           g.SetText(8, r, QString::number(r));
+         }
+         g.setMaxRows(3);
+       },
+       [](QWidget* w, RepondeurScripte&) { QTest::mouseClick(fen<amical>(w)->bt(0), Qt::LeftButton); },
+       [](QWidget* w, Grille& g) {
+         const Grille& b = *fen<amical>(w)->g2();
+         EXPECT_EQ(texte(g, 5, 2), "4");
+         EXPECT_EQ(b.MaxRows(), 4);
+         EXPECT_EQ(texte(b, 3, 1), "2");
        }},
       {"enregistrer depuis la dernière ligne n'en ajoute pas (amical)", "amical", "g1", 2, 7, 3, "x", {},
        [](QWidget*, Grille& g) { marquer(g, 2, 3); },
@@ -332,6 +371,41 @@ std::vector<CasCommande> cas() {
        },
        [](QWidget* w, RepondeurScripte&) { fen<Syntclub>(w)->bar1_ButtonClick(5); },
        [](QWidget*, Grille& g) { EXPECT_EQ(colonne(g, 4), "1|2|9|0"); }},
+      {"FCLASS: le pourcentage de l'équipe tapée", "FCLASS", "g1", 2, 10, 2, "1", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte&) { fen<FCLASS>(w)->commande(23); },
+       [](QWidget*, Grille& g) {
+         // The table refilled with Metz's penalty: its rank may change, the current team stays Lens.
+         EXPECT_EQ(G().nomequipe.toStdString(), "METZ");
+         EXPECT_EQ(texte(g, 1, g.ActiveRow()), "Metz");
+         EXPECT_EQ(texte(g, 10, g.ActiveRow()), "1");
+         EXPECT_EQ(fixtures::equipeLue(QStringLiteral("METZ")).penalites, 1);
+       }},
+      {"cotis: trier un bloc", "cotis", "g10", 2, 4, 1, "Z", {4, 1, 4, 3},
+       [](QWidget*, Grille& g) {
+         int r = 1;
+         for (const char* t : {"C", "B", "A", "0"}) g.SetText(4, r++, QString::fromLatin1(t));
+         G().senstrigrille = 2;
+       },
+       [](QWidget* w, RepondeurScripte&) { fen<cotis>(w)->commande(10); },
+       [](QWidget*, Grille& g) {
+         QStringList t;
+         for (int r = 1; r <= 4; ++r) t << g.GetText(4, r);
+         EXPECT_EQ(t.join('|').toStdString(), "A|B|Z|0");
+       }},
+      {"Convoca: enregistrer depuis la dernière ligne n'en ajoute pas", "Convoca", "g1", 2, 4, 0, "M. Durand", {},
+       [](QWidget*, Grille& g) { g.SetActiveCell(4, g.MaxRows()); },
+       [](QWidget* w, RepondeurScripte& r) {
+         r.fichier(ui::Boite::FichierEnregistrer, feuilleconvoc());
+         fen<Convoca>(w)->commande(3);
+       },
+       [](QWidget*, Grille& g) {
+         EXPECT_EQ(g.MaxRows(), 41);
+         Grille lue;
+         ASSERT_EQ(fichiergrille::charger(lue, feuilleconvoc()), fichiergrille::Lecture::lue);
+         EXPECT_EQ(lue.MaxRows(), 41);
+         EXPECT_EQ(texte(lue, 4, 41), "M. Durand");
+       }},
       {"eff: supprimer les lignes d'un bloc", "eff", "g1", 2, 1, 1, "x", {1, 1, 1, 2},
        [](QWidget*, Grille& g) { marquer(g, 1, 3); },
        [](QWidget* w, RepondeurScripte&) { fen<eff>(w)->commande(19); },
@@ -372,6 +446,57 @@ std::vector<CasCommande> cas() {
          ecrirejourterrain(divers + QStringLiteral("/01-05-2026.TER"), {});
          ecrirejourterrain(divers + QStringLiteral("/02-04-2026.TER"), {{3, 1, "A"}, {3, 2, "B"}, {3, 3, "C"}});
          G().enrreglages.memoireseule().choixterrain() = 1;
+       }},
+      {"equi: une autre équipe choisie, le texte refusé", "equi", "ge0", 2, 2, 5, "x", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte& r) {
+         coller(QStringLiteral("x\u03A9"));
+         r.message(feuillerefus);
+         QComboBox* l = fen<equi>(w)->lcl();
+         const int autre = l->currentIndex() == 0 ? 1 : 0;
+         l->setCurrentIndex(autre);
+         Q_EMIT l->activated(autre);
+       },
+       [](QWidget* w, Grille& g) {
+         EXPECT_EQ(G().nomequipe.toStdString(), "LENS");
+         EXPECT_EQ(fen<equi>(w)->lcl()->currentText().toUpper().toStdString(), "LENS");
+         editeurgarde(g, "x\u03A9");
+       }},
+      {"equi: une autre journée choisie, le texte refusé", "equi", "ge0", 2, 2, 5, "x", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte& r) {
+         coller(QStringLiteral("x\u03A9"));
+         r.message(feuillerefus);
+         fen<equi>(w)->lcb()->setValue(G().journee + 1);
+       },
+       [](QWidget* w, Grille& g) {
+         EXPECT_EQ(G().journee, 3);
+         EXPECT_EQ(fen<equi>(w)->lcb()->value(), 3);
+         editeurgarde(g, "x\u03A9");
+       }},
+      {"carriere: une autre carrière choisie, le texte refusé", "carriere", "g1_0", 2, 1, 1, "x", {},
+       [](QWidget* w, Grille&) {
+         auto* c = fen<carriere>(w);
+         c->rempl();
+         c->cb()->setCurrentIndex(c->cb()->findText(QStringLiteral("Leroy  Marc")));
+         c->choixfichier();
+       },
+       [](QWidget* w, RepondeurScripte& r) {
+         coller(QStringLiteral("x\u03A9"));
+         r.message(QStringLiteral("que les fichiers ne savent pas enregistrer"));
+         QComboBox* l = fen<carriere>(w)->cb();
+         const int autre = l->findText(QStringLiteral("Martin  Paul"));
+         l->setCurrentIndex(autre);
+         Q_EMIT l->activated(autre);
+       },
+       [](QWidget* w, Grille& g) {
+         EXPECT_EQ(fen<carriere>(w)->cb()->currentText().toStdString(), "Leroy  Marc");
+         EXPECT_EQ(w->windowTitle().toStdString(), "Carrière de Leroy  Marc");
+         editeurgarde(g, "x\u03A9");
+       },
+       [] {
+         carrierevide("Leroy  Marc");
+         carrierevide("Martin  Paul");
        }},
       {"une commande laisse le clavier dans la liste des joueurs (jox)", "jox", "g3", 0, 1, 2, "x", {},
        [](QWidget*, Grille&) {},

@@ -2,6 +2,7 @@
 // character they cannot hold, typed wherever a text goes into such a file, is
 // refused with its message and never stored as "?".
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
 #include "players/carriere.h"
+#include "players/jox.h"
 #include "players/phot.h"
 #include "squad/honneur.h"
 #include "standings/fclass.h"
@@ -141,8 +143,8 @@ TEST_F(TextesUnOctet, LesGrillesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGa
   }
 }
 
-// The boxes, the panels and the file dialogs whose text goes into a record:
-// refused with its message, and no file of the folder changed.
+// The boxes, the panels, the file dialogs and the cells pasted into whose text
+// goes into a record: refused with its message, and no file of the folder changed.
 TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGarder) {
   const QString titre = QStringLiteral("FC Sète ") + sourire;
   const QString image = QStringLiteral("/tmp/图/logo.gif");
@@ -152,6 +154,18 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
     std::function<void(RepondeurScripte&)> repondre;  // the text the user gives a box
     std::function<void(QWidget*)> faire;
     std::function<void(QWidget*)> preparer = {};  // before the files are noted
+    QString message = refus;                        // the start of the refusal's text
+  };
+  // The window made active, as the user finds it: it reads its team's files then.
+  const auto actif = [](QWidget* w) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  };
+  // The clipboard pasted over the cell with Ctrl+V, as the user pastes.
+  const auto coller = [](Grille& g, int col, int row, const QString& texte) {
+    QApplication::clipboard()->setText(texte);
+    g.SetActiveCell(col, row);
+    QTest::keyClick(g.vue(), Qt::Key_V, Qt::ControlModifier);
   };
   // The font dialog answers a face whose name Windows-1252 cannot hold.
   const auto policechinoise = [](RepondeurScripte& r) {
@@ -234,6 +248,22 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
          c->creer();
          c->choisirzone(3);
        }},
+      {"a phone number pasted into the players' card", "jox",
+       {},
+       [&](QWidget* w) { coller(*static_cast<jox*>(w)->g2(0), 2, 11, QStringLiteral("06 \u03A9")); },  // the card writes a change at once
+       actif,
+       QStringLiteral("Le caractère \"\u03A9\" ne peut pas être enregistré dans le fichier des joueurs.")},
+      {"a name pasted into the match sheet", "equi",
+       {},
+       [&](QWidget* w) {
+         // The sheet goes to its file when saved: the cell keeps what it held.
+         Grille& g = *static_cast<equi*>(w)->ge(0);
+         const QString avant = g.GetText(2, 5);
+         coller(g, 2, 5, QStringLiteral("Dupont \u03A9"));
+         EXPECT_EQ(g.GetText(2, 5), avant);
+       },
+       actif,
+       QStringLiteral("Le caractère \"\u03A9\" ne peut pas être enregistré dans la feuille de match.")},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -252,7 +282,7 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
     {
       RepondeurScripte r;
       if (c.repondre) c.repondre(r);
-      r.message(refus);
+      r.message(c.message);
       c.faire(w);
     }
     EXPECT_TRUE(fichiers() == avant) << "a file changed";

@@ -1373,8 +1373,13 @@ TEST_F(GrilleTest, UneCommandeTermineLaSaisieSurPlace) {
 // cell unchanged, for the user to mend or give up with Esc; what the cell's type refuses is
 // said and given up, as after Enter. Either way the command must not run.
 TEST_F(GrilleTest, UnTexteRefuseParUneCommandeResteDansSonEditeur) {
+  QString vus;  // the characters KeyPress met, as it met them
+  QObject::connect(&g, &Grille::KeyPress, &g, [&vus](int& k) {
+    const char32_t x = char32_t(k);
+    vus += QString::fromUcs4(&x, 1);
+  });
   QObject::connect(&g, &Grille::KeyPress, &g, [](int& k) {
-    if (k == '!') k = 0;
+    if (k == '!' || k == 0x1F600) k = 0;
     else if (k == 'a') k = 'A';
   });
   g.setControleSaisie([](int, int, const QString& t) {
@@ -1390,12 +1395,14 @@ TEST_F(GrilleTest, UnTexteRefuseParUneCommandeResteDansSonEditeur) {
     const char* message;  // the box, if any
     bool accepte, garde;  // the text went in; the editor keeps it
     const char* cellule;
+    const char* vus;  // what KeyPress met, up to the refusal
   };
   const Cas cas[] = {
-      {"un caractère avalé par KeyPress", 2, "pa!x", nullptr, false, true, "avant"},
-      {"un caractère changé par KeyPress", 2, "pas", nullptr, true, false, "pAs"},
-      {"la règle de la fenêtre", 2, "non", "Ce nom est refusé.", false, true, "avant"},
-      {"le type de la cellule", 4, "douze", "« douze » n'est pas un nombre.", false, false, "12,00"},
+      {"un caractère avalé par KeyPress", 2, "pa!x", nullptr, false, true, "avant", "pa!"},
+      {"un caractère changé par KeyPress", 2, "pas", nullptr, true, false, "pAs", "pas"},
+      {"un émoji collé, vu entier et refusé par KeyPress", 2, "ab😀", nullptr, false, true, "avant", "ab😀"},
+      {"la règle de la fenêtre", 2, "non", "Ce nom est refusé.", false, true, "avant", "non"},
+      {"le type de la cellule", 4, "douze", "« douze » n'est pas un nombre.", false, false, "12,00", "douze"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -1407,11 +1414,13 @@ TEST_F(GrilleTest, UnTexteRefuseParUneCommandeResteDansSonEditeur) {
     auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editeur, nullptr);
     editeur->setText(QString::fromUtf8(c.colle));  // pasted: no key went through the window
+    vus.clear();
     {
       RepondeurScripte r;
       if (c.message) r.message(QString::fromUtf8(c.message));
       EXPECT_EQ(g.validerEdition(), c.accepte);
     }
+    EXPECT_EQ(vus, QString::fromUtf8(c.vus));
     EXPECT_EQ(g.GetText(c.col, 3), QString::fromUtf8(c.cellule));
     EXPECT_EQ(g.ActiveCol(), c.col);
     EXPECT_EQ(g.ActiveRow(), 3);
