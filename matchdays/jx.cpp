@@ -266,7 +266,11 @@ void jx::resizeEvent(QResizeEvent* e) {
 bool jx::fermetureacceptee() {
   // Unloaded by the championship management (934), or without a championship: nothing to save.
   if (G().codeappel == 934 || !ouvert_) return true;
-  return g1_->validerEdition();
+  // The day's question comes before anything of the closing is written or
+  // unloaded: a save its file refuses keeps the window open with the scores.
+  bool sauvee = false;
+  souspiege(libellefermer, [&] { sauvee = demandersauver(); });
+  return sauvee;
 }
 
 void jx::fermeture() {
@@ -296,7 +300,6 @@ void jx::fermer() {
   etape([&] {
     fermerfenetres();
   });
-  etape([&] { demandersauver(); });
   if (parametresecrits) etape([&] {
     modifierenrpara([&](ParaRec& r1) {
       r1[19] = equipe;

@@ -143,7 +143,8 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   bool eventFilter(QObject* objet, QEvent* e) override;
   void activation() override;
   void changeEvent(QEvent* e) override;
-  // A value refused in the cell's editor keeps the window open, its day unsaved.
+  // The day's save question; a value refused in the cell's editor, or a save that
+  // fails, keeps the window open, its day unsaved.
   bool fermetureacceptee() override;
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
@@ -183,7 +184,7 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   // False when the day was changed on disk since it was shown and the user kept it (nothing saved).
   bool enregjournee();
   // The save question, after the open edit is ended; false when its value was refused, or the
-  // day changed on disk kept (nothing saved).
+  // day changed on disk kept (nothing saved). A day whose write failed stays modified.
   bool demandersauver();
   // The grid's layout into "Journees.V07"; a failure is said, in French.
   void enregistrerdisposition();

@@ -70,7 +70,12 @@ bool jx::enregjournee() {
 
 bool jx::demandersauver() {
   if (!g1_->validerEdition()) return false;
-  return !demanderenregistrer(journeemodifiee_) || enregjournee();
+  if (!demanderenregistrer(journeemodifiee_)) return true;
+  // A day its file refused is still unsaved: the next question offers it again.
+  journeemodifiee_ = -1;
+  if (!enregjournee()) return false;
+  journeemodifiee_ = 0;
+  return true;
 }
 
 void jx::reinscrire() {

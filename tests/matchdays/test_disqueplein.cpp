@@ -199,6 +199,7 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
     std::function<void()> preparer;                // before the medium fills
     std::function<void(RepondeurScripte&)> faire;  // the user's action, with the boxes it brings
     std::function<void()> verifier;                // the controls and memory afterwards
+    std::function<void()> ensuite = nullptr;       // once the medium is free again and the files compared
   };
   // A control that stores its setting at once: it shows `montre`, memory holds
   // `memoire`; after the refused write both are what they were.
@@ -1079,15 +1080,43 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
                             ASSERT_NE(l->pos(), place);
                             w->m(11)->trigger();
                           }));
-  // Every file refused: the day asked about, refused in the trap; the settings too.
-  cas.push_back(fermeture("jx: case de fermeture, une journée modifiée", 400,
-                          [&] { taper(qobject_cast<jx*>(fenetres::trouver("jx")), 2, 1, "3"); },
-                          [](RepondeurScripte& r, jx* w) {
-                            r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
-                            r.attendre(piege("\"Queryunload\" de JX"));  // the day
-                            r.attendre(piege("\"Queryunload\" de JX"));  // the settings
-                            w->close();
-                          }));
+  // Every file refused, a day typed: the day's save, refused in the trap, stops
+  // the closing before anything else of it is written or unloaded; the scores
+  // stay in the grid, and once the medium is free the next closing saves them.
+  const auto journeerefusee = [&](const char* quoi, std::function<void(jx*)> fermer) {
+    const auto fenetre = [] { return qobject_cast<jx*>(fenetres::trouver("jx")); };
+    return Cas{quoi, 400,
+               [=] {
+                 ASSERT_TRUE(fenetres::afficher("FCLASS"));  // the closing would unload it
+                 fenetre()->activateWindow();
+                 ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre()));
+                 taper(fenetre(), 2, 1, "3");
+               },
+               [=](RepondeurScripte& r) {
+                 r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+                 r.attendre(piege("\"Queryunload\" de JX"));
+                 fermer(fenetre());
+               },
+               [=] {
+                 ASSERT_TRUE(fenetre() && fenetre()->isVisible());
+                 EXPECT_TRUE(fenetres::estchargee("FCLASS"));
+                 EXPECT_EQ(fenetre()->g1()->GetText(2, 1), "3");
+               },
+               [=, this] {
+                 const int jour = G().journee;
+                 RepondeurScripte r;
+                 r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+                 fermer(fenetre());
+                 EXPECT_FALSE(fenetre() && fenetre()->isVisible());
+                 EXPECT_EQ(match(jour, 1).butsdom.trimmed(), "3");
+               }};
+  };
+  cas.push_back(journeerefusee("jx: case de fermeture, une journée modifiée", [](jx* w) { w->close(); }));
+  cas.push_back(journeerefusee("jx: Fichier › Quitter, une journée modifiée", [](jx* w) { w->m(11)->trigger(); }));
+  cas.push_back(journeerefusee("jx: Ctrl+Q, une journée modifiée", [](jx* w) {
+    w->g1()->vue()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+  }));
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
     ouvrirreglages();  // closed with the last case's championship
@@ -1134,6 +1163,7 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
         G().enrpara.modifier([](ParaRec& r) { r[9] = Valeur::entier(77); },
                              [](const ParaRec& r) { ecrireenr(numero::para, 1, r); });
       });
+    if (k.ensuite) k.ensuite();
     {
       RepondeurQuiDecline muet;
       reglages_.reset();

@@ -536,6 +536,22 @@ TEST_F(FenetreJx, LaQuestionEnQuittantNAttendQueSesBoutons) {
   EXPECT_EQ(match(2, 1).butsdom.trimmed(), "5");
 }
 
+// A day typed and the layout changed: the day's question comes first, before
+// anything of the closing runs, then the layout's (the same words: told apart
+// by what each answer writes).
+TEST_F(FenetreJx, EnQuittantLaJourneeEstDemandeeAvantLaDisposition) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  taper(w, 2, 1, "4");
+  G().grillemodifiee[6] = true;
+  r.message(question, ui::reponse::Oui);  // the day
+  r.message(question, ui::reponse::Non);  // the layout
+  w->close();
+  EXPECT_EQ(match(2, 1).butsdom.trimmed(), "4");
+  EXPECT_FALSE(QFile::exists(dossier + "/Journees.V07"));
+}
+
 // Quitter in the running program, with working windows still open: the event
 // loop ends (the timer only stops a loop that would not, and fails the test).
 TEST_F(FenetreJx, QuitterTermineLaBoucleDEvenementsDuProgramme) {
