@@ -111,11 +111,12 @@ QString nomcontrole(QChar c) {
 
 bool estcontrole(QChar c) { return c.category() == QChar::Other_Control; }
 
-// The first character that the files cannot keep (a control one, or one
-// outside Windows-1252), as its index; -1 when there is none.
-qsizetype premierintenable(const QString& nom) {
+// The first character that the files cannot keep (one outside Windows-1252,
+// or a control one unless `controles` lets them through), as its index; -1
+// when there is none.
+qsizetype premierintenable(const QString& nom, bool controles = false) {
   for (qsizetype i = 0; i < nom.size(); ++i)
-    if (estcontrole(nom[i]) || ansi::code(nom[i]) < 0) return i;
+    if ((!controles && estcontrole(nom[i])) || ansi::code(nom[i]) < 0) return i;
   return -1;
 }
 
@@ -197,9 +198,8 @@ bool verifnom(QString& nom, int largeur, const QString& entree) {
 }
 
 QString caractereintenable(const QString& texte) {
-  for (qsizetype i = 0; i < texte.size(); ++i)
-    if (ansi::code(texte[i]) < 0) return signea(texte, i);
-  return QString();
+  const qsizetype i = premierintenable(texte, true);
+  return i < 0 ? QString() : signea(texte, i);
 }
 
 QString motifcaractere(const QString& texte, const QString& lieu) {
@@ -207,6 +207,12 @@ QString motifcaractere(const QString& texte, const QString& lieu) {
   return c.isEmpty() ? QString()
                      : QStringLiteral("Le caractère \"") + c + QStringLiteral("\" ne peut pas être enregistré dans ") +
                            lieu + QLatin1Char('.');
+}
+
+QString motiftouche(int caractere, const QString& lieu) {
+  if (caractere < 32) return QString();
+  const char32_t u = char32_t(caractere);
+  return motifcaractere(QString::fromUcs4(&u, 1), lieu);
 }
 
 QString motiftexte(const QString& texte) {
@@ -231,6 +237,10 @@ bool veriftexte(const QString& texte, const QString& titre) {
 
 void controleansi(Grille& grille) {
   grille.setControleSaisie([](int, int, const QString& t) { return motiftexte(t); });
+}
+
+void controleansi(Grille& grille, const QString& lieu) {
+  grille.setControleSaisie([lieu](int, int, const QString& t) { return motifcaractere(t, lieu); });
 }
 
 QString nomjumeau(const QStringList& noms, const QString& nom, Qt::CaseSensitivity casse) {

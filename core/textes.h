@@ -54,6 +54,9 @@ QString caractereintenable(const QString& texte);
 // That character refused as a cell says it, « Le caractère "Ω" ne peut pas être
 // enregistré dans `lieu`. »; empty when there is none.
 QString motifcaractere(const QString& texte, const QString& lieu);
+// The same for a typed key's character `caractere` (a code point: an emoji
+// whole); empty for a control key or a character the file keeps.
+QString motiftouche(int caractere, const QString& lieu);
 // A text that is not a name (a title, a caption, a free text, a path) goes
 // into a one-byte file: why it cannot, when it holds a character that
 // Windows-1252 cannot hold (stored, it would read back as "?"), as the French
@@ -65,6 +68,9 @@ bool veriftexte(const QString& texte, const QString& titre = QStringLiteral("BRA
 // The grid's cells go into a one-byte file: a text holding such a character
 // is refused, typed (kept in its editor) or pasted, with motiftexte's message.
 void controleansi(Grille& grille);
+// The same with motifcaractere's message naming `lieu`, for the cells whose
+// keys are refused in those words.
+void controleansi(Grille& grille, const QString& lieu);
 // The first of `noms` that is `nom` once both are taken as stored (nomstocke;
 // case as `casse`), the stored name itself when listed: what a new name would
 // be a twin of. Empty when none.

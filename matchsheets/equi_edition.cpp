@@ -50,9 +50,9 @@ QStringList colonne(const Grille& g, int col) {
   return l;
 }
 
-// Why the sheet's file cannot keep `texte`; empty when it can. The file keeps one
+// The sheet's file, as its refusal of a character names it. The file keeps one
 // byte a character: a sign it cannot hold would change the name silently.
-QString motifhorspage(const QString& texte) { return motifcaractere(texte, QStringLiteral("la feuille de match")); }
+const QString lieufeuillehorspage = QStringLiteral("la feuille de match");
 
 // A rating column of the grid, 0 when it has none.
 int colonnenotes(int grille) { return grille == titulaires ? 3 : grille == changements ? 5 : 0; }
@@ -75,7 +75,7 @@ void equi::construireedition() {
     });
     connect(g, &Grille::KeyPress, this, [this, i](int& c) { ge_KeyPress(i, c); });
     // A pasted text meets the rule its keys meet.
-    g->setControleSaisie([](int, int, const QString& t) { return motifhorspage(t); });
+    controleansi(*g, lieufeuillehorspage);
     connect(g, &Grille::MouseDown, this, [this, i](int b, int e, double x, double y) {
       souspiege(QStringLiteral("ge_MouseDown de Equi"), [&] { ge_MouseDown(i, b, e, x, y); });
     });
@@ -190,8 +190,7 @@ void equi::ge_KeyUp(int i, int& code, int) {
 }
 
 void equi::ge_KeyPress(int, int& caractere) {
-  const char32_t u = char32_t(caractere);
-  const QString m = caractere < 32 ? QString() : motifhorspage(QString::fromUcs4(&u, 1));  // an emoji whole
+  const QString m = motiftouche(caractere, lieufeuillehorspage);
   if (m.isEmpty()) return;
   caractere = 0;
   ui::msgbox(m, ui::style::Critique, QStringLiteral("Equipe de la journée"));

@@ -153,8 +153,8 @@ class jox : public FenetreGrille<FenetreWidget> {
   void valeursuivante(Grille& g, int pas);
   void g2_ButtonClicked(int col, int row);
   bool refuserhorspage(int& caractere);
-  // Why the players' file cannot keep `texte`, as the card says it; empty when it can.
-  static QString motifhorspage(const QString& texte);
+  // The players' file, as the card's refusal of a character names it.
+  static QString lieuhorspage();
   // jox_liste.cpp
   void montantcategorie();
   // jox_barre.cpp

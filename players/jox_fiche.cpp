@@ -275,14 +275,11 @@ void jox::g3_Change(int col, int row) {
   if (col == 1 && row == g3_->ActiveRow()) leno_->setText(enleverblancsdroite(g3_->GetText(col, row)));
 }
 
-QString jox::motifhorspage(const QString& texte) {
-  // The file holds one byte per character: a "?" in its place would change the name silently.
-  return motifcaractere(texte, QStringLiteral("le fichier des joueurs"));
-}
+// The file holds one byte per character: a "?" in its place would change the name silently.
+QString jox::lieuhorspage() { return QStringLiteral("le fichier des joueurs"); }
 
 bool jox::refuserhorspage(int& caractere) {
-  const char32_t u = char32_t(caractere);
-  const QString m = caractere < 32 ? QString() : motifhorspage(QString::fromUcs4(&u, 1));  // an emoji whole
+  const QString m = motiftouche(caractere, lieuhorspage());
   if (m.isEmpty()) return false;
   caractere = 0;
   ui::msgbox(m, ui::style::Critique, QStringLiteral("Saisie des joueurs"));

@@ -31,7 +31,7 @@ void jox::construiregrilles() {
   g3_->setCellType(typecellule::texte);
   g3_->setTypeMaxEditLen(25);
   // A pasted text meets the rule its keys meet.
-  g3_->setControleSaisie([](int, int, const QString& t) { return motifhorspage(t); });
+  controleansi(*g3_, lieuhorspage());
   connect(g3_, &Grille::Change, this, [this](int c, int r) {
     souspiege(QStringLiteral("\"g3_Change\" de jox"), [&] { g3_Change(c, r); });
   });
@@ -60,7 +60,7 @@ void jox::construiregrilles() {
     g->setTypeMaxEditLen(25);
     g->setProtect(true);
     for (int r = 1; r <= 14; ++r) g->setRowHeight(r, 400);
-    g->setControleSaisie([](int, int, const QString& t) { return motifhorspage(t); });
+    controleansi(*g, lieuhorspage());  // a pasted text meets the rule its keys meet
     g2_[size_t(i)] = g;
     connect(g, &Grille::Change, this, [this, i](int c, int r) {
       souspiege(QStringLiteral("\"g2_Change\" de jox"), [&] { g2_Change(i, c, r); });

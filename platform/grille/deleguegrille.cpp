@@ -302,12 +302,14 @@ bool DelegueGrille::editorEvent(QEvent* event, QAbstractItemModel*, const QStyle
   return false;
 }
 
-bool DelegueGrille::terminerSurPlace(QWidget* editeur) {
+bool DelegueGrille::terminer(QWidget* editeur, bool deplacer) {
   refuse_ = false;
   Q_EMIT commitData(editeur);
   // The cell's own check refused it: closed as Enter closes it, the cell's value kept.
   // The window's rule refused it: the view keeps the editor open with the text.
+  // A refused entry leaves the active cell where it was.
   const bool accepte = !refuse_;
+  entree_ = deplacer && accepte;
   Q_EMIT closeEditor(editeur, QAbstractItemDelegate::NoHint);
   return accepte;
 }
@@ -366,12 +368,7 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
     // Enter ends the typing and the grid moves as its Enter action says; in a
     // several-line text Enter starts a new line and Ctrl+Enter ends it.
     if (entree && (!qobject_cast<QPlainTextEdit*>(editor) || (k->modifiers() & Qt::ControlModifier))) {
-      auto* w = static_cast<QWidget*>(editor);
-      refuse_ = false;
-      Q_EMIT commitData(w);
-      // A refused entry leaves the active cell where it was.
-      entree_ = !refuse_;
-      Q_EMIT closeEditor(w, QAbstractItemDelegate::NoHint);
+      terminer(static_cast<QWidget*>(editor), true);
       return true;
     }
   }

@@ -30,7 +30,7 @@ class DelegueGrille : public QStyledItemDelegate {
   // Ends the edit in `editeur` where it is, without a key: the text checked and into the
   // cell, no move after. False when a check refused it (the view then keeps an editor
   // holding a text the window's rule refused).
-  bool terminerSurPlace(QWidget* editeur);
+  bool terminerSurPlace(QWidget* editeur) { return terminer(editeur, false); }
   // While held the editor stays open when it loses the focus (to a message box the check or
   // a key handler shows); holds nest, each true given back by a false.
   void retenirEditeur(bool b) { retenir_ += b ? 1 : -1; }
@@ -42,6 +42,9 @@ class DelegueGrille : public QStyledItemDelegate {
   bool eventFilter(QObject* editor, QEvent* event) override;
 
  private:
+  // The text of `editeur` checked and into the cell, the editor closed; the
+  // grid's move after Enter only when `deplacer` and the text went in.
+  bool terminer(QWidget* editeur, bool deplacer);
   // The keyboard back to the editor a box took it from, unless the handler moved it within
   // the window; false when the editor is no longer the one typed in.
   bool rendreClavier(QWidget* editeur);
