@@ -239,12 +239,7 @@ void butj::charger() {
     for (int d = 1; d <= int(equipes->size()); ++d)
       if (QFileInfo(cheminCourant(nomFichierNumerote("J", d))).isFile())
         lcl_->addItem(formatnompropre(nettoyerchaine((*equipes)[d - 1].nomequipe)));
-  lcl_->setCurrentIndex(-1);
-  for (int i = 0; i < lcl_->count(); ++i)
-    if (lcl_->itemText(i).trimmed().toUpper() == g.nomequipe.trimmed().toUpper()) {
-      lcl_->setCurrentIndex(i);
-      break;
-    }
+  lcl_->setCurrentIndex(indexequipe(g.nomequipe));
 
   {
     const QSignalBlocker bloque(lcb_);
@@ -280,6 +275,13 @@ void butj::modifier(bool loupes) {
   if (affichage_) return;
   marquergrille(true);
   (loupes ? loupesmodifies_ : butsmodifies_) = true;
+}
+
+int butj::indexequipe(const QString& nom) const {
+  const QString cherche = nom.trimmed().toUpper();
+  for (int i = 0; i < lcl_->count(); ++i)
+    if (lcl_->itemText(i).trimmed().toUpper() == cherche) return i;
+  return -1;
 }
 
 void butj::marquerlu(bool loupes) {

@@ -96,6 +96,8 @@ class butj : public FenetreGrille<FenetreDialogue> {
   void modifier(bool loupes = false);
   // One grid saved or read again: the window stays marked while the other has changes.
   void marquerlu(bool loupes);
+  // The row of the team list naming `nom` (case and edge blanks aside); -1 when none.
+  int indexequipe(const QString& nom) const;
   // butj_buts.cpp
   void construiregrilles();
   void lirebuts();

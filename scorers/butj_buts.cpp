@@ -287,8 +287,7 @@ void butj::lcl_Click(int index) {
   if (index < 0) return;
   if (!verif()) {
     const QSignalBlocker b(lcl_);
-    for (int i = 0; i < lcl_->count(); ++i)
-      if (lcl_->itemText(i).trimmed().toUpper() == G().nomequipe.trimmed().toUpper()) lcl_->setCurrentIndex(i);
+    if (const int i = indexequipe(G().nomequipe); i >= 0) lcl_->setCurrentIndex(i);
     return;
   }
   Globales& g = G();
@@ -309,9 +308,7 @@ void butj::inverserequipe() {
   txt_->setFocus();
   g.nomequipe = g.adversaire.trimmed().toUpper();
   const QString adversaire = formatnompropre(g.adversaire);
-  lcl_->setCurrentIndex(-1);
-  for (int i = 0; i < lcl_->count(); ++i)
-    if (lcl_->itemText(i).trimmed().toUpper() == adversaire.trimmed().toUpper()) lcl_->setCurrentIndex(i);
+  lcl_->setCurrentIndex(indexequipe(adversaire));
   lirebuts();
   ecril();
   listerjoueurs();
