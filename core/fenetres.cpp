@@ -148,15 +148,16 @@ int affichermodal(const QString& nom) {
   return ui::executerModal(d);
 }
 
-void decharger(const QString& nom) {
+bool decharger(const QString& nom) {
   QPointer<QWidget> w = trouver(nom);
-  if (!w) return;
-  if (!w->close()) return;  // its close handler kept it loaded
+  if (!w) return true;
+  if (!w->close()) return false;  // its close handler kept it loaded
   registre().chargees.remove(nom);
   if (w) {
     w->hide();
     w->deleteLater();
   }
+  return true;
 }
 
 QStringList chargees() {
@@ -167,19 +168,59 @@ QStringList chargees() {
   return noms;
 }
 
-void dechargertout() {
-  for (const QString& nom : chargees()) {
-    if (QWidget* w = trouver(nom)) {
-      G().feuilleactive = w;
-      decharger(nom);
-    }
+namespace {
+
+bool g_fermetureencours = false;
+
+// Closes `noms` in order, each taken by name and skipped once gone; the first
+// that stays comes to the front and ends the walk.
+bool fermerenordre(const QStringList& noms, bool rendreactive) {
+  if (g_fermetureencours) return false;
+  g_fermetureencours = true;
+  struct Fin {
+    ~Fin() { g_fermetureencours = false; }
+  } fin;
+  for (const QString& nom : noms) {
+    QPointer<QWidget> w = trouver(nom);
+    if (!w) continue;
+    if (rendreactive) G().feuilleactive = w;
+    const int messages = ui::nombremessages();
+    if (decharger(nom)) continue;
+    if (!w) return false;
+    if (w->isMinimized()) w->showNormal();
+    w->raise();
+    w->activateWindow();
+    // A closing that only put a panel away said nothing: the user is told why
+    // the command did not run.
+    if (ui::nombremessages() == messages) ui::msgbox(messagerestee(w), ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+QString messagerestee(const QWidget* w) {
+  const QString titre = w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle();
+  return QStringLiteral("La fenêtre « %1 » est restée ouverte : la commande n'a pas été exécutée.").arg(titre);
+}
+
+bool dechargertout() {
+  QStringList noms = chargees();
+  // The chooser goes last: while a window stays, the program keeps it to go back to.
+  const QString choix = QStringLiteral("frmForm");
+  if (noms.removeAll(choix) > 0) noms.append(choix);
+  return fermerenordre(noms, true);
 }
 
 }  // namespace fenetres
 
-void fermerfenetres() {
-  static const QStringList gardees = {QStringLiteral("texture"), QStringLiteral("frmForm"), QStringLiteral("jx")};
+bool fermerfenetres(const QStringList& gardees) {
+  static const QStringList toujours = {QStringLiteral("texture"), QStringLiteral("frmForm"), QStringLiteral("jx")};
+  QStringList noms;
   for (const QString& nom : fenetres::chargees())
-    if (!gardees.contains(nom)) fenetres::decharger(nom);
+    if (!toujours.contains(nom) && !gardees.contains(nom)) noms << nom;
+  return fenetres::fermerenordre(noms, false);
 }
+
+bool fermerfenetres() { return fermerfenetres({}); }

@@ -50,15 +50,27 @@ bool estchargee(const QString& nom);
 QWidget* afficher(const QString& nom);
 // Loads the window and shows it modally (through the dialog service); its result code.
 int affichermodal(const QString& nom);
-// Closes and destroys the window (its close handlers run); nothing when it is not loaded.
-void decharger(const QString& nom);
+// Closes and destroys the window (its close handlers run); answers whether it
+// is gone (true when it was not loaded). A window whose closing refused, or
+// only closed a panel of its own, stays loaded: false.
+bool decharger(const QString& nom);
 // Names of the loaded windows.
 QStringList chargees();
-// Unloads every loaded window, each made the active sheet while it closes (its closing may
-// read what is in front); the program's end.
-void dechargertout();
+// Unloads every loaded window, each made the active sheet while it closes (its
+// closing may read what is in front), the chooser last; the program's end.
+// Stops at the first window that stays: see fermerfenetres.
+[[nodiscard]] bool dechargertout();
+// « La fenêtre « titre » est restée ouverte : la commande n'a pas été exécutée. »
+QString messagerestee(const QWidget* w);
 
 }  // namespace fenetres
 
-// Unloads every loaded window but "texture", "frmForm" and "jx".
-void fermerfenetres();
+// Unloads every loaded window but "texture", "frmForm" and "jx", one by one,
+// each closing asking and saving as it does on its own. An operation that needs
+// them gone asks this first and, on false, does nothing of its own: the first
+// window that stayed is brought to the front (with a message naming it when its
+// closing said nothing itself), and the windows after it are left as they are.
+// A call made while another is under way (a queued command) answers false at once.
+[[nodiscard]] bool fermerfenetres();
+// The same, keeping also the windows named in `gardees`.
+[[nodiscard]] bool fermerfenetres(const QStringList& gardees);

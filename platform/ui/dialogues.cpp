@@ -27,6 +27,7 @@ namespace ui {
 namespace {
 
 Repondeur* g_repondeur = nullptr;
+int g_messages = 0;
 
 Reponse demander(const Boite& b, QDialog* fenetre = nullptr) { return g_repondeur->repondre(b, fenetre); }
 
@@ -179,7 +180,10 @@ class DialoguePolice : public QDialog {
 void installerRepondeur(Repondeur* r) { g_repondeur = r; }
 Repondeur* repondeur() { return g_repondeur; }
 
+int nombremessages() { return g_messages; }
+
 int msgbox(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
+  ++g_messages;
   if (g_repondeur) {
     Boite b;
     b.genre = Boite::Message;

@@ -93,6 +93,9 @@ Repondeur* repondeur();
 // Abandonner/Réessayer/Ignorer) they do nothing: only a button answers.
 int msgbox(const QString& texte, int style = style::OK, const QString& titre = QString(),
            const QString& fichierAide = QString(), int contexte = 0);
+// How many message boxes have been shown so far (answered by the user or the
+// responder): a caller tells by it whether a step said anything itself.
+int nombremessages();
 // The box msgbox shows, built and not shown (tests measure its layout).
 std::unique_ptr<QDialog> boitemessage(const QString& texte, int style, const QString& titre);
 // Input box; Cancel gives "".

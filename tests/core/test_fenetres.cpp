@@ -1,6 +1,7 @@
 // The window registry, its placeholders, and the window and pointer services.
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -77,10 +78,100 @@ TEST_F(Fenetres, UneFenetreInscriteDeuxFoisEstUneErreur) {
 
 TEST_F(Fenetres, FermerFenetresGardeLeChoixLeChampionnatEtLesTextures) {
   for (const char* n : {"frmForm", "jx", "texture", "equi", "attente", "Apropos"}) fenetres::charger(n);
-  fermerfenetres();
+  EXPECT_TRUE(fermerfenetres());
   QStringList restent = fenetres::chargees();
   restent.sort();
   EXPECT_EQ(restent, QStringList({"frmForm", "jx", "texture"}));
+}
+
+namespace {
+
+// A window whose closing refuses `refus` times, saying `dit` (nothing when empty)
+// each time, and runs `pendant` at its first closing.
+class FenetreRetive : public QWidget {
+ public:
+  int refus = 0;
+  QString dit;
+  std::function<void()> pendant;
+  int fermetures = 0;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    if (fermetures++ == 0 && pendant) pendant();
+    if (refus > 0) {
+      --refus;
+      if (!dit.isEmpty()) ui::msgbox(dit);
+      e->ignore();
+      return;
+    }
+    e->accept();
+  }
+};
+
+}  // namespace
+
+TEST_F(Fenetres, UneFenetreQuiResteArreteLaFermetureEtVientDevant) {
+  struct Cas {
+    const char* quoi;
+    QString dit;           // what the staying window's own closing says
+    bool messagecommun;    // then the one message naming it
+  } cas[] = {{"its own question", "Voulez-vous les enregistrer ?", false}, {"a panel closed, nothing said", "", true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    QPointer<FenetreRetive> retive;
+    fenetres::remplacer("essairetive", [&] {
+      retive = new FenetreRetive;
+      retive->setWindowTitle(QStringLiteral("Equipe de la journée"));
+      return retive.data();
+    });
+    for (const char* n : {"jx", "Apropos", "essairetive", "attente"}) fenetres::charger(n);
+    retive->refus = 1;
+    retive->dit = c.dit;
+    retive->show();
+    {
+      RepondeurScripte r;
+      if (!c.dit.isEmpty()) r.message(c.dit);
+      if (c.messagecommun) r.message("La fenêtre « Equipe de la journée » est restée ouverte : la commande n'a pas été exécutée.");
+      // A second call while the first is under way (a queued command) answers false at once.
+      retive->pendant = [] { EXPECT_FALSE(fermerfenetres()); };
+      EXPECT_FALSE(fermerfenetres());
+    }
+    EXPECT_TRUE(fenetres::estchargee("essairetive"));
+    EXPECT_TRUE(fenetres::estchargee("jx"));
+    // Taken in the list's order: those before it went, those after it were not asked.
+    const QStringList restent = fenetres::chargees();
+    const int avant = static_cast<int>(restent.contains("Apropos")) + static_cast<int>(restent.contains("attente"));
+    EXPECT_LE(avant, 1);
+    // Settled, the same call completes.
+    EXPECT_TRUE(fermerfenetres());
+    QStringList fin = fenetres::chargees();
+    fin.sort();
+    EXPECT_EQ(fin, QStringList({"jx"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fenetres::remplacer("essairetive", nullptr);
+    fenetres::decharger("jx");
+  }
+}
+
+TEST_F(Fenetres, DechargerToutFermeLeChoixEnDernierEtLeGardeTantQuUneFenetreReste) {
+  QPointer<FenetreRetive> retive;
+  fenetres::remplacer("essairetive", [&] {
+    retive = new FenetreRetive;
+    retive->setWindowTitle(QStringLiteral("Fichier des joueurs"));
+    return retive.data();
+  });
+  for (const char* n : {"frmForm", "essairetive", "Apropos"}) fenetres::charger(n);
+  retive->refus = 1;
+  {
+    RepondeurScripte r;
+    r.message("La fenêtre « Fichier des joueurs » est restée ouverte");
+    EXPECT_FALSE(fenetres::dechargertout());
+  }
+  EXPECT_TRUE(fenetres::estchargee("frmForm")) << "the chooser stays while a window stays";
+  EXPECT_TRUE(fenetres::dechargertout());
+  EXPECT_TRUE(fenetres::chargees().isEmpty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  fenetres::remplacer("essairetive", nullptr);
 }
 
 TEST_F(Fenetres, LesFenetresAVenirSontDesRemplacantsEnFrancais) {
