@@ -2,7 +2,6 @@
 // meets each window's key rule, which refuses it with its message or lets it
 // delete; Esc in an open editor gives the typing up, the cell's value back.
 #include <QApplication>
-#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <functional>
@@ -87,7 +86,6 @@ TEST_F(FenetresSurSaison, RetourArriereEtEchapSelonLaRegleDeChaqueGrille) {
     ASSERT_NE(g, nullptr);
     if (c.preparer) c.preparer(w, *g);
     if (!c.avant.isEmpty()) g->SetText(c.col, c.row, c.avant);
-    const QString avant = g->GetText(c.col, c.row);
     g->SetActiveCell(c.col, c.row);
     g->vue()->setFocus();
     for (QChar k : QString::fromUtf8(c.tape)) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
@@ -103,7 +101,7 @@ TEST_F(FenetresSurSaison, RetourArriereEtEchapSelonLaRegleDeChaqueGrille) {
     }
     // What is still typed stored as a click elsewhere stores it (Enter is a key some rules refuse).
     g->setEditMode(false);
-    EXPECT_EQ(g->GetText(c.col, c.row).toStdString(), c.attendu.toStdString()) << "avant: " << avant.toStdString();
+    EXPECT_EQ(g->GetText(c.col, c.row).toStdString(), c.attendu.toStdString());
     RepondeurQuiDecline muet;
     dechargertout();
   }
