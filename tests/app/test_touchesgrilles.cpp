@@ -1,6 +1,7 @@
 // Backspace and Esc as the user presses them in the grid windows: Backspace
 // meets each window's key rule, which refuses it with its message or lets it
 // delete; Esc in an open editor gives the typing up, the cell's value back.
+// The training presence, which refuses Backspace, is cleared with Delete.
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -47,6 +48,7 @@ std::vector<CasTouche> castouches() {
       {"mention d'un joueur", "previ", "g1", 4, 8, "", "x", Qt::Key_Backspace, mentiontouches, "x", plantouches},
       // The "p" that opens the editor is the rule's "P" already.
       {"présence à l'entraînement", "entrain", "g1", 2, 1, "", "p", Qt::Key_Backspace, presencetouches, "P"},
+      {"Suppr efface la présence", "entrain", "g1", 2, 1, "P", "", Qt::Key_Delete, "", ""},
       {"sens d'un test", "entrain", "g2", 5, 1, "", "+", Qt::Key_Backspace, plusmoinstouches, "+", testsdeseance},
       {"score du calendrier", "cal", "g1", 2, 2, "", "", Qt::Key_Backspace,
        QStringLiteral("Vous ne pouvez pas modifier ou saisir un texte si un score est déjà inscrit"), "2"},
