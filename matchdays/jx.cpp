@@ -422,8 +422,11 @@ bool jx::eventFilter(QObject* objet, QEvent* e) {
         const bool glisse = l->property("glisse").toBool();
         l->setProperty("glisse", false);
         chargericone(2, l, QStringLiteral("main.ico"));
-        if (l == lbd_ && m->button() == Qt::RightButton)
+        // The date's right click is the calendar's only: not the window's menu as well.
+        if (l == lbd_ && m->button() == Qt::RightButton) {
           souspiege(QStringLiteral("\"lbd_MouseUp\" de JX"), [&] { lbd_MouseUp(m->button(), m->modifiers()); });
+          return true;
+        }
         return glisse;
       }
       default:

@@ -191,7 +191,8 @@ void carriere::g1_KeyDown(int i, int& touche, int etat) {
 
 void carriere::g1_KeyPress(int i, int& caractere) {
   grillecourante_ = i;
-  if (caractere < 32) return;
+  // Backspace edits a cell as a letter does; Enter, Tab and Esc do not.
+  if (caractere < 32 && caractere != 8) return;
   if (fichiercarriere_.isEmpty() || cb_->currentText().isEmpty()) {
     caractere = 0;
     aver();

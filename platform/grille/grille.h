@@ -39,7 +39,9 @@
 //   setReDraw(false) holds every repaint and view update until
 //   setReDraw(true). Events are signals named as the control's events;
 //   KeyDown and KeyPress pass the key by reference (set it to 0 to swallow
-//   it; codes and shift states of platform/ui/clavier.h), LeaveCell a cancel
+//   it; codes and shift states of platform/ui/clavier.h; KeyPress hears
+//   printable characters, Backspace, Enter and Esc, but no Esc in an open
+//   editor, which gives the typing up), LeaveCell a cancel
 //   flag. Mouse positions are in twips from the grid's top-left. Events
 //   answer what the user does; writing through this interface raises none.
 //
@@ -479,6 +481,7 @@ class Grille : public QWidget {
     return controle_ ? controle_(col, row, texte) : QString();
   }
   // A key typed in a cell's editor: KeyDown and KeyPress first; true when the window swallowed it.
+  // Esc meets KeyDown only: it gives the typing up.
   bool toucheEditeur(QKeyEvent* e, int& caractere);
   bool afficheActive() const;
   void recalculerSiBesoin();
@@ -560,7 +563,8 @@ class Grille : public QWidget {
   void collerTexte(const QString& t, int col, int row);
   void deplacer(bool lignes, bool inserer, int debut, int n);
   void trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cles, const QVector<int>& ordres, bool videsenfin);
-  void toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee);
+  // `caractere`: the character the window's KeyPress put in place of the typed one, or 0.
+  void toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee, int& caractere);
   void toucheRelachee(QKeyEvent* e);
   void finAnnulation();
   void sourisAppuyee(VueGrille* v, QMouseEvent* e, bool& traitee);

@@ -14,13 +14,14 @@
 
 namespace {
 // The character a key types, whole when it lies past 16 bits (an emoji), or -1
-// when it types none that the window hears of.
+// when it types none that the window hears of: printable ones, Backspace,
+// Enter and Esc, as the windows' key rules name them.
 int caractereTape(const QString& t) {
   if (t.isEmpty()) return -1;
   const char32_t u = t.size() > 1 && t[0].isHighSurrogate() && t[1].isLowSurrogate()
                          ? QChar::surrogateToUcs4(t[0], t[1])
                          : char32_t(t[0].unicode());
-  return QChar::isPrint(u) || u == U'\r' || u == 27 ? int(u) : -1;
+  return QChar::isPrint(u) || u == U'\b' || u == U'\r' || u == 27 ? int(u) : -1;
 }
 
 int boutonDe(Qt::MouseButtons b) {
@@ -33,7 +34,8 @@ QPointF Grille::enTwips(QWidget* source, const QPointF& p) const {
   return {q.x() * 15.0, q.y() * 15.0};
 }
 
-void Grille::toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee) {
+void Grille::toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee, int& caractere) {
+  caractere = 0;
   dejaSignalee_ = e;
   int code = clavier::codeTouche(e);
   if (code) {
@@ -50,6 +52,7 @@ void Grille::toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee) {
       traitee = true;
       return;
     }
+    if (c != tape && QChar::isPrint(char32_t(tape))) caractere = c;
   }
   const bool ctrl = e->modifiers() & Qt::ControlModifier;
   // F4 and Alt+Down open a list cell's list, as on the system's own lists.
@@ -107,7 +110,9 @@ bool Grille::toucheEditeur(QKeyEvent* e, int& caractere) {
     Q_EMIT KeyDown(code, clavier::etat(e));
     if (code == 0) return true;
   }
-  if (const int tape = caractereTape(e->text()); tape >= 0) {
+  // Esc in an editor gives the typing up, the cell's value back, whatever the
+  // window's key rule says of the character: that rule judges what is typed.
+  if (const int tape = caractereTape(e->text()); tape >= 0 && tape != 27) {
     int c = tape;
     Q_EMIT KeyPress(c);
     if (c == 0) return true;

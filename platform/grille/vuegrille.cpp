@@ -90,8 +90,17 @@ void VueGrille::paintEvent(QPaintEvent* e) {
 
 void VueGrille::keyPressEvent(QKeyEvent* e) {
   bool traitee = false;
-  grille_.toucheAppuyee(this, e, traitee);
-  if (!traitee) QTableView::keyPressEvent(e);
+  int caractere = 0;
+  grille_.toucheAppuyee(this, e, traitee, caractere);
+  if (!traitee && caractere) {
+    // The window changed the typed character: the editor the key opens gets that one instead.
+    const char32_t u = char32_t(caractere);
+    QKeyEvent autre(QEvent::KeyPress, e->key(), e->modifiers(), QString::fromUcs4(&u, 1));
+    grille_.dejaSignalee_ = &autre;
+    QTableView::keyPressEvent(&autre);
+  } else if (!traitee) {
+    QTableView::keyPressEvent(e);
+  }
   grille_.dejaSignalee_ = nullptr;
   grille_.finAnnulation();
 }

@@ -36,6 +36,7 @@
 #include "squad/eff.h"
 #include "squad/previ.h"
 #include "standings/fclass.h"
+#include "tests/app/planprevu.h"
 #include "tests/app/saisonouverte.h"
 #include "tests/clubadmin/journeesterrain_fixture.h"
 #include "training/entrain.h"
@@ -415,18 +416,7 @@ std::vector<CasCommande> cas() {
        [](QWidget* w, RepondeurScripte&) { fen<eff>(w)->commande(12); },
        [](QWidget*, Grille& g) { EXPECT_EQ(visibles(g, 1), "L1|L1"); }},
       {"previ: insérer une ligne", "previ", "g1", 2, 2, 7, "Durand", {},
-       [](QWidget* w, Grille&) {
-         // A new plan of two teams, as its panel builds it.
-         auto* p = fen<previ>(w);
-         p->commande(1);
-         Grille& q = *p->g2();
-         q.SetText(2, 1, QStringLiteral("Moins de 15 ans"));
-         q.SetText(3, 2, QStringLiteral("2"));
-         q.SetText(3, 3, QStringLiteral("15"));
-         q.SetText(3, 4, QStringLiteral("1"));
-         q.SetText(3, 5, QStringLiteral("3"));
-         Q_EMIT p->cmd(0)->relache(Qt::LeftButton, Qt::NoModifier);
-       },
+       [](QWidget* w, Grille&) { nouveauplan(*fen<previ>(w)); },
        [](QWidget* w, RepondeurScripte&) { fen<previ>(w)->commande(18); },
        [](QWidget*, Grille& g) {
          EXPECT_EQ(texte(g, 2, 8), "Durand");

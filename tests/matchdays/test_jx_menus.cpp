@@ -374,6 +374,19 @@ TEST_F(MenusJx, ClicDroitSansToucheSeulement) {
   menu->hide();
 }
 
+TEST_F(MenusJx, ClicDroitSurLaDateOuvreLeCalendrierSeul) {
+  ouvrir(sixequipes());
+  jx* w = charger();
+  const int n = G().enrreglages.menucontextuel();
+  QMenu* menu = w->a(n >= 0 && n <= 9 ? n : 0);
+  QTest::mouseClick(w->lbd(), Qt::RightButton);
+  EXPECT_TRUE(fenetres::estchargee("Cale"));
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  menu->hide();
+  fenetres::decharger("Cale");
+}
+
 TEST_F(MenusJx, RetourAuChoixFermeLesAutresFenetres) {
   ouvrir(sixequipes());
   RepondeurScripte r;

@@ -1,0 +1,110 @@
+// Backspace and Esc as the user presses them in the grid windows: Backspace
+// meets each window's key rule, which refuses it with its message or lets it
+// delete; Esc in an open editor gives the typing up, the cell's value back.
+// The training presence, which refuses Backspace, is cleared with Delete.
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+
+#include "matchsheets/equi.h"
+#include "platform/grille/grille.h"
+#include "tests/app/planprevu.h"
+#include "tests/app/saisonouverte.h"
+#include "training/entrain.h"
+
+namespace {
+
+struct CasTouche {
+  const char* quoi;
+  const char* fenetre;
+  const char* grille;
+  int col, row;
+  QString avant;     // the cell's value before the typing
+  const char* tape;  // typed first, opening the editor; empty: the key meets the cell
+  Qt::Key touche;
+  QString message;   // the start of the box the key brings; empty for none
+  QString attendu;   // the cell's text once what is still typed is stored
+  std::function<void(QWidget*, Grille&)> preparer = {};
+};
+
+void plantouches(QWidget* w, Grille&) { nouveauplan(*static_cast<previ*>(w)); }
+void testsdeseance(QWidget* w, Grille&) { static_cast<entrain*>(w)->ouvrtest(); }
+void absencestouches(QWidget* w, Grille&) {
+  RepondeurScripte r;
+  r.message(QStringLiteral("Le fichier des absences n'existe pas."), ui::reponse::Oui);
+  static_cast<equi*>(w)->ouvrirabsences();
+}
+
+const QString mentiontouches = QStringLiteral("Seul la mention \"X\" est admise dans cette cellule. (ou Clic droit de la souris)");
+const QString presencetouches = QStringLiteral("Vous ne pouvez taper que A (Absent),  P (Présent) ou E (Absent Excusé)");
+const QString plusmoinstouches = QStringLiteral("Tapez + ou - dans cette colonne svp. (Voir aide)");
+
+std::vector<CasTouche> castouches() {
+  return {
+      // Backspace refused where the window's rule refuses every other key.
+      {"systèmes de jeu", "sysjeu", "g1", 2, 1, "3", "", Qt::Key_Backspace,
+       QStringLiteral("Veuillez taper un chiffre entre 1 et 9."), "3"},
+      {"mention d'un joueur", "previ", "g1", 4, 8, "", "x", Qt::Key_Backspace, mentiontouches, "x", plantouches},
+      // The "p" that opens the editor is the rule's "P" already.
+      {"présence à l'entraînement", "entrain", "g1", 2, 1, "", "p", Qt::Key_Backspace, presencetouches, "P"},
+      {"Suppr efface la présence", "entrain", "g1", 2, 1, "P", "", Qt::Key_Delete, "", ""},
+      {"sens d'un test", "entrain", "g2", 5, 1, "", "+", Qt::Key_Backspace, plusmoinstouches, "+", testsdeseance},
+      {"score du calendrier", "cal", "g1", 2, 2, "", "", Qt::Key_Backspace,
+       QStringLiteral("Vous ne pouvez pas modifier ou saisir un texte si un score est déjà inscrit"), "2"},
+      {"équipes suivies", "triclassg", "g1", 1, 3, "", "", Qt::Key_Backspace,
+       QStringLiteral("Tapez \"XXX\" dans cette colonne. (ou click avec le bouton Droit de la souris)"), ""},
+      {"absences", "equi", "g1", 1, 5, "", "", Qt::Key_Backspace,
+       QStringLiteral("Pour inscrire un joueur, cliquez sur le bouton \"J\""), "", absencestouches},
+      {"carrière sans fichier", "carriere", "g1_0", 2, 1, "", "", Qt::Key_Backspace,
+       QStringLiteral("Sélectionnez un fichier dans la liste (ou créez un nouveau fichier)"), ""},
+      // Backspace deletes where the rule lets it pass.
+      {"score de la journée", "jx", "g1", 2, 1, "", "12", Qt::Key_Backspace, "", "1"},
+      {"nom de la feuille de match", "equi", "ge0", 2, 5, "", "abc", Qt::Key_Backspace, "", "ab"},
+      // Esc in an open editor: the value the cell held.
+      {"Esc, mention d'un joueur", "previ", "g1", 4, 8, "", "x", Qt::Key_Escape, "", "", plantouches},
+      {"Esc, sens d'un test", "entrain", "g2", 5, 1, "-", "+", Qt::Key_Escape, "", "-", testsdeseance},
+      {"Esc, présence", "entrain", "g1", 2, 1, "E", "p", Qt::Key_Escape, "", "E"},
+      {"Esc, score de la journée", "jx", "g1", 2, 1, "1", "3", Qt::Key_Escape, "", "1"},
+      {"Esc, nom de la feuille de match", "equi", "ge0", 2, 5, "Durand", "abc", Qt::Key_Escape, "", "Durand"},
+  };
+}
+
+}  // namespace
+
+TEST_F(FenetresSurSaison, RetourArriereEtEchapSelonLaRegleDeChaqueGrille) {
+  for (const CasTouche& c : castouches()) {
+    SCOPED_TRACE(c.quoi);
+    saisonouverte();
+    QPointer<QWidget> w;
+    {
+      RepondeurQuiDecline muet;  // what the opening asks is not the case's
+      w = fenetres::afficher(QString::fromLatin1(c.fenetre));
+    }
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    Grille* g = w->findChild<Grille*>(QString::fromLatin1(c.grille));
+    ASSERT_NE(g, nullptr);
+    if (c.preparer) c.preparer(w, *g);
+    if (!c.avant.isEmpty()) g->SetText(c.col, c.row, c.avant);
+    g->SetActiveCell(c.col, c.row);
+    g->vue()->setFocus();
+    for (QChar k : QString::fromUtf8(c.tape)) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+    EXPECT_EQ(g->EditMode(), *c.tape != 0);
+    {
+      RepondeurScripte r;
+      if (!c.message.isEmpty()) r.message(c.message);
+      QTest::keyClick(QApplication::focusWidget(), c.touche);
+      EXPECT_EQ(r.vues.size(), c.message.isEmpty() ? 0u : 1u);
+    }
+    if (c.touche == Qt::Key_Escape) {
+      EXPECT_FALSE(g->EditMode());
+    }
+    // What is still typed stored as a click elsewhere stores it (Enter is a key some rules refuse).
+    g->setEditMode(false);
+    EXPECT_EQ(g->GetText(c.col, c.row).toStdString(), c.attendu.toStdString());
+    RepondeurQuiDecline muet;
+    dechargertout();
+  }
+}
