@@ -535,7 +535,7 @@ TEST_F(LeClub, FermerApresUnReglageRefuseGardeLeRecord1) {
   ParaRec apres;
   apres.lire(panneparametres::fichierpara().constData());
   for (int i = 0; i < ParaRec::nombre; ++i)
-    if (i != 14 && i != 68 && i != 70) EXPECT_EQ(apres[i], avant[i]) << i;
+    if (i != 14 && i != 68 && i != 70) { EXPECT_EQ(apres[i], avant[i]) << i; }
 }
 
 TEST_F(LeClub, UnClicDroitOuvreSeulementLesAdressesHttp) {
@@ -669,7 +669,7 @@ TEST_F(LeClub, SupprimerLaGrilleActiveNeTouchePasAuReste) {
     RepondeurScripte r;
     r.message("Attention, les données de la grille active vont être effacées.", ui::reponse::Oui);
     w->supprimage();
-    if (*c.disparu) EXPECT_FALSE(QFileInfo::exists(club(c.disparu)));
+    if (*c.disparu) { EXPECT_FALSE(QFileInfo::exists(club(c.disparu))); }
   }
   EXPECT_TRUE(QFileInfo::exists(club("Alpha.CLBRL")));
   EXPECT_TRUE(QFileInfo::exists(club("Alpha.img")));

@@ -73,7 +73,7 @@ TEST(EnregistrementTenu, NeGardeQueCeQuiAEteEcrit) {
       stocke = t.modifier(changer, ecrire);
     EXPECT_EQ(stocke, c.changer && !c.echec);
     EXPECT_EQ(ecritures, c.ecritures);
-    if (ecritures) EXPECT_EQ(ecrite.versentier(), 7);
+    if (ecritures) { EXPECT_EQ(ecrite.versentier(), 7); }
     EXPECT_EQ(t[5].versentier(), c.attendu);
   }
 }
