@@ -44,6 +44,7 @@
 #include "platform/grille/peintrecellules.h"
 #include "platform/shell/aide.h"
 #include "support/ecransimule.h"
+#include "support/ecrituresbrutes.h"
 #include "support/enfant.h"
 #include "support/imprimantepdf.h"
 #include "support/listeouverte.h"
@@ -516,6 +517,12 @@ TEST_F(LeClub, LaReouvertureRendZoneClubEtTexte) {
   w = ouvrirfenetre();
   EXPECT_EQ(w->zoneclub(), 0);
   EXPECT_EQ(w->cbl()->currentText(), "Libre");
+  // Made a zone and a name at load, and written so by the closing.
+  w->close();
+  lireparametres();
+  EXPECT_EQ(G().enrpara[14].type(), Valeur::Entier);
+  EXPECT_EQ(G().enrpara[14].versentier(), 0);
+  EXPECT_EQ(G().enrpara[70].type(), Valeur::Texte);
 }
 
 // Another window's option refused by a full disk, then the club sheet closed:

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include "support/ecrituresbrutes.h"
 #include "support/enfant.h"
 #include "clubadmin/callups/convoca.h"
 #include "core/boutonimage.h"

@@ -36,6 +36,7 @@
 #include "platform/shell/aide.h"
 #include "players/pagesimages.h"
 #include "players/phot.h"
+#include "support/ecrituresbrutes.h"
 #include "support/imprimantepdf.h"
 #include "support/repondeur.h"
 #include "support/temps.h"
