@@ -361,7 +361,8 @@ void frmForm::couleur(int indice) {
 }
 
 void frmForm::animation() {
-  int16_t& anim = G().enrreglages.memoireseule().animation();  // for this run only: not written
+  // Memory only: the settings' next write stores it.
+  int16_t& anim = G().enrreglages.memoireseule().animation();
   m_[7]->setChecked(anim != -1);
   anim = m_[7]->isChecked() ? -1 : 0;
   ani_->setVisible(anim != 0);

@@ -131,7 +131,7 @@ bool Main() {
     fenetres::affichermodal(QStringLiteral("infosys"));
     g.codeactivation = 0;
     supprimermarqueur(QStringLiteral("BR_Inst.BRL"));
-    ecrirereglages();
+    modifierreglages([](ReglagesRec&) {});  // the record written back as memory holds it
   });
   // A refusal stops the start here: no event loop runs yet to quit.
   d.pas([&] {

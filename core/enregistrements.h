@@ -36,10 +36,3 @@ void ecrireenr(int numero, int n, const Rec& rec) {
   rec.ecrire(t.data());
   fichier(numero).ecrire(n, t.data());
 }
-
-// A record kept in memory is written as it stands (G().enrpara ...); it is
-// read into only through its memory-only access.
-template <class Rec>
-void ecrireenr(int numero, int n, const EnregistrementTenu<Rec>& tenu) {
-  ecrireenr(numero, n, tenu.lu());
-}

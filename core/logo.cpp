@@ -57,13 +57,13 @@ void lirelogo(LogoRec& dans) {
 
 }  // namespace
 
-void ecrirelogo(const LogoRec& r) {
-  std::vector<char> b(LogoRec::longueur);
-  r.ecrire(b.data());
-  fichier(numero::logo).ecrire(1, b.data());
+bool modifierlogo(const std::function<bool(LogoRec&)>& changer) {
+  return G().enrlogo.modifier(changer, [](const LogoRec& r) {
+    std::vector<char> b(LogoRec::longueur);
+    r.ecrire(b.data());
+    fichier(numero::logo).ecrire(1, b.data());
+  });
 }
-
-void ecrirelogo() { ecrirelogo(G().enrlogo); }
 
 void Ouvrlog(int16_t mode) {
   souspiege(QStringLiteral("\"Ouvrlog\" de Bralo"), [mode] {

@@ -3,7 +3,8 @@
 // its record in G().enrlogo.
 #include <QString>
 #include <cstdint>
-#include <utility>
+#include <functional>
+#include <type_traits>
 
 #include "core/globales.h"
 
@@ -11,15 +12,16 @@
 // design first when mode is 0 or the file holds no record. Errors are
 // reported; the buffer then keeps what it held.
 void Ouvrlog(int16_t mode);
-// Record 1 of number 18 from G().enrlogo, or from r.
-void ecrirelogo();
-void ecrirelogo(const LogoRec& r);
-// The one way G().enrlogo changes and is written (EnregistrementTenu::modifier):
-// `changer` on a copy, written, then stored; a write that fails (error thrown)
-// leaves memory as it was.
+// The one way the welcome-screen file is written (EnregistrementTenu::modifier):
+// `changer` on a copy of G().enrlogo, memory-only changes made since the last
+// write included (answering false: nothing to write); the copy written whole
+// as record 1 of number 18, then stored. A write that fails (error thrown)
+// leaves memory as it was. The writer is logo.cpp's own.
+bool modifierlogo(const std::function<bool(LogoRec&)>& changer);
 template <class Changer>
+  requires(!std::is_same_v<std::invoke_result_t<Changer&, LogoRec&>, bool>)
 bool modifierlogo(Changer&& changer) {
-  return G().enrlogo.modifier(std::forward<Changer>(changer), [](const LogoRec& r) { ecrirelogo(r); });
+  return modifierlogo(std::function<bool(LogoRec&)>([&](LogoRec& r) { return changerenregistrement(changer, r); }));
 }
 // The club title (slot 12).
 QString intituleclub();

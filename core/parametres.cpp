@@ -307,8 +307,6 @@ void ecrireenregistrementparametres(int n, const ParaRec& r) {
 // Memory only: the record as the file holds it.
 void lireparametres() { G().enrpara.memoireseule() = enregistrementparametres(1); }
 
-void ecrireparametres() { ecrireenregistrementparametres(1, G().enrpara); }
-
 bool modifierparametres(int n, const std::function<void(ParaRec&)>& changer) {
   ParaRec r = enregistrementparametres(n);
   const auto ecrire = [n](const ParaRec& nouveau) { ecrireenregistrementparametres(n, nouveau); };

@@ -40,12 +40,12 @@ QString reparerparametres(const QString& chemin);
 // (for an empty file, that it was empty).
 void reparerparametresetdire(const QString& chemin);
 
-// Record 1 of number 7 into G().enrpara, and back: the only record that buffer
-// ever holds. A record that does not read gets the file mended
-// (reparerparametresetdire) and reopened on number 7, then is read again: a
-// damaged record never stops a window.
+// Record 1 of number 7 into G().enrpara: the only record that buffer ever
+// holds, written through modifierparametres(1) and modifierenrpara only. A
+// record that does not read gets the file mended (reparerparametresetdire) and
+// reopened on number 7, then is read again: a damaged record never stops a
+// window.
 void lireparametres();
-void ecrireparametres();
 
 // Any record n of number 7 (2 to 7) in a record of its own, read as above,
 // and written whole: a full medium is error 61 and leaves the file as it was.

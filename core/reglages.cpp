@@ -146,13 +146,13 @@ void ouvrirreglages() {
                ui::style::OK | ui::style::Exclamation, QStringLiteral("BRALO-II"));
 }
 
-void ecrirereglages(const ReglagesRec& r) {
-  std::vector<char> tampon(size_t(ReglagesRec::longueur));
-  r.ecrire(tampon.data());
-  fichier(numero::reglages).ecrire(1, tampon.data());
+bool modifierreglages(const std::function<bool(ReglagesRec&)>& changer) {
+  return G().enrreglages.modifier(changer, [](const ReglagesRec& r) {
+    std::vector<char> tampon(size_t(ReglagesRec::longueur));
+    r.ecrire(tampon.data());
+    fichier(numero::reglages).ecrire(1, tampon.data());
+  });
 }
-
-void ecrirereglages() { ecrirereglages(G().enrreglages); }
 
 bool enregistrerreglage(const ChampTexte& champ, const QString& valeur) {
   return modifierreglages([&](ReglagesRec& r) { return ecrirereglage(r, champ, valeur); });

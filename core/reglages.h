@@ -4,7 +4,8 @@
 // character-shift scrambler so that the file cannot be read directly.
 #include <QString>
 #include <cstdint>
-#include <utility>
+#include <functional>
+#include <type_traits>
 
 #include "core/globales.h"
 #include "core/reglagesrec.h"
@@ -29,15 +30,17 @@ bool reglageslisibles(const ReglagesRec& r);
 // replaced by the default record.
 void ouvrirreglages();
 
-// Writes G().enrreglages, or r, whole, as record 1 of number 8.
-void ecrirereglages();
-void ecrirereglages(const ReglagesRec& r);
-// The one way G().enrreglages changes and is written (EnregistrementTenu::modifier):
-// `changer` on a copy (answering false: nothing to write), written, then
-// stored; a write that fails (error thrown) leaves memory as it was.
+// The one way the settings file is written (EnregistrementTenu::modifier):
+// `changer` on a copy of G().enrreglages, memory-only changes made since the
+// last write included (answering false: nothing to write); the copy written
+// whole as record 1 of number 8, then stored. A write that fails (error
+// thrown) leaves memory as it was. The writer is reglages.cpp's own.
+bool modifierreglages(const std::function<bool(ReglagesRec&)>& changer);
 template <class Changer>
+  requires(!std::is_same_v<std::invoke_result_t<Changer&, ReglagesRec&>, bool>)
 bool modifierreglages(Changer&& changer) {
-  return G().enrreglages.modifier(std::forward<Changer>(changer), [](const ReglagesRec& r) { ecrirereglages(r); });
+  return modifierreglages(
+      std::function<bool(ReglagesRec&)>([&](ReglagesRec& r) { return changerenregistrement(changer, r); }));
 }
 
 // The scrambler: texte is trimmed of blanks (the caller's variable too); each

@@ -11,6 +11,11 @@
 #include "socle/ansi.h"
 #include "core/octets.h"
 
+// GCC 12 with the sanitizers sees the moved variant's other alternatives as
+// "maybe uninitialized" (its known false alarm on std::variant's move): only
+// the alternative just set is ever read.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 Valeur Valeur::nul() { return Valeur(Donnee(NulV{})); }
 Valeur Valeur::entier(int16_t v) { return Valeur(Donnee(v)); }
 Valeur Valeur::entierlong(int32_t v) { return Valeur(Donnee(v)); }
@@ -18,6 +23,7 @@ Valeur Valeur::simple(float v) { return Valeur(Donnee(v)); }
 Valeur Valeur::reel(double v) { return Valeur(Donnee(v)); }
 Valeur Valeur::texte(const QString& v) { return Valeur(Donnee(v)); }
 Valeur Valeur::booleen(bool v) { return Valeur(Donnee(v)); }
+#pragma GCC diagnostic pop
 
 Valeur::Type Valeur::type() const {
   static constexpr Type types[] = {Vide, Nul, Entier, Long, Simple, Double, Texte, Booleen};

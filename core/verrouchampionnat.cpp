@@ -162,22 +162,30 @@ bool prendre(const QString& dossier, const QString& nom) {
     if (v->error() != QLockFile::LockFailedError) return true;
     const LuVerrou lu = lireverrou(dossier).value_or(LuVerrou{});
     const Detenteur& d = lu.d;
+    const auto ouvrirquandmeme = [](QString texte) {
+      texte += QStringLiteral("\r\n\r\nOuvrir quand même ?");
+      return ui::msgbox(texte, ui::style::OuiNon | ui::style::Question | ui::style::DefautBouton2,
+                        QStringLiteral("BRALO-II")) == ui::reponse::Oui;
+    };
     // QLockFile takes over the lock of a copy that is gone only once it has
     // written a lock of its own beside it: a full medium keeps the old one in
-    // place. Opened without it, which loses nothing: while the medium is full
-    // no copy can save, and the lock is taken at the first write that holds.
+    // place. Another copy that met it since may have opened the championship
+    // without a lock, and may save in it (the records rewritten in place need
+    // no room): asked as for a live holder; opened, the lock is taken at the
+    // first try once there is room.
     if (lu.perime) {
       const int refus = refusdecriture(dossier);
       if (refus != 0 && ecrituresure::numerosysteme(refus) == erreurs::disquePlein) {
-        ui::msgbox(QStringLiteral("Le championnat « ") + nom +
-                       QStringLiteral(" » ne peut pas être protégé contre une autre copie de BRALO-II : le verrou "
-                                      "laissé par une copie qui n'est plus ouverte (processus n° %1) ne peut pas "
-                                      "être remplacé. ")
-                           .arg(d.pid) +
-                       ecrituresure::raison(erreurs::disquePlein) +
-                       QStringLiteral("\r\n\r\nIl est ouvert sans verrou ; le verrou sera pris dès que le disque "
-                                      "aura de la place."),
-                   ui::style::OK | ui::style::Exclamation, QStringLiteral("BRALO-II"));
+        if (!ouvrirquandmeme(
+                QStringLiteral("Le championnat « ") + nom +
+                QStringLiteral(" » est peut-être déjà ouvert par une autre copie de BRALO-II : le verrou laissé "
+                               "par une copie qui n'est plus ouverte (processus n° %1) ne peut pas être remplacé. ")
+                    .arg(d.pid) +
+                ecrituresure::raison(erreurs::disquePlein) +
+                QStringLiteral("\r\n\r\nUne autre copie a pu l'ouvrir depuis sans verrou : BRALO-II ne peut pas "
+                               "le vérifier. S'il est ouvert, ce sera sans verrou ; le verrou sera pris dès "
+                               "que le disque aura de la place.")))
+          return false;
         attendreverrou(dossier);
         return true;
       }
@@ -187,10 +195,7 @@ bool prendre(const QString& dossier, const QString& nom) {
                     QStringLiteral(".");
     if (!d.cettemachine)
       texte += QStringLiteral("\r\n\r\nBRALO-II ne peut pas vérifier si cette copie est encore ouverte.");
-    texte += QStringLiteral("\r\n\r\nOuvrir quand même ?");
-    if (ui::msgbox(texte, ui::style::OuiNon | ui::style::Question | ui::style::DefautBouton2,
-                   QStringLiteral("BRALO-II")) != ui::reponse::Oui)
-      return false;
+    if (!ouvrirquandmeme(texte)) return false;
     // A live process of this machine keeps its lock until it ends; one of
     // elsewhere, or unreadable, the user has judged left over.
     if (d.cettemachine || !v->removeStaleLockFile() || !v->tryLock(0)) {

@@ -9,8 +9,9 @@
 // opened anyway without its lock takes it, without a word, once it is free:
 // at this run's next save, or at the latest every few seconds while it stays
 // open. Until then another copy may open it without being asked. On a full
-// medium the lock of a copy that is gone cannot be replaced: said as such, and
-// the championship opened without it, to take it as above.
+// medium the lock of a copy that is gone cannot be replaced, and another copy
+// may have opened the championship since without it: the user is asked as for
+// a live holder, and Oui opens it without the lock, to take it as above.
 #include <QDateTime>
 #include <QString>
 #include <chrono>
@@ -44,8 +45,8 @@ QString decrire(const Detenteur& d);
 // dropping any other this run held. A lock held elsewhere is named and the
 // user asked « Ouvrir quand même ? »; false when the answer is Non. Oui takes
 // it over from another machine (which may have ended without dropping it);
-// held by a live process of this machine, the championship opens without it
-// and takes it once it is free. A folder that takes no lock opens without
+// held by a live process of this machine, or left by a gone one on a full
+// medium, the championship opens without it and takes it once it is free. A folder that takes no lock opens without
 // one, and without a word.
 bool prendre(const QString& dossier, const QString& nom);
 

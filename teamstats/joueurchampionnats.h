@@ -64,7 +64,7 @@ std::optional<Ligne> ligne(const balayage::Championnat& c, const QString& equipe
 struct Paire {
   QString equipe;       // as list 2 shows it
   QString championnat;  // as list 1 shows it
-  QString dossier;      // the folder it was listed from; empty: found by its name
+  QString dossier{};    // the folder it was listed from; empty: found by its name
 };
 
 enum class Depot { accepte, championnatrefuse, equipeabsente, sansjoueurs, dejainscrite, joueurabsent };

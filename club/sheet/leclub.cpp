@@ -280,7 +280,8 @@ void leclub::charger() {
   transfo();
   rempl();
   const int n = cb_->count();
-  // Memory only, at load: what a later write of record 1 stores.
+  // Memory only, at load: the closing's write of record 1 stores elements 14
+  // and 70 as they are made here.
   Valeur& e70 = g.enrpara.memoireseule()[70];
   bool nombre = false;
   e70.versreel(&nombre);
@@ -327,6 +328,7 @@ void leclub::fermeture() {
   verif();
   puterloc();
   modifierparametres(1, [&](ParaRec& r1) {
+    r1[14] = Valeur::entier(zonestockee(r1[14]));
     r1[68] = Valeur::entier(int16_t(cb_->currentIndex()));
     r1[70] = Valeur::texte(fichierlibre_);
   });

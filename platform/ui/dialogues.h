@@ -73,9 +73,9 @@ struct Boite {
 
 struct Reponse {
   int bouton = reponse::OK;  // message boxes, modal windows (their result code)
-  QString texte;             // input box text, chosen file; empty = cancelled
-  std::optional<QColor> couleur;
-  std::optional<Police> police;
+  QString texte{};           // input box text, chosen file; empty = cancelled
+  std::optional<QColor> couleur{};
+  std::optional<Police> police{};
 };
 
 class Repondeur {

@@ -16,6 +16,7 @@
 #include "core/appli.h"
 #include "core/boutonimage.h"
 #include "core/fenetres.h"
+#include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/reglages.h"
 #include "platform/fichiers/listedossiers.h"
@@ -432,6 +433,17 @@ TEST_F(Choix, MenuDesCouleursEtAnimation) {
   EXPECT_FALSE(w.m(7)->isChecked());
   w.m(7)->trigger();
   EXPECT_EQ(G().enrreglages.animation(), -1);
+  // Hidden in memory, then written with the next colour.
+  w.m(7)->trigger();
+  const auto fichier = [] {
+    ReglagesRec f;
+    lireenr(numero::reglages, 1, f);
+    return f.animation();
+  };
+  EXPECT_EQ(fichier(), -1);
+  r.attendre(c);
+  w.m(0)->trigger();
+  EXPECT_EQ(fichier(), 0);
   r.message("Modification de texture impossible sur cette zone.");
   QTest::mouseRelease(w.cadr(2), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
 }

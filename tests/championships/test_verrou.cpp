@@ -339,10 +339,12 @@ TEST_F(DeuxCopies, LeVerrouDUneCopieTueeEstReprisSansQuestion) {
   EXPECT_EQ(pidde(verrou()), QByteArray::number(QCoreApplication::applicationPid()));
 }
 
-// A full medium: the lock of a copy that is gone cannot be replaced by this
-// run's. Said as such, not as a live copy; opened without it, the old lock
-// file left as it was, and taken over at the first try once there is room.
-TEST_F(DeuxCopies, SurUnDisquePleinLeVerrouDUneCopieTueeEstDitEtReprisPlusTard) {
+// A full medium: the lock of a copy that is gone cannot be replaced, and a
+// copy that met it before may hold the championship open without a lock. So
+// the user is asked as for a live copy: Non leaves it closed; Oui opens it
+// without the lock, the old lock file left as it was, and takes it over at the
+// first try once there is room. Each copy that meets it is asked.
+TEST_F(DeuxCopies, SurUnDisquePleinLeVerrouDUneCopieTueeEstDemande) {
   qint64 pid = 0;
   {
     const std::unique_ptr<Enfant> a = autrecopie();
@@ -352,24 +354,26 @@ TEST_F(DeuxCopies, SurUnDisquePleinLeVerrouDUneCopieTueeEstDitEtReprisPlusTard) 
   const QByteArray sien = verrou();
   ASSERT_EQ(pidde(sien), QByteArray::number(pid));
   const QStringList entrees = QDir(essai).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-  const QString dit = "Le championnat « Essai » ne peut pas être protégé contre une autre copie de BRALO-II : "
-                      "le verrou laissé par une copie qui n'est plus ouverte (processus n° " + QString::number(pid) +
-                      ") ne peut pas être remplacé. Le disque est plein.\r\n\r\nIl est ouvert sans verrou ; "
-                      "le verrou sera pris dès que le disque aura de la place.";
-  {
+  const QString question =
+      "Le championnat « Essai » est peut-être déjà ouvert par une autre copie de BRALO-II : le verrou laissé par une "
+      "copie qui n'est plus ouverte (processus n° " + QString::number(pid) +
+      ") ne peut pas être remplacé. Le disque est plein.\r\n\r\nUne autre copie a pu l'ouvrir depuis sans verrou : "
+      "BRALO-II ne peut pas le vérifier. S'il est ouvert, ce sera sans verrou ; le verrou sera pris dès que le "
+      "disque aura de la place.\r\n\r\nOuvrir quand même ?";
+  for (const int reponse : {ui::reponse::Non, ui::reponse::Oui}) {
+    SCOPED_TRACE(reponse);
     LimiteTaille plein(0);  // not even a lock file's hundred bytes
     RepondeurScripte r;
-    r.message(dit);
-    EXPECT_TRUE(verrouchampionnat::prendre(essai, "Essai"));
+    r.message(question, reponse);
+    EXPECT_EQ(verrouchampionnat::prendre(essai, "Essai"), reponse == ui::reponse::Oui);
     ASSERT_EQ(r.vues.size(), 1u);
-    EXPECT_EQ(r.vues[0].texte, dit);
-    EXPECT_EQ(r.vues[0].style, ui::style::OK | ui::style::Exclamation);
+    EXPECT_EQ(r.vues[0].style, ui::style::OuiNon | ui::style::Question | ui::style::DefautBouton2);
+    EXPECT_EQ(verrouchampionnat::minuteriereprise() != nullptr, reponse == ui::reponse::Oui);
     verrouchampionnat::reprendre();  // the timer, while the medium stays full
+    EXPECT_EQ(verrou(), sien);
+    EXPECT_EQ(QDir(essai).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entrees);
+    EXPECT_TRUE(verrouchampionnat::tenu().isEmpty());
   }
-  EXPECT_EQ(verrou(), sien);
-  EXPECT_EQ(QDir(essai).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entrees);
-  EXPECT_TRUE(verrouchampionnat::tenu().isEmpty());
-  ASSERT_NE(verrouchampionnat::minuteriereprise(), nullptr);
   verrouchampionnat::reprendre();  // the timer, once there is room
   EXPECT_EQ(verrouchampionnat::tenu(), essai);
   EXPECT_EQ(pidde(verrou()), QByteArray::number(QCoreApplication::applicationPid()));

@@ -82,8 +82,8 @@ class FeuillesStats : public fixtures::TestChampionnat {
   struct Contexte {
     QString nomequipe;
     int16_t numequipe = 0, journee = 0;
-    QStringList chemins;
-    QByteArray tampons;
+    QStringList chemins{};
+    QByteArray tampons{};
     bool operator==(const Contexte&) const = default;
   };
   static Contexte contexte() {

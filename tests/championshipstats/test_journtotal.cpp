@@ -127,7 +127,7 @@ TEST_F(Journtotal, LesGroupesSeLisentSurLaTextureDuPanneau) {
   ASSERT_GT(pointsdufond(w->cad(), texture), 0);
   for (int k = 0; k < vuejournee::nbgroupes; ++k) EXPECT_EQ(pointsdufond(w->lbc(k), texture), 0) << k;
   for (QWidget* c : {static_cast<QWidget*>(w->chkj()), static_cast<QWidget*>(w->chka())})
-    if (c->isVisibleTo(w->cad())) EXPECT_EQ(pointsdufond(c, texture), 0) << c->objectName().toStdString();
+    if (c->isVisibleTo(w->cad())) { EXPECT_EQ(pointsdufond(c, texture), 0) << c->objectName().toStdString(); }
 }
 
 TEST_F(Journtotal, RemarqueTailleDesTitresEtChangementDeJour) {

@@ -170,12 +170,12 @@ TEST_F(Vutot, LesEntetesSeCoupentEntreLesMots) {
           qsizetype k = suivant;
           while (k < mots.size() && !(coupe ? mots[k].startsWith(m) : mots[k] == m)) ++k;
           ASSERT_LT(k, mots.size()) << "« " << m.toStdString() << " » is no word of the name";
-          if (coupe) EXPECT_EQ(t, morceaux.size() - 1) << "a cut word ends its line";
+          if (coupe) { EXPECT_EQ(t, morceaux.size() - 1) << "a cut word ends its line"; }
           suivant = k + 1;
           coupee = coupe;
         }
       }
-      if (suivant < mots.size()) EXPECT_TRUE(coupee) << "words left unshown, and no « … » to tell it";
+      if (suivant < mots.size()) { EXPECT_TRUE(coupee) << "words left unshown, and no « … » to tell it"; }
     }
     const int city = rang(g, "Manchester City"), united = rang(g, "Manchester United");
     ASSERT_GT(city * united, 0);

@@ -124,7 +124,7 @@ TEST(FichiersClub, SeulsLesLiensHttpValablesSOuvrent) {
     SCOPED_TRACE(c.texte);
     QUrl u;
     EXPECT_EQ(fc::analyserlien(c.texte, &u), c.attendu);
-    if (c.attendu == fc::Lien::valide) EXPECT_EQ(u.scheme(), "http");
+    if (c.attendu == fc::Lien::valide) { EXPECT_EQ(u.scheme(), "http"); }
   }
 }
 

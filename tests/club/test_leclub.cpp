@@ -44,6 +44,7 @@
 #include "platform/grille/peintrecellules.h"
 #include "platform/shell/aide.h"
 #include "support/ecransimule.h"
+#include "support/ecrituresbrutes.h"
 #include "support/enfant.h"
 #include "support/imprimantepdf.h"
 #include "support/listeouverte.h"
@@ -516,6 +517,12 @@ TEST_F(LeClub, LaReouvertureRendZoneClubEtTexte) {
   w = ouvrirfenetre();
   EXPECT_EQ(w->zoneclub(), 0);
   EXPECT_EQ(w->cbl()->currentText(), "Libre");
+  // Made a zone and a name at load, and written so by the closing.
+  w->close();
+  lireparametres();
+  EXPECT_EQ(G().enrpara[14].type(), Valeur::Entier);
+  EXPECT_EQ(G().enrpara[14].versentier(), 0);
+  EXPECT_EQ(G().enrpara[70].type(), Valeur::Texte);
 }
 
 // Another window's option refused by a full disk, then the club sheet closed:
@@ -535,7 +542,7 @@ TEST_F(LeClub, FermerApresUnReglageRefuseGardeLeRecord1) {
   ParaRec apres;
   apres.lire(panneparametres::fichierpara().constData());
   for (int i = 0; i < ParaRec::nombre; ++i)
-    if (i != 14 && i != 68 && i != 70) EXPECT_EQ(apres[i], avant[i]) << i;
+    if (i != 14 && i != 68 && i != 70) { EXPECT_EQ(apres[i], avant[i]) << i; }
 }
 
 TEST_F(LeClub, UnClicDroitOuvreSeulementLesAdressesHttp) {
@@ -669,7 +676,7 @@ TEST_F(LeClub, SupprimerLaGrilleActiveNeTouchePasAuReste) {
     RepondeurScripte r;
     r.message("Attention, les données de la grille active vont être effacées.", ui::reponse::Oui);
     w->supprimage();
-    if (*c.disparu) EXPECT_FALSE(QFileInfo::exists(club(c.disparu)));
+    if (*c.disparu) { EXPECT_FALSE(QFileInfo::exists(club(c.disparu))); }
   }
   EXPECT_TRUE(QFileInfo::exists(club("Alpha.CLBRL")));
   EXPECT_TRUE(QFileInfo::exists(club("Alpha.img")));

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include "support/ecrituresbrutes.h"
 #include "support/enfant.h"
 #include "clubadmin/callups/convoca.h"
 #include "core/boutonimage.h"
@@ -266,7 +267,7 @@ TEST_F(FenetreConvoca, TroisJoueursTroisPagesDansLOrdreDeLaListe) {
     EXPECT_TRUE(pages[p].contains(QString::fromUtf8(noms[p])));
     EXPECT_TRUE(pages[p].contains(QString::fromUtf8(rues[p])));
     for (int autre = 0; autre < 3; ++autre)
-      if (autre != p) EXPECT_FALSE(pages[p].contains(QString::fromUtf8(noms[autre])));
+      if (autre != p) { EXPECT_FALSE(pages[p].contains(QString::fromUtf8(noms[autre]))); }
     EXPECT_TRUE(pages[p].contains("Remp9") && pages[p].contains("Remp10"));
   }
   EXPECT_EQ(w->g1()->GetText(5, 7), "Blanc Luc") << "the sheet shows the last player printed";

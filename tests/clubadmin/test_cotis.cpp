@@ -369,7 +369,7 @@ TEST_F(FenetreCotis, LesActionsSansFocusPrennentLaSaisieEnCours) {
       RepondeurScripte r;
       k.geste(w, r);
     }
-    if (k.enregistre) EXPECT_EQ(single(lire("Dupont Jean"), 320), 50.0f);
+    if (k.enregistre) { EXPECT_EQ(single(lire("Dupont Jean"), 320), 50.0f); }
     RepondeurScripte muet;
     toutdecharger();
   }

@@ -31,6 +31,7 @@
 #include "platform/shell/aide.h"
 #include "platform/son/moduleson.h"
 #include "support/dossiertemp.h"
+#include "support/ecrituresbrutes.h"
 #include "support/enfant.h"
 #include "support/repondeur.h"
 

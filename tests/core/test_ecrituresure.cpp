@@ -274,7 +274,7 @@ TEST(EcritureSure, LeFichierModifieAilleursDepuisSaLectureNEstPasRemplace) {
       EXPECT_FALSE(c.remplace);
       EXPECT_EQ(e.chemin(), chemin);
       EXPECT_EQ(QFileInfo::exists(chemin), vu.has_value());
-      if (vu) EXPECT_EQ(d.lire("CARRIERE.BRL"), *vu);
+      if (vu) { EXPECT_EQ(d.lire("CARRIERE.BRL"), *vu); }
       EXPECT_EQ(fichiersecrituresure(d), vu ? 1 : 0) << "no scratch left";
     }
   }

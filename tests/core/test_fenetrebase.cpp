@@ -206,7 +206,7 @@ TEST(TableEcrans, NumerosUniquesEtMarquesBornees) {
   for (const ecran::Ecran& e : ecran::table) {
     SCOPED_TRACE(std::string(e.fenetre));
     EXPECT_TRUE(noms.insert(e.fenetre).second) << "one line a window";
-    if (e.numero >= 0) EXPECT_TRUE(vus.insert(e.numero).second) << "screen " << e.numero << " twice";
+    if (e.numero >= 0) { EXPECT_TRUE(vus.insert(e.numero).second) << "screen " << e.numero << " twice"; }
   }
   EXPECT_EQ(int(G().grillemodifiee.size()), ecran::nombre());
   ecran::marquer(ecran::nombre(), true);

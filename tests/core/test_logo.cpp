@@ -4,6 +4,7 @@
 #include "core/globales.h"
 #include "core/logo.h"
 #include "support/dossiertemp.h"
+#include "support/ecrituresbrutes.h"
 #include "support/repondeur.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "core/ouvrir.h"
 #include "core/parametres.h"
 #include "support/dossiertemp.h"
+#include "support/ecrituresbrutes.h"
 #include "support/repondeur.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "socle/horloge.h"
 #include "core/parametres.h"
 #include "support/dossiertemp.h"
+#include "support/ecrituresbrutes.h"
 #include "support/panne.h"
 #include "support/parametrespanne.h"
 #include "support/repondeur.h"

@@ -10,6 +10,7 @@
 #include "core/globales.h"
 #include "core/reglages.h"
 #include "support/dossiertemp.h"
+#include "support/ecrituresbrutes.h"
 #include "support/erreur.h"
 #include "support/repondeur.h"
 #include "support/temps.h"

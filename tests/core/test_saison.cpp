@@ -20,6 +20,7 @@
 #include "core/saison.h"
 #include "socle/ecrituresure.h"
 #include "support/dossiertemp.h"
+#include "support/ecrituresbrutes.h"
 
 namespace {
 

@@ -53,7 +53,7 @@ TEST_F(Textures, LesDefautsGardentLesCouleursReservees) {
   G().enrtextures.memoireseule().couleurs[10] = -3;
   G().enrtextures.memoireseule().couleurs[2] = 99;
   G().enrtextures.memoireseule().zones[250] = "ZZ";
-  ecrireenr(numero::textures, 1, G().enrtextures);
+  ecrireenr(numero::textures, 1, G().enrtextures.lu());
   texturesdefaut();
   const QByteArray b = table();
   EXPECT_EQ(b.mid(3012 + 8 * 4), hex("0B 00 00 00 00 00 00 00 FD FF FF FF"));

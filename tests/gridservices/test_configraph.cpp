@@ -20,6 +20,7 @@
 #include "platform/graphique/graphique.h"
 #include "platform/graphique/palette.h"
 #include "gridservices/imprimantes.h"
+#include "support/ecrituresbrutes.h"
 #include "support/imprimantepdf.h"
 #include "support/repondeur.h"
 

@@ -16,6 +16,7 @@
 #include "fixtures/championnat.h"
 #include "matchdays/jx.h"
 #include "platform/grille/grille.h"
+#include "support/ecrituresbrutes.h"
 #include "support/repondeur.h"
 
 class FenetreJx : public Appli {

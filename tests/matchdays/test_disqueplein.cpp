@@ -32,6 +32,7 @@
 #include "platform/grille/grille.h"
 #include "players/ftxt.h"
 #include "standings/triclassg.h"
+#include "support/ecrituresbrutes.h"
 #include "support/panne.h"
 #include "championships/frmform.h"
 #include "core/journees.h"

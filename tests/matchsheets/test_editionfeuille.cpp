@@ -82,7 +82,7 @@ TEST(EditionFeuille, LaLoupeSurLesDonneesDuMatch) {
     SCOPED_TRACE(testing::Message() << c.row << "," << c.col << (c.ctrl ? " ctrl" : ""));
     const A a = E::loupedonnees(c.row, c.col, c.ctrl);
     EXPECT_EQ(a.genre, c.genre);
-    if (a.genre == A::statistiques) EXPECT_EQ(a.typeliste, c.liste);
+    if (a.genre == A::statistiques) { EXPECT_EQ(a.typeliste, c.liste); }
   }
 }
 

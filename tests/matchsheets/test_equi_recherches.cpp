@@ -324,7 +324,7 @@ TEST_F(EquiRecherches, LesMenusOuvrentLeursFenetresAvecLeursRaccourcis) {
       r.attendre(m);
     }
     a->trigger();
-    if (!c.modale) EXPECT_TRUE(fenetres::estchargee(c.fenetre));
+    if (!c.modale) { EXPECT_TRUE(fenetres::estchargee(c.fenetre)); }
     fenetres::decharger(c.fenetre);
     w->activateWindow();
   }

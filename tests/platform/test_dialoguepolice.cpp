@@ -68,7 +68,7 @@ TEST(DialoguePolice, AppliquerMontreLaPoliceEtAnnulerRemetLAncienne) {
     const auto r = ui::choisirPolice(depart, "Police", avecappliquer, [&c](const ui::Police& p) { c.montrer(p); });
     EXPECT_EQ(vueentre, 22);
     EXPECT_EQ(r.has_value(), ok);
-    if (ok) EXPECT_EQ(r->police.family(), "DejaVu Serif");
+    if (ok) { EXPECT_EQ(r->police.family(), "DejaVu Serif"); }
     EXPECT_EQ(c.l.font().pointSize(), ok ? 22 : 10) << (ok ? "OK" : "Annuler");
   }
 

@@ -140,7 +140,7 @@ TEST_F(GrilleTest, FormatDeColonnesEntieresSurToutesSortesDeLignes) {
     g.setCol(c.col);
     g.setRow(c.row);
     EXPECT_EQ(g.CellType(), c.type);
-    if (c.type == typecellule::nombre) EXPECT_EQ(g.TypeNumberDecPlaces(), c.decimales);
+    if (c.type == typecellule::nombre) { EXPECT_EQ(g.TypeNumberDecPlaces(), c.decimales); }
     EXPECT_EQ(g.FontBold(), c.gras);
     EXPECT_EQ(g.FontItalic(), c.italique);
   }
@@ -229,8 +229,8 @@ TEST_F(GrilleTest, UnMemeReglageSurDesCellulesDeFormatsDifferents) {
     EXPECT_EQ(g.FontItalic(), a.italique);
     EXPECT_DOUBLE_EQ(g.FontSize(), a.taille);
     EXPECT_EQ(g.CellBorderType(), a.bords);
-    if (a.bords) EXPECT_EQ(g.CellBorderColor(a.bords), a.couleurbord);
-    if (a.r == 1) EXPECT_EQ(g.ForeColor(), couleurs::rgb(255, 0, 0));
+    if (a.bords) { EXPECT_EQ(g.CellBorderColor(a.bords), a.couleurbord); }
+    if (a.r == 1) { EXPECT_EQ(g.ForeColor(), couleurs::rgb(255, 0, 0)); }
   }
 }
 

@@ -132,7 +132,7 @@ TEST(RtfNotes, DocumentsHostilesLusSansRienOuvrir) {
     const ChronoCpu t;
     EXPECT_EQ(texteriche::liredocument(k.octets, &d), k.attendu);
     EXPECT_LT(t.ms(), 1000);
-    if (k.texte) EXPECT_EQ(d.toPlainText().trimmed(), QString::fromUtf8(k.texte));
+    if (k.texte) { EXPECT_EQ(d.toPlainText().trimmed(), QString::fromUtf8(k.texte)); }
     for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
       for (auto it = b.begin(); !it.atEnd(); ++it)
         if (it.fragment().charFormat().isImageFormat()) {

@@ -235,7 +235,7 @@ TEST_F(Listes, LesNomsDeCreationDeRenommageEtLaSuppression) {
     if (!k.message.isEmpty()) r.message(k.message);
     w->commande(1);
     EXPECT_EQ(r.vues.size(), k.message.isEmpty() ? 1u : 2u);
-    if (r.vues.size() == 2 && k.quoi != std::string("signe interdit")) EXPECT_EQ(r.vues[1].titre, "Création");
+    if (r.vues.size() == 2 && k.quoi != std::string("signe interdit")) { EXPECT_EQ(r.vues[1].titre, "Création"); }
     EXPECT_EQ(entrees(w->fichier()), QStringList({"Seniors"}));
   }
 

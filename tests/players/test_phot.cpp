@@ -36,6 +36,7 @@
 #include "platform/shell/aide.h"
 #include "players/pagesimages.h"
 #include "players/phot.h"
+#include "support/ecrituresbrutes.h"
 #include "support/imprimantepdf.h"
 #include "support/repondeur.h"
 #include "support/temps.h"
@@ -523,7 +524,7 @@ TEST_F(FenetrePhot, LePanneauDesPhotosDesJoueurs) {
     w->phjoueurs();
     EXPECT_EQ(g->MaxRows(), k.lignes);
     EXPECT_EQ(g->MaxCols(), k.colonnes);
-    if (*k.nom) EXPECT_EQ(g->GetText(1, 4), k.nom);
+    if (*k.nom) { EXPECT_EQ(g->GetText(1, 4), k.nom); }
   }
   w->Chkch(0)->setChecked(true);
   w->Chkch(1)->setChecked(false);

@@ -126,8 +126,8 @@ class StatsButeurs : public Appli {
   struct Contexte {
     QString nomequipe;
     int16_t numequipe = 0, journee = 0;
-    QStringList chemins;
-    QByteArray tampons;
+    QStringList chemins{};
+    QByteArray tampons{};
     bool operator==(const Contexte&) const = default;
   };
   static Contexte contexte() {

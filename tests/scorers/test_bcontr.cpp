@@ -358,7 +358,7 @@ TEST_F(FenetreBcontr, LeChangementDEquipeNEcritJamaisLeMauvaisFichier) {
   w->commande(1);
   const auto apres = dossierentier();
   for (auto it = avant.begin(); it != avant.end(); ++it)
-    if (it.key() != "Butcon05.EBR") EXPECT_EQ(apres.value(it.key()), it.value()) << it.key().toStdString();
+    if (it.key() != "Butcon05.EBR") { EXPECT_EQ(apres.value(it.key()), it.value()) << it.key().toStdString(); }
   EXPECT_EQ(apres.keys(), avant.keys());
   EXPECT_NE(apres.value("Butcon05.EBR"), avant.value("Butcon05.EBR"));
   ASSERT_TRUE(chargergrille(relue, dossier + "/Butcon05.EBR"));

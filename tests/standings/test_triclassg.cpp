@@ -18,6 +18,7 @@
 #include "core/tempo.h"
 #include "standings/fenetres_classement.h"
 #include "standings/triclassg.h"
+#include "support/ecrituresbrutes.h"
 #include "support/parametrespanne.h"
 #include "support/glissement.h"
 #include "support/repondeur.h"

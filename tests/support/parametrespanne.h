@@ -13,6 +13,7 @@
 #include "core/fichieraleatoire.h"
 #include "core/globales.h"
 #include "core/parametres.h"
+#include "support/ecrituresbrutes.h"
 #include "support/panne.h"
 #include "support/repondeur.h"
 

@@ -16,7 +16,7 @@ inline void verifierzonetexture(QWidget* sous, int zone, int genre, QWidget* cib
   r.attendre({ui::Boite::Modale, "texture", {}, [&](const ui::Boite&, QDialog*) {
                 EXPECT_EQ(G().numzone, zone);
                 EXPECT_EQ(G().typezone, genre);
-                if (genre == 2) EXPECT_EQ(G().controleactif.data(), cible);
+                if (genre == 2) { EXPECT_EQ(G().controleactif.data(), cible); }
               }});
   const QPointF p(2, 2);
   QMouseEvent relache(QEvent::MouseButtonRelease, p, sous->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,

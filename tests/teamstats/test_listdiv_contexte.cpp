@@ -24,6 +24,7 @@
 #include "listdiv_fixture.h"
 #include "matchdays/jx.h"
 #include "platform/grille/grille.h"
+#include "support/ecrituresbrutes.h"
 #include "support/repondeur.h"
 #include "teamstats/assocj.h"
 #include "teamstats/listdiv.h"

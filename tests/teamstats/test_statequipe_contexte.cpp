@@ -24,6 +24,7 @@
 #include "matchsheets/contenufeuille.h"
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
+#include "support/ecrituresbrutes.h"
 #include "support/repondeur.h"
 #include <QCheckBox>
 #include <QLabel>

@@ -20,6 +20,7 @@
 #include "core/logo.h"
 #include "core/logorec.h"
 #include "core/twips.h"
+#include "support/ecrituresbrutes.h"
 #include "support/fond.h"
 #include "support/repondeur.h"
 #include "welcome/entree.h"

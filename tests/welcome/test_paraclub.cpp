@@ -12,6 +12,7 @@
 #include "core/fonds.h"
 #include "core/reglages.h"
 #include "platform/fichiers/listedossiers.h"
+#include "support/ecrituresbrutes.h"
 #include "support/panne.h"
 #include "support/dispositions.h"
 #include "support/fond.h"

@@ -14,6 +14,7 @@
 #include "core/reglages.h"
 #include "socle/ansi.h"
 #include "welcome/sesam.h"
+#include "support/ecrituresbrutes.h"
 
 namespace {
 
