@@ -27,6 +27,11 @@ class DelegueGrille : public QStyledItemDelegate {
   void oublierEntree() { entree_ = false; }
   // The editor last opened, while it lives.
   QWidget* editeurOuvert() const { return editeur_; }
+  // The editor open on a cell now: opened, shown, and not closed by its view since. The
+  // view's own state may say otherwise (rows moved above it while it is open).
+  QWidget* editeurActif() const { return editeur_ && editeur_ != ferme_ && !editeur_->isHidden() ? editeur_.data() : nullptr; }
+  // The view closes `editeur`: no longer the one open.
+  void editeurFerme(QWidget* editeur) { ferme_ = editeur; }
   // Ends the edit in `editeur` where it is, without a key: the text checked and into the
   // cell, no move after. False when a check refused it (the view then keeps an editor
   // holding a text the window's rule refused).
@@ -60,6 +65,7 @@ class DelegueGrille : public QStyledItemDelegate {
   QPointer<QWidget> interrompu_;
   bool refuse_ = false;  // the last commit was refused
   mutable QPointer<QWidget> editeur_;
+  QPointer<QWidget> ferme_;
   mutable QPointer<QWidget> garde_;
   mutable QString texteGarde_;  // the text it holds, as refused
 };

@@ -330,29 +330,24 @@ void Grille::setLeftCol(int c) {
   vue_->horizontalScrollBar()->setValue(vue_->columnViewportPosition(c - 1) + vue_->horizontalScrollBar()->value());
 }
 
-bool Grille::EditMode() const { return vue_->enEdition(); }
+bool Grille::EditMode() const { return delegue_->editeurActif() != nullptr; }
 
 void Grille::setEditMode(bool b) {
   if (b) {
     saisieParTouche_ = false;
     vue_->edit(selection_->currentIndex());
-  } else if (vue_->enEdition()) {
+  } else if (QWidget* editeur = delegue_->editeurActif()) {
     // Leaving the editor keeps what was typed.
-    QWidget* editeur = QApplication::focusWidget();
-    while (editeur && editeur->parentWidget() && editeur->parentWidget() != vue_->viewport())
-      editeur = editeur->parentWidget();
-    if (editeur && editeur->parentWidget() == vue_->viewport()) {
-      Q_EMIT delegue_->commitData(editeur);
-      Q_EMIT delegue_->closeEditor(editeur, QAbstractItemDelegate::NoHint);
-    }
+    Q_EMIT delegue_->commitData(editeur);
+    Q_EMIT delegue_->closeEditor(editeur, QAbstractItemDelegate::NoHint);
   }
 }
 
 bool Grille::saisieRetenue() const { return delegue_->saisieRetenue(); }
 
 bool Grille::validerEdition() {
-  QPointer<QWidget> editeur = delegue_->editeurOuvert();
-  if (!editeur || !vue_->enEdition()) return true;
+  QPointer<QWidget> editeur = delegue_->editeurActif();
+  if (!editeur) return true;
   auto* ligne = qobject_cast<QLineEdit*>(editeur);
   auto* lignes = qobject_cast<QPlainTextEdit*>(editeur);
   if (ligne || lignes) {
