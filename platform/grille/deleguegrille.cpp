@@ -234,8 +234,12 @@ void DelegueGrille::setEditorData(QWidget* editor, const QModelIndex& index) con
 }
 
 void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  auto* moi = const_cast<DelegueGrille*>(this);
+  // A handler that ends the edit while this one is judged (from KeyPress or a box) leaves it to this one.
+  if (validation_) return;
   const int i = index.row() + s_.nbEntetesLignes(), j = index.column() + s_.nbEntetesColonnes();
   const FormatCellule& f = s_.formatCellule(i, j);
+  const int col = index.column() + 1, row = index.row() + 1;
   QString t;
   if (auto* h = qobject_cast<QTimeEdit*>(editor)) {
     FormatCellule sec = f;
@@ -245,25 +249,53 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, con
   } else if (auto* b = qobject_cast<QComboBox*>(editor)) t = b->currentText();
   else if (auto* l = qobject_cast<QLineEdit*>(editor)) t = l->text();
   else if (auto* p = qobject_cast<QPlainTextEdit*>(editor)) t = p->toPlainText();
-  // A date or a number the cell cannot take is refused; the cell keeps its value.
-  QString refus = refusSaisie(t, f);
-  // What the window's rule refuses stays in the editor, to be mended or given up.
-  const bool garder = refus.isEmpty() && !(refus = grille_.refusControle(index.column() + 1, index.row() + 1, t)).isEmpty();
-  if (!refus.isEmpty()) {
-    auto* moi = const_cast<DelegueGrille*>(this);
+  // Told once: the focus and the click that follow a refusal try the same text again.
+  if (garde_ == editor && t == texteGarde_) {
     moi->refuse_ = true;
-    // Told once: the focus and the click that follow a refusal try the same text again.
-    if (!garder || garde_ != editor || t != texteGarde_) {
-      moi->retenirEditeur(true);
-      ui::msgbox(refus, garder ? ui::style::Critique : ui::style::Exclamation, QStringLiteral("BRALO-II"));
-      moi->retenirEditeur(false);
-    }
-    if (garder) {
-      garde_ = editor;
-      texteGarde_ = t;
-      editor->setFocus();
-      if (auto* l = qobject_cast<QLineEdit*>(editor)) l->selectAll();
-      else if (auto* b = qobject_cast<QComboBox*>(editor); b && b->lineEdit()) b->lineEdit()->selectAll();
+    return;
+  }
+  QLineEdit* ligne = qobject_cast<QLineEdit*>(editor);
+  if (auto* b = qobject_cast<QComboBox*>(editor)) ligne = b->isEditable() ? b->lineEdit() : nullptr;
+  auto* lignes = qobject_cast<QPlainTextEdit*>(editor);
+  const bool valide = std::exchange(moi->validation_, true);
+  moi->retenirEditeur(true);
+  QString refus;
+  bool garder = false;
+  int curseur = int(t.size());
+  // Typed or pasted, the text meets the window's keys: the refusal is theirs, with their message.
+  QString tape = t;
+  int avale = -1;
+  if ((ligne || lignes) && !grille_.passerTouches(col, row, tape, avale)) {
+    garder = true;
+    curseur = avale;
+  } else if (tape != t) {
+    // The window changed characters: the editor shows what goes in.
+    t = tape;
+    if (ligne) ligne->setText(t);
+    else if (lignes) lignes->setPlainText(t);
+    curseur = int(t.size());
+  }
+  // A date or a number the cell cannot take is refused; the cell keeps its value.
+  if (!garder) refus = refusSaisie(t, f);
+  // What the window's rule refuses stays in the editor, to be mended or given up.
+  if (!garder && refus.isEmpty()) garder = !(refus = grille_.refusControle(col, row, t)).isEmpty();
+  if (!refus.isEmpty()) ui::msgbox(refus, garder ? ui::style::Critique : ui::style::Exclamation, QStringLiteral("BRALO-II"));
+  moi->retenirEditeur(false);
+  moi->validation_ = valide;
+  if (garder || !refus.isEmpty()) {
+    moi->refuse_ = true;
+    if (!garder) return;
+    garde_ = editor;
+    texteGarde_ = t;
+    editor->setFocus();
+    // Nothing selected: the next key goes on from the refused character, or from the end.
+    if (ligne) {
+      ligne->deselect();
+      ligne->setCursorPosition(curseur);
+    } else if (lignes) {
+      QTextCursor c = lignes->textCursor();
+      c.setPosition(curseur);
+      lignes->setTextCursor(c);
     }
     return;
   }

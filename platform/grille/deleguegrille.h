@@ -42,6 +42,8 @@ class DelegueGrille : public QStyledItemDelegate {
   // The editor holds a text the window's rule refused, until it goes in or Esc gives it up.
   bool retient(const QWidget* editeur) const { return editeur && garde_ == editeur; }
   bool saisieRetenue() const { return !garde_.isNull(); }
+  // An editor's text is being judged at the end of its edit.
+  bool enValidation() const { return validation_; }
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override;
@@ -64,6 +66,7 @@ class DelegueGrille : public QStyledItemDelegate {
   // Its typing is the window's to judge, or a box took its keyboard: kept until the next key.
   QPointer<QWidget> interrompu_;
   bool refuse_ = false;  // the last commit was refused
+  bool validation_ = false;
   mutable QPointer<QWidget> editeur_;
   QPointer<QWidget> ferme_;
   mutable QPointer<QWidget> garde_;
