@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -196,12 +197,30 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
   w->setFont(peintre_.police(fid));
   w->installEventFilter(const_cast<DelegueGrille*>(this));
   editeur_ = w;
+  colle_ = nullptr;
+  // A change that no key of the window's made: a paste (the editor's menu, Ctrl+V, a middle
+  // click), an input method, an undo. Its text meets the window's keys when the edit ends.
+  auto sanstouche = [this, w] {
+    if (!frappe_ && !ecriture_) colle_ = w;
+  };
+  if (auto* b = qobject_cast<QComboBox*>(w); b && b->lineEdit())
+    connect(b->lineEdit(), &QLineEdit::textEdited, this, sanstouche);  // not a choice in the list
+  else if (auto* l = qobject_cast<QLineEdit*>(w))
+    connect(l, &QLineEdit::textChanged, this, sanstouche);
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+    connect(p, &QPlainTextEdit::textChanged, this, sanstouche);
   return w;
 }
 
 void DelegueGrille::setEditorData(QWidget* editor, const QModelIndex& index) const {
   // The window that gets the keyboard back refills its cells (its activation): the typing stays.
   if (editor == interrompu_) return;
+  const bool avant = std::exchange(ecriture_, true);
+  remplirEditeur(editor, index);
+  ecriture_ = avant;
+}
+
+void DelegueGrille::remplirEditeur(QWidget* editor, const QModelIndex& index) const {
   const int i = index.row() + s_.nbEntetesLignes(), j = index.column() + s_.nbEntetesColonnes();
   const Cellule& c = s_.cellule(i, j);
   const FormatCellule& f = s_.formatCellule(i, j);
@@ -262,17 +281,19 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, con
   QString refus;
   bool garder = false;
   int curseur = int(t.size());
-  // Typed or pasted, the text meets the window's keys: the refusal is theirs, with their message.
+  // What came without the window's keys meets them now: the refusal is theirs, with their message.
   QString tape = t;
   int avale = -1;
-  if ((ligne || lignes) && !grille_.passerTouches(col, row, tape, avale)) {
+  if ((ligne || lignes) && colle_ == editor && !grille_.passerTouches(col, row, tape, avale)) {
     garder = true;
     curseur = avale;
   } else if (tape != t) {
     // The window changed characters: the editor shows what goes in.
     t = tape;
+    moi->ecriture_ = true;
     if (ligne) ligne->setText(t);
     else if (lignes) lignes->setPlainText(t);
+    moi->ecriture_ = false;
     curseur = int(t.size());
   }
   // A date or a number the cell cannot take is refused; the cell keeps its value.
@@ -346,6 +367,13 @@ bool DelegueGrille::terminer(QWidget* editeur, bool deplacer) {
   return accepte;
 }
 
+void DelegueGrille::renvoyer(QObject* editeur, QKeyEvent* e, bool parletouche) {
+  const bool r = std::exchange(renvoi_, true), f = std::exchange(frappe_, parletouche);
+  QCoreApplication::sendEvent(editeur, e);
+  renvoi_ = r;
+  frappe_ = f;
+}
+
 bool DelegueGrille::rendreClavier(QWidget* editeur) {
   // Only where the box left it: a handler that gave another control of the window the focus keeps it.
   if (editeur_ != editeur || !editeur->isVisible()) return false;
@@ -391,9 +419,7 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
       // The window changed the typed character: the editor gets that one instead.
       const char32_t u = char32_t(caractere);
       QKeyEvent autre(QEvent::KeyPress, k->key(), k->modifiers(), QString::fromUcs4(&u, 1));
-      renvoi_ = true;
-      QCoreApplication::sendEvent(editor, &autre);
-      renvoi_ = false;
+      renvoyer(editor, &autre, true);
       return true;
     }
     const bool entree = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -403,6 +429,11 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
       terminer(static_cast<QWidget*>(editor), true);
       return true;
     }
+    // What this key changes in the text, the window has heard of; a paste or an undo it has not.
+    const bool sanstouche = k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Undo) ||
+                            k->matches(QKeySequence::Redo);
+    renvoyer(editor, k, !sanstouche);
+    return true;
   }
   return QStyledItemDelegate::eventFilter(editor, event);
 }

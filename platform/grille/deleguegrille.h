@@ -55,6 +55,9 @@ class DelegueGrille : public QStyledItemDelegate {
   // The keyboard back to the editor a box took it from, unless the handler moved it within
   // the window; false when the editor is no longer the one typed in.
   bool rendreClavier(QWidget* editeur);
+  // A key sent on to the editor, past this filter; `parletouche`: what it changes was heard by the window.
+  void renvoyer(QObject* editeur, QKeyEvent* e, bool parletouche);
+  void remplirEditeur(QWidget* editor, const QModelIndex& index) const;
 
   Grille& grille_;
   const StockCellules& s_;
@@ -67,6 +70,10 @@ class DelegueGrille : public QStyledItemDelegate {
   QPointer<QWidget> interrompu_;
   bool refuse_ = false;  // the last commit was refused
   bool validation_ = false;
+  bool frappe_ = false;            // a key the window heard is being typed
+  mutable bool ecriture_ = false;  // the grid itself writes the editor's text
+  // The editor whose text changed without the window's keys.
+  mutable QPointer<QWidget> colle_;
   mutable QPointer<QWidget> editeur_;
   QPointer<QWidget> ferme_;
   mutable QPointer<QWidget> garde_;

@@ -138,11 +138,10 @@ class Grille : public QWidget {
   // and the window's rule and its Change, but no key reaches the window and
   // nothing moves: no LeaveCell or Advance, the active cell and the
   // selected block stay as they were, for the command to act on.
-  // Whatever ends an edit (Enter, Tab, a click elsewhere, a command), its text
-  // first meets KeyPress character by character, as typed keys do, so that a
-  // text that reached the editor without its keys (pasted by the editor's menu,
-  // Ctrl+V or a middle click, or by an input method) meets the window's key
-  // rule too; the characters it changes are changed.
+  // Whatever ends an edit (Enter, Tab, a click elsewhere, a command), a text
+  // that reached the editor without its keys (pasted by the editor's menu,
+  // Ctrl+V or a middle click, or by an input method) first meets KeyPress
+  // character by character, as typed keys do; the characters it changes are changed.
   // False, and the command must not run, when the text was refused: by a
   // character KeyPress swallows or by the window's rule, the editor then stays
   // open with the text typed; by the cell's own check (a date, a number), the

@@ -174,3 +174,23 @@ TEST_F(GrilleSaisie, UneSaisieRefuseeSeCorrigeSansEtreRetapee) {
   EXPECT_FALSE(g.EditMode());
   EXPECT_EQ(g.GetText(2, 2), "abcdef");
 }
+
+// Typed keys reach the window once: a rule that acts on a key (a move posted after a digit) is not run again at the end.
+TEST_F(GrilleSaisie, UnTexteTapeNeRepassePasParLesTouches) {
+  QString vus;
+  QObject::connect(&g, &Grille::KeyPress, &g, [&vus](int& k) {
+    if (k >= 32) vus += QChar(k);
+  });
+  for (bool commande : {false, true}) {
+    SCOPED_TRACE(commande ? "une commande" : "Entrée");
+    vus.clear();
+    QLineEdit* e = ouvrir(2, 2, "ab");
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClick(e, 'c');
+    if (commande) EXPECT_TRUE(g.validerEdition());
+    else QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_EQ(vus, "abc");
+    EXPECT_EQ(g.GetText(2, 2), "ac");
+  }
+}
