@@ -3,6 +3,7 @@
 // every end of the edit, and a refused text stays in its editor.
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -127,32 +128,49 @@ TEST_F(GrilleSaisie, UnTexteColleRencontreLaRegleDesTouchesAChaqueFin) {
       {"la règle du texte entier", 3, "abΩcd", "contient « Ω »", 5},
   };
   const Qt::Key fins[] = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_unknown};  // unknown: a click elsewhere
+  // The ways a text reaches the editor without its keys.
+  const std::pair<const char*, std::function<void(QLineEdit*, const QString&)>> voies[] = {
+      {"son menu", [](QLineEdit* e, const QString&) { e->paste(); }},
+      // Its text as the keyboard gives it: the control character, not a "v".
+      {"Ctrl+V",
+       [](QLineEdit* e, const QString&) {
+         QTest::sendKeyEvent(QTest::Click, e, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+       }},
+      {"une méthode de saisie",
+       [](QLineEdit* e, const QString& t) {
+         QInputMethodEvent m(QString(), {});
+         m.setCommitString(t);
+         QApplication::sendEvent(e, &m);
+       }},
+  };
   for (const Cas& c : cas)
-    for (Qt::Key fin : fins) {
-      SCOPED_TRACE(std::string(c.quoi) + (fin == Qt::Key_Return ? ", Entrée" : fin == Qt::Key_Tab ? ", Tab" : ", clic"));
-      g.SetText(c.col, 3, "5");
-      QLineEdit* e = ouvrir(c.col, 3, "9");
-      ASSERT_NE(e, nullptr);
-      QGuiApplication::clipboard()->setText(QString::fromUtf8(c.colle));
-      e->selectAll();
-      e->paste();  // the editor's own paste: no key reaches the window
-      RepondeurScripte r;
-      r.message(QString::fromUtf8(c.message));
-      if (fin == Qt::Key_unknown) QTest::mouseClick(g.vue()->viewport(), Qt::LeftButton, {}, rect(1, 1).center());
-      else QTest::keyClick(e, fin);
-      EXPECT_EQ(r.vues.size(), 1u);
-      EXPECT_EQ(g.GetText(c.col, 3), "5");
-      EXPECT_TRUE(g.EditMode());
-      EXPECT_EQ(QApplication::focusWidget(), e);
-      EXPECT_EQ(g.ActiveCol(), c.col);
-      EXPECT_EQ(g.ActiveRow(), 3);
-      EXPECT_EQ(e->text(), QString::fromUtf8(c.colle));
-      EXPECT_FALSE(e->hasSelectedText());
-      EXPECT_EQ(e->cursorPosition(), c.curseur);
-      QTest::keyClick(e, Qt::Key_Escape);
-      EXPECT_FALSE(g.EditMode());
-      EXPECT_EQ(g.GetText(c.col, 3), "5");
-    }
+    for (Qt::Key fin : fins)
+      for (const auto& [voie, coller] : voies) {
+        SCOPED_TRACE(std::string(c.quoi) + ", " + voie +
+                     (fin == Qt::Key_Return ? ", Entrée" : fin == Qt::Key_Tab ? ", Tab" : ", clic"));
+        g.SetText(c.col, 3, "5");
+        QLineEdit* e = ouvrir(c.col, 3, "9");
+        ASSERT_NE(e, nullptr);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.colle));
+        e->selectAll();
+        coller(e, QString::fromUtf8(c.colle));
+        RepondeurScripte r;
+        r.message(QString::fromUtf8(c.message));
+        if (fin == Qt::Key_unknown) QTest::mouseClick(g.vue()->viewport(), Qt::LeftButton, {}, rect(1, 1).center());
+        else QTest::keyClick(e, fin);
+        EXPECT_EQ(r.vues.size(), 1u);
+        EXPECT_EQ(g.GetText(c.col, 3), "5");
+        EXPECT_TRUE(g.EditMode());
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        EXPECT_EQ(g.ActiveCol(), c.col);
+        EXPECT_EQ(g.ActiveRow(), 3);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.colle));
+        EXPECT_FALSE(e->hasSelectedText());
+        EXPECT_EQ(e->cursorPosition(), c.curseur);
+        QTest::keyClick(e, Qt::Key_Escape);
+        EXPECT_FALSE(g.EditMode());
+        EXPECT_EQ(g.GetText(c.col, 3), "5");
+      }
 }
 
 // « abc », a pasted « Ω », Enter, the box, Backspace, « def », Enter: one box, « abcdef » stored.
