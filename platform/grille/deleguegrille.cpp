@@ -271,6 +271,7 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, con
   // Told once: the focus and the click that follow a refusal try the same text again.
   if (garde_ == editor && t == texteGarde_) {
     moi->refuse_ = true;
+    editor->setFocus();
     return;
   }
   QLineEdit* ligne = qobject_cast<QLineEdit*>(editor);
@@ -305,7 +306,8 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, con
   moi->validation_ = valide;
   if (garder || !refus.isEmpty()) {
     moi->refuse_ = true;
-    if (!garder) return;
+    // Kept only while open: a handler may have ended the edit meanwhile.
+    if (!garder || editor->isHidden()) return;
     garde_ = editor;
     texteGarde_ = t;
     editor->setFocus();
