@@ -412,7 +412,9 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
     interrompu_ = w;
     retenirEditeur(true);
     const bool perdu = std::exchange(focusPerdu_, false);
+    const bool touche = std::exchange(touche_, true);
     const bool absorbee = grille_.toucheEditeur(k, caractere);
+    touche_ = touche;
     retenirEditeur(false);
     if (!w || !focusPerdu_ || !rendreClavier(w)) interrompu_ = nullptr;
     focusPerdu_ = perdu;

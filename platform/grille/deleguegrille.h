@@ -44,6 +44,8 @@ class DelegueGrille : public QStyledItemDelegate {
   bool saisieRetenue() const { return !garde_.isNull(); }
   // An editor's text is being judged at the end of its edit.
   bool enValidation() const { return validation_; }
+  // The window's key handlers hear a key typed in the editor.
+  bool toucheEnCours() const { return touche_; }
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override;
@@ -71,6 +73,7 @@ class DelegueGrille : public QStyledItemDelegate {
   bool refuse_ = false;  // the last commit was refused
   bool validation_ = false;
   bool frappe_ = false;            // a key the window heard is being typed
+  bool touche_ = false;
   mutable bool ecriture_ = false;  // the grid itself writes the editor's text
   // The editor whose text changed without the window's keys.
   mutable QPointer<QWidget> colle_;

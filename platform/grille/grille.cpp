@@ -272,11 +272,11 @@ int Grille::SelBlockRow2() const {
 }
 
 void Grille::SetSelection(int col, int row, int col2, int row2) {
-  if (validerEdition()) selectionner(col, row, col2, row2, true);
+  if (terminerPourCommande()) selectionner(col, row, col2, row2, true);
 }
 
 void Grille::AddSelection(int col, int row, int col2, int row2) {
-  if (validerEdition()) selectionner(col, row, col2, row2, false);
+  if (terminerPourCommande()) selectionner(col, row, col2, row2, false);
 }
 
 void Grille::selectionner(int col, int row, int col2, int row2, bool remplacer) {
@@ -290,7 +290,7 @@ void Grille::selectionner(int col, int row, int col2, int row2, bool remplacer) 
 }
 
 void Grille::ClearSelection() {
-  if (validerEdition()) selection_->clearSelection();
+  if (terminerPourCommande()) selection_->clearSelection();
 }
 
 void Grille::GetCellFromScreenCoord(int& col, int& row, double x, double y) const {
@@ -361,6 +361,8 @@ bool Grille::validerEdition() {
   if (!accepte && editeur && delegue_->retient(editeur)) editeur->setFocus();
   return accepte;
 }
+
+bool Grille::terminerPourCommande() { return delegue_->toucheEnCours() || validerEdition(); }
 
 bool Grille::passerTouches(int col, int row, QString& texte, int& refuse) {
   // The rule sees the edited cell as the active one, as its keys did: a click
@@ -608,7 +610,7 @@ void Grille::ClearRange(int col, int row, int col2, int row2, bool dataOnly) {
 }
 
 void Grille::ClearSelectedCells() {
-  if (!validerEdition()) return;
+  if (!terminerPourCommande()) return;
   const auto blocs = blocsSelectionnes();
   if (blocs.empty()) {
     ClearRange(ActiveCol(), ActiveRow(), ActiveCol(), ActiveRow(), true);

@@ -563,6 +563,9 @@ class Grille : public QWidget {
   void ajusterTailleAuto();
   void appliquerCurseur();
   void collerTexte(const QString& t, int col, int row);
+  // The open edit ended before one of the grid's commands; false when its text was refused.
+  // A command a key handler runs on a key typed in the editor leaves the edit to that key.
+  bool terminerPourCommande();
   void deplacer(bool lignes, bool inserer, int debut, int n);
   void trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cles, const QVector<int>& ordres, bool videsenfin);
   void toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee);

@@ -123,7 +123,7 @@ void Grille::trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cle
 
 void Grille::ClipboardCopy() {
   // The typing goes in first: the command acts on what the user sees.
-  if (!validerEdition()) return;
+  if (!terminerPourCommande()) return;
   int c, r, c2, r2;
   GetSelection(0, c, r, c2, r2);
   if (r == -1 || r2 == -1) {
@@ -141,7 +141,7 @@ void Grille::ClipboardCopy() {
 }
 
 void Grille::ClipboardCut() {
-  if (!validerEdition()) return;
+  if (!terminerPourCommande()) return;
   ClipboardCopy();
   const bool protege = Protect();
   for (const auto& b : blocsSelectionnes().empty() ? std::vector<std::array<int, 4>>{{ActiveCol(), ActiveRow(), ActiveCol(), ActiveRow()}}
@@ -154,7 +154,7 @@ void Grille::ClipboardCut() {
 }
 
 void Grille::ClipboardPaste() {
-  if (!validerEdition()) return;
+  if (!terminerPourCommande()) return;
   int c, r, c2, r2;
   GetSelection(0, c, r, c2, r2);
   collerTexte(QGuiApplication::clipboard()->text(), std::max(c, 1), std::max(r, 1));

@@ -212,3 +212,18 @@ TEST_F(GrilleSaisie, UnTexteTapeNeRepassePasParLesTouches) {
     EXPECT_EQ(g.GetText(2, 2), "ac");
   }
 }
+
+// A window whose Delete empties the selection: Delete typed in the editor still edits the text.
+TEST_F(GrilleSaisie, SupprDansLEditeurNEffacePasLaSaisie) {
+  QObject::connect(&g, &Grille::KeyDown, &g, [&](int& code, int) {
+    if (code == 46) g.ClearSelectedCells();
+  });
+  QLineEdit* e = ouvrir(2, 2, "abc");
+  ASSERT_NE(e, nullptr);
+  QTest::keyClick(e, Qt::Key_Left);
+  QTest::keyClick(e, Qt::Key_Delete);
+  EXPECT_TRUE(g.EditMode());
+  EXPECT_EQ(e->text(), "ab");
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_EQ(g.GetText(2, 2), "ab");
+}
