@@ -29,7 +29,9 @@ class DelegueGrille : public QStyledItemDelegate {
   QWidget* editeurOuvert() const { return editeur_; }
   // The editor open on a cell now: opened, shown, and not closed by its view since. The
   // view's own state may say otherwise (rows moved above it while it is open).
-  QWidget* editeurActif() const { return editeur_ && editeur_ != ferme_ && !editeur_->isHidden() ? editeur_.data() : nullptr; }
+  QWidget* editeurActif() const {
+    return editeur_ && editeur_ != ferme_ && !editeur_->isHidden() ? editeur_.data() : nullptr;
+  }
   // The view closes `editeur`: no longer the one open.
   void editeurFerme(QWidget* editeur) { ferme_ = editeur; }
   // Ends the edit in `editeur` where it is, without a key: the text checked and into the
@@ -71,9 +73,9 @@ class DelegueGrille : public QStyledItemDelegate {
   // Its typing is the window's to judge, or a box took its keyboard: kept until the next key.
   QPointer<QWidget> interrompu_;
   bool refuse_ = false;  // the last commit was refused
-  bool validation_ = false;
+  bool validation_ = false;        // an end of edit is being judged
   bool frappe_ = false;            // a key the window heard is being typed
-  bool touche_ = false;
+  bool touche_ = false;            // the window's handlers hear a key of the editor
   mutable bool ecriture_ = false;  // the grid itself writes the editor's text
   // The editor whose text changed without the window's keys.
   mutable QPointer<QWidget> colle_;
