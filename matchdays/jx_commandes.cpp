@@ -114,10 +114,11 @@ void jx::sanscontrole(const std::function<void()>& f) {
   totalbuts(0);
 }
 
+// The typing ends first, under the score checks: only the program's own cells go unchecked.
 void jx::effacerzone() {
-  sanscontrole([this] { g1_->ClearSelectedCells(); });
+  if (g1_->validerEdition()) sanscontrole([this] { g1_->ClearSelectedCells(); });
 }
 
 void jx::collerzone() {
-  sanscontrole([this] { g1_->ClipboardPaste(); });
+  if (g1_->validerEdition()) sanscontrole([this] { g1_->ClipboardPaste(); });
 }

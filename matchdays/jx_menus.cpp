@@ -169,6 +169,9 @@ void jx::msgequipe(bool bip) {
 }
 
 void jx::m1_Click(int index) {
+  // The menu takes no focus: what the open editor holds goes in first, with its checks, and
+  // the command acts on it.
+  if (!g1_->validerEdition()) return;
   // Later property settings address single cells.
   g1_->setBlockMode(false);
   switch (index) {
@@ -195,9 +198,13 @@ void jx::m1_Click(int index) {
   }
 }
 
-void jx::m22_Click(int index) { permuter(index); }
+void jx::m22_Click(int index) {
+  if (g1_->validerEdition()) permuter(index);
+}
 
-void jx::m11_Click(int index) { supprimerjournees(index == 2); }
+void jx::m11_Click(int index) {
+  if (g1_->validerEdition()) supprimerjournees(index == 2);
+}
 
 void jx::m2_Click(int index) {
   switch (index) {

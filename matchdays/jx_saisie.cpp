@@ -73,7 +73,11 @@ void jx::g1_KeyDown(int& code, int etat) {
     // held: the change handler moves only after a change.
     const int c = g1_->ActiveCol(), r = g1_->ActiveRow();
     changevu_ = false;
-    if (g1_->EditMode()) g1_->setEditMode(false);
+    // A text refused there stays in its editor, and the cell with it.
+    if (!g1_->validerEdition()) {
+      code = 0;
+      return;
+    }
     if (!changevu_ && g1_->ActiveCol() == c && g1_->ActiveRow() == r) avancerapresbut(c, r);
     code = 0;
     return;

@@ -184,7 +184,8 @@ void equi::ge_KeyUp(int i, int& code, int) {
   Grille& g = *ge_[size_t(i)];
   const int n = colonnenotes(i);
   if (n == 0 || g.ActiveCol() != n) return;
-  if (g.EditMode()) g.setEditMode(false);
+  // A mark refused there stays in its editor, and the cell with it.
+  if (!g.validerEdition()) return;
   const int r = g.ActiveRow();
   g.SetActiveCell(n, r >= g.MaxRows() ? 1 : r + 1);
 }
@@ -220,7 +221,7 @@ void equi::ge_MouseMove(int i, int bouton, int, double x, double y) {
     const int pas = QApplication::startDragDistance() * 15;
     if (std::abs(x - glisse_.depart.x()) + std::abs(y - glisse_.depart.y()) >= pas) {
       glisse_.attente = false;
-      if (g.EditMode()) g.setEditMode(false);
+      if (!g.validerEdition()) return;
       glisser::demarrer(&g, glisser::Contenu{QStringLiteral("gri"), glisse_.texte}, iconeglisser(&g));
       glisse_.grille = -1;
     }

@@ -97,6 +97,9 @@ bool equi::proposersauver() {
 }
 
 void equi::m_Click(int index) {
+  // The menu takes no focus: what an open editor holds goes in first, with its checks.
+  for (Grille* g : ge_)
+    if (!g->validerEdition()) return;
   switch (index) {
     case 0: {
       verifeq();

@@ -137,7 +137,9 @@ class butj : public FenetreGrille<FenetreDialogue> {
   void retour_Click();
   void rates_Click();
   void g2_Change(int col, int row);
-  // A typed minute or name that the file cannot hold: said, and the cell given back.
+  // A minute or name that the file cannot hold, come by another way than the editor: said, and the cell given back.
+  // Why the file cannot keep `t` in that cell of the goals or the misses, or empty.
+  static QString motifrefus(Grille& g, int col, int row, const QString& t);
   bool refuser(Grille& g, int col, int row, const QString& accepte);
 
   Grille* g1_ = nullptr;

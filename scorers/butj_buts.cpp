@@ -126,6 +126,8 @@ void butj::construiregrilles() {
       souspiege(QStringLiteral("\"%1_RightClick\" de butj").arg(g->objectName()), [&] { g_RightClick(*g, col, row); });
     });
     activerdeplacement(*g);
+    // A typed or pasted text the file cannot keep stays in its editor, to be mended.
+    g->setControleSaisie([this, g](int col, int row, const QString& t) { return motifrefus(*g, col, row, t); });
   }
   connect(g1_, &Grille::Change, this, [this](int col, int row) {
     souspiege(QStringLiteral("\"g1_Change\" de butj"), [&] { g1_Change(col, row); });
@@ -318,14 +320,21 @@ void butj::inverserequipe() {
 
 // --- Editing
 
+QString butj::motifrefus(Grille& g, int col, int row, const QString& t) {
+  const int c0 = g.Col(), r0 = g.Row();
+  g.setCol(col);
+  g.setRow(row);
+  const bool nombre = g.CellType() == typecellule::nombre;
+  g.setCol(c0);
+  g.setRow(r0);
+  if (nombre || col == 2)
+    return buts::minutecellule(t) ? QString() : QStringLiteral("La minute doit être un nombre de -32768 à 32767.");
+  return ansi::representable(t) ? QString()
+                                : QStringLiteral("Ce texte contient des caractères que le fichier ne peut pas enregistrer.");
+}
+
 bool butj::refuser(Grille& g, int col, int row, const QString& accepte) {
-  const QString t = g.GetText(col, row);
-  QString message;
-  if (g.CellType() == typecellule::nombre || col == 2) {
-    if (!buts::minutecellule(t)) message = QStringLiteral("La minute doit être un nombre de -32768 à 32767.");
-  } else if (!ansi::representable(t)) {
-    message = QStringLiteral("Ce texte contient des caractères que le fichier ne peut pas enregistrer.");
-  }
+  const QString message = motifrefus(g, col, row, g.GetText(col, row));
   if (message.isEmpty()) return false;
   ui::bip();
   ui::msgbox(message, ui::style::Exclamation, QStringLiteral("BRALO-II"));

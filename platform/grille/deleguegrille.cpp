@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -196,12 +197,30 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
   w->setFont(peintre_.police(fid));
   w->installEventFilter(const_cast<DelegueGrille*>(this));
   editeur_ = w;
+  colle_ = nullptr;
+  // A change that no key of the window's made: a paste (the editor's menu, Ctrl+V, a middle
+  // click), an input method, an undo. Its text meets the window's keys when the edit ends.
+  auto sanstouche = [this, w] {
+    if (!frappe_ && !ecriture_) colle_ = w;
+  };
+  if (auto* b = qobject_cast<QComboBox*>(w); b && b->lineEdit())
+    connect(b->lineEdit(), &QLineEdit::textEdited, this, sanstouche);  // not a choice in the list
+  else if (auto* l = qobject_cast<QLineEdit*>(w))
+    connect(l, &QLineEdit::textChanged, this, sanstouche);
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+    connect(p, &QPlainTextEdit::textChanged, this, sanstouche);
   return w;
 }
 
 void DelegueGrille::setEditorData(QWidget* editor, const QModelIndex& index) const {
   // The window that gets the keyboard back refills its cells (its activation): the typing stays.
   if (editor == interrompu_) return;
+  const bool avant = std::exchange(ecriture_, true);
+  remplirEditeur(editor, index);
+  ecriture_ = avant;
+}
+
+void DelegueGrille::remplirEditeur(QWidget* editor, const QModelIndex& index) const {
   const int i = index.row() + s_.nbEntetesLignes(), j = index.column() + s_.nbEntetesColonnes();
   const Cellule& c = s_.cellule(i, j);
   const FormatCellule& f = s_.formatCellule(i, j);
@@ -234,8 +253,12 @@ void DelegueGrille::setEditorData(QWidget* editor, const QModelIndex& index) con
 }
 
 void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+  auto* moi = const_cast<DelegueGrille*>(this);
+  // A handler that ends the edit while this one is judged (from KeyPress or a box) leaves it to this one.
+  if (validation_) return;
   const int i = index.row() + s_.nbEntetesLignes(), j = index.column() + s_.nbEntetesColonnes();
   const FormatCellule& f = s_.formatCellule(i, j);
+  const int col = index.column() + 1, row = index.row() + 1;
   QString t;
   if (auto* h = qobject_cast<QTimeEdit*>(editor)) {
     FormatCellule sec = f;
@@ -245,25 +268,57 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, con
   } else if (auto* b = qobject_cast<QComboBox*>(editor)) t = b->currentText();
   else if (auto* l = qobject_cast<QLineEdit*>(editor)) t = l->text();
   else if (auto* p = qobject_cast<QPlainTextEdit*>(editor)) t = p->toPlainText();
-  // A date or a number the cell cannot take is refused; the cell keeps its value.
-  QString refus = refusSaisie(t, f);
-  // What the window's rule refuses stays in the editor, to be mended or given up.
-  const bool garder = refus.isEmpty() && !(refus = grille_.refusControle(index.column() + 1, index.row() + 1, t)).isEmpty();
-  if (!refus.isEmpty()) {
-    auto* moi = const_cast<DelegueGrille*>(this);
+  // Told once: the focus and the click that follow a refusal try the same text again.
+  if (garde_ == editor && t == texteGarde_) {
     moi->refuse_ = true;
-    // Told once: the focus and the click that follow a refusal try the same text again.
-    if (!garder || garde_ != editor || t != texteGarde_) {
-      moi->retenirEditeur(true);
-      ui::msgbox(refus, garder ? ui::style::Critique : ui::style::Exclamation, QStringLiteral("BRALO-II"));
-      moi->retenirEditeur(false);
-    }
-    if (garder) {
-      garde_ = editor;
-      texteGarde_ = t;
-      editor->setFocus();
-      if (auto* l = qobject_cast<QLineEdit*>(editor)) l->selectAll();
-      else if (auto* b = qobject_cast<QComboBox*>(editor); b && b->lineEdit()) b->lineEdit()->selectAll();
+    editor->setFocus();
+    return;
+  }
+  QLineEdit* ligne = qobject_cast<QLineEdit*>(editor);
+  if (auto* b = qobject_cast<QComboBox*>(editor)) ligne = b->isEditable() ? b->lineEdit() : nullptr;
+  auto* lignes = qobject_cast<QPlainTextEdit*>(editor);
+  const bool valide = std::exchange(moi->validation_, true);
+  moi->retenirEditeur(true);
+  QString refus;
+  bool garder = false;
+  int curseur = int(t.size());
+  // What came without the window's keys meets them now: the refusal is theirs, with their message.
+  QString tape = t;
+  int avale = -1;
+  if ((ligne || lignes) && colle_ == editor && !grille_.passerTouches(col, row, tape, avale)) {
+    garder = true;
+    curseur = avale;
+  } else if (tape != t) {
+    // The window changed characters: the editor shows what goes in.
+    t = tape;
+    moi->ecriture_ = true;
+    if (ligne) ligne->setText(t);
+    else if (lignes) lignes->setPlainText(t);
+    moi->ecriture_ = false;
+    curseur = int(t.size());
+  }
+  // A date or a number the cell cannot take is refused; the cell keeps its value.
+  if (!garder) refus = refusSaisie(t, f);
+  // What the window's rule refuses stays in the editor, to be mended or given up.
+  if (!garder && refus.isEmpty()) garder = !(refus = grille_.refusControle(col, row, t)).isEmpty();
+  if (!refus.isEmpty()) ui::msgbox(refus, garder ? ui::style::Critique : ui::style::Exclamation, QStringLiteral("BRALO-II"));
+  moi->retenirEditeur(false);
+  moi->validation_ = valide;
+  if (garder || !refus.isEmpty()) {
+    moi->refuse_ = true;
+    // Kept only while open: a handler may have ended the edit meanwhile.
+    if (!garder || editor->isHidden()) return;
+    garde_ = editor;
+    texteGarde_ = t;
+    editor->setFocus();
+    // Nothing selected: the next key goes on from the refused character, or from the end.
+    if (ligne) {
+      ligne->deselect();
+      ligne->setCursorPosition(curseur);
+    } else if (lignes) {
+      QTextCursor c = lignes->textCursor();
+      c.setPosition(curseur);
+      lignes->setTextCursor(c);
     }
     return;
   }
@@ -314,6 +369,13 @@ bool DelegueGrille::terminer(QWidget* editeur, bool deplacer) {
   return accepte;
 }
 
+void DelegueGrille::renvoyer(QObject* editeur, QKeyEvent* e, bool parletouche) {
+  const bool r = std::exchange(renvoi_, true), f = std::exchange(frappe_, parletouche);
+  QCoreApplication::sendEvent(editeur, e);
+  renvoi_ = r;
+  frappe_ = f;
+}
+
 bool DelegueGrille::rendreClavier(QWidget* editeur) {
   // Only where the box left it: a handler that gave another control of the window the focus keeps it.
   if (editeur_ != editeur || !editeur->isVisible()) return false;
@@ -350,7 +412,9 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
     interrompu_ = w;
     retenirEditeur(true);
     const bool perdu = std::exchange(focusPerdu_, false);
+    const bool touche = std::exchange(touche_, true);
     const bool absorbee = grille_.toucheEditeur(k, caractere);
+    touche_ = touche;
     retenirEditeur(false);
     if (!w || !focusPerdu_ || !rendreClavier(w)) interrompu_ = nullptr;
     focusPerdu_ = perdu;
@@ -359,9 +423,7 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
       // The window changed the typed character: the editor gets that one instead.
       const char32_t u = char32_t(caractere);
       QKeyEvent autre(QEvent::KeyPress, k->key(), k->modifiers(), QString::fromUcs4(&u, 1));
-      renvoi_ = true;
-      QCoreApplication::sendEvent(editor, &autre);
-      renvoi_ = false;
+      renvoyer(editor, &autre, true);
       return true;
     }
     const bool entree = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -371,6 +433,11 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
       terminer(static_cast<QWidget*>(editor), true);
       return true;
     }
+    // What this key changes in the text, the window has heard of; a paste or an undo it has not.
+    const bool sanstouche = k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Undo) ||
+                            k->matches(QKeySequence::Redo);
+    renvoyer(editor, k, !sanstouche);
+    return true;
   }
   return QStyledItemDelegate::eventFilter(editor, event);
 }

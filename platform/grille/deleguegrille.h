@@ -27,6 +27,13 @@ class DelegueGrille : public QStyledItemDelegate {
   void oublierEntree() { entree_ = false; }
   // The editor last opened, while it lives.
   QWidget* editeurOuvert() const { return editeur_; }
+  // The editor open on a cell now: opened, shown, and not closed by its view since. The
+  // view's own state may say otherwise (rows moved above it while it is open).
+  QWidget* editeurActif() const {
+    return editeur_ && editeur_ != ferme_ && !editeur_->isHidden() ? editeur_.data() : nullptr;
+  }
+  // The view closes `editeur`: no longer the one open.
+  void editeurFerme(QWidget* editeur) { ferme_ = editeur; }
   // Ends the edit in `editeur` where it is, without a key: the text checked and into the
   // cell, no move after. False when a check refused it (the view then keeps an editor
   // holding a text the window's rule refused).
@@ -37,6 +44,10 @@ class DelegueGrille : public QStyledItemDelegate {
   // The editor holds a text the window's rule refused, until it goes in or Esc gives it up.
   bool retient(const QWidget* editeur) const { return editeur && garde_ == editeur; }
   bool saisieRetenue() const { return !garde_.isNull(); }
+  // An editor's text is being judged at the end of its edit.
+  bool enValidation() const { return validation_; }
+  // The window's key handlers hear a key typed in the editor.
+  bool toucheEnCours() const { return touche_; }
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override;
@@ -48,6 +59,9 @@ class DelegueGrille : public QStyledItemDelegate {
   // The keyboard back to the editor a box took it from, unless the handler moved it within
   // the window; false when the editor is no longer the one typed in.
   bool rendreClavier(QWidget* editeur);
+  // A key sent on to the editor, past this filter; `parletouche`: what it changes was heard by the window.
+  void renvoyer(QObject* editeur, QKeyEvent* e, bool parletouche);
+  void remplirEditeur(QWidget* editor, const QModelIndex& index) const;
 
   Grille& grille_;
   const StockCellules& s_;
@@ -59,7 +73,14 @@ class DelegueGrille : public QStyledItemDelegate {
   // Its typing is the window's to judge, or a box took its keyboard: kept until the next key.
   QPointer<QWidget> interrompu_;
   bool refuse_ = false;  // the last commit was refused
+  bool validation_ = false;        // an end of edit is being judged
+  bool frappe_ = false;            // a key the window heard is being typed
+  bool touche_ = false;            // the window's handlers hear a key of the editor
+  mutable bool ecriture_ = false;  // the grid itself writes the editor's text
+  // The editor whose text changed without the window's keys.
+  mutable QPointer<QWidget> colle_;
   mutable QPointer<QWidget> editeur_;
+  QPointer<QWidget> ferme_;
   mutable QPointer<QWidget> garde_;
   mutable QString texteGarde_;  // the text it holds, as refused
 };

@@ -271,9 +271,13 @@ int Grille::SelBlockRow2() const {
   return r2;
 }
 
-void Grille::SetSelection(int col, int row, int col2, int row2) { selectionner(col, row, col2, row2, true); }
+void Grille::SetSelection(int col, int row, int col2, int row2) {
+  if (terminerPourCommande()) selectionner(col, row, col2, row2, true);
+}
 
-void Grille::AddSelection(int col, int row, int col2, int row2) { selectionner(col, row, col2, row2, false); }
+void Grille::AddSelection(int col, int row, int col2, int row2) {
+  if (terminerPourCommande()) selectionner(col, row, col2, row2, false);
+}
 
 void Grille::selectionner(int col, int row, int col2, int row2, bool remplacer) {
   const int m = MaxCols(), n = MaxRows();
@@ -285,7 +289,9 @@ void Grille::selectionner(int col, int row, int col2, int row2, bool remplacer) 
                      remplacer ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select);
 }
 
-void Grille::ClearSelection() { selection_->clearSelection(); }
+void Grille::ClearSelection() {
+  if (terminerPourCommande()) selection_->clearSelection();
+}
 
 void Grille::GetCellFromScreenCoord(int& col, int& row, double x, double y) const {
   col = row = 0;
@@ -330,65 +336,64 @@ void Grille::setLeftCol(int c) {
   vue_->horizontalScrollBar()->setValue(vue_->columnViewportPosition(c - 1) + vue_->horizontalScrollBar()->value());
 }
 
-bool Grille::EditMode() const { return vue_->enEdition(); }
+bool Grille::EditMode() const { return delegue_->editeurActif() != nullptr; }
 
 void Grille::setEditMode(bool b) {
   if (b) {
     saisieParTouche_ = false;
     vue_->edit(selection_->currentIndex());
-  } else if (vue_->enEdition()) {
+  } else if (QWidget* editeur = delegue_->editeurActif()) {
     // Leaving the editor keeps what was typed.
-    QWidget* editeur = QApplication::focusWidget();
-    while (editeur && editeur->parentWidget() && editeur->parentWidget() != vue_->viewport())
-      editeur = editeur->parentWidget();
-    if (editeur && editeur->parentWidget() == vue_->viewport()) {
-      Q_EMIT delegue_->commitData(editeur);
-      Q_EMIT delegue_->closeEditor(editeur, QAbstractItemDelegate::NoHint);
-    }
+    Q_EMIT delegue_->commitData(editeur);
+    Q_EMIT delegue_->closeEditor(editeur, QAbstractItemDelegate::NoHint);
   }
 }
 
 bool Grille::saisieRetenue() const { return delegue_->saisieRetenue(); }
 
 bool Grille::validerEdition() {
-  QPointer<QWidget> editeur = delegue_->editeurOuvert();
-  if (!editeur || !vue_->enEdition()) return true;
-  auto* ligne = qobject_cast<QLineEdit*>(editeur);
-  auto* lignes = qobject_cast<QPlainTextEdit*>(editeur);
-  if (ligne || lignes) {
-    // A text that reached the editor without its keys (pasted) meets the window's KeyPress as typed keys do.
-    const QString tape = ligne ? ligne->text() : lignes->toPlainText();
-    // The next command finds the same text refused without another word, as the window's rule does.
-    if (editeurRefuse_ == editeur && texteRefuse_ == tape) return false;
-    QString retenu;
-    bool refuse = false;
-    delegue_->retenirEditeur(true);
-    // Whole characters, as the keys give them: an emoji is one character, not two halves.
-    for (const char32_t x : tape.toUcs4()) {
-      int c = int(x);
-      if (QChar::isPrint(x)) Q_EMIT KeyPress(c);
-      if (c == 0) {
-        refuse = true;
-        break;
-      }
-      const char32_t garde = char32_t(c);
-      retenu += QString::fromUcs4(&garde, 1);
+  QPointer<QWidget> editeur = delegue_->editeurActif();
+  if (!editeur) return true;
+  // Asked from inside an end of edit under way (a handler of its Change): that one decides.
+  if (delegue_->enValidation()) return true;
+  const bool accepte = delegue_->terminerSurPlace(editeur);
+  // The typing stays, to be mended or given up with Esc.
+  if (!accepte && editeur && delegue_->retient(editeur)) editeur->setFocus();
+  return accepte;
+}
+
+bool Grille::terminerPourCommande() { return delegue_->toucheEnCours() || validerEdition(); }
+
+bool Grille::passerTouches(int col, int row, QString& texte, int& refuse) {
+  // The rule sees the edited cell as the active one, as its keys did: a click
+  // elsewhere has already made the other cell current.
+  const bool avant = enSortie_;
+  const int c0 = sortieCol_, r0 = sortieRow_;
+  enSortie_ = true;
+  sortieCol_ = col;
+  sortieRow_ = row;
+  QString retenu;
+  refuse = -1;
+  int position = 0;
+  // Whole characters, as the keys give them: an emoji is one character, not two halves.
+  for (const char32_t x : texte.toUcs4()) {
+    const int taille = x > 0xFFFF ? 2 : 1;
+    int c = int(x);
+    if (QChar::isPrint(x)) Q_EMIT KeyPress(c);
+    if (c == 0) {
+      refuse = position + taille;
+      break;
     }
-    delegue_->retenirEditeur(false);
-    if (!editeur) return !refuse;  // the window ended the edit itself
-    if (refuse) {
-      // The typing stays, to be mended or given up with Esc.
-      editeurRefuse_ = editeur;
-      texteRefuse_ = tape;
-      editeur->setFocus();
-      return false;
-    }
-    if (retenu != tape) {
-      if (ligne) ligne->setText(retenu);
-      else lignes->setPlainText(retenu);
-    }
+    const char32_t garde = char32_t(c);
+    retenu += QString::fromUcs4(&garde, 1);
+    position += taille;
   }
-  return delegue_->terminerSurPlace(editeur);
+  enSortie_ = avant;
+  sortieCol_ = c0;
+  sortieRow_ = r0;
+  if (refuse >= 0) return false;
+  texte = retenu;
+  return true;
 }
 
 // --- Content
@@ -605,6 +610,7 @@ void Grille::ClearRange(int col, int row, int col2, int row2, bool dataOnly) {
 }
 
 void Grille::ClearSelectedCells() {
+  if (!terminerPourCommande()) return;
   const auto blocs = blocsSelectionnes();
   if (blocs.empty()) {
     ClearRange(ActiveCol(), ActiveRow(), ActiveCol(), ActiveRow(), true);

@@ -139,9 +139,11 @@ class Grille : public QWidget {
   // closing): the text goes in as Enter would put it, with the cell's checks
   // and the window's rule and its Change, but no key reaches the window and
   // nothing moves: no LeaveCell or Advance, the active cell and the
-  // selected block stay as they were, for the command to act on. A text that
-  // reached the editor without its keys (pasted) first meets KeyPress character
-  // by character, as typed keys do, and the characters it changes are changed.
+  // selected block stay as they were, for the command to act on.
+  // Whatever ends an edit (Enter, Tab, a click elsewhere, a command), a text
+  // that reached the editor without its keys (pasted by the editor's menu,
+  // Ctrl+V or a middle click, or by an input method) first meets KeyPress
+  // character by character, as typed keys do; the characters it changes are changed.
   // False, and the command must not run, when the text was refused: by a
   // character KeyPress swallows or by the window's rule, the editor then stays
   // open with the text typed; by the cell's own check (a date, a number), the
@@ -150,9 +152,9 @@ class Grille : public QWidget {
   bool validerEdition();
   // The window's own rule for a text the user gives a cell, typed or pasted:
   // the French refusal to show, or empty when the cell takes it. A typed text
-  // refused stays in the cell's editor, selected, and the cursor with it; Esc
-  // there gives the cell's value back. A pasted one is left out and said with
-  // the paste's other refusals.
+  // refused stays in the cell's editor, nothing selected, the caret after the
+  // character KeyPress refused or at the end; Esc there gives the cell's value
+  // back. A pasted one is left out and said with the paste's other refusals.
   using ControleSaisie = std::function<QString(int col, int row, const QString& texte)>;
   void setControleSaisie(ControleSaisie c) { controle_ = std::move(c); }
   // An editor holds a text that rule refused: its Esc is the editor's, not the window's.
@@ -476,6 +478,9 @@ class Grille : public QWidget {
   QString texteBloc(int col, int row, int col2, int row2) const;
   bool deposer(const QMimeData* m, bool copie, int col, int row);
   bool saisieParTouche() const { return saisieParTouche_; }
+  // `texte` put through KeyPress as typed at (col, row); false when a character was
+  // swallowed, `refuse` then just after it (in UTF-16 units), else the characters changed.
+  bool passerTouches(int col, int row, QString& texte, int& refuse);
   // The refusal of the window's rule (setControleSaisie), or empty.
   QString refusControle(int col, int row, const QString& texte) const {
     return controle_ ? controle_(col, row, texte) : QString();
@@ -561,6 +566,9 @@ class Grille : public QWidget {
   void ajusterTailleAuto();
   void appliquerCurseur();
   void collerTexte(const QString& t, int col, int row);
+  // The open edit ended before one of the grid's commands; false when its text was refused.
+  // A command a key handler runs on a key typed in the editor leaves the edit to that key.
+  bool terminerPourCommande();
   void deplacer(bool lignes, bool inserer, int debut, int n);
   void trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cles, const QVector<int>& ordres, bool videsenfin);
   // `caractere`: the character the window's KeyPress put in place of the typed one, or 0.
@@ -618,9 +626,6 @@ class Grille : public QWidget {
   int boutonEntete_ = 0;
   int optionspressepapier_ = 0;
   ControleSaisie controle_;
-  // The text KeyPress last refused in a command's end of edit, and its editor: told once.
-  QPointer<QWidget> editeurRefuse_;
-  QString texteRefuse_;
 };
 
 // Repaints held for a scope: given back when the scope ends, an exception included,

@@ -122,6 +122,8 @@ void Grille::trierLignes(int i0, int i1, int j0, int j1, const QVector<int>& cle
 // --- Clipboard
 
 void Grille::ClipboardCopy() {
+  // The typing goes in first: the command acts on what the user sees.
+  if (!terminerPourCommande()) return;
   int c, r, c2, r2;
   GetSelection(0, c, r, c2, r2);
   if (r == -1 || r2 == -1) {
@@ -139,6 +141,7 @@ void Grille::ClipboardCopy() {
 }
 
 void Grille::ClipboardCut() {
+  if (!terminerPourCommande()) return;
   ClipboardCopy();
   const bool protege = Protect();
   for (const auto& b : blocsSelectionnes().empty() ? std::vector<std::array<int, 4>>{{ActiveCol(), ActiveRow(), ActiveCol(), ActiveRow()}}
@@ -151,6 +154,7 @@ void Grille::ClipboardCut() {
 }
 
 void Grille::ClipboardPaste() {
+  if (!terminerPourCommande()) return;
   int c, r, c2, r2;
   GetSelection(0, c, r, c2, r2);
   collerTexte(QGuiApplication::clipboard()->text(), std::max(c, 1), std::max(r, 1));

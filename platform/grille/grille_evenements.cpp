@@ -290,7 +290,7 @@ void Grille::marquerDepot(double x, double y) {
   GetCellFromScreenCoord(c, r, x, y);
   if (c < s.col1 || c > s.col2 || r < s.row1 || r > s.row2) return;
   SetActiveCell(s.colactive > 0 ? s.colactive : c, r);
-  if (s.ligne) SetSelection(s.col1, r, s.col2, r);
+  if (s.ligne) selectionner(s.col1, r, s.col2, r, true);
 }
 
 bool Grille::clicEntete(Qt::Orientation o, int section, int bande, QMouseEvent* e) {

@@ -172,6 +172,7 @@ void VueGrille::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
   // Whatever ends the edit (Enter, Tab, a click elsewhere), a refused text stays; Esc gives it up.
   if (hint != QAbstractItemDelegate::RevertModelCache && grille_.delegue_->retient(editor)) return;
   ferme_ = editor;
+  grille_.delegue_->editeurFerme(editor);
   QTableView::closeEditor(editor, hint);
   if (grille_.delegue_->fermeParEntree()) {
     grille_.delegue_->oublierEntree();

@@ -361,7 +361,8 @@ TEST_F(Assistant, LesNomsSontComparesTelsQuIlsSerontEnregistres) {
     QTest::keyClick(l, Qt::Key_Return);
     EXPECT_FALSE(r.reste());
     ASSERT_TRUE(w.g1()->EditMode()) << "the editor is still open";
-    EXPECT_EQ(l->selectedText(), QStringLiteral("Δmega"));
+    EXPECT_FALSE(l->hasSelectedText());
+    EXPECT_EQ(l->cursorPosition(), 5);
     EXPECT_EQ(w.g1()->GetText(1, 3), QStringLiteral("Association Sportive Mont A"));
     QTest::keyClick(l, Qt::Key_Escape);
     EXPECT_FALSE(w.g1()->EditMode());

@@ -504,7 +504,8 @@ TEST_F(Amical, UnNomQueLeFichierNeGardePasResteDansSonEditeur) {
     if (auto* b = qobject_cast<QComboBox*>(QApplication::focusWidget())) l = b->lineEdit();
     ASSERT_NE(l, nullptr) << "the editor is still open";
     EXPECT_EQ(l->text(), c.nom);
-    EXPECT_EQ(l->selectedText(), c.nom);
+    EXPECT_FALSE(l->hasSelectedText()) << "the next key goes on from the end, replacing nothing";
+    EXPECT_EQ(l->cursorPosition(), c.nom.size());
     EXPECT_EQ(grille->ActiveCol(), c.col) << "the cursor stays with it";
     EXPECT_EQ(grille->GetText(c.col, 1), avant);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
