@@ -18,6 +18,7 @@
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
 #include "squad/previ.h"
+#include "tests/app/planprevu.h"
 #include "tests/app/saisonouverte.h"
 #include "training/entrain.h"
 
@@ -64,18 +65,6 @@ void taperdans(Grille& g, int col, int row, const char* texte) {
   for (const char* c = texte; *c; ++c) QTest::keyClick(QApplication::focusWidget(), *c);
 }
 
-// A new plan of two teams, as the planned line-ups' panel builds it.
-void nouveauplan(QWidget* w) {
-  auto* p = static_cast<previ*>(w);
-  p->commande(1);
-  Grille& q = *p->g2();
-  q.SetText(2, 1, QStringLiteral("Moins de 15 ans"));
-  q.SetText(3, 2, QStringLiteral("2"));
-  q.SetText(3, 3, QStringLiteral("15"));
-  q.SetText(3, 4, QStringLiteral("1"));
-  q.SetText(3, 5, QStringLiteral("3"));
-  Q_EMIT p->cmd(0)->relache(Qt::LeftButton, Qt::NoModifier);
-}
 
 const char* const refusbuts = "Tapez un chiffre de 0 à 9";
 
@@ -175,7 +164,8 @@ TEST_F(FenetresSurSaison, UnTexteColleRencontreLaRegleDeSesTouches) {
   };
   const Cas cas[] = {
       {"un score", "jx", 2, 1, "AS", refusbuts, [](QWidget*) {}},
-      {"une case de mention", "previ", 4, 8, "a", "Seul la mention \"X\" est admise", nouveauplan},
+      {"une case de mention", "previ", 4, 8, "a", "Seul la mention \"X\" est admise",
+       [](QWidget* w) { nouveauplan(*static_cast<previ*>(w)); }},
       {"un système de jeu", "sysjeu", 2, 1, "x", "Veuillez taper un chiffre entre 1 et 9.", [](QWidget*) {}},
   };
   const Qt::Key fins[] = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_unknown};  // unknown: a click on column 1
