@@ -496,9 +496,19 @@ void ftxt::fermeture() {
   souspiege(libelle, [this] { fermer(); });
 }
 
+// A note the user asked to save and that was not written keeps the window open with it.
+bool ftxt::fermetureacceptee() {
+  bool garde = false;
+  souspiege(QStringLiteral("\"Form_Unload\" de ftxt"), [this, &garde] {
+    if (!demanderenregistrer(modifie_) || enregistrer()) return;
+    modifie_ = -1;  // asked again at the next question
+    garde = true;
+  });
+  return !garde;
+}
+
 void ftxt::fermer() {
   Globales& g = G();
-  if (demanderenregistrer(modifie_)) enregistrer();
   g.joueurtexte.clear();
   g.ftxtdepuisjx = 0;
   // The base puts back the folder, the day and the call code, then reopens the day's file.
