@@ -3,6 +3,7 @@
 // the command stops with nothing of it written, and the window keeps its typing.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,6 +18,7 @@
 #include "gridservices/grilles.h"
 #include "matchdays/commentaires.h"
 #include "matchdays/fcom.h"
+#include "matchdays/jx.h"
 #include "matchsheets/equi.h"
 #include "matchsheets/fmatch.h"
 #include "platform/grille/grille.h"
@@ -217,6 +219,43 @@ TEST_F(FenetresSurSaison, UneCommandeQuiTrouveUneFenetreResteeNEcritRien) {
          EXPECT_EQ(w->cb()->currentIndex(), 0);
          EXPECT_EQ(static_cast<fcom*>(restee)->tx()->toPlainText(), "Texte tapé");
          static_cast<fcom*>(restee)->marquer(0);
+       }},
+      {"la feuille d'une équipe qui n'en a pas, la feuille d'une autre équipe et son panneau de recherche",
+       [](QPointer<QWidget>& restee) -> QWidget* {
+         const QString dossier = G().repertoirecourant;
+         QFile::remove(dossier + "/EQUIP02.BRL");
+         if (!QFile::exists(dossier + "/J02.BRL")) {
+           QFile j(dossier + "/J02.BRL");
+           EXPECT_TRUE(j.open(QIODevice::WriteOnly));
+         }
+         QWidget* championnat = nullptr;
+         {
+           RepondeurQuiDecline muet;
+           championnat = fenetres::afficher(QStringLiteral("jx"));
+         }
+         equi* e = feuilleouverte();
+         e->ouvrirrecherches();
+         restee = e;
+         return championnat;
+       },
+       [](QWidget* c, RepondeurScripte& r) {
+         auto* w = qobject_cast<jx*>(c);
+         ASSERT_NE(w, nullptr);
+         w->g1()->SetActiveCell(4, 1);
+         ASSERT_EQ(w->g1()->GetText(4, 1).trimmed().toUpper(), "NICE");
+         r.message("n'existe pas.", ui::reponse::Oui);
+         w->bt1_MouseUp(8);
+       },
+       [](QWidget* c, QWidget*) {
+         // The panel closed, the same command goes through: Lens's sheet closed, Nice's made and shown.
+         RepondeurScripte r;
+         r.message("n'existe pas.", ui::reponse::Oui);
+         static_cast<jx*>(c)->bt1_MouseUp(8);
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         EXPECT_TRUE(QFile::exists(G().repertoirecourant + "/EQUIP02.BRL"));
+         auto* e = qobject_cast<equi*>(fenetres::trouver(QStringLiteral("equi")));
+         ASSERT_NE(e, nullptr);
+         EXPECT_EQ(e->lcl()->currentText().toUpper(), "NICE");
        }},
       {"les textures enlevées par le règlement, la feuille et son panneau de recherche",
        [](QPointer<QWidget>& restee) -> QWidget* {
