@@ -44,7 +44,11 @@ void listejo::selectionnerliste(const QString& nom) {
 void listejo::fichier_Click(int index) {
   Globales& g = G();
   if (index < 0 || index >= fichier_->count()) return;
-  if (g.codeactivation != codenouvelleliste) verif();
+  if (g.codeactivation != codenouvelleliste && !verif()) {
+    // The list shown was not saved as asked: it stays, and the list box names it.
+    selectionnerliste(sansextension(nomliste_));
+    return;
+  }
   const QString texte = fichier_->item(index)->text();
   if (!texte.isEmpty()) nomliste_ = texte + fichierliste::suffixe;
   const QString chemin = cheminliste();
