@@ -202,11 +202,10 @@ void listejo::fermer() {
   // Nothing to give back: browsing reads other championships privately.
 }
 
-// The cell being typed in counts as typed; a list the user asked to save and
-// that was not written keeps the window open with it.
+// A list the user asked to save and that was not written keeps the window open with it.
 bool listejo::fermetureacceptee() {
   bool garde = false;
-  souspiege(QStringLiteral("\"QueryUnload\" de listejo."), [&] { garde = !g1_->validerEdition() || !verif(); });
+  souspiege(QStringLiteral("\"QueryUnload\" de listejo."), [&] { garde = !verif(); });
   return !garde;
 }
 

@@ -50,7 +50,8 @@ class listejo : public FenetreWidget {
   void listfichier();
   // False when the list was not written (refused edit, refused write, no list file).
   bool puter();
-  // The question about a changed list; false when the save asked for did not happen.
+  // The open edit ended, then the question about a changed list; false when
+  // the edit was refused or the save asked for did not happen.
   bool verif();
   // listejo_dossiers.cpp
   void fermer();

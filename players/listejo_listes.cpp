@@ -130,6 +130,8 @@ void listejo::enregistrer() {
 }
 
 bool listejo::verif() {
+  // The cell being typed in counts as typed.
+  if (!g1_->validerEdition()) return false;
   if (!listemodifiee_) return true;
   const int r = ui::msgbox(QStringLiteral("Vous avez modifié la liste combinée des joueurs.") + CRLF + CRLF +
                                QStringLiteral("Voulez vous l'enregistrer ?"),

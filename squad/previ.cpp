@@ -353,7 +353,7 @@ bool previ::verif() {
 }
 
 void previ::nouveau() {
-  verif();
+  if (!verif()) return;  // the plan shown, not saved as asked, stays
   reglerg2();
   g2_->SetText(2, 1, titreexemple());
   cad_->raise();

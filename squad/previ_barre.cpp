@@ -176,7 +176,7 @@ bool previ::sauver(const QString& chemin) {
 }
 
 void previ::ouvrir() {
-  verif();
+  if (!verif()) return;  // the plan shown, not saved as asked, stays
   ui::DialogueFichier d;
   d.titre = QStringLiteral("Ouvrir");
   d.filtre = filtreprevib;

@@ -275,10 +275,7 @@ void Convoca::commande(int bouton) {
 bool Convoca::fermetureacceptee() {
   if (!g1_->validerEdition() || !g2_->validerEdition()) return false;
   bool garde = false;
-  souspiege(libelleconvoc("Form_Unload"), [&] {
-    int16_t modifie = grillemodifiee() ? 1 : 0;
-    garde = demanderenregistrer(modifie) && !enregistrer();
-  });
+  souspiege(libelleconvoc("Form_Unload"), [&] { garde = !proposerenregistrement(); });
   return !garde;
 }
 

@@ -98,6 +98,8 @@ class Convoca : public FenetreGrille<FenetreWidget> {
   void ouvrirfeuille();
   // False when the sheet was not written.
   bool enregistrer();
+  // The save question about a changed sheet; false when the save asked for did not happen.
+  bool proposerenregistrement();
   // The path a sheet is saved under: the dialog's answer with its name as the
   // names' rule keeps it; empty when refused (said) or when the user keeps an
   // existing sheet of another spelling.

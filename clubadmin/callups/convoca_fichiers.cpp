@@ -188,16 +188,18 @@ void Convoca::ouvrirfeuille() {
   d.filtre = filtreconvoc;
   d.dossier = divers_.isEmpty() ? G().dossiercommun : divers_;
   const QString chemin = ui::fichierOuvrir(d);
-  if (chemin.isEmpty()) return;
-  int16_t modifie = grillemodifiee() ? 1 : 0;
-  if (demanderenregistrer(modifie)) enregistrer();
+  if (chemin.isEmpty() || !proposerenregistrement()) return;
   feuille_ = chemin;
   ouvr();
 }
 
-void Convoca::parDefaut() {
+bool Convoca::proposerenregistrement() {
   int16_t modifie = grillemodifiee() ? 1 : 0;
-  if (demanderenregistrer(modifie)) enregistrer();
+  return !demanderenregistrer(modifie) || enregistrer();
+}
+
+void Convoca::parDefaut() {
+  if (!proposerenregistrement()) return;
   feuille_ = feuilledefaut(divers_);
   ouvr();
   nomrequis_ = true;

@@ -1,7 +1,8 @@
 // Closing a window whose grid still holds a text in its editor: the text counts
 // as typed and the save question comes; a text the window refuses, or a save
 // that did not happen (Non to the question about another copy's write), keeps
-// the window open with the typing, and nothing is written.
+// the window open with the typing, and nothing is written. The same save not
+// done keeps the file shown when the window is asked to show another.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -51,6 +52,11 @@ struct FenetreSaisie {
   QString refus, messagerefus;
   QString question;  // the save question
   std::function<QString(const QString& chemin, int col, int row)> relire;
+  // Asks the window for another of its files; `questions` scripts the save
+  // question and what follows it, where they come among the window's boxes.
+  std::function<void(QWidget*, RepondeurScripte&, const std::function<void()>& questions)> changer;
+  // The file the window shows.
+  std::function<QString(QWidget*)> montre;
 };
 
 std::vector<FenetreSaisie> fenetressaisie() {
@@ -59,12 +65,13 @@ std::vector<FenetreSaisie> fenetressaisie() {
        [](QWidget* w) {
          auto* l = static_cast<listejo*>(w);
          const QString chemin = l->dossierdivers() + "/Seniors_LJX";
-         QFile liste(chemin);
-         EXPECT_TRUE(liste.open(QIODevice::WriteOnly) && liste.write(fixtures::listejoueurs({"UN", "DEUX"})) > 0);
-         liste.close();
+         for (const QString& f : {chemin, l->dossierdivers() + "/Autre_LJX"}) {
+           QFile liste(f);
+           EXPECT_TRUE(liste.open(QIODevice::WriteOnly) && liste.write(fixtures::listejoueurs({"UN", "DEUX"})) > 0);
+         }
          l->listfichier();
-         l->fichier()->setCurrentRow(0);
-         Q_EMIT l->fichier()->itemClicked(l->fichier()->item(0));
+         l->fichier()->setCurrentRow(1);  // after « Autre »
+         Q_EMIT l->fichier()->itemClicked(l->fichier()->item(1));
          EXPECT_EQ(l->g1()->GetText(1, 2).trimmed(), "DEUX");
          return chemin;
        },
@@ -73,7 +80,14 @@ std::vector<FenetreSaisie> fenetressaisie() {
        [](const QString& chemin, int, int row) {
          const QVector<fichierliste::Ligne> l = fichierliste::lire(chemin);
          return row <= l.size() ? l[row - 1].joueur.trimmed() : QString();
-       }},
+       },
+       [](QWidget* w, RepondeurScripte&, const std::function<void()>& questions) {
+         questions();
+         auto* l = static_cast<listejo*>(w);
+         l->fichier()->setCurrentRow(0);
+         Q_EMIT l->fichier()->itemClicked(l->fichier()->item(0));
+       },
+       [](QWidget* w) { return static_cast<listejo*>(w)->dossierdivers() + "/" + static_cast<listejo*>(w)->nomliste(); }},
       {"previ", [](QWidget* w) { return static_cast<previ*>(w)->g1(); },
        [](QWidget* w) {
          auto* p = static_cast<previ*>(w);
@@ -92,7 +106,12 @@ std::vector<FenetreSaisie> fenetressaisie() {
          return chemin;
        },
        2, 7, 3, 7, "a", "Seul la mention \"X\" est admise dans cette cellule.", "Des modifications ont été effectuées.",
-       textegrille},
+       textegrille,
+       [](QWidget* w, RepondeurScripte&, const std::function<void()>& questions) {
+         questions();  // before the file dialog, which does not come
+         static_cast<previ*>(w)->commande(2);
+       },
+       [](QWidget* w) { return static_cast<previ*>(w)->fichieractif(); }},
       {"Convoca", [](QWidget* w) { return static_cast<Convoca*>(w)->g1(); },
        [](QWidget* w) {
          const QString chemin = dossierscommuns::divers(true) + "/Seniors.Cov";
@@ -101,18 +120,25 @@ std::vector<FenetreSaisie> fenetressaisie() {
          static_cast<Convoca*>(w)->commande(4);
          return chemin;
        },
-       4, 40, 0, 0, "", "", "Des modifications ont été effectuées.", textegrille},
+       4, 40, 0, 0, "", "", "Des modifications ont été effectuées.", textegrille,
+       [](QWidget* w, RepondeurScripte& r, const std::function<void()>& questions) {
+         r.fichier(ui::Boite::FichierOuvrir, dossierscommuns::divers(true) + "/Autre.Cov");
+         questions();
+         static_cast<Convoca*>(w)->commande(1);
+       },
+       [](QWidget* w) { return static_cast<Convoca*>(w)->feuille(); }},
   };
 }
 
 }  // namespace
 
 TEST_F(FenetresSurSaison, UneFermetureTermineLaSaisieEtResteOuverteQuandRienNEstEnregistre) {
-  enum Geste { tapeeSansEntree, texterefuse, nonalacopie };
+  enum Geste { tapeeSansEntree, texterefuse, nonalacopie, autrefichier };
   for (const FenetreSaisie& f : fenetressaisie()) {
-    for (Geste geste : {tapeeSansEntree, texterefuse, nonalacopie}) {
+    for (Geste geste : {tapeeSansEntree, texterefuse, nonalacopie, autrefichier}) {
       if (geste == texterefuse && f.refus.isEmpty()) continue;
       SCOPED_TRACE(std::string(f.nom) + " " + std::to_string(int(geste)));
+      QDir(d.chemin("commun")).removeRecursively();  // no file of the case before
       saisonouverte();
       ouvrirreglages();  // the windows keep their last file there
       QPointer<QWidget> w;
@@ -124,7 +150,7 @@ TEST_F(FenetresSurSaison, UneFermetureTermineLaSaisieEtResteOuverteQuandRienNEst
       const QString chemin = f.preparer(w);
       Grille* g = f.grille(w);
       QByteArray autre;
-      if (geste == nonalacopie) {
+      if (geste == nonalacopie || geste == autrefichier) {
         Grille sienne;
         sienne.SetText(f.col, f.row, "AUTRE");
         autre = f.nom == std::string("listejo") ? fixtures::listejoueurs({"AUTRE"}) : fichiergrille::ecrire(sienne.stock());
@@ -146,13 +172,20 @@ TEST_F(FenetresSurSaison, UneFermetureTermineLaSaisieEtResteOuverteQuandRienNEst
       const Instantane avant = instantane(d.racine());
       {
         RepondeurScripte r;
-        if (refus) {
-          r.message(f.messagerefus);
-        } else {
+        const auto questions = [&] {
+          if (refus) {
+            r.message(f.messagerefus);
+            return;
+          }
           r.message(f.question, ui::reponse::Oui);
-          if (geste == nonalacopie) r.message(modifieailleurs::question(chemin), ui::reponse::Non);
+          if (geste != tapeeSansEntree) r.message(modifieailleurs::question(chemin), ui::reponse::Non);
+        };
+        if (geste == autrefichier) {
+          f.changer(w, r, questions);
+        } else {
+          questions();
+          w->close();
         }
-        w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       }
       if (geste == tapeeSansEntree) {
@@ -163,8 +196,11 @@ TEST_F(FenetresSurSaison, UneFermetureTermineLaSaisieEtResteOuverteQuandRienNEst
       ASSERT_TRUE(w);
       EXPECT_TRUE(w->isVisible());
       EXPECT_TRUE(differences(avant, instantane(d.racine())).isEmpty()) << differences(avant, instantane(d.racine())).join(", ").toStdString();
-      if (geste == nonalacopie) {
+      if (geste == nonalacopie || geste == autrefichier) {
         EXPECT_EQ(octetsfichier(chemin), autre);
+      }
+      if (geste == autrefichier) {
+        EXPECT_EQ(f.montre(w), chemin) << "the file shown stays";
       }
       EXPECT_EQ(refus ? editeur->text() : g->GetText(f.col, f.row), tapee) << "the typing stays";
       // Settled (the refused text mended), the window closes at the next question's Non.
