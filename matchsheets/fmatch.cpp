@@ -296,8 +296,7 @@ bool fmatch::commentaire() {
   const bool existe = !chemin.isEmpty() && QFileInfo(chemins::resoudre(g.repertoirecourant, nom)).isFile();
   if (!(existe && cmd_->isChecked())) {
     if (!fermercommentaire()) {
-      // Its text not saved: the box says it is still open.
-      if (fenetres::estchargee(QStringLiteral("fcom"))) cmd_->setChecked(true);
+      cmd_->setChecked(true);  // its text not saved: the box says it is still open
       return false;
     }
     cmd_->setEnabled(existe);
