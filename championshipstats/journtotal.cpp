@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 #include "core/attente.h"
@@ -29,6 +30,7 @@
 #include "core/twips.h"
 #include "gridservices/grilles.h"
 #include "matchdays/commentaires.h"
+#include "matchdays/fcom.h"
 #include "matchsheets/lignesrecherche.h"
 #include "platform/graphique/palette.h"
 #include "platform/grille/grille.h"
@@ -312,7 +314,12 @@ void journtotal::montrergroupe(int k) {
 }
 
 void journtotal::cb_Click() {
-  fenetres::decharger(QStringLiteral("fcom"));
+  if (!fermercommentaire()) {
+    // The comment stayed open on its text: the view stays on its day.
+    const QSignalBlocker b(cb_);
+    cb_->setCurrentIndex(jour_ - 1);
+    return;
+  }
   jour_ = int16_t(cb_->currentIndex() + 1);
   inscrm();
   inscr();

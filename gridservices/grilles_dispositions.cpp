@@ -191,15 +191,22 @@ void grilledefaut(QWidget& fenetre, const QString& fichier) {
   }
   G().codeappel = 0;
   const int n = G().numecran;
-  if (n >= 0 && n < G().grillemodifiee.size()) G().grillemodifiee[n] = false;
   const QString chemin = chemingrille(fichier);
   if (!chemin.isEmpty() && QFileInfo::exists(chemin)) {
-    QFile::remove(chemin);
+    // The window goes first, its layout not asked about: one that stays open
+    // keeps its layout file and its changed mark.
+    const bool marque = n >= 0 && n < G().grillemodifiee.size() && G().grillemodifiee[n];
+    if (marque) G().grillemodifiee[n] = false;
     const QString nom = fenetre.objectName();
-    if (!nom.isEmpty() && fenetres::trouver(nom) == &fenetre) fenetres::decharger(nom);
-    else fenetre.close();
+    const bool partie = !nom.isEmpty() && fenetres::trouver(nom) == &fenetre ? fenetres::decharger(nom) : fenetre.close();
+    if (!partie) {
+      if (marque) G().grillemodifiee[n] = true;
+      return;
+    }
+    QFile::remove(chemin);
     return;
   }
+  if (n >= 0 && n < G().grillemodifiee.size()) G().grillemodifiee[n] = false;
   ui::bip();
   ui::msgbox(QStringLiteral("C'est déjà la grille par défaut qui est affichée."),
              ui::style::Information | ui::style::OK, titre);

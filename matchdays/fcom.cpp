@@ -20,6 +20,7 @@
 #include "core/enregistrements.h"
 #include "core/equiprec.h"
 #include "core/fenetrage.h"
+#include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
 #include "core/journees.h"
@@ -416,6 +417,16 @@ bool fcom::eventFilter(QObject* objet, QEvent* e) {
     }
   }
   return FenetreDialogue::eventFilter(objet, e);
+}
+
+bool fermercommentaire() {
+  const QString nom = QStringLiteral("fcom");
+  if (fenetres::decharger(nom)) return true;
+  if (QWidget* w = fenetres::trouver(nom)) {
+    w->raise();
+    w->activateWindow();
+  }
+  return false;
 }
 
 bool fcom::fermetureacceptee() {

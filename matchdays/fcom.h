@@ -73,3 +73,8 @@ class fcom : public FenetreDialogue {
   int numequipe_ = 0;
   int jour_ = 0;
 };
+
+// Unloads the comment window for a window that shows another team or day; a
+// comment whose save was asked for and failed keeps it open, brought to the
+// front with its text: false, and the caller stays where it was.
+bool fermercommentaire();

@@ -298,8 +298,20 @@ void jx::fichierjoueurs(int index) {
     if (!ouvrirequip(g.numequipe, 0)) {
       curseurnormal();
       if (!demandercreation(QStringLiteral("de l'équipe"), 39)) return;
+      // The sheet open on another team goes first (its closing puts its own team
+      // back): one that stays keeps its typing, and no file is created.
+      const QString demandee = g.nomequipe;
+      const int16_t exterieur = g.alexterieur, jour = g.journee;
+      if (!fenetres::decharger(QStringLiteral("equi"))) return;
+      if (g.journee != jour) {
+        g.journee = jour;
+        ouvrirjournee();
+      }
+      g.nomequipe = demandee;
+      g.alexterieur = exterieur;
+      g.numequipe = 0;
+      chercherequipe();
       ouvrirequip(g.numequipe, 1);
-      fenetres::decharger(QStringLiteral("equi"));
     }
     QWidget* e = fenetres::charger(QStringLiteral("equi"));
     // The match sheet reads its day and team again when it has that method.

@@ -235,15 +235,15 @@ void equi::activation() {
 
 // The search panel, when it shows, closes alone and keeps the window open.
 // So does a text refused in a cell's editor.
+// So does a sheet whose save was asked for and failed.
 bool equi::fermetureacceptee() {
   if (fermerrecherches()) return false;
-  for (Grille* g : ge_)
-    if (!g->validerEdition()) return false;
-  return true;
+  bool garde = false;
+  souspiege(QStringLiteral("Form_QueryUnload de Equi"), [&] { garde = !proposersauver(); });
+  return !garde;
 }
 
 void equi::fermeture() {
-  souspiege(QStringLiteral("Form_QueryUnload de Equi"), [this] { proposersauver(); });
   // The picker it opened lists this sheet's team: it goes with the sheet.
   fenetres::decharger(QStringLiteral("listj"));
 }

@@ -91,9 +91,10 @@ bool equi::proposersauver() {
   feuillemodifiee_ = false;
   if (!demanderenregistrer(modifie)) return true;
   verifeq();
-  if (!Enregistrer()) feuillemodifiee_ = true;
+  const bool enregistree = Enregistrer();
+  if (!enregistree) feuillemodifiee_ = true;
   puterabs();
-  return true;
+  return enregistree;
 }
 
 void equi::m_Click(int index) {

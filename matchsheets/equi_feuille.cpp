@@ -42,8 +42,9 @@ void equi::activer() {
     return;
   }
   // Another window moved the team or the day: the question is about the
-  // sheet the grids still show.
-  proposersauver();
+  // sheet the grids still show, which stays as it is while its typing is
+  // refused or its save failed.
+  if (!proposersauver()) return;
   retenirequipe();
   const int index = indexequipeequi(*lcl_, nom);
   {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 #include "core/attente.h"
@@ -31,6 +32,7 @@
 #include "core/textures.h"
 #include "gridservices/grilles.h"
 #include "matchdays/commentaires.h"
+#include "matchdays/fcom.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 
@@ -249,9 +251,15 @@ void fmatch::lc_Change() {
 
 void fmatch::lcb_Change(int valeur) {
   Globales& g = G();
+  const int16_t avant = g.journee;
   g.journee = int16_t(valeur);
   consulterjournee();
-  inscr();
+  if (inscr()) return;
+  // The comment of the day shown stayed open on its text: the sheet stays on that day.
+  g.journee = avant;
+  consulterjournee();
+  const QSignalBlocker b(lcb_);
+  lcb_->setValue(avant);
 }
 
 fi::Donnees fmatch::lire() {
@@ -280,28 +288,34 @@ fi::Donnees fmatch::lire() {
   return d;
 }
 
-void fmatch::commentaire() {
+bool fmatch::commentaire() {
   Globales& g = G();
   const QString nom = commentaires::nomfichier(equipe_, g.journee);
   // A team name that would take the file out of the folder has no comment file.
   const QString chemin = chemins::dansDossier(g.repertoirecourant, nom);
   const bool existe = !chemin.isEmpty() && QFileInfo(chemins::resoudre(g.repertoirecourant, nom)).isFile();
-  cmd_->setEnabled(existe);
   if (!(existe && cmd_->isChecked())) {
-    fenetres::decharger(QStringLiteral("fcom"));
-    return;
+    if (!fermercommentaire()) {
+      cmd_->setChecked(true);  // its text not saved: the box says it is still open
+      return false;
+    }
+    cmd_->setEnabled(existe);
+    return true;
   }
+  cmd_->setEnabled(existe);
   const QString courante = g.nomequipe;
   g.nomequipe = equipe_;
   if (QWidget* w = fenetres::trouver(QStringLiteral("fcom"))) QMetaObject::invokeMethod(w, "inscrf");
   else fenetres::afficher(QStringLiteral("fcom"));
   g.nomequipe = courante;
+  return true;
 }
 
-void fmatch::inscr() {
-  commentaire();
+bool fmatch::inscr() {
+  if (!commentaire()) return false;
   fi::inscr(*g1_, lire(), options());
   im_->setText(QString::number(G().journee));
+  return true;
 }
 
 void fmatch::centr() {

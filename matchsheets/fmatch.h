@@ -30,8 +30,9 @@ class fmatch : public FenetreGrille<FenetreDialogue> {
 
   // Places the grid and fits its visible rows to the window.
   void centr();
-  // Builds the sheet of journee.
-  void inscr();
+  // Builds the sheet of journee; false, and nothing built, when the comment
+  // window it had to close stayed open.
+  bool inscr();
   // The toolbar buttons, 1 to 13.
   void commande(int bouton);
   // The options as the list ticks them.
@@ -63,7 +64,8 @@ class fmatch : public FenetreGrille<FenetreDialogue> {
   void lc_Change();
   void colorer();
   void montreroptions();  // lc's boxes as record 2 of the parameters holds them
-  void commentaire();
+  // The comment window on the sheet's team and day, or closed; false when it stayed open.
+  bool commentaire();
   void basculerneant();
   void transmettre(bool apercu);
   feuilleimprimee::Donnees lire();

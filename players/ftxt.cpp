@@ -487,18 +487,26 @@ void ftxt::activation() {
   appliquertexture(cad1_, zonepanneauftxt);
 }
 
-void ftxt::fermeture() {
+void ftxt::fermeture() { souspiege(QStringLiteral("\"Form_Unload\" de ftxt"), [this] { fermer(); }); }
+
+// A note the user asked to save and that was not written keeps the window open with it.
+bool ftxt::fermetureacceptee() {
   const QString libelle = QStringLiteral("\"Form_Unload\" de ftxt");
   // The last file's name, in a trap of its own: when it cannot be written (a
   // full disk) the save question still comes and the typed note is not lost.
   if (libre_)
     souspiege(libelle, [] { enregistrerreglage(champs::dernierfichiertexte, G().joueurtexte.trimmed()); });
-  souspiege(libelle, [this] { fermer(); });
+  bool garde = false;
+  souspiege(libelle, [this, &garde] {
+    if (!demanderenregistrer(modifie_) || enregistrer()) return;
+    modifie_ = -1;  // asked again at the next question
+    garde = true;
+  });
+  return !garde;
 }
 
 void ftxt::fermer() {
   Globales& g = G();
-  if (demanderenregistrer(modifie_)) enregistrer();
   g.joueurtexte.clear();
   g.ftxtdepuisjx = 0;
   // The base puts back the folder, the day and the call code, then reopens the day's file.

@@ -106,6 +106,7 @@ class ftxt : public FenetreDialogue {
 
  protected:
   void activation() override;
+  bool fermetureacceptee() override;
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;

@@ -202,8 +202,14 @@ void listejo::fermer() {
   // Nothing to give back: browsing reads other championships privately.
 }
 
+// A list the user asked to save and that was not written keeps the window open with it.
+bool listejo::fermetureacceptee() {
+  bool garde = false;
+  souspiege(QStringLiteral("\"QueryUnload\" de listejo."), [&] { garde = !verif(); });
+  return !garde;
+}
+
 void listejo::fermeture() {
-  souspiege(QStringLiteral("\"QueryUnload\" de listejo."), [this] { verif(); });
   souspiege(QStringLiteral("\"QueryUnload\" de listejo."), [this] {
     const QListWidgetItem* choisi = fichier_->currentItem();
     const int position = choisi && choisi->isSelected() ? fichier_->row(choisi) + 1 : 0;

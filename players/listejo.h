@@ -48,8 +48,11 @@ class listejo : public FenetreWidget {
   void creation(int mode);
   void inscrlistesauvee();
   void listfichier();
-  void puter();
-  void verif();
+  // False when the list was not written (refused edit, refused write, no list file).
+  bool puter();
+  // The open edit ended, then the question about a changed list; false when
+  // the edit was refused or the save asked for did not happen.
+  bool verif();
   // listejo_dossiers.cpp
   void fermer();
   bool ouvrirj(const QString& equipe);
@@ -79,6 +82,7 @@ class listejo : public FenetreWidget {
   const QString& dossierdivers() const { return dossierdivers_; }
 
  protected:
+  bool fermetureacceptee() override;
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;

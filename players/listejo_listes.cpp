@@ -44,7 +44,11 @@ void listejo::selectionnerliste(const QString& nom) {
 void listejo::fichier_Click(int index) {
   Globales& g = G();
   if (index < 0 || index >= fichier_->count()) return;
-  if (g.codeactivation != codenouvelleliste) verif();
+  if (g.codeactivation != codenouvelleliste && !verif()) {
+    // The list shown was not saved as asked: it stays, and the list box names it.
+    selectionnerliste(sansextension(nomliste_));
+    return;
+  }
   const QString texte = fichier_->item(index)->text();
   if (!texte.isEmpty()) nomliste_ = texte + fichierliste::suffixe;
   const QString chemin = cheminliste();
@@ -83,9 +87,9 @@ void listejo::inscrlistesauvee() {
   g1_->setReDraw(true);
 }
 
-void listejo::puter() {
+bool listejo::puter() {
   // What the screen shows, the cell still being edited included.
-  if (!g1_->validerEdition()) return;
+  if (!g1_->validerEdition()) return false;
   const QString chemin = cheminliste();
   if (!chemin.isEmpty() && listeexiste_ && QFileInfo(chemin).isFile()) {
     try {
@@ -94,7 +98,7 @@ void listejo::puter() {
             fichierliste::ecrire(chemin, l, lu);
           })) {
         listemodifiee_ = true;  // kept on screen, to be saved later
-        return;
+        return false;
       }
     } catch (const ErreurExecution& e) {
       // Kept as changed: the user may save again once the cause is gone.
@@ -103,10 +107,13 @@ void listejo::puter() {
                      CRLF + ecrituresure::raison(e),
                  ui::style::OK | ui::style::Exclamation, QStringLiteral("Liste de joueurs"));
       listemodifiee_ = true;
-      return;
+      return false;
     }
+    listemodifiee_ = false;
+    return true;
   }
   listemodifiee_ = false;
+  return false;
 }
 
 void listejo::enregistrer() {
@@ -122,16 +129,20 @@ void listejo::enregistrer() {
   puter();
 }
 
-void listejo::verif() {
-  if (!listemodifiee_) return;
+bool listejo::verif() {
+  // The cell being typed in counts as typed.
+  if (!g1_->validerEdition()) return false;
+  if (!listemodifiee_) return true;
   const int r = ui::msgbox(QStringLiteral("Vous avez modifié la liste combinée des joueurs.") + CRLF + CRLF +
                                QStringLiteral("Voulez vous l'enregistrer ?"),
                            ui::style::OuiNon | ui::style::Question,
                            QStringLiteral("Sauvegarder ") + sansextension(nomliste_));
   listemodifiee_ = false;
-  if (r != ui::reponse::Oui) return;
+  if (r != ui::reponse::Oui) return true;
   if (nomliste_.isEmpty()) creation(1);
-  puter();
+  if (puter()) return true;
+  listemodifiee_ = true;  // asked again at the next question
+  return false;
 }
 
 void listejo::recharger() {

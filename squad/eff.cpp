@@ -178,13 +178,24 @@ void eff::resizeEvent(QResizeEvent* e) {
   appliquertexture(this, zoneeff);
 }
 
-void eff::fermeture() {
-  souspiege(QStringLiteral("\"Form_QueryUnload\" de eff"), [this] {
+// The cell being typed in counts as typed; a list the user asked to save and
+// that was not written keeps the window open with it.
+bool eff::fermetureacceptee() {
+  bool garde = false;
+  souspiege(QStringLiteral("\"Form_QueryUnload\" de eff"), [this, &garde] {
+    if (!g1_->validerEdition()) {
+      garde = true;
+      return;
+    }
     G().numecran = ecran();
-    if (demandersauvergrille()) sauverdisposition();
+    if (!demandersauvergrille() || disposition_.isEmpty() || sauverdisposition()) return;
+    marquergrille(true);  // asked again at the next question
+    garde = true;
   });
-  fermer();
+  return !garde;
 }
+
+void eff::fermeture() { fermer(); }
 
 bool eff::estsauvegarde() const { return finiteneff(disposition_, "LIS"); }
 

@@ -53,6 +53,7 @@ class eff : public FenetreGrille<FenetreWidget> {
   const QString& fichierdisposition() const { return disposition_; }
 
  protected:
+  bool fermetureacceptee() override;
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
 

@@ -303,6 +303,14 @@ void previ::resizeEvent(QResizeEvent* e) {
   souspiege(QStringLiteral("\"Form_Resize\" de previ"), [this] { centrer(); });
 }
 
+// A plan the user asked to save and that was not written keeps the window open with it.
+bool previ::fermetureacceptee() {
+  if (G().codeappel == 623) return true;  // its file was just deleted: nothing left to save
+  bool garde = false;
+  souspiege(QStringLiteral("\"Form_Unload\" de previ"), [&] { garde = !verif(); });
+  return !garde;
+}
+
 void previ::fermeture() {
   Globales& g = G();
   // The picker it opened goes with the line-ups.
@@ -311,7 +319,6 @@ void previ::fermeture() {
     g.codeappel = 0;
     return;
   }
-  souspiege(QStringLiteral("\"Form_Unload\" de previ"), [this] { verif(); });
   souspiege(QStringLiteral("\"Form_Unload\" de previ"), [this] {
     const QString f = fichieractif_.trimmed();
     enregistrerreglage(champs::fichiercompo,
@@ -335,15 +342,18 @@ QWidget* previ::sourceljo() const {
   return p ? p->findChild<QWidget*>(QStringLiteral("l")) : nullptr;
 }
 
-void previ::verif() {
+bool previ::verif() {
   // Reached by the toolbar and the title bar, which take no focus: the open editor's text counts as typed.
-  if (!g1_->validerEdition()) return;
+  if (!g1_->validerEdition()) return false;
   G().numecran = ecran();
-  if (demandersauvergrille()) commande(4);
+  if (!demandersauvergrille()) return true;
+  if (enregistrer()) return true;
+  modifie();  // still to save: asked again at the next question
+  return false;
 }
 
 void previ::nouveau() {
-  verif();
+  if (!verif()) return;  // the plan shown, not saved as asked, stays
   reglerg2();
   g2_->SetText(2, 1, titreexemple());
   cad_->raise();

@@ -23,7 +23,9 @@ class previ : public FenetreGrille<FenetreWidget> {
 
   void centrer();
   void creation();
-  void verif();
+  // The question about a changed plan; false when the open edit was refused or
+  // the save asked for did not happen.
+  bool verif();
   void voir(bool actif);
   void commande(int position);
 
@@ -39,6 +41,7 @@ class previ : public FenetreGrille<FenetreWidget> {
 
  protected:
   void activation() override;
+  bool fermetureacceptee() override;
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -50,8 +53,9 @@ class previ : public FenetreGrille<FenetreWidget> {
   void chargerfichiers();
   void nouveau();
   void ouvrir();
-  void enregistrer();
-  void enregistrersous();
+  // False when the plan was not written.
+  bool enregistrer();
+  bool enregistrersous();
   void recharger();
   void supprimer();
   void trier(bool ascendant);

@@ -176,7 +176,7 @@ bool previ::sauver(const QString& chemin) {
 }
 
 void previ::ouvrir() {
-  verif();
+  if (!verif()) return;  // the plan shown, not saved as asked, stays
   ui::DialogueFichier d;
   d.titre = QStringLiteral("Ouvrir");
   d.filtre = filtreprevib;
@@ -205,23 +205,21 @@ void previ::ouvrir() {
   voir(true);
 }
 
-void previ::enregistrer() {
-  if (planprevi::estmodele(fichieractif_)) {
-    enregistrersous();
-    return;
-  }
-  if (!fichieractif_.isEmpty() && !sauver(fichieractif_)) return;
+bool previ::enregistrer() {
+  if (planprevi::estmodele(fichieractif_)) return enregistrersous();
+  if (!fichieractif_.isEmpty() && !sauver(fichieractif_)) return false;
   marquergrille(false);
+  return true;
 }
 
-void previ::enregistrersous() {
+bool previ::enregistrersous() {
   for (;;) {
     if (fichieractif_.isEmpty() || (!planprevi::estplan(fichieractif_) && !planprevi::estmodele(fichieractif_))) {
       ui::msgbox(QStringLiteral("Aucune grille n'est actuellement affichée"), ui::style::Critique,
                  QStringLiteral("Enregistrer"));
-      return;
+      return false;
     }
-    if (!g1_->validerEdition()) return;
+    if (!g1_->validerEdition()) return false;
     ui::DialogueFichier d;
     d.titre = QStringLiteral("Enregistrer sous");
     d.filtre = filtreprevib;
@@ -230,16 +228,16 @@ void previ::enregistrersous() {
     d.extension = QStringLiteral("P~R");
     d.demanderRemplacement = true;
     const QString choisi = ui::fichierEnregistrer(d);
-    if (choisi.isEmpty()) return;
+    if (choisi.isEmpty()) return false;
     if (planprevi::estmodele(choisi)) {
       ui::msgbox(QStringLiteral(" \"Modèle\" est un nom réservé, veuillez modifier svp."), ui::style::Critique,
                  QStringLiteral("Enregistrer sous..."));
       continue;
     }
-    if (!sauver(choisi)) return;
+    if (!sauver(choisi)) return false;
     fichieractif_ = choisi;
     marquergrille(false);
-    return;
+    return true;
   }
 }
 

@@ -122,11 +122,16 @@ class triclassg : public FenetreDialogue {
   void chargerg5(const ParaRec& r4);
   void enregistrerg5(ParaRec& r4) const;
   void g4_Click(int c, int r);
-  // The backgrounds option: the match sheet closed, the backgrounds drawn again.
-  void texturesaffichees(int v);
+  // The match sheet closed for a change of the backgrounds; one that stays open
+  // (which cannot be reached under this window) is named: false.
+  bool fermerfeuille();
+  // The backgrounds option: the match sheet closed, the backgrounds drawn again;
+  // false, nothing stored, when the sheet stayed open.
+  bool texturesaffichees(int v);
   // Check box row r of g4 (5 to 11) set to v and stored at once; a write that
-  // fails leaves the file and memory as they were (error thrown).
-  void optioncochee(int r, int v);
+  // fails leaves the file and memory as they were (error thrown); false when
+  // nothing was stored for another reason.
+  bool optioncochee(int r, int v);
   // The stored values of those check boxes, rows 5 to 11.
   std::array<int, 7> valeursoptions() const;
   // couleurs(n) of the followed team (12 text, 11 background) from the colour dialog.

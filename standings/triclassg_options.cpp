@@ -111,7 +111,8 @@ void triclassg::construireg4() {
   connect(g4_, &Grille::ButtonClicked, this, [this](int c, int r, int v) {
     if (c != 7 || r < 5 || r > 11) return;
     // A value that could not be stored is not shown: the box shows what the file holds.
-    if (!souspiege(libelletriclassg, [=, this] { optioncochee(r, v); }))
+    bool stockee = false;
+    if (!souspiege(libelletriclassg, [&, this] { stockee = optioncochee(r, v); }) || !stockee)
       g4_->SetText(7, r, QString::number(valeursoptions()[size_t(r - 5)]));
     g4_->setCol(c);
     g4_->setRow(r);
@@ -120,9 +121,9 @@ void triclassg::construireg4() {
   });
 }
 
-void triclassg::optioncochee(int r, int v) {
+bool triclassg::optioncochee(int r, int v) {
   switch (r) {
-    case 5: texturesaffichees(v); break;
+    case 5: return texturesaffichees(v);
     case 6:
       Ouvrlog(1);
       modifierlogo([v](LogoRec& l) { l[slotlogo::afficherentree] = Valeur::entier(int16_t(v)); });
@@ -135,6 +136,7 @@ void triclassg::optioncochee(int r, int v) {
       break;
     }
   }
+  return true;
 }
 
 std::array<int, 7> triclassg::valeursoptions() const {
@@ -249,8 +251,16 @@ void triclassg::entetesdefaut() {
   g5_->setColHidden(true);
 }
 
-void triclassg::texturesaffichees(int v) {
-  fenetres::decharger(QStringLiteral("equi"));
+bool triclassg::fermerfeuille() {
+  const QString nom = QStringLiteral("equi");
+  if (fenetres::decharger(nom)) return true;
+  if (const QWidget* w = fenetres::trouver(nom))
+    ui::msgbox(fenetres::messagerestee(w), ui::style::Exclamation, QStringLiteral("Textures"));
+  return false;
+}
+
+bool triclassg::texturesaffichees(int v) {
+  if (!fermerfeuille()) return false;
   modifierreglages([v](ReglagesRec& s) { s.textures() = int16_t(v); });
   if (v == 0) {
     // Every loaded window and its panels lose their pictures at once.
@@ -262,11 +272,12 @@ void triclassg::texturesaffichees(int v) {
       for (QFrame* p : f->findChildren<QFrame*>())
         if (p->metaObject() == &QFrame::staticMetaObject) fond::image(p, QPixmap());  // the picture boxes
     }
-    return;
+    return true;
   }
   appliquertexture(this, 142);
   for (int i = 0; i < 4; ++i) appliquertexture(mh3_[size_t(i)], int16_t(143 + i));
   if (QWidget* j = fenetres::trouver(QStringLiteral("jx"))) appliquertexture(j, 84);
+  return true;
 }
 
 void triclassg::couleursuivie(int n) {
@@ -300,6 +311,7 @@ void triclassg::g4_Click(int c, int r) {
                    ui::style::OKAnnuler | ui::style::DefautBouton2 | ui::style::Exclamation,
                    QStringLiteral("Textures")) == ui::reponse::OK) {
       // The default table written over the record: the file is never deleted first.
+      if (!fermerfeuille()) return;
       texturesdefaut();
       texturesaffichees(g4_->GetText(7, 5) == QLatin1String("1") ? 1 : 0);
       update();

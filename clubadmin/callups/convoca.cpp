@@ -271,13 +271,15 @@ void Convoca::commande(int bouton) {
   });
 }
 
-bool Convoca::fermetureacceptee() { return g1_->validerEdition() && g2_->validerEdition(); }
+// A sheet the user asked to save and that was not written keeps the window open with it.
+bool Convoca::fermetureacceptee() {
+  if (!g1_->validerEdition() || !g2_->validerEdition()) return false;
+  bool garde = false;
+  souspiege(libelleconvoc("Form_Unload"), [&] { garde = !proposerenregistrement(); });
+  return !garde;
+}
 
 void Convoca::fermeture() {
-  souspiege(libelleconvoc("Form_Unload"), [this] {
-    int16_t modifie = grillemodifiee() ? 1 : 0;
-    if (demanderenregistrer(modifie)) enregistrer();
-  });
   souspiege(libelleconvoc("Form_Unload"), [this] {
     modifierreglages([this](ReglagesRec& r) {
       r.texte(champs::notesouconvocation) =

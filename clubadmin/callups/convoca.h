@@ -96,12 +96,15 @@ class Convoca : public FenetreGrille<FenetreWidget> {
   void sanslistes();
   // convoca_fichiers.cpp
   void ouvrirfeuille();
-  void enregistrer();
+  // False when the sheet was not written.
+  bool enregistrer();
+  // The save question about a changed sheet; false when the save asked for did not happen.
+  bool proposerenregistrement();
   // The path a sheet is saved under: the dialog's answer with its name as the
   // names' rule keeps it; empty when refused (said) or when the user keeps an
   // existing sheet of another spelling.
   QString nomdefeuille(const QString& choisi);
-  void enregistrersous();
+  bool enregistrersous();
   void parDefaut();
   void supprimer();
   // The sheet and the letterhead in one save: one question names those another

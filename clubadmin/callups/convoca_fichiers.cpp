@@ -128,19 +128,18 @@ bool Convoca::ecrirefeuille(const QString& chemin) {
   return false;
 }
 
-void Convoca::enregistrer() {
-  if (nomrequis_) {
-    enregistrersous();
-    return;
-  }
+bool Convoca::enregistrer() {
+  if (nomrequis_) return enregistrersous();
   if (feuille_.right(10).toUpper() == QLatin1String("CONVOC.SS6")) {
     ui::msgbox(QStringLiteral("Il s'agit du tableau par défaut"), ui::style::Critique, QStringLiteral("Enregistrer"));
-    return;
+    return false;
   }
-  if (ecrirefeuille(feuille_)) ouvr();
+  if (!ecrirefeuille(feuille_)) return false;
+  ouvr();
+  return true;
 }
 
-void Convoca::enregistrersous() {
+bool Convoca::enregistrersous() {
   // The dialog opens on "Divers", made on the first save.
   if (divers_.isEmpty()) {
     divers_ = dossierscommuns::divers(true);
@@ -153,13 +152,14 @@ void Convoca::enregistrersous() {
   d.extension = QStringLiteral("Cov");  // a name typed without it would be left out of the sheets' list
   d.demanderRemplacement = true;
   const QString chemin = nomdefeuille(ui::fichierEnregistrer(d));
-  if (chemin.isEmpty()) return;
+  if (chemin.isEmpty()) return false;
   g1_->setUserColAction(0);
   // The sheet shown becomes that file once it is written.
-  if (!ecrirefeuille(chemin)) return;
+  if (!ecrirefeuille(chemin)) return false;
   feuille_ = chemin;
   nomrequis_ = false;
   ouvr();
+  return true;
 }
 
 QString Convoca::nomdefeuille(const QString& choisi) {
@@ -188,16 +188,18 @@ void Convoca::ouvrirfeuille() {
   d.filtre = filtreconvoc;
   d.dossier = divers_.isEmpty() ? G().dossiercommun : divers_;
   const QString chemin = ui::fichierOuvrir(d);
-  if (chemin.isEmpty()) return;
-  int16_t modifie = grillemodifiee() ? 1 : 0;
-  if (demanderenregistrer(modifie)) enregistrer();
+  if (chemin.isEmpty() || !proposerenregistrement()) return;
   feuille_ = chemin;
   ouvr();
 }
 
-void Convoca::parDefaut() {
+bool Convoca::proposerenregistrement() {
   int16_t modifie = grillemodifiee() ? 1 : 0;
-  if (demanderenregistrer(modifie)) enregistrer();
+  return !demanderenregistrer(modifie) || enregistrer();
+}
+
+void Convoca::parDefaut() {
+  if (!proposerenregistrement()) return;
   feuille_ = feuilledefaut(divers_);
   ouvr();
   nomrequis_ = true;

@@ -210,6 +210,8 @@ TEST_F(Recherche, JoueursDeTousLesChampionnats) {
   EXPECT_EQ(G().repertoirecourant, courant);
   EXPECT_FALSE(fichier(numero::joueurs).estOuvert() && !fichier(numero::joueurs).chemin().startsWith(courant));
   if (qEnvironmentVariableIsSet("BRALO_CAPTURES")) r->grab().save(qEnvironmentVariable("BRALO_CAPTURES") + "/recherche.png");
+  // Its first close puts the results away: the windows then close in any order.
+  r->close();
 }
 
 // The search through every championship goes through the folders every list

@@ -15,6 +15,7 @@
 #include "platform/glisser/glisser.h"
 #include "platform/texteriche/rtf.h"
 #include "players/ftxt.h"
+#include "core/modifieailleurs.h"
 #include "support/enfant.h"
 #include "support/panne.h"
 #include "support/temps.h"
@@ -507,4 +508,34 @@ TEST_F(FenetreFtxt, UneNoteEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) 
   EXPECT_EQ(textelu(octets("Lambert S.~")), "La mienne");
   EXPECT_FALSE(w->modifie());
   fermer(w);
+}
+
+// Closing with a note whose save does not happen (Non to the question about
+// another copy's save): the window stays with the note, and the next closing asks again.
+TEST_F(FenetreFtxt, UneFermetureSansEnregistrementGardeLaNote) {
+  ouvrirlambert();
+  ecrirenote("Lambert S.~", rtfde("Avant"));
+  G().joueurtexte = "Lambert S.~";
+  ftxt* w = fenetre();
+  w->tx()->setFocus();
+  w->tx()->selectAll();
+  QTest::keyClicks(w->tx(), "La mienne");
+  const QByteArray sienne = rtfde("La sienne");
+  ecrituredautrecopie(dossier + "/Lambert S.~", sienne);
+  QPointer<ftxt> garde(w);
+  {
+    RepondeurScripte r;
+    r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+    r.message(modifieailleurs::question(dossier + "/Lambert S.~"), ui::reponse::Non);
+    fermer(w);
+  }
+  ASSERT_TRUE(garde);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->tx()->toPlainText(), "La mienne");
+  EXPECT_EQ(octets("Lambert S.~"), sienne);
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+  fermer(w);
+  EXPECT_FALSE(garde);
+  EXPECT_EQ(octets("Lambert S.~"), sienne);
 }

@@ -443,3 +443,30 @@ TEST_F(Listes, EntreeApresUnNomPasseALaLigneSuivante) {
     fenetres::decharger("listejo");
   }
 }
+
+// Another list clicked while the list shown holds a change whose save does not
+// happen (Non to the question about another copy's save): the list shown stays.
+TEST_F(Listes, UnAutreChoixDeListeGardeLaListeQuiNaPasEteEnregistree) {
+  ouvrir(essai());
+  liste("A", fixtures::listejoueurs({"UN"}));
+  const QString chemin = liste("B", fixtures::listejoueurs({"DEUX", "TROIS"}));
+  RepondeurScripte r;
+  listejo* w = montrer();
+  cliquer(w->fichier(), 1);
+  ASSERT_EQ(w->nomliste(), "B_LJX");
+  w->l4()->item(0)->setSelected(true);
+  w->inscrj();
+  const QStringList tapee = grille(w);
+  const QByteArray autre = fixtures::listejoueurs({"AUTRE"});
+  ecrituredautrecopie(chemin, autre);
+  r.message("Vous avez modifié la liste combinée des joueurs.", ui::reponse::Oui);
+  r.message(modifieailleurs::question(chemin), ui::reponse::Non);
+  cliquer(w->fichier(), 0);
+  EXPECT_EQ(w->nomliste(), "B_LJX");
+  EXPECT_EQ(w->fichier()->currentRow(), 1);
+  EXPECT_EQ(grille(w), tapee);
+  EXPECT_TRUE(w->listemodifiee());
+  EXPECT_EQ(lirefichier(chemin), autre);
+  r.message("Vous avez modifié la liste combinée des joueurs.", ui::reponse::Non);
+  EXPECT_TRUE(fenetres::decharger("listejo"));
+}

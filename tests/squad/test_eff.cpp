@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QDrag>
 #include <QMimeData>
+#include <QPointer>
 #include "platform/glisser/glisser.h"
 
 #include "core/appli.h"
@@ -20,6 +21,7 @@
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "squad/eff.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 
 using namespace effectiffixture;
@@ -304,4 +306,45 @@ TEST_F(FenetreEff, LeFiltreDeLaBarrePrendLaSaisieEnCours) {
   for (int r = 1; r <= 5; ++r)
     if (!g->vue()->isRowHidden(r - 1)) visibles << r;
   EXPECT_EQ(visibles, QVector<int>({1, 4}));
+}
+
+// Closing with a changed grid whose save fails (a full disk): the window stays
+// with the cell being typed, and the file keeps what it held.
+TEST_F(FenetreEff, UneFermetureDontLEnregistrementEchoueGardeLaGrille) {
+  eff* w = ouvrir();
+  Grille* g = w->g1();
+  w->commande(1);
+  const QString sauvee = d.chemin("Divers/L'équipe.LIS");
+  ASSERT_TRUE(QFileInfo::exists(sauvee));
+  QFile f(sauvee);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray avant = f.readAll();
+  f.close();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  g->setFocus();
+  g->SetActiveCell(16, 1);
+  g->setEditMode(true);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  for (QChar c : QString("Apres")) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+  G().grillemodifiee[w->ecran()] = true;  // as a change of the grid's look marks it
+  QPointer<eff> garde(w);
+  {
+    LimiteTaille limite(10);
+    RepondeurScripte r;
+    r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+    r.message("La grille n'a pas été enregistrée dans le fichier L'équipe.LIS.");
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  ASSERT_TRUE(garde);
+  EXPECT_EQ(g->GetText(16, 1), "Apres");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), avant);
+  f.close();
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(garde);
 }
