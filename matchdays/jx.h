@@ -166,6 +166,9 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   void brancherSaisie();
   void g1_KeyPress(int& caractere);
   void g1_KeyDown(int& code, int etat);
+  // Ctrl pressed alone in the grid with the teams panel shown, released with
+  // no key or click between: the list's team goes in then.
+  void suivrectrl(QObject* objet, QEvent* e);
   void g1_Change(int col, int row);
   void avancerapresbut(int col, int row);
   void g1_LeaveCell(int col, int row, int newcol, int newrow, bool& annuler);
@@ -307,6 +310,7 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   int16_t vuemitemps_ = 0;
   QString msgchoixequipe_;
   int dernieretouche_ = 0;
+  bool ctrlseul_ = false;  // Ctrl down in the grid with the teams panel, nothing else since
   bool changevu_ = false;  // a goal cell's change seen while Enter commits it
   struct {
     QString texte;

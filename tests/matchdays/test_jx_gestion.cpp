@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -542,13 +544,32 @@ TEST_F(GestionJx, ToutesLesEquipesEtLaToucheCtrl) {
   QTest::mouseClick(w->lc()->viewport(), Qt::RightButton, {}, w->lc()->visualItemRect(w->lc()->item(2)).center());
   EXPECT_TRUE(w->g1()->GetText(2, 1).isEmpty());
   EXPECT_EQ(w->journeemodifiee(), 0);
-  // Ctrl enters the list's team into the active cell and selects the next one.
+  // Ctrl alone enters the list's team into the active cell at its release and
+  // selects the next one; a Ctrl chord runs its own command only.
   w->lc()->setCurrentRow(4);
   w->g1()->SetActiveCell(4, 2);
   w->g1()->vue()->setFocus();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
-  EXPECT_EQ(w->g1()->GetText(4, 2), "Lyon");
-  EXPECT_EQ(w->lc()->currentRow(), 0);
+  struct Cas {
+    const char* quoi;
+    Qt::Key entre;  // the key pressed while Ctrl is held; Key_unknown = none
+    const char* cellule;
+    int selection;
+  };
+  const Cas cas[] = {{"Ctrl alone", Qt::Key_unknown, "Lyon", 0}, {"Ctrl+C copies", Qt::Key_C, "Lyon", 0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    QApplication::clipboard()->clear();
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyPress(focus, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(c.entre != Qt::Key_unknown || w->g1()->GetText(4, 2).isEmpty()) << "nothing at the key down";
+    if (c.entre != Qt::Key_unknown) QTest::keyClick(focus, c.entre, Qt::ControlModifier);
+    QTest::keyRelease(focus, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(w->g1()->GetText(4, 2), c.cellule);
+    EXPECT_EQ(w->lc()->currentRow(), c.selection);
+    if (c.entre == Qt::Key_C) {
+      EXPECT_TRUE(QApplication::clipboard()->text().contains("Lyon"));
+    }
+  }
   r.message("Inscrire toutes les équipes ?", ui::reponse::Oui);
   w->tota_MouseUp(0);
   EXPECT_EQ(r.vues.back().contexte, 18);
