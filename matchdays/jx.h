@@ -196,6 +196,8 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   // jx_navigation.cpp
   void construirenavigation();
   void lcb_Change(int valeur);
+  // The day bar, the scroll bar and the day's label on that day, nothing reloaded.
+  void montrerjourbarre(int jour);
   void lcb_Scroll(int valeur);
   void kjo_LeaveCell(int col, int newcol);
   void libellejour(int jour);

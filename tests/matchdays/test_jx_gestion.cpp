@@ -657,6 +657,56 @@ TEST_F(GestionJx, LaBarreDesJourneesEntiereEtAGaucheDesTotaux) {
   }
 }
 
+// While the save question of a changed day is up, the day bar, the scroll bar
+// and the day's label show the day asked about; the answer moves them on.
+TEST_F(GestionJx, LaQuestionMontreLaJourneeDontElleParle) {
+  rouvrir(equipes(6, 4));
+  RepondeurScripte r;
+  jx* w = charger();
+  Grille* k = w->kjo();
+  ASSERT_EQ(w->journeeaffichee(), 1);
+  const auto fond = [k](int c) {
+    k->setCol(c);
+    k->setRow(1);
+    return k->BackColor();
+  };
+  const uint32_t montree = fond(1), autre = fond(3);
+  ASSERT_NE(montree, autre);
+  struct Cas {
+    const char* quoi;
+    std::function<void()> geste;
+  };
+  const Cas cas[] = {
+      {"a click on the day bar",
+       [&] { QTest::mouseClick(k->vue()->viewport(), Qt::LeftButton, {}, k->vue()->visualRect(k->vue()->model()->index(0, 2)).center()); }},
+      {"the scroll bar", [&] { w->lcb()->setValue(3); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    w->lcb()->setValue(1);
+    const QString libelle = w->mul(0)->text();
+    w->marquerjournee(-1);
+    RepondeurScripte::Attendu a;
+    a.contient = "Des modifications ont été effectuées.";
+    a.reponse.bouton = ui::reponse::Non;
+    a.action = [&](const ui::Boite&, QDialog*) {
+      EXPECT_EQ(k->ActiveCol(), 1);
+      EXPECT_EQ(fond(1), montree);
+      EXPECT_EQ(fond(3), autre);
+      EXPECT_EQ(w->lcb()->value(), 1);
+      EXPECT_EQ(w->mul(0)->text(), libelle);
+    };
+    r.attendre(std::move(a));
+    c.geste();
+    EXPECT_EQ(w->journeeaffichee(), 3);
+    EXPECT_EQ(k->ActiveCol(), 3);
+    EXPECT_EQ(fond(3), montree);
+    EXPECT_EQ(fond(1), autre);
+    EXPECT_EQ(w->lcb()->value(), 3);
+    EXPECT_NE(w->mul(0)->text(), libelle);
+  }
+}
+
 TEST_F(GestionJx, UnTitreGardeSousLaGrilleNEstPasRepris) {
   RepondeurScripte r;
   jx* w = charger();
