@@ -49,7 +49,8 @@ class previ : public FenetreGrille<FenetreWidget> {
   void connecter();
   void chargerfichiers();
   void nouveau();
-  void ouvrir();
+  // False when the status label stays as it was (the template refused).
+  bool ouvrir();
   void enregistrer();
   void enregistrersous();
   void recharger();

@@ -353,6 +353,26 @@ TEST_F(FenetrePrevi, LesActionsSansFocusPrennentLaSaisieEnCours) {
 
 namespace {
 
+// « Ouvrir » of a file named like the template is refused: the message, and
+// the status label keeps the plan it showed.
+TEST_F(FenetrePrevi, OuvrirLeModeleLaisseLEtiquette) {
+  previ* w = ouvrir();
+  const QString plan = d.chemin("p.P~R");
+  creer(w, "1", "T");
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, plan);
+    w->commande(4);
+  }
+  ASSERT_EQ(w->lbl()->text(), plan);
+  RepondeurScripte r;
+  r.fichier(ui::Boite::FichierOuvrir, d.chemin("autre/modeleprevi.ss6"));
+  r.message("Le fichier \"modele\" est un fichier reservé et il n'est pas possible de l'ouvrir.");
+  w->commande(2);
+  EXPECT_EQ(w->lbl()->text(), plan);
+  EXPECT_TRUE(planprevi::estmodele(w->fichieractif()));
+}
+
 // Closed from another window (the championship window's closing closes it),
 // the line-ups come in front before their save question.
 TEST_F(FenetrePrevi, LaQuestionVientDevantLaFenetreQuiFerme) {
