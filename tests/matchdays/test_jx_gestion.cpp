@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTest>
 #include <functional>
 
 #include "core/boutonimage.h"
@@ -750,4 +751,25 @@ TEST_F(GestionJx, LeFichierDesJoueursEstCeluiDeLEquipeEnCours) {
   }
 }
 
+}  // namespace
+
+namespace {
+
+// However narrow the window (a 1024-pixel screen, or less), the grid ends
+// short of the digit pad and its « Enregistrer ».
+TEST_F(GestionJx, LaGrilleNePasseSousAucuneBarre) {
+  rouvrir(equipes(20, 4));
+  RepondeurScripte r;
+  jx* w = charger();
+  for (int largeur : {1020, 760, 700}) {
+    SCOPED_TRACE(largeur);
+    w->resize(largeur, 700);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->cads()->isVisible());
+    const int droite = w->g1()->geometry().right();
+    EXPECT_LT(droite, w->cads()->x());
+    EXPECT_LT(droite, w->valid()->x());
+    EXPECT_LT(droite, w->cadbt()->x());
+  }
+}
 }  // namespace
