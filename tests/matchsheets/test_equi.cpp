@@ -493,13 +493,19 @@ TEST_F(Equi, LEnTeteDesTitulairesSeLitEnEntier) {
   m.datematch = "12/10/2026";
   m.heure = 1500;
   ecrireenr(numero::journee, 1, m);
-  equi* w = ouvrirfenetre();
-  Grille* g0 = w->ge(0);
-  ASSERT_EQ(g0->GetText(1, 0), "Match joué le 12/10/2026 à 15h00");
-  const QHeaderView* h = g0->vue()->horizontalHeader();
-  EXPECT_GE(h->sectionSize(0), h->sectionSizeHint(0));
-  EXPECT_LT(g0->geometry().right(), w->width());
-  EXPECT_LE(w->width(), 1020) << "within a 1024-pixel screen";
+  for (int16_t petit : {0, 1}) {  // the large layout, and the small one a screen up to 1280 x 800 gets
+    SCOPED_TRACE(petit);
+    G().petitecran = petit;
+    equi* w = ouvrirfenetre();
+    Grille* g0 = w->ge(0);
+    ASSERT_EQ(g0->GetText(1, 0), "Match joué le 12/10/2026 à 15h00");
+    const QHeaderView* h = g0->vue()->horizontalHeader();
+    EXPECT_GE(h->sectionSize(0), h->sectionSizeHint(0));
+    EXPECT_LT(g0->geometry().right(), w->width());
+    EXPECT_LE(w->width(), 1020) << "within a 1024-pixel screen";
+    fenetres::decharger("equi");
+  }
+  G().petitecran = 0;
 }
 
 }  // namespace
