@@ -280,6 +280,7 @@ void agenc::construirepanneau() {
   bti_->setToolTip(QStringLiteral("Aide"));
   l->addWidget(bti_, 13, 2);
   connect(bti_, &BoutonImage::clic, this, [] { shell::afficherRubrique(G().fichieraide, 183); });
+  l->setRowStretch(12, 1);  // the room the styles page needs opens above the buttons
   construirestyles();
   c0->adjustSize();
 }
@@ -456,11 +457,18 @@ void agenc::imgr_Click(int i) {
     const bool montre = !cado_[1]->isVisible();
     // Over the options, above the row of buttons that stays reachable.
     cado_[1]->adjustSize();
-    cado_[0]->resize(std::max(cado_[0]->width(), cado_[1]->width()),
-                     std::max(cado_[0]->height(), cado_[1]->height() + bougo_->height() + imgr_[2]->height() + 16));
+    cado_[0]->resize(std::max(cado_[0]->width(), cado_[1]->width()), cado_[0]->height());
     cado_[0]->layout()->activate();
     const int haut = bougo_->y() + bougo_->height() + 2;
-    cado_[1]->setGeometry(0, haut, cado_[0]->width(), imgr_[2]->y() - haut - 4);
+    // The button sits in a frame of its own: its top in the panel, not in that frame.
+    int bas = imgr_[2]->mapTo(cado_[0], QPoint()).y();
+    // The panel grows by what the page lacks; the room opens above its row of buttons.
+    if (const int manque = cado_[1]->height() - (bas - haut - 4); manque > 0) {
+      cado_[0]->resize(cado_[0]->width(), cado_[0]->height() + manque);
+      cado_[0]->layout()->activate();
+      bas = imgr_[2]->mapTo(cado_[0], QPoint()).y();
+    }
+    cado_[1]->setGeometry(0, haut, cado_[0]->width(), bas - haut - 4);
     cado_[1]->setVisible(montre);
     cado_[1]->raise();
     if (montre)

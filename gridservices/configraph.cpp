@@ -435,7 +435,7 @@ void configraph::imprimer() {
   Graphique* g = graph();
   if (!g) return;
   ModeleGraphique& m = g->modele();
-  // Without a printer the user is told so before the chart changes its look.
+  // The PDF file that stands in for a missing printer is asked for before the chart changes its look.
   std::unique_ptr<QPrinter> garde;
   QPrinter* p = imprimante_ ? imprimante_ : imprimantecourante(garde);
   if (!p) return;

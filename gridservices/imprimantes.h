@@ -7,12 +7,14 @@
 class QPrinter;
 class QWidget;
 
-// The default printer, or nullptr once the user was told that there is none.
+// The default printer; on a machine without any, a PDF file (the one named in
+// the printer set-up, or one the user names now, as for a grid's print).
+// nullptr when the user cancels the file question.
 std::unique_ptr<QPrinter> imprimantepardefaut();
 
 // The program's printer, the one the printer set-up works on, once
-// imprimantepardefaut() found one (nullptr after it told the user there is
-// none); `garde` keeps a test's printer, which then stands in its place.
+// imprimantepardefaut() found one; nullptr when it did not. `garde` keeps a
+// test's printer or the PDF stand-in, which then takes its place.
 QPrinter* imprimantecourante(std::unique_ptr<QPrinter>& garde);
 
 // The window's image as it is shown (grab()) on one page of the printer,

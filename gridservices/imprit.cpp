@@ -478,7 +478,12 @@ void imprit::zoomm() {
 void imprit::zoomq() {
   Grille* grid = g();
   if (!grid || !copie_) return;
+  // The copy put back resets the view: the cursor and the scroll go back where the user left them.
+  const int col = grid->ActiveCol(), ligne = grid->ActiveRow(), haut = grid->TopRow(), gauche = grid->LeftCol();
   grid->remplacerStock(*copie_);
+  grid->SetActiveCell(col, ligne);
+  grid->setTopRow(haut);
+  grid->setLeftCol(gauche);
   if (blocsauve_) grid->SetSelection(bloccol_, blocligne_, bloccol2_, blocligne2_);
 }
 

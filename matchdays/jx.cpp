@@ -361,6 +361,7 @@ void jx::gestionchampionnats() {
 }
 
 bool jx::eventFilter(QObject* objet, QEvent* e) {
+  suivrectrl(objet, e);  // sees every key and click, and takes none
   // The texture zones first, as the window's filter on the whole program sees every event before them.
   if (FenetreGrille::eventFilter(objet, e)) return true;
   if (filtreequipes(objet, e)) return true;

@@ -166,6 +166,9 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   void brancherSaisie();
   void g1_KeyPress(int& caractere);
   void g1_KeyDown(int& code, int etat);
+  // Ctrl pressed alone in the grid with the teams panel shown, released with
+  // no key or click between: the list's team goes in then.
+  void suivrectrl(QObject* objet, QEvent* e);
   void g1_Change(int col, int row);
   void avancerapresbut(int col, int row);
   void g1_LeaveCell(int col, int row, int newcol, int newrow, bool& annuler);
@@ -193,6 +196,8 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   // jx_navigation.cpp
   void construirenavigation();
   void lcb_Change(int valeur);
+  // The day bar, the scroll bar and the day's label on that day, nothing reloaded.
+  void montrerjourbarre(int jour);
   void lcb_Scroll(int valeur);
   void kjo_LeaveCell(int col, int newcol);
   void libellejour(int jour);
@@ -307,6 +312,7 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   int16_t vuemitemps_ = 0;
   QString msgchoixequipe_;
   int dernieretouche_ = 0;
+  bool ctrlseul_ = false;  // Ctrl down in the grid with the teams panel, nothing else since
   bool changevu_ = false;  // a goal cell's change seen while Enter commits it
   struct {
     QString texte;

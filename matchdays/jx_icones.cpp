@@ -123,7 +123,9 @@ void jx::centrer() {
   const int a = m6_[4]->isChecked() ? cadbt_->width() : 0;
   const int b = m6_[5]->isChecked() ? cads_->width() : 0;
   const int w = width(), haut = hautmenus();
-  g1_->move((w - g1_->width() - (a + b)) / 2, g1_->y());
+  // Centred in the room the bars leave, and never under them.
+  const int bord = a + b > 0 ? w - (a + b) - pxicones(100) - 4 : w;
+  g1_->move(std::max(4, std::min((w - g1_->width() - (a + b)) / 2, bord - g1_->width())), g1_->y());
   mlog_->move((w - mlog_->width() - (a + b)) / 2, mlog_->y());
   lbd_->move((w - lbd_->width() - (a + b)) / 2, lbd_->y());
   const int e = height() - haut - fr_->height();

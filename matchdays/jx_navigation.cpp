@@ -134,16 +134,25 @@ void jx::libellejour(int jour) {
   mul_[0]->adjustSize();
 }
 
+void jx::montrerjourbarre(int jour) {
+  for (int c = 1; c <= kjo_->MaxCols(); ++c) couleurjour(kjo_, c, c == jour ? cyan : jaunepale);
+  kjo_->SetActiveCell(jour, 1);
+  const QSignalBlocker bloque(lcb_);
+  lcb_->setValue(jour);
+  libellejour(jour);
+}
+
 void jx::lcb_Change(int valeur) {
   Globales& g = G();
   if (!ouvert_) return;
-  // Asked while the grid still shows the day being left: Yes saves that day.
-  // A value refused in the cell's editor keeps that day on screen.
-  if (!demandersauver()) {
+  // Asked while the grid, the day bar and the scroll bar still show the day
+  // being left: Yes saves that day. A value refused in the cell's editor keeps
+  // that day on screen.
+  if (journeeaffichee_ > 0) montrerjourbarre(journeeaffichee_);
+  if (!demandersauver()) return;
+  {
     const QSignalBlocker bloque(lcb_);
-    lcb_->setValue(journeeaffichee_);
-    libellejour(journeeaffichee_);
-    return;
+    lcb_->setValue(valeur);
   }
   const int ancien = journeeaffichee_;
   g.journee = int16_t(valeur);

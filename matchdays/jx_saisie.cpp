@@ -1,6 +1,8 @@
 // Typing in the match-day grid: the keys of the goal cells, the draws rule,
 // "F" and "P", the cursor after Enter, the current team following the cursor,
 // the check of a team entered twice, and the swap of two cells with the right button.
+#include <QKeyEvent>
+
 #include "core/buteurs.h"
 #include "core/globales.h"
 #include "core/messages.h"
@@ -82,9 +84,32 @@ void jx::g1_KeyDown(int& code, int etat) {
     code = 0;
     return;
   }
-  if (code == 17 && etat == clavier::ctrl && G().panneauequipes) {
-    const int c = g1_->ActiveCol(), r = g1_->ActiveRow();
-    if (entrerequipe(c, r)) selectionsuivante();
+  // Ctrl alone enters the list's team at its release (suivrectrl): Ctrl is
+  // also the first key of every chord, which runs its own command only.
+  if (code == 17 && etat == clavier::ctrl && G().panneauequipes) ctrlseul_ = true;
+}
+
+void jx::suivrectrl(QObject* objet, QEvent* e) {
+  if (!ctrlseul_) return;
+  switch (e->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+      if (static_cast<QKeyEvent*>(e)->key() != Qt::Key_Control) ctrlseul_ = false;
+      return;
+    case QEvent::MouseButtonPress:
+    case QEvent::ApplicationDeactivate: ctrlseul_ = false; return;
+    case QEvent::KeyRelease: {
+      auto* k = static_cast<QKeyEvent*>(e);
+      auto* w = qobject_cast<QWidget*>(objet);
+      if (k->key() != Qt::Key_Control || k->isAutoRepeat() || !w || w->window() != this) return;
+      ctrlseul_ = false;
+      if (!G().panneauequipes) return;
+      souspiege(libellesaisie, [this] {
+        if (entrerequipe(g1_->ActiveCol(), g1_->ActiveRow())) selectionsuivante();
+      });
+      return;
+    }
+    default: return;
   }
 }
 

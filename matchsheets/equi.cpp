@@ -103,7 +103,9 @@ equi::equi(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("equi"
   connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { lblj_->setText(QString::number(v)); });
   connect(lcb_, &QScrollBar::valueChanged, this,
           [this](int v) { souspiege(QStringLiteral("lcb_Change de Equi"), [&] { lcb_Change(v); }); });
-  resize(930, 700);
+  // Wide enough for the starters' grid with the longest date-and-time heading,
+  // and within a 1024-pixel screen.
+  resize(1000, 700);
   stbar_->setGeometry(0, height() - 22, width(), 22);
   dispositiondorigine();
   charger();
@@ -134,6 +136,13 @@ void equi::construiremenu() {
             [this, index] { souspiege(QStringLiteral("m_Click de Equi"), [this, index] { m_Click(index); }); });
     m_[size_t(e.index)] = a;
   }
+}
+
+void equi::largeurtitulaires() {
+  Grille& g0 = *ge_[titulaires];
+  const QHeaderView* h = g0.vue()->horizontalHeader();
+  const double besoin = h->sectionSizeHint(h->logicalIndex(0)) * 15.0;
+  if (g0.ColWidth(1) < besoin) g0.setColWidth(1, besoin);
 }
 
 void equi::construiregrilles() {
@@ -172,14 +181,11 @@ void equi::construiregrilles() {
     ge_[size_t(i)] = g;
   }
   {
-    // The starters' first column is at least as wide as its bold heading "Titulaires".
     Grille& g0 = *ge_[titulaires];
     g0.setCol(1);
     g0.setRow(0);
     g0.setFontBold(true);
-    const QHeaderView* h = g0.vue()->horizontalHeader();
-    const double besoin = h->sectionSizeHint(h->logicalIndex(0)) * 15.0;
-    if (g0.ColWidth(1) < besoin) g0.setColWidth(1, besoin);
+    largeurtitulaires();
   }
   Grille& g1 = *ge_[changements];
   for (int r = 1; r <= lignes[changements]; ++r) {

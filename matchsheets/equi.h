@@ -79,6 +79,9 @@ class equi : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   // pending events are let run first unless it comes from the window's activation.
   void lcl_Click(int index, bool sansquestion, bool activation = false);
   void lcb_Change(int valeur);
+  // The starters' first column at least as wide as its bold heading
+  // (« Titulaires » or the match's date and time).
+  void largeurtitulaires();
   void inscrfeuille();
   void montrercontenu(const contenufeuille::ContenuGrilles& c);
   contenufeuille::ContenuGrilles lirecontenu() const;

@@ -134,6 +134,7 @@ void equi::inscrfeuille() {
   g0.setCol(1);
   g0.setRow(0);
   g0.setFontBold(true);
+  largeurtitulaires();
   lblj_->setText(QString::number(g.journee));
   {
     const QSignalBlocker b(lcb_);

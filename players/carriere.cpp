@@ -305,8 +305,13 @@ bool carriere::fermetureacceptee() {
   return fin;
 }
 
+void carriere::titrecarriere() {
+  // A blank, not an empty title: Qt would give the desktop the program's name instead.
+  setWindowTitle(cb_->currentText().isEmpty() ? QStringLiteral(" ") : QStringLiteral("Carrière de ") + cb_->currentText());
+}
+
 bool carriere::fermeturepossible() {
-  setWindowTitle(cb_->currentText().isEmpty() ? QString() : QStringLiteral("Carrière de ") + cb_->currentText());
+  titrecarriere();
   if (cach_->isVisible()) {
     cach_->hide();
     return false;

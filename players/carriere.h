@@ -98,6 +98,8 @@ class carriere : public FenetreGrille<FenetreDialogue> {
   void charger();
   void joueursequipe();
   bool fermeturepossible();
+  // "Carrière de " and the list's name, or no title text when the list shows none.
+  void titrecarriere();
   void disposer();
   // carriere_fichiers.cpp
   QString chemin(const QString& nom) const;

@@ -187,7 +187,7 @@ void carriere::creer() {
 
 void carriere::fermercreation() {
   tx_->clear();
-  setWindowTitle(cb_->currentText().isEmpty() ? QString() : QStringLiteral("Carrière de ") + cb_->currentText());
+  titrecarriere();
   cach_->hide();
 }
 

@@ -52,7 +52,8 @@ class previ : public FenetreGrille<FenetreWidget> {
   void connecter();
   void chargerfichiers();
   void nouveau();
-  void ouvrir();
+  // False when the status label stays as it was (the plan shown kept, or the template refused).
+  bool ouvrir();
   // False when the plan was not written.
   bool enregistrer();
   bool enregistrersous();

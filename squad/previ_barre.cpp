@@ -87,7 +87,7 @@ void previ::commande(int n) {
     if (n != 30 && !g.validerEdition()) return;
     switch (n) {
       case 1: nouveau(); fin = false; break;
-      case 2: ouvrir(); break;
+      case 2: fin = ouvrir(); break;
       case 4: enregistrer(); break;
       case 5: enregistrersous(); break;
       case 7: recharger(); break;
@@ -175,8 +175,8 @@ bool previ::sauver(const QString& chemin) {
   return false;
 }
 
-void previ::ouvrir() {
-  if (!verif()) return;  // the plan shown, not saved as asked, stays
+bool previ::ouvrir() {
+  if (!verif()) return false;  // the plan shown, not saved as asked, stays
   ui::DialogueFichier d;
   d.titre = QStringLiteral("Ouvrir");
   d.filtre = filtreprevib;
@@ -184,25 +184,26 @@ void previ::ouvrir() {
   d.dossier = dossierdivers_;
   d.extension = QStringLiteral("P~R");
   const QString choisi = ui::fichierOuvrir(d).trimmed();
-  if (choisi.isEmpty() || choisi == fichieractif_) return;
+  if (choisi.isEmpty() || choisi == fichieractif_) return true;
   if (planprevi::estmodele(choisi)) {
     fichieractif_ = choisi;
     ui::msgbox(QStringLiteral("Le fichier \"modele\" est un fichier reservé et il n'est pas possible de l'ouvrir."),
                ui::style::Critique, QStringLiteral("Ouvrir un fichier"));
-    return;
+    return false;
   }
   if (!planprevi::estplan(choisi) || !QFileInfo(choisi).isFile()) {
     ui::msgbox(QStringLiteral("Le fichier ") + choisi + QStringLiteral(" n'est pas une grille de composition des équipes (*.P~R)."),
                ui::style::Critique, QStringLiteral("Ouvrir un fichier"));
-    return;
+    return true;
   }
-  if (!chargerplan(choisi)) return;
+  if (!chargerplan(choisi)) return true;
   fichieractif_ = choisi;
   marquergrille(false);
   g1_->setVisible(true);
   centrer();
   lb_->setVisible(false);
   voir(true);
+  return true;
 }
 
 bool previ::enregistrer() {

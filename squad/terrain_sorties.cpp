@@ -108,7 +108,7 @@ void terrain::imprim() {
                            QStringLiteral("Imprimer"), g.fichieraide, aideimpressionterrain);
   if (r == ui::reponse::Annuler) return;
   const bool encouleurs = r == ui::reponse::Oui;
-  // Without a printer the user is told so before the window changes its look.
+  // The PDF file that stands in for a missing printer is asked for before the window changes its look.
   const auto imprimante = imprimantepardefaut();
   if (!imprimante) return;
   Pelouse& p = *cach_;

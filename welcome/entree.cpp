@@ -737,9 +737,14 @@ void Entree::choisir(int zone) {
     montrer({chki, lbv, Imvg, tx, lbt, imt, centr, chk}, false);
     montrer({cmd[1], cmd[2], imi, chtrans[0], chtrans[1]}, true);
     const bool transp = !texte(20).trimmed().isEmpty() && vrai(37);
-    if (chtrans[0]->isChecked() != transp && ecrire([transp](LogoRec& r) { r[37] = B(transp); })) {
-      chtrans[0]->setChecked(transp);
-      transparence(transp);
+    if (chtrans[0]->isChecked() != transp) {
+      // A refused write leaves the box showing what the file keeps.
+      if (ecrire([transp](LogoRec& r) { r[37] = B(transp); })) {
+        chtrans[0]->setChecked(transp);
+        transparence(transp);
+      } else {
+        chtrans[0]->setChecked(vrai(37));
+      }
     }
     if (chtrans[1]->isChecked() != animation()) chtrans[1]->setChecked(animation());
     return;

@@ -588,6 +588,17 @@ void cotis::placer() {
   cad_->setGeometry(0, hautbarrecotis, width(), height() - hautbarrecotis);
   cadc_->move((width() - cadc_->width()) / 2, std::max(0, (height() - cadc_->height()) / 2 - 7));
   Grille* s = g1_[0];
+  // A window narrower than the grid (a 1024-pixel screen): « Objets » gives up
+  // what is missing, down to its width on the smallest screen, so that the
+  // scroll bar and the players list stay in the window.
+  const auto objets = [s](double twips) {
+    s->setColWidth(4, twips);
+    // The grid sizes itself again to its columns: its setting taken off and put back.
+    s->setAutoSize(false);
+    s->setAutoSize(true);
+  };
+  objets(4000);
+  if (const double manque = s->Width() - (largeur - 120); manque > 0) objets(std::max(2625.0, 4000 - manque));
   s->setLeft(std::max(0.0, (largeur - s->Width()) / 2));
   s->setTop(haut + 150);
   Grille* p = g1_[1];

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
+#include <QScrollBar>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -34,6 +35,7 @@
 #include "support/panne.h"
 #include "support/impression.h"
 #include "support/enfant.h"
+#include "support/ecransimule.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -687,3 +689,31 @@ TEST_F(FenetreCotis, LeCompteEnregistreParUneAutreCopieDemandeAvantDEtreEcrase) 
   cliquer(w->btg(1));
   EXPECT_EQ(single(lire("Dupont Jean"), 320), 55.0f);
 }
+
+namespace {
+
+// On a 1024 × 768 screen the account grid, its scroll bar and the players list
+// stay inside the window; « Objets » gives up only what is missing.
+TEST_F(FenetreCotis, LaGrilleEtLaListeTiennentDansLaFenetre) {
+  struct Cas {
+    QSize ecran;
+    bool objetsentier;  // « Objets » keeps its 4000 twips
+  };
+  for (const Cas& c : {Cas{QSize(1024, 768), false}, Cas{QSize(1280, 800), true}}) {
+    SCOPED_TRACE(c.ecran.width());
+    EcranSimule e(c.ecran);
+    cotis* w = charger();
+    QCoreApplication::processEvents();
+    Grille* s = w->g1(0);
+    const QRect fenetre = w->rect();
+    EXPECT_TRUE(fenetre.contains(s->geometry())) << s->geometry().right() << " in " << w->width();
+    EXPECT_TRUE(s->vue()->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(fenetre.contains(w->l()->geometry())) << w->l()->geometry().right() << " in " << w->width();
+    EXPECT_EQ(s->ColWidth(4) == 4000, c.objetsentier);
+    EXPECT_GE(s->ColWidth(4), 2625);
+    RepondeurScripte muet;
+    fenetres::decharger("cotis");
+  }
+}
+
+}  // namespace

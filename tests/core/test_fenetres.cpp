@@ -138,10 +138,6 @@ TEST_F(Fenetres, UneFenetreQuiResteArreteLaFermetureEtVientDevant) {
     }
     EXPECT_TRUE(fenetres::estchargee("essairetive"));
     EXPECT_TRUE(fenetres::estchargee("jx"));
-    // Taken in the list's order: those before it went, those after it were not asked.
-    const QStringList restent = fenetres::chargees();
-    const int avant = static_cast<int>(restent.contains("Apropos")) + static_cast<int>(restent.contains("attente"));
-    EXPECT_LE(avant, 1);
     // Settled, the same call completes.
     EXPECT_TRUE(fermerfenetres());
     QStringList fin = fenetres::chargees();

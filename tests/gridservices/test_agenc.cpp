@@ -182,6 +182,13 @@ TEST_F(FenetreAgenc, LesLibellesBoutonsSEnfoncentAvecLeurImage) {
        [&] {
          EXPECT_TRUE(w->cado(1)->isVisible());
          EXPECT_EQ(w->imgr(2)->text(), "Retour aux options générales");
+         // The page has room for all it holds, down to the second title, and
+         // ends above the button that takes it away.
+         QFrame* page = w->cado(1);
+         EXPECT_GE(page->height(), page->sizeHint().height());
+         EXPECT_TRUE(page->rect().contains(w->lti(1)->geometry())) << w->lti(1)->y() << " in " << page->height();
+         EXPECT_LT(page->geometry().bottom(), w->imgr(2)->mapTo(w->cado(0), QPoint()).y());
+         EXPECT_TRUE(w->cado(0)->rect().contains(page->geometry()));
        }},
       {w->imgr(0), w->img(0), "defaut.png", [&] { EXPECT_EQ(r.vues.size(), 1u) << "the reset question"; }},
   };

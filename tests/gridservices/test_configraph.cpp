@@ -303,10 +303,10 @@ TEST_F(Configraph, ImprimerPuisRemettreLeFond) {
   EXPECT_EQ(m().image(), image);
 }
 
-// Without a printer the chart's print says so, as the line-up's does, before
-// the chart changes its look; a printer handed in place of the default one
-// gets the chart.
-TEST_F(Configraph, SansImprimanteLeDitCommeLesAutresImpressions) {
+// Without a printer the chart goes to a PDF file the user names, as every print
+// does; the question comes before the chart changes its look, and a cancelled
+// one prints nothing. A printer handed in place of the default one gets the chart.
+TEST_F(Configraph, SansImprimanteLeGraphiqueVaDansUnPdf) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
   const QString image = fondetimage();
   ouvrir();
@@ -315,20 +315,40 @@ TEST_F(Configraph, SansImprimanteLeDitCommeLesAutresImpressions) {
   const QtMessageHandler avant = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& t) {
     avertissements << t;
   });
-  {
+  struct Cas {
+    const char* quoi;
+    QString fichier;  // the answer to the file question; empty = cancelled
+  };
+  const Cas cas[] = {{"cancelled", QString()}, {"named without its extension", championnat.chemin("graphique")}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
     RepondeurScripte r;
-    r.message(QStringLiteral("Aucune imprimante n'est installée."));
+    RepondeurScripte::Attendu a;
+    a.genre = ui::Boite::FichierEnregistrer;
+    a.reponse.texte = c.fichier;
+    a.action = [&](const ui::Boite& b, QDialog*) {
+      EXPECT_EQ(b.titre, "Imprimer dans un fichier PDF");
+      EXPECT_EQ(m().fond(), 4) << "asked before the look changes";
+    };
+    r.attendre(std::move(a));
     f->btt(2)->click();
+    EXPECT_EQ(m().fond(), 4);
+    EXPECT_EQ(m().image(), image);
   }
   qInstallMessageHandler(avant);
   EXPECT_TRUE(avertissements.filter(QStringLiteral("QPainter")).isEmpty()) << avertissements.join('\n').toStdString();
-  EXPECT_EQ(m().fond(), 4);
-  EXPECT_EQ(m().image(), image);
+  // The chart read back: a picture on the page, not a blank sheet.
+  const QImage page = pagepdf(championnat.chemin("graphique.pdf"));
+  ASSERT_FALSE(page.isNull());
+  int encre = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) encre += page.pixelColor(x, y).lightness() < 200;
+  EXPECT_GT(encre, 200);
 
-  imprimantedessai = imprimantepdf(championnat.chemin("graphique.pdf"));
+  imprimantedessai = imprimantepdf(championnat.chemin("essai.pdf"));
   f->btt(2)->click();
   imprimantedessai = {};
-  EXPECT_TRUE(championnat.lire("graphique.pdf").startsWith("%PDF"));
+  EXPECT_TRUE(championnat.lire("essai.pdf").startsWith("%PDF"));
   EXPECT_EQ(m().fond(), 4);
   EXPECT_EQ(m().image(), image);
 }

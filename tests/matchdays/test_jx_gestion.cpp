@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -5,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QTest>
 #include <functional>
 
 #include "core/boutonimage.h"
@@ -542,13 +545,32 @@ TEST_F(GestionJx, ToutesLesEquipesEtLaToucheCtrl) {
   QTest::mouseClick(w->lc()->viewport(), Qt::RightButton, {}, w->lc()->visualItemRect(w->lc()->item(2)).center());
   EXPECT_TRUE(w->g1()->GetText(2, 1).isEmpty());
   EXPECT_EQ(w->journeemodifiee(), 0);
-  // Ctrl enters the list's team into the active cell and selects the next one.
+  // Ctrl alone enters the list's team into the active cell at its release and
+  // selects the next one; a Ctrl chord runs its own command only.
   w->lc()->setCurrentRow(4);
   w->g1()->SetActiveCell(4, 2);
   w->g1()->vue()->setFocus();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
-  EXPECT_EQ(w->g1()->GetText(4, 2), "Lyon");
-  EXPECT_EQ(w->lc()->currentRow(), 0);
+  struct Cas {
+    const char* quoi;
+    Qt::Key entre;  // the key pressed while Ctrl is held; Key_unknown = none
+    const char* cellule;
+    int selection;
+  };
+  const Cas cas[] = {{"Ctrl alone", Qt::Key_unknown, "Lyon", 0}, {"Ctrl+C copies", Qt::Key_C, "Lyon", 0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    QApplication::clipboard()->clear();
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyPress(focus, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(c.entre != Qt::Key_unknown || w->g1()->GetText(4, 2).isEmpty()) << "nothing at the key down";
+    if (c.entre != Qt::Key_unknown) QTest::keyClick(focus, c.entre, Qt::ControlModifier);
+    QTest::keyRelease(focus, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(w->g1()->GetText(4, 2), c.cellule);
+    EXPECT_EQ(w->lc()->currentRow(), c.selection);
+    if (c.entre == Qt::Key_C) {
+      EXPECT_TRUE(QApplication::clipboard()->text().contains("Lyon"));
+    }
+  }
   r.message("Inscrire toutes les équipes ?", ui::reponse::Oui);
   w->tota_MouseUp(0);
   EXPECT_EQ(r.vues.back().contexte, 18);
@@ -636,6 +658,56 @@ TEST_F(GestionJx, LaBarreDesJourneesEntiereEtAGaucheDesTotaux) {
   }
 }
 
+// While the save question of a changed day is up, the day bar, the scroll bar
+// and the day's label show the day asked about; the answer moves them on.
+TEST_F(GestionJx, LaQuestionMontreLaJourneeDontElleParle) {
+  rouvrir(equipes(6, 4));
+  RepondeurScripte r;
+  jx* w = charger();
+  Grille* k = w->kjo();
+  ASSERT_EQ(w->journeeaffichee(), 1);
+  const auto fond = [k](int c) {
+    k->setCol(c);
+    k->setRow(1);
+    return k->BackColor();
+  };
+  const uint32_t montree = fond(1), autre = fond(3);
+  ASSERT_NE(montree, autre);
+  struct Cas {
+    const char* quoi;
+    std::function<void()> geste;
+  };
+  const Cas cas[] = {
+      {"a click on the day bar",
+       [&] { QTest::mouseClick(k->vue()->viewport(), Qt::LeftButton, {}, k->vue()->visualRect(k->vue()->model()->index(0, 2)).center()); }},
+      {"the scroll bar", [&] { w->lcb()->setValue(3); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    w->lcb()->setValue(1);
+    const QString libelle = w->mul(0)->text();
+    w->marquerjournee(-1);
+    RepondeurScripte::Attendu a;
+    a.contient = "Des modifications ont été effectuées.";
+    a.reponse.bouton = ui::reponse::Non;
+    a.action = [&](const ui::Boite&, QDialog*) {
+      EXPECT_EQ(k->ActiveCol(), 1);
+      EXPECT_EQ(fond(1), montree);
+      EXPECT_EQ(fond(3), autre);
+      EXPECT_EQ(w->lcb()->value(), 1);
+      EXPECT_EQ(w->mul(0)->text(), libelle);
+    };
+    r.attendre(std::move(a));
+    c.geste();
+    EXPECT_EQ(w->journeeaffichee(), 3);
+    EXPECT_EQ(k->ActiveCol(), 3);
+    EXPECT_EQ(fond(3), montree);
+    EXPECT_EQ(fond(1), autre);
+    EXPECT_EQ(w->lcb()->value(), 3);
+    EXPECT_NE(w->mul(0)->text(), libelle);
+  }
+}
+
 TEST_F(GestionJx, UnTitreGardeSousLaGrilleNEstPasRepris) {
   RepondeurScripte r;
   jx* w = charger();
@@ -679,4 +751,25 @@ TEST_F(GestionJx, LeFichierDesJoueursEstCeluiDeLEquipeEnCours) {
   }
 }
 
+}  // namespace
+
+namespace {
+
+// However narrow the window (a 1024-pixel screen, or less), the grid ends
+// short of the digit pad and its « Enregistrer ».
+TEST_F(GestionJx, LaGrilleNePasseSousAucuneBarre) {
+  rouvrir(equipes(20, 4));
+  RepondeurScripte r;
+  jx* w = charger();
+  for (int largeur : {1020, 760, 700}) {
+    SCOPED_TRACE(largeur);
+    w->resize(largeur, 700);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->cads()->isVisible());
+    const int droite = w->g1()->geometry().right();
+    EXPECT_LT(droite, w->cads()->x());
+    EXPECT_LT(droite, w->valid()->x());
+    EXPECT_LT(droite, w->cadbt()->x());
+  }
+}
 }  // namespace

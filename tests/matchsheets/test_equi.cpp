@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
+#include <QHeaderView>
 #include <QTest>
 #include <memory>
 #include <optional>
 
 #include "core/absentsrec.h"
 #include "core/fenetres.h"
+#include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
 #include "core/globales.h"
 #include "core/modifieailleurs.h"
@@ -477,6 +479,33 @@ TEST_F(Equi, UnDisquePleinALActivationEstSignaleParSonPiege) {
   RepondeurScripte r;  // the sheet still marked: closing asks again
   r.message(question, ui::reponse::Non);
   w->close();
+}
+
+}  // namespace
+
+namespace {
+
+// The starters' heading is the match's date and time: its column shows it
+// whole, and the grid stays inside the window.
+TEST_F(Equi, LEnTeteDesTitulairesSeLitEnEntier) {
+  JournRec m;
+  lireenr(numero::journee, 1, m);
+  m.datematch = "12/10/2026";
+  m.heure = 1500;
+  ecrireenr(numero::journee, 1, m);
+  for (int16_t petit : {0, 1}) {  // the large layout, and the small one a screen up to 1280 x 800 gets
+    SCOPED_TRACE(petit);
+    G().petitecran = petit;
+    equi* w = ouvrirfenetre();
+    Grille* g0 = w->ge(0);
+    ASSERT_EQ(g0->GetText(1, 0), "Match joué le 12/10/2026 à 15h00");
+    const QHeaderView* h = g0->vue()->horizontalHeader();
+    EXPECT_GE(h->sectionSize(0), h->sectionSizeHint(0));
+    EXPECT_LT(g0->geometry().right(), w->width());
+    EXPECT_LE(w->width(), 1020) << "within a 1024-pixel screen";
+    fenetres::decharger("equi");
+  }
+  G().petitecran = 0;
 }
 
 }  // namespace

@@ -476,3 +476,21 @@ TEST_F(FenetreCarriere, SauvegardeRateeSuppressionEtFermeture) {
   w->close();
   EXPECT_EQ(indexsurdisque(), hex("FF FF"));
 }
+
+namespace {
+
+// With no career in the list, closing the creation panel leaves no title text,
+// yet not an empty one, which Qt would replace by the program's name.
+TEST_F(FenetreCarriere, SansCarriereLeTitreResteSansTexte) {
+  ouvrirleroy();
+  carriere* w = fenetre();
+  ASSERT_TRUE(w->cb()->currentText().isEmpty());
+  w->commande(1);
+  cliquer(w->bt(1));
+  EXPECT_FALSE(w->cach()->isVisible());
+  ASSERT_NE(w->windowHandle(), nullptr);
+  EXPECT_FALSE(w->windowHandle()->title().isEmpty());
+  EXPECT_EQ(w->windowHandle()->title().trimmed(), "");
+}
+
+}  // namespace

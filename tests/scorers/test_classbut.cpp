@@ -225,3 +225,29 @@ TEST_F(FenetreClassbut, CadreImpressionColonnesEtFermeture) {
   EXPECT_EQ(relue.ColWidth(1), 4000);
   EXPECT_EQ(contexteactuel(), avant);
 }
+
+namespace {
+
+// « Imprimer » with a cell being typed in ends the edit where it is: the
+// cursor stays on that cell, through the print and after it.
+TEST_F(FenetreClassbut, LImpressionLaisseLeCurseurOuIlEst) {
+  ouvrir(rapid());
+  classbut* w = charger();
+  Grille& g = *w->g1();
+  g.SetActiveCell(2, 3);
+  g.vue()->setFocus();
+  g.setEditMode(true);
+  ASSERT_TRUE(g.EditMode());
+  RepondeurScripte r;
+  RepondeurScripte::Attendu a;
+  a.genre = ui::Boite::Modale;
+  a.contient = "imprit";
+  a.action = [&g](const ui::Boite&, QDialog*) { EXPECT_EQ(QPoint(g.ActiveCol(), g.ActiveRow()), QPoint(2, 3)); };
+  r.attendre(std::move(a));
+  w->bar(5)->trigger();
+  fenetres::decharger("imprit");  // the scripted box leaves it loaded
+  EXPECT_FALSE(g.EditMode());
+  EXPECT_EQ(QPoint(g.ActiveCol(), g.ActiveRow()), QPoint(2, 3));
+}
+
+}  // namespace

@@ -22,6 +22,7 @@
 #include "platform/grille/fichiergrille.h"
 #include "support/enfant.h"
 #include "support/repondeur.h"
+#include "support/temps.h"
 
 namespace {
 
@@ -349,3 +350,49 @@ TEST_F(FenetrePrevi, LesActionsSansFocusPrennentLaSaisieEnCours) {
     EXPECT_EQ(relue.GetText(2, 7), k.enregistre ? "Durand" : "");
   }
 }
+
+namespace {
+
+// « Ouvrir » of a file named like the template is refused: the message, and
+// the status label keeps the plan it showed.
+TEST_F(FenetrePrevi, OuvrirLeModeleLaisseLEtiquette) {
+  previ* w = ouvrir();
+  const QString plan = d.chemin("p.P~R");
+  creer(w, "1", "T");
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, plan);
+    w->commande(4);
+  }
+  ASSERT_EQ(w->lbl()->text(), plan);
+  RepondeurScripte r;
+  r.fichier(ui::Boite::FichierOuvrir, d.chemin("autre/modeleprevi.ss6"));
+  r.message("Le fichier \"modele\" est un fichier reservé et il n'est pas possible de l'ouvrir.");
+  w->commande(2);
+  EXPECT_EQ(w->lbl()->text(), plan);
+  EXPECT_TRUE(planprevi::estmodele(w->fichieractif()));
+}
+
+// Closed from another window (the championship window's closing closes it),
+// the line-ups come in front before their save question.
+TEST_F(FenetrePrevi, LaQuestionVientDevantLaFenetreQuiFerme) {
+  previ* w = ouvrir();
+  creer(w, "2", "Moins de 15 ans");
+  QWidget devant;
+  devant.setWindowTitle("devant");
+  devant.show();
+  devant.activateWindow();
+  ASSERT_TRUE(attendre([&] { return QApplication::activeWindow() == &devant; }));
+  RepondeurScripte r;
+  RepondeurScripte::Attendu a;
+  a.contient = "Des modifications ont été effectuées.";
+  a.reponse.bouton = ui::reponse::Non;
+  // The box's own loop would let the activation through: waited for here.
+  a.action = [w](const ui::Boite&, QDialog*) {
+    EXPECT_TRUE(attendre([w] { return QApplication::activeWindow() == w; }));
+  };
+  r.attendre(std::move(a));
+  fermer(w);
+}
+
+}  // namespace

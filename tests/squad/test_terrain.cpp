@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QScrollBar>
 
@@ -341,14 +342,17 @@ TEST_F(FenetreTerrain, ButeursDuJourEtImpression) {
   EXPECT_FALSE(w->mh()->isVisible());
   EXPECT_FALSE(fenetres::trouver("clbut") && fenetres::trouver("clbut")->isVisible());
 
-  // Printed without colours to a PDF: the screen and the file as they were.
+  // Printed without colours to a PDF (on a machine without a printer, the file
+  // the user names after the two questions): the screen and the file as they were.
   const QByteArray avant = octets("Compo02.BRL");
   const QString pdf = dossier + "/terrain.pdf";
-  imprimantedessai = imprimantepdf(pdf, QPrinter::ScreenResolution);
+  const bool sansimprimante = QPrinterInfo::defaultPrinter().isNull();
+  if (!sansimprimante) imprimantedessai = imprimantepdf(pdf, QPrinter::ScreenResolution);
   {
     RepondeurScripte r;
     r.message("Imprimer cet écran ?", ui::reponse::OK);
     r.message("Voulez -vous imprimer avec les couleurs ? (non recommandé, voir aide)", ui::reponse::Non);
+    if (sansimprimante) r.fichier(ui::Boite::FichierEnregistrer, dossier + "/terrain");
     w->imprim();
     EXPECT_EQ(r.vues.at(1).contexte, 139);
   }

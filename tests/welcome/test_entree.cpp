@@ -22,6 +22,7 @@
 #include "core/twips.h"
 #include "support/ecrituresbrutes.h"
 #include "support/fond.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 #include "welcome/entree.h"
 
@@ -420,6 +421,37 @@ TEST_F(Accueil, LeTexteLibreSeLitSurLaTexture) {
   EXPECT_EQ(pointsdufond(logo3, texture), 0);
   e->inscrpo();  // the fonts and colours again, as a font change applies them
   EXPECT_EQ(pointsdufond(logo3, texture), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Choosing the animated picture sets « Transparent » from the record and writes
+// it; when the application folder refuses the write, the box shows what the
+// file keeps, never the value that was not stored.
+TEST_F(Accueil, TransparentMontreCeQueLeFichierGarde) {
+  struct Cas {
+    const char* quoi;
+    bool plein;
+  };
+  for (const Cas c : {Cas{"written", false}, Cas{"refused", true}}) {
+    SCOPED_TRACE(c.quoi);
+    preparer([](LogoRec& r) { r[37] = Valeur::booleen(true); });
+    Entree* e = ouvrir();
+    ASSERT_FALSE(e->chtrans[0]->isChecked());
+    const QByteArray avant = octets();
+    {
+      RepondeurScripte r;
+      if (c.plein) r.message("Une erreur est survenue dans la procédure \"Entree\" de Bralo");
+      LimiteTaille limite(c.plein ? 512 : RLIM_INFINITY);
+      e->choisir(15);
+    }
+    EXPECT_EQ(octets(), avant);
+    EXPECT_EQ(disque()[37], Valeur::booleen(true));
+    EXPECT_TRUE(e->chtrans[0]->isChecked());
+    fenetres::decharger("Entree");
+  }
 }
 
 }  // namespace
