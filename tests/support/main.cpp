@@ -85,7 +85,9 @@ class EssaiCommeSeul : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A real window system only where a test script asks for one (the desktop's placement).
+  const QByteArray plateforme = qgetenv("BRALO_ESSAI_PLATEFORME");
+  qputenv("QT_QPA_PLATFORM", plateforme.isEmpty() ? QByteArray("offscreen") : plateforme);
   QTemporaryDir xdg;
   qputenv("XDG_DATA_HOME", (xdg.path() + "/data").toUtf8());
   qputenv("XDG_CONFIG_HOME", (xdg.path() + "/config").toUtf8());

@@ -1,0 +1,87 @@
+// Under a real window manager with a desktop's top panel (tests/bureau/bureau.sh
+// starts them): the windows' frames, title bar included, lie below the panel,
+// as the window manager itself reports them. Skipped on the offscreen platform.
+#include <QApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "core/fenetrage.h"
+#include "core/fenetres.h"
+#include "platform/ui/ecran.h"
+#include "support/ecransimule.h"
+#include "support/repondeur.h"
+#include "tests/app/saisonouverte.h"
+
+namespace {
+
+QString sortiex11(const QString& programme, const QStringList& arguments) {
+  QProcess p;
+  p.start(programme, arguments);
+  if (!p.waitForFinished(5000)) return {};
+  return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// The frame's top on the screen, from the window manager: the client's top by
+// xwininfo less the title bar and border of _NET_FRAME_EXTENTS. Empty until the
+// window manager has framed the window.
+std::optional<int> hautcadrex11(const QWidget* w) {
+  const QString id = QStringLiteral("0x%1").arg(w->winId(), 0, 16);
+  static const QRegularExpression extents(QStringLiteral("= *\\d+, *\\d+, *(\\d+), *\\d+"));
+  const QRegularExpressionMatch cadre =
+      extents.match(sortiex11(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")}));
+  if (!cadre.hasMatch()) return std::nullopt;
+  static const QRegularExpression haut(QStringLiteral("Absolute upper-left Y: *(-?\\d+)"));
+  const QRegularExpressionMatch client = haut.match(sortiex11(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}));
+  if (!client.hasMatch()) return std::nullopt;
+  return client.captured(1).toInt() - cadre.captured(1).toInt();
+}
+
+using Bureau = FenetresSurSaison;
+
+}  // namespace
+
+TEST_F(Bureau, LesCadresSousLePanneauDuHaut) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    GTEST_SKIP() << "pas de serveur X avec gestionnaire de fenêtres : tests/bureau/bureau.sh le lance";
+  const int panneau = qEnvironmentVariableIntValue("BRALO_ESSAI_PANNEAU");
+  EcranSimule reel{QSize()};  // the real screen, its panel's strip taken off
+  ASSERT_GT(panneau, 0);
+  QTRY_COMPARE_WITH_TIMEOUT(ui::zoneecran().top(), panneau, 5000);
+  RepondeurQuiDecline muet;
+  QStringList dessous, vues;
+  for (const QString& nom : fenetres::inscrites()) {
+    if (fenetres::estprovisoire(nom)) continue;
+    saisonouverte();
+    QPointer<QWidget> w = fenetres::charger(nom);
+    if (!w) continue;
+    w->show();
+    QCoreApplication::processEvents();
+    if (!w || !w->isVisible() || !w->isWindow()) {
+      dechargertout();
+      continue;
+    }
+    vues << nom;
+    // Settled once the window manager has framed the window and Qt has placed it for that frame.
+    std::optional<int> haut;
+    const auto place = [&] {
+      if (!w) return true;
+      haut = hautcadrex11(w);
+      return haut && !placementenattente(w) && *haut >= panneau;
+    };
+    if (!QTest::qWaitFor(place, 5000) && w) {
+      const QString titre = w->windowTitle();
+      dessous << (haut ? QStringLiteral("%1 « %2 » cadre à %3").arg(nom, titre).arg(*haut)
+                       : QStringLiteral("%1 « %2 » jamais encadrée").arg(nom, titre));
+    }
+    dechargertout();
+  }
+  EXPECT_TRUE(dessous.isEmpty()) << dessous.join("\n").toStdString();
+  // Among them the chooser, the plain calendar and the windows whose title bar lay under the panel.
+  for (const char* nom : {"frmForm", "cal", "Convoca", "honneur", "previ", "leclub", "resuclub", "entrain", "assid2",
+                          "gesterrain", "vutot", "jox"})
+    EXPECT_TRUE(vues.contains(QLatin1String(nom))) << nom;
+}
