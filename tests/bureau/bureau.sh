@@ -4,6 +4,8 @@
 # desktop case of the program's tests (Bureau.*) on that server. Exit 77 (a
 # skip for ctest) where Xvfb, openbox, xwininfo or xprop is missing.
 #   tests/bureau/bureau.sh <tests_app> <panneau>
+# The servers never reset: a client that leaves (xprop) would make the next one
+# meet a server in its reset.
 # BRALO_ECRANS_BUREAU may name the two displays (":34 :44"); else the server
 # takes a free one. Every process started here is ended here.
 set -euo pipefail
@@ -47,7 +49,7 @@ for taille in 1024x768 1280x800; do
   if [ "$ecran" = auto ]; then
     : >"$tmp/numero"
     exec {fd}>"$tmp/numero"
-    Xvfb -displayfd "$fd" -screen 0 "${taille}x24" -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$fd" -screen 0 "${taille}x24" -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
     pids+=($!)
     exec {fd}>&-
     attendre pret || { echo "Xvfb n'a pas démarré :"; cat "$tmp/xvfb.log"; exit 1; }
@@ -57,7 +59,7 @@ for taille in 1024x768 1280x800; do
       echo "L'écran $ecran est déjà pris."
       exit 1
     fi
-    Xvfb "$ecran" -screen 0 "${taille}x24" -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    Xvfb "$ecran" -screen 0 "${taille}x24" -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
     pids+=($!)
     attendre xprop -display "$ecran" -root || { echo "Xvfb $ecran n'a pas démarré :"; cat "$tmp/xvfb.log"; exit 1; }
   fi
