@@ -94,8 +94,6 @@ class PlacementCadre : public QObject {
       return false;
     const bool etatutilisateur =
         fenetre_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
-    // A window manager may set aside a request made while it is still framing the window: placed
-    // once shown on the screen.
     const QMargins cadre = cadrefenetre(fenetre_);
     const QWindow* w = fenetre_->windowHandle();
     if (!etatutilisateur && (cadre.isNull() || !w || !w->isExposed())) return false;
@@ -177,7 +175,11 @@ void centrerfenetre(QWidget* fenetre, int16_t mode) {
 }
 
 void tenirdanslecran(QWidget* fenetre) {
-  if (fenetre) placerfenetre(fenetre, fenetre->pos());  // pos() is the frame's place
+  if (!fenetre) return;
+  // The frame's place by the margins of now: Qt's pos() counts the frame of the last move.
+  const QMargins cadre = cadrefenetre(fenetre);
+  const QPoint haut = fenetre->geometry().topLeft() - QPoint(cadre.left(), cadre.top());
+  placerfenetre(fenetre, cadre.isNull() ? fenetre->pos() : haut);
 }
 
 void cadredesladepart(QWidget* fenetre) {

@@ -49,9 +49,12 @@ QRect interieurcadre(const QRect& exterieur, const QMargins& cadre, const QSize&
 // the frame's margins: the one way windows are placed. The frame is known once
 // the window system has framed the window; until then the window is placed
 // with the margins of another window's frame, or of a usual one, and placed
-// again, once, at the first show, move or resize that knows its own; a window
-// maximised, minimised or put full screen by then keeps the state the user
-// gave it. A placement replaces the one still waiting for the frame.
+// again, once, by its own, when it is on the screen (at its first show, move,
+// resize, paint or activation that knows them: a window manager may set aside
+// what it is asked while it frames the window); a window maximised, minimised
+// or put full screen by then keeps the state the user gave it. A window drawn
+// without a frame is placed at once. A placement replaces the one still
+// waiting for the frame.
 using Reglecadre = std::function<QRect(const QMargins& cadre)>;
 void placercadre(QWidget* fenetre, Reglecadre regle);
 // The frame at `exterieur`, whatever its margins.

@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "core/fenetrage.h"
 #include "core/fenetres.h"
@@ -31,8 +31,9 @@ QString sortiex11(const QString& programme, const QStringList& arguments) {
 std::optional<int> hautcadrex11(const QWidget* w) {
   const QString id = QStringLiteral("0x%1").arg(w->winId(), 0, 16);
   static const QRegularExpression extents(QStringLiteral("= *\\d+, *\\d+, *(\\d+), *\\d+"));
-  const QRegularExpressionMatch cadre =
-      extents.match(sortiex11(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")}));
+  const QString proprietes =
+      sortiex11(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+  const QRegularExpressionMatch cadre = extents.match(proprietes);
   if (!cadre.hasMatch()) return std::nullopt;
   static const QRegularExpression haut(QStringLiteral("Absolute upper-left Y: *(-?\\d+)"));
   const QRegularExpressionMatch client = haut.match(sortiex11(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}));

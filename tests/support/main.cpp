@@ -1,4 +1,5 @@
-// Test main: a headless application with the program's windows registered,
+// Test main: a headless application (on the window system a test script
+// names in BRALO_ESSAI_PLATEFORME) with the program's windows registered,
 // the French locale and Qt's French texts, a desktop-sized screen, private
 // application and settings folders for each test, and no box left waiting for
 // a click. The process works in an empty folder of its own, and a test after
