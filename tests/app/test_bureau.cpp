@@ -77,6 +77,16 @@ TEST_F(Bureau, LesCadresSousLePanneauDuHaut) {
       const QString titre = w->windowTitle();
       dessous << (haut ? QStringLiteral("%1 « %2 » cadre à %3").arg(nom, titre).arg(*haut)
                        : QStringLiteral("%1 « %2 » jamais encadrée").arg(nom, titre));
+    } else if (w && nom == QLatin1String("frmForm")) {
+      // Shown again, the chooser keeps its frame's place.
+      const QRect avant = w->geometry();
+      w->hide();
+      w->show();
+      const auto remontre = [&] { return !w || (w->windowHandle()->isExposed() && hautcadrex11(w) == haut); };
+      EXPECT_TRUE(QTest::qWaitFor(remontre, 5000)) << "remontré avec son cadre à " << hautcadrex11(w).value_or(-1);
+      if (w) {
+        EXPECT_EQ(w->geometry(), avant);
+      }
     }
     dechargertout();
   }
