@@ -72,8 +72,9 @@ for taille in 1024x768 1280x800; do
   attendre gere || { echo "openbox n'a pas démarré :"; cat "$tmp/openbox.log"; exit 1; }
   attendre libre || { echo "le panneau ne réserve pas le haut de l'écran :"; cat "$tmp/openbox.log"; exit 1; }
   echo "Écran $taille ($ecran), panneau de $hauteur pixels"
+  # Bounded: a window that never settles costs the case 5 s, a blocked process its size.
   DISPLAY=$ecran BRALO_ESSAI_PLATEFORME=xcb BRALO_ESSAI_PANNEAU=$hauteur \
-    "$essais" --gtest_filter='Bureau.*' --gtest_brief=1 || echec=1
+    timeout -k 5 150 "$essais" --gtest_filter='Bureau.*' --gtest_brief=1 || echec=1
   arreter
 done
 exit "$echec"
