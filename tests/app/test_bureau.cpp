@@ -2,9 +2,11 @@
 // starts them): the windows' frames, title bar included, lie below the panel,
 // as the window manager itself reports them. Skipped on the offscreen platform.
 #include <QApplication>
+#include <QHash>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -18,9 +20,12 @@
 
 namespace {
 
+// The X tools are found before the windows open with no PATH.
 QString sortiex11(const QString& programme, const QStringList& arguments) {
+  static QHash<QString, QString> chemins;
+  if (!chemins.contains(programme)) chemins.insert(programme, QStandardPaths::findExecutable(programme));
   QProcess p;
-  p.start(programme, arguments);
+  p.start(chemins.value(programme), arguments);
   if (!p.waitForFinished(5000)) return {};
   return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
@@ -53,6 +58,10 @@ TEST_F(Bureau, LesCadresSousLePanneauDuHaut) {
   ASSERT_GT(panneau, 0);
   QTRY_COMPARE_WITH_TIMEOUT(ui::zoneecran().top(), panneau, 5000);
   RepondeurQuiDecline muet;
+  ASSERT_FALSE(sortiex11(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}).isEmpty());
+  ASSERT_FALSE(sortiex11(QStringLiteral("xwininfo"), {QStringLiteral("-root")}).isEmpty());
+  const QByteArray chemin = qgetenv("PATH");
+  qputenv("PATH", "");  // no calculator, browser or mail program starts
   QStringList dessous, vues;
   for (const QString& nom : fenetres::inscrites()) {
     if (fenetres::estprovisoire(nom)) continue;
@@ -90,6 +99,7 @@ TEST_F(Bureau, LesCadresSousLePanneauDuHaut) {
     }
     dechargertout();
   }
+  qputenv("PATH", chemin);
   EXPECT_TRUE(dessous.isEmpty()) << dessous.join("\n").toStdString();
   // Among them the chooser, the plain calendar and the windows whose title bar lay under the panel.
   for (const char* nom : {"frmForm", "cal", "Convoca", "honneur", "previ", "leclub", "resuclub", "entrain", "assid2",
