@@ -102,7 +102,7 @@ TEST_F(Bureau, LesCadresSousLePanneauDuHaut) {
   qputenv("PATH", chemin);
   EXPECT_TRUE(dessous.isEmpty()) << dessous.join("\n").toStdString();
   // Among them the chooser, the plain calendar and the windows whose title bar lay under the panel.
-  for (const char* nom : {"frmForm", "cal", "Cale", "Convoca", "honneur", "previ", "leclub", "resuclub", "entrain", "assid2",
-                          "gesterrain", "vutot", "jox"})
+  for (const char* nom : {"frmForm", "cal", "Cale", "Convoca", "honneur", "previ", "leclub", "resuclub", "entrain",
+                          "assid2", "gesterrain", "vutot", "jox"})
     EXPECT_TRUE(vues.contains(QLatin1String(nom))) << nom;
 }
