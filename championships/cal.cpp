@@ -16,7 +16,6 @@
 #include "championships/fichiersjour.h"
 #include "core/attente.h"
 #include "core/dates.h"
-#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
@@ -154,8 +153,6 @@ void cal::construire() {
     }
   });
   resize(int(enpixels(14400)), 640);
-  // Fitted to the screen before it first shows: shown larger, it would be laid out twice.
-  tenirdanslecran(this);
 }
 
 bool cal::estscore(const QString& texte) const {

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
-#include <QDialog>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -49,47 +48,65 @@ QRect ecrande(const QWidget* w) { return ui::zoneecran(w); }
 
 const QString nomplacementcadre = QStringLiteral("placementcadre");
 
-// The frame's top left at `haut`. Once the window system has made the window, Qt's move() and
-// resize() place its inside until the frame is known: the title bar would go above `haut`.
-void deplacercadre(QWidget* fenetre, const QPoint& haut) {
+// Until the frame is known, the frame's top left at `haut`: Qt's move() would place the inside
+// there once the window system has made the window, the title bar above `haut`. Once it is known,
+// the inside by the frame's own margins, which Qt's own idea of the frame may not have yet: the
+// window manager may frame a window without moving it.
+void appliquercadre(QWidget* fenetre, const QRect& exterieur, const QMargins& cadre, bool connu) {
+  const QRect dedans = interieurcadre(exterieur, cadre, fenetre->minimumSize());
   QWindow* w = fenetre->windowHandle();
-  if (w && cadrefenetre(fenetre).isNull()) {
+  if (connu) {
+    fenetre->setGeometry(dedans);
+    return;
+  }
+  fenetre->resize(dedans.size());
+  if (w) {
     fenetre->setAttribute(Qt::WA_Moved);
-    w->setFramePosition(haut);
+    w->setFramePosition(exterieur.topLeft());
   } else {
-    fenetre->move(haut);  // a window's pos() is its frame's
+    fenetre->move(exterieur.topLeft());  // before the window exists, Qt takes it as the frame's place
   }
 }
 
-void appliquercadre(QWidget* fenetre, const QRect& exterieur, const QMargins& cadre) {
-  fenetre->resize(interieurcadre(exterieur, cadre, fenetre->minimumSize()).size());
-  deplacercadre(fenetre, exterieur.topLeft());
+// The margins a frame not given yet will have: the window manager draws its windows' frames
+// alike, so those of a framed window of the same kind; else a usual title bar and border.
+QMargins cadreprobable(const QWidget* fenetre) {
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w != fenetre && w->isVisible() && w->windowType() == fenetre->windowType() && !w->isFullScreen())
+      if (const QMargins c = cadrefenetre(w); !c.isNull()) return c;
+  return QMargins(4, 30, 4, 4);
 }
 
 // Places the window again when the window system first tells its frame, then goes:
 // later moves are the user's.
 class PlacementCadre : public QObject {
  public:
-  PlacementCadre(QWidget* fenetre, const QRect& exterieur) : QObject(fenetre), fenetre_(fenetre), exterieur_(exterieur) {
+  PlacementCadre(QWidget* fenetre, Reglecadre regle) : QObject(fenetre), fenetre_(fenetre), regle_(std::move(regle)) {
     setObjectName(nomplacementcadre);
     fenetre->installEventFilter(this);
   }
   bool eventFilter(QObject* objet, QEvent* e) override {
     const QEvent::Type t = e->type();
-    if (objet != fenetre_ || (t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize)) return false;
+    // The window manager frames the window before it shows it: the first paint knows the
+    // frame, though the window may not have moved.
+    if (objet != fenetre_ || (t != QEvent::Show && t != QEvent::Move && t != QEvent::Resize && t != QEvent::Paint &&
+                              t != QEvent::WindowActivate))
+      return false;
     const bool etatutilisateur =
         fenetre_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
     const QMargins cadre = cadrefenetre(fenetre_);
-    if (!etatutilisateur && cadre.isNull()) return false;
+    const QWindow* w = fenetre_->windowHandle();
+    if (!etatutilisateur && (cadre.isNull() || !w || !w->isExposed())) return false;
     fenetre_->removeEventFilter(this);
-    if (!etatutilisateur) appliquercadre(fenetre_, exterieur_, cadre);
+    setObjectName(QString());  // no longer waiting, though not deleted yet
+    if (!etatutilisateur) appliquercadre(fenetre_, regle_(cadre), cadre, true);
     deleteLater();
     return false;
   }
 
  private:
   QWidget* fenetre_;
-  QRect exterieur_;
+  Reglecadre regle_;
 };
 
 }  // namespace
@@ -158,26 +175,38 @@ void centrerfenetre(QWidget* fenetre, int16_t mode) {
 }
 
 void tenirdanslecran(QWidget* fenetre) {
+  if (!fenetre) return;
+  // The frame's place by the margins of now: Qt's pos() counts the frame of the last move.
+  const QMargins cadre = cadrefenetre(fenetre);
+  const QPoint haut = fenetre->geometry().topLeft() - QPoint(cadre.left(), cadre.top());
+  placerfenetre(fenetre, cadre.isNull() ? fenetre->pos() : haut);
+}
+
+void cadredesladepart(QWidget* fenetre) {
+  if (!fenetre || !fenetre->isWindow() || fenetre->testAttribute(Qt::WA_WState_Created)) return;
+  // Qt takes a place given before the window exists as the frame's; a dialog not placed still
+  // centres itself at its show.
+  const bool deplacee = fenetre->testAttribute(Qt::WA_Moved);
+  fenetre->move(fenetre->pos());
+  fenetre->setAttribute(Qt::WA_Moved, deplacee);
+}
+
+void placerfenetre(QWidget* fenetre, const QPoint& haut) {
   if (!fenetre || !fenetre->isWindow() || fenetre->isMaximized() || fenetre->isFullScreen()) return;
-  const QRect zone = ecrande(fenetre);
-  // The frame of the window manager once known; before the first show, a usual title bar and border.
-  QMargins cadre = cadrefenetre(fenetre);
-  const bool inconnu = cadre.isNull();
-  if (inconnu) cadre = QMargins(4, 30, 4, 4);
-  const QSize libre = zone.size().shrunkBy(cadre);
-  const bool reduite = fenetre->width() > libre.width() || fenetre->height() > libre.height();
-  if (reduite) {
-    fenetre->setMinimumSize(fenetre->minimumSize().boundedTo(libre));
-    fenetre->resize(fenetre->size().boundedTo(libre));
-  }
-  // pos() is the frame's place.
-  const QSize hors = fenetre->size().grownBy(cadre);
-  const int x = std::clamp(fenetre->x(), zone.left(), std::max(zone.left(), zone.right() - hors.width() + 1));
-  const int y = std::clamp(fenetre->y(), zone.top(), std::max(zone.top(), zone.bottom() - hors.height() + 1));
-  // A place given before the frame is known, by the program or by a dialog's centring, is the frame's too.
-  const bool place = fenetre->testAttribute(Qt::WA_Moved) || qobject_cast<const QDialog*>(fenetre);
-  if (reduite || x != fenetre->x() || y != fenetre->y() || (inconnu && place))
-    deplacercadre(fenetre, QPoint(x, y));
+  // The size asked for, unless the program resizes the window before the frame is known.
+  QSize demandee = fenetre->size(), donnee = demandee;
+  placercadre(fenetre, [fenetre, haut, demandee, donnee](const QMargins& cadre) mutable {
+    if (fenetre->size() != donnee) demandee = fenetre->size();
+    const QRect zone = ecrande(fenetre);
+    const QSize libre = zone.size().shrunkBy(cadre);
+    if (demandee.width() > libre.width() || demandee.height() > libre.height())
+      fenetre->setMinimumSize(fenetre->minimumSize().boundedTo(libre));
+    donnee = demandee.boundedTo(libre);
+    const QSize hors = donnee.grownBy(cadre);
+    const int x = std::clamp(haut.x(), zone.left(), std::max(zone.left(), zone.right() - hors.width() + 1));
+    const int y = std::clamp(haut.y(), zone.top(), std::max(zone.top(), zone.bottom() - hors.height() + 1));
+    return QRect(QPoint(x, y), hors);
+  });
 }
 
 int largeurtitre(const QWidget* fenetre) {
@@ -188,9 +217,10 @@ int largeurtitre(const QWidget* fenetre) {
 }
 
 QMargins cadrefenetre(const QWidget* fenetre) {
-  const QRect dedans = fenetre->geometry(), cadre = fenetre->frameGeometry();
-  return QMargins(dedans.left() - cadre.left(), dedans.top() - cadre.top(), cadre.right() - dedans.right(),
-                  cadre.bottom() - dedans.bottom());
+  // The window system's answer of now: the widget's frameGeometry() keeps the margins it had at
+  // the window's last move or resize.
+  const QWindow* w = fenetre->windowHandle();
+  return w && fenetre->isWindow() ? w->frameMargins() : QMargins();
 }
 
 QRect interieurcadre(const QRect& exterieur, const QMargins& cadre, const QSize& minimum) {
@@ -198,12 +228,23 @@ QRect interieurcadre(const QRect& exterieur, const QMargins& cadre, const QSize&
   return QRect(dedans.topLeft(), dedans.size().expandedTo(minimum).expandedTo(QSize(1, 1)));
 }
 
-void placercadre(QWidget* fenetre, const QRect& exterieur) {
+void placercadre(QWidget* fenetre, Reglecadre regle) {
   if (!fenetre) return;
   delete fenetre->findChild<QObject*>(nomplacementcadre, Qt::FindDirectChildrenOnly);
   const QMargins cadre = cadrefenetre(fenetre);
-  appliquercadre(fenetre, exterieur, cadre);
-  if (cadre.isNull()) new PlacementCadre(fenetre, exterieur);
+  // A window drawn without a frame has none to wait for.
+  const bool attendre = cadre.isNull() && !(fenetre->windowFlags() & Qt::FramelessWindowHint);
+  const QMargins probable = attendre ? cadreprobable(fenetre) : cadre;
+  appliquercadre(fenetre, regle(probable), probable, !attendre);
+  if (attendre) new PlacementCadre(fenetre, std::move(regle));
+}
+
+void placercadre(QWidget* fenetre, const QRect& exterieur) {
+  placercadre(fenetre, [exterieur](const QMargins&) { return exterieur; });
+}
+
+bool placementenattente(const QWidget* fenetre) {
+  return fenetre && fenetre->findChild<QObject*>(nomplacementcadre, Qt::FindDirectChildrenOnly);
 }
 
 QWidget* afficherselecteur(const QWidget* cible, bool agauche) {
@@ -211,18 +252,20 @@ QWidget* afficherselecteur(const QWidget* cible, bool agauche) {
   if (!l || !cible) return l;
   const QRect ecran = ecrande(cible);
   const QRect r(cible->mapToGlobal(QPoint(0, 0)), cible->size());
-  // What the frame adds to the window's own size, kept when it is resized.
-  const QSize cadre = l->frameGeometry().size() - l->size();
-  const int largeur = std::min(l->width(), ecran.width() - cadre.width());
-  l->resize(largeur, std::min(l->height(), ecran.height() - cadre.height()));
-  const int fl = largeur + cadre.width(), fh = l->height() + cadre.height();
-  constexpr int ecart = 8;
-  const int droite = r.right() + 1 + ecart, gauche = r.left() - ecart - fl;
-  const bool placedroite = droite + fl <= ecran.right() + 1, placegauche = gauche >= ecran.left();
-  int x = ecran.right() + 1 - fl;
-  if (agauche ? placegauche : placedroite) x = agauche ? gauche : droite;
-  else if (agauche ? placedroite : placegauche) x = agauche ? droite : gauche;
-  const int y = std::clamp(r.top(), ecran.top(), ecran.bottom() + 1 - fh);
-  l->move(std::max(ecran.left(), x), y);
+  const QSize propre = l->size();
+  placercadre(l, [ecran, r, propre, agauche](const QMargins& m) {
+    // What the frame adds to the window's own size.
+    const QSize cadre(m.left() + m.right(), m.top() + m.bottom());
+    const int fl = std::min(propre.width(), ecran.width() - cadre.width()) + cadre.width();
+    const int fh = std::min(propre.height(), ecran.height() - cadre.height()) + cadre.height();
+    constexpr int ecart = 8;
+    const int droite = r.right() + 1 + ecart, gauche = r.left() - ecart - fl;
+    const bool placedroite = droite + fl <= ecran.right() + 1, placegauche = gauche >= ecran.left();
+    int x = ecran.right() + 1 - fl;
+    if (agauche ? placegauche : placedroite) x = agauche ? gauche : droite;
+    else if (agauche ? placedroite : placegauche) x = agauche ? droite : gauche;
+    const int y = std::clamp(r.top(), ecran.top(), ecran.bottom() + 1 - fh);
+    return QRect(std::max(ecran.left(), x), y, fl, fh);
+  });
   return l;
 }

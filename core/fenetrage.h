@@ -3,9 +3,11 @@
 // the screen, placed by their frame, and the mouse pointer placed inside the
 // active window.
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -19,9 +21,17 @@ void premierplan(QWidget* fenetre, int placement);
 void placercurseur(QWidget* controle, int64_t& x, int64_t& y);
 // Mode 0 horizontally, 1 vertically, 2 both.
 void centrerfenetre(QWidget* fenetre, int16_t mode);
-// A window larger than the free part of its screen is made smaller, and moved
-// so that it lies inside it with its frame.
+// The window placed by placerfenetre at its own place: the window base does it
+// at every show of a window whose own placement is not waiting for its frame.
 void tenirdanslecran(QWidget* fenetre);
+// Before the window system makes the window: the window's place, given or not,
+// is its frame's from the start, so that the window manager puts the frame
+// there, not the inside, while the frame is not known to the program.
+void cadredesladepart(QWidget* fenetre);
+// The window's frame at `haut`, moved and the window made smaller as far as it
+// takes for the frame to lie inside the free part of the screen, through
+// placercadre. A window maximised or full screen is left as it is.
+void placerfenetre(QWidget* fenetre, const QPoint& haut);
 
 // The least width at which the window's title bar shows all of its title: the
 // title in bold type, as window managers draw it, beside an icon and three
@@ -35,12 +45,22 @@ QMargins cadrefenetre(const QWidget* fenetre);
 // margins. Never smaller than `minimum`: a window that cannot be made so small
 // keeps the top left that `exterieur` gives its frame, its title bar in view.
 QRect interieurcadre(const QRect& exterieur, const QMargins& cadre, const QSize& minimum);
-// The window's frame, title bar and borders included, at `exterieur`. The frame
-// is known once the window system has framed the window: until then the inside
-// takes all of `exterieur`, and the window is placed again, once, at the first
-// show, move or resize that knows the frame; a window maximised, minimised or
-// put full screen by then keeps the state the user gave it.
+// The window's frame, title bar and borders included, where `regle` puts it for
+// the frame's margins: the one way windows are placed. The frame is known once
+// the window system has framed the window; until then the window is placed
+// with the margins of another window's frame, or of a usual one, and placed
+// again, once, by its own, when it is on the screen (at its first show, move,
+// resize, paint or activation that knows them: a window manager may set aside
+// what it is asked while it frames the window); a window maximised, minimised
+// or put full screen by then keeps the state the user gave it. A window drawn
+// without a frame is placed at once. A placement replaces the one still
+// waiting for the frame.
+using Reglecadre = std::function<QRect(const QMargins& cadre)>;
+void placercadre(QWidget* fenetre, Reglecadre regle);
+// The frame at `exterieur`, whatever its margins.
 void placercadre(QWidget* fenetre, const QRect& exterieur);
+// Whether the window's placement still waits for the window system's frame.
+bool placementenattente(const QWidget* fenetre);
 
 // Shows the player picker without blocking and places it beside cible (the
 // grid or the zone its names are dropped on): its Top at cible's top, its

@@ -136,13 +136,20 @@ void FenetreBase<Forme>::retenircontexte(uint32_t elements) {
 }
 
 template <class Forme>
+void FenetreBase<Forme>::setVisible(bool visible) {
+  if (visible && this->isWindow() && !this->testAttribute(Qt::WA_WState_Created)) cadredesladepart(this);
+  Forme::setVisible(visible);
+}
+
+template <class Forme>
 bool FenetreBase<Forme>::event(QEvent* e) {
   switch (e->type()) {
     case QEvent::Show: {
       fermee_ = false;
-      // After the form's own show: a dialog centres itself there.
+      // After the form's own show: a dialog centres itself there. A window that placed
+      // itself keeps that place, which waits for the frame.
       const bool r = Forme::event(e);
-      if (this->isWindow()) tenirdanslecran(this);
+      if (this->isWindow() && !placementenattente(this)) tenirdanslecran(this);
       return r;
     }
     case QEvent::WindowActivate:

@@ -76,6 +76,7 @@ class FenetreBase : public Forme {
   // True from the closing until the window is shown again.
   bool fermee() const { return fermee_; }
   int16_t ecran() const { return ecran_; }
+  void setVisible(bool visible) override;
 
  protected:
   // nom: the registry's name of the window, its line in the table of screens.

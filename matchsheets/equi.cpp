@@ -24,7 +24,6 @@
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
-#include "platform/ui/ecran.h"
 
 namespace {
 
@@ -212,7 +211,6 @@ void equi::charger() {
   deveniractive();
   retenirequipe();
   legen();
-  move(ui::zoneecran(this).topLeft());  // the frame at the top left of the screen's free part
   lcl_->clear();
   const auto equipes = lireprive<ClassemRec>(cheminCourant(QStringLiteral("CLASSEM.BRL")), 1, g.nbequipes);
   if (equipes)

@@ -9,6 +9,7 @@
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/boutons.h"
+#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/lecturesprivees.h"
@@ -258,7 +259,7 @@ void assocj::cmd_Click(int i) {
   switch (i) {
     case 0:
       if (QWidget* l = fenetres::afficher(QStringLiteral("listj")))
-        l->move(mapToGlobal(QPoint(lb_[0]->width() + lb_[0]->x() + 14, 0)).x(), 33);
+        placerfenetre(l, QPoint(mapToGlobal(QPoint(lb_[0]->width() + lb_[0]->x() + 14, 0)).x(), 33));
       break;
     case 1:
       g1_->setFocus();

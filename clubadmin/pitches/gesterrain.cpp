@@ -521,7 +521,7 @@ void gesterrain::commande(int bouton) {
       case 16: {
         G().codeactivation = 24647;
         QWidget* l = fenetres::afficher(QStringLiteral("listj"));
-        if (l) l->move(std::max(0, x() + width() - l->width() - 20), l->y());
+        if (l) placerfenetre(l, QPoint(std::max(0, x() + width() - l->width() - 20), l->y()));
         break;
       }
       case 17: afficheraide(172); break;

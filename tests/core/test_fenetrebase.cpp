@@ -8,16 +8,19 @@
 #include <QtTest/QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
 #include "appli.h"
 #include "core/ecrans.h"
+#include "core/fenetrage.h"
 #include "core/fenetrebase.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "gridservices/fenetregrille.h"
 #include "platform/grille/grille.h"
+#include "support/ecransimule.h"
 
 namespace {
 
@@ -256,4 +259,38 @@ TEST_F(CycleFenetre, ChargerLesGrillesDitSiChaqueDispositionAEteLue) {
   QTemporaryDir d;
   w.ajouter(d.filePath(QStringLiteral("Absente.V07")));
   EXPECT_FALSE(w.charger()) << "a missing file";
+}
+
+// Every window is placed by its frame inside the screen's free part, below a
+// desktop's top panel: one never placed at the part's top left, one placed
+// before the window system made it (its frame unknown) placed again by its
+// real frame once that is known, not by the frame guessed meanwhile.
+TEST_F(CycleFenetre, LaBasePlaceLeCadreSousLePanneauUneFoisLeCadreConnu) {
+  EcranSimule ecran(QSize(1024, 768), QMargins(0, 24, 0, 0));
+  struct Cas {
+    const char* quoi;
+    QSize taille;
+    std::optional<QPoint> place;
+    QRect cadre;  // offscreen frames are 2 pixels all round
+  } const cas[] = {
+      {"jamais placée", {600, 400}, {}, {0, 24, 604, 404}},
+      {"jamais placée, plus grande que l'écran", {1100, 900}, {}, {0, 24, 1024, 744}},
+      {"placée sous le panneau", {600, 400}, QPoint(100, 10), {100, 24, 604, 404}},
+      {"placée plus grande que l'écran", {1100, 900}, QPoint(100, 10), {0, 24, 1024, 744}},
+      {"placée hors de l'écran en bas à droite", {600, 400}, QPoint(900, 700), {420, 364, 604, 404}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    Compteurs c;
+    Widget w(c);
+    w.resize(k.taille);
+    if (k.place) {
+      placerfenetre(&w, *k.place);
+      EXPECT_TRUE(placementenattente(&w));
+    }
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(!placementenattente(&w));
+    EXPECT_EQ(w.frameGeometry(), k.cadre);
+  }
 }

@@ -395,10 +395,11 @@ TEST_F(Fenetres, LeCadreSePlaceQuandIlEstConnuPuisSuitLUtilisateur) {
   const QRect exterieur(0, 30, 640, 400);
   QWidget w;
   placercadre(&w, exterieur);
-  EXPECT_EQ(w.size(), exterieur.size()) << "no frame known yet";
+  EXPECT_TRUE(placementenattente(&w)) << "no frame known yet";
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   ASSERT_FALSE(cadrefenetre(&w).isNull()) << "the offscreen windows have a frame";
+  QTRY_VERIFY(!placementenattente(&w));
   EXPECT_EQ(w.frameGeometry(), exterieur);
   w.move(100, 120);  // as the user, by the title bar
   w.resize(500, 300);

@@ -1,4 +1,5 @@
-// Test main: a headless application with the program's windows registered,
+// Test main: a headless application (on the window system a test script
+// names in BRALO_ESSAI_PLATEFORME) with the program's windows registered,
 // the French locale and Qt's French texts, a desktop-sized screen, private
 // application and settings folders for each test, and no box left waiting for
 // a click. The process works in an empty folder of its own, and a test after
@@ -85,7 +86,9 @@ class EssaiCommeSeul : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A real window system only where a test script asks for one (the desktop's placement).
+  const QByteArray plateforme = qgetenv("BRALO_ESSAI_PLATEFORME");
+  qputenv("QT_QPA_PLATFORM", plateforme.isEmpty() ? QByteArray("offscreen") : plateforme);
   QTemporaryDir xdg;
   qputenv("XDG_DATA_HOME", (xdg.path() + "/data").toUtf8());
   qputenv("XDG_CONFIG_HOME", (xdg.path() + "/config").toUtf8());
