@@ -1,0 +1,248 @@
+// Every command that closes the windows first, met by a match sheet that stays
+// open (a text its file cannot hold in the editor, its search panel): nothing
+// of the command written, the sheet in front with its typing, the
+// championship still open with its lock; once the sheet is settled the same
+// command completes, with the files it gives when no window is open.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include "core/fichieraleatoire.h"
+#include "core/parametres.h"
+#include "core/reglages.h"
+#include "core/tables.h"
+#include "core/textures.h"
+#include "core/verrouchampionnat.h"
+#include "matchdays/jx.h"
+#include "matchsheets/equi.h"
+#include "platform/grille/grille.h"
+#include "saisonouverte.h"
+#include "standings/triclassg.h"
+#include "support/instantane.h"
+
+namespace {
+
+// Confirms every command, declines every save question (unless told to save),
+// names the team to add, and keeps every box's text.
+class RepondeurRestees : public ui::Repondeur {
+ public:
+  RepondeurRestees() : precedent_(ui::repondeur()) { ui::installerRepondeur(this); }
+  ~RepondeurRestees() override { ui::installerRepondeur(precedent_); }
+  ui::Reponse repondre(const ui::Boite& b, QDialog*) override {
+    textes << b.texte;
+    ui::Reponse r;
+    if (b.genre == ui::Boite::Saisie) {
+      r.texte = QStringLiteral("PARIS");
+    } else if (b.genre == ui::Boite::Message) {
+      const bool question = b.texte.contains(QStringLiteral("Des modifications ont été effectuées"));
+      switch (b.style & 7) {
+        case ui::style::OuiNon:
+        case ui::style::OuiNonAnnuler: r.bouton = question && !sauver ? ui::reponse::Non : ui::reponse::Oui; break;
+        default: r.bouton = ui::reponse::OK; break;
+      }
+    }
+    return r;
+  }
+  bool vu(const QString& morceau) const {
+    for (const QString& t : textes)
+      if (t.contains(morceau)) return true;
+    return false;
+  }
+  QStringList textes;
+  bool sauver = false;
+
+ private:
+  ui::Repondeur* precedent_;
+};
+
+jx* jxrestees() { return qobject_cast<jx*>(fenetres::trouver(QStringLiteral("jx"))); }
+equi* feuillerestee() { return qobject_cast<equi*>(fenetres::trouver(QStringLiteral("equi"))); }
+
+struct CommandeFermante {
+  const char* quoi;
+  std::function<void()> lancer;
+  bool fermechampionnat;  // the championship is closed once it completes
+  const char* arret = nullptr;  // its own message when a window stays
+};
+
+struct FaconDeRester {
+  const char* quoi;
+  std::function<void()> preparer;  // on the open sheet
+  std::function<void()> verifier;  // the sheet stayed as it was left
+  std::function<void()> regler;    // as the user settles it
+  const char* message;             // a box of the stop; null: the sheet's own
+};
+
+QLineEdit* editeurrestee() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+
+}  // namespace
+
+class FenetresRestees : public FenetresSurSaison {
+ protected:
+  QString racine, champ;
+
+  // A fresh season per run, in the same place (the settings keep its path),
+  // its settings of its own, the championship window open and locked.
+  void ouvrirsaison() {
+    racine = d.chemin(QStringLiteral("essai"));
+    QDir(racine).removeRecursively();
+    champ = racine + QStringLiteral("/Essai.~6K");
+    QDir().mkpath(champ);
+    Globales& g = G();
+    g.dossierappli = racine + QStringLiteral("/bralo");
+    g.dossiertextures = g.dossierappli + QStringLiteral("/textures/");
+    QDir().mkpath(g.dossiertextures);
+    qputenv("XDG_CONFIG_HOME", (racine + QStringLiteral("/config")).toUtf8());
+    ouvrirreglages();
+    ouvrirtextures();
+    saison::ouvrir(saison::championnat(), champ, 3);
+    g.dossierimages = ressourcesdessources() + QStringLiteral("/images/");
+    g.dossiercommun = racine + QStringLiteral("/commun");
+    QDir().mkpath(g.dossiercommun + QStringLiteral("/TESTS"));
+    g.nomchamp = QStringLiteral("Essai");
+    lireparametres();
+    g.enrpara.memoireseule()[10] = Valeur::entier(2);  // opened before: no first-opening help
+    ecrireparametres();
+    ASSERT_TRUE(verrouchampionnat::prendre(champ, g.nomchamp));
+    RepondeurQuiDecline muet;
+    jx* w = qobject_cast<jx*>(fenetres::afficher(QStringLiteral("jx")));
+    ASSERT_NE(w, nullptr);
+    g.nomequipe = QStringLiteral("LENS");
+    g.journee = 3;
+  }
+  // The rules window, open as the deletion finds it.
+  static void ouvrirregles() {
+    RepondeurQuiDecline muet;
+    QWidget* t = fenetres::charger(QStringLiteral("triclassg"));
+    ASSERT_NE(t, nullptr);
+    t->show();
+  }
+  void ouvrirfeuille() {
+    RepondeurQuiDecline muet;  // what the sheet asks as it opens
+    QWidget* w = fenetres::afficher(QStringLiteral("equi"));
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  void finir() {
+    {
+      RepondeurQuiDecline muet;
+      dechargertout();
+    }
+    verrouchampionnat::lacher();
+    for (int n = 1; n <= numero::dernier; ++n) fichier(n).fermer();
+    reinitialiserGlobales();
+  }
+  // The files as they stand, the lock's own bytes (its time and process) left out.
+  Instantane fichiers() const {
+    Instantane f = instantane(racine);
+    for (auto it = f.begin(); it != f.end(); ++it)
+      if (it.key().endsWith(verrouchampionnat::nomfichier)) it.value() = "verrou";
+    return f;
+  }
+};
+
+TEST_F(FenetresRestees, UneFenetreQuiResteArreteLaCommandeAvantToutEcrit) {
+  const CommandeFermante commandes[] = {
+      {"Gestion des championnats", [] { jxrestees()->gestionchampionnats(); }, true},
+      {"fermeture de la fenêtre du championnat", [] { jxrestees()->close(); }, true},
+      {"insérer une journée", [] { jxrestees()->m1(11)->trigger(); }, false},
+      {"supprimer la journée affichée", [] { jxrestees()->m11(0)->trigger(); }, false},
+      {"forfait général", [] { jxrestees()->m2(7)->trigger(); }, false},
+      {"ajouter une équipe", [] { jxrestees()->m1(13)->trigger(); }, true},
+      {"supprimer une équipe (barème)",
+       [] {
+         auto* t = qobject_cast<triclassg*>(fenetres::trouver(QStringLiteral("triclassg")));
+         ASSERT_NE(t, nullptr);
+         t->g1()->SetActiveCell(3, 4);
+         t->supprimerequipe();
+         QCoreApplication::processEvents();  // its return to the chooser, queued
+       },
+       true, "n'a pas été supprimée : la fenêtre « "},
+  };
+  const FaconDeRester restees[] = {
+      {"un texte refusé dans la grille",
+       [] {
+         Grille* g = feuillerestee()->ge(0);
+         g->SetActiveCell(2, 5);
+         g->vue()->setFocus();
+         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M"));
+         QLineEdit* e = editeurrestee();
+         ASSERT_NE(e, nullptr);
+         e->setText(QStringLiteral("MARTINxΩ"));  // pasted: no key went through the window
+       },
+       [] {
+         ASSERT_TRUE(feuillerestee()->ge(0)->EditMode());
+         QLineEdit* e = feuillerestee()->findChild<QLineEdit*>();
+         ASSERT_NE(e, nullptr);
+         EXPECT_EQ(e->text(), QStringLiteral("MARTINxΩ"));
+       },
+       [] {
+         feuillerestee()->activateWindow();
+         QTRY_VERIFY(editeurrestee() != nullptr);
+         QTest::keyClick(editeurrestee(), Qt::Key_Escape);
+         EXPECT_FALSE(feuillerestee()->ge(0)->EditMode());
+       },
+       nullptr},
+      {"le panneau des recherches", [] { feuillerestee()->ouvrirrecherches(); },
+       [] { EXPECT_FALSE(feuillerestee()->cad()->isVisible()) << "the first closing put the panel away"; }, [] {},
+       "est restée ouverte : la commande n'a pas été exécutée."},
+  };
+
+  for (const CommandeFermante& c : commandes) {
+    SCOPED_TRACE(c.quoi);
+    // What the command gives with no window open.
+    ouvrirsaison();
+    if (c.arret) ouvrirregles();
+    {
+      RepondeurRestees r;
+      c.lancer();
+    }
+    const Instantane attendu = fichiers();
+    finir();
+    for (const FaconDeRester& k : restees) {
+      SCOPED_TRACE(k.quoi);
+      ouvrirsaison();
+      ouvrirfeuille();
+      if (c.arret) ouvrirregles();
+      k.preparer();
+      const Instantane avant = instantane(racine);
+      {
+        RepondeurRestees r;
+        c.lancer();
+        if (const char* m = c.arret ? c.arret : k.message) {
+          EXPECT_TRUE(r.vu(QString::fromUtf8(m))) << r.textes.join("\n").toStdString();
+        }
+        EXPECT_FALSE(r.vu(QStringLiteral("N° de l'erreur"))) << r.textes.join("\n").toStdString();
+      }
+      EXPECT_EQ(differences(avant, instantane(racine)), QStringList());
+      ASSERT_NE(feuillerestee(), nullptr);
+      EXPECT_TRUE(feuillerestee()->isVisible());
+      if (!fenetres::estchargee(QStringLiteral("triclassg"))) {
+        QTRY_COMPARE(QApplication::activeWindow(), feuillerestee());
+      }
+      k.verifier();
+      EXPECT_NE(jxrestees(), nullptr);
+      EXPECT_EQ(verrouchampionnat::tenu(), champ);
+      EXPECT_TRUE(QFile::exists(champ + "/" + verrouchampionnat::nomfichier));
+      if (c.arret) {
+        finir();
+        continue;
+      }
+      k.regler();
+      QStringList r2;
+      {
+        RepondeurRestees r;
+        c.lancer();
+        EXPECT_FALSE(r.vu(QStringLiteral("N° de l'erreur"))) << r.textes.join("\n").toStdString();
+        r2 = r.textes;
+      }
+      EXPECT_EQ(feuillerestee(), nullptr) << r2.join("\n").toStdString();
+      EXPECT_EQ(jxrestees() && jxrestees()->isVisible(), !c.fermechampionnat);
+      Instantane apres = fichiers();
+      EXPECT_EQ(differences(attendu, apres), QStringList());
+      finir();
+    }
+  }
+}
