@@ -174,14 +174,15 @@ TEST_F(FenetresRestees, UneFenetreQuiResteArreteLaCommandeAvantToutEcrit) {
        },
        [] {
          ASSERT_TRUE(feuillerestee()->ge(0)->EditMode());
-         QLineEdit* e = feuillerestee()->findChild<QLineEdit*>();
+         QLineEdit* e = feuillerestee()->ge(0)->findChild<QLineEdit*>();
          ASSERT_NE(e, nullptr);
          EXPECT_EQ(e->text(), QStringLiteral("MARTINxΩ"));
        },
        [] {
          feuillerestee()->activateWindow();
-         QTRY_VERIFY(editeurrestee() != nullptr);
-         QTest::keyClick(editeurrestee(), Qt::Key_Escape);
+         QLineEdit* e = feuillerestee()->ge(0)->findChild<QLineEdit*>();
+         ASSERT_NE(e, nullptr);
+         QTest::keyClick(e, Qt::Key_Escape);
          EXPECT_FALSE(feuillerestee()->ge(0)->EditMode());
        },
        nullptr},
@@ -226,11 +227,17 @@ TEST_F(FenetresRestees, UneFenetreQuiResteArreteLaCommandeAvantToutEcrit) {
       EXPECT_NE(jxrestees(), nullptr);
       EXPECT_EQ(verrouchampionnat::tenu(), champ);
       EXPECT_TRUE(QFile::exists(champ + "/" + verrouchampionnat::nomfichier));
+      if (!c.arret) k.regler();
       if (c.arret) {
-        finir();
-        continue;
+        // The sheet cannot be used under the modal rules window: as the box
+        // asks, the user closes the rules window, then the sheet, and opens
+        // the rules window again.
+        RepondeurRestees r;
+        ASSERT_TRUE(fenetres::decharger(QStringLiteral("triclassg")));
+        k.regler();
+        ASSERT_TRUE(fenetres::decharger(QStringLiteral("equi")));
+        ouvrirregles();
       }
-      k.regler();
       QStringList r2;
       {
         RepondeurRestees r;
@@ -246,3 +253,4 @@ TEST_F(FenetresRestees, UneFenetreQuiResteArreteLaCommandeAvantToutEcrit) {
     }
   }
 }
+
