@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "championships/frmform.h"
 #include "core/fichieraleatoire.h"
 #include "core/parametres.h"
 #include "core/reglages.h"
@@ -72,6 +73,15 @@ struct FaconDeRester {
   std::function<void()> verifier;  // the sheet stayed as it was left
   std::function<void()> regler;    // as the user settles it
   const char* message;             // a box of the stop; null: the sheet's own
+};
+
+// A window of the program that stays while `refus` says so, saying nothing.
+class FenetreQuiResteChoix : public QWidget {
+ public:
+  bool refus = true;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override { e->setAccepted(!refus); }
 };
 
 QLineEdit* editeurrestee() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
@@ -254,3 +264,101 @@ TEST_F(FenetresRestees, UneFenetreQuiResteArreteLaCommandeAvantToutEcrit) {
   }
 }
 
+
+// The chooser goes last: its « Quitter » and its close box leave it on show
+// while its creation wizard is open or another window stays, with nothing
+// written; settled, the same command ends as with nothing open.
+TEST_F(FenetresRestees, LeChoixResteTantQuUneFenetreReste) {
+  struct CommandeChoix {
+    const char* quoi;
+    std::function<void(frmForm*)> lancer;
+    bool ditlafenetre;  // the closing walk names the window that stayed
+  };
+  const CommandeChoix commandes[] = {
+      {"Quitter", [](frmForm* w) { w->bt_MouseUp(5); }, true},
+      {"case de fermeture", [](frmForm* w) { w->close(); }, false},
+  };
+  struct Obstacle {
+    const char* quoi;
+    std::function<void(frmForm*)> preparer, regler;
+    const char* sien = nullptr;  // a file its own ending writes, as a cancel writes it
+  };
+  QPointer<FenetreQuiResteChoix> autre;
+  const Obstacle obstacles[] = {
+      {"l'assistant de création", [](frmForm* w) { w->bt_MouseUp(1); }, [](frmForm*) {}, "bralo/LOGO_.BRL"},
+      {"une autre fenêtre",
+       [&](frmForm*) {
+         autre = new FenetreQuiResteChoix;
+         autre->setWindowTitle(QStringLiteral("Fiche restée"));
+         autre->show();
+       },
+       [&](frmForm*) { autre->refus = false; }},
+  };
+  const fenetres::Fabrique ancienne =
+      fenetres::remplacer(QStringLiteral("Apropos"), [&]() -> QWidget* { return autre.data(); });
+  const auto ouvrirchoix = [&] {
+    ouvrirsaison();
+    finir();  // no championship open: only the settings
+    Globales& g = G();
+    g.dossierappli = racine + QStringLiteral("/bralo");
+    g.dossiertextures = g.dossierappli + QStringLiteral("/textures/");
+    ouvrirreglages();
+    ouvrirtextures();
+    g.repertoirecourant = racine;
+    RepondeurQuiDecline muet;
+    auto* w = qobject_cast<frmForm*>(fenetres::afficher(QStringLiteral("frmForm")));
+    EXPECT_NE(w, nullptr);
+    return w;
+  };
+  const auto choix = [] { return qobject_cast<frmForm*>(fenetres::trouver(QStringLiteral("frmForm"))); };
+  for (const CommandeChoix& c : commandes) {
+    SCOPED_TRACE(c.quoi);
+    frmForm* w = ouvrirchoix();
+    ASSERT_NE(w, nullptr);
+    {
+      RepondeurRestees r;
+      c.lancer(w);
+    }
+    EXPECT_FALSE(choix() && choix()->isVisible());
+    const Instantane attendu = fichiers();
+    finir();
+    for (const Obstacle& o : obstacles) {
+      SCOPED_TRACE(o.quoi);
+      w = ouvrirchoix();
+      ASSERT_NE(w, nullptr);
+      o.preparer(w);
+      if (autre) fenetres::charger(QStringLiteral("Apropos"));  // the registry knows it by its name
+      const auto sauf = [&](Instantane i) {
+        if (o.sien) i.remove(QString::fromLatin1(o.sien));
+        return i;
+      };
+      const Instantane avant = sauf(instantane(racine));
+      {
+        RepondeurRestees r;
+        c.lancer(w);
+        const bool dit = r.vu(QStringLiteral("est restée ouverte : la commande n'a pas été exécutée."));
+        // A window whose closing said nothing is named; the chooser's own close box just ends its wizard.
+        EXPECT_EQ(dit, c.ditlafenetre || autre) << r.textes.join("\n").toStdString();
+        if (autre) {
+          EXPECT_TRUE(r.vu(QStringLiteral("« Fiche restée »")));
+        }
+      }
+      EXPECT_EQ(differences(avant, sauf(instantane(racine))), QStringList());
+      ASSERT_EQ(choix(), w);
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_FALSE(w->cadr(1) && w->cadr(1)->isVisible()) << "the wizard is cancelled";
+      if (autre) EXPECT_TRUE(autre->isVisible());
+      o.regler(w);
+      {
+        RepondeurRestees r;
+        c.lancer(w);
+      }
+      EXPECT_FALSE(choix() && choix()->isVisible());
+      EXPECT_FALSE(autre && autre->isVisible());
+      EXPECT_EQ(differences(sauf(attendu), sauf(fichiers())), QStringList());
+      delete autre.data();
+      finir();
+    }
+  }
+  fenetres::remplacer(QStringLiteral("Apropos"), ancienne);
+}
