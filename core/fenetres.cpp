@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/globales.h"
@@ -40,6 +41,8 @@ class Guetteur : public QObject {
 struct Registre {
   QHash<QString, Inscription> inscriptions;
   QHash<QString, QPointer<QWidget>> chargees;
+  QHash<QString, quint64> rangs;  // order of loading, for chargees()
+  quint64 prochainrang = 0;
   Guetteur guetteur;
 };
 
@@ -129,6 +132,7 @@ QWidget* charger(const QString& nom) {
   w->installEventFilter(&r.guetteur);
   QObject::connect(w, &QObject::destroyed, [&r](QObject* o) { r.guetteur.fermees.remove(o); });
   r.chargees.insert(nom, w);
+  r.rangs.insert(nom, r.prochainrang++);
   return w;
 }
 
@@ -161,10 +165,12 @@ bool decharger(const QString& nom) {
 }
 
 QStringList chargees() {
+  Registre& r = registre();
   QStringList noms;
-  const auto cles = registre().chargees.keys();
+  const auto cles = r.chargees.keys();
   for (const QString& n : cles)
     if (trouver(n)) noms << n;
+  std::sort(noms.begin(), noms.end(), [&r](const QString& a, const QString& b) { return r.rangs.value(a) < r.rangs.value(b); });
   return noms;
 }
 

@@ -54,7 +54,8 @@ int affichermodal(const QString& nom);
 // is gone (true when it was not loaded). A window whose closing refused, or
 // only closed a panel of its own, stays loaded: false.
 bool decharger(const QString& nom);
-// Names of the loaded windows.
+// Names of the loaded windows, in the order they were loaded: the closings
+// that walk them go the same way every time.
 QStringList chargees();
 // Unloads every loaded window, each made the active sheet while it closes (its
 // closing may read what is in front), the championship window and then the

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <utility>
 
 #include "championships/frmform.h"
 #include "core/fichieraleatoire.h"
@@ -32,6 +33,7 @@ class RepondeurRestees : public ui::Repondeur {
   ~RepondeurRestees() override { ui::installerRepondeur(precedent_); }
   ui::Reponse repondre(const ui::Boite& b, QDialog*) override {
     textes << b.texte;
+    if (pendant && b.texte.contains(QStringLiteral("Des modifications ont été effectuées"))) std::exchange(pendant, nullptr)();
     ui::Reponse r;
     if (b.genre == ui::Boite::Saisie) {
       r.texte = QStringLiteral("PARIS");
@@ -52,6 +54,7 @@ class RepondeurRestees : public ui::Repondeur {
   }
   QStringList textes;
   bool sauver = false;
+  std::function<void()> pendant;  // run once, while the first save question is up
 
  private:
   ui::Repondeur* precedent_;
@@ -361,4 +364,84 @@ TEST_F(FenetresRestees, LeChoixResteTantQuUneFenetreReste) {
     }
   }
   fenetres::remplacer(QStringLiteral("Apropos"), ancienne);
+}
+
+// Two windows: the standings window, loaded first, closes with its own save;
+// the sheet, its search panel on show, stays: the return to the chooser stops
+// there, nothing of it written.
+TEST_F(FenetresRestees, LaPremiereSeFermeAvecSonEnregistrementLaSecondeReste) {
+  const auto preparer = [&] {
+    ouvrirsaison();
+    {
+      RepondeurQuiDecline muet;
+      ASSERT_NE(fenetres::afficher(QStringLiteral("FCLASS")), nullptr);
+    }
+    ouvrirfeuille();
+    feuillerestee()->ouvrirrecherches();
+  };
+  // What the standings window's own closing writes.
+  preparer();
+  const Instantane avant = fichiers();
+  {
+    RepondeurQuiDecline muet;
+    ASSERT_TRUE(fenetres::decharger(QStringLiteral("FCLASS")));
+  }
+  const Instantane seule = fichiers();
+  ASSERT_NE(differences(avant, seule), QStringList()) << "its closing saves a setting";
+  finir();
+
+  preparer();
+  {
+    RepondeurRestees r;
+    jxrestees()->gestionchampionnats();
+    EXPECT_TRUE(r.vu(QStringLiteral("est restée ouverte : la commande n'a pas été exécutée.")));
+  }
+  EXPECT_FALSE(fenetres::estchargee(QStringLiteral("FCLASS")));
+  ASSERT_NE(feuillerestee(), nullptr);
+  EXPECT_TRUE(feuillerestee()->isVisible());
+  EXPECT_EQ(differences(seule, fichiers()), QStringList());
+  ASSERT_NE(jxrestees(), nullptr);
+  EXPECT_TRUE(jxrestees()->isVisible());
+  EXPECT_EQ(verrouchampionnat::tenu(), champ);
+  finir();
+}
+
+// The sheet's closing asks its question; the same command started again
+// meanwhile (a key, a queued call) does nothing, and the first completes
+// once, as with no window open.
+TEST_F(FenetresRestees, LaCommandeRelanceePendantLaQuestionNeFaitRien) {
+  ouvrirsaison();
+  {
+    RepondeurRestees r;
+    jxrestees()->gestionchampionnats();
+  }
+  const Instantane attendu = fichiers();
+  finir();
+
+  ouvrirsaison();
+  ouvrirfeuille();
+  Grille* g = feuillerestee()->ge(0);
+  g->SetActiveCell(2, 5);
+  g->vue()->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("D"));
+  QLineEdit* e = editeurrestee();
+  ASSERT_NE(e, nullptr);
+  QTest::keyClicks(e, QStringLiteral("UPONT"));
+  QTest::keyClick(e, Qt::Key_Return);
+  ASSERT_EQ(g->GetText(2, 5), QStringLiteral("DUPONT"));
+  RepondeurRestees r;
+  int relances = 0;
+  r.pendant = [&] {
+    ++relances;
+    jxrestees()->gestionchampionnats();
+    EXPECT_NE(jxrestees(), nullptr) << "the second call did nothing";
+    EXPECT_EQ(verrouchampionnat::tenu(), champ);
+  };
+  jxrestees()->gestionchampionnats();
+  EXPECT_EQ(relances, 1);
+  EXPECT_EQ(r.textes.filter(QStringLiteral("Des modifications ont été effectuées")).size(), 1) << r.textes.join("\n").toStdString();
+  EXPECT_EQ(feuillerestee(), nullptr);
+  EXPECT_EQ(jxrestees(), nullptr);
+  EXPECT_EQ(differences(attendu, fichiers()), QStringList());
+  finir();
 }
