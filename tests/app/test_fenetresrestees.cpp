@@ -87,7 +87,14 @@ class FenetreQuiResteChoix : public QWidget {
   void closeEvent(QCloseEvent* e) override { e->setAccepted(!refus); }
 };
 
-QLineEdit* editeurrestee() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+// The editor of a name cell of the sheet, opened by its first letter as the user types it.
+QLineEdit* editeurrestee(QChar premiere) {
+  Grille* g = feuillerestee()->ge(0);
+  g->SetActiveCell(2, 5);
+  g->vue()->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), QString(premiere));
+  return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
 
 }  // namespace
 
@@ -177,11 +184,7 @@ TEST_F(FenetresRestees, UneFenetreQuiResteArreteLaCommandeAvantToutEcrit) {
   const FaconDeRester restees[] = {
       {"un texte refusé dans la grille",
        [] {
-         Grille* g = feuillerestee()->ge(0);
-         g->SetActiveCell(2, 5);
-         g->vue()->setFocus();
-         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("M"));
-         QLineEdit* e = editeurrestee();
+         QLineEdit* e = editeurrestee(QLatin1Char('M'));
          ASSERT_NE(e, nullptr);
          e->setText(QStringLiteral("MARTINxΩ"));  // pasted: no key went through the window
        },
@@ -420,15 +423,11 @@ TEST_F(FenetresRestees, LaCommandeRelanceePendantLaQuestionNeFaitRien) {
 
   ouvrirsaison();
   ouvrirfeuille();
-  Grille* g = feuillerestee()->ge(0);
-  g->SetActiveCell(2, 5);
-  g->vue()->setFocus();
-  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("D"));
-  QLineEdit* e = editeurrestee();
+  QLineEdit* e = editeurrestee(QLatin1Char('D'));
   ASSERT_NE(e, nullptr);
   QTest::keyClicks(e, QStringLiteral("UPONT"));
   QTest::keyClick(e, Qt::Key_Return);
-  ASSERT_EQ(g->GetText(2, 5), QStringLiteral("DUPONT"));
+  ASSERT_EQ(feuillerestee()->ge(0)->GetText(2, 5), QStringLiteral("DUPONT"));
   RepondeurRestees r;
   int relances = 0;
   r.pendant = [&] {
