@@ -167,6 +167,7 @@ TEST_F(FenetresRestees, UneFenetreQuiResteArreteLaCommandeAvantToutEcrit) {
   const CommandeFermante commandes[] = {
       {"Gestion des championnats", [] { jxrestees()->gestionchampionnats(); }, true},
       {"fermeture de la fenêtre du championnat", [] { jxrestees()->close(); }, true},
+      {"Fichier › Quitter", [] { jxrestees()->m(11)->trigger(); }, true},
       {"insérer une journée", [] { jxrestees()->m1(11)->trigger(); }, false},
       {"supprimer la journée affichée", [] { jxrestees()->m11(0)->trigger(); }, false},
       {"forfait général", [] { jxrestees()->m2(7)->trigger(); }, false},
