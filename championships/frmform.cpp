@@ -338,9 +338,15 @@ void frmForm::commande(const std::function<void()>& f) {
 }
 
 void frmForm::quitter() {
-  G().repertoirecourant = G().dossierappli;
-  fenetres::dechargertout();
-  if (fenetres::chargees().isEmpty()) QCoreApplication::quit();
+  Globales& g = G();
+  const QString avant = g.repertoirecourant;
+  g.repertoirecourant = g.dossierappli;
+  if (fenetres::dechargertout()) {
+    QCoreApplication::quit();
+    return;
+  }
+  // A window stayed: the chooser stays with it, on its folder.
+  g.repertoirecourant = avant;
 }
 
 void frmForm::legende(QLabel* l, const char* couleur) {
@@ -447,9 +453,12 @@ void frmForm::changeEvent(QEvent* e) {
 }
 
 bool frmForm::fermetureacceptee() {
-  if (!assistantvisible()) return true;
-  finassistant(5);
-  return false;
+  if (assistantvisible()) {
+    finassistant(5);
+    return false;
+  }
+  // The chooser goes last: while another window stays, it stays to go back to.
+  return fermerfenetres();
 }
 
 void frmForm::fermeture() {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/globales.h"
@@ -40,6 +41,8 @@ class Guetteur : public QObject {
 struct Registre {
   QHash<QString, Inscription> inscriptions;
   QHash<QString, QPointer<QWidget>> chargees;
+  QHash<QString, quint64> rangs;  // order of loading, for chargees()
+  quint64 prochainrang = 0;
   Guetteur guetteur;
 };
 
@@ -129,6 +132,7 @@ QWidget* charger(const QString& nom) {
   w->installEventFilter(&r.guetteur);
   QObject::connect(w, &QObject::destroyed, [&r](QObject* o) { r.guetteur.fermees.remove(o); });
   r.chargees.insert(nom, w);
+  r.rangs.insert(nom, r.prochainrang++);
   return w;
 }
 
@@ -161,10 +165,12 @@ bool decharger(const QString& nom) {
 }
 
 QStringList chargees() {
+  Registre& r = registre();
   QStringList noms;
-  const auto cles = registre().chargees.keys();
+  const auto cles = r.chargees.keys();
   for (const QString& n : cles)
     if (trouver(n)) noms << n;
+  std::sort(noms.begin(), noms.end(), [&r](const QString& a, const QString& b) { return r.rangs.value(a) < r.rangs.value(b); });
   return noms;
 }
 
@@ -172,10 +178,20 @@ namespace {
 
 bool g_fermetureencours = false;
 
+QString intitule(const QWidget* w) { return w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle(); }
+
 // Closes `noms` in order, each taken by name and skipped once gone; the first
-// that stays comes to the front and ends the walk.
-bool fermerenordre(const QStringList& noms, bool rendreactive) {
-  if (g_fermetureencours) return false;
+// that stays comes to the front and ends the walk. `restee`, when given,
+// receives its title and the caller tells the user.
+bool fermerenordre(const QStringList& noms, bool rendreactive, QString* restee) {
+  if (g_fermetureencours) {
+    // A closing run by the walk itself (the championship window's, the
+    // chooser's) finds its windows gone: nothing is left to close. Any other
+    // call, a queued command, waits for the walk to end.
+    for (const QString& nom : noms)
+      if (trouver(nom)) return false;
+    return true;
+  }
   g_fermetureencours = true;
   struct Fin {
     ~Fin() { g_fermetureencours = false; }
@@ -190,6 +206,10 @@ bool fermerenordre(const QStringList& noms, bool rendreactive) {
     if (w->isMinimized()) w->showNormal();
     w->raise();
     w->activateWindow();
+    if (restee) {
+      *restee = intitule(w);
+      return false;
+    }
     // A closing that only put a panel away said nothing: the user is told why
     // the command did not run.
     if (ui::nombremessages() == messages) ui::msgbox(messagerestee(w), ui::style::Exclamation, QStringLiteral("BRALO-II"));
@@ -201,26 +221,29 @@ bool fermerenordre(const QStringList& noms, bool rendreactive) {
 }  // namespace
 
 QString messagerestee(const QWidget* w) {
-  const QString titre = w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle();
-  return QStringLiteral("La fenêtre « %1 » est restée ouverte : la commande n'a pas été exécutée.").arg(titre);
+  return QStringLiteral("La fenêtre « %1 » est restée ouverte : la commande n'a pas été exécutée.").arg(intitule(w));
 }
 
 bool dechargertout() {
   QStringList noms = chargees();
-  // The chooser goes last: while a window stays, the program keeps it to go back to.
-  const QString choix = QStringLiteral("frmForm");
-  if (noms.removeAll(choix) > 0) noms.append(choix);
-  return fermerenordre(noms, true);
+  // The championship window and then the chooser go last: the first closes
+  // the championship once every window on it is gone, and while a window
+  // stays the program keeps the chooser to go back to.
+  for (const QString& dernier : {QStringLiteral("jx"), QStringLiteral("frmForm")})
+    if (noms.removeAll(dernier) > 0) noms.append(dernier);
+  return fermerenordre(noms, true, nullptr);
 }
 
 }  // namespace fenetres
 
-bool fermerfenetres(const QStringList& gardees) {
+bool fermerfenetres(const QStringList& gardees, QString* restee) {
   static const QStringList toujours = {QStringLiteral("texture"), QStringLiteral("frmForm"), QStringLiteral("jx")};
   QStringList noms;
   for (const QString& nom : fenetres::chargees())
     if (!toujours.contains(nom) && !gardees.contains(nom)) noms << nom;
-  return fenetres::fermerenordre(noms, false);
+  return fenetres::fermerenordre(noms, false, restee);
 }
 
-bool fermerfenetres() { return fermerfenetres({}); }
+bool fermerfenetres(const QStringList& gardees) { return fermerfenetres(gardees, nullptr); }
+
+bool fermerfenetres() { return fermerfenetres({}, nullptr); }

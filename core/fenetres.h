@@ -54,10 +54,12 @@ int affichermodal(const QString& nom);
 // is gone (true when it was not loaded). A window whose closing refused, or
 // only closed a panel of its own, stays loaded: false.
 bool decharger(const QString& nom);
-// Names of the loaded windows.
+// Names of the loaded windows, in the order they were loaded: the closings
+// that walk them go the same way every time.
 QStringList chargees();
 // Unloads every loaded window, each made the active sheet while it closes (its
-// closing may read what is in front), the chooser last; the program's end.
+// closing may read what is in front), the championship window and then the
+// chooser last; the program's end.
 // Stops at the first window that stays: see fermerfenetres.
 [[nodiscard]] bool dechargertout();
 // « La fenêtre « titre » est restée ouverte : la commande n'a pas été exécutée. »
@@ -70,7 +72,11 @@ QString messagerestee(const QWidget* w);
 // them gone asks this first and, on false, does nothing of its own: the first
 // window that stayed is brought to the front (with a message naming it when its
 // closing said nothing itself), and the windows after it are left as they are.
-// A call made while another is under way (a queued command) answers false at once.
+// A call made while another is under way (a queued command) answers false at
+// once, unless its windows are all gone already (a closing run by the walk).
 [[nodiscard]] bool fermerfenetres();
 // The same, keeping also the windows named in `gardees`.
 [[nodiscard]] bool fermerfenetres(const QStringList& gardees);
+// The same, with no message: `restee` receives the title of the window that
+// stayed, for a caller that says it in its own words.
+[[nodiscard]] bool fermerfenetres(const QStringList& gardees, QString* restee);

@@ -266,6 +266,9 @@ void jx::resizeEvent(QResizeEvent* e) {
 bool jx::fermetureacceptee() {
   // Unloaded by the championship management (934), or without a championship: nothing to save.
   if (G().codeappel == 934 || !ouvert_) return true;
+  // The other windows go first, each with its own question: one that stays
+  // keeps the championship open, nothing of the closing written.
+  if (!fermerautresfenetres()) return false;
   // The day's question comes before anything of the closing is written or
   // unloaded: a save its file refuses keeps the window open with the scores.
   bool sauvee = false;
@@ -282,6 +285,13 @@ void jx::fermeture() {
   if (ouvert_) fermer();
 }
 
+bool jx::fermerautresfenetres() {
+  const contexte::Instantane courant = contexte::prendre(contexte::nomequipe | contexte::numequipe | contexte::journee);
+  const bool fermees = fermerfenetres();
+  contexte::remettre(courant);
+  return fermees;
+}
+
 void jx::fermer() {
   Globales& g = G();
   auto etape = [](auto&& f) { souspiege(libellefermer, f); };
@@ -296,9 +306,6 @@ void jx::fermer() {
   etape([&] {
     // numecran is the window's since the first step.
     if (demandersauvergrille()) enregistrerdisposition();
-  });
-  etape([&] {
-    fermerfenetres();
   });
   if (parametresecrits) etape([&] {
     modifierenrpara([&](ParaRec& r1) {
@@ -331,7 +338,9 @@ void jx::fermer() {
 void jx::gestionchampionnats() {
   Globales& g = G();
   if (!ouvert_) return;
-  fenetres::decharger(QStringLiteral("config2"));
+  // The other windows go first, the grid configuration among them: one that
+  // stays keeps the championship open, nothing of the return written.
+  if (!fermerautresfenetres()) return;
   // A failure is said and the return goes on: a full disk does not keep the user in the championship.
   const bool ecrit = modifierparametres(1, [&](ParaRec& r1) {
     r1[19] = Valeur::texte(g.nomequipe);
@@ -339,8 +348,6 @@ void jx::gestionchampionnats() {
   });
   if (!demandersauver()) return;
   QCoreApplication::processEvents();
-  // No window stays open on a championship that is closing.
-  fermerfenetres();
   viderhistorique();
   g.journee = 0;
   g.nbjournees = 0;

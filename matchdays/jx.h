@@ -157,6 +157,10 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   void construiremenu();
   void charger();
   void fermer();
+  // Every window but the textures, the chooser and this one closed, for an
+  // operation that needs them gone; false when one stayed (see fermerfenetres).
+  // The team and the day stay this window's, whatever a closing puts back.
+  [[nodiscard]] bool fermerautresfenetres();
   bool touche(int code, int etat);
   // jx_grille.cpp
   void construiregrille();

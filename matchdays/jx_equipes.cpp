@@ -254,6 +254,8 @@ void jx::nouvelleequipe() {
                                    QStringLiteral("AJOUTER"), QStringLiteral(" "), G().fichieraide, 11);
   if (enleverblancs(nom).isEmpty()) return;
   if (!nomlibre(nom, 0)) return;
+  // The return to the chooser closes them anyway: one that stays keeps the teams file as it is.
+  if (!fermerautresfenetres()) return;
   ClassemRec e;
   e.nomequipe = nom.left(JournRec::largeurnom);
   ecrireenr(numero::classem, g.nbequipes + 1, e);
@@ -336,8 +338,8 @@ void jx::forfaitgeneral() {
                  g.fichieraide, 57) == ui::reponse::Oui) {
     const QStringList noms = gestionjournees::fichiersequipe(g.numequipe);
     if (!noms.isEmpty()) {
-      // No other window keeps one of these files open.
-      fermerfenetres();
+      // No other window keeps one of these files open: one that stays stops the forfeit, nothing deleted.
+      if (!fermerautresfenetres()) return;
       for (int n : {numero::buts, numero::compo, numero::joueurs, numero::equip}) fichier(n).fermer();
       ecrituregroupee::Lot lot(g.repertoirecourant);
       for (const QString& nom : noms) lot.supprimer(nom);

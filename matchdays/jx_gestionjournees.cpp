@@ -136,10 +136,11 @@ void jx::insererjournee() {
                  ui::style::OKAnnuler | ui::style::Question | ui::style::BoutonAide, QStringLiteral("INSERER"),
                  g.fichieraide, 15) != ui::reponse::OK)
     return;
+  // No open window may keep a day or a record number that moves: one that
+  // stays stops the insertion before the day's question, its typing kept.
+  if (!fermerautresfenetres()) return;
   if (!vuemitemps_) demandersauver();
   journeemodifiee_ = 0;
-  // No open window may keep a day or a record number that moves.
-  fermerfenetres();
   curseurattente();
   for (int t = 1; t <= g.nbequipes; ++t) {
     if (!QFile::exists(cheminCourant(QStringLiteral("Abs%1.EBR").arg(t, 2, 10, QLatin1Char('0'))))) continue;
@@ -184,11 +185,12 @@ void jx::supprimerjournees(bool plusieurs) {
     dernier = nombredebut(deux);
     if (enleverblancs(deux).isEmpty() || dernier < 1) return;
   }
+  // No open window may keep a day that goes or moves: one that stays stops the deletion.
+  if (!fermerautresfenetres()) return;
   // The typing of a day that stays is offered for saving; a deleted day's is not.
   const int affichee = journeeaffichee_;
   if ((affichee < premier || affichee > dernier) && !vuemitemps_) demandersauver();
   journeemodifiee_ = 0;
-  fermerfenetres();
   curseurattente();
   attente* w = plusieurs ? afficherattente() : nullptr;
   try {

@@ -91,6 +91,16 @@ void triclassg::supprimerequipe() {
                  ui::style::OuiNon | ui::style::Question | ui::style::BoutonAide | ui::style::DefautBouton3,
                  QStringLiteral("SUPPRIMER "), g.fichieraide, 156) != ui::reponse::Oui)
     return;
+  // No other window may keep a team's file or number that moves. One that
+  // stays cannot be used under this modal window: the user is told to close it.
+  QString restee;
+  if (!fermerfenetres({QStringLiteral("triclassg")}, &restee)) {
+    ui::msgbox(QStringLiteral("L'équipe ") + nom + QStringLiteral(" n'a pas été supprimée : la fenêtre « ") + restee +
+                   QStringLiteral(" » est restée ouverte.") + CRLF + CRLF +
+                   QStringLiteral("Veuillez fermer cette fenêtre, puis recommencer la suppression."),
+               ui::style::Exclamation, QStringLiteral("SUPPRIMER "));
+    return;
+  }
   const int n = g.nbequipes;
   // Every file that moves is closed first: no window keeps one open behind the change.
   for (int k : {numero::classem, numero::divers, numero::buts, numero::compo, numero::joueurs, numero::equip,
@@ -128,8 +138,7 @@ void triclassg::supprimerequipe() {
   QMetaObject::invokeMethod(
       this,
       [] {
-        fermerfenetres();
-        fenetrechampionnat().retourchoix();
+        if (fermerfenetres()) fenetrechampionnat().retourchoix();
       },
       Qt::QueuedConnection);
 }

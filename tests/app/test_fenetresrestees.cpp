@@ -1,302 +1,453 @@
-// A command that needs a window closed, or a sheet replaced, while that window
-// stays open (a refused text, a save that failed, a panel that closes first):
-// the command stops with nothing of it written, and the window keeps its typing.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
+// Every command that closes the windows first, met by a match sheet that stays
+// open (a text its file cannot hold in the editor, its search panel): nothing
+// of the command written, the sheet in front with its typing, the
+// championship still open with its lock; once the sheet is settled the same
+// command completes, with the files it gives when no window is open.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScrollBar>
 #include <QTest>
-#include <QTextEdit>
-#include <functional>
+#include <utility>
 
-#include "championshipstats/journtotal.h"
-#include "core/modifieailleurs.h"
+#include "championships/frmform.h"
+#include "core/fenetrage.h"
+#include "core/fichieraleatoire.h"
+#include "core/parametres.h"
 #include "core/reglages.h"
-#include "gridservices/grilles.h"
-#include "matchdays/commentaires.h"
-#include "matchdays/fcom.h"
+#include "core/tables.h"
+#include "core/textures.h"
+#include "core/verrouchampionnat.h"
 #include "matchdays/jx.h"
 #include "matchsheets/equi.h"
-#include "matchsheets/fmatch.h"
 #include "platform/grille/grille.h"
 #include "saisonouverte.h"
 #include "standings/triclassg.h"
-#include "support/enfant.h"
 #include "support/instantane.h"
-#include "support/panne.h"
 
 namespace {
 
-const QString questionrestee = QStringLiteral("Des modifications ont été effectuées.");
-
-equi* feuilleouverte() {
-  G().journee = 1;
-  ouvrirjournee();
-  equi* e = nullptr;
-  {
-    RepondeurQuiDecline muet;
-    e = qobject_cast<equi*>(fenetres::afficher(QStringLiteral("equi")));
+// Confirms every command, declines every save question (unless told to save),
+// names the team to add, and keeps every box's text.
+class RepondeurRestees : public ui::Repondeur {
+ public:
+  RepondeurRestees() : precedent_(ui::repondeur()) { ui::installerRepondeur(this); }
+  ~RepondeurRestees() override { ui::installerRepondeur(precedent_); }
+  ui::Reponse repondre(const ui::Boite& b, QDialog*) override {
+    textes << b.texte;
+    if (pendant && b.texte.contains(QStringLiteral("Des modifications ont été effectuées"))) std::exchange(pendant, nullptr)();
+    ui::Reponse r;
+    if (b.genre == ui::Boite::Saisie) {
+      r.texte = QStringLiteral("PARIS");
+    } else if (b.genre == ui::Boite::Message) {
+      const bool question = b.texte.contains(QStringLiteral("Des modifications ont été effectuées"));
+      switch (b.style & 7) {
+        case ui::style::OuiNon:
+        case ui::style::OuiNonAnnuler: r.bouton = question && !sauver ? ui::reponse::Non : ui::reponse::Oui; break;
+        default: r.bouton = ui::reponse::OK; break;
+      }
+    }
+    return r;
   }
-  EXPECT_NE(e, nullptr);
-  e->activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(e));
-  return e;
-}
+  bool vu(const QString& morceau) const {
+    for (const QString& t : textes)
+      if (t.contains(morceau)) return true;
+    return false;
+  }
+  QStringList textes;
+  bool sauver = false;
+  std::function<void()> pendant;  // run once, while the first save question is up
 
-// Typed into a cell of the sheet's first grid, left in its editor.
-QLineEdit* saisiesansentree(equi* e, const QString& texte) {
-  Grille* g = e->ge(0);
+ private:
+  ui::Repondeur* precedent_;
+};
+
+jx* jxrestees() { return qobject_cast<jx*>(fenetres::trouver(QStringLiteral("jx"))); }
+equi* feuillerestee() { return qobject_cast<equi*>(fenetres::trouver(QStringLiteral("equi"))); }
+
+struct CommandeFermante {
+  const char* quoi;
+  std::function<void()> lancer;
+  bool fermechampionnat;  // the championship is closed once it completes
+  const char* arret = nullptr;  // its own message when a window stays
+};
+
+struct FaconDeRester {
+  const char* quoi;
+  std::function<void()> preparer;  // on the open sheet
+  std::function<void()> verifier;  // the sheet stayed as it was left
+  std::function<void()> regler;    // as the user settles it
+  const char* message;             // a box of the stop; null: the sheet's own
+};
+
+// A window of the program that stays while `refus` says so, saying nothing.
+class FenetreQuiResteChoix : public QWidget {
+ public:
+  bool refus = true;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override { e->setAccepted(!refus); }
+};
+
+// The editor of a name cell of the sheet, opened by its first letter as the user types it.
+QLineEdit* editeurrestee(QChar premiere) {
+  Grille* g = feuillerestee()->ge(0);
   g->SetActiveCell(2, 5);
   g->vue()->setFocus();
-  for (QChar c : texte) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+  QTest::keyClicks(QApplication::focusWidget(), QString(premiere));
   return qobject_cast<QLineEdit*>(QApplication::focusWidget());
-}
-
-// The comment of Lens on day 1, open with a text typed and not saved.
-fcom* commentaireouvert() {
-  auto* f = qobject_cast<fcom*>(fenetres::trouver(QStringLiteral("fcom")));
-  EXPECT_NE(f, nullptr);
-  if (!f) return nullptr;
-  f->tx()->setPlainText(QStringLiteral("Texte tapé"));
-  f->marquer(-1);
-  return f;
-}
-
-void ecrirecommentaire() {
-  QFile c(G().repertoirecourant + QLatin1Char('/') + commentaires::nomfichier(QStringLiteral("LENS"), 1));
-  ASSERT_TRUE(c.open(QIODevice::WriteOnly));
-  c.write("Bonjour");
 }
 
 }  // namespace
 
-TEST_F(FenetresSurSaison, UneCommandeQuiTrouveUneFenetreResteeNEcritRien) {
-  struct Cas {
-    const char* quoi;
-    // The staying window opened with its typing, and the window the command runs in.
-    std::function<QWidget*(QPointer<QWidget>& restee)> preparer;
-    // The command, with the boxes it shows answered.
-    std::function<void(QWidget* commande, RepondeurScripte& r)> commande;
-    // The command's window and the staying one as they were.
-    std::function<void(QWidget* commande, QWidget* restee)> verifier;
-  };
-  // A save the disk refuses: the comment file cannot grow past a few bytes.
-  std::optional<LimiteTaille> disqueplein;
-  const Cas cas[] = {
-      {"la feuille activée sur une autre journée, un texte refusé",
-       [](QPointer<QWidget>& restee) -> QWidget* {
-         equi* e = feuilleouverte();
-         restee = e;
-         QLineEdit* ed = saisiesansentree(e, "abc");
-         if (ed) ed->setText("abcΩ");  // as pasted
-         return e;
-       },
-       [](QWidget* c, RepondeurScripte& r) {
-         G().journee = 2;
-         ouvrirjournee();
-         r.message("Le caractère \"Ω\"");
-         static_cast<equi*>(c)->activer();
-       },
-       [](QWidget* c, QWidget*) {
-         auto* e = static_cast<equi*>(c);
-         EXPECT_EQ(e->lcb()->value(), 1) << "the sheet of day 1 stays";
-         EXPECT_TRUE(e->ge(0)->EditMode());
-         auto* ed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-         ASSERT_NE(ed, nullptr);
-         EXPECT_EQ(ed->text(), "abcΩ");
-         ed->setText("abc");  // settled for the end of the test
-       }},
-      {"la feuille activée sur une autre journée, un enregistrement qui n'a pas lieu",
-       [](QPointer<QWidget>& restee) -> QWidget* {
-         equi* e = feuilleouverte();
-         restee = e;
-         saisiesansentree(e, "DURAND");
-         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-         EXPECT_TRUE(e->feuillemodifiee());
-         ecrituredautrecopie(G().repertoirecourant + "/EQUIP01.BRL", QByteArray(4 * EquipRec::longueur, ' '));
-         return e;
-       },
-       [](QWidget* c, RepondeurScripte& r) {
-         G().journee = 2;
-         ouvrirjournee();
-         r.message(questionrestee, ui::reponse::Oui);
-         r.message(modifieailleurs::question(G().repertoirecourant + "/EQUIP01.BRL"), ui::reponse::Non);
-         static_cast<equi*>(c)->activer();
-       },
-       [](QWidget* c, QWidget*) {
-         auto* e = static_cast<equi*>(c);
-         EXPECT_EQ(e->lcb()->value(), 1);
-         EXPECT_EQ(e->ge(0)->GetText(2, 5), "DURAND");
-         EXPECT_TRUE(e->feuillemodifiee()) << "still to be saved";
-       }},
-      {"la grille par défaut d'une feuille dont le panneau de recherche se ferme d'abord",
-       [](QPointer<QWidget>& restee) -> QWidget* {
-         QFile f(chemingrille("Essai.V07"));
-         EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write("disposition") > 0);
-         equi* e = feuilleouverte();
-         e->ouvrirrecherches();
-         restee = e;
-         return e;
-       },
-       [](QWidget* c, RepondeurScripte&) {
-         G().codeappel = 65;  // asked already
-         grilledefaut(*c, "Essai.V07");
-       },
-       [](QWidget*, QWidget* restee) {
-         // The panel closed, the same command goes through: the window first, then its layout.
-         G().codeappel = 65;
-         grilledefaut(*restee, "Essai.V07");
-         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-         EXPECT_FALSE(fenetres::estchargee("equi"));
-         EXPECT_FALSE(QFile::exists(chemingrille("Essai.V07")));
-       }},
-      {"le commentaire qui ne s'enregistre pas, une autre journée de la feuille imprimable",
-       [&disqueplein](QPointer<QWidget>& restee) -> QWidget* {
-         G().journee = 1;
-         ecrirecommentaire();
-         QWidget* m = nullptr;
-         {
-           RepondeurQuiDecline muet;
-           m = fenetres::afficher(QStringLiteral("fmatch"));
-         }
-         auto* w = qobject_cast<fmatch*>(m);
-         EXPECT_NE(w, nullptr);
-         if (!w) return nullptr;
-         EXPECT_TRUE(w->cmd()->isEnabled());
-         QTest::mouseClick(w->cmd(), Qt::LeftButton);
-         restee = commentaireouvert();
-         disqueplein.emplace(4);
-         return w;
-       },
-       [](QWidget* c, RepondeurScripte& r) {
-         r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
-         r.message("Le commentaire n'a pas pu être enregistré");
-         static_cast<fmatch*>(c)->lcb()->setValue(2);
-       },
-       [&disqueplein](QWidget* c, QWidget* restee) {
-         disqueplein.reset();
-         auto* w = static_cast<fmatch*>(c);
-         EXPECT_EQ(w->lcb()->value(), 1) << "the sheet stays on its day";
-         EXPECT_EQ(G().journee, 1);
-         EXPECT_TRUE(w->cmd()->isChecked());
-         EXPECT_EQ(static_cast<fcom*>(restee)->tx()->toPlainText(), "Texte tapé");
-         static_cast<fcom*>(restee)->marquer(0);
-       }},
-      {"le commentaire qui ne s'enregistre pas, une autre journée du résumé",
-       [&disqueplein](QPointer<QWidget>& restee) -> QWidget* {
-         G().journee = 1;
-         ecrirecommentaire();
-         QWidget* j = nullptr;
-         {
-           RepondeurQuiDecline muet;
-           j = fenetres::afficher(QStringLiteral("journtotal"));
-         }
-         auto* w = qobject_cast<journtotal*>(j);
-         EXPECT_NE(w, nullptr);
-         if (!w) return nullptr;
-         w->cb()->setCurrentIndex(0);
-         w->cb_Click();
-         G().nomequipe = "LENS";
-         fenetres::afficher(QStringLiteral("fcom"));
-         restee = commentaireouvert();
-         disqueplein.emplace(4);
-         return w;
-       },
-       [](QWidget* c, RepondeurScripte& r) {
-         r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
-         r.message("Le commentaire n'a pas pu être enregistré");
-         auto* w = static_cast<journtotal*>(c);
-         w->cb()->setCurrentIndex(1);
-         w->cb_Click();
-       },
-       [&disqueplein](QWidget* c, QWidget* restee) {
-         disqueplein.reset();
-         auto* w = static_cast<journtotal*>(c);
-         EXPECT_EQ(w->jour(), 1);
-         EXPECT_EQ(w->cb()->currentIndex(), 0);
-         EXPECT_EQ(static_cast<fcom*>(restee)->tx()->toPlainText(), "Texte tapé");
-         static_cast<fcom*>(restee)->marquer(0);
-       }},
-      {"la feuille d'une équipe qui n'en a pas, la feuille d'une autre équipe et son panneau de recherche",
-       [](QPointer<QWidget>& restee) -> QWidget* {
-         const QString dossier = G().repertoirecourant;
-         QFile::remove(dossier + "/EQUIP02.BRL");
-         if (!QFile::exists(dossier + "/J02.BRL")) {
-           QFile j(dossier + "/J02.BRL");
-           EXPECT_TRUE(j.open(QIODevice::WriteOnly));
-         }
-         QWidget* championnat = nullptr;
-         {
-           RepondeurQuiDecline muet;
-           championnat = fenetres::afficher(QStringLiteral("jx"));
-         }
-         equi* e = feuilleouverte();
-         e->ouvrirrecherches();
-         restee = e;
-         return championnat;
-       },
-       [](QWidget* c, RepondeurScripte& r) {
-         auto* w = qobject_cast<jx*>(c);
-         ASSERT_NE(w, nullptr);
-         w->g1()->SetActiveCell(4, 1);
-         ASSERT_EQ(w->g1()->GetText(4, 1).trimmed().toUpper(), "NICE");
-         r.message("n'existe pas.", ui::reponse::Oui);
-         w->bt1_MouseUp(8);
-       },
-       [](QWidget* c, QWidget*) {
-         // The panel closed, the same command goes through: Lens's sheet closed, Nice's made and shown.
-         RepondeurScripte r;
-         r.message("n'existe pas.", ui::reponse::Oui);
-         static_cast<jx*>(c)->bt1_MouseUp(8);
-         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-         EXPECT_TRUE(QFile::exists(G().repertoirecourant + "/EQUIP02.BRL"));
-         auto* e = qobject_cast<equi*>(fenetres::trouver(QStringLiteral("equi")));
-         ASSERT_NE(e, nullptr);
-         EXPECT_EQ(e->lcl()->currentText().toUpper(), "NICE");
-       }},
-      {"les textures enlevées par le règlement, la feuille et son panneau de recherche",
-       [](QPointer<QWidget>& restee) -> QWidget* {
-         equi* e = feuilleouverte();
-         e->ouvrirrecherches();
-         restee = e;
-         return fenetres::charger(QStringLiteral("triclassg"));
-       },
-       [](QWidget* c, RepondeurScripte& r) {
-         r.message("La fenêtre « ");
-         Q_EMIT static_cast<triclassg*>(c)->g4()->ButtonClicked(7, 5, 0);
-       },
-       [](QWidget* c, QWidget*) {
-         EXPECT_EQ(static_cast<triclassg*>(c)->g4()->GetText(7, 5), "1") << "the box shows what the file holds";
-       }},
-  };
-  for (const Cas& k : cas) {
-    SCOPED_TRACE(k.quoi);
-    saisonouverte();
+class FenetresRestees : public FenetresSurSaison {
+ protected:
+  QString racine, champ;
+
+  // A fresh season per run, in the same place (the settings keep its path),
+  // its settings of its own, the championship window open and locked.
+  void ouvrirsaison() {
+    racine = d.chemin(QStringLiteral("essai"));
+    QDir(racine).removeRecursively();
+    champ = racine + QStringLiteral("/Essai.~6K");
+    QDir().mkpath(champ);
+    Globales& g = G();
+    g.dossierappli = racine + QStringLiteral("/bralo");
+    g.dossiertextures = g.dossierappli + QStringLiteral("/textures/");
+    QDir().mkpath(g.dossiertextures);
+    qputenv("XDG_CONFIG_HOME", (racine + QStringLiteral("/config")).toUtf8());
     ouvrirreglages();
-    modifierreglages([](ReglagesRec& s) { s.textures() = 1; });
-    QPointer<QWidget> restee;
-    QPointer<QWidget> fenetre = k.preparer(restee);
-    ASSERT_TRUE(fenetre);
-    ASSERT_TRUE(restee);
-    const Instantane avant = instantane(d.racine());
-    {
-      RepondeurScripte r;
-      k.commande(fenetre, r);
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    ASSERT_TRUE(restee) << "the window that stays";
-    EXPECT_TRUE(restee->isVisible());
-    ASSERT_TRUE(fenetre);
-    const QStringList changes = differences(avant, instantane(d.racine()));
-    EXPECT_TRUE(changes.isEmpty()) << changes.join(", ").toStdString();
-    k.verifier(fenetre, restee);
+    ouvrirtextures();
+    saison::ouvrir(saison::championnat(), champ, 3);
+    g.dossierimages = ressourcesdessources() + QStringLiteral("/images/");
+    g.dossiercommun = racine + QStringLiteral("/commun");
+    QDir().mkpath(g.dossiercommun + QStringLiteral("/TESTS"));
+    g.nomchamp = QStringLiteral("Essai");
+    lireparametres();
+    g.enrpara.memoireseule()[10] = Valeur::entier(2);  // opened before: no first-opening help
+    ecrireparametres();
+    ASSERT_TRUE(verrouchampionnat::prendre(champ, g.nomchamp));
+    RepondeurQuiDecline muet;
+    jx* w = qobject_cast<jx*>(fenetres::afficher(QStringLiteral("jx")));
+    ASSERT_NE(w, nullptr);
+    // Placed again once its frame is known, as the user finds it: the grid's
+    // centred place, which the closing stores, is then the same in every run.
+    QTRY_VERIFY(!placementenattente(w));
+    g.nomequipe = QStringLiteral("LENS");
+    g.journee = 3;
+  }
+  // The rules window, open as the deletion finds it.
+  static void ouvrirregles() {
+    RepondeurQuiDecline muet;
+    QWidget* t = fenetres::charger(QStringLiteral("triclassg"));
+    ASSERT_NE(t, nullptr);
+    t->show();
+  }
+  void ouvrirfeuille() {
+    RepondeurQuiDecline muet;  // what the sheet asks as it opens
+    QWidget* w = fenetres::afficher(QStringLiteral("equi"));
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  void finir() {
     {
       RepondeurQuiDecline muet;
       dechargertout();
     }
-    EXPECT_TRUE(fenetres::chargees().isEmpty()) << fenetres::chargees().join(", ").toStdString();
+    verrouchampionnat::lacher();
+    for (int n = 1; n <= numero::dernier; ++n) fichier(n).fermer();
+    reinitialiserGlobales();
   }
+  // The files as they stand, the lock's own bytes (its time and process) left out.
+  Instantane fichiers() const {
+    Instantane f = instantane(racine);
+    for (auto it = f.begin(); it != f.end(); ++it)
+      if (it.key().endsWith(verrouchampionnat::nomfichier)) it.value() = "verrou";
+    return f;
+  }
+};
+
+TEST_F(FenetresRestees, UneFenetreQuiResteArreteLaCommandeAvantToutEcrit) {
+  const CommandeFermante commandes[] = {
+      {"Gestion des championnats", [] { jxrestees()->gestionchampionnats(); }, true},
+      {"fermeture de la fenêtre du championnat", [] { jxrestees()->close(); }, true},
+      {"Fichier › Quitter", [] { jxrestees()->m(11)->trigger(); }, true},
+      {"insérer une journée", [] { jxrestees()->m1(11)->trigger(); }, false},
+      {"supprimer la journée affichée", [] { jxrestees()->m11(0)->trigger(); }, false},
+      {"forfait général", [] { jxrestees()->m2(7)->trigger(); }, false},
+      {"ajouter une équipe", [] { jxrestees()->m1(13)->trigger(); }, true},
+      {"supprimer une équipe (barème)",
+       [] {
+         auto* t = qobject_cast<triclassg*>(fenetres::trouver(QStringLiteral("triclassg")));
+         ASSERT_NE(t, nullptr);
+         t->g1()->SetActiveCell(3, 4);
+         t->supprimerequipe();
+         QCoreApplication::processEvents();  // its return to the chooser, queued
+       },
+       true, "n'a pas été supprimée : la fenêtre « "},
+  };
+  const FaconDeRester restees[] = {
+      {"un texte refusé dans la grille",
+       [] {
+         QLineEdit* e = editeurrestee(QLatin1Char('M'));
+         ASSERT_NE(e, nullptr);
+         e->setText(QStringLiteral("MARTINxΩ"));  // pasted: no key went through the window
+       },
+       [] {
+         ASSERT_TRUE(feuillerestee()->ge(0)->EditMode());
+         QLineEdit* e = feuillerestee()->ge(0)->findChild<QLineEdit*>();
+         ASSERT_NE(e, nullptr);
+         EXPECT_EQ(e->text(), QStringLiteral("MARTINxΩ"));
+       },
+       [] {
+         feuillerestee()->activateWindow();
+         QLineEdit* e = feuillerestee()->ge(0)->findChild<QLineEdit*>();
+         ASSERT_NE(e, nullptr);
+         QTest::keyClick(e, Qt::Key_Escape);
+         EXPECT_FALSE(feuillerestee()->ge(0)->EditMode());
+       },
+       nullptr},
+      {"le panneau des recherches", [] { feuillerestee()->ouvrirrecherches(); },
+       [] { EXPECT_FALSE(feuillerestee()->cad()->isVisible()) << "the first closing put the panel away"; }, [] {},
+       "est restée ouverte : la commande n'a pas été exécutée."},
+  };
+
+  for (const CommandeFermante& c : commandes) {
+    SCOPED_TRACE(c.quoi);
+    // What the command gives with no window open.
+    ouvrirsaison();
+    if (c.arret) ouvrirregles();
+    {
+      RepondeurRestees r;
+      c.lancer();
+    }
+    const Instantane attendu = fichiers();
+    finir();
+    for (const FaconDeRester& k : restees) {
+      SCOPED_TRACE(k.quoi);
+      ouvrirsaison();
+      ouvrirfeuille();
+      if (c.arret) ouvrirregles();
+      k.preparer();
+      const Instantane avant = instantane(racine);
+      {
+        RepondeurRestees r;
+        c.lancer();
+        if (const char* m = c.arret ? c.arret : k.message) {
+          EXPECT_TRUE(r.vu(QString::fromUtf8(m))) << r.textes.join("\n").toStdString();
+        }
+        EXPECT_FALSE(r.vu(QStringLiteral("N° de l'erreur"))) << r.textes.join("\n").toStdString();
+      }
+      EXPECT_EQ(differences(avant, instantane(racine)), QStringList());
+      ASSERT_NE(feuillerestee(), nullptr);
+      EXPECT_TRUE(feuillerestee()->isVisible());
+      if (!fenetres::estchargee(QStringLiteral("triclassg"))) {
+        QTRY_COMPARE(QApplication::activeWindow(), feuillerestee());
+      }
+      k.verifier();
+      EXPECT_NE(jxrestees(), nullptr);
+      EXPECT_EQ(verrouchampionnat::tenu(), champ);
+      EXPECT_TRUE(QFile::exists(champ + "/" + verrouchampionnat::nomfichier));
+      if (!c.arret) k.regler();
+      if (c.arret) {
+        // The sheet cannot be used under the modal rules window: as the box
+        // asks, the user closes the rules window, then the sheet, and opens
+        // the rules window again.
+        RepondeurRestees r;
+        ASSERT_TRUE(fenetres::decharger(QStringLiteral("triclassg")));
+        k.regler();
+        ASSERT_TRUE(fenetres::decharger(QStringLiteral("equi")));
+        ouvrirregles();
+      }
+      QStringList r2;
+      {
+        RepondeurRestees r;
+        c.lancer();
+        EXPECT_FALSE(r.vu(QStringLiteral("N° de l'erreur"))) << r.textes.join("\n").toStdString();
+        r2 = r.textes;
+      }
+      EXPECT_EQ(feuillerestee(), nullptr) << r2.join("\n").toStdString();
+      EXPECT_EQ(jxrestees() && jxrestees()->isVisible(), !c.fermechampionnat);
+      Instantane apres = fichiers();
+      EXPECT_EQ(differences(attendu, apres), QStringList());
+      finir();
+    }
+  }
+}
+
+
+// The chooser goes last: its « Quitter » and its close box leave it on show
+// while its creation wizard is open or another window stays, with nothing
+// written; settled, the same command ends as with nothing open.
+TEST_F(FenetresRestees, LeChoixResteTantQuUneFenetreReste) {
+  struct CommandeChoix {
+    const char* quoi;
+    std::function<void(frmForm*)> lancer;
+    bool ditlafenetre;  // the closing walk names the window that stayed
+  };
+  const CommandeChoix commandes[] = {
+      {"Quitter", [](frmForm* w) { w->bt_MouseUp(5); }, true},
+      {"case de fermeture", [](frmForm* w) { w->close(); }, false},
+  };
+  struct Obstacle {
+    const char* quoi;
+    std::function<void(frmForm*)> preparer, regler;
+    const char* sien = nullptr;  // a file its own ending writes, as a cancel writes it
+  };
+  QPointer<FenetreQuiResteChoix> autre;
+  const Obstacle obstacles[] = {
+      {"l'assistant de création", [](frmForm* w) { w->bt_MouseUp(1); }, [](frmForm*) {}, "bralo/LOGO_.BRL"},
+      {"une autre fenêtre",
+       [&](frmForm*) {
+         autre = new FenetreQuiResteChoix;
+         autre->setWindowTitle(QStringLiteral("Fiche restée"));
+         autre->show();
+       },
+       [&](frmForm*) { autre->refus = false; }},
+  };
+  const fenetres::Fabrique ancienne =
+      fenetres::remplacer(QStringLiteral("Apropos"), [&]() -> QWidget* { return autre.data(); });
+  const auto ouvrirchoix = [&] {
+    ouvrirsaison();
+    finir();  // no championship open: only the settings
+    Globales& g = G();
+    g.dossierappli = racine + QStringLiteral("/bralo");
+    g.dossiertextures = g.dossierappli + QStringLiteral("/textures/");
+    ouvrirreglages();
+    ouvrirtextures();
+    g.repertoirecourant = racine;
+    RepondeurQuiDecline muet;
+    auto* w = qobject_cast<frmForm*>(fenetres::afficher(QStringLiteral("frmForm")));
+    EXPECT_NE(w, nullptr);
+    return w;
+  };
+  const auto choix = [] { return qobject_cast<frmForm*>(fenetres::trouver(QStringLiteral("frmForm"))); };
+  for (const CommandeChoix& c : commandes) {
+    SCOPED_TRACE(c.quoi);
+    frmForm* w = ouvrirchoix();
+    ASSERT_NE(w, nullptr);
+    {
+      RepondeurRestees r;
+      c.lancer(w);
+    }
+    EXPECT_FALSE(choix() && choix()->isVisible());
+    const Instantane attendu = fichiers();
+    finir();
+    for (const Obstacle& o : obstacles) {
+      SCOPED_TRACE(o.quoi);
+      w = ouvrirchoix();
+      ASSERT_NE(w, nullptr);
+      o.preparer(w);
+      if (autre) fenetres::charger(QStringLiteral("Apropos"));  // the registry knows it by its name
+      const auto sauf = [&](Instantane i) {
+        if (o.sien) i.remove(QString::fromLatin1(o.sien));
+        return i;
+      };
+      const Instantane avant = sauf(instantane(racine));
+      {
+        RepondeurRestees r;
+        c.lancer(w);
+        const bool dit = r.vu(QStringLiteral("est restée ouverte : la commande n'a pas été exécutée."));
+        // A window whose closing said nothing is named; the chooser's own close box just ends its wizard.
+        EXPECT_EQ(dit, c.ditlafenetre || autre) << r.textes.join("\n").toStdString();
+        if (autre) {
+          EXPECT_TRUE(r.vu(QStringLiteral("« Fiche restée »")));
+        }
+      }
+      EXPECT_EQ(differences(avant, sauf(instantane(racine))), QStringList());
+      ASSERT_EQ(choix(), w);
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_FALSE(w->cadr(1) && w->cadr(1)->isVisible()) << "the wizard is cancelled";
+      if (autre) {
+        EXPECT_TRUE(autre->isVisible());
+      }
+      o.regler(w);
+      {
+        RepondeurRestees r;
+        c.lancer(w);
+      }
+      EXPECT_FALSE(choix() && choix()->isVisible());
+      EXPECT_FALSE(autre && autre->isVisible());
+      EXPECT_EQ(differences(sauf(attendu), sauf(fichiers())), QStringList());
+      delete autre.data();
+      finir();
+    }
+  }
+  fenetres::remplacer(QStringLiteral("Apropos"), ancienne);
+}
+
+// Two windows: the standings window, loaded first, closes with its own save;
+// the sheet, its search panel on show, stays: the return to the chooser stops
+// there, nothing of it written.
+TEST_F(FenetresRestees, LaPremiereSeFermeAvecSonEnregistrementLaSecondeReste) {
+  const auto preparer = [&] {
+    ouvrirsaison();
+    {
+      RepondeurQuiDecline muet;
+      ASSERT_NE(fenetres::afficher(QStringLiteral("FCLASS")), nullptr);
+    }
+    ouvrirfeuille();
+    feuillerestee()->ouvrirrecherches();
+  };
+  // What the standings window's own closing writes.
+  preparer();
+  const Instantane avant = fichiers();
+  {
+    RepondeurQuiDecline muet;
+    ASSERT_TRUE(fenetres::decharger(QStringLiteral("FCLASS")));
+  }
+  const Instantane seule = fichiers();
+  ASSERT_NE(differences(avant, seule), QStringList()) << "its closing saves a setting";
+  finir();
+
+  preparer();
+  {
+    RepondeurRestees r;
+    jxrestees()->gestionchampionnats();
+    EXPECT_TRUE(r.vu(QStringLiteral("est restée ouverte : la commande n'a pas été exécutée.")));
+  }
+  EXPECT_FALSE(fenetres::estchargee(QStringLiteral("FCLASS")));
+  ASSERT_NE(feuillerestee(), nullptr);
+  EXPECT_TRUE(feuillerestee()->isVisible());
+  EXPECT_EQ(differences(seule, fichiers()), QStringList());
+  ASSERT_NE(jxrestees(), nullptr);
+  EXPECT_TRUE(jxrestees()->isVisible());
+  EXPECT_EQ(verrouchampionnat::tenu(), champ);
+  finir();
+}
+
+// The sheet's closing asks its question; the same command started again
+// meanwhile (a key, a queued call) does nothing, and the first completes
+// once, as with no window open.
+TEST_F(FenetresRestees, LaCommandeRelanceePendantLaQuestionNeFaitRien) {
+  ouvrirsaison();
+  {
+    RepondeurRestees r;
+    jxrestees()->gestionchampionnats();
+  }
+  const Instantane attendu = fichiers();
+  finir();
+
+  ouvrirsaison();
+  ouvrirfeuille();
+  QLineEdit* e = editeurrestee(QLatin1Char('D'));
+  ASSERT_NE(e, nullptr);
+  QTest::keyClicks(e, QStringLiteral("UPONT"));
+  QTest::keyClick(e, Qt::Key_Return);
+  ASSERT_EQ(feuillerestee()->ge(0)->GetText(2, 5), QStringLiteral("DUPONT"));
+  RepondeurRestees r;
+  int relances = 0;
+  r.pendant = [&] {
+    ++relances;
+    jxrestees()->gestionchampionnats();
+    EXPECT_NE(jxrestees(), nullptr) << "the second call did nothing";
+    EXPECT_EQ(verrouchampionnat::tenu(), champ);
+  };
+  jxrestees()->gestionchampionnats();
+  EXPECT_EQ(relances, 1);
+  EXPECT_EQ(r.textes.filter(QStringLiteral("Des modifications ont été effectuées")).size(), 1) << r.textes.join("\n").toStdString();
+  EXPECT_EQ(feuillerestee(), nullptr);
+  EXPECT_EQ(jxrestees(), nullptr);
+  EXPECT_EQ(differences(attendu, fichiers()), QStringList());
+  finir();
 }

@@ -1088,19 +1088,20 @@ TEST_F(DisquePlein, UneEcritureRefuseeLaisseToutCommeAvant) {
     const auto fenetre = [] { return qobject_cast<jx*>(fenetres::trouver("jx")); };
     return Cas{quoi, 400,
                [=] {
-                 ASSERT_TRUE(fenetres::afficher("FCLASS"));  // the closing would unload it
+                 ASSERT_TRUE(fenetres::afficher("FCLASS"));  // the closing unloads it first
                  fenetre()->activateWindow();
                  ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre()));
                  taper(fenetre(), 2, 1, "3");
                },
                [=](RepondeurScripte& r) {
+                 r.message("Ce réglage n'a pas été enregistré");  // the standings window's own setting
                  r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
                  r.attendre(piege("\"Queryunload\" de JX"));
                  fermer(fenetre());
                },
                [=] {
                  ASSERT_TRUE(fenetre() && fenetre()->isVisible());
-                 EXPECT_TRUE(fenetres::estchargee("FCLASS"));
+                 EXPECT_FALSE(fenetres::estchargee("FCLASS"));
                  EXPECT_EQ(fenetre()->g1()->GetText(2, 1), "3");
                },
                [=, this] {

@@ -45,6 +45,15 @@ fixtures::Championnat quatreequipes() {
 
 class Recherche : public FenetreJx {
  protected:
+  // The search window goes before the championship window, as the user closes
+  // it: its first closing only puts its results panel away.
+  void TearDown() override {
+    for (int essai = 0; essai < 2 && fenetres::estchargee("rencontre"); ++essai) {
+      RepondeurScripte muet;
+      fenetres::decharger("rencontre");
+    }
+    FenetreJx::TearDown();
+  }
   rencontre* ouvrirrecherche() {
     remplirtables();  // the month names of the short dates
     auto* r = qobject_cast<rencontre*>(fenetres::charger("rencontre"));

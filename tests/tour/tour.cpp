@@ -245,7 +245,7 @@ void fermerlesautres() {
   QStringList ouvertes = fenetres::chargees();
   ouvertes.removeIf([](const QString& n) { return n == QLatin1String("jx") || n == QLatin1String("frmForm"); });
   if (!ouvertes.isEmpty()) journal(QStringLiteral("fenêtres fermées : ") + ouvertes.join(QStringLiteral(", ")));
-  fermerfenetres();
+  if (!fermerfenetres()) journal(QStringLiteral("une fenêtre est restée ouverte"));
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w != fenetrejx() && !qobject_cast<QMenu*>(w) && w->objectName() != QLatin1String("frmForm"))
       w->close();
