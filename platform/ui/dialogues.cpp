@@ -8,15 +8,17 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "platform/shell/aide.h"
@@ -132,6 +134,110 @@ class BoiteMessage : public QDialog {
   int fermeture_ = 0;  // 0: neither Esc nor the close box answers
 };
 
+// A box gives the focus back to the control that had it, and a control that
+// selects its whole text at each focus-in would then let the next key replace
+// what was typed (a box is no entry into the control). So on that one return
+// the selection of everything is undone: the caret goes back where it stood.
+// The control's own focus-in handling is left as it is.
+class RetourSansSelection : public QObject {
+ public:
+  static void garder(QWidget* w) {
+    auto* l = qobject_cast<QLineEdit*>(w);
+    auto* p = qobject_cast<QPlainTextEdit*>(w);
+    auto* t = qobject_cast<QTextEdit*>(w);
+    if (!l && !p && !t) return;
+    delete de(w);
+    new RetourSansSelection(w, l, p, t);
+  }
+  // The box is gone: from now on a focus-out ends the watch.
+  static void boitefermee(QWidget* w) {
+    if (!w) return;
+    if (RetourSansSelection* r = de(w)) {
+      r->boite_ = false;
+      if (!w->hasFocus() && QApplication::focusWidget() && QApplication::focusWidget()->window() == w->window())
+        r->deleteLater();  // the focus went elsewhere in the window: no return to watch
+    }
+  }
+
+ private:
+  // The watch kept on `w` (the class has no meta-object of its own: no qobject_cast).
+  static RetourSansSelection* de(QWidget* w) {
+    for (QObject* o : w->children())
+      if (auto* r = dynamic_cast<RetourSansSelection*>(o)) return r;
+    return nullptr;
+  }
+  RetourSansSelection(QWidget* w, QLineEdit* l, QPlainTextEdit* p, QTextEdit* t)
+      : QObject(w), ligne_(l), plain_(p), riche_(t) {
+    if (l) {
+      position_ = l->cursorPosition();
+      ancre_ = !l->hasSelectedText() ? position_
+               : l->selectionStart() == position_ ? l->selectionEnd()
+                                                  : l->selectionStart();
+      connect(l, &QLineEdit::selectionChanged, this, [this] { selectionchangee(); });
+    } else {
+      const QTextCursor c = p ? p->textCursor() : t->textCursor();
+      position_ = c.position();
+      ancre_ = c.anchor();
+      if (p) connect(p, &QPlainTextEdit::selectionChanged, this, [this] { selectionchangee(); });
+      else connect(t, &QTextEdit::selectionChanged, this, [this] { selectionchangee(); });
+    }
+    w->installEventFilter(this);
+  }
+  QString texte() const {
+    return ligne_ ? ligne_->text() : plain_ ? plain_->toPlainText() : riche_->toPlainText();
+  }
+  bool toutselectionne() const {
+    const int n = int(texte().size());
+    if (n == 0) return false;
+    if (ligne_) return ligne_->selectionStart() == 0 && ligne_->selectedText().size() == n;
+    const QTextCursor c = plain_ ? plain_->textCursor() : riche_->textCursor();
+    return c.selectionStart() == 0 && c.selectionEnd() == n;
+  }
+  void selectionchangee() {
+    if (!revenu_ || !toutselectionne()) return;
+    revenu_ = false;
+    const int n = int(texte().size());
+    const int position = std::clamp(position_, 0, n), ancre = std::clamp(ancre_, 0, n);
+    if (ligne_) {
+      if (ancre == position) ligne_->setCursorPosition(position);
+      else ligne_->setSelection(ancre, position - ancre);
+    } else {
+      QTextCursor c = plain_ ? plain_->textCursor() : riche_->textCursor();
+      c.setPosition(ancre);
+      c.setPosition(position, QTextCursor::KeepAnchor);
+      if (plain_) plain_->setTextCursor(c);
+      else riche_->setTextCursor(c);
+    }
+    deleteLater();
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::FocusIn:
+        // The return from the window's activation; a click or Tab is the user's own entry.
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason) revenu_ = true;
+        else deleteLater();
+        break;
+      case QEvent::FocusOut:
+        if (!boite_) deleteLater();
+        break;
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::InputMethod:
+        deleteLater();
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+  QLineEdit* ligne_;
+  QPlainTextEdit* plain_;
+  QTextEdit* riche_;
+  int position_ = 0, ancre_ = 0;
+  bool boite_ = true;    // the box is up: its focus-out is no end
+  bool revenu_ = false;  // the focus is back, its handlers may select everything
+};
+
 class DialoguePolice : public QDialog {
  public:
   DialoguePolice(const Police& p, const QString& titre, const std::function<void(const Police&)>& appliquer)
@@ -179,7 +285,8 @@ class DialoguePolice : public QDialog {
 void installerRepondeur(Repondeur* r) { g_repondeur = r; }
 Repondeur* repondeur() { return g_repondeur; }
 
-int msgbox(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
+namespace {
+int montrermessage(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
   if (g_repondeur) {
     Boite b;
     b.genre = Boite::Message;
@@ -193,53 +300,101 @@ int msgbox(const QString& texte, int st, const QString& titre, const QString& fi
   BoiteMessage m(texte, st, titre, fichierAide, contexte);
   return m.exec();
 }
+}  // namespace
+
+int msgbox(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
+  const QPointer<QWidget> rendu = QApplication::focusWidget();
+  RetourSansSelection::garder(rendu);
+  const int reponse = montrermessage(texte, st, titre, fichierAide, contexte);
+  RetourSansSelection::boitefermee(rendu);
+  return reponse;
+}
 
 std::unique_ptr<QDialog> boitemessage(const QString& texte, int st, const QString& titre) {
   return std::make_unique<BoiteMessage>(texte, st, titre, QString(), 0);
 }
 
-QString inputbox(const QString& invite, const QString& titre, const QString& defaut) {
-  return inputbox(invite, titre, defaut, QString(), 0);
+QString inputbox(const QString& invite, const QString& titre, const QString& defaut, const Verification& verification) {
+  return inputbox(invite, titre, defaut, QString(), 0, verification);
 }
 
+namespace {
+
+// The input box: its prompt, its line, OK, Annuler and, with a help topic, Aide.
+// Its check runs at OK (Enter included); an answer refused keeps the box open.
+class BoiteSaisie : public QDialog {
+ public:
+  BoiteSaisie(const QString& invite, const QString& titre, const QString& defaut, const QString& fichierAide,
+              int contexte, Verification verification)
+      : QDialog(QApplication::activeWindow()), verification_(std::move(verification)) {
+    setWindowTitle(titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(new QLabel(QString(invite).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
+    saisie_ = new QLineEdit(defaut);
+    saisie_->setObjectName(QStringLiteral("saisie"));
+    v->addWidget(saisie_);
+    auto* h = new QHBoxLayout;
+    h->addStretch();
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* annuler = new QPushButton(QStringLiteral("Annuler"));
+    ok->setDefault(true);
+    h->addWidget(ok);
+    h->addWidget(annuler);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    if (contexte != 0) {
+      auto* aide = new QPushButton(QStringLiteral("Aide"));
+      h->addWidget(aide);
+      connect(aide, &QPushButton::clicked, this, [fichierAide, contexte] { shell::afficherRubrique(fichierAide, contexte); });
+    }
+    v->addLayout(h);
+    saisie_->setFocus();
+    saisie_->selectAll();
+  }
+  QString texte() const { return saisie_->text(); }
+  // The refusal said over the box, the answer kept with the caret at `refus.curseur`.
+  void refuser(const Refus& refus) {
+    saisie_->setFocus();
+    saisie_->deselect();
+    const int fin = int(saisie_->text().size());
+    saisie_->setCursorPosition(refus.curseur < 0 ? fin : std::min(refus.curseur, fin));
+    msgbox(refus.message, refus.style, refus.titre.isEmpty() ? windowTitle() : refus.titre);
+  }
+  void accept() override {
+    if (verification_) {
+      if (const std::optional<Refus> r = verification_(saisie_->text())) return refuser(*r);
+    }
+    QDialog::accept();
+  }
+
+ private:
+  Verification verification_;
+  QLineEdit* saisie_;
+};
+
+}  // namespace
+
 QString inputbox(const QString& invite, const QString& titre, const QString& defaut, const QString& fichierAide,
-                 int contexte) {
-  if (g_repondeur) {
-    Boite b;
-    b.genre = Boite::Saisie;
-    b.texte = invite;
-    b.titre = titre;
-    b.defaut = defaut;
-    b.contexte = contexte;
-    return demander(b).texte;
+                 int contexte, const Verification& verification) {
+  BoiteSaisie d(invite, titre, defaut, fichierAide, contexte, verification);
+  if (!g_repondeur) return d.exec() == QDialog::Accepted ? d.texte() : QString();
+  // Scripted: each answer the check refuses is said, and the box asked again holding it.
+  Boite b;
+  b.genre = Boite::Saisie;
+  b.texte = invite;
+  b.titre = titre;
+  b.defaut = defaut;
+  b.contexte = contexte;
+  for (;;) {
+    const QString r = demander(b, &d).texte;
+    // A responder that ran the box itself: the box checked its answer.
+    if (d.result() == QDialog::Accepted) return d.texte();
+    const std::optional<Refus> refus = r.isEmpty() || !verification ? std::nullopt : verification(r);
+    if (!refus) return r;
+    msgbox(refus->message, refus->style, refus->titre.isEmpty() ? d.windowTitle() : refus->titre);
+    b.defaut = r;
+    b.curseur = refus->curseur < 0 ? int(r.size()) : refus->curseur;
   }
-  if (contexte == 0) {
-    QInputDialog d(QApplication::activeWindow());
-    d.setWindowTitle(titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
-    d.setLabelText(QString(invite).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    d.setTextValue(defaut);
-    d.setOkButtonText(QStringLiteral("OK"));
-    d.setCancelButtonText(QStringLiteral("Annuler"));
-    return d.exec() == QDialog::Accepted ? d.textValue() : QString();
-  }
-  // With a help topic: the Help button opens it while the box stays open.
-  QDialog d(QApplication::activeWindow());
-  d.setWindowTitle(titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
-  auto* v = new QVBoxLayout(&d);
-  v->addWidget(new QLabel(QString(invite).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
-  auto* saisie = new QLineEdit(defaut);
-  v->addWidget(saisie);
-  auto* h = new QHBoxLayout;
-  auto* ok = new QPushButton(QStringLiteral("OK"));
-  auto* annuler = new QPushButton(QStringLiteral("Annuler"));
-  auto* aide = new QPushButton(QStringLiteral("Aide"));
-  ok->setDefault(true);
-  for (QPushButton* b : {ok, annuler, aide}) h->addWidget(b);
-  v->addLayout(h);
-  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
-  QObject::connect(annuler, &QPushButton::clicked, &d, &QDialog::reject);
-  QObject::connect(aide, &QPushButton::clicked, &d, [fichierAide, contexte] { shell::afficherRubrique(fichierAide, contexte); });
-  return d.exec() == QDialog::Accepted ? saisie->text() : QString();
 }
 
 namespace {

@@ -60,6 +60,7 @@ struct Boite {
   int style = 0;    // message boxes; the font dialog's options
   int contexte = 0; // help context, 0 = none
   QString defaut;   // input box default, file dialog start name or folder
+  int curseur = -1; // input box: where the caret stands in `defaut` (-1: the box's own place)
   QString filtre;   // file dialogs
   // File dialogs opened with their settings (DialogueFichier): the start
   // folder, the extension added to a name typed without one, and whether the
@@ -95,11 +96,23 @@ int msgbox(const QString& texte, int style = style::OK, const QString& titre = Q
            const QString& fichierAide = QString(), int contexte = 0);
 // The box msgbox shows, built and not shown (tests measure its layout).
 std::unique_ptr<QDialog> boitemessage(const QString& texte, int style, const QString& titre);
-// Input box; Cancel gives "".
-QString inputbox(const QString& invite, const QString& titre = QString(), const QString& defaut = QString());
+// Why an input box's answer is refused: the message, shown as msgbox shows it,
+// and the caret's place in the answer once the box is back (-1: its end).
+struct Refus {
+  QString message;
+  int style = style::Critique;
+  QString titre;  // empty: the box's title
+  int curseur = -1;
+};
+// The check an input box runs at OK: the refusal, or nothing when the answer is taken.
+using Verification = std::function<std::optional<Refus>(const QString&)>;
+// Input box; Cancel gives "". With a check, an answer it refuses is said and the
+// box stays open holding it, nothing selected, so that the typing goes on.
+QString inputbox(const QString& invite, const QString& titre = QString(), const QString& defaut = QString(),
+                 const Verification& verification = {});
 // The same with a Help button that opens topic `contexte` of the help file while the box stays open.
 QString inputbox(const QString& invite, const QString& titre, const QString& defaut, const QString& fichierAide,
-                 int contexte);
+                 int contexte, const Verification& verification = {});
 // File dialogs; an empty text when cancelled.
 QString fichierOuvrir(const QString& titre, const QString& filtre, const QString& depart = QString());
 QString fichierEnregistrer(const QString& titre, const QString& filtre, const QString& depart = QString());

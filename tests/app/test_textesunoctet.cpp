@@ -154,7 +154,7 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
     std::function<void(RepondeurScripte&)> repondre;  // the text the user gives a box
     std::function<void(QWidget*)> faire;
     std::function<void(QWidget*)> preparer = {};  // before the files are noted
-    QString message = refus;                        // the start of the refusal's text
+    QString message = refus;                        // the start of the refusal's text; empty: said by repondre
   };
   // The window made active, as the user finds it: it reads its team's files then.
   const auto actif = [](QWidget* w) {
@@ -167,6 +167,12 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
     g.SetActiveCell(col, row);
     QTest::keyClick(g.vue(), Qt::Key_V, Qt::ControlModifier);
   };
+  // An input box refuses the text at its OK and comes back holding it; Cancel then.
+  const auto boite = [](const char* invite, const QString& texte) {
+    return [invite, texte](RepondeurScripte& r) {
+      r.saisie(invite, texte).message(refus).saisie(invite, QString(), texte);
+    };
+  };
   // The font dialog answers a face whose name Windows-1252 cannot hold.
   const auto policechinoise = [](RepondeurScripte& r) {
     ui::Police p;
@@ -175,11 +181,11 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
   };
   const Cas cas[] = {
       {"the club title of the club statistics", "resuclub",
-       [&](RepondeurScripte& r) { r.saisie("Tapez l'intitulé de votre club SVP.", titre); },
-       [](QWidget* w) { QTest::mouseClick(static_cast<resuclub*>(w)->lab(), Qt::RightButton); }},
+       boite("Tapez l'intitulé de votre club SVP.", titre),
+       [](QWidget* w) { QTest::mouseClick(static_cast<resuclub*>(w)->lab(), Qt::RightButton); }, {}, QString()},
       {"the club title of the club results", "Syntclub",
-       [&](RepondeurScripte& r) { r.saisie("Tapez l'intitulé de votre club SVP.", titre); },
-       [](QWidget* w) { QTest::mouseClick(static_cast<Syntclub*>(w)->lab(), Qt::RightButton); }},
+       boite("Tapez l'intitulé de votre club SVP.", titre),
+       [](QWidget* w) { QTest::mouseClick(static_cast<Syntclub*>(w)->lab(), Qt::RightButton); }, {}, QString()},
       {"a picture of the welcome screen", "Entree",
        [&](RepondeurScripte& r) { r.fichier(ui::Boite::FichierOuvrir, image); },
        [](QWidget* w) {
@@ -218,20 +224,22 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
          EXPECT_FALSE(h->puter());
        }},
       {"the caption of the team's picture", "Phot",
-       [&](RepondeurScripte& r) { r.saisie("Tapez la légende voulue svp.", titre); },
+       boite("Tapez la légende voulue svp.", titre),
        [](QWidget* w) {
          QLabel* l = static_cast<Phot*>(w)->lbtx();
          QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), l->mapToGlobal(QPointF(5, 5)), Qt::RightButton,
                        Qt::RightButton, Qt::NoModifier);
          QApplication::sendEvent(l, &e);
-       }},
+       },
+       {},
+       QString()},
       {"a font of the championship window's options", "jx", policechinoise,
        [](QWidget* w) { static_cast<jx*>(w)->m6_Click(0); }},
       {"the default font of a match day's comments", "fcom", policechinoise,
        [](QWidget* w) { static_cast<fcom*>(w)->bar_Click(15); }},
       {"the rating base of the match sheets", "equi",
-       [&](RepondeurScripte& r) { r.saisie("Tapez la base de la notation.", QStringLiteral("sur 10 ") + sourire); },
-       [](QWidget* w) { static_cast<equi*>(w)->m4_Click(2); }},
+       boite("Tapez la base de la notation.", QStringLiteral("sur 10 ") + sourire),
+       [](QWidget* w) { static_cast<equi*>(w)->m4_Click(2); }, {}, QString()},
       {"the font of the team picture's caption", "Phot", policechinoise,
        [](QWidget* w) {
          QLabel* l = static_cast<Phot*>(w)->lbtx();
@@ -240,14 +248,15 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
          QApplication::sendEvent(l, &e);
        }},
       {"the caption of the club's picture", "leclub",
-       [&](RepondeurScripte& r) { r.saisie("Tapez le texte voulu svp.", titre); },
+       boite("Tapez le texte voulu svp.", titre),
        [](QWidget* w) { QTest::mouseClick(static_cast<leclub*>(w)->loga(), Qt::LeftButton, Qt::ControlModifier, QPoint(3, 3)); },
        [](QWidget* w) {
          auto* c = static_cast<leclub*>(w);
          c->tx()->setText(QStringLiteral("Alpha"));
          c->creer();
          c->choisirzone(3);
-       }},
+       },
+       QString()},
       {"a phone number pasted into the players' card", "jox",
        {},
        [&](QWidget* w) { coller(*static_cast<jox*>(w)->g2(0), 2, 11, QStringLiteral("06 \u03A9")); },  // the card writes a change at once
@@ -282,7 +291,7 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
     {
       RepondeurScripte r;
       if (c.repondre) c.repondre(r);
-      r.message(c.message);
+      if (!c.message.isEmpty()) r.message(c.message);
       c.faire(w);
     }
     EXPECT_TRUE(fichiers() == avant) << "a file changed";
