@@ -6,6 +6,8 @@
 
 #include "platform/ui/dialogues.h"
 
+class QWidget;
+
 // A rule that says why the files cannot keep a text (empty: they can), said
 // under `titre`; the caret after the character refused, or at the end.
 ui::Verification verification(std::function<QString(const QString&)> motif,
@@ -14,3 +16,7 @@ ui::Verification verification(std::function<QString(const QString&)> motif,
 ui::Verification verificationtexte(const QString& titre = QStringLiteral("BRALO-II"));
 // verifnom's rule (the name judged as stored; the caller takes nomstocke of the answer).
 ui::Verification verificationnom(int largeur, const QString& entree = {});
+// veriftexte's rule on the text of a control (a line, an editable combo box):
+// refused, the control takes the focus back with its text, the caret after the
+// refused character, nothing selected, and the message is said under `titre`.
+bool veriftexte(QWidget* controle, const QString& titre);

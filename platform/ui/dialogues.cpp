@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -136,20 +137,26 @@ class BoiteMessage : public QDialog {
 
 // A box gives the focus back to the control that had it, and a control that
 // selects its whole text at each focus-in would then let the next key replace
-// what was typed (a box is no entry into the control). So on that one return
-// the selection of everything is undone: the caret goes back where it stood.
-// The control's own focus-in handling is left as it is.
+// what was typed (a box is no entry into the control). So on that return the
+// selection of everything is undone: the caret goes back where it stood. The
+// control's own focus-in handling is left as it is. A refusal that hands the
+// focus to the control it names watches that focus-in the same way.
 class RetourSansSelection : public QObject {
  public:
-  static void garder(QWidget* w) {
-    auto* l = qobject_cast<QLineEdit*>(w);
-    auto* p = qobject_cast<QPlainTextEdit*>(w);
-    auto* t = qobject_cast<QTextEdit*>(w);
-    if (!l && !p && !t) return;
-    delete de(w);
-    new RetourSansSelection(w, l, p, t);
+  // `w` when it holds a text (an editable combo box: its line); null otherwise.
+  static QWidget* texte(QWidget* w) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) return w;
+    return nullptr;
   }
-  // The box is gone: from now on a focus-out ends the watch.
+  // Watches `w` (a control texte() gave) while a box is up and once it is gone;
+  // `donne`: the focus is given to it now, whatever the reason of that focus-in.
+  static void garder(QWidget* w, bool donne) {
+    if (!w) return;
+    delete de(w);
+    new RetourSansSelection(w, donne);
+  }
+  // The box is gone: from now on a focus-out or the user's own entry ends the watch.
   static void boitefermee(QWidget* w) {
     if (!w) return;
     if (RetourSansSelection* r = de(w)) {
@@ -166,28 +173,32 @@ class RetourSansSelection : public QObject {
       if (auto* r = dynamic_cast<RetourSansSelection*>(o)) return r;
     return nullptr;
   }
-  RetourSansSelection(QWidget* w, QLineEdit* l, QPlainTextEdit* p, QTextEdit* t)
-      : QObject(w), ligne_(l), plain_(p), riche_(t) {
-    if (l) {
-      position_ = l->cursorPosition();
-      ancre_ = !l->hasSelectedText() ? position_
-               : l->selectionStart() == position_ ? l->selectionEnd()
-                                                  : l->selectionStart();
-      connect(l, &QLineEdit::selectionChanged, this, [this] { selectionchangee(); });
+  RetourSansSelection(QWidget* w, bool donne)
+      : QObject(w),
+        ligne_(qobject_cast<QLineEdit*>(w)),
+        plain_(qobject_cast<QPlainTextEdit*>(w)),
+        riche_(qobject_cast<QTextEdit*>(w)),
+        touteraison_(donne) {
+    if (ligne_) {
+      position_ = ligne_->cursorPosition();
+      ancre_ = !ligne_->hasSelectedText()                  ? position_
+               : ligne_->selectionStart() == position_ ? ligne_->selectionEnd()
+                                                       : ligne_->selectionStart();
+      connect(ligne_, &QLineEdit::selectionChanged, this, [this] { selectionchangee(); });
     } else {
-      const QTextCursor c = p ? p->textCursor() : t->textCursor();
+      const QTextCursor c = plain_ ? plain_->textCursor() : riche_->textCursor();
       position_ = c.position();
       ancre_ = c.anchor();
-      if (p) connect(p, &QPlainTextEdit::selectionChanged, this, [this] { selectionchangee(); });
-      else connect(t, &QTextEdit::selectionChanged, this, [this] { selectionchangee(); });
+      if (plain_) connect(plain_, &QPlainTextEdit::selectionChanged, this, [this] { selectionchangee(); });
+      else connect(riche_, &QTextEdit::selectionChanged, this, [this] { selectionchangee(); });
     }
     w->installEventFilter(this);
   }
-  QString texte() const {
+  QString contenu() const {
     return ligne_ ? ligne_->text() : plain_ ? plain_->toPlainText() : riche_->toPlainText();
   }
   bool toutselectionne() const {
-    const int n = int(texte().size());
+    const int n = int(contenu().size());
     if (n == 0) return false;
     if (ligne_) return ligne_->selectionStart() == 0 && ligne_->selectedText().size() == n;
     const QTextCursor c = plain_ ? plain_->textCursor() : riche_->textCursor();
@@ -195,8 +206,7 @@ class RetourSansSelection : public QObject {
   }
   void selectionchangee() {
     if (!revenu_ || !toutselectionne()) return;
-    revenu_ = false;
-    const int n = int(texte().size());
+    const int n = int(contenu().size());
     const int position = std::clamp(position_, 0, n), ancre = std::clamp(ancre_, 0, n);
     if (ligne_) {
       if (ancre == position) ligne_->setCursorPosition(position);
@@ -208,14 +218,17 @@ class RetourSansSelection : public QObject {
       if (plain_) plain_->setTextCursor(c);
       else riche_->setTextCursor(c);
     }
-    deleteLater();
+    // Once the box is gone, its return is the last focus-in watched.
+    if (!boite_) deleteLater();
   }
   bool eventFilter(QObject*, QEvent* e) override {
     switch (e->type()) {
       case QEvent::FocusIn:
-        // The return from the window's activation; a click or Tab is the user's own entry.
-        if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason) revenu_ = true;
-        else deleteLater();
+        // The return from the box's window, or the focus the refusal gives; a
+        // click or Tab after the box is the user's own entry.
+        if (touteraison_ || static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason) revenu_ = true;
+        else if (!boite_) deleteLater();
+        touteraison_ = false;
         break;
       case QEvent::FocusOut:
         if (!boite_) deleteLater();
@@ -234,6 +247,7 @@ class RetourSansSelection : public QObject {
   QPlainTextEdit* plain_;
   QTextEdit* riche_;
   int position_ = 0, ancre_ = 0;
+  bool touteraison_;     // the next focus-in is the one the refusal gives
   bool boite_ = true;    // the box is up: its focus-out is no end
   bool revenu_ = false;  // the focus is back, its handlers may select everything
 };
@@ -303,11 +317,29 @@ int montrermessage(const QString& texte, int st, const QString& titre, const QSt
 }  // namespace
 
 int msgbox(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
-  const QPointer<QWidget> rendu = QApplication::focusWidget();
-  RetourSansSelection::garder(rendu);
+  const QPointer<QWidget> rendu = RetourSansSelection::texte(QApplication::focusWidget());
+  RetourSansSelection::garder(rendu, false);
   const int reponse = montrermessage(texte, st, titre, fichierAide, contexte);
   RetourSansSelection::boitefermee(rendu);
   return reponse;
+}
+
+void refuser(QWidget* controle, int curseur, const QString& texte, int st, const QString& titre) {
+  const QPointer<QWidget> rendu = RetourSansSelection::texte(controle);
+  if (auto* l = qobject_cast<QLineEdit*>(rendu.data())) {
+    l->deselect();
+    l->setCursorPosition(curseur < 0 ? int(l->text().size()) : curseur);
+  } else if (auto* p = qobject_cast<QPlainTextEdit*>(rendu.data())) {
+    QTextCursor c = p->textCursor();
+    c.setPosition(curseur < 0 ? int(p->toPlainText().size()) : std::min(curseur, int(p->toPlainText().size())));
+    p->setTextCursor(c);
+  }
+  if (rendu) {
+    RetourSansSelection::garder(rendu, !rendu->hasFocus());
+    controle->setFocus(Qt::OtherFocusReason);
+  }
+  montrermessage(texte, st, titre, QString(), 0);
+  RetourSansSelection::boitefermee(rendu);
 }
 
 std::unique_ptr<QDialog> boitemessage(const QString& texte, int st, const QString& titre) {

@@ -94,6 +94,11 @@ Repondeur* repondeur();
 // Abandonner/Réessayer/Ignorer) they do nothing: only a button answers.
 int msgbox(const QString& texte, int style = style::OK, const QString& titre = QString(),
            const QString& fichierAide = QString(), int contexte = 0);
+// A control's text refused: the control takes the focus, its caret at `curseur`
+// (-1: the end) and nothing selected, whatever its focus-in selects; then the
+// message, as msgbox shows it. An editable combo box is refused in its line.
+void refuser(QWidget* controle, int curseur, const QString& texte, int style = style::Critique,
+             const QString& titre = QString());
 // The box msgbox shows, built and not shown (tests measure its layout).
 std::unique_ptr<QDialog> boitemessage(const QString& texte, int style, const QString& titre);
 // Why an input box's answer is refused: the message, shown as msgbox shows it,

@@ -205,8 +205,8 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
        [](RepondeurScripte& r) { r.fichier(ui::Boite::FichierOuvrir, QStringLiteral("/tmp/图/fond.bmp")); },
        [](QWidget*) { EXPECT_EQ(choisirimagefond(QString()), QString()); }},
       {"a heading of the standings", "FCLASS",
-       [&](RepondeurScripte& r) { r.saisie("Tapez le nouvel intitulé de cette cellule svp.", titre); },
-       [](QWidget* w) { Q_EMIT static_cast<FCLASS*>(w)->g1()->RightClick(1, 2, 0, 0, 0); }},
+       boite("Tapez le nouvel intitulé de cette cellule svp.", titre),
+       [](QWidget* w) { Q_EMIT static_cast<FCLASS*>(w)->g1()->RightClick(1, 2, 0, 0, 0); }, {}, QString()},
       {"a title of the miscellaneous prints", "agenc",
        {},
        [&](QWidget* w) {
