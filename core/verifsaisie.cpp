@@ -6,16 +6,11 @@
 #include "core/messages.h"
 #include "core/textes.h"
 
-namespace {
-
-// The caret after the character that the files cannot keep, or at the end.
 int apresintenable(const QString& texte) {
   const QString c = caractereintenable(texte);
   const qsizetype i = c.isEmpty() ? -1 : texte.indexOf(c);
   return i < 0 ? -1 : int(i + c.size());
 }
-
-}  // namespace
 
 ui::Verification verification(std::function<QString(const QString&)> motif, const QString& titre) {
   return [motif = std::move(motif), titre](const QString& texte) -> std::optional<ui::Refus> {

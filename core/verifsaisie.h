@@ -12,6 +12,8 @@ class QWidget;
 // under `titre`; the caret after the character refused, or at the end.
 ui::Verification verification(std::function<QString(const QString&)> motif,
                               const QString& titre = QStringLiteral("BRALO-II"));
+// The caret's place after the first character of `texte` that the files cannot keep; -1 when none.
+int apresintenable(const QString& texte);
 // veriftexte's rule.
 ui::Verification verificationtexte(const QString& titre = QStringLiteral("BRALO-II"));
 // verifnom's rule (the name judged as stored; the caller takes nomstocke of the answer).
