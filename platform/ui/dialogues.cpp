@@ -205,7 +205,8 @@ class RetourSansSelection : public QObject {
     return c.selectionStart() == 0 && c.selectionEnd() == n;
   }
   void selectionchangee() {
-    if (!revenu_ || !toutselectionne()) return;
+    // While the box is up nothing of the user's selects; after, only the return's handlers.
+    if (!(boite_ || revenu_) || !toutselectionne()) return;
     const int n = int(contenu().size());
     const int position = std::clamp(position_, 0, n), ancre = std::clamp(ancre_, 0, n);
     if (ligne_) {
@@ -219,7 +220,7 @@ class RetourSansSelection : public QObject {
       else riche_->setTextCursor(c);
     }
     // Once the box is gone, its return is the last focus-in watched.
-    if (!boite_) deleteLater();
+    if (!boite_ && revenu_) deleteLater();
   }
   bool eventFilter(QObject*, QEvent* e) override {
     switch (e->type()) {
@@ -231,7 +232,9 @@ class RetourSansSelection : public QObject {
         touteraison_ = false;
         break;
       case QEvent::FocusOut:
-        if (!boite_) deleteLater();
+        // The window losing the keyboard (to the box, whose window may come up
+        // late) is no end; the focus moved within the window is.
+        if (!boite_ && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) deleteLater();
         break;
       case QEvent::KeyPress:
       case QEvent::MouseButtonPress:
