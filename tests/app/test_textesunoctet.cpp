@@ -58,6 +58,20 @@ bool taper(Grille& g, int col, int row, const QString& texte) {
 
 class TextesUnOctet : public FenetresSurSaison {
  protected:
+  // The season open, with the application folder and its LOGO_.BRL.
+  void saisonavecappli() {
+    saisonouverte();
+    G().dossierappli = d.chemin("appli");
+    QDir().mkpath(G().dossierappli);
+    Ouvrlog(0);
+  }
+  // The window shown by name, set up with its boxes declined; null when none opened.
+  static QWidget* montrer(const char* fenetre, const std::function<void(QWidget*)>& preparer) {
+    RepondeurQuiDecline muet;
+    QWidget* w = fenetres::afficher(QString::fromLatin1(fenetre));
+    if (w && preparer) preparer(w);
+    return w;
+  }
   // Every file of the test's folder, the application folder's among them.
   std::map<QString, QByteArray> fichiers() const {
     std::map<QString, QByteArray> f;
@@ -279,16 +293,11 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
-    saisonouverte();
-    G().dossierappli = d.chemin("appli");
-    QDir().mkpath(G().dossierappli);
-    Ouvrlog(0);
+    saisonavecappli();
     QWidget* w = nullptr;
     if (c.fenetre) {
-      RepondeurQuiDecline muet;
-      w = fenetres::afficher(QString::fromLatin1(c.fenetre));
+      w = montrer(c.fenetre, c.preparer);
       ASSERT_NE(w, nullptr);
-      if (c.preparer) c.preparer(w);
     }
     const auto avant = fichiers();
     {
@@ -384,17 +393,9 @@ TEST_F(TextesUnOctet, UnTexteRefuseResteOuIlAEteTape) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
-    saisonouverte();
-    G().dossierappli = d.chemin("appli");
-    QDir().mkpath(G().dossierappli);
-    Ouvrlog(0);
-    QWidget* w = nullptr;
-    {
-      RepondeurQuiDecline muet;
-      w = fenetres::afficher(QString::fromLatin1(c.fenetre));
-      ASSERT_NE(w, nullptr);
-      if (c.preparer) c.preparer(w);
-    }
+    saisonavecappli();
+    QWidget* w = montrer(c.fenetre, c.preparer);
+    ASSERT_NE(w, nullptr);
     {
       RepondeurScripte r;
       r.saisiereelle(QString::fromUtf8(c.invite), boite).message(refus);
@@ -450,15 +451,10 @@ TEST_F(TextesUnOctet, UnTexteRefuseResteOuIlAEteTape) {
   for (const Controle& c : controles) {
     SCOPED_TRACE(c.quoi);
     saisonouverte();
-    QWidget* w = nullptr;
-    {
-      RepondeurQuiDecline muet;
-      w = fenetres::afficher(QString::fromLatin1(c.fenetre));
-      ASSERT_NE(w, nullptr);
-      w->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-      if (c.preparer) c.preparer(w);
-    }
+    QWidget* w = montrer(c.fenetre, c.preparer);
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QLineEdit* l = c.ligne(w);
     l->setFocus();
     QCoreApplication::processEvents();
