@@ -393,7 +393,8 @@ class BoiteSaisie : public QDialog {
     saisie_->deselect();
     const int fin = int(saisie_->text().size());
     saisie_->setCursorPosition(refus.curseur < 0 ? fin : std::min(refus.curseur, fin));
-    msgbox(refus.message, refus.style, refus.titre.isEmpty() ? windowTitle() : refus.titre);
+    msgbox(refus.message, refus.style, refus.titre.isEmpty() ? windowTitle() : refus.titre, refus.fichierAide,
+           refus.contexte);
   }
   void accept() override {
     if (verification_) {
@@ -426,7 +427,8 @@ QString inputbox(const QString& invite, const QString& titre, const QString& def
     if (d.result() == QDialog::Accepted) return d.texte();
     const std::optional<Refus> refus = r.isEmpty() || !verification ? std::nullopt : verification(r);
     if (!refus) return r;
-    msgbox(refus->message, refus->style, refus->titre.isEmpty() ? d.windowTitle() : refus->titre);
+    msgbox(refus->message, refus->style, refus->titre.isEmpty() ? d.windowTitle() : refus->titre, refus->fichierAide,
+           refus->contexte);
     b.defaut = r;
     b.curseur = refus->curseur < 0 ? int(r.size()) : refus->curseur;
   }

@@ -108,6 +108,8 @@ struct Refus {
   int style = style::Critique;
   QString titre;  // empty: the box's title
   int curseur = -1;
+  QString fichierAide;  // the message's Help button, with `contexte` (0: none)
+  int contexte = 0;
 };
 // The check an input box runs at OK: the refusal, or nothing when the answer is taken.
 using Verification = std::function<std::optional<Refus>(const QString&)>;
