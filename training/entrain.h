@@ -178,7 +178,7 @@ class entrain : public FenetreGrille<FenetreWidget> {
   bool nomvalide(const QString& nom, int liste, const QString& ancien = {});
   // That rule's refusal, or empty; and as the check of the input box of a category or club.
   QString motifnomliste(const QString& nom, int liste, const QString& ancien = {}) const;
-  ui::Verification verifliste(int liste, const QString& ancien) const;
+  ui::Verification verifnomdossier(int liste, const QString& ancien) const;
   QStringList nomsliste(int liste) const;
   void signalerrenommage(const QString& ancien, const QString& raison);
   bool ouvrirfichier(const QString& chemin);

@@ -236,7 +236,7 @@ QString entrain::motifnomliste(const QString& nom, int liste, const QString& anc
   return liste == 1 ? QStringLiteral("Ce fichier a déjà été créé.") : QStringLiteral("Ce fichier existe déjà.");
 }
 
-ui::Verification entrain::verifliste(int liste, const QString& ancien) const {
+ui::Verification entrain::verifnomdossier(int liste, const QString& ancien) const {
   return [this, liste, ancien](const QString& tape) -> std::optional<ui::Refus> {
     ui::Refus r;
     r.message = motifnomliste(nomstocke(tape), liste, ancien);
@@ -281,7 +281,7 @@ void entrain::ajouter() {
   if (liste != 1) {
     const QString quoi = liste == 0 ? QStringLiteral("la catégorie") : QStringLiteral("le club");
     const QString nom = nomstocke(ui::inputbox(QStringLiteral("Tapez ") + quoi + QStringLiteral(" à créer svp"),
-                                               QStringLiteral("Création"), QString(), verifliste(liste, {})));
+                                               QStringLiteral("Création"), QString(), verifnomdossier(liste, {})));
     if (nom.isEmpty()) return;
     const QString parent = liste == 0 ? dossierclub_ : dossiertests_;
     const QString dossier = liste == 0 ? nom + QLatin1Char('~') : nom + QStringLiteral("&~");
@@ -346,7 +346,7 @@ void entrain::renommerselection() {
   if (liste != 1) {
     const QString nom =
         nomstocke(ui::inputbox(QStringLiteral("Tapez la nouvelle appellation svp"), QStringLiteral("Renommer"), ancien,
-                               verifliste(liste, ancien)));
+                               verifnomdossier(liste, ancien)));
     if (nom.isEmpty()) return;
     const QString parent = liste == 0 ? dossierclub_ : dossiertests_;
     const QString marque = liste == 0 ? QStringLiteral("~") : QStringLiteral("&~");
