@@ -14,6 +14,7 @@
 #include "core/piege.h"
 #include "core/reglages.h"
 #include "core/textes.h"
+#include "core/verifsaisie.h"
 #include "platform/fichiers/listedossiers.h"
 #include "platform/ui/dialogues.h"
 
@@ -41,9 +42,16 @@ void frmForm::renommer() {
   }
   const QString source = championnat::chemin(g.dossiercourant, v);
   if (refuserpendantjx(source) || refuserdetenu(source, v)) return;
+  // The folder takes the extension; a refusal names only what was typed.
+  const auto entree = [](const QString& nom) {
+    return nom.endsWith(championnat::extension) ? QStringLiteral("%1") : QStringLiteral("%1") + championnat::extension;
+  };
   QString n = enleverblancsdroite(ui::inputbox(
       QStringLiteral("Tapez le nouveau nom du Championnat.\r\n\r\nVeuillez lire l'aide fournie svp."),
-      QStringLiteral("Renommer"), v, g.fichieraide, 150));
+      QStringLiteral("Renommer"), v, g.fichieraide, 150, verification([entree](const QString& t) {
+        const QString nom = enleverblancsdroite(t);
+        return motifnomfichier(nom, entree(nom));
+      })));
   if (n.isEmpty()) return;
   if (championnat::dossierpris(g.dossiercourant, n + championnat::extension, QFileInfo(source).fileName())) {
     if (ui::msgbox(QStringLiteral("Un championnat du même nom existe déjà.\r\nRenommer quand même ?"),
@@ -57,10 +65,7 @@ void frmForm::renommer() {
                ui::style::Exclamation, QStringLiteral("Renommer"));
     return;
   }
-  // The folder takes the extension; a refusal names only what was typed.
-  const bool ajoutee = !n.endsWith(championnat::extension);
-  if (!verifnomfichier(n, ajoutee ? QStringLiteral("%1") + championnat::extension : QStringLiteral("%1"))) return;
-  if (ajoutee) n += championnat::extension;
+  if (!n.endsWith(championnat::extension)) n += championnat::extension;
   championnat::renommer(g.dossiercourant, v, n);
   repo_->rafraichir();
   Dirdirs_Change();

@@ -255,11 +255,19 @@ void stats::choisir(int i) {
   n.genre = c->genre;
   n.domext = c->domext;
   if (n.genre == seriesequipes::butsmarques || n.genre == seriesequipes::butsencaisses) {
-    const QString reponse = ui::inputbox(seriesequipes::invitebuts(), seriesequipes::titrebuts, QStringLiteral(" "));
-    bool horsbornes = false;
-    const auto lue = seriesequipes::lirereponse(reponse, &horsbornes);
+    // A number outside the file's range is refused in the box, which keeps it.
+    const QString reponse = ui::inputbox(seriesequipes::invitebuts(), seriesequipes::titrebuts, QStringLiteral(" "),
+                                         [](const QString& t) -> std::optional<ui::Refus> {
+                                           bool horsbornes = false;
+                                           seriesequipes::lirereponse(t, &horsbornes);
+                                           if (!horsbornes) return std::nullopt;
+                                           ui::Refus r;
+                                           r.message = seriesequipes::messagehorsbornes;
+                                           r.style = ui::style::Exclamation;
+                                           return r;
+                                         });
+    const auto lue = seriesequipes::lirereponse(reponse);
     if (!lue) {
-      if (horsbornes) ui::msgbox(seriesequipes::messagehorsbornes, ui::style::Exclamation, seriesequipes::titrebuts);
       // Nothing computed: the list goes back to the entry whose results are shown.
       l1_->blockSignals(true);
       l1_->setCurrentRow(dernierchoix_ - 1);

@@ -270,17 +270,18 @@ bool proposerrenommage(const QString& nom, const QString& titre, const QString& 
                     ui::style::OuiNon | ui::style::Question, titre) == ui::reponse::Oui;
 }
 
-bool verifnomfichier(QString& nom, const QString& entree) {
-  nom = enleverblancsdroite(nom);
+QString motifnomfichier(const QString& nom, const QString& entree) {
+  const QString n = enleverblancsdroite(nom);
   // The program's first list, in its order, parentheses included; then the rule.
   static const QString historiques = QStringLiteral("/:\\\"><?*()");
-  QString m;
   for (QChar c : historiques)
-    if (nom.contains(c)) {
-      m = signeinterdit(QString(c));
-      break;
-    }
-  if (m.isEmpty()) m = motifnom(nom, longueurnommax - int(entree.size() - 2), entree);
+    if (n.contains(c)) return signeinterdit(QString(c));
+  return motifnom(n, longueurnommax - int(entree.size() - 2), entree);
+}
+
+bool verifnomfichier(QString& nom, const QString& entree) {
+  nom = enleverblancsdroite(nom);
+  const QString m = motifnomfichier(nom, entree);
   if (m.isEmpty()) return true;
   jouerson(1);
   ui::msgbox(m, ui::style::Critique, QStringLiteral("BRALO-II"));

@@ -32,6 +32,8 @@ QString nombreouvide(int n);
 // to the typed name counts in its length, and the message names what was typed.
 constexpr int longueurnommax = 100;
 bool verifnomfichier(QString& nom, const QString& entree = QStringLiteral("%1"));
+// That refusal's French message, without a sound or a box; empty when the name may be used.
+QString motifnomfichier(const QString& nom, const QString& entree = QStringLiteral("%1"));
 // A typed name as the files keep it and the lookups compare it: the blanks and
 // no-break spaces at its edges taken off (a name that differs from another by
 // them alone would be another file that the lists cannot tell apart).

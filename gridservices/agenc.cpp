@@ -26,6 +26,7 @@
 #include "core/piege.h"
 #include "core/rencontres.h"
 #include "core/textes.h"
+#include "core/verifsaisie.h"
 #include "core/textures.h"
 #include "gridservices/agenc_donnees.h"
 #include "platform/grille/couleurs.h"
@@ -357,8 +358,9 @@ void agenc::initparam() {
 
 bool agenc::puterparam() {
   // The parameters file keeps the titles one byte a character.
-  for (const QLineEdit* l : lti_)
-    if (!veriftexte(l->text())) return false;
+  // Refused, the title keeps its typing and takes the focus back, the caret after the refused character.
+  for (QLineEdit* l : lti_)
+    if (!veriftexte(l, QStringLiteral("BRALO-II"))) return false;
   reglages_.titre1 = lti_[0]->text();
   reglages_.titre2 = lti_[1]->text();
   return agencreglages::ecrirestyles(reglages_);

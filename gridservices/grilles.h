@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/modifieailleurs.h"
+#include "platform/ui/dialogues.h"
 
 class Grille;
 class QLabel;
@@ -28,7 +29,8 @@ void lignetotaux(Grille& grille, int premierecol, int dernierecol, int colonneli
 void blocnombres(Grille& grille, int col, int row, int col2, int row2, int decimales);
 void fusionselection(Grille& grille);
 void titrefusionne(Grille& grille, int col, int row, int nbcols);
-void modifierentete(Grille& grille, int32_t col, int32_t row);
+// A header cell's new text asked in a box; `verification` refuses in the box, which stays open.
+void modifierentete(Grille& grille, int32_t col, int32_t row, const ui::Verification& verification = {});
 // On G().grilleactive: 0 the selected block, 1 the header cells above it, 2 those beside it.
 void selectionbloc(int zone);
 void basculergrille(Grille& grille);

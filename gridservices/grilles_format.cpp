@@ -66,7 +66,7 @@ void titrefusionne(Grille& g, int col, int row, int nbcols) {
   g.AddCellSpan(col, row, nbcols, 1);
 }
 
-void modifierentete(Grille& g, int32_t col, int32_t row) {
+void modifierentete(Grille& g, int32_t col, int32_t row, const ui::Verification& verification) {
   if (!(row <= 0 || col <= 0)) return;
   g.setCol(int(col));
   g.setRow(int(row));
@@ -77,7 +77,7 @@ void modifierentete(Grille& g, int32_t col, int32_t row) {
   const QString invite = QStringLiteral("Dans le pourtour de la grille :\r\n\r\nColonne ") + QString::number(colonne) +
                          QStringLiteral(", ligne ") + QString::number(ligne) +
                          QStringLiteral("\r\n\r\nTapez le nouvel intitulé de cette cellule svp.\r\n\r\n");
-  const QString reponse = ui::inputbox(invite, QStringLiteral("Modifier les En-Têtes"), g.Text());
+  const QString reponse = ui::inputbox(invite, QStringLiteral("Modifier les En-Têtes"), g.Text(), verification);
   if (reponse.isEmpty()) return;
   g.setCol(int(col));
   g.setRow(int(row));

@@ -29,6 +29,7 @@
 #include "core/textes.h"
 #include "core/textures.h"
 #include "core/twips.h"
+#include "core/verifsaisie.h"
 #include "gridservices/grilles.h"
 #include "matchdays/gestionjournees.h"
 #include "matchdays/jx.h"
@@ -251,7 +252,8 @@ void jx::nouvelleequipe() {
                                        QStringLiteral("Lisez auparavant l'aide fournie svp.") + CRLF + CRLF +
                                        QStringLiteral("Vous devrez recharger le championnat pour") + CRLF +
                                        QStringLiteral("entériner la modification.") + CRLF,
-                                   QStringLiteral("AJOUTER"), QStringLiteral(" "), G().fichieraide, 11);
+                                   QStringLiteral("AJOUTER"), QStringLiteral(" "), G().fichieraide, 11,
+                                   verification(motifnomequipe));
   if (enleverblancs(nom).isEmpty()) return;
   if (!nomlibre(nom, 0)) return;
   // The return to the chooser closes them anyway: one that stays keeps the teams file as it is.

@@ -32,6 +32,13 @@ void couleurjour(Grille* kjo, int col, uint32_t fond) {
   kjo->setBackColor(fond);
 }
 
+// A typed date as its eight digits DDMMYYYY, and whether that is a day of the calendar.
+QString chiffresdate(QString tapee) {
+  const QString normale = normaliserdate(tapee, 0);
+  return normale.mid(0, 2) + normale.mid(3, 2) + normale.mid(6, 4);
+}
+bool dateValable(const QString& chiffres) { return QDate::fromString(chiffres, QStringLiteral("ddMMyyyy")).isValid(); }
+
 }  // namespace
 
 void jx::construirenavigation() {
@@ -178,16 +185,17 @@ void jx::lbd_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
     QString date = ui::inputbox(QStringLiteral("Tapez la date de la journée sous la forme JJMMAAAA \r\n"
                                                " ATTENTION !!  il faut Toujours 8 Chiffres sans espace.\r\n\r\n"
                                                "Exemple 26041997 = Samedi 26 Avril 1997"),
-                                QStringLiteral("Date de la journée"), QStringLiteral(" "));
+                                QStringLiteral("Date de la journée"), QStringLiteral(" "),
+                                [](const QString& t) -> std::optional<ui::Refus> {
+                                  if (enleverblancs(t).isEmpty() || dateValable(chiffresdate(t))) return std::nullopt;
+                                  ui::Refus r;
+                                  r.message = QStringLiteral(
+                                      "Cette date n'est pas valable.\r\n\r\nTapez 8 chiffres sans espace, par exemple "
+                                      "26041997 pour le Samedi 26 Avril 1997.");
+                                  return r;
+                                });
     if (enleverblancs(date).isEmpty()) return;
-    const QString normale = normaliserdate(date, 0);
-    const QString chiffres = normale.mid(0, 2) + normale.mid(3, 2) + normale.mid(6, 4);
-    if (!QDate::fromString(chiffres, QStringLiteral("ddMMyyyy")).isValid()) {
-      ui::msgbox(QStringLiteral("Cette date n'est pas valable.\r\n\r\nTapez 8 chiffres sans espace, par exemple "
-                                "26041997 pour le Samedi 26 Avril 1997."),
-                 ui::style::Critique, QStringLiteral("Date de la journée"));
-      return;
-    }
+    const QString chiffres = chiffresdate(date);
     lbd_->setText(datelongue(chiffres, 0));
     lbd_->adjustSize();
     journeemodifiee_ = -1;

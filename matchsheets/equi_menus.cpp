@@ -23,6 +23,7 @@
 #include "core/recherches.h"
 #include "core/statut.h"
 #include "core/textes.h"
+#include "core/verifsaisie.h"
 #include "matchsheets/equi.h"
 #include "matchsheets/menusfeuille.h"
 #include "matchsheets/operationsfeuille.h"
@@ -236,8 +237,9 @@ void equi::basenotation() {
   g.soustitreimpr = QStringLiteral("Notation");
   const QString reponse = ui::inputbox(QStringLiteral("Tapez la base de la notation.") + CRLF +
                                            QStringLiteral("Sur 5, 10, 20 ou autre..."),
-                                       QStringLiteral("Notation"), base, g.fichieraide, aidenotationequi);
-  if (reponse.isEmpty() || !veriftexte(reponse, QStringLiteral("Notation"))) return;
+                                       QStringLiteral("Notation"), base, g.fichieraide, aidenotationequi,
+                                       verificationtexte(QStringLiteral("Notation")));
+  if (reponse.isEmpty()) return;
   modifierparametres(1, [&reponse](ParaRec& r1) { r1[29] = Valeur::texte(reponse); });
 }
 

@@ -12,6 +12,7 @@
 #include "core/journees.h"
 #include "core/messages.h"
 #include "core/textes.h"
+#include "core/verifsaisie.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
@@ -144,25 +145,22 @@ bool carriere::puter() {
 
 void carriere::creer() {
   QString nom = enleverblancsdroite(tx_->text());
-  if (nom.trimmed().isEmpty()) {
-    ui::msgbox(QStringLiteral("Aucun joueur n'est inscrit dans la zone prévue."), ui::style::Critique, titrecarrieres);
-    return;
+  // A refused name stays in the name box, which takes the focus back without selecting it.
+  const auto refuser = [this](const QString& message, const QString& titre = titrecarrieres, int curseur = -1) {
+    ui::refuser(tx_, curseur, message, ui::style::Critique, titre);
+  };
+  if (nom.trimmed().isEmpty()) return refuser(QStringLiteral("Aucun joueur n'est inscrit dans la zone prévue."));
+  if (const QString m = motifnomfichier(nom); !m.isEmpty()) {
+    jouerson(1);
+    return refuser(m, QStringLiteral("BRALO-II"), apresintenable(tx_->text()));
   }
-  QString verifie = nom;
-  if (!verifnomfichier(verifie)) return;
   // A file whose name begins with a dot is hidden, and the list leaves hidden files out.
-  if (nom.trimmed().startsWith(QLatin1Char('.'))) {
-    ui::msgbox(QStringLiteral("Le nom d'un fichier de carrière ne peut pas commencer par un point.") + CRLF + CRLF +
-                   QStringLiteral("Veuillez modifier svp."),
-               ui::style::Critique, titrecarrieres);
-    return;
-  }
+  if (nom.trimmed().startsWith(QLatin1Char('.')))
+    return refuser(QStringLiteral("Le nom d'un fichier de carrière ne peut pas commencer par un point.") + CRLF + CRLF +
+                   QStringLiteral("Veuillez modifier svp."));
   const QString c = chemin(nom);
   if (c.isEmpty()) return;
-  if (chemins::existe(dossier_, nom)) {
-    ui::msgbox(QStringLiteral("Ce fichier a déjà été créé."), ui::style::Critique, titrecarrieres);
-    return;
-  }
+  if (chemins::existe(dossier_, nom)) return refuser(QStringLiteral("Ce fichier a déjà été créé."));
   if (ui::msgbox(QStringLiteral("Vous allez procéder à la création du fichier de : ") + CRLF + CRLF + nom,
                  ui::style::OKAnnuler | ui::style::Information, QStringLiteral("Création")) != ui::reponse::OK)
     return;

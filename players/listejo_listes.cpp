@@ -13,11 +13,26 @@
 #include "core/listescombinees.h"
 #include "core/messages.h"
 #include "core/textes.h"
+#include "core/verifsaisie.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "players/listejo.h"
 
 namespace {
+
+// The rule of a list's name as its input box's check: a new list's length
+// (`creation`), then the rule of file names; the twins are judged after.
+ui::Verification verifnomliste(bool creation) {
+  return [creation](const QString& tape) -> std::optional<ui::Refus> {
+    if (creation && tape.size() > fichierliste::longueurnom) {
+      ui::Refus r;
+      r.message = QStringLiteral("Le nom inscrit comporte plus de 30 caractères, veuillez modifier svp");
+      r.titre = QStringLiteral("Création");
+      return r;
+    }
+    return verification([](const QString& t) { return motifnomfichier(enleverblancsdroite(t)); })(tape);
+  };
+}
 
 constexpr int codenouvelleliste = 4678;
 
@@ -155,7 +170,7 @@ void listejo::creation(int mode) {
   const QString tape = ui::inputbox(
       QStringLiteral("Tapez le nom de la liste de joueurs que vous désirez créer. (30 caractères au maximum)") + CRLF +
           CRLF + QStringLiteral("Ce nom peut être, par exemple, le nom de votre club."),
-      QStringLiteral("Création d'une liste de joueurs"));
+      QStringLiteral("Création d'une liste de joueurs"), QString(), verifnomliste(true));
   QStringList existantes;
   for (int i = 0; i < fichier_->count(); ++i) existantes << fichier_->item(i)->text();
   const fichierliste::NomCreation nom = fichierliste::examinercreation(tape, existantes);
@@ -203,7 +218,7 @@ void listejo::renommer() {
   const QString actuel = sansextension(nomliste_);
   const QString tape = ui::inputbox(QStringLiteral("Renommer ") + actuel + CRLF + CRLF +
                                         QStringLiteral("Tapez le nouveau nom du fichier."),
-                                    QStringLiteral("Renommer"), actuel);
+                                    QStringLiteral("Renommer"), actuel, verifnomliste(false));
   if (fichierliste::renommer(dossierdivers_, nomliste_, tape) != fichierliste::Renommage::fait) return;
   const QString nouveau = enleverblancsdroite(tape);
   nomliste_ = nouveau + fichierliste::suffixe;

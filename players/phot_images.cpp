@@ -20,6 +20,7 @@
 #include "core/piege.h"
 #include "core/textes.h"
 #include "core/twips.h"
+#include "core/verifsaisie.h"
 #include "platform/grille/couleurs.h"
 #include "platform/ui/dialogues.h"
 #include "players/pagesimages.h"
@@ -353,8 +354,8 @@ void Phot::editerlegende(Qt::KeyboardModifiers touches) {
   touches &= Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
   if (touches == Qt::NoModifier) {
     const QString t = ui::inputbox(QStringLiteral("Tapez la légende voulue svp."), QStringLiteral("Image de l'équipe"),
-                                   lbtx_->text());
-    if (t.isEmpty() || !veriftexte(t, QStringLiteral("Image de l'équipe"))) return;
+                                   lbtx_->text(), verificationtexte(QStringLiteral("Image de l'équipe")));
+    if (t.isEmpty()) return;
     lbtx_->setText(t);
     lbtx_->adjustSize();
     lirepage(4).textelegende() = t.trimmed();

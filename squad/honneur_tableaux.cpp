@@ -16,6 +16,7 @@
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/textes.h"
+#include "core/verifsaisie.h"
 #include "core/twips.h"
 #include "platform/grille/couleurs.h"
 #include "platform/grille/grille.h"
@@ -144,8 +145,9 @@ bool honneur::puter() {
     return false;
   }
   // The honours file keeps one byte a character: what it cannot hold is said, not stored as "?".
-  for (const QString& t : {cbn_[0]->currentText(), cbn_[1]->currentText(), cbn_[2]->currentText(), txt_->text()})
-    if (!veriftexte(t, titrehonneur)) return false;
+  // Refused, the control keeps its text and takes the focus back, the caret after the refused character.
+  for (QWidget* controle : std::initializer_list<QWidget*>{cbn_[0], cbn_[1], cbn_[2], txt_})
+    if (!veriftexte(controle, titrehonneur)) return false;
   if (!rouvrirtableaux()) return false;
   TablhoRec& r = G().enrhonneur;
   try {

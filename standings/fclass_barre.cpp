@@ -17,9 +17,11 @@
 #include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/journees.h"
+#include "core/marquesecran.h"
 #include "core/piege.h"
 #include "core/textes.h"
 #include "core/textures.h"
+#include "core/verifsaisie.h"
 #include "gridservices/grilles.h"
 #include "gridservices/grilles_outils.h"
 #include "platform/grille/fichiergrille.h"
@@ -251,11 +253,17 @@ void FCLASS::entreecellule(int col, int row) {
 void FCLASS::clicdroit(int col, int row) {
   if (row < 1) {
     const QString avant = g1_->GetText(col, 0);
-    modifierentete(*g1_, col, row);
-    // The heading is kept in the parameters file, one byte a character.
-    if (col >= 2 && col <= 9 &&
-        (!veriftexte(g1_->GetText(col, 0)) || !ecrireslot(4, col + 6, Valeur::texte(g1_->GetText(col, 0)))))
+    // The heading is kept in the parameters file, one byte a character: the box refuses what it cannot hold.
+    const bool gardee = col >= 2 && col <= 9;
+    const int numecran = G().numecran;
+    const bool marquee = ecran::modifiee(numecran);
+    modifierentete(*g1_, col, row, gardee ? verificationtexte() : ui::Verification());
+    const QString apres = g1_->GetText(col, 0);
+    // A write that fails (said) leaves the heading and the layout's mark as they were.
+    if (gardee && apres != avant && !ecrireslot(4, col + 6, Valeur::texte(apres))) {
       g1_->SetText(col, 0, avant);
+      ecran::marquer(numecran, marquee);
+    }
     return;
   }
   if (col == 1) {

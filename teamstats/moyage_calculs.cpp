@@ -184,14 +184,17 @@ void moyage::modifierreference() {
   const QString invite = QStringLiteral("Tapez la date sous la forme JJMMAAAA ") + CRLF +
                          QStringLiteral(" ATTENTION !!  il faut Toujours 8 Chiffres sans espace.") + CRLF + CRLF +
                          QStringLiteral("Exemple 26042004 = Samedi 26 Avril 2004");
-  QString r = ui::inputbox(invite, QStringLiteral("Modifier la date"), datereference_);
+  // A text that is no date would turn every age into 00 a 00 m 00 j: refused in the box.
+  QString r = ui::inputbox(invite, QStringLiteral("Modifier la date"), datereference_,
+                           [](QString t) -> std::optional<ui::Refus> {
+                             if (t.trimmed().isEmpty() || ages::datevalable(normaliserdate(t, 0))) return std::nullopt;
+                             ui::Refus refus;
+                             refus.message = QStringLiteral("La date inscrite n'est pas valable");
+                             refus.titre = QStringLiteral("Modifier la date de référence");
+                             return refus;
+                           });
   if (r.trimmed().isEmpty()) return;
   normaliserdate(r, 0);
-  // A text that is no date would turn every age into 00 a 00 m 00 j: refused.
-  if (!ages::datevalable(r)) {
-    messagedatemoyage();
-    return;
-  }
   datereference_ = r;
   moyenage(moyg_->isChecked() ? 1 : 0);
 }

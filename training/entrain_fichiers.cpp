@@ -225,16 +225,30 @@ QStringList entrain::nomsliste(int liste) const {
   return r;
 }
 
-bool entrain::nomvalide(const QString& nom, int liste, const QString& ancien) {
+QString entrain::motifnomliste(const QString& nom, int liste, const QString& ancien) const {
   const QString entree[3] = {QStringLiteral("%1~"), QStringLiteral("%1.TST"), QStringLiteral("%1&~")};
-  QString refus = seance::refusnom(nom, entree[liste]);
+  const QString refus = seance::refusnom(nom, entree[liste]);
+  if (!refus.isEmpty()) return refus;
   // Another entry of the list that differs by blanks or case alone would be a twin of it.
-  if (refus.isEmpty()) {
-    QStringList autres = nomsliste(liste);
-    autres.removeAll(ancien);
-    if (!nomjumeau(autres, nom).isEmpty())
-      refus = liste == 1 ? QStringLiteral("Ce fichier a déjà été créé.") : QStringLiteral("Ce fichier existe déjà.");
-  }
+  QStringList autres = nomsliste(liste);
+  autres.removeAll(ancien);
+  if (nomjumeau(autres, nom).isEmpty()) return QString();
+  return liste == 1 ? QStringLiteral("Ce fichier a déjà été créé.") : QStringLiteral("Ce fichier existe déjà.");
+}
+
+ui::Verification entrain::verifnomdossier(int liste, const QString& ancien) const {
+  return [this, liste, ancien](const QString& tape) -> std::optional<ui::Refus> {
+    ui::Refus r;
+    r.message = motifnomliste(nomstocke(tape), liste, ancien);
+    if (r.message.isEmpty()) return std::nullopt;
+    ui::bip();
+    r.titre = QStringLiteral("BRALO-II");
+    return r;
+  };
+}
+
+bool entrain::nomvalide(const QString& nom, int liste, const QString& ancien) {
+  const QString refus = motifnomliste(nom, liste, ancien);
   if (refus.isEmpty()) return true;
   ui::bip();
   ui::msgbox(refus, ui::style::Critique, QStringLiteral("BRALO-II"));
@@ -267,8 +281,8 @@ void entrain::ajouter() {
   if (liste != 1) {
     const QString quoi = liste == 0 ? QStringLiteral("la catégorie") : QStringLiteral("le club");
     const QString nom = nomstocke(ui::inputbox(QStringLiteral("Tapez ") + quoi + QStringLiteral(" à créer svp"),
-                                               QStringLiteral("Création")));
-    if (nom.isEmpty() || !nomvalide(nom, liste)) return;
+                                               QStringLiteral("Création"), QString(), verifnomdossier(liste, {})));
+    if (nom.isEmpty()) return;
     const QString parent = liste == 0 ? dossierclub_ : dossiertests_;
     const QString dossier = liste == 0 ? nom + QLatin1Char('~') : nom + QStringLiteral("&~");
     if (seance::existe(parent, dossier)) {
@@ -331,8 +345,9 @@ void entrain::renommerselection() {
   }
   if (liste != 1) {
     const QString nom =
-        nomstocke(ui::inputbox(QStringLiteral("Tapez la nouvelle appellation svp"), QStringLiteral("Renommer"), ancien));
-    if (nom.isEmpty() || !nomvalide(nom, liste, ancien)) return;
+        nomstocke(ui::inputbox(QStringLiteral("Tapez la nouvelle appellation svp"), QStringLiteral("Renommer"), ancien,
+                               verifnomdossier(liste, ancien)));
+    if (nom.isEmpty()) return;
     const QString parent = liste == 0 ? dossierclub_ : dossiertests_;
     const QString marque = liste == 0 ? QStringLiteral("~") : QStringLiteral("&~");
     if (nom.compare(ancien, Qt::CaseInsensitive) != 0 && seance::existe(parent, nom + marque)) {

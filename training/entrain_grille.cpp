@@ -40,6 +40,18 @@ void montrer(const rs::Message& m) {
   ui::msgbox(m.texte, m.style, m.titre, m.contexte ? G().fichieraide : QString(), m.contexte);
 }
 
+// A rule's message as an input box's refusal.
+std::optional<ui::Refus> refusentrain(const rs::Message& m) {
+  if (m.vide()) return std::nullopt;
+  ui::Refus r;
+  r.message = m.texte;
+  r.style = m.style;
+  r.titre = m.titre;
+  if (m.contexte) r.fichierAide = G().fichieraide;
+  r.contexte = m.contexte;
+  return r;
+}
+
 uint32_t couleurpresence(const QString& code) {
   if (code == QLatin1String("P")) return couleurs::rgb(255, 255, 192);
   if (code == QLatin1String("E")) return couleurs::rgb(192, 255, 255);
@@ -159,14 +171,12 @@ void entrain::enteteclic(int col) {
   const QString reponse =
       ui::inputbox(QStringLiteral("Tapez ") + (note ? QStringLiteral("le numéro du test") : QStringLiteral("la nature du test")) +
                        QStringLiteral(" svp."),
-                   QStringLiteral("Tests"), g1_->GetText(col, 0));
+                   QStringLiteral("Tests"), g1_->GetText(col, 0), [&](const QString& t) -> std::optional<ui::Refus> {
+                     if (!note) return std::nullopt;
+                     if (auto trop = refusentrain(rs::numerotape(t))) return trop;
+                     return refusentrain(rs::verinum(cellules, int(std::trunc(valeurentete(t))), col));
+                   });
   if (reponse.isEmpty()) return;
-  if (note) {
-    const rs::Message trop = rs::numerotape(reponse);
-    if (!trop.vide()) return montrer(trop);
-    const rs::Message doublon = rs::verinum(cellules, int(std::trunc(valeurentete(reponse))), col);
-    if (!doublon.vide()) return montrer(doublon);
-  }
   g1_->SetText(col, 0, reponse);
   g1_Change(col, 0);
 }

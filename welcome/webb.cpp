@@ -18,6 +18,7 @@
 #include "core/lectureunique.h"
 #include "core/piege.h"
 #include "core/textes.h"
+#include "core/verifsaisie.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
@@ -375,11 +376,25 @@ QStringList webb::nomsliste() const {
   return r;
 }
 
-bool webb::nomaccepte(QString& saisie) {
-  // The rule judges the name without the extension the file takes.
-  saisie = nomstocke(saisie);
-  QString nom = saisie;
+namespace {
+
+// The name without the extension the file takes: what the rule judges.
+QString sansextensionweb(const QString& saisie) {
+  QString nom = nomstocke(saisie);
   if (nom.endsWith(QLatin1String(".SS6"), Qt::CaseInsensitive)) nom.chop(4);
+  return nom;
+}
+
+// The rule of the names as the file name box's check.
+ui::Verification verifnomweb() {
+  return verification([](const QString& t) { return motifnom(sansextensionweb(t), longueurnommax, QStringLiteral("%1.SS6")); });
+}
+
+}  // namespace
+
+bool webb::nomaccepte(QString& saisie) {
+  saisie = nomstocke(saisie);
+  QString nom = sansextensionweb(saisie);
   if (!verifnom(nom, longueurnommax, QStringLiteral("%1.SS6"))) return false;
   return !nom.isEmpty();
 }
@@ -409,7 +424,8 @@ void webb::enregistrerresultat() {
   }
   const int position = Lf_->currentItem() ? Lf_->currentRow() : -1;
   const QString propose = Lf_->currentItem() ? Lf_->currentItem()->text().chopped(4) : QString();
-  QString saisie = ui::inputbox(QStringLiteral("Veuillez inscrire le nom du fichier svp"), QStringLiteral("Enregistrer"), propose);
+  QString saisie = ui::inputbox(QStringLiteral("Veuillez inscrire le nom du fichier svp"), QStringLiteral("Enregistrer"), propose,
+                                verifnomweb());
   if (saisie.isEmpty() || !nomaccepte(saisie)) return;
   QString nom = accesweb::nomenregistrement(saisie);
   // An older grid named alike but for blanks is that grid: the question below is about it.
@@ -443,7 +459,7 @@ void webb::renommer() {
   const int position = Lf_->currentRow();
   const QString ancien = Lf_->currentItem()->text();
   QString nom = ui::inputbox(QStringLiteral("Veuillez inscrire le nom du fichier svp"), QStringLiteral("Enregistrer"),
-                             nomstocke(ancien.chopped(4)));
+                             nomstocke(ancien.chopped(4)), verifnomweb());
   if (nom.isEmpty() || !nomaccepte(nom)) return;
   nom = accesweb::nomrenomme(nom);
   QStringList autres = nomsliste();

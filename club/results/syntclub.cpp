@@ -23,6 +23,7 @@
 #include "core/logorec.h"
 #include "core/piege.h"
 #include "core/textes.h"
+#include "core/verifsaisie.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
@@ -306,9 +307,9 @@ void Syntclub::modifierintitule() {
   const QString reponse = ui::inputbox(
       QStringLiteral("Tapez l'intitulé de votre club SVP.\r\n\r\nAttention, cette mention deviendra également "
                      "l'intitulé de votre logo. (page d'accueil)"),
-      QStringLiteral("Modification de l'intitulé du club"), intituleclub().trimmed());
+      QStringLiteral("Modification de l'intitulé du club"), intituleclub().trimmed(),
+      verificationtexte(QStringLiteral("Modification de l'intitulé du club")));
   if (reponse.isEmpty()) return;
-  if (!veriftexte(reponse, QStringLiteral("Modification de l'intitulé du club"))) return;
   if (!modifierlogo([&](LogoRec& r) { r[slotlogo::intituleclub] = Valeur::texte(reponse); })) return;
   lab_->setText(reponse);
 }

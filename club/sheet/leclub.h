@@ -21,6 +21,7 @@
 #include "core/lectureunique.h"
 #include "core/modifieailleurs.h"
 #include "gridservices/fenetregrille.h"
+#include "platform/ui/dialogues.h"
 
 class BoutonImage;
 class Grille;
@@ -162,6 +163,9 @@ class leclub : public FenetreGrille<FenetreWidget> {
   // A club or free-text name the user typed; false when refused (the user was told).
   // A club may not take the name of a kind of club file.
   bool verifnom(QString& nom, bool declub);
+  // That rule's refusal, or empty (the name judged as stored); and as an input box's check.
+  QString motifnomclub(const QString& tape, bool declub) const;
+  ui::Verification verifclub(bool declub) const;
   void montrercreation(bool avertir);
   // leclub_image.cpp
   void construireimage();

@@ -27,6 +27,7 @@
 #include "core/messages.h"
 #include "core/piege.h"
 #include "core/textes.h"
+#include "core/verifsaisie.h"
 #include "gridservices/grilles.h"
 #include "gridservices/imprimantes.h"
 #include "platform/grille/couleurs.h"
@@ -320,10 +321,11 @@ void leclub::imprimer() {
 }
 
 void leclub::retaper(QLabel* legende) {
-  const QString t = ui::inputbox(QStringLiteral("Tapez le texte voulu svp."), QStringLiteral("Légende"), legende->text());
-  if (t.isEmpty()) return;
   // The picture's caption goes into the club's picture file, one byte a character (the grids' two keep their own).
-  if (legende != lb_ && legende != lblibre_ && !veriftexte(t, QStringLiteral("Légende"))) return;
+  const QString t = ui::inputbox(QStringLiteral("Tapez le texte voulu svp."), QStringLiteral("Légende"), legende->text(),
+                                 legende != lb_ && legende != lblibre_ ? verificationtexte(QStringLiteral("Légende"))
+                                                                       : ui::Verification());
+  if (t.isEmpty()) return;
   legende->setText(legende == loga_ ? t.left(ImgRec::largeurtexte) : t);
   legende->adjustSize();
   if (legende == lb_) {

@@ -19,6 +19,7 @@
 #include "core/messages.h"
 #include "core/piege.h"
 #include "core/textes.h"
+#include "core/verifsaisie.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
@@ -118,36 +119,33 @@ void leclub::construirepanneaux() {
   connect(bt_[2], &BoutonImage::relache, this, [this] { souspiege(libellepanneauxleclub, [this] { supprimage(); }); });
 }
 
-bool leclub::verifnom(QString& nom, bool declub) {
+QString leclub::motifnomclub(const QString& tape, bool declub) const {
   // The name is kept as the files keep it: blanks around it would make a
   // second club or text that the lists cannot tell from the first.
+  const QString n = nomstocke(tape);
   const QString entree = declub ? QStringLiteral("%1") + fc::extclub : QStringLiteral("%1.") + clubaffiche();
-  if (!::verifnom(nom, longueurnommax, entree) || nom.isEmpty()) return false;
-  const QString n = nom;
-  if (!declub && !fc::textedeclub(dossierclub_, n, clubaffiche())) {
-    jouerson(1);
-    ui::msgbox(QStringLiteral("Le nom « ") + n + QStringLiteral(" » ne peut pas être donné à un texte de ce club.") +
-                   CRLF + CRLF + QStringLiteral("Veuillez modifier svp."),
-               ui::style::Critique, QStringLiteral("BRALO-II"));
-    return false;
-  }
-  if (declub && fc::souchereservee(n)) {
-    jouerson(1);
-    ui::msgbox(QStringLiteral("Le nom « ") + n +
-                   QStringLiteral(" » est réservé aux fichiers du club.") + CRLF + CRLF +
-                   QStringLiteral("Veuillez modifier svp."),
-               ui::style::Critique, QStringLiteral("BRALO-II"));
-    return false;
-  }
-  if (declub && fc::nomprisailleurs(dossierclub_, n)) {
-    jouerson(1);
-    ui::msgbox(QStringLiteral("Le nom « ") + n +
-                   QStringLiteral(" » est déjà celui d'autres fichiers du dossier.") + CRLF + CRLF +
-                   QStringLiteral("Veuillez modifier svp."),
-               ui::style::Critique, QStringLiteral("BRALO-II"));
-    return false;
-  }
-  return true;
+  if (const QString m = motifnom(n, longueurnommax, entree); !m.isEmpty() || n.isEmpty()) return m;
+  const QString fin = CRLF + CRLF + QStringLiteral("Veuillez modifier svp.");
+  if (!declub && !fc::textedeclub(dossierclub_, n, clubaffiche()))
+    return QStringLiteral("Le nom « ") + n + QStringLiteral(" » ne peut pas être donné à un texte de ce club.") + fin;
+  if (declub && fc::souchereservee(n))
+    return QStringLiteral("Le nom « ") + n + QStringLiteral(" » est réservé aux fichiers du club.") + fin;
+  if (declub && fc::nomprisailleurs(dossierclub_, n))
+    return QStringLiteral("Le nom « ") + n + QStringLiteral(" » est déjà celui d'autres fichiers du dossier.") + fin;
+  return QString();
+}
+
+ui::Verification leclub::verifclub(bool declub) const {
+  return verification([this, declub](const QString& tape) { return motifnomclub(tape, declub); });
+}
+
+bool leclub::verifnom(QString& nom, bool declub) {
+  nom = nomstocke(nom);
+  const QString m = motifnomclub(nom, declub);
+  if (m.isEmpty()) return !nom.isEmpty();
+  jouerson(1);
+  ui::msgbox(m, ui::style::Critique, QStringLiteral("BRALO-II"));
+  return false;
 }
 
 void leclub::montrercreation(bool avertir) {
@@ -329,8 +327,9 @@ void leclub::renommertexte() {
   const QString c = cb_->currentText();
   const QString actuel = fc::nomtexte(fichierlibre_, c);
   QString reponse =
-      ui::inputbox(QStringLiteral("Tapez le nouveau nom du fichier svp."), QStringLiteral("Renommer"), actuel);
-  if (reponse.isEmpty() || !verifnom(reponse, false)) return;
+      nomstocke(ui::inputbox(QStringLiteral("Tapez le nouveau nom du fichier svp."), QStringLiteral("Renommer"), actuel,
+                             verifclub(false)));
+  if (reponse.isEmpty()) return;
   const QString nouveau = fc::fichiertexte(reponse, c);
   const QString autre = nomjumeau(fc::textes(dossierclub_, c), reponse);
   const bool pris = !autre.isEmpty() && autre != actuel;
@@ -354,8 +353,9 @@ void leclub::renommertexte() {
 }
 
 void leclub::enregistrersous() {
-  QString reponse = ui::inputbox(QStringLiteral("Tapez le nom du fchier svp."), QStringLiteral("Enregistrer sous..."));
-  if (reponse.isEmpty() || !verifnom(reponse, false)) return;
+  QString reponse = nomstocke(
+      ui::inputbox(QStringLiteral("Tapez le nom du fchier svp."), QStringLiteral("Enregistrer sous..."), QString(), verifclub(false)));
+  if (reponse.isEmpty()) return;
   const QString c = clubaffiche();
   // A text named alike but for blanks or case is that text: the question below replaces it.
   const QString autre = nomjumeau(fc::textes(dossierclub_, c), reponse);
@@ -381,8 +381,9 @@ void leclub::enregistrersous() {
 void leclub::renommerclub() {
   const QString c = club();
   if (c.isEmpty()) return;
-  QString nom = ui::inputbox(QStringLiteral("Tapez le nouveau nom du club svp."), QStringLiteral("Renommer"), nomstocke(c));
-  if (nom.isEmpty() || !verifnom(nom, true)) return;
+  const QString nom = nomstocke(
+      ui::inputbox(QStringLiteral("Tapez le nouveau nom du club svp."), QStringLiteral("Renommer"), nomstocke(c), verifclub(true)));
+  if (nom.isEmpty()) return;
   QStringList autres = fc::clubs(dossierclub_);
   autres.removeAll(c);
   const QString existant = nomjumeau(autres, nom);

@@ -26,6 +26,7 @@
 #include "core/logorec.h"
 #include "core/textes.h"
 #include "core/twips.h"
+#include "core/verifsaisie.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/couleurs.h"
 #include "platform/grille/formatcellule.h"
@@ -377,11 +378,12 @@ void resuclub::lab_MouseUp() {
                          QStringLiteral("Attention, cette mention deviendra également l'intitulé de votre logo. (page "
                                         "d'accueil)");
   const QString actuel = fichier(numero::logo).estOuvert() ? enleverblancsdroite(intituleclub()) : QString();
-  const QString reponse = ui::inputbox(invite, QStringLiteral("Modification de l'intitulé du club"), actuel);
+  const QString reponse = ui::inputbox(invite, QStringLiteral("Modification de l'intitulé du club"), actuel,
+                                       verificationtexte(QStringLiteral("Modification de l'intitulé du club")));
   if (reponse.isEmpty()) return;
-  if (!veriftexte(reponse, QStringLiteral("Modification de l'intitulé du club"))) return;
   if (!fichier(numero::logo).estOuvert()) Ouvrlog(1);
-  modifierlogo([&](LogoRec& r) { r[slotlogo::intituleclub] = Valeur::texte(reponse); });
+  // The label shows the stored title: a write that failed (said) leaves it as it was.
+  if (!modifierlogo([&](LogoRec& r) { r[slotlogo::intituleclub] = Valeur::texte(reponse); })) return;
   lab_->setText(reponse);
 }
 

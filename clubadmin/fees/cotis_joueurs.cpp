@@ -16,6 +16,7 @@
 #include "core/listescombinees.h"
 #include "core/messages.h"
 #include "core/textes.h"
+#include "core/verifsaisie.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "socle/chemins.h"
@@ -205,7 +206,8 @@ void cotis::renommer() {
   if (demanderenregistrer(cotismodifiee_)) puter();
   // Stored as the lists compare it: a leading blank would make a twin of another player.
   const QString reponse = nomstocke(
-      ui::inputbox(QStringLiteral("Tapez le nouveau nom svp."), QStringLiteral("Renommer"), nomstocke(l_->currentItem()->text())));
+      ui::inputbox(QStringLiteral("Tapez le nouveau nom svp."), QStringLiteral("Renommer"), nomstocke(l_->currentItem()->text()),
+                   verificationnom(longueurnommax, QStringLiteral("%1"))));
   if (reponse.isEmpty()) return;
   const fichiercotis::Issue i = fichiercotis::renommer(dossiercotis_, fichiercotis_, reponse);
   switch (i.resultat) {

@@ -435,14 +435,17 @@ void gesterrain::renommer() {
       QStringLiteral("Tapez la date de la journée sous la forme JJMMAAAA ") + CRLF +
           QStringLiteral(" ATTENTION !!  il faut Toujours 8 Chiffres sans espace.") + CRLF + CRLF +
           QStringLiteral("Exemple 26041997 = Samedi 26 Avril 1997"),
-      QStringLiteral("Renommer un fichier"), tra(cb_->currentText(), 2));
+      QStringLiteral("Renommer un fichier"), tra(cb_->currentText(), 2), [](const QString& t) -> std::optional<ui::Refus> {
+        if (t.trimmed().isEmpty() || journeesterrain::datesaisie(t)) return std::nullopt;
+        ui::Refus r;
+        r.message = QStringLiteral("Cette date n'est pas valide.") + CRLF + CRLF +
+                    QStringLiteral("Tapez 8 chiffres (26041997), 6 chiffres (260497) ou JJ/MM/AA(AA) svp.");
+        r.titre = titreterrains;
+        return r;
+      });
   if (reponse.trimmed().isEmpty()) return;
   const std::optional<QDate> date = journeesterrain::datesaisie(reponse);
-  if (!date) {
-    messageterrain(QStringLiteral("Cette date n'est pas valide.") + CRLF + CRLF +
-                   QStringLiteral("Tapez 8 chiffres (26041997), 6 chiffres (260497) ou JJ/MM/AA(AA) svp."));
-    return;
-  }
+  if (!date) return;
   const QString entree = date->toString(QStringLiteral("dd-MM-yyyy"));
   const QString cible = tra(entree, 0);
   if (QFileInfo::exists(cible)) {

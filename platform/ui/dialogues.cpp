@@ -2,21 +2,24 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "platform/shell/aide.h"
@@ -133,6 +136,126 @@ class BoiteMessage : public QDialog {
   int fermeture_ = 0;  // 0: neither Esc nor the close box answers
 };
 
+// A box gives the focus back to the control that had it, and a control that
+// selects its whole text at each focus-in would then let the next key replace
+// what was typed (a box is no entry into the control). So on that return the
+// selection of everything is undone: the caret goes back where it stood. The
+// control's own focus-in handling is left as it is. A refusal that hands the
+// focus to the control it names watches that focus-in the same way.
+class RetourSansSelection : public QObject {
+ public:
+  // `w` when it holds a text (an editable combo box: its line); null otherwise.
+  static QWidget* texte(QWidget* w) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) return w;
+    return nullptr;
+  }
+  // Watches `w` (a control texte() gave) while a box is up and once it is gone;
+  // `donne`: the focus is given to it now, whatever the reason of that focus-in.
+  static void garder(QWidget* w, bool donne) {
+    if (!w) return;
+    delete de(w);
+    new RetourSansSelection(w, donne);
+  }
+  // The box is gone: from now on a focus-out or the user's own entry ends the watch.
+  static void boitefermee(QWidget* w) {
+    if (!w) return;
+    if (RetourSansSelection* r = de(w)) {
+      r->boite_ = false;
+      if (!w->hasFocus() && QApplication::focusWidget() && QApplication::focusWidget()->window() == w->window())
+        r->deleteLater();  // the focus went elsewhere in the window: no return to watch
+    }
+  }
+
+ private:
+  // The watch kept on `w` (the class has no meta-object of its own: no qobject_cast).
+  static RetourSansSelection* de(QWidget* w) {
+    for (QObject* o : w->children())
+      if (auto* r = dynamic_cast<RetourSansSelection*>(o)) return r;
+    return nullptr;
+  }
+  RetourSansSelection(QWidget* w, bool donne)
+      : QObject(w),
+        ligne_(qobject_cast<QLineEdit*>(w)),
+        plain_(qobject_cast<QPlainTextEdit*>(w)),
+        riche_(qobject_cast<QTextEdit*>(w)),
+        touteraison_(donne) {
+    if (ligne_) {
+      position_ = ligne_->cursorPosition();
+      ancre_ = !ligne_->hasSelectedText()                  ? position_
+               : ligne_->selectionStart() == position_ ? ligne_->selectionEnd()
+                                                       : ligne_->selectionStart();
+      connect(ligne_, &QLineEdit::selectionChanged, this, [this] { selectionchangee(); });
+    } else {
+      const QTextCursor c = plain_ ? plain_->textCursor() : riche_->textCursor();
+      position_ = c.position();
+      ancre_ = c.anchor();
+      if (plain_) connect(plain_, &QPlainTextEdit::selectionChanged, this, [this] { selectionchangee(); });
+      else connect(riche_, &QTextEdit::selectionChanged, this, [this] { selectionchangee(); });
+    }
+    w->installEventFilter(this);
+  }
+  QString contenu() const {
+    return ligne_ ? ligne_->text() : plain_ ? plain_->toPlainText() : riche_->toPlainText();
+  }
+  bool toutselectionne() const {
+    const int n = int(contenu().size());
+    if (n == 0) return false;
+    if (ligne_) return ligne_->selectionStart() == 0 && ligne_->selectedText().size() == n;
+    const QTextCursor c = plain_ ? plain_->textCursor() : riche_->textCursor();
+    return c.selectionStart() == 0 && c.selectionEnd() == n;
+  }
+  void selectionchangee() {
+    // While the box is up nothing of the user's selects; after, only the return's handlers.
+    if (!(boite_ || revenu_) || !toutselectionne()) return;
+    const int n = int(contenu().size());
+    const int position = std::clamp(position_, 0, n), ancre = std::clamp(ancre_, 0, n);
+    if (ligne_) {
+      if (ancre == position) ligne_->setCursorPosition(position);
+      else ligne_->setSelection(ancre, position - ancre);
+    } else {
+      QTextCursor c = plain_ ? plain_->textCursor() : riche_->textCursor();
+      c.setPosition(ancre);
+      c.setPosition(position, QTextCursor::KeepAnchor);
+      if (plain_) plain_->setTextCursor(c);
+      else riche_->setTextCursor(c);
+    }
+    // Once the box is gone, its return is the last focus-in watched.
+    if (!boite_ && revenu_) deleteLater();
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::FocusIn:
+        // The return from the box's window, or the focus the refusal gives; a
+        // click or Tab after the box is the user's own entry.
+        if (touteraison_ || static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason) revenu_ = true;
+        else if (!boite_) deleteLater();
+        touteraison_ = false;
+        break;
+      case QEvent::FocusOut:
+        // The window losing the keyboard (to the box, whose window may come up
+        // late) is no end; the focus moved within the window is.
+        if (!boite_ && static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) deleteLater();
+        break;
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::InputMethod:
+        deleteLater();
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+  QLineEdit* ligne_;
+  QPlainTextEdit* plain_;
+  QTextEdit* riche_;
+  int position_ = 0, ancre_ = 0;
+  bool touteraison_;     // the next focus-in is the one the refusal gives
+  bool boite_ = true;    // the box is up: its focus-out is no end
+  bool revenu_ = false;  // the focus is back, its handlers may select everything
+};
+
 class DialoguePolice : public QDialog {
  public:
   DialoguePolice(const Police& p, const QString& titre, const std::function<void(const Police&)>& appliquer)
@@ -182,7 +305,8 @@ Repondeur* repondeur() { return g_repondeur; }
 
 int nombremessages() { return g_messages; }
 
-int msgbox(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
+namespace {
+int montrermessage(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
   ++g_messages;
   if (g_repondeur) {
     Boite b;
@@ -197,53 +321,121 @@ int msgbox(const QString& texte, int st, const QString& titre, const QString& fi
   BoiteMessage m(texte, st, titre, fichierAide, contexte);
   return m.exec();
 }
+}  // namespace
+
+int msgbox(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
+  const QPointer<QWidget> rendu = RetourSansSelection::texte(QApplication::focusWidget());
+  RetourSansSelection::garder(rendu, false);
+  const int reponse = montrermessage(texte, st, titre, fichierAide, contexte);
+  RetourSansSelection::boitefermee(rendu);
+  return reponse;
+}
+
+void refuser(QWidget* controle, int curseur, const QString& texte, int st, const QString& titre) {
+  const QPointer<QWidget> rendu = RetourSansSelection::texte(controle);
+  if (auto* l = qobject_cast<QLineEdit*>(rendu.data())) {
+    l->deselect();
+    l->setCursorPosition(curseur < 0 ? int(l->text().size()) : curseur);
+  } else if (auto* p = qobject_cast<QPlainTextEdit*>(rendu.data())) {
+    QTextCursor c = p->textCursor();
+    c.setPosition(curseur < 0 ? int(p->toPlainText().size()) : std::min(curseur, int(p->toPlainText().size())));
+    p->setTextCursor(c);
+  }
+  if (rendu) {
+    RetourSansSelection::garder(rendu, !rendu->hasFocus());
+    controle->setFocus(Qt::OtherFocusReason);
+  }
+  montrermessage(texte, st, titre, QString(), 0);
+  RetourSansSelection::boitefermee(rendu);
+}
 
 std::unique_ptr<QDialog> boitemessage(const QString& texte, int st, const QString& titre) {
   return std::make_unique<BoiteMessage>(texte, st, titre, QString(), 0);
 }
 
-QString inputbox(const QString& invite, const QString& titre, const QString& defaut) {
-  return inputbox(invite, titre, defaut, QString(), 0);
+QString inputbox(const QString& invite, const QString& titre, const QString& defaut, const Verification& verification) {
+  return inputbox(invite, titre, defaut, QString(), 0, verification);
 }
 
+namespace {
+
+// The input box: its prompt, its line, OK, Annuler and, with a help topic, Aide.
+// Its check runs at OK (Enter included); an answer refused keeps the box open.
+class BoiteSaisie : public QDialog {
+ public:
+  BoiteSaisie(const QString& invite, const QString& titre, const QString& defaut, const QString& fichierAide,
+              int contexte, Verification verification)
+      : QDialog(QApplication::activeWindow()), verification_(std::move(verification)) {
+    setWindowTitle(titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(new QLabel(QString(invite).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
+    saisie_ = new QLineEdit(defaut);
+    saisie_->setObjectName(QStringLiteral("saisie"));
+    v->addWidget(saisie_);
+    auto* h = new QHBoxLayout;
+    h->addStretch();
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* annuler = new QPushButton(QStringLiteral("Annuler"));
+    ok->setDefault(true);
+    h->addWidget(ok);
+    h->addWidget(annuler);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    if (contexte != 0) {
+      auto* aide = new QPushButton(QStringLiteral("Aide"));
+      h->addWidget(aide);
+      connect(aide, &QPushButton::clicked, this, [fichierAide, contexte] { shell::afficherRubrique(fichierAide, contexte); });
+    }
+    v->addLayout(h);
+    saisie_->setFocus();
+    saisie_->selectAll();
+  }
+  QString texte() const { return saisie_->text(); }
+  // The refusal said over the box, the answer kept with the caret at `refus.curseur`.
+  void refuser(const Refus& refus) {
+    saisie_->setFocus();
+    saisie_->deselect();
+    const int fin = int(saisie_->text().size());
+    saisie_->setCursorPosition(refus.curseur < 0 ? fin : std::min(refus.curseur, fin));
+    msgbox(refus.message, refus.style, refus.titre.isEmpty() ? windowTitle() : refus.titre, refus.fichierAide,
+           refus.contexte);
+  }
+  void accept() override {
+    if (verification_) {
+      if (const std::optional<Refus> r = verification_(saisie_->text())) return refuser(*r);
+    }
+    QDialog::accept();
+  }
+
+ private:
+  Verification verification_;
+  QLineEdit* saisie_;
+};
+
+}  // namespace
+
 QString inputbox(const QString& invite, const QString& titre, const QString& defaut, const QString& fichierAide,
-                 int contexte) {
-  if (g_repondeur) {
-    Boite b;
-    b.genre = Boite::Saisie;
-    b.texte = invite;
-    b.titre = titre;
-    b.defaut = defaut;
-    b.contexte = contexte;
-    return demander(b).texte;
+                 int contexte, const Verification& verification) {
+  BoiteSaisie d(invite, titre, defaut, fichierAide, contexte, verification);
+  if (!g_repondeur) return d.exec() == QDialog::Accepted ? d.texte() : QString();
+  // Scripted: each answer the check refuses is said, and the box asked again holding it.
+  Boite b;
+  b.genre = Boite::Saisie;
+  b.texte = invite;
+  b.titre = titre;
+  b.defaut = defaut;
+  b.contexte = contexte;
+  for (;;) {
+    const QString r = demander(b, &d).texte;
+    // A responder that ran the box itself: the box checked its answer.
+    if (d.result() == QDialog::Accepted) return d.texte();
+    const std::optional<Refus> refus = r.isEmpty() || !verification ? std::nullopt : verification(r);
+    if (!refus) return r;
+    msgbox(refus->message, refus->style, refus->titre.isEmpty() ? d.windowTitle() : refus->titre, refus->fichierAide,
+           refus->contexte);
+    b.defaut = r;
+    b.curseur = refus->curseur < 0 ? int(r.size()) : refus->curseur;
   }
-  if (contexte == 0) {
-    QInputDialog d(QApplication::activeWindow());
-    d.setWindowTitle(titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
-    d.setLabelText(QString(invite).replace(QLatin1String("\r\n"), QLatin1String("\n")));
-    d.setTextValue(defaut);
-    d.setOkButtonText(QStringLiteral("OK"));
-    d.setCancelButtonText(QStringLiteral("Annuler"));
-    return d.exec() == QDialog::Accepted ? d.textValue() : QString();
-  }
-  // With a help topic: the Help button opens it while the box stays open.
-  QDialog d(QApplication::activeWindow());
-  d.setWindowTitle(titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
-  auto* v = new QVBoxLayout(&d);
-  v->addWidget(new QLabel(QString(invite).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
-  auto* saisie = new QLineEdit(defaut);
-  v->addWidget(saisie);
-  auto* h = new QHBoxLayout;
-  auto* ok = new QPushButton(QStringLiteral("OK"));
-  auto* annuler = new QPushButton(QStringLiteral("Annuler"));
-  auto* aide = new QPushButton(QStringLiteral("Aide"));
-  ok->setDefault(true);
-  for (QPushButton* b : {ok, annuler, aide}) h->addWidget(b);
-  v->addLayout(h);
-  QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
-  QObject::connect(annuler, &QPushButton::clicked, &d, &QDialog::reject);
-  QObject::connect(aide, &QPushButton::clicked, &d, [fichierAide, contexte] { shell::afficherRubrique(fichierAide, contexte); });
-  return d.exec() == QDialog::Accepted ? saisie->text() : QString();
 }
 
 namespace {

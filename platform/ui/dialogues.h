@@ -60,6 +60,7 @@ struct Boite {
   int style = 0;    // message boxes; the font dialog's options
   int contexte = 0; // help context, 0 = none
   QString defaut;   // input box default, file dialog start name or folder
+  int curseur = -1; // input box: where the caret stands in `defaut` (-1: the box's own place)
   QString filtre;   // file dialogs
   // File dialogs opened with their settings (DialogueFichier): the start
   // folder, the extension added to a name typed without one, and whether the
@@ -96,13 +97,32 @@ int msgbox(const QString& texte, int style = style::OK, const QString& titre = Q
 // How many message boxes have been shown so far (answered by the user or the
 // responder): a caller tells by it whether a step said anything itself.
 int nombremessages();
+// A control's text refused: the control takes the focus, its caret at `curseur`
+// (-1: the end) and nothing selected, whatever its focus-in selects; then the
+// message, as msgbox shows it. An editable combo box is refused in its line.
+void refuser(QWidget* controle, int curseur, const QString& texte, int style = style::Critique,
+             const QString& titre = QString());
 // The box msgbox shows, built and not shown (tests measure its layout).
 std::unique_ptr<QDialog> boitemessage(const QString& texte, int style, const QString& titre);
-// Input box; Cancel gives "".
-QString inputbox(const QString& invite, const QString& titre = QString(), const QString& defaut = QString());
+// Why an input box's answer is refused: the message, shown as msgbox shows it,
+// and the caret's place in the answer once the box is back (-1: its end).
+struct Refus {
+  QString message;
+  int style = style::Critique;
+  QString titre;  // empty: the box's title
+  int curseur = -1;
+  QString fichierAide;  // the message's Help button, with `contexte` (0: none)
+  int contexte = 0;
+};
+// The check an input box runs at OK: the refusal, or nothing when the answer is taken.
+using Verification = std::function<std::optional<Refus>(const QString&)>;
+// Input box; Cancel gives "". With a check, an answer it refuses is said and the
+// box stays open holding it, nothing selected, so that the typing goes on.
+QString inputbox(const QString& invite, const QString& titre = QString(), const QString& defaut = QString(),
+                 const Verification& verification = {});
 // The same with a Help button that opens topic `contexte` of the help file while the box stays open.
 QString inputbox(const QString& invite, const QString& titre, const QString& defaut, const QString& fichierAide,
-                 int contexte);
+                 int contexte, const Verification& verification = {});
 // File dialogs; an empty text when cancelled.
 QString fichierOuvrir(const QString& titre, const QString& filtre, const QString& depart = QString());
 QString fichierEnregistrer(const QString& titre, const QString& filtre, const QString& depart = QString());

@@ -199,6 +199,7 @@ TEST_F(Choix, Renommer) {
     RepondeurScripte r;
     r.saisie("", "U17 (A)");
     r.message("le signe \"(\", que vous avez inclu dans le nom, est interdit par le système.");
+    r.saisie("", "", "U17 (A)");  // the box back, holding the name
     w.appuyer(2);
   }
   {
@@ -207,12 +208,11 @@ TEST_F(Choix, Renommer) {
     RepondeurScripte r;
     r.saisie("", "Copie « Ω » test");
     r.message("Le nom « Copie « Ω » test » contient le caractère « Ω », que les fichiers ne savent pas enregistrer.");
-    r.saisie("", QString(97, 'a'));
+    r.saisie("", QString(97, 'a'), "Copie « Ω » test");
     r.message("Ce nom compte 97 caractères ; il ne peut pas en compter plus de 96.");
     r.saisie("", "Coupe.~6K.");
     r.message("le signe \".\", que vous avez inclu dans le nom");
-    w.appuyer(2);
-    w.appuyer(2);
+    r.saisie("", "", "Coupe.~6K.");
     w.appuyer(2);
     for (const auto& v : r.vues) EXPECT_FALSE(v.texte.contains(".~6K.~6K")) << v.texte.toStdString();
   }

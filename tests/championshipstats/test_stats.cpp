@@ -134,6 +134,7 @@ TEST_F(Records, InviteDuNombreDeButsTitresEtGraphique) {
   // A number out of range is refused in French.
   r.saisie("Tapez le nombre de buts", "99999");
   r.message("Le nombre de buts doit être compris entre -32768 et 32767.");
+  r.saisie("Tapez le nombre de buts", "", "99999");  // the box back, holding it; Cancel
   choisir(w, 33);
   EXPECT_EQ(colonne(w->g1(), 1), avant);
   // The default blank confirmed: exactly 0 goals conceded.

@@ -842,7 +842,7 @@ TEST_F(LeClub, LesNomsSontGardesCommeLesFichiersLesGardent) {
     if (c.message.isEmpty())
       r.message("ATTENTION, ce fichier existe déjà.", ui::reponse::Non);
     else
-      r.message(c.message);
+      r.message(c.message).saisie("Tapez le nom du fchier svp.", "", c.nom);  // the box back, holding the name
     w->enregistrersous();
     EXPECT_EQ(fichiersclub(), avant);
   }

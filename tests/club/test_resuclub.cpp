@@ -26,6 +26,7 @@
 #include "fixtures/championnat.h"
 #include "platform/grille/couleurs.h"
 #include "platform/grille/grille.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -303,6 +304,16 @@ TEST_F(Resuclub, LIntituleDuClubSurUnClicDroit) {
   LogoRec r;
   r.lire(f.readAll().constData());
   EXPECT_EQ(r[slotlogo::intituleclub].verstexte().trimmed(), "AS Nice");
+  f.close();
+  // A full disk refuses the next title: said, and the label shows the stored one.
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez l'intitulé de votre club SVP.", "FC Sète").message("Le fichier « LOGO_.BRL » n'a pas été enregistré.");
+    LimiteTaille disqueplein(8);
+    QTest::mouseClick(w->lab(), Qt::RightButton);
+  }
+  EXPECT_EQ(w->lab()->text(), "AS Nice");
+  EXPECT_EQ(intituleclub().trimmed(), "AS Nice");
 }
 
 TEST_F(Resuclub, AucunFichierNeChangeEtLeContexteReste) {

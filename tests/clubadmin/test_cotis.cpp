@@ -556,6 +556,8 @@ TEST_F(FenetreCotis, LesNomsSontGardesCommeLesFichiersLesGardent) {
     RepondeurScripte r;
     r.saisie("Tapez le nouveau nom svp.", c.nom);
     r.message(QString::fromUtf8(c.message));
+    // The name's own rule keeps the box open, holding the name; Cancel then.
+    if (!c.nom.startsWith(' ')) r.saisie("Tapez le nouveau nom svp.", "", c.nom);
     cliquer(w->btg(3));
     EXPECT_EQ(QDir(cotisations).entryList(QDir::Files | QDir::Hidden), avant);
     EXPECT_EQ(w->fichiercotis(), "Beta");

@@ -254,11 +254,13 @@ TEST_F(FenetreTerrains, RenommerRefuseUneDateQuiNExistePasOuSaPropreDate) {
     RepondeurScripte r;
     r.saisie("Tapez la date de la journée", "26041997");
     r.message("Ce fichier a déjà été créé.");
+    // A date refused keeps the box open, holding it.
     r.saisie("Tapez la date de la journée", "1/1/24/../x");
     r.message("Cette date n'est pas valide.");
-    r.saisie("Tapez la date de la journée", "31/02/2024");
+    r.saisie("Tapez la date de la journée", "31/02/2024", "1/1/24/../x");
     r.message("Cette date n'est pas valide.");
-    for (int k = 0; k < 3; ++k) w->commande(4);
+    r.saisie("Tapez la date de la journée", "", "31/02/2024");
+    for (int k = 0; k < 2; ++k) w->commande(4);
     EXPECT_EQ(r.vues.front().defaut, "26041997");
     r.saisie("Tapez la date de la journée", "270497");
     w->commande(4);

@@ -233,8 +233,11 @@ TEST_F(Listes, LesNomsDeCreationDeRenommageEtLaSuppression) {
     r.vues.clear();
     r.saisie("Tapez le nom", k.tape);
     if (!k.message.isEmpty()) r.message(k.message);
+    // The name's own rules keep the box open, holding the name; a twin is judged after it.
+    const bool tenue = k.message.contains("30 caractères") || k.message.contains("signe");
+    if (tenue) r.saisie("Tapez le nom", "", k.tape);
     w->commande(1);
-    EXPECT_EQ(r.vues.size(), k.message.isEmpty() ? 1u : 2u);
+    EXPECT_EQ(r.vues.size(), k.message.isEmpty() ? 1u : tenue ? 3u : 2u);
     if (r.vues.size() == 2 && k.quoi != std::string("signe interdit")) { EXPECT_EQ(r.vues[1].titre, "Création"); }
     EXPECT_EQ(entrees(w->fichier()), QStringList({"Seniors"}));
   }
@@ -276,6 +279,7 @@ TEST_F(Listes, LesNomsDeCreationDeRenommageEtLaSuppression) {
     SCOPED_TRACE(k.quoi);
     r.saisie("Tapez le nouveau nom du fichier.", k.tape);
     r.message(k.message);
+    if (k.message.contains("signe")) r.saisie("Tapez le nouveau nom du fichier.", "", k.tape);
     w->menu(6);
     EXPECT_TRUE(QFileInfo(divers("Seniors_LJX")).isFile());
     EXPECT_EQ(w->nomliste(), "Seniors_LJX");

@@ -963,3 +963,26 @@ TEST_F(Fenetre, LesPagesImprimeesGardentLeursMarges) {
         << "bottom edge";
   }
 }
+
+// A heading the parameters file cannot hold is refused in its box, which comes
+// back holding it; given up, nothing changed: closing asks nothing.
+TEST_F(Fenetre, UnIntituleRefuseNeLaissePasDeModification) {
+  quatre().ouvrir(d.racine());
+  FCLASS* f = ouvrir();
+  ASSERT_NE(f, nullptr);
+  const QString avant = f->g1()->GetText(2, 0);
+  const QString refuse = QStringLiteral("Pts \u03A9");
+  {
+    RepondeurScripte r;
+    r.saisie(QStringLiteral("Tapez le nouvel intitulé de cette cellule svp."), refuse)
+        .message(QStringLiteral("que les fichiers ne savent pas enregistrer"))
+        .saisie(QStringLiteral("Tapez le nouvel intitulé"), QString(), refuse);
+    Q_EMIT f->g1()->RightClick(1, 2, 0, 0, 0);
+  }
+  EXPECT_EQ(f->g1()->GetText(2, 0), avant);
+  {
+    RepondeurScripte r;  // no box
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}

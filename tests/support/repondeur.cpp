@@ -46,12 +46,24 @@ RepondeurScripte& RepondeurScripte::message(const QString& contient, int bouton)
   return attendre(std::move(a));
 }
 
-RepondeurScripte& RepondeurScripte::saisie(const QString& contient, const QString& texte) {
+RepondeurScripte& RepondeurScripte::saisie(const QString& contient, const QString& texte, std::optional<QString> tenu) {
   Attendu a;
   a.genre = ui::Boite::Saisie;
   a.contient = contient;
   a.reponse.texte = texte;
   a.reponse.bouton = texte.isEmpty() ? ui::reponse::Annuler : ui::reponse::OK;
+  if (tenu)
+    a.action = [t = *tenu](const ui::Boite& b, QDialog*) {
+      EXPECT_EQ(b.defaut.toStdString(), t.toStdString()) << "la boîte ne tient pas le texte : " << b.texte.toStdString();
+    };
+  return attendre(std::move(a));
+}
+
+RepondeurScripte& RepondeurScripte::saisiereelle(const QString& contient, std::function<void(QDialog&)> pendant) {
+  Attendu a;
+  a.genre = ui::Boite::Saisie;
+  a.contient = contient;
+  a.reelle = std::move(pendant);
   return attendre(std::move(a));
 }
 
@@ -124,7 +136,7 @@ ui::Reponse RepondeurScripte::repondre(const ui::Boite& boite, QDialog* fenetre)
     EXPECT_TRUE(boutonsdustyle(boite.style).contains(a.reponse.bouton))
         << "Réponse " << a.reponse.bouton << " qu'aucun bouton ne donne : " << boite.texte.toStdString();
   }
-  if (a.reelle && boite.genre == ui::Boite::Modale && fenetre) {
+  if (a.reelle && (boite.genre == ui::Boite::Modale || boite.genre == ui::Boite::Saisie) && fenetre) {
     // The window may delete itself when its loop returns: nothing of it is read after.
     QPointer<QDialog> f = fenetre;
     QTimer::singleShot(0, fenetre, [&a, f] {

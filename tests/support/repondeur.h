@@ -5,6 +5,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "platform/ui/dialogues.h"
 
@@ -25,7 +26,11 @@ class RepondeurScripte : public ui::Repondeur {
   ~RepondeurScripte() override;  // uninstalls; fails when expected boxes were not shown
 
   RepondeurScripte& message(const QString& contient, int bouton = ui::reponse::OK);
-  RepondeurScripte& saisie(const QString& contient, const QString& texte);
+  // An input box answered `texte`; with `tenu`, the box must hold that text when asked.
+  RepondeurScripte& saisie(const QString& contient, const QString& texte, std::optional<QString> tenu = std::nullopt);
+  // The input box itself run in its own loop: `pendant` types in its line (named
+  // "saisie") and presses its buttons, and must close it.
+  RepondeurScripte& saisiereelle(const QString& contient, std::function<void(QDialog&)> pendant);
   RepondeurScripte& fichier(ui::Boite::Genre genre, const QString& chemin);
   // The printer's set-up dialog, whose title contains `titre`, answered by `bouton`.
   RepondeurScripte& imprimante(const QString& titre, int bouton = ui::reponse::OK);

@@ -120,8 +120,9 @@ TEST_F(FenetreMoyage, LaDateDeReferenceDemandeeEstVerifiee) {
     RepondeurScripte r;
     r.saisie("Tapez la date sous la forme JJMMAAAA ", "2604");
     r.message("La date inscrite n'est pas valable");
+    r.saisie("Tapez la date sous la forme JJMMAAAA ", "", "2604");  // the box back, holding it
     w->modifierreference();
-    ASSERT_EQ(r.vues.size(), 2u);
+    ASSERT_EQ(r.vues.size(), 3u);
     EXPECT_EQ(r.vues[0].titre, "Modifier la date");
     EXPECT_EQ(r.vues[1].titre, "Modifier la date de référence");
   }

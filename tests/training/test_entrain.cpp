@@ -305,9 +305,12 @@ TEST_F(FenetreEntrain, LesNomsQuiSortiraientDuDossierSontRefuses) {
   for (const char* nom : {"../x", "a/b", "c:d"}) {
     SCOPED_TRACE(nom);
     RepondeurScripte r;
-    r.saisie("Tapez le club à créer svp", nom).message("que vous avez inclu dans le nom");
+    // The box comes back holding the name refused; Cancel gives it up.
+    r.saisie("Tapez le club à créer svp", nom).message("que vous avez inclu dans le nom").saisie("Tapez le club", "", nom);
     commande(w, 2, 0);
-    r.saisie("Tapez la catégorie à créer svp", nom).message("que vous avez inclu dans le nom");
+    r.saisie("Tapez la catégorie à créer svp", nom)
+        .message("que vous avez inclu dans le nom")
+        .saisie("Tapez la catégorie", "", nom);
     commande(w, 0, 0);
     r.saisie("Tapez le nom de la séance", nom).saisie("Tapez le numéro", "").message("que vous avez inclu dans le nom");
     commande(w, 1, 0);
@@ -556,6 +559,7 @@ TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
       r.saisie(invites[liste], c.nom);
       if (liste == 1) r.saisie("Tapez le numéro", "");
       r.message(QString::fromUtf8(c.message));
+      if (liste != 1) r.saisie(invites[liste], "", c.nom);  // the box back, holding the name
       commande(w, liste, 0);
       EXPECT_FALSE(r.reste());
     }
@@ -566,6 +570,7 @@ TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
     RepondeurScripte r;
     r.saisie(liste == 1 ? "Tapez le nom de la séance" : "Tapez la nouvelle appellation svp", long300);
     r.message("Ce nom compte 300 caractères");
+    if (liste != 1) r.saisie("Tapez la nouvelle appellation svp", "", long300);
     commande(w, liste, 2);
     EXPECT_FALSE(r.reste());
   }
@@ -577,7 +582,9 @@ TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
   // A category typed with blanks around is the one that exists.
   {
     RepondeurScripte r;
-    r.saisie("Tapez la catégorie à créer svp", QString(" U15") + QChar(0x00A0)).message("existe déjà.");
+    r.saisie("Tapez la catégorie à créer svp", QString(" U15") + QChar(0x00A0))
+        .message("existe déjà.")
+        .saisie("Tapez la catégorie à créer svp", "");
     commande(w, 0, 0);
   }
   // What the system refuses is said: the category's folder became a file.
@@ -617,6 +624,7 @@ TEST_F(FenetreEntrain, DesJumeauxSurLeDisqueOuvrentChacunLeurDossier) {
   G().renommagesproposes.clear();
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);
   r.saisie("Tapez la nouvelle appellation svp", "U15").message("Ce fichier existe déjà.");
+  r.saisie("Tapez la nouvelle appellation svp", "", "U15");
   cliquer(0, 0);
   G().renommagesproposes.clear();
   r.message("ne diffèrent que par des blancs", ui::reponse::Oui);

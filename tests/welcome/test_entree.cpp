@@ -376,6 +376,34 @@ TEST_F(Accueil, UnCaractereQueLeFichierNeSaitPasGarderEstRefuse) {
   EXPECT_EQ(disque()[12], Valeur::texte("FC! Sète "));
 }
 
+// The box that refuses a key gives the focus back to the title, whose every
+// focus-in selects its text: that return selects nothing, the typing goes on.
+TEST_F(Accueil, LeRefusRendLeFocusSansSelectionner) {
+  Entree* e = ouvrir();
+  e->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+  e->choisir(1);
+  e->basculerpanneau();
+  ASSERT_EQ(QApplication::focusWidget(), e->tx);
+  QCoreApplication::processEvents();  // the focus-in's selection of the title
+  for (QChar k : QStringLiteral("FC Sète")) QTest::sendKeyEvent(QTest::Click, e->tx, Qt::Key_unknown, QString(k), {});
+  {
+    RepondeurScripte r;
+    r.boitereelle(QStringLiteral("que les fichiers ne savent pas enregistrer"),
+                  [](QDialog& b) { QTest::mouseClick(boutonboite(b, "OK"), Qt::LeftButton); });
+    QTest::sendKeyEvent(QTest::Click, e->tx, Qt::Key_unknown, QString::fromUtf8("😀"), Qt::NoModifier);
+  }
+  // The window manager gives the window back the keyboard once the box is gone.
+  e->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == e->tx; }));
+  QCoreApplication::processEvents();  // what the focus-in queued
+  QTest::keyClicks(e->tx, QStringLiteral("fin"));
+  EXPECT_EQ(e->tx->toPlainText(), "FC Sètefin");
+  e->close();
+  EXPECT_EQ(disque()[12], Valeur::texte("FC Sètefin"));
+}
+
 // A picture dragged lands at the drop point less its grab point, in front; the
 // right button sizes it from its corner.
 TEST_F(Accueil, LaSourisDeplaceEtDimensionneUneImage) {

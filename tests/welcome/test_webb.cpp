@@ -239,6 +239,7 @@ TEST_F(Webb, LesNomsDesGrillesSuiventLaRegleDesNoms) {
     SCOPED_TRACE(c.quoi);
     RepondeurScripte r;
     r.saisie("Veuillez inscrire le nom du fichier svp", c.nom).message(QString::fromUtf8(c.message));
+    r.saisie("Veuillez inscrire le nom du fichier svp", "", c.nom);  // the box back, holding the name
     w.bar2_Click(1);
     EXPECT_TRUE(QDir(resul).entryList(QDir::Files | QDir::Hidden).isEmpty());
   }
@@ -253,6 +254,7 @@ TEST_F(Webb, LesNomsDesGrillesSuiventLaRegleDesNoms) {
   {
     RepondeurScripte r;
     r.saisie("Veuillez inscrire le nom du fichier svp", QString::fromUtf8("Ωmega")).message("« Ω »");
+    r.saisie("Veuillez inscrire le nom du fichier svp", "", QString::fromUtf8("Ωmega"));
     w.m_Click(6);
     r.saisie("Veuillez inscrire le nom du fichier svp", QString("  Saison") + QChar(0x00A0));
     w.m_Click(6);
