@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <stdexcept>
@@ -180,6 +181,20 @@ bool g_fermetureencours = false;
 
 QString intitule(const QWidget* w) { return w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle(); }
 
+// The box its closing showed gives the focus back, once it is gone, to the
+// window that was active before it (the one whose command asked, under a
+// window manager also the one clicked): the staying window comes to the front
+// now and again once the event loop has turned.
+void mettredevant(QWidget* w) {
+  if (w->isMinimized()) w->showNormal();
+  w->raise();
+  w->activateWindow();
+  QTimer::singleShot(0, w, [w] {
+    w->raise();
+    w->activateWindow();
+  });
+}
+
 // Closes `noms` in order, each taken by name and skipped once gone; the first
 // that stays comes to the front and ends the walk. `restee`, when given,
 // receives its title and the caller tells the user.
@@ -203,16 +218,15 @@ bool fermerenordre(const QStringList& noms, bool rendreactive, QString* restee) 
     const int messages = ui::nombremessages();
     if (decharger(nom)) continue;
     if (!w) return false;
-    if (w->isMinimized()) w->showNormal();
-    w->raise();
-    w->activateWindow();
     if (restee) {
       *restee = intitule(w);
+      mettredevant(w);
       return false;
     }
     // A closing that only put a panel away said nothing: the user is told why
     // the command did not run.
     if (ui::nombremessages() == messages) ui::msgbox(messagerestee(w), ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    if (w) mettredevant(w);
     return false;
   }
   return true;
