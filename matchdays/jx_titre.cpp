@@ -85,9 +85,10 @@ void jx::disposer() {
   // The bars at the right edge take their width from the room left to the grid.
   const int barres = (cadbt_ && cadbt_->isVisibleTo(this) ? cadbt_->width() : 0) + (cads_->isVisibleTo(this) ? cads_->width() : 0);
   const int xg = gardee ? g1_->x() : std::max(4, (l - lg - barres - 16) / 2);
-  // A window too narrow for the grid beside the bars (a 1024-pixel screen):
-  // the grid ends short of them and scrolls, rather than running under them.
-  if (!gardee && barres > 0) lg = std::min(lg, std::max(80, l - barres - pxtitre(100) - 4 - xg));
+  // A window too narrow for the grid beside the bars (a 1024-pixel screen, or a
+  // place kept from a wider one): the grid ends short of them and scrolls,
+  // rather than running under them.
+  if (barres > 0) lg = std::min(lg, std::max(80, l - barres - pxtitre(100) - 4 - xg));
   g1_->setGeometry(xg, yg, lg, hg);
   // A stored place of the title or the date that is not above the grid (kept from a centring whose
   // grid place was not kept), or off the window, is not applied: the design place stands.

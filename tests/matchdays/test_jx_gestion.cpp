@@ -761,8 +761,16 @@ TEST_F(GestionJx, LaGrilleNePasseSousAucuneBarre) {
   rouvrir(equipes(20, 4));
   RepondeurScripte r;
   jx* w = charger();
+  // Laid out by the window, then at a place kept from a wider screen.
+  for (const bool gardee : {false, true})
   for (int largeur : {1020, 760, 700}) {
-    SCOPED_TRACE(largeur);
+    SCOPED_TRACE(std::to_string(largeur) + (gardee ? ", place gardée" : ""));
+    if (gardee) {
+      w->resize(1280, 700);
+      QCoreApplication::processEvents();
+      w->g1()->move(250, w->g1()->y());
+      w->g1()->setProperty("place", true);
+    }
     w->resize(largeur, 700);
     QCoreApplication::processEvents();
     ASSERT_TRUE(w->cads()->isVisible());
