@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "core/dates.h"
+#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/parametres.h"
@@ -204,7 +205,7 @@ void jx::lbd_MouseUp(Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
   g.controleactif = lbd_;
   if (QWidget* cale = fenetres::afficher(QStringLiteral("Cale"))) {
     cale->setWindowTitle(QStringLiteral("Date de la journée n° ") + QString::number(journeeaffichee_));
-    cale->move(mapToGlobal(QPoint(lbd_->x() + lbd_->width() / 2, lbd_->y() + int(enpixels(1200)))));
+    placerfenetre(cale, mapToGlobal(QPoint(lbd_->x() + lbd_->width() / 2, lbd_->y() + int(enpixels(1200)))));
   }
 }
 

@@ -88,8 +88,10 @@ void jx::disposer() {
   // A window too narrow for the grid beside the bars (a 1024-pixel screen, or a
   // place kept from a wider one): the grid ends short of them and scrolls,
   // rather than running under them.
+  const int entiere = lg;
   if (barres > 0) lg = std::min(lg, std::max(80, l - barres - pxtitre(100) - 4 - xg));
-  g1_->setGeometry(xg, yg, lg, hg);
+  // Narrowed, it scrolls sideways too: its rows keep their room above that scroll bar.
+  g1_->setGeometry(xg, yg, lg, lg < entiere ? std::min(disponible, hg + 18) : hg);
   // A stored place of the title or the date that is not above the grid (kept from a centring whose
   // grid place was not kept), or off the window, is not applied: the design place stands.
   for (QLabel* z : {mlog_, lbd_})

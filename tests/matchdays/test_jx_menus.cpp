@@ -3,16 +3,19 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <functional>
 
+#include "core/fenetrage.h"
 #include "core/fichiersdonnees.h"
 #include "core/sources.h"
 #include "core/reglages.h"
 #include "core/textures.h"
+#include "core/twips.h"
 #include "jx_fixture.h"
 #include "platform/shell/aide.h"
 #include "platform/ui/dialogues.h"
@@ -383,6 +386,14 @@ TEST_F(MenusJx, ClicDroitSurLaDateOuvreLeCalendrierSeul) {
   EXPECT_TRUE(fenetres::estchargee("Cale"));
   EXPECT_FALSE(menu->isVisible());
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  // Below the date, where the right click asked for it, once its frame is known too.
+  QWidget* cale = fenetres::trouver("Cale");
+  ASSERT_NE(cale, nullptr);
+  QTRY_VERIFY(!placementenattente(cale));
+  const QPoint sous = w->mapToGlobal(QPoint(w->lbd()->x() + w->lbd()->width() / 2, w->lbd()->y() + int(enpixels(1200))));
+  if (cale->screen()->availableGeometry().contains(QRect(sous, cale->frameGeometry().size()))) {
+    EXPECT_EQ(cale->frameGeometry().topLeft(), sous);
+  }
   menu->hide();
   fenetres::decharger("Cale");
 }
