@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QTest>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "core/fenetres.h"
@@ -26,6 +28,23 @@ class RepondeurQuiNote : public RepondeurQuiDecline {
   };
   std::vector<Vue> vues;
 };
+
+// The window opened by name, shown and active, what it asks as it opens
+// declined; null, with a failure, when it does not open or never becomes active.
+inline QWidget* montrer(const QString& nom) {
+  RepondeurQuiDecline muet;
+  QWidget* w = fenetres::afficher(nom);
+  if (!w) {
+    ADD_FAILURE() << "fenêtre non ouverte : " << nom.toStdString();
+    return nullptr;
+  }
+  w->activateWindow();
+  if (!QTest::qWaitForWindowActive(w)) {
+    ADD_FAILURE() << "fenêtre jamais active : " << nom.toStdString();
+    return nullptr;
+  }
+  return w;
+}
 
 class FenetresSurSaison : public fixtures::TestChampionnat {
  protected:

@@ -40,14 +40,8 @@ TEST_F(FenetresSurSaison, UnCaractereRefuseParUneBoiteNePerdPasLaSaisie) {
   for (const CasCaractere& k : cas) {
     SCOPED_TRACE(k.quoi);
     saisonouverte();
-    QPointer<QWidget> w;
-    {
-      RepondeurQuiDecline muet;  // what the window asks as it opens
-      w = fenetres::afficher(QString::fromLatin1(k.fenetre));
-    }
+    QPointer<QWidget> w = montrer(QString::fromLatin1(k.fenetre));
     ASSERT_TRUE(w);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     Grille* g = w->findChild<Grille*>(QString::fromLatin1(k.grille));
     ASSERT_NE(g, nullptr);
     RepondeurScripte r;

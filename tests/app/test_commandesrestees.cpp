@@ -35,14 +35,8 @@ const QString questionrestee = QStringLiteral("Des modifications ont été effec
 equi* feuilleouverte() {
   G().journee = 1;
   ouvrirjournee();
-  equi* e = nullptr;
-  {
-    RepondeurQuiDecline muet;
-    e = qobject_cast<equi*>(fenetres::afficher(QStringLiteral("equi")));
-  }
+  auto* e = qobject_cast<equi*>(montrer(QStringLiteral("equi")));
   EXPECT_NE(e, nullptr);
-  e->activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(e));
   return e;
 }
 

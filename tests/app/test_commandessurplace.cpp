@@ -528,14 +528,8 @@ TEST_F(FenetresSurSaison, UneCommandeAgitSurLaCelluleEnCoursDeSaisie) {
     SCOPED_TRACE(c.quoi);
     saisonouverte();
     if (c.avant) c.avant();
-    QPointer<QWidget> w;
-    {
-      RepondeurQuiDecline muet;  // what the opening asks is not the case's
-      w = fenetres::afficher(c.fenetre);
-    }
+    QPointer<QWidget> w = montrer(c.fenetre);
     ASSERT_TRUE(w);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     Grille* g = w->findChild<Grille*>(c.grille);
     ASSERT_NE(g, nullptr);
     c.preparer(w, *g);

@@ -142,13 +142,7 @@ class FenetresRestees : public FenetresSurSaison {
     ASSERT_NE(t, nullptr);
     t->show();
   }
-  void ouvrirfeuille() {
-    RepondeurQuiDecline muet;  // what the sheet asks as it opens
-    QWidget* w = fenetres::afficher(QStringLiteral("equi"));
-    ASSERT_NE(w, nullptr);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
+  void ouvrirfeuille() { ASSERT_NE(montrer(QStringLiteral("equi")), nullptr); }
   void finir() {
     {
       RepondeurQuiDecline muet;

@@ -29,17 +29,6 @@ const QString omega = QString::fromUtf8("Ω");
 std::string cellule(const Grille& g, int col, int row) { return g.GetText(col, row).trimmed().toStdString(); }
 std::string pressepapier() { return QGuiApplication::clipboard()->text().trimmed().toStdString(); }
 
-// The window opened by name, shown and active, what it asks as it opens declined.
-QWidget* montrer(const char* nom) {
-  RepondeurQuiDecline muet;
-  QWidget* w = fenetres::charger(QString::fromLatin1(nom));
-  if (!w) return nullptr;
-  w->show();
-  w->activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-  return w;
-}
-
 // An item of a window's menu by its text, as the user picks it.
 void choisirmenu(QWidget* w, const char* menu, const char* texte) {
   auto* m = w->findChild<QMenu*>(QString::fromLatin1(menu));
@@ -133,7 +122,7 @@ TEST_F(FenetresSurSaison, LesCommandesDuMenuEditionAgissentSurLaSaisie) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
     saisonouverte();
-    QPointer<QWidget> w = montrer(c.fenetre);
+    QPointer<QWidget> w = montrer(QString::fromLatin1(c.fenetre));
     ASSERT_TRUE(w);
     Grille* g = w->findChild<Grille*>(QString::fromLatin1(c.grille));
     ASSERT_NE(g, nullptr);
@@ -173,7 +162,7 @@ TEST_F(FenetresSurSaison, UnTexteColleRencontreLaRegleDeSesTouches) {
     for (Qt::Key fin : fins) {
       SCOPED_TRACE(std::string(c.quoi) + (fin == Qt::Key_Return ? ", Entrée" : fin == Qt::Key_Tab ? ", Tab" : ", clic"));
       saisonouverte();
-      QPointer<QWidget> w = montrer(c.fenetre);
+      QPointer<QWidget> w = montrer(QString::fromLatin1(c.fenetre));
       ASSERT_TRUE(w);
       {
         RepondeurQuiDecline muet;
@@ -230,7 +219,7 @@ TEST_F(FenetresSurSaison, UnTexteRefuseEntierSeCorrigeDansSaCellule) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.fenetre) + " " + c.grille);
     saisonouverte();
-    QPointer<QWidget> w = montrer(c.fenetre);
+    QPointer<QWidget> w = montrer(QString::fromLatin1(c.fenetre));
     ASSERT_TRUE(w);
     Grille* g = w->findChild<Grille*>(QString::fromLatin1(c.grille));
     ASSERT_NE(g, nullptr);

@@ -76,14 +76,8 @@ TEST_F(FenetresSurSaison, RetourArriereEtEchapSelonLaRegleDeChaqueGrille) {
   for (const CasTouche& c : castouches()) {
     SCOPED_TRACE(c.quoi);
     saisonouverte();
-    QPointer<QWidget> w;
-    {
-      RepondeurQuiDecline muet;  // what the opening asks is not the case's
-      w = fenetres::afficher(QString::fromLatin1(c.fenetre));
-    }
+    QPointer<QWidget> w = montrer(QString::fromLatin1(c.fenetre));
     ASSERT_TRUE(w);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     Grille* g = w->findChild<Grille*>(QString::fromLatin1(c.grille));
     ASSERT_NE(g, nullptr);
     if (c.preparer) c.preparer(w, *g);
