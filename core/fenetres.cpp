@@ -175,12 +175,6 @@ QStringList chargees() {
   return noms;
 }
 
-namespace {
-
-bool g_fermetureencours = false;
-
-QString intitule(const QWidget* w) { return w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle(); }
-
 // The box its closing showed gives the focus back, once it is gone, to the
 // window that was active before it (the one whose command asked, under a
 // window manager also the one clicked): the staying window comes to the front
@@ -194,6 +188,12 @@ void mettredevant(QWidget* w) {
     w->activateWindow();
   });
 }
+
+namespace {
+
+bool g_fermetureencours = false;
+
+QString intitule(const QWidget* w) { return w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle(); }
 
 // Closes `noms` in order, each taken by name and skipped once gone; the first
 // that stays comes to the front and ends the walk. `restee`, when given,
@@ -218,14 +218,11 @@ bool fermerenordre(const QStringList& noms, bool rendreactive, QString* restee) 
     const int messages = ui::nombremessages();
     if (decharger(nom)) continue;
     if (!w) return false;
-    if (restee) {
-      *restee = intitule(w);
-      mettredevant(w);
-      return false;
-    }
     // A closing that only put a panel away said nothing: the user is told why
-    // the command did not run.
-    if (ui::nombremessages() == messages) ui::msgbox(messagerestee(w), ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    // the command did not run, unless the caller tells it.
+    if (restee) *restee = intitule(w);
+    else if (ui::nombremessages() == messages)
+      ui::msgbox(messagerestee(w), ui::style::Exclamation, QStringLiteral("BRALO-II"));
     if (w) mettredevant(w);
     return false;
   }

@@ -62,6 +62,9 @@ QStringList chargees();
 // chooser last; the program's end.
 // Stops at the first window that stays: see fermerfenetres.
 [[nodiscard]] bool dechargertout();
+// Brings a window that stayed open to the front, now and again once the event
+// loop has turned (a box its closing showed gives the focus back as it goes).
+void mettredevant(QWidget* w);
 // « La fenêtre « titre » est restée ouverte : la commande n'a pas été exécutée. »
 QString messagerestee(const QWidget* w);
 

@@ -422,10 +422,7 @@ bool fcom::eventFilter(QObject* objet, QEvent* e) {
 bool fermercommentaire() {
   const QString nom = QStringLiteral("fcom");
   if (fenetres::decharger(nom)) return true;
-  if (QWidget* w = fenetres::trouver(nom)) {
-    w->raise();
-    w->activateWindow();
-  }
+  if (QWidget* w = fenetres::trouver(nom)) fenetres::mettredevant(w);
   return false;
 }
 
