@@ -137,7 +137,7 @@ void FenetreBase<Forme>::retenircontexte(uint32_t elements) {
 
 template <class Forme>
 void FenetreBase<Forme>::setVisible(bool visible) {
-  if (visible && this->isWindow() && !this->testAttribute(Qt::WA_WState_Created)) cadredesladepart(this);
+  if (visible) cadredesladepart(this);  // a window not made yet: its place is its frame's
   Forme::setVisible(visible);
 }
 

@@ -359,6 +359,12 @@ QString inputbox(const QString& invite, const QString& titre, const QString& def
 
 namespace {
 
+// A refused answer said over its box, under the box's title unless the refusal names one.
+void direrefus(const Refus& refus, const QString& titreboite) {
+  msgbox(refus.message, refus.style, refus.titre.isEmpty() ? titreboite : refus.titre, refus.fichierAide,
+         refus.contexte);
+}
+
 // The input box: its prompt, its line, OK, Annuler and, with a help topic, Aide.
 // Its check runs at OK (Enter included); an answer refused keeps the box open.
 class BoiteSaisie : public QDialog {
@@ -397,8 +403,7 @@ class BoiteSaisie : public QDialog {
     saisie_->deselect();
     const int fin = int(saisie_->text().size());
     saisie_->setCursorPosition(refus.curseur < 0 ? fin : std::min(refus.curseur, fin));
-    msgbox(refus.message, refus.style, refus.titre.isEmpty() ? windowTitle() : refus.titre, refus.fichierAide,
-           refus.contexte);
+    direrefus(refus, windowTitle());
   }
   void accept() override {
     if (verification_) {
@@ -431,8 +436,7 @@ QString inputbox(const QString& invite, const QString& titre, const QString& def
     if (d.result() == QDialog::Accepted) return d.texte();
     const std::optional<Refus> refus = r.isEmpty() || !verification ? std::nullopt : verification(r);
     if (!refus) return r;
-    msgbox(refus->message, refus->style, refus->titre.isEmpty() ? d.windowTitle() : refus->titre, refus->fichierAide,
-           refus->contexte);
+    direrefus(*refus, d.windowTitle());
     b.defaut = r;
     b.curseur = refus->curseur < 0 ? int(r.size()) : refus->curseur;
   }
