@@ -21,3 +21,12 @@ bool souspiege(const QString& libelle, F&& f) {
   }
   return false;
 }
+
+// A closing's question in its trap: f answers whether the window may close. A
+// failure is reported and lets it close: an error must not keep a window open.
+template <class F>
+bool fermeturesouspiege(const QString& libelle, F&& f) {
+  bool accepte = true;
+  souspiege(libelle, [&] { accepte = std::forward<F>(f)(); });
+  return accepte;
+}

@@ -242,9 +242,7 @@ void equi::activation() {
 // So does a sheet whose save was asked for and failed.
 bool equi::fermetureacceptee() {
   if (fermerrecherches()) return false;
-  bool garde = false;
-  souspiege(QStringLiteral("Form_QueryUnload de Equi"), [&] { garde = !proposersauver(); });
-  return !garde;
+  return fermeturesouspiege(QStringLiteral("Form_QueryUnload de Equi"), [this] { return proposersauver(); });
 }
 
 void equi::fermeture() {

@@ -300,9 +300,7 @@ void carriere::resizeEvent(QResizeEvent* e) {
 
 // False while a panel only had to be closed, or a career the user wants kept could not be saved.
 bool carriere::fermetureacceptee() {
-  bool fin = true;
-  souspiege(QStringLiteral("\"Form_QueryUnload\" de carriere"), [this, &fin] { fin = fermeturepossible(); });
-  return fin;
+  return fermeturesouspiege(QStringLiteral("\"Form_QueryUnload\" de carriere"), [this] { return fermeturepossible(); });
 }
 
 void carriere::titrecarriere() {

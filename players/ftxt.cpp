@@ -496,13 +496,11 @@ bool ftxt::fermetureacceptee() {
   // full disk) the save question still comes and the typed note is not lost.
   if (libre_)
     souspiege(libelle, [] { enregistrerreglage(champs::dernierfichiertexte, G().joueurtexte.trimmed()); });
-  bool garde = false;
-  souspiege(libelle, [this, &garde] {
-    if (!demanderenregistrer(modifie_) || enregistrer()) return;
+  return fermeturesouspiege(libelle, [this] {
+    if (!demanderenregistrer(modifie_) || enregistrer()) return true;
     modifie_ = -1;  // asked again at the next question
-    garde = true;
+    return false;
   });
-  return !garde;
 }
 
 void ftxt::fermer() {

@@ -204,9 +204,7 @@ void listejo::fermer() {
 
 // A list the user asked to save and that was not written keeps the window open with it.
 bool listejo::fermetureacceptee() {
-  bool garde = false;
-  souspiege(QStringLiteral("\"QueryUnload\" de listejo."), [&] { garde = !verif(); });
-  return !garde;
+  return fermeturesouspiege(QStringLiteral("\"QueryUnload\" de listejo."), [this] { return verif(); });
 }
 
 void listejo::fermeture() {

@@ -452,22 +452,14 @@ bool bcontr::eventFilter(QObject* o, QEvent* e) {
 
 bool bcontr::fermetureacceptee() {
   G().numecran = ecran();
-  bool garder = false;
-  souspiege(QStringLiteral("\"Form_QueryUnload\" ") + libellebcontr, [&] {
-    if (suppression_) return;
-    if (grillefiltree_) {
-      garder = !abandonnervue();
-      return;
-    }
+  return fermeturesouspiege(QStringLiteral("\"Form_QueryUnload\" ") + libellebcontr, [this] {
+    if (suppression_) return true;
+    if (grillefiltree_) return abandonnervue();
     // A refused text stays in its editor, and the window with it.
-    if (!g1_->validerEdition()) {
-      garder = true;
-      return;
-    }
+    if (!g1_->validerEdition()) return false;
     int16_t modifie = grillemodifiee() ? -1 : 0;
-    if (demanderenregistrer(modifie) && !enregistrer()) garder = true;
+    return !demanderenregistrer(modifie) || enregistrer();
   });
-  return !garder;
 }
 
 void bcontr::fermeture() {

@@ -181,18 +181,13 @@ void eff::resizeEvent(QResizeEvent* e) {
 // The cell being typed in counts as typed; a list the user asked to save and
 // that was not written keeps the window open with it.
 bool eff::fermetureacceptee() {
-  bool garde = false;
-  souspiege(QStringLiteral("\"Form_QueryUnload\" de eff"), [this, &garde] {
-    if (!g1_->validerEdition()) {
-      garde = true;
-      return;
-    }
+  return fermeturesouspiege(QStringLiteral("\"Form_QueryUnload\" de eff"), [this] {
+    if (!g1_->validerEdition()) return false;
     G().numecran = ecran();
-    if (!demandersauvergrille() || disposition_.isEmpty() || sauverdisposition()) return;
+    if (!demandersauvergrille() || disposition_.isEmpty() || sauverdisposition()) return true;
     marquergrille(true);  // asked again at the next question
-    garde = true;
+    return false;
   });
-  return !garde;
 }
 
 void eff::fermeture() { fermer(); }

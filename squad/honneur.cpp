@@ -165,15 +165,12 @@ void honneur::resizeEvent(QResizeEvent* e) {
 
 bool honneur::fermetureacceptee() {
   if (!ouvert_) return true;
-  bool garde = false;
-  souspiege(QStringLiteral("\"Unload\" de honneur"), [&] {
-    if (demanderenregistrer(tabmodifie_) && !puter()) {
-      // The changes the user asked to keep are not lost: the window stays open.
-      tabmodifie_ = -1;
-      garde = true;
-    }
+  return fermeturesouspiege(QStringLiteral("\"Unload\" de honneur"), [this] {
+    if (!demanderenregistrer(tabmodifie_) || puter()) return true;
+    // The changes the user asked to keep are not lost: the window stays open.
+    tabmodifie_ = -1;
+    return false;
   });
-  return !garde;
 }
 
 void honneur::fermeture() {

@@ -306,9 +306,7 @@ void previ::resizeEvent(QResizeEvent* e) {
 // A plan the user asked to save and that was not written keeps the window open with it.
 bool previ::fermetureacceptee() {
   if (G().codeappel == 623) return true;  // its file was just deleted: nothing left to save
-  bool garde = false;
-  souspiege(QStringLiteral("\"Form_Unload\" de previ"), [&] { garde = !verif(); });
-  return !garde;
+  return fermeturesouspiege(QStringLiteral("\"Form_Unload\" de previ"), [this] { return verif(); });
 }
 
 void previ::fermeture() {
