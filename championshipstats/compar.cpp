@@ -875,7 +875,7 @@ void compar::boutonrelache(int i) {
 }
 
 bool compar::fermetureacceptee() {
-  if (vresu_->isHidden()) return true;
+  if (fermetureduprogramme() || vresu_->isHidden()) return true;
   vresu_->hide();
   return false;
 }

@@ -372,7 +372,7 @@ void points::imprimer() {
 bool points::fermetureacceptee() {
   // The user's closing from the chart goes back to the table first; the
   // program's own unloading (its end) is never refused.
-  if (graphiqueaffiche() && fermeturespontanee()) {
+  if (graphiqueaffiche() && !fermetureduprogramme()) {
     souspiege(libellepoints, [this] { retourtableau(); });
     return false;
   }

@@ -465,7 +465,7 @@ void stats::graphique() {
 }
 
 bool stats::fermetureacceptee() {
-  if (mh_->isHidden()) return true;
+  if (fermetureduprogramme() || mh_->isHidden()) return true;
   mh_->hide();
   clubchoisi_.clear();
   return false;

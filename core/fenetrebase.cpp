@@ -10,6 +10,7 @@
 
 #include "core/ecrans.h"
 #include "core/fenetrage.h"
+#include "core/fenetres.h"
 #include "core/fichiersdonnees.h"
 #include "core/fonds.h"
 #include "core/globales.h"
@@ -20,6 +21,7 @@
 #include "socle/chemins.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
 
 namespace contexte {
 
@@ -188,20 +190,45 @@ bool FenetreBase<Forme>::fermerfenetre() {
   // A question asked by the closing may bring another close (a second Esc, the registry).
   if (enfermeture_) return false;
   enfermeture_ = true;
+  // The closing runs as this window, whichever window asked it: its questions
+  // read this screen's marks, and their boxes come in front with it.
+  Globales& g = G();
+  const int16_t avant = g.numecran;
+  if (ecran_ >= 0) g.numecran = ecran_;
   bool acceptee = true;
-  souspiege(QStringLiteral("\"QueryUnload\" de ") + this->objectName(), [this, &acceptee] { acceptee = fermetureacceptee(); });
-  if (acceptee) {
-    fermee_ = true;
-    // Whatever fails in a step is told, and the closing goes on.
-    const QString libelle = QStringLiteral("\"Unload\" de ") + this->objectName();
-    souspiege(libelle, [this] { fermeture(); });
-    souspiege(libelle, [this] { fermeturegrilles(); });
-    contexte::remettre(contexte_);
-    cyclefenetre::effacerpointeurs(this);
-    souspiege(libelle, [this] { apresfermeture(); });
+  {
+    const ui::ProprietaireBoites proprietaire(this, [](QWidget* w) { fenetres::mettredevant(w); });
+    acceptee = fermeturesouspiege(QStringLiteral("\"QueryUnload\" de ") + this->objectName(),
+                                  [this] { return editionsfinies() && fermetureacceptee(); });
+    if (acceptee) {
+      fermee_ = true;
+      // Whatever fails in a step is told, and the closing goes on.
+      const QString libelle = QStringLiteral("\"Unload\" de ") + this->objectName();
+      souspiege(libelle, [this] { fermeture(); });
+      souspiege(libelle, [this] { fermeturegrilles(); });
+      contexte::remettre(contexte_);
+      cyclefenetre::effacerpointeurs(this);
+      souspiege(libelle, [this] { apresfermeture(); });
+    }
   }
+  // Given back, unless it was this window's or a window activated meanwhile took it.
+  if (ecran_ >= 0 && avant != ecran_ && g.numecran == ecran_) g.numecran = avant;
   enfermeture_ = false;
   return acceptee;
+}
+
+template <class Forme>
+bool FenetreBase<Forme>::editionsfinies() {
+  // As a command ends them: the text checked and stored in place. One refused
+  // keeps the window, its typing in the editor, and is said at each close.
+  for (Grille* grille : this->template findChildren<Grille*>())
+    if (!grille->validerEdition()) return false;
+  return true;
+}
+
+template <class Forme>
+bool FenetreBase<Forme>::fermetureduprogramme() const {
+  return fenetres::endechargement(this);
 }
 
 template <class Forme>

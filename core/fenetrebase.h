@@ -10,7 +10,9 @@
 // - Esc closes a dialog (as Qt does) and not a widget window; either may say
 //   otherwise;
 // - a closing that runs exactly once however the window closes (done, the
-//   close box, Esc, the registry's unload): fermetureacceptee() may refuse it,
+//   close box, Esc, the registry's unload), as the window: numecran is its
+//   screen and the boxes it shows come in front with it; every grid's open
+//   edit ends first, then fermetureacceptee() may refuse it,
 //   and then nothing of the closing runs and the window stays; otherwise
 //   fermeture(), then the context it declared is put back, then the active
 //   pointers that point into it are cleared, then apresfermeture(). A window that stays loaded when
@@ -101,6 +103,11 @@ class FenetreBase : public Forme {
   // While the closing runs: true when it comes from the user's own close box
   // (a spontaneous close event), false for a closing by the program.
   bool fermeturespontanee() const { return spontanee_; }
+  // While the closing runs: true when the program closes the window (the
+  // registry unloads it: Quitter's walk, fermerfenetres, an unload by name).
+  // A view holds nothing to save: it closes at once then, where the user's
+  // close may first put a panel of it away.
+  bool fermetureduprogramme() const;
 
   // numecran and feuilleactive on the window now, before it is shown: a window that loads its
   // data in its constructor, for the shared procedures that work on the active sheet and the
@@ -109,7 +116,9 @@ class FenetreBase : public Forme {
 
   // --- Hooks.
   virtual void activation() {}
-  // False keeps the window open (a save question answered Cancel, a panel that closes first).
+  // False keeps the window open (a refused text, a save that failed, a panel that closes first).
+  // Every grid's open edit has ended before; the save questions are asked here, before
+  // anything of the closing is unloaded.
   virtual bool fermetureacceptee() { return true; }
   virtual void fermeture() {}
   // The grid form's own step, after fermeture() and before the context.
@@ -125,6 +134,8 @@ class FenetreBase : public Forme {
   bool fermerfenetre();
 
  private:
+  bool editionsfinies();
+
   int16_t ecran_;
   std::vector<cyclefenetre::Zone> zones_;
   contexte::Instantane contexte_;

@@ -153,10 +153,26 @@ int affichermodal(const QString& nom) {
   return ui::executerModal(d);
 }
 
+namespace {
+const QWidget* g_dechargee = nullptr;
+}  // namespace
+
+bool endechargement(const QWidget* w) { return w && w == g_dechargee; }
+
 bool decharger(const QString& nom) {
   QPointer<QWidget> w = trouver(nom);
   if (!w) return true;
-  if (!w->close()) return false;  // its close handler kept it loaded
+  bool fermee = false;
+  {
+    // Nested: a closing may unload other windows before its own ends.
+    struct Dechargee {
+      const QWidget* avant = g_dechargee;
+      ~Dechargee() { g_dechargee = avant; }
+    } dechargee;
+    g_dechargee = w;
+    fermee = w->close();
+  }
+  if (!fermee) return false;  // its close handler kept it loaded
   registre().chargees.remove(nom);
   if (w) {
     w->hide();
@@ -202,7 +218,8 @@ bool fermerenordre(const QStringList& noms, bool rendreactive, QString* restee) 
   if (g_fermetureencours) {
     // A closing run by the walk itself (the championship window's, the
     // chooser's) finds its windows gone: nothing is left to close. Any other
-    // call, a queued command, waits for the walk to end.
+    // call (a queued command, one made from a question's event loop) answers
+    // false at once and does nothing: it does not wait for the walk.
     for (const QString& nom : noms)
       if (trouver(nom)) return false;
     return true;

@@ -54,6 +54,9 @@ int affichermodal(const QString& nom);
 // is gone (true when it was not loaded). A window whose closing refused, or
 // only closed a panel of its own, stays loaded: false.
 bool decharger(const QString& nom);
+// True while decharger closes `w`: the program's own closing of it (its
+// walks, an unload by name), never the user's.
+bool endechargement(const QWidget* w);
 // Names of the loaded windows, in the order they were loaded: the closings
 // that walk them go the same way every time.
 QStringList chargees();

@@ -169,9 +169,6 @@ optld::~optld() {
   if (!fermee() && fichier(numero::optlist).estOuvert()) souspiege(libelleoptld, [this] { puter(); });
 }
 
-// Closed by the title bar, which takes no focus: the open editor's value is stored with its Change.
-bool optld::fermetureacceptee() { return g1_->validerEdition() && g2_->validerEdition(); }
-
 void optld::fermeture() {
   if (fichier(numero::optlist).estOuvert()) souspiege(libelleoptld, [this] { puter(); });
 }

@@ -44,7 +44,6 @@ class optld : public FenetreDialogue {
 
  protected:
   // A text refused in a cell's editor keeps the window open with it.
-  bool fermetureacceptee() override;
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
 

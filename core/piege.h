@@ -22,11 +22,17 @@ bool souspiege(const QString& libelle, F&& f) {
   return false;
 }
 
-// A closing's question in its trap: f answers whether the window may close. A
-// failure is reported and lets it close: an error must not keep a window open.
+// What an error in a closing's question does, one rule for every window: it
+// is reported, and the window closes, unless its question guards data that
+// the error may have left unsaved (a match day's scores, the rules typed):
+// that window stays open with them.
+enum class SurErreur { fermer, garder };
+
+// A closing's question in its trap: f answers whether the window may close; a
+// failure answers as `siErreur` says.
 template <class F>
-bool fermeturesouspiege(const QString& libelle, F&& f) {
-  bool accepte = true;
+bool fermeturesouspiege(const QString& libelle, F&& f, SurErreur siErreur = SurErreur::fermer) {
+  bool accepte = siErreur == SurErreur::fermer;
   souspiege(libelle, [&] { accepte = std::forward<F>(f)(); });
   return accepte;
 }

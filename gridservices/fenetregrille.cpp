@@ -22,14 +22,10 @@ bool charger(int16_t ecran, const std::vector<Disposition>& grilles) {
 }
 
 void fermer(int16_t ecran, const std::vector<Disposition>& grilles) {
+  // The window base has ended the grids' edits and made numecran the window's.
   bool question = false;
-  for (const Disposition& d : grilles) {
-    // What is still in a cell's editor belongs to the layout asked about.
-    d.grille->validerEdition();
-    question = question || (d.fichier && !d.parlafenetre);
-  }
+  for (const Disposition& d : grilles) question = question || (d.fichier && !d.parlafenetre);
   if (!question || ecran < 0) return;
-  G().numecran = ecran;
   if (!demandersauvergrille()) return;
   for (const Disposition& d : grilles)
     if (d.fichier && !d.parlafenetre) enregistrergrille(*d.grille, d.gauche, d.haut, d.fichier());

@@ -271,9 +271,7 @@ bool jx::fermetureacceptee() {
   if (!fermerautresfenetres()) return false;
   // The day's question comes before anything of the closing is written or
   // unloaded: a save its file refuses keeps the window open with the scores.
-  bool sauvee = false;
-  souspiege(libellefermer, [&] { sauvee = demandersauver(); });
-  return sauvee;
+  return fermeturesouspiege(libellefermer, [this] { return demandersauver(); }, SurErreur::garder);
 }
 
 void jx::fermeture() {

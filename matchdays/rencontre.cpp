@@ -337,7 +337,7 @@ void rencontre::resizeEvent(QResizeEvent* e) {
 }
 
 bool rencontre::fermetureacceptee() {
-  if (!cach_->isVisible()) return true;
+  if (fermetureduprogramme() || !cach_->isVisible()) return true;
   cach_->hide();
   lbt_->clear();
   showNormal();

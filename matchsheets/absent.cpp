@@ -411,8 +411,6 @@ void absent::survollbo(int index) {
 }
 
 bool absent::fermetureacceptee() {
-  // The title bar takes no focus: what the open editor holds counts as typed.
-  if (!g1_->validerEdition()) return false;
   int16_t drapeau = grillemodifiee() ? -1 : 0;
   const bool oui = demanderenregistrer(drapeau);
   marquergrille(drapeau != 0);

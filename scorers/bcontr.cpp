@@ -451,12 +451,9 @@ bool bcontr::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool bcontr::fermetureacceptee() {
-  G().numecran = ecran();
   return fermeturesouspiege(QStringLiteral("\"Form_QueryUnload\" ") + libellebcontr, [this] {
     if (suppression_) return true;
     if (grillefiltree_) return abandonnervue();
-    // A refused text stays in its editor, and the window with it.
-    if (!g1_->validerEdition()) return false;
     int16_t modifie = grillemodifiee() ? -1 : 0;
     return !demanderenregistrer(modifie) || enregistrer();
   });

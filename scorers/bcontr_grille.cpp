@@ -278,7 +278,6 @@ void bcontr::cb_Click() {
     const QSignalBlocker b(cb_);
     cb_->setCurrentIndex(numequipe_ - 1 < cb_->count() ? numequipe_ - 1 : -1);
   };
-  g.numecran = ecran();
   if (!g1_->validerEdition()) return garder();
   if (grillefiltree_) {
     if (!abandonnervue()) return garder();
@@ -304,7 +303,6 @@ void bcontr::cb_Click() {
 
 bool bcontr::avantvuepartielle() {
   if (grillefiltree_) return true;
-  G().numecran = ecran();
   if (demandersauvergrille()) return enregistrer();
   return true;
 }

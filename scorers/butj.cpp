@@ -356,11 +356,13 @@ void butj::keyPressEvent(QKeyEvent* e) {
   }
 }
 
-bool butj::fermetureacceptee() { return valider(); }
+// The save question before anything of the closing goes.
+bool butj::fermetureacceptee() {
+  return fermeturesouspiege(QStringLiteral("\"Form_QueryUnload\" de butj"), [this] { return verif(); });
+}
 
 void butj::fermeture() {
   souspiege(QStringLiteral("\"Form_QueryUnload\" de butj"), [this] {
-    verif();
     G().alexterieur = exterieurinitial_ != 0 ? -1 : 0;
     fichier(numero::listecomb).fermer();
   });

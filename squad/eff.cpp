@@ -178,12 +178,9 @@ void eff::resizeEvent(QResizeEvent* e) {
   appliquertexture(this, zoneeff);
 }
 
-// The cell being typed in counts as typed; a list the user asked to save and
-// that was not written keeps the window open with it.
+// A list the user asked to save and that was not written keeps the window open with it.
 bool eff::fermetureacceptee() {
   return fermeturesouspiege(QStringLiteral("\"Form_QueryUnload\" de eff"), [this] {
-    if (!g1_->validerEdition()) return false;
-    G().numecran = ecran();
     if (!demandersauvergrille() || disposition_.isEmpty() || sauverdisposition()) return true;
     marquergrille(true);  // asked again at the next question
     return false;

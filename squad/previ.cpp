@@ -343,12 +343,6 @@ QWidget* previ::sourceljo() const {
 bool previ::verif() {
   // Reached by the toolbar and the title bar, which take no focus: the open editor's text counts as typed.
   if (!g1_->validerEdition()) return false;
-  G().numecran = ecran();
-  // The question is about these line-ups: they come in front of the window whose closing asks it.
-  if (grillemodifiee() && isVisible()) {
-    raise();
-    activateWindow();
-  }
   if (!demandersauvergrille()) return true;
   if (enregistrer()) return true;
   modifie();  // still to save: asked again at the next question

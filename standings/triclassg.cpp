@@ -335,12 +335,8 @@ bool triclassg::eventFilter(QObject* objet, QEvent* e) {
 
 bool triclassg::fermetureacceptee() {
   if (!fermeutilisateur_ && !fermeturespontanee()) return true;
-  // Closed by an image or the title bar, which take no focus: the open editor's value is checked and kept too.
-  for (Grille* g : {g1_, g2_})
-    if (!g->validerEdition()) return false;
-  bool valides = false;
-  souspiege(libelletriclassg, [this, &valides] { valides = cellulesvalides(); });
-  return valides;
+  // Rules an error left unchecked are not written: the window stays with them.
+  return fermeturesouspiege(libelletriclassg, [this] { return cellulesvalides(); }, SurErreur::garder);
 }
 
 void triclassg::fermeture() {

@@ -463,7 +463,7 @@ bool atmo::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool atmo::fermetureacceptee() {
-  if (!chk_->isChecked()) return true;
+  if (fermetureduprogramme() || !chk_->isChecked()) return true;
   // From the statistics, a close goes back to the day-by-day view first.
   chk_->setChecked(false);
   totalj();

@@ -650,32 +650,28 @@ void entrain::keyPressEvent(QKeyEvent* e) {
 }
 
 bool entrain::fermetureacceptee() {
-  if (cadt_->isVisible()) {
-    cmd_Click();
-    return false;
-  }
-  if (cad_->isVisible()) {
-    quitterstats();
-    return false;
-  }
-  bool refus = false;
-  souspiege(QStringLiteral("\"Form_QueryUnload\" de entrain"), [&] {
-    // A refused text stays in its editor, and the window with it.
-    if (!g1_->validerEdition()) {
-      refus = true;
-      return;
+  // Its panels are views: the user's close puts one away first, the program's closing goes on at once.
+  if (!fermetureduprogramme()) {
+    if (cadt_->isVisible()) {
+      cmd_Click();
+      return false;
     }
+    if (cad_->isVisible()) {
+      quitterstats();
+      return false;
+    }
+  }
+  return fermeturesouspiege(QStringLiteral("\"Form_QueryUnload\" de entrain"), [this] {
     int16_t modifie = grillemodifiee() ? -1 : 0;
     if (demanderenregistrer(modifie) && !fichierseance_.isEmpty()) {
       enregistrerdisposition();
       // A session that could not be written keeps the window open: nothing typed is lost.
-      refus = !puter();
+      if (!puter()) return false;
     }
-    if (refus) return;
     if (!fichierseance_.isEmpty()) verinota();
     marquergrille(false);
+    return true;
   });
-  return !refus;
 }
 
 void entrain::fermeture() {

@@ -345,12 +345,7 @@ void amical::echap() {
 }
 
 bool amical::fermetureacceptee() {
-  Globales& g = G();
-  g.numecran = ecran();
-  g.codeappel = 0;
-  // The title bar takes no focus: what an open editor holds is typed too.
-  // A refused text stays in its editor, and the window with it.
-  if (!g1_->validerEdition() || !g2_->validerEdition()) return false;
+  G().codeappel = 0;
   // Scorers typed and not saved are not dropped in silence.
   verifba();
   if (grillemodifiee()) {

@@ -330,9 +330,7 @@ bool Syntclub::eventFilter(QObject* objet, QEvent* e) {
 
 void Syntclub::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
-    echap_ = true;
     close();
-    echap_ = false;
     return;
   }
   FenetreGrille<FenetreDialogue>::keyPressEvent(e);
@@ -340,7 +338,7 @@ void Syntclub::keyPressEvent(QKeyEvent* e) {
 
 bool Syntclub::fermetureacceptee() {
   // The user's close from the results goes back to the list; the program's own closing is never refused.
-  if (cad_->isHidden() && isVisible() && (fermeturespontanee() || echap_)) {
+  if (cad_->isHidden() && isVisible() && !fermetureduprogramme()) {
     cado_->hide();
     cad_->show();
     cad_->raise();

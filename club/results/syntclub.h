@@ -141,5 +141,4 @@ class Syntclub : public FenetreGrille<FenetreDialogue> {
   QVector<int> titres_;     // the rows of the merged titles
   int compteurtaille_ = 0;  // size changes since the opening or "Affichage d'origine"
   int lignedeplacee_ = 0;   // the row moved with the right button, 0 none
-  bool echap_ = false;      // Esc closes as the close box does
 };

@@ -317,15 +317,13 @@ void leclub::activation() {
   permis();
 }
 
+// The changes' question before anything of the closing goes.
 bool leclub::fermetureacceptee() {
-  for (Grille* g : g1_)
-    if (!g->validerEdition()) return false;
-  return true;
+  return fermeturesouspiege(QStringLiteral("\"Form_Unload\" de leclub"), [this] { return verif(); });
 }
 
 void leclub::fermeture() {
   if (fenetres::estchargee(QStringLiteral("config2"))) fenetres::decharger(QStringLiteral("config2"));
-  verif();
   puterloc();
   modifierparametres(1, [&](ParaRec& r1) {
     r1[14] = Valeur::entier(zonestockee(r1[14]));

@@ -273,7 +273,6 @@ void Convoca::commande(int bouton) {
 
 // A sheet the user asked to save and that was not written keeps the window open with it.
 bool Convoca::fermetureacceptee() {
-  if (!g1_->validerEdition() || !g2_->validerEdition()) return false;
   return fermeturesouspiege(libelleconvoc("Form_Unload"), [this] { return proposerenregistrement(); });
 }
 

@@ -555,8 +555,6 @@ bool cotis::fermetureacceptee() {
     lbb_Click();
     return false;
   }
-  // A refused text stays in its editor, and the window with it.
-  if (!validersaisie()) return false;
   if (demanderenregistrer(cotismodifiee_)) puter();
   return true;
 }

@@ -573,12 +573,14 @@ void gesterrain::lbch_Click(int index) {
   g->setReDraw(true);
 }
 
-bool gesterrain::fermetureacceptee() { return g1_->validerEdition(); }
+// The bookings' question comes first: a save that failed keeps the window with them.
+bool gesterrain::fermetureacceptee() {
+  return fermeturesouspiege(libelleterrain("Form_Unload"), [this] {
+    return fichierjournee_.isEmpty() || proposersauvegarde(*g1_, 9, 10, fichierjournee_, &journeelue_);
+  });
+}
 
 void gesterrain::fermeture() {
-  souspiege(libelleterrain("Form_Unload"), [this] {
-    if (!fichierjournee_.isEmpty()) proposersauvegarde(*g1_, 9, 10, fichierjournee_, &journeelue_);
-  });
   souspiege(libelleterrain("Form_Unload"), [this] {
     modifierreglages([this](ReglagesRec& r) { r.choixterrain() = int16_t(cb_->currentIndex()); });
   });

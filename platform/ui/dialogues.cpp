@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "platform/shell/aide.h"
 #include "platform/ui/ecran.h"
@@ -67,7 +68,7 @@ QWidget* corpsmessage(const QString& texte, const QRect& zone) {
 class BoiteMessage : public QDialog {
  public:
   BoiteMessage(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte)
-      : QDialog(QApplication::activeWindow()) {
+      : QDialog(ProprietaireBoites::parentboite()) {
     setWindowTitle(titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
     auto* vbox = new QVBoxLayout(this);
     auto* haut = new QHBoxLayout;
@@ -259,7 +260,7 @@ class RetourSansSelection : public QObject {
 class DialoguePolice : public QDialog {
  public:
   DialoguePolice(const Police& p, const QString& titre, const std::function<void(const Police&)>& appliquer)
-      : QDialog(QApplication::activeWindow()), resultat(p) {
+      : QDialog(ProprietaireBoites::parentboite()), resultat(p) {
     setWindowTitle(titre.isEmpty() ? QStringLiteral("Police") : titre);
     auto* v = new QVBoxLayout(this);
     fd_ = new QFontDialog(p.police, this);
@@ -299,6 +300,30 @@ class DialoguePolice : public QDialog {
 };
 
 }  // namespace
+
+namespace {
+ProprietaireBoites* g_proprietaire = nullptr;
+}  // namespace
+
+ProprietaireBoites::ProprietaireBoites(QWidget* fenetre, std::function<void(QWidget*)> devant)
+    : precedent_(g_proprietaire),
+      fenetre_(fenetre ? fenetre->window() : nullptr),
+      devant_(std::move(devant)),
+      garde_(std::make_unique<QObject>()) {
+  // A window deleted while its owner lives gives no parent.
+  if (fenetre_) QObject::connect(fenetre_, &QObject::destroyed, garde_.get(), [this] { fenetre_ = nullptr; });
+  g_proprietaire = this;
+}
+
+ProprietaireBoites::~ProprietaireBoites() { g_proprietaire = precedent_; }
+
+QWidget* ProprietaireBoites::parentboite() {
+  ProprietaireBoites* p = g_proprietaire;
+  if (!p || !p->fenetre_ || !p->fenetre_->isVisible()) return QApplication::activeWindow();
+  QWidget* w = p->fenetre_;
+  if (p->devant_) std::exchange(p->devant_, {})(w);
+  return w;
+}
 
 void installerRepondeur(Repondeur* r) { g_repondeur = r; }
 Repondeur* repondeur() { return g_repondeur; }
@@ -371,7 +396,7 @@ class BoiteSaisie : public QDialog {
  public:
   BoiteSaisie(const QString& invite, const QString& titre, const QString& defaut, const QString& fichierAide,
               int contexte, Verification verification)
-      : QDialog(QApplication::activeWindow()), verification_(std::move(verification)) {
+      : QDialog(ProprietaireBoites::parentboite()), verification_(std::move(verification)) {
     setWindowTitle(titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QString(invite).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
@@ -452,7 +477,7 @@ QString dialogueFichier(Boite::Genre g, const QString& titre, const QString& fil
     b.defaut = depart;
     return demander(b).texte;
   }
-  QFileDialog f(QApplication::activeWindow(), titre, depart, filtre);
+  QFileDialog f(ProprietaireBoites::parentboite(), titre, depart, filtre);
   franciser(f);
   switch (g) {
     case Boite::FichierOuvrir: f.setFileMode(QFileDialog::ExistingFile); break;
@@ -493,7 +518,7 @@ QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
     b.demanderRemplacement = d.demanderRemplacement;
     return avecExtension(demander(b).texte, d.extension);
   }
-  QFileDialog f(QApplication::activeWindow(), d.titre);
+  QFileDialog f(ProprietaireBoites::parentboite(), d.titre);
   franciser(f);
   f.setAcceptMode(g == Boite::FichierOuvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   f.setFileMode(g == Boite::FichierOuvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -526,7 +551,7 @@ std::optional<QColor> choisirCouleur(const QColor& initiale, const QString& titr
     b.defaut = initiale.name();
     return demander(b).couleur;
   }
-  const QColor c = QColorDialog::getColor(initiale, QApplication::activeWindow(), titre);
+  const QColor c = QColorDialog::getColor(initiale, ProprietaireBoites::parentboite(), titre);
   if (!c.isValid()) return std::nullopt;
   return c;
 }
@@ -569,7 +594,7 @@ bool configurerImprimante(QPrinter& imprimante, const QString& titre, QWidget* p
     b.titre = titre;
     return demander(b).bouton == reponse::OK;
   }
-  QPrintDialog d(&imprimante, parent ? parent : QApplication::activeWindow());
+  QPrintDialog d(&imprimante, parent ? parent : ProprietaireBoites::parentboite());
   d.setWindowTitle(titre);
   return d.exec() == QDialog::Accepted;
 }

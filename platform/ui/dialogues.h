@@ -89,6 +89,27 @@ class Repondeur {
 void installerRepondeur(Repondeur* r);
 Repondeur* repondeur();
 
+// While one lives, the boxes shown take `fenetre`'s window as their parent
+// where they took the active window: a question asked for a window that is
+// closing comes in front with that window, whatever the window manager has
+// activated by then. The latest one alive holds; a hidden window gives no
+// parent. `devant` runs once, when the first box is built under it.
+class ProprietaireBoites {
+ public:
+  explicit ProprietaireBoites(QWidget* fenetre, std::function<void(QWidget*)> devant = {});
+  ~ProprietaireBoites();
+  ProprietaireBoites(const ProprietaireBoites&) = delete;
+  ProprietaireBoites& operator=(const ProprietaireBoites&) = delete;
+  // The parent of a box built now: the owner's window, or the active window.
+  static QWidget* parentboite();
+
+ private:
+  ProprietaireBoites* precedent_;
+  QWidget* fenetre_;  // watched by garde_ in the .cpp
+  std::function<void(QWidget*)> devant_;
+  std::unique_ptr<QObject> garde_;
+};
+
 // Message box; returns one of reponse::*. Esc and the close box answer Annuler
 // on a box that has it and OK on a box of OK alone; on any other box (Oui/Non,
 // Abandonner/Réessayer/Ignorer) they do nothing: only a button answers.

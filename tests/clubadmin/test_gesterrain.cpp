@@ -20,6 +20,7 @@
 #include "clubadmin/pitches/journeesterrain.h"
 #include "core/boutonimage.h"
 #include "core/ecrans.h"
+#include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/journees.h"
 #include "core/modifieailleurs.h"
@@ -391,6 +392,23 @@ TEST_F(FenetreTerrains, LesActionsSansFocusPrennentLaSaisieEnCours) {
        [](gesterrain* w, RepondeurScripte& r) {
          r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
          EXPECT_TRUE(w->close());
+       },
+       true},
+      // Closed by the championship window's closing or by Quitter, the
+      // championship window in front: the question is still this window's.
+      {"la fermeture des autres fenêtres",
+       [](gesterrain*, RepondeurScripte& r) {
+         r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+         G().numecran = ecran::numero("jx");
+         EXPECT_TRUE(fermerfenetres());
+         EXPECT_EQ(G().numecran, ecran::numero("jx"));
+       },
+       true},
+      {"Quitter",
+       [](gesterrain*, RepondeurScripte& r) {
+         r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+         G().numecran = ecran::numero("jx");
+         EXPECT_TRUE(fenetres::dechargertout());
        },
        true},
   };

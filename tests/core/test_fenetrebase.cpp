@@ -21,6 +21,7 @@
 #include "gridservices/fenetregrille.h"
 #include "platform/grille/grille.h"
 #include "support/ecransimule.h"
+#include "support/repondeur.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ struct Compteurs {
   int activations = 0, fermetures = 0;
   bool accepter = true;
   std::vector<bool> spontanees;  // fermeturespontanee() at each closing asked
+  std::vector<bool> programme;   // fermetureduprogramme() at each closing asked
+  std::vector<int16_t> ecrans;   // numecran at each closing asked, then at fermeture()
 };
 
 // "FCLASS" and "cal" lend their lines of the table of screens (screen 4; zone 23).
@@ -54,9 +57,14 @@ class Dialogue : public FenetreGrille<FenetreDialogue> {
   void activation() override { ++c_.activations; }
   bool fermetureacceptee() override {
     c_.spontanees.push_back(fermeturespontanee());
+    c_.programme.push_back(fermetureduprogramme());
+    c_.ecrans.push_back(G().numecran);
     return c_.accepter;
   }
-  void fermeture() override { ++c_.fermetures; }
+  void fermeture() override {
+    ++c_.fermetures;
+    c_.ecrans.push_back(G().numecran);
+  }
 };
 
 class Widget : public FenetreWidget {
@@ -237,6 +245,65 @@ TEST_F(CycleFenetre, LaCaseDeFermetureSeDistingueDeLaFermetureParLeProgramme) {
   c.accepter = true;
   w->close();
   EXPECT_EQ(c.fermetures, 1);
+}
+
+// Closed while another window is in front, the closing runs on the window's
+// own screen (FCLASS: 4) from its question to its last step, refused or not,
+// and the number found is given back; the registry's unload is the program's.
+TEST_F(CycleFenetre, LaFermetureSeFaitSurLEcranDeLaFenetre) {
+  Compteurs c;
+  c.accepter = false;
+  fenetres::Fabrique avant = fenetres::remplacer(QStringLiteral("FCLASS"), [&c] { return new Dialogue(c); });
+  auto* w = static_cast<Dialogue*>(fenetres::afficher(QStringLiteral("FCLASS")));
+  const int16_t devant = ecran::numero("jx");
+  G().numecran = devant;
+  w->close();
+  EXPECT_EQ(G().numecran, devant);
+  c.accepter = true;
+  EXPECT_TRUE(fenetres::decharger(QStringLiteral("FCLASS")));
+  EXPECT_EQ(c.ecrans, (std::vector<int16_t>{4, 4, 4}));
+  EXPECT_EQ(c.programme, (std::vector<bool>{false, true}));
+  EXPECT_EQ(G().numecran, devant);
+  fenetres::remplacer(QStringLiteral("FCLASS"), avant);
+}
+
+// A close ends the open edit of every grid of the window in place before its
+// question, a grid of a panel included; a text the window's rule refuses keeps
+// the window, the typing in its editor, and nothing of the closing runs.
+TEST_F(CycleFenetre, UneFermetureTermineLaSaisieDeChaqueGrille) {
+  Compteurs c;
+  QPointer<Dialogue> w = new Dialogue(c);
+  auto* panneau = new QWidget(w);
+  auto* g2 = new Grille(panneau);
+  g2->setMaxCols(2);
+  g2->setMaxRows(2);
+  g2->setControleSaisie([](int, int, const QString& t) { return t == "x" ? QStringLiteral("Refusé.") : QString(); });
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  g2->SetActiveCell(1, 1);
+  g2->vue()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), 'x');
+  ASSERT_TRUE(g2->EditMode());
+  {
+    RepondeurScripte r;
+    r.message("Refusé.");
+    w->close();
+  }
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(g2->EditMode());
+  EXPECT_TRUE(c.spontanees.empty()) << "no question after a refused text";
+  EXPECT_EQ(c.fermetures, 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+  QTest::keyClick(QApplication::focusWidget(), 'y');
+  ASSERT_TRUE(g2->EditMode());
+  {
+    RepondeurScripte r;
+    w->close();
+  }
+  EXPECT_EQ(c.fermetures, 1);
+  EXPECT_EQ(g2->GetText(1, 1), "y");
 }
 
 TEST_F(CycleFenetre, UneFenetreQuiChargeAvantDEtreMontreePrendLaFeuilleEtSonEcran) {

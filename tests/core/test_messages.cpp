@@ -85,6 +85,33 @@ TEST_F(Messages, LePiegeRapporteEtArrete) {
   erreurprocedure("\"Main\"", 5);
 }
 
+// A closing's question in its trap: its answer holds; an error is said, then
+// closes the window, unless the question guards data the error may have left unsaved.
+TEST_F(Messages, UneErreurDansLaQuestionDeFermeture) {
+  struct Cas {
+    const char* quoi;
+    SurErreur si;
+    bool erreur, reponse, attendu;
+  };
+  const Cas cas[] = {
+      {"oui", SurErreur::fermer, false, true, true},
+      {"non, données gardées", SurErreur::garder, false, false, false},
+      {"oui, données gardées", SurErreur::garder, false, true, true},
+      {"erreur, fenêtre ordinaire", SurErreur::fermer, true, false, true},
+      {"erreur, données gardées", SurErreur::garder, true, true, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    RepondeurScripte r;
+    if (c.erreur) r.message("dans la procédure \"QueryUnload\" de x" + CRLF + "N° de l'erreur : 61" + CRLF);
+    const bool accepte = fermeturesouspiege("\"QueryUnload\" de x", [&] {
+      if (c.erreur) throw ErreurExecution(erreurs::disquePlein);
+      return c.reponse;
+    }, c.si);
+    EXPECT_EQ(accepte, c.attendu);
+  }
+}
+
 TEST_F(Messages, ImageQuiNeSeChargePas) {
   const QString attendu = CRLF + "L' image suivante :" + CRLF + CRLF + "/img/logo.gif" + QString(11, ' ') + CRLF + CRLF +
                           "n'a pas été trouvée ou n'est pas conforme." + CRLF + CRLF + CRLF +

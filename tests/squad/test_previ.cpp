@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <functional>
@@ -374,7 +375,8 @@ TEST_F(FenetrePrevi, OuvrirLeModeleLaisseLEtiquette) {
 }
 
 // Closed from another window (the championship window's closing closes it),
-// the line-ups come in front before their save question.
+// the save question is the line-ups' own: its box stands over their window,
+// not over the window in front, with its title and text; « Non » closes it.
 TEST_F(FenetrePrevi, LaQuestionVientDevantLaFenetreQuiFerme) {
   previ* w = ouvrir();
   creer(w, "2", "Moins de 15 ans");
@@ -384,15 +386,14 @@ TEST_F(FenetrePrevi, LaQuestionVientDevantLaFenetreQuiFerme) {
   devant.activateWindow();
   ASSERT_TRUE(attendre([&] { return QApplication::activeWindow() == &devant; }));
   RepondeurScripte r;
-  RepondeurScripte::Attendu a;
-  a.contient = "Des modifications ont été effectuées.";
-  a.reponse.bouton = ui::reponse::Non;
-  // The box's own loop would let the activation through: waited for here.
-  a.action = [w](const ui::Boite&, QDialog*) {
-    EXPECT_TRUE(attendre([w] { return QApplication::activeWindow() == w; }));
-  };
-  r.attendre(std::move(a));
+  r.boitereelle("Des modifications ont été effectuées.\r\nVoulez-vous les enregistrer ?", [w](QDialog& b) {
+    EXPECT_EQ(b.parentWidget(), w);
+    EXPECT_EQ(b.windowTitle(), "Enregistrer");
+    QTest::mouseClick(boutonboite(b, "Non"), Qt::LeftButton);
+  });
+  QPointer<previ> garde = w;
   fermer(w);
+  EXPECT_TRUE(garde.isNull());
 }
 
 }  // namespace

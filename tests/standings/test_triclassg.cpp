@@ -2,11 +2,15 @@
 // written championships; the files checked on disk.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFile>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <functional>
 
 #include "core/boutonimage.h"
 #include "core/enregistrements.h"
@@ -16,6 +20,7 @@
 #include "core/parametres.h"
 #include "core/reglages.h"
 #include "core/tempo.h"
+#include "platform/grille/grille.h"
 #include "standings/fenetres_classement.h"
 #include "standings/triclassg.h"
 #include "support/ecrituresbrutes.h"
@@ -227,6 +232,45 @@ TEST_F(Triclassg, UneCaseNonEntiereRefuseLaFermetureSansRienEcrire) {
   w->g1()->SetText(8, 3, "2");
   fermer(w);
   EXPECT_FALSE(fenetres::estchargee(QStringLiteral("triclassg")));
+}
+
+// « 2 » typed over « 1 » teams promoted, on the first page's grid, then the
+// window closed at once: the value in the editor is the one written, whichever
+// way the window closes.
+TEST_F(Triclassg, LaFermeturePrendLaCaseEnCoursDeSaisie) {
+  struct Cas {
+    const char* quoi;
+    std::function<void(triclassg*)> fermer;
+  };
+  const Cas cas[] = {
+      {"la porte", [](triclassg* w) { fermer(w); }},
+      {"la case de fermeture",
+       [](triclassg* w) {
+         QCloseEvent e;
+         QSpontaneKeyEvent::setSpontaneous(&e);
+         static_cast<QObject*>(w)->event(&e);
+       }},
+      {"le programme", [](triclassg*) { EXPECT_TRUE(fenetres::decharger(QStringLiteral("triclassg"))); }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    quatreequipes().ouvrir(d.racine());
+    ecrireslotpara(1, 47, Valeur::texte("1"));
+    triclassg* w = ouvrir();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->op(0), Qt::LeftButton);
+    Grille* g = w->g3();
+    ASSERT_EQ(g->GetText(6, 9).trimmed(), "1");
+    g->SetActiveCell(6, 9);
+    g->vue()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), '2');
+    ASSERT_TRUE(g->EditMode());
+    k.fermer(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(fenetres::estchargee(QStringLiteral("triclassg")));
+    EXPECT_EQ(enregistrementparametres(1)[47].verstexte().trimmed(), "2");
+  }
 }
 
 TEST_F(Triclassg, CriteresGlissesInversesEtDateDeDebut) {
