@@ -15,10 +15,21 @@ bool BarreNavigation::enfoncee() const {
   return o.state.testFlag(QStyle::State_Sunken);
 }
 
+// A change made while the handler runs (the handler putting the bar back
+// without a blocker, as the range check does) reaches it once it has
+// returned, at the value the bar then holds, never from inside it.
 void BarreNavigation::relayer(int valeur) {
-  if (enCours_) return;
+  if (enCours_) {
+    enAttente_ = true;
+    return;
+  }
   const QScopedValueRollback<bool> pendant(enCours_, true);
-  Q_EMIT changement(valeur);
+  for (;;) {
+    enAttente_ = false;
+    Q_EMIT changement(valeur);
+    if (!enAttente_ || value() == valeur) return;
+    valeur = value();
+  }
 }
 
 bool BarreNavigation::event(QEvent* e) {

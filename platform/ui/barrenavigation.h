@@ -1,7 +1,9 @@
 #pragma once
 // The scroll bar whose change may ask a question, open a box or load a file
 // (a day bar). Its change reaches the window through `changement`, one at a
-// time: a change that arrives while the window's handler runs is dropped.
+// time: a change that arrives while the window's handler runs is not handed
+// over then; once the handler returns, the value the bar then holds is, if it
+// is not the one just handled.
 // Its repeat (an arrow or the trough held down) takes no step while a modal
 // box is up or while the handler runs, and stops there; a box that opens over
 // a press takes its release, so the bar ends that press itself: it is not left
@@ -30,4 +32,5 @@ class BarreNavigation : public QScrollBar {
   void relayer(int valeur);
   void lacher();
   bool enCours_ = false;
+  bool enAttente_ = false;  // a change came while the handler ran
 };
