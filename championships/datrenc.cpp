@@ -92,16 +92,16 @@ void datrenc::construire() {
     lbj_[size_t(i)] = new QLabel(haut_);
     lbj_[size_t(i)]->setObjectName(QStringLiteral("lbj%1").arg(i));
     lbj_[size_t(i)]->setMinimumWidth(24);
-    lcb_[size_t(i)] = new QScrollBar(Qt::Horizontal, haut_);
+    lcb_[size_t(i)] = new BarreNavigation(Qt::Horizontal, haut_);
     lcb_[size_t(i)]->setObjectName(QStringLiteral("lcb%1").arg(i));
     lcb_[size_t(i)]->setMinimumWidth(140);
     h->addWidget(label1_[size_t(i)]);
     h->addWidget(lbj_[size_t(i)]);
     h->addWidget(lcb_[size_t(i)]);
-    QScrollBar* b = lcb_[size_t(i)];
+    BarreNavigation* b = lcb_[size_t(i)];
     QLabel* l = lbj_[size_t(i)];
     connect(b, &QScrollBar::sliderMoved, l, [l](int v) { l->setText(QString::number(v)); });
-    connect(b, &QScrollBar::valueChanged, this, [this, l](int v) {
+    connect(b, &BarreNavigation::changement, this, [this, l](int v) {
       l->setText(QString::number(v));
       souspiege(QStringLiteral("\"lcb_Change\" de datrenc"), [this] { inscr(0); });
     });

@@ -10,13 +10,13 @@
 #include <cstdint>
 
 #include "gridservices/fenetregrille.h"
+#include "platform/ui/barrenavigation.h"
 
 class BoutonImage;
 class Grille;
 class QAction;
 class QCheckBox;
 class QLabel;
-class QScrollBar;
 class QToolBar;
 struct JournRec;
 
@@ -36,7 +36,7 @@ class datrenc : public FenetreGrille<FenetreDialogue> {
   void commande(int bouton);
 
   Grille* g1() const { return g1_; }
-  QScrollBar* lcb(int i) const { return lcb_[size_t(i)]; }
+  BarreNavigation* lcb(int i) const { return lcb_[size_t(i)]; }
   QLabel* lbj(int i) const { return lbj_[size_t(i)]; }
   QCheckBox* chk() const { return chk_; }
   BoutonImage* cmda() const { return cmda_; }
@@ -68,7 +68,7 @@ class datrenc : public FenetreGrille<FenetreDialogue> {
 
   std::array<QLabel*, 2> label1_{};
   std::array<QLabel*, 2> lbj_{};
-  std::array<QScrollBar*, 2> lcb_{};
+  std::array<BarreNavigation*, 2> lcb_{};
   Grille* g1_ = nullptr;
   QToolBar* barre_ = nullptr;
   std::array<QAction*, 17> bar_{};

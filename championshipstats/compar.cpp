@@ -166,12 +166,12 @@ void compar::construire() {
     e->setObjectName(QStringLiteral("eti%1").arg(i));
     e->setGeometry(10, y, largeurcadbtcompar - 20, 18);
     eti_[size_t(i)] = e;
-    auto* s = new QScrollBar(Qt::Horizontal, cadbt_);
+    auto* s = new BarreNavigation(Qt::Horizontal, cadbt_);
     s->setObjectName(QStringLiteral("lcb%1").arg(i));
     s->setGeometry(10, y + 20, largeurcadbtcompar - 20, 18);
     s->setMinimum(1);
     s->setPageStep(5);
-    connect(s, &QScrollBar::valueChanged, this, [this, i, s] {
+    connect(s, &BarreNavigation::changement, this, [this, i, s] {
       eti_[size_t(i)]->setText((i == 0 ? QStringLiteral("De ") : QStringLiteral("à ")) + QStringLiteral("la journée n° ") +
                                QString::number(s->value()));
       // While the thumb is dragged only the label follows.

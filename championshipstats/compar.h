@@ -17,6 +17,7 @@
 #include "championshipstats/comparaison.h"
 #include "core/valeurtypee.h"
 #include "gridservices/fenetregrille.h"
+#include "platform/ui/barrenavigation.h"
 
 class BoutonImage;
 class Graphique;
@@ -28,7 +29,6 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QRadioButton;
-class QScrollBar;
 
 class compar : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
@@ -67,7 +67,7 @@ class compar : public FenetreGrille<FenetreDialogue> {
   QLabel* eti(int i) const { return eti_[size_t(i)]; }
   QFrame* pc(int i) const { return pc_[size_t(i)]; }
   QLabel* im() const { return im_; }
-  QScrollBar* lcb(int i) const { return lcb_[size_t(i)]; }
+  BarreNavigation* lcb(int i) const { return lcb_[size_t(i)]; }
   QListWidget* l() const { return l_; }
   QListWidget* ll() const { return ll_; }
   QCheckBox* chk(int i) const { return chk_[size_t(i)]; }
@@ -109,7 +109,7 @@ class compar : public FenetreGrille<FenetreDialogue> {
   std::array<QFrame*, 2> pc_{};
   QLabel* label1_ = nullptr;
   QFrame* cadbt_ = nullptr;
-  std::array<QScrollBar*, 2> lcb_{};
+  std::array<BarreNavigation*, 2> lcb_{};
   std::array<QLabel*, 2> eti_{};
   QListWidget* l_ = nullptr;
   std::array<BoutonImage*, 11> bt_{};

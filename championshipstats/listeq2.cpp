@@ -131,14 +131,14 @@ void listeq2::construire() {
   connect(chkdom_, &QCheckBox::clicked, this,
           [this] { souspiege(libellelisteq2("chkdom_Click"), [this] { chkdom_Click(); }); });
 
-  slid_ = new QScrollBar(Qt::Horizontal, this);
+  slid_ = new BarreNavigation(Qt::Horizontal, this);
   slid_->setObjectName(QStringLiteral("slid"));
   slid_->setMinimum(1);
   slid_->setTracking(false);
   nj_ = new QLabel(QStringLiteral("N° de la journée "), this);
   nj_->setObjectName(QStringLiteral("nj"));
   connect(slid_, &QScrollBar::sliderMoved, nj_, [this](int v) { nj_->setText(QString::number(v)); });
-  connect(slid_, &QScrollBar::valueChanged, this,
+  connect(slid_, &BarreNavigation::changement, this,
           [this](int v) { souspiege(libellelisteq2("slid_Change"), [&] { slid_Change(v); }); });
 
   const char* const bulles[] = {"Tri sur en-tête de colonne ", "Fusion des données identiques ", "Configuration de la grille ",

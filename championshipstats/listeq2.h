@@ -15,13 +15,13 @@
 
 #include "championshipstats/figuresequipes.h"
 #include "gridservices/fenetregrille.h"
+#include "platform/ui/barrenavigation.h"
 
 class BoutonImage;
 class Grille;
 class QCheckBox;
 class QLabel;
 class QListWidget;
-class QScrollBar;
 
 class listeq2 : public FenetreGrille<FenetreDialogue> {
   Q_OBJECT
@@ -52,7 +52,7 @@ class listeq2 : public FenetreGrille<FenetreDialogue> {
   QLabel* nj() const { return nj_; }
   QCheckBox* cho() const { return cho_; }
   QCheckBox* chkdom() const { return chkdom_; }
-  QScrollBar* slid() const { return slid_; }
+  BarreNavigation* slid() const { return slid_; }
   BoutonImage* bti(int i) const { return bti_[size_t(i)]; }
 
  protected:
@@ -76,7 +76,7 @@ class listeq2 : public FenetreGrille<FenetreDialogue> {
   BoutonImage* lbcho_ = nullptr;
   QCheckBox* chkdom_ = nullptr;
   BoutonImage* lbdom_ = nullptr;
-  QScrollBar* slid_ = nullptr;
+  BarreNavigation* slid_ = nullptr;
   QLabel* nj_ = nullptr;
   std::array<BoutonImage*, 6> bti_{};
 

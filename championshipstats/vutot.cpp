@@ -96,7 +96,7 @@ void vutot::construire() {
   const std::array<const char*, 2> bulles{"N° de la 1 ère Journée ", "N° de la dernière Journée "};
   int x = barre_->width() + 16;
   for (int i = 0; i < 2; ++i) {
-    auto* s = new QScrollBar(Qt::Horizontal, this);
+    auto* s = new BarreNavigation(Qt::Horizontal, this);
     s->setObjectName(QStringLiteral("lcb%1").arg(i));
     s->setRange(1, 1);
     s->setTracking(false);  // the range is checked when the thumb is let go; lbj follows the drag
@@ -106,7 +106,7 @@ void vutot::construire() {
     l->setToolTip(QString::fromUtf8(bulles[size_t(i)]));
     l->setGeometry(x + 116, 8, 26, 18);
     connect(s, &QScrollBar::sliderMoved, l, [l](int v) { l->setNum(v); });
-    connect(s, &QScrollBar::valueChanged, this, [this, i] {
+    connect(s, &BarreNavigation::changement, this, [this, i] {
       if (charge_) souspiege(libellevutot, [this, i] { lcb_Change(i); });
     });
     lcb_[size_t(i)] = s;

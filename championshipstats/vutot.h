@@ -11,6 +11,7 @@
 #include <array>
 
 #include "gridservices/fenetregrille.h"
+#include "platform/ui/barrenavigation.h"
 
 class Grille;
 class QAction;
@@ -19,7 +20,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 class QToolBar;
 
 class vutot : public FenetreGrille<FenetreWidget> {
@@ -43,7 +43,7 @@ class vutot : public FenetreGrille<FenetreWidget> {
   void cf_Click(int k);
 
   Grille* g1() const { return g1_; }
-  QScrollBar* lcb(int i) const { return lcb_[size_t(i)]; }
+  BarreNavigation* lcb(int i) const { return lcb_[size_t(i)]; }
   QLabel* lbj(int i) const { return lbj_[size_t(i)]; }
   QPushButton* bt() const { return bt_; }
   QLabel* lb(int i) const { return lb_[size_t(i)]; }
@@ -82,7 +82,7 @@ class vutot : public FenetreGrille<FenetreWidget> {
   Grille* g1_ = nullptr;
   QToolBar* barre_ = nullptr;
   std::array<QAction*, 15> bar_{};
-  std::array<QScrollBar*, 2> lcb_{};
+  std::array<BarreNavigation*, 2> lcb_{};
   std::array<QLabel*, 2> lbj_{};
   QPushButton* bt_ = nullptr;
   QPushButton* hlp_ = nullptr;

@@ -167,7 +167,7 @@ void agenc::construire() {
   lbj_->setObjectName(QStringLiteral("lbj"));
   lbj_->setToolTip(QStringLiteral("N° de la journée"));
   lbj_->setMinimumWidth(28);
-  scr_ = new QScrollBar(Qt::Horizontal, picture1);
+  scr_ = new BarreNavigation(Qt::Horizontal, picture1);
   scr_->setObjectName(QStringLiteral("scr"));
   scr_->setMinimum(1);
   scr_->setPageStep(5);
@@ -194,7 +194,7 @@ void agenc::construire() {
   for (QWidget* w : std::initializer_list<QWidget*>{lbj_, scr_, cb_, cadreplm, imgr_[1]}) lp->addWidget(w);
   barre_->addWidget(picture1);
   connect(scr_, &QScrollBar::sliderMoved, this, [this](int v) { lbj_->setText(QString::number(v)); });
-  connect(scr_, &QScrollBar::valueChanged, this, [this](int v) {
+  connect(scr_, &BarreNavigation::changement, this, [this](int v) {
     if (chargement_) return;
     souspiege(libelleagenc, [this, v] {
       lbj_->setText(QString::number(v));

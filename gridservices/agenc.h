@@ -14,6 +14,7 @@
 
 #include "gridservices/agenc_page.h"
 #include "gridservices/agenc_reglages.h"
+#include "platform/ui/barrenavigation.h"
 
 class Grille;
 class QAction;
@@ -23,7 +24,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class BoutonImage;
-class QScrollBar;
 class QTimer;
 class QToolBar;
 
@@ -53,7 +53,7 @@ class agenc : public FenetreGrille<FenetreDialogue> {
   void g1_Click(int col, int row);
 
   Grille* g1() const { return g1_; }
-  QScrollBar* scr() const { return scr_; }
+  BarreNavigation* scr() const { return scr_; }
   QComboBox* cb() const { return cb_; }
   QLineEdit* tx() const { return tx_; }
   QCheckBox* chk(int k) const { return chk_[size_t(k)]; }
@@ -95,7 +95,7 @@ class agenc : public FenetreGrille<FenetreDialogue> {
   QToolBar* barre_ = nullptr;
   std::array<QAction*, 7> bar_{};
   QLabel* lbj_ = nullptr;
-  QScrollBar* scr_ = nullptr;
+  BarreNavigation* scr_ = nullptr;
   QComboBox* cb_ = nullptr;
   BoutonImage* plm_ = nullptr;
   BoutonImage* lbplm_ = nullptr;          // the picture under plm's caption

@@ -14,6 +14,7 @@
 #include "core/modifieailleurs.h"
 #include "core/statut.h"
 #include "gridservices/fenetregrille.h"
+#include "platform/ui/barrenavigation.h"
 
 class BoutonImage;
 class Grille;
@@ -23,7 +24,6 @@ class QMenuBar;
 class QMenu;
 class QAction;
 class QListWidget;
-class QScrollBar;
 
 class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   Q_OBJECT
@@ -126,7 +126,7 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   QFrame* cadt() const { return cadt_; }   // the penalty-kick panel
   BoutonImage* lbt(int i) const { return lbt_[size_t(i)]; }
   QFrame* fr() const { return fr_; }     // the bottom frame
-  QScrollBar* lcb() const { return lcb_; }
+  BarreNavigation* lcb() const { return lcb_; }
   QLabel* mul(int i) const { return mul_[size_t(i)]; }
   QLabel* nbu(int i) const { return nbu_[size_t(i)]; }
   QLabel* eti(int i) const { return eti_[size_t(i)]; }  // the totals' captions
@@ -307,7 +307,7 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   BoutonImage* cdm1_ = nullptr;
   QFrame* fr_ = nullptr;
   Grille* kjo_ = nullptr;
-  QScrollBar* lcb_ = nullptr;
+  BarreNavigation* lcb_ = nullptr;
   std::array<QLabel*, 2> mul_{};
   std::array<QLabel*, 3> nbu_{};
   std::array<QLabel*, 2> eti_{};

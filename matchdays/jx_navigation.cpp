@@ -73,11 +73,11 @@ void jx::construirenavigation() {
     kjo_->GetCellFromScreenCoord(c, r, x, y);
     if (c > 0) kjo_->setToolTip(QStringLiteral("Cliquez pour afficher la ") + texteordinal(c, 0, QStringLiteral("journée ")));
   });
-  lcb_ = new QScrollBar(Qt::Horizontal, fr_);
+  lcb_ = new BarreNavigation(Qt::Horizontal, fr_);
   lcb_->setObjectName(QStringLiteral("lcb"));
   lcb_->setRange(1, 1);
   lcb_->setTracking(false);
-  connect(lcb_, &QScrollBar::valueChanged, this, [this](int v) { souspiege(libellenavigation, [&] { lcb_Change(v); }); });
+  connect(lcb_, &BarreNavigation::changement, this, [this](int v) { souspiege(libellenavigation, [&] { lcb_Change(v); }); });
   connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { souspiege(libellenavigation, [&] { lcb_Scroll(v); }); });
   for (int i = 0; i < 2; ++i) {
     mul_[size_t(i)] = new QLabel(fr_);

@@ -72,7 +72,7 @@ equi::equi(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("equi"
   lcl_ = new QComboBox(this);
   lcl_->setObjectName(QStringLiteral("lcl"));
   lcl_->setGeometry(8, 30, 220, 24);
-  lcb_ = new QScrollBar(Qt::Horizontal, this);
+  lcb_ = new BarreNavigation(Qt::Horizontal, this);
   lcb_->setObjectName(QStringLiteral("lcb"));
   lcb_->setGeometry(236, 32, 220, 20);
   lcb_->setTracking(false);  // the day changes when the scrolling ends
@@ -100,7 +100,7 @@ equi::equi(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("equi"
   connect(lcl_, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { souspiege(QStringLiteral("lcl_Click de Equi"), [&] { lcl_Click(i, false); }); });
   connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { lblj_->setText(QString::number(v)); });
-  connect(lcb_, &QScrollBar::valueChanged, this,
+  connect(lcb_, &BarreNavigation::changement, this,
           [this](int v) { souspiege(QStringLiteral("lcb_Change de Equi"), [&] { lcb_Change(v); }); });
   // Wide enough for the starters' grid with the longest date-and-time heading,
   // and within a 1024-pixel screen.

@@ -13,6 +13,7 @@
 #include "gridservices/fenetregrille.h"
 #include "matchsheets/contenufeuille.h"
 #include "matchsheets/lignesrecherche.h"
+#include "platform/ui/barrenavigation.h"
 
 class Grille;
 class QAction;
@@ -26,7 +27,6 @@ class QMenuBar;
 class QMimeData;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 class QTimer;
 class QToolBar;
 
@@ -45,7 +45,7 @@ class equi : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
 
   // --- the controls, as the tests and the later panels reach them
   QComboBox* lcl() const { return lcl_; }
-  QScrollBar* lcb() const { return lcb_; }
+  BarreNavigation* lcb() const { return lcb_; }
   QLabel* lblj() const { return lblj_; }
   Grille* ge(int i) const { return ge_[size_t(i)]; }
   QAction* m(int i) const { return m_[size_t(i)]; }
@@ -240,7 +240,7 @@ class equi : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   QMenu* a0_ = nullptr;
   std::array<QAction*, 11> m_{};
   QComboBox* lcl_ = nullptr;
-  QScrollBar* lcb_ = nullptr;
+  BarreNavigation* lcb_ = nullptr;
   QLabel* lblj_ = nullptr;
   QLabel* stbar_ = nullptr;
   std::array<Grille*, 5> ge_{};

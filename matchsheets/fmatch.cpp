@@ -99,10 +99,10 @@ void fmatch::construire() {
   barre_->move(4, 2);
   barre_->adjustSize();
   int x = barre_->width() + 16;
-  lcb_ = new QScrollBar(Qt::Horizontal, this);
+  lcb_ = new BarreNavigation(Qt::Horizontal, this);
   lcb_->setObjectName(QStringLiteral("lcb"));
   lcb_->setGeometry(x, 6, 180, 20);
-  connect(lcb_, &QScrollBar::valueChanged, this, [this](int v) {
+  connect(lcb_, &BarreNavigation::changement, this, [this](int v) {
     if (charge_) souspiege(libellefmatch, [=, this] { lcb_Change(v); });
   });
   connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { im_->setText(QString::number(v)); });

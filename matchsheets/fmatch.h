@@ -12,6 +12,7 @@
 
 #include "gridservices/fenetregrille.h"
 #include "matchsheets/feuilleimprimee.h"
+#include "platform/ui/barrenavigation.h"
 
 class BoutonImage;
 class Grille;
@@ -20,7 +21,6 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QListWidget;
-class QScrollBar;
 class QToolBar;
 
 class fmatch : public FenetreGrille<FenetreDialogue> {
@@ -39,7 +39,7 @@ class fmatch : public FenetreGrille<FenetreDialogue> {
   feuilleimprimee::Options options() const;
 
   Grille* g1() const { return g1_; }
-  QScrollBar* lcb() const { return lcb_; }
+  BarreNavigation* lcb() const { return lcb_; }
   QLabel* im() const { return im_; }
   QCheckBox* cmd() const { return cmd_; }
   BoutonImage* bt() const { return bt_; }
@@ -74,7 +74,7 @@ class fmatch : public FenetreGrille<FenetreDialogue> {
   QToolBar* barre_ = nullptr;
   std::array<QAction*, 14> bar_{};
   Grille* g1_ = nullptr;
-  QScrollBar* lcb_ = nullptr;
+  BarreNavigation* lcb_ = nullptr;
   QLabel* im_ = nullptr;
   QCheckBox* cmd_ = nullptr;
   BoutonImage* bt_ = nullptr;

@@ -94,7 +94,7 @@ void butj::construire() {
   lcl_ = new QComboBox(this);
   lcl_->setObjectName(QStringLiteral("lcl"));
   lcl_->setGeometry(10, 40, 230, 24);
-  lcb_ = new QScrollBar(Qt::Horizontal, this);
+  lcb_ = new BarreNavigation(Qt::Horizontal, this);
   lcb_->setObjectName(QStringLiteral("lcb"));
   lcb_->setGeometry(250, 42, 200, 20);
   lcb_->setTracking(false);  // the day changes when the scrolling ends
@@ -151,7 +151,7 @@ void butj::construire() {
   panneaucsc();
 
   connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { lbj_->setText(QString::number(v)); });
-  connect(lcb_, &QScrollBar::valueChanged, this,
+  connect(lcb_, &BarreNavigation::changement, this,
           [this](int v) { souspiege(QStringLiteral("\"lcb_Change\" de butj"), [&] { lcb_Change(v); }); });
   connect(lcl_, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { souspiege(QStringLiteral("\"lcl_Click\" de butj"), [&] { lcl_Click(i); }); });

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "gridservices/fenetregrille.h"
+#include "platform/ui/barrenavigation.h"
 #include "scorers/buts.h"
 
 class BoutonImage;
@@ -25,7 +26,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QScrollBar;
 class QToolBar;
 
 class butj : public FenetreGrille<FenetreDialogue> {
@@ -54,7 +54,7 @@ class butj : public FenetreGrille<FenetreDialogue> {
   BoutonImage* cmdj() const { return cmdj_; }
   QLabel* lbn() const { return lbn_; }
   QComboBox* lcl() const { return lcl_; }
-  QScrollBar* lcb() const { return lcb_; }
+  BarreNavigation* lcb() const { return lcb_; }
   QLabel* lbj() const { return lbj_; }
   QLabel* lb() const { return lb_; }
   BoutonImage* lbb() const { return lbb_; }
@@ -150,7 +150,7 @@ class butj : public FenetreGrille<FenetreDialogue> {
   BoutonImage* cmdj_ = nullptr;
   QLabel* lbn_ = nullptr;
   QComboBox* lcl_ = nullptr;
-  QScrollBar* lcb_ = nullptr;
+  BarreNavigation* lcb_ = nullptr;
   QLabel* lbj_ = nullptr;
   QLabel* lb_ = nullptr;
   BoutonImage* lbb_ = nullptr;

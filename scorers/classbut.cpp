@@ -199,7 +199,7 @@ void classbut::construirebas() {
   }
   chobi_[0]->setChecked(true);
   for (int i = 0; i < 2; ++i) {
-    QScrollBar* s = lcb_[size_t(i)] = new QScrollBar(Qt::Horizontal, cad_);
+    BarreNavigation* s = lcb_[size_t(i)] = new BarreNavigation(Qt::Horizontal, cad_);
     s->setObjectName(QStringLiteral("lcb%1").arg(i));
     s->setRange(1, 1);
     s->setPageStep(5);
@@ -210,7 +210,7 @@ void classbut::construirebas() {
     lbj_[size_t(i)]->setGeometry(166 + 260 * i, 84, 90, 18);
     connect(s, &QScrollBar::sliderMoved, this,
             [this, i](int v) { lbj_[size_t(i)]->setText(QStringLiteral("Journée  ") + QString::number(v)); });
-    connect(s, &QScrollBar::valueChanged, this, [this, i](int v) {
+    connect(s, &BarreNavigation::changement, this, [this, i](int v) {
       lbj_[size_t(i)]->setText(QStringLiteral("Journée  ") + QString::number(v));
       if (!chargement_) souspiege(QStringLiteral("\"lcb_Change\" de classbut"), [&] { inscri(); });
     });

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "gridservices/fenetregrille.h"
+#include "platform/ui/barrenavigation.h"
 
 class BoutonImage;
 class Grille;
@@ -22,7 +23,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 class QToolBar;
 
 class classbut : public FenetreGrille<FenetreDialogue> {
@@ -63,7 +63,7 @@ class classbut : public FenetreGrille<FenetreDialogue> {
   QCheckBox* chk() const { return chk_; }
   QRadioButton* chobi(int i) const { return chobi_[size_t(i)]; }
   QCheckBox* chkcsc() const { return chkcsc_; }
-  QScrollBar* lcb(int i) const { return lcb_[size_t(i)]; }
+  BarreNavigation* lcb(int i) const { return lcb_[size_t(i)]; }
   QLabel* lbj(int i) const { return lbj_[size_t(i)]; }
   BoutonImage* imgraph() const { return imgraph_; }
   QFrame* cacho() const { return cacho_; }
@@ -127,7 +127,7 @@ class classbut : public FenetreGrille<FenetreDialogue> {
   QCheckBox* chk_ = nullptr;
   std::array<QRadioButton*, 3> chobi_{};
   QCheckBox* chkcsc_ = nullptr;
-  std::array<QScrollBar*, 2> lcb_{};
+  std::array<BarreNavigation*, 2> lcb_{};
   std::array<QLabel*, 2> lbj_{};
   BoutonImage* imgraph_ = nullptr;
   QFrame* cacho_ = nullptr;

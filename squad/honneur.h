@@ -18,6 +18,7 @@
 #include "core/photorec.h"
 #include "gridservices/fenetregrille.h"
 #include "core/tablhorec.h"
+#include "platform/ui/barrenavigation.h"
 
 class BoutonImage;
 class Grille;
@@ -28,7 +29,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QScrollBar;
 class QToolBar;
 
 class honneur : public FenetreGrille<FenetreWidget> {
@@ -89,7 +89,7 @@ class honneur : public FenetreGrille<FenetreWidget> {
   BoutonImage* lgh() const { return lgh_; }
   QLabel* lab() const { return lab_; }
   QFrame* Shape1(int i) const { return shape1_[size_t(i)]; }
-  QScrollBar* lcb() const { return lcb_; }
+  BarreNavigation* lcb() const { return lcb_; }
   Grille* g1(int i) const { return g1_[size_t(i)]; }
   QLabel* img() const { return img_; }
   QRadioButton* op(int i) const { return op_[size_t(i)]; }
@@ -178,7 +178,7 @@ class honneur : public FenetreGrille<FenetreWidget> {
   QLabel* lab_ = nullptr;
   QLabel* img_ = nullptr;
   QLabel* image1_ = nullptr;
-  QScrollBar* lcb_ = nullptr;
+  BarreNavigation* lcb_ = nullptr;
   std::array<Grille*, 2> g1_{};
   std::array<BoutonImage*, 8> bti_{};
   std::array<QRadioButton*, 2> op_{};

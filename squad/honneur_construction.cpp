@@ -119,11 +119,11 @@ void honneur::construire() {
 
   construirecentre();
 
-  lcb_ = new QScrollBar(Qt::Horizontal, this);
+  lcb_ = new BarreNavigation(Qt::Horizontal, this);
   lcb_->setObjectName(QStringLiteral("lcb"));
   lcb_->setRange(1, 1);
   lcb_->setPageStep(1);
-  connect(lcb_, &QScrollBar::valueChanged, this, [this](int v) {
+  connect(lcb_, &BarreNavigation::changement, this, [this](int v) {
     souspiege(QStringLiteral("\"lcb_Change\" de honneur"), [this, v] { lcb_Change(v); });
   });
 

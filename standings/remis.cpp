@@ -81,7 +81,7 @@ void remis::construire() {
   connect(cb_, &QComboBox::activated, this, [this] { souspiege(libelleremis, [this] { equipechoisie(); }); });
   const std::array<const char*, 2> bulles{"De la journée n°...", "à  la journée n°..."};
   for (int i = 0; i < 2; ++i) {
-    auto* s = new QScrollBar(Qt::Horizontal, this);
+    auto* s = new BarreNavigation(Qt::Horizontal, this);
     s->setObjectName(QStringLiteral("lcj%1").arg(i));
     s->setRange(1, 1);
     // The range changes when the thumb is let go; while it moves only its label follows.
@@ -94,7 +94,7 @@ void remis::construire() {
     l->setToolTip(QString::fromUtf8(bulles[size_t(i)]));
     l->setGeometry(446 + i * 250, 36, 40, 18);
     connect(s, &QScrollBar::sliderMoved, l, [l](int v) { l->setNum(v); });
-    connect(s, &QScrollBar::valueChanged, this, [this, i] {
+    connect(s, &BarreNavigation::changement, this, [this, i] {
       if (charge_) souspiege(libelleremis, [this, i] { lcj_Change(i); });
     });
     lcj_[size_t(i)] = s;

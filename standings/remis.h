@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "gridservices/fenetregrille.h"
+#include "platform/ui/barrenavigation.h"
 
 class Grille;
 class QAction;
@@ -17,7 +18,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QProgressBar;
-class QScrollBar;
 class QToolBar;
 
 class remis : public FenetreGrille<FenetreDialogue> {
@@ -44,7 +44,7 @@ class remis : public FenetreGrille<FenetreDialogue> {
   Grille* g1() const { return g1_; }
   Grille* g2() const { return g2_; }
   QComboBox* cb() const { return cb_; }
-  QScrollBar* lcj(int i) const { return lcj_[size_t(i)]; }
+  BarreNavigation* lcj(int i) const { return lcj_[size_t(i)]; }
   QLabel* lbj(int i) const { return lbj_[size_t(i)]; }
   QCheckBox* chk() const { return chk_; }
   QLabel* pcmit() const { return pcmit_; }
@@ -78,7 +78,7 @@ class remis : public FenetreGrille<FenetreDialogue> {
   Grille* g1_ = nullptr;
   Grille* g2_ = nullptr;
   QComboBox* cb_ = nullptr;
-  std::array<QScrollBar*, 2> lcj_{};
+  std::array<BarreNavigation*, 2> lcj_{};
   std::array<QLabel*, 2> lbj_{};
   QCheckBox* chk_ = nullptr;
   QLabel* pcmit_ = nullptr;

@@ -126,7 +126,7 @@ void moyage::construire() {
     Label1_[size_t(i)]->setObjectName(QStringLiteral("Label1%1").arg(i));
     Label1_[size_t(i)]->setGeometry(4 + i * 250, 6, 110, 20);
     Label1_[size_t(i)]->setAutoFillBackground(true);
-    QScrollBar* b = new QScrollBar(Qt::Horizontal, plage_);
+    auto* b = new BarreNavigation(Qt::Horizontal, plage_);
     b->setObjectName(QStringLiteral("lcb%1").arg(i));
     b->setRange(1, 1);
     b->setGeometry(116 + i * 250, 6, 90, 18);
@@ -138,7 +138,7 @@ void moyage::construire() {
     // Moving shows the value; the change is told once the slider is let go.
     b->setTracking(false);
     connect(b, &QScrollBar::sliderMoved, lbj_[size_t(i)], [this, i](int v) { lbj_[size_t(i)]->setNum(v); });
-    connect(b, &QScrollBar::valueChanged, this, [this, i] { souspiege(piegemoyage("lcb_Change"), [this, i] { lcb_Change(i); }); });
+    connect(b, &BarreNavigation::changement, this, [this, i] { souspiege(piegemoyage("lcb_Change"), [this, i] { lcb_Change(i); }); });
   }
   appl_ = new BoutonImage(QStringLiteral("Appliquer"), plage_);
   appl_->setObjectName(QStringLiteral("appl"));

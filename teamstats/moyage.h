@@ -16,6 +16,7 @@
 
 #include "core/joueursrec.h"
 #include "gridservices/fenetregrille.h"
+#include "platform/ui/barrenavigation.h"
 #include "teamstats/equipelue.h"
 
 class BoutonImage;
@@ -28,7 +29,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
-class QScrollBar;
 class QToolBar;
 
 class moyage : public FenetreGrille<FenetreDialogue> {
@@ -74,7 +74,7 @@ class moyage : public FenetreGrille<FenetreDialogue> {
   QCheckBox* chk() const { return chk_; }
   BoutonImage* excl() const { return excl_; }
   QFrame* plage() const { return plage_; }
-  QScrollBar* lcb(int i) const { return lcb_[size_t(i)]; }
+  BarreNavigation* lcb(int i) const { return lcb_[size_t(i)]; }
   QLabel* lbj(int i) const { return lbj_[size_t(i)]; }
   BoutonImage* appl() const { return appl_; }
   QLabel* lberr() const { return lberr_; }
@@ -123,7 +123,7 @@ class moyage : public FenetreGrille<FenetreDialogue> {
   BoutonImage* excl_ = nullptr;
   QFrame* plage_ = nullptr;
   std::array<QLabel*, 2> Label1_{};
-  std::array<QScrollBar*, 2> lcb_{};
+  std::array<BarreNavigation*, 2> lcb_{};
   std::array<QLabel*, 2> lbj_{};
   BoutonImage* appl_ = nullptr;
   QLabel* lberr_ = nullptr;

@@ -170,7 +170,7 @@ void statequipe::construirebandeau() {
   Label1_[1] = etiquettestatequipe(QStringLiteral("à"), cadbt_, "Label1_1");
   Label1_[1]->setGeometry(228, 10, 14, 20);
   for (int i = 0; i < 2; ++i) {
-    lcb_[size_t(i)] = new QScrollBar(Qt::Horizontal, cadbt_);
+    lcb_[size_t(i)] = new BarreNavigation(Qt::Horizontal, cadbt_);
     lcb_[size_t(i)]->setObjectName(QStringLiteral("lcb%1").arg(i));
     lcb_[size_t(i)]->setGeometry(80 + 162 * i, 10, 100, 18);
     lbl_[size_t(i)] = etiquettestatequipe(QString(), cadbt_, i == 0 ? "lbl0" : "lbl1");
@@ -178,7 +178,7 @@ void statequipe::construirebandeau() {
     QFont f = lbl_[size_t(i)]->font();
     f.setBold(true);
     lbl_[size_t(i)]->setFont(f);
-    connect(lcb_[size_t(i)], &QScrollBar::valueChanged, this, [this, i] {
+    connect(lcb_[size_t(i)], &BarreNavigation::changement, this, [this, i] {
       souspiege(QStringLiteral("\"lcb_Change\"") + libellestatequipe, [this, i] { lcb_Change(i); });
     });
     connect(lcb_[size_t(i)], &QScrollBar::sliderMoved, this,

@@ -17,6 +17,7 @@
 #include "core/equiprec.h"
 #include "core/journrec.h"
 #include "gridservices/fenetregrille.h"
+#include "platform/ui/barrenavigation.h"
 #include "teamstats/equipelue.h"
 #include "teamstats/themesequipe.h"
 
@@ -28,7 +29,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
-class QScrollBar;
 class QTimer;
 class QToolBar;
 
@@ -81,7 +81,7 @@ class statequipe : public FenetreGrille<FenetreDialogue> {
   QListWidget* cb2() const { return cb2_; }
   QFrame* impri() const { return impri_; }
   QFrame* cadbt() const { return cadbt_; }
-  QScrollBar* lcb(int i) const { return lcb_[size_t(i)]; }
+  BarreNavigation* lcb(int i) const { return lcb_[size_t(i)]; }
   QLabel* lbl(int i) const { return lbl_[size_t(i)]; }
   QCheckBox* chkm() const { return chkm_; }
   QCheckBox* chknj() const { return chknj_; }
@@ -138,7 +138,7 @@ class statequipe : public FenetreGrille<FenetreDialogue> {
   QFrame* impri_ = nullptr;
   QLabel* impriml_ = nullptr;
   QListWidget* cb2_ = nullptr;
-  std::array<QScrollBar*, 2> lcb_{};
+  std::array<BarreNavigation*, 2> lcb_{};
   std::array<QLabel*, 2> Label1_{};
   std::array<QLabel*, 4> lbl_{};
   QCheckBox* chkm_ = nullptr;

@@ -6,7 +6,9 @@
 #include "core/boutonimage.h"
 #include "jx_fixture.h"
 #include "platform/grille/fichiergrille.h"
+#include "platform/ui/barrenavigation.h"
 #include "platform/ui/dialogues.h"
+#include "support/flechebarre.h"
 
 namespace {
 
@@ -135,3 +137,36 @@ TEST_F(FenetreJx, EnregistrerEcritLaDispositionJourneesV07) {
 }
 
 }  // namespace
+
+// One click on the day bar's arrow with a score typed: one question, left up a
+// while, whose Yes saves the day it was typed in; the bar one day on and still.
+// Held down with nothing typed, the arrow browses the days.
+TEST_F(FenetreJx, UnClicSurLaFlecheDuJourDemandeUneFoisPourLeJourTape) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  ASSERT_EQ(w->journeeaffichee(), 2);
+  const QByteArray jour1 = octets("JOURN01.BRL");
+  taper(w, 2, 1, "2");
+  taper(w, 3, 1, "1");
+  r.boitereelle(questionedition, repondreapres(QStringLiteral("Oui")));
+  appuyerbarre(w->lcb());
+  EXPECT_FALSE(w->lcb()->enfoncee()) << "the box took the release";
+  relacherbarre(w->lcb());
+  QTest::qWait(600);  // a repeat left running would step and ask again
+  EXPECT_FALSE(r.reste());
+  EXPECT_EQ(r.vues.size(), 1u);
+  EXPECT_EQ(butsstockes(octets("JOURN02.BRL"), 1), "2  1  ");
+  EXPECT_EQ(octets("JOURN01.BRL"), jour1);
+  EXPECT_EQ(w->journeeaffichee(), 1);
+  EXPECT_EQ(w->lcb()->value(), 1);
+
+  appuyerbarre(w->lcb(), QStyle::SC_ScrollBarAddLine);
+  QTRY_VERIFY(w->lcb()->value() >= 4);
+  relacherbarre(w->lcb(), QStyle::SC_ScrollBarAddLine);
+  const int jour = w->lcb()->value();
+  QTest::qWait(200);
+  EXPECT_EQ(w->lcb()->value(), jour);
+  EXPECT_EQ(w->journeeaffichee(), jour);
+  EXPECT_EQ(r.vues.size(), 1u);
+}

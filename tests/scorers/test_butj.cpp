@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include "support/flechebarre.h"
 #include "support/listeouverte.h"
 #include "support/panne.h"
 #include "support/temps.h"
@@ -15,6 +16,7 @@
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
 #include "platform/grille/peintrecellules.h"
+#include "platform/ui/barrenavigation.h"
 #include "scorers/buts.h"
 
 namespace {
@@ -433,4 +435,32 @@ TEST_F(FenetreButj, LesLignesDeLaBarrePrennentLaSaisieEnCours) {
     RepondeurScripte muet;
     toutdecharger();
   }
+}
+
+// One click on the day bar's arrow with a scorer typed: one question, left up a
+// while, whose Yes saves the day it was typed in; the bar one day on and still.
+TEST_F(FenetreButj, UnClicSurLaFlecheDuJourDemandeUneFoisPourLeJourTape) {
+  fixtures::Championnat c = quatreequipes();
+  c.journee(3, {{"OLYMPIQUE", "UNION", "2", "0"}, {"RAPID", "STADE", "", ""}});
+  c.ligne("OLYMPIQUE", 3, 1, {"ROUX A.", 12, 2, "", ""});
+  ouvrir(c);
+  G().journee = 3;
+  ouvrirjournee();
+  butj* w = charger();
+  ASSERT_EQ(w->lcb()->value(), 3);
+  const QByteArray jour2 = octets("BUT02.BRL").mid(2431, 2431);
+  taper(w->g1(), 5, 1, "Leblanc T.");
+  {
+    RepondeurScripte r;
+    r.boitereelle("Des modifications ont été effectuées.", repondreapres(QStringLiteral("Oui")));
+    r.message("Le fichier des tirs loupés de cette équipe n'existe pas.", ui::reponse::Non);
+    appuyerbarre(w->lcb());
+    EXPECT_FALSE(w->lcb()->enfoncee()) << "the box took the release";
+    relacherbarre(w->lcb());
+    QTest::qWait(600);  // a repeat left running would step and ask again
+  }
+  EXPECT_EQ(octets("BUT02.BRL").mid(2 * 2431 + 1621, 25), texte("Leblanc T.", 25));
+  EXPECT_EQ(octets("BUT02.BRL").mid(2431, 2431), jour2);
+  EXPECT_EQ(G().journee, 2);
+  EXPECT_EQ(w->lcb()->value(), 2);
 }

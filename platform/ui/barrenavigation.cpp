@@ -1,0 +1,58 @@
+#include "platform/ui/barrenavigation.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QStyleOptionSlider>
+
+BarreNavigation::BarreNavigation(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
+  connect(this, &QAbstractSlider::valueChanged, this, &BarreNavigation::relayer);
+}
+
+bool BarreNavigation::enfoncee() const {
+  QStyleOptionSlider o;
+  initStyleOption(&o);
+  return o.state.testFlag(QStyle::State_Sunken);
+}
+
+// A change made while the handler runs (the handler putting the bar back
+// without a blocker, as the range check does) reaches it once it has
+// returned, at the value the bar then holds, never from inside it.
+void BarreNavigation::relayer(int valeur) {
+  if (enCours_) {
+    enAttente_ = true;
+    return;
+  }
+  const QScopedValueRollback<bool> pendant(enCours_, true);
+  for (;;) {
+    enAttente_ = false;
+    Q_EMIT changement(valeur);
+    if (!enAttente_ || value() == valeur) return;
+    valeur = value();
+  }
+}
+
+bool BarreNavigation::event(QEvent* e) {
+  // A modal box opened while the bar is held: the box takes the release.
+  if (e->type() == QEvent::WindowBlocked) lacher();
+  return QScrollBar::event(e);
+}
+
+void BarreNavigation::timerEvent(QTimerEvent* e) {
+  if (repeatAction() != SliderNoAction && (enCours_ || QApplication::activeModalWidget())) {
+    lacher();
+    return;
+  }
+  QScrollBar::timerEvent(e);
+}
+
+// Ends an arrow's or the trough's press as its release would: the repeat
+// stops and the bar is drawn at rest. A thumb being dragged is left to its own
+// release, which sets the value it was let go at.
+void BarreNavigation::lacher() {
+  if (repeatAction() == SliderNoAction) return;
+  setRepeatAction(SliderNoAction);
+  const QPointF ici(-1, -1);
+  QMouseEvent relache(QEvent::MouseButtonRelease, ici, mapToGlobal(ici), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QScrollBar::mouseReleaseEvent(&relache);
+}
