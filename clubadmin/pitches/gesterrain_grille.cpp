@@ -79,7 +79,7 @@ void gesterrain::construiregrilles() {
   connect(g, &Grille::GotFocus, this, [this] { confibar(true); });
   connect(r, &Grille::GotFocus, this, [this] { confibar(false); });
   connect(g, &Grille::KeyDown, this, [g](int& touche, int etat) {
-    if (touche == Qt::Key_Delete && etat == 0 && !g->EditMode()) {
+    if (touche == 46 && etat == 0) {
       g->ClipboardCut();
       touche = 0;
     }
