@@ -367,6 +367,11 @@ void jx::gestionchampionnats() {
 
 bool jx::eventFilter(QObject* objet, QEvent* e) {
   suivrectrl(objet, e);  // sees every key and click, and takes none
+  // The grid's KeyDown records the key; one it does not hear (Delete in an editor)
+  // must leave no Enter behind, or the change that follows would move the cursor.
+  // Seen where the key lands, the focus, not again on its way up to the parents.
+  if (e->type() == QEvent::KeyPress && objet == QApplication::focusWidget() && g1_->isAncestorOf(QApplication::focusWidget()))
+    dernieretouche_ = 0;
   // The texture zones first, as the window's filter on the whole program sees every event before them.
   if (FenetreGrille::eventFilter(objet, e)) return true;
   if (filtreequipes(objet, e)) return true;

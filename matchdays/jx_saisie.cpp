@@ -60,8 +60,6 @@ void jx::g1_KeyPress(int& caractere) {
 void jx::g1_KeyDown(int& code, int etat) {
   dernieretouche_ = code;
   if (code == 46 && etat == 0) {
-    // Delete while typing edits the text; otherwise it is the erase command.
-    if (g1_->EditMode()) return;
     code = 0;
     effacerzone();
     return;

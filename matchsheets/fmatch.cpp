@@ -136,7 +136,7 @@ void fmatch::construire() {
   activersautsdepage(*g1_);
   activerdeplacement(*g1_);
   connect(g1_, &Grille::KeyDown, this, [this](int& touche, int etat) {
-    if (touche == Qt::Key_Delete && etat == 0) {
+    if (touche == 46 && etat == 0) {
       touche = 0;
       g1_->ClearSelectedCells();
     }

@@ -326,7 +326,7 @@ void jox::g2_KeyDown(int i, int& touche, int etat) {
     if (g2_[size_t(i)]->validerEdition()) valeursuivante(*g2_[size_t(i)], pas);
     return;
   }
-  if (touche != 46 || etat != 0 || g2_[size_t(i)]->EditMode()) return;  // Delete, outside an edit
+  if (touche != 46 || etat != 0) return;  // Delete
   // The selected cells are cut; what the card shows is what the record holds.
   touche = 0;
   g2_[size_t(i)]->ClipboardCut();

@@ -116,7 +116,7 @@ void bcontr::construiregrille() {
       code = 0;
       return;
     }
-    if (code != 46 || etat != 0 || g1_->EditMode()) return;
+    if (code != 46 || etat != 0) return;
     souspiege(QStringLiteral("\"g1_KeyDown\" ") + libellegrillebcontr, [&] {
       const int r0 = g1_->IsBlockSelected() ? std::max(1, g1_->SelBlockRow()) : g1_->ActiveRow();
       const int r1 = g1_->IsBlockSelected() ? (g1_->SelBlockRow2() < 0 ? g1_->MaxRows() : g1_->SelBlockRow2())

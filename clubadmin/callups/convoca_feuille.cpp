@@ -189,7 +189,7 @@ void Convoca::connecterfeuille() {
     });
   });
   connect(g, &Grille::KeyDown, this, [this, g](int& touche, int etat) {
-    if (touche == Qt::Key_Delete && etat == 0 && !g->EditMode()) {
+    if (touche == 46 && etat == 0) {
       g->ClearSelectedCells();
       marquer();
       touche = 0;

@@ -310,7 +310,7 @@ void cotis::construiregrilles() {
       });
     connect(g, &Grille::KeyDown, this, [this, k, g](int& touche, int etat) {
       souspiege(libellecotis("g1_KeyDown"), [&, this] {
-        if (k == 0 && touche == Qt::Key_Delete && etat == 0 && !g->EditMode()) {
+        if (k == 0 && touche == 46 && etat == 0) {
           g->ClipboardCut();
           suivi();
           touche = 0;

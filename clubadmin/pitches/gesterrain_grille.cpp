@@ -78,9 +78,10 @@ void gesterrain::construiregrilles() {
   connect(g, &Grille::Change, this, [this](int, int) { marquer(); });
   connect(g, &Grille::GotFocus, this, [this] { confibar(true); });
   connect(r, &Grille::GotFocus, this, [this] { confibar(false); });
-  connect(g, &Grille::KeyDown, this, [g](int& touche, int etat) {
-    if (touche == Qt::Key_Delete && etat == 0 && !g->EditMode()) {
+  connect(g, &Grille::KeyDown, this, [this, g](int& touche, int etat) {
+    if (touche == 46 && etat == 0) {
       g->ClipboardCut();
+      marquer();  // a cut changes the day as typing does
       touche = 0;
     }
   });

@@ -486,7 +486,7 @@ class Grille : public QWidget {
     return controle_ ? controle_(col, row, texte) : QString();
   }
   // A key typed in a cell's editor: KeyDown and KeyPress first; true when the window swallowed it.
-  // Esc meets KeyDown only: it gives the typing up.
+  // Esc meets KeyDown only: it gives the typing up. An unmodified Delete meets neither: the editor's own.
   bool toucheEditeur(QKeyEvent* e, int& caractere);
   bool afficheActive() const;
   void recalculerSiBesoin();

@@ -3,6 +3,7 @@
 // rename, and what the closing keeps for the next opening.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -439,4 +440,34 @@ TEST_F(FenetreTerrains, LesActionsSansFocusPrennentLaSaisieEnCours) {
     ecran::marquer(ecran::numero("gesterrain"), false);
     fenetres::decharger("gesterrain");
   }
+}
+
+// Delete on a booking cuts it and leaves the day to be saved; in the cell's editor it
+// deletes a character of the typing only.
+TEST_F(FenetreTerrains, SupprCoupeLaReservationHorsDeLEditeur) {
+  gesterrain* w = charger();
+  nouvellejournee(w, "26", "04", "1997");
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  Grille* g = w->g1();
+  for (bool editeur : {false, true}) {
+    SCOPED_TRACE(editeur ? "dans l'éditeur" : "sur la cellule");
+    g->SetText(2, 3, "Durand");
+    ecran::marquer(3, false);
+    QGuiApplication::clipboard()->setText("presse");
+    g->SetActiveCell(2, 3);
+    g->vue()->setFocus();
+    if (editeur) {
+      for (char c : std::string("abc")) QTest::keyClick(QApplication::focusWidget(), c);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    if (editeur) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(g->GetText(2, 3), editeur ? "ab" : "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), editeur ? "presse" : "Durand");
+    EXPECT_TRUE(ecran::modifiee(3));
+  }
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+  EXPECT_TRUE(w->close());
 }

@@ -170,3 +170,32 @@ TEST_F(FenetreJx, UnClicSurLaFlecheDuJourDemandeUneFoisPourLeJourTape) {
   EXPECT_EQ(w->journeeaffichee(), jour);
   EXPECT_EQ(r.vues.size(), 1u);
 }
+
+// Delete in a goal cell's editor deletes the score typed; the change it makes is not
+// an Enter's, even right after one: the cursor stays on its cell.
+TEST_F(FenetreJx, SupprDansLEditeurNeDeplacePasLeCurseur) {
+  Championnat c = sixequipes();
+  c.journee(1, {{"NICE", "LENS", "", ""}, {"METZ", "BREST", "1", "0"}, {"SAINT ETIENNE", "LYON", "", ""}});
+  ouvrir(c);
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  taper(w, 2, 1, "3");  // Enter: the last key the grid heard
+  ASSERT_EQ(g->ActiveCol(), 3);
+  QWidget* cases = g->vue()->viewport();
+  auto centre = [&](int col, int row) { return g->vue()->visualRect(g->vue()->model()->index(row - 1, col - 1)).center(); };
+  // The mouse alone opens the editor of (2, 2); its « 1 » selected.
+  QTest::mouseClick(cases, Qt::LeftButton, {}, centre(2, 2));
+  QTest::mouseDClick(cases, Qt::LeftButton, {}, centre(2, 2));
+  auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(e, nullptr);
+  e->selectAll();
+  QTest::keyClick(e, Qt::Key_Delete);
+  EXPECT_EQ(e->text(), "");
+  // The save ends the edit where it is.
+  QTest::mouseClick(w->valid(), Qt::LeftButton);
+  EXPECT_FALSE(g->EditMode());
+  EXPECT_EQ(butsstockes(octets("JOURN01.BRL"), 2), "   0  ");
+  EXPECT_EQ(g->ActiveCol(), 2);
+  EXPECT_EQ(g->ActiveRow(), 2);
+}

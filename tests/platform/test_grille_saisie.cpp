@@ -213,17 +213,52 @@ TEST_F(GrilleSaisie, UnTexteTapeNeRepassePasParLesTouches) {
   }
 }
 
-// A window whose Delete empties the selection: Delete typed in the editor still edits the text.
-TEST_F(GrilleSaisie, SupprDansLEditeurNEffacePasLaSaisie) {
+// A window whose Delete cuts the selection: in an editor, an unmodified Delete deletes
+// a character of the typing and the window never hears it; on the cells, and modified
+// in an editor, the window's Delete is heard and runs.
+TEST_F(GrilleSaisie, SupprDansLEditeurEstCelleDeLEditeur) {
+  int entendues = 0;
   QObject::connect(&g, &Grille::KeyDown, &g, [&](int& code, int) {
-    if (code == 46) g.ClearSelectedCells();
+    if (code != 46) return;
+    ++entendues;
+    code = 0;
+    g.ClipboardCut();
   });
-  QLineEdit* e = ouvrir(2, 2, "abc");
-  ASSERT_NE(e, nullptr);
-  QTest::keyClick(e, Qt::Key_Left);
-  QTest::keyClick(e, Qt::Key_Delete);
-  EXPECT_TRUE(g.EditMode());
-  EXPECT_EQ(e->text(), "ab");
-  QTest::keyClick(e, Qt::Key_Return);
-  EXPECT_EQ(g.GetText(2, 2), "ab");
+  struct Cas {
+    const char* quoi;
+    bool editeur;
+    Qt::KeyboardModifiers touches;
+    bool entendue;
+    const char* cellule;  // (2, 2) once what is typed is stored
+  };
+  const Cas cas[] = {
+      {"dans l'éditeur", true, Qt::NoModifier, false, "ab"},
+      // The keypad's Delete, NumLock off, is the same key.
+      {"dans l'éditeur, pavé numérique", true, Qt::KeypadModifier, false, "ab"},
+      {"Ctrl+Suppr dans l'éditeur", true, Qt::ControlModifier, true, "abc"},
+      {"sur la cellule", false, Qt::NoModifier, true, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    entendues = 0;
+    g.SetText(2, 2, "ancien");
+    g.SetText(3, 2, "voisin");
+    QGuiApplication::clipboard()->setText("presse");
+    QWidget* f = g.vue();
+    g.SetActiveCell(2, 2);
+    f->setFocus();
+    if (c.editeur) {
+      QLineEdit* e = ouvrir(2, 2, "abc");
+      ASSERT_NE(e, nullptr);
+      QTest::keyClick(e, Qt::Key_Left);
+      f = e;
+    }
+    QTest::keyClick(f, Qt::Key_Delete, c.touches);
+    EXPECT_EQ(entendues, c.entendue ? 1 : 0);
+    EXPECT_EQ(g.EditMode(), c.editeur);
+    if (c.editeur) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(g.GetText(2, 2), c.cellule);
+    EXPECT_EQ(g.GetText(3, 2), "voisin");
+    EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), c.entendue ? "ancien" : "presse");
+  }
 }
