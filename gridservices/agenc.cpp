@@ -356,11 +356,16 @@ void agenc::initparam() {
   montrerechantillons();
 }
 
-bool agenc::puterparam() {
+bool agenc::titresvalides() {
   // The parameters file keeps the titles one byte a character.
   // Refused, the title keeps its typing and takes the focus back, the caret after the refused character.
   for (QLineEdit* l : lti_)
     if (!veriftexte(l, QStringLiteral("BRALO-II"))) return false;
+  return true;
+}
+
+bool agenc::puterparam() {
+  if (!titresvalides()) return false;
   reglages_.titre1 = lti_[0]->text();
   reglages_.titre2 = lti_[1]->text();
   return agencreglages::ecrirestyles(reglages_);
@@ -543,6 +548,9 @@ bool agenc::eventFilter(QObject* o, QEvent* e) {
   }
   return FenetreGrille<FenetreDialogue>::eventFilter(o, e);
 }
+
+// A title refused keeps the window open holding it: closing would lose what was typed.
+bool agenc::fermetureacceptee() { return titresvalides(); }
 
 void agenc::fermeture() {
   souspiege(QStringLiteral("\"Queryunload\" de agenc"), [this] { puterparam(); });

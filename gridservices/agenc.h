@@ -6,7 +6,8 @@
 // previewed through the print set-up. The page keeps its own day and team:
 // journee, nomequipe, numequipe and the fixed files are never moved, so
 // closing leaves the context as it was when the window opened. The settings
-// are the parameters file's (agenc_reglages.h); closing saves the styles.
+// are the parameters file's (agenc_reglages.h); closing saves the styles,
+// and a title that cannot be stored keeps the window open holding it.
 #include "gridservices/fenetregrille.h"
 #include <array>
 #include <cstdint>
@@ -73,6 +74,7 @@ class agenc : public FenetreGrille<FenetreDialogue> {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  bool fermetureacceptee() override;
   void fermeture() override;
   void resizeEvent(QResizeEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -84,6 +86,7 @@ class agenc : public FenetreGrille<FenetreDialogue> {
   void construirestyles();
   void montrerechantillons();
   void interverrouillages();
+  bool titresvalides();  // false, after the refusal, when a title cannot be stored
   // agenc_grille.cpp
   void ecrirepage();
   void g1_RightClick(int x, int y);

@@ -344,8 +344,16 @@ void Phot::stockeroptions() {
   });
 }
 
+// The board options stored; a write that failed (said) keeps the window open
+// once with what was typed, so that the disk may be freed. Closed again, it goes.
+bool Phot::fermetureacceptee() {
+  if (souspiege(QStringLiteral("\"Form_QueryUnload\" de Phot"), [this] { stockeroptions(); }) || ecritureratee_)
+    return true;
+  ecritureratee_ = true;
+  return false;
+}
+
 void Phot::fermeture() {
-  souspiege(QStringLiteral("\"Form_QueryUnload\" de Phot"), [this] { stockeroptions(); });
   options_ = false;
   timer1_->stop();
 }

@@ -101,6 +101,7 @@ class Phot : public FenetreGrille<FenetreDialogue> {
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void changeEvent(QEvent* e) override;
+  bool fermetureacceptee() override;
   void fermeture() override;
 
  private:
@@ -184,5 +185,6 @@ class Phot : public FenetreGrille<FenetreDialogue> {
   // The mouse on a picture or the caption: 0 none, 1 moving, 2 resizing.
   int souris_ = 0;
   bool options_ = false;
+  bool ecritureratee_ = false;  // a closing's write failed and the window stayed once
   bool active_ = false;  // activated, until the user goes to another window  // the board options were read into their controls
 };

@@ -176,9 +176,10 @@ class entrain : public FenetreGrille<FenetreWidget> {
   // The names' rule for list `liste` (0 categories, 1 sessions, 2 clubs); `ancien`
   // is the entry being renamed, no twin of itself.
   bool nomvalide(const QString& nom, int liste, const QString& ancien = {});
-  // That rule's refusal, or empty; and as the check of the input box of a category or club.
+  // That rule's refusal, or empty; and as the check of the list's name box,
+  // which lets an empty or blank answer through (it ends the command).
   QString motifnomliste(const QString& nom, int liste, const QString& ancien = {}) const;
-  ui::Verification verifnomdossier(int liste, const QString& ancien) const;
+  ui::Verification verifnomliste(int liste, const QString& ancien) const;
   QStringList nomsliste(int liste) const;
   void signalerrenommage(const QString& ancien, const QString& raison);
   bool ouvrirfichier(const QString& chemin);

@@ -22,6 +22,7 @@
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/piege.h"
+#include "core/verifsaisie.h"
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
@@ -41,13 +42,20 @@ const QString titretests = QStringLiteral("Gestion des tests");
 const char* const titreslistes[3] = {"Catégories", "Séances", "Clubs"};
 
 // The name of a session asked, for a new one or a rename.
-QString nomtape(const QString& defaut) {
+QString nomtape(const QString& defaut, const ui::Verification& verification) {
   return ui::inputbox(
       QStringLiteral("Tapez le nom de la séance d'entraînement") + CRLF + CRLF +
           QStringLiteral("S'il s'agit d'une date, tapez cette date sous la forme JJMMAAAA   (Ex : 26041997 = Samedi 26 "
                          "Avril 1997)") +
           CRLF + CRLF + QStringLiteral("Veuillez consulter l'aide fournie svp.") + CRLF,
-      QStringLiteral("Gestion des fichiers"), defaut, G().fichieraide, 180);
+      QStringLiteral("Gestion des fichiers"), defaut, G().fichieraide, 180, verification);
+}
+
+// Its optional number, at creation.
+QString numerotape(const QString& defaut) {
+  return ui::inputbox(QStringLiteral("Tapez le numéro de la séance de tests. (Facultatif)") + CRLF + CRLF +
+                          QStringLiteral("Veuillez lire l'aide fournie svp."),
+                      QStringLiteral("Création d'un fichier"), defaut, G().fichieraide, 180);
 }
 
 }  // namespace
@@ -236,13 +244,17 @@ QString entrain::motifnomliste(const QString& nom, int liste, const QString& anc
   return liste == 1 ? QStringLiteral("Ce fichier a déjà été créé.") : QStringLiteral("Ce fichier existe déjà.");
 }
 
-ui::Verification entrain::verifnomdossier(int liste, const QString& ancien) const {
+ui::Verification entrain::verifnomliste(int liste, const QString& ancien) const {
   return [this, liste, ancien](const QString& tape) -> std::optional<ui::Refus> {
+    // An empty or blank answer ends the command, as Annuler does.
+    if (nomstocke(tape).isEmpty()) return std::nullopt;
+    const QString nom = liste == 1 ? seance::nomseance(tape, QString(), horloge::aujourdhui()) : nomstocke(tape);
     ui::Refus r;
-    r.message = motifnomliste(nomstocke(tape), liste, ancien);
+    r.message = motifnomliste(nom, liste, ancien);
     if (r.message.isEmpty()) return std::nullopt;
     ui::bip();
     r.titre = QStringLiteral("BRALO-II");
+    r.curseur = apresintenable(tape);
     return r;
   };
 }
@@ -281,7 +293,7 @@ void entrain::ajouter() {
   if (liste != 1) {
     const QString quoi = liste == 0 ? QStringLiteral("la catégorie") : QStringLiteral("le club");
     const QString nom = nomstocke(ui::inputbox(QStringLiteral("Tapez ") + quoi + QStringLiteral(" à créer svp"),
-                                               QStringLiteral("Création"), QString(), verifnomdossier(liste, {})));
+                                               QStringLiteral("Création"), QString(), verifnomliste(liste, {})));
     if (nom.isEmpty()) return;
     const QString parent = liste == 0 ? dossierclub_ : dossiertests_;
     const QString dossier = liste == 0 ? nom + QLatin1Char('~') : nom + QStringLiteral("&~");
@@ -306,14 +318,15 @@ void entrain::ajouter() {
     if (!trouves.isEmpty()) selectionner(liste, l_[size_t(liste)]->row(trouves.first()));
     return;
   }
-  const QString tape = nomtape(QString());
-  if (tape.trimmed().isEmpty()) return;
-  const QString numero =
-      ui::inputbox(QStringLiteral("Tapez le numéro de la séance de tests. (Facultatif)") + CRLF + CRLF +
-                       QStringLiteral("Veuillez lire l'aide fournie svp."),
-                   QStringLiteral("Création d'un fichier"), QString(), G().fichieraide, 180);
-  const QString nom = seance::nomseance(tape, numero, horloge::aujourdhui());
-  if (!nomvalide(nom, 1)) return;
+  // The name is judged in its box; the number can still make it refused, and
+  // then both boxes are asked again holding what was typed.
+  QString tape, numero, nom;
+  do {
+    tape = nomtape(tape, verifnomliste(1, {}));
+    if (nomstocke(tape).isEmpty()) return;
+    numero = numerotape(numero);
+    nom = seance::nomseance(tape, numero, horloge::aujourdhui());
+  } while (!nomvalide(nom, 1));
   const QString chemin = tra(nom);
   QString c = dossiercategorie_;
   c.chop(1);
@@ -346,7 +359,7 @@ void entrain::renommerselection() {
   if (liste != 1) {
     const QString nom =
         nomstocke(ui::inputbox(QStringLiteral("Tapez la nouvelle appellation svp"), QStringLiteral("Renommer"), ancien,
-                               verifnomdossier(liste, ancien)));
+                               verifnomliste(liste, ancien)));
     if (nom.isEmpty()) return;
     const QString parent = liste == 0 ? dossierclub_ : dossiertests_;
     const QString marque = liste == 0 ? QStringLiteral("~") : QStringLiteral("&~");
@@ -364,10 +377,9 @@ void entrain::renommerselection() {
     selectionner(liste, position);
     return;
   }
-  const QString tape = nomtape(ancien);
-  if (tape.trimmed().isEmpty()) return;
+  const QString tape = nomtape(ancien, verifnomliste(1, ancien));
+  if (nomstocke(tape).isEmpty()) return;
   const QString nom = seance::nomseance(tape, QString(), horloge::aujourdhui());
-  if (!nomvalide(nom, 1, ancien)) return;
   QString c = dossiercategorie_;
   c.chop(1);
   const QString dossier = seance::dossiercategorie(dossierclub_, c);

@@ -844,8 +844,16 @@ void Entree::activation() {
   bo->lower();
 }
 
+// The screen saved; a write that failed (said) keeps it open once with what
+// it shows, so that nothing typed is lost while the disk is freed. Closed
+// again, it goes.
+bool Entree::fermetureacceptee() {
+  if (puter() || ecritureratee_) return true;
+  ecritureratee_ = true;
+  return false;
+}
+
 void Entree::fermeture() {
-  puter();
   curseurnormal();
   // The chooser shows before this window goes, so the program never loses its last window;
   // unloaded without being on show, it hands nothing on.

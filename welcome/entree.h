@@ -86,6 +86,7 @@ class Entree : public FenetreWidget {
 
  protected:
   void activation() override;
+  bool fermetureacceptee() override;
   void fermeture() override;
   bool eventFilter(QObject* objet, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -125,6 +126,7 @@ class Entree : public FenetreWidget {
   std::array<QString, 3> textes_;
   QString txprecedent_;
   bool remplissage_ = false;
+  bool ecritureratee_ = false;  // a closing's write failed and the screen stayed once
   // A drag or a resize by the mouse.
   QWidget* glisse_ = nullptr;
   QPoint prise_;

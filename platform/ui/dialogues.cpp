@@ -334,14 +334,9 @@ namespace {
 int montrermessage(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
   ++g_messages;
   if (g_repondeur) {
-    Boite b;
-    b.genre = Boite::Message;
-    b.texte = texte;
-    b.titre = titre;
-    b.style = st;
-    b.contexte = contexte;
-    b.defaut = fichierAide;
-    return demander(b).bouton;
+    return demander({.genre = Boite::Message, .texte = texte, .titre = titre, .style = st, .contexte = contexte,
+                     .defaut = fichierAide})
+        .bouton;
   }
   BoiteMessage m(texte, st, titre, fichierAide, contexte);
   return m.exec();
@@ -356,7 +351,8 @@ int msgbox(const QString& texte, int st, const QString& titre, const QString& fi
   return reponse;
 }
 
-void refuser(QWidget* controle, int curseur, const QString& texte, int st, const QString& titre) {
+void refuser(QWidget* controle, int curseur, const QString& texte, int st, const QString& titre,
+             const QString& fichierAide, int contexte) {
   const QPointer<QWidget> rendu = RetourSansSelection::texte(controle);
   if (auto* l = qobject_cast<QLineEdit*>(rendu.data())) {
     l->deselect();
@@ -370,7 +366,7 @@ void refuser(QWidget* controle, int curseur, const QString& texte, int st, const
     RetourSansSelection::garder(rendu, !rendu->hasFocus());
     controle->setFocus(Qt::OtherFocusReason);
   }
-  montrermessage(texte, st, titre, QString(), 0);
+  montrermessage(texte, st, titre, fichierAide, contexte);
   RetourSansSelection::boitefermee(rendu);
 }
 
@@ -384,23 +380,18 @@ QString inputbox(const QString& invite, const QString& titre, const QString& def
 
 namespace {
 
-// A refused answer said over its box, under the box's title unless the refusal names one.
-void direrefus(const Refus& refus, const QString& titreboite) {
-  msgbox(refus.message, refus.style, refus.titre.isEmpty() ? titreboite : refus.titre, refus.fichierAide,
-         refus.contexte);
-}
-
 // The input box: its prompt, its line, OK, Annuler and, with a help topic, Aide.
 // Its check runs at OK (Enter included); an answer refused keeps the box open.
+// What it shows is one Boite, which the scripted responder is handed as it stands.
 class BoiteSaisie : public QDialog {
  public:
-  BoiteSaisie(const QString& invite, const QString& titre, const QString& defaut, const QString& fichierAide,
-              int contexte, Verification verification)
-      : QDialog(ProprietaireBoites::parentboite()), verification_(std::move(verification)) {
-    setWindowTitle(titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
+  BoiteSaisie(const Boite& b, const QString& fichierAide, Verification verification)
+      : QDialog(ProprietaireBoites::parentboite()), boite_(b), fichierAide_(fichierAide),
+        verification_(std::move(verification)) {
+    setWindowTitle(b.titre.isEmpty() ? QStringLiteral("BRALO-II") : b.titre);
     auto* v = new QVBoxLayout(this);
-    v->addWidget(new QLabel(QString(invite).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
-    saisie_ = new QLineEdit(defaut);
+    v->addWidget(new QLabel(QString(b.texte).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
+    saisie_ = new QLineEdit(b.defaut);
     saisie_->setObjectName(QStringLiteral("saisie"));
     v->addWidget(saisie_);
     auto* h = new QHBoxLayout;
@@ -412,58 +403,77 @@ class BoiteSaisie : public QDialog {
     h->addWidget(annuler);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
-    if (contexte != 0) {
+    if (b.contexte != 0) {
       auto* aide = new QPushButton(QStringLiteral("Aide"));
       h->addWidget(aide);
-      connect(aide, &QPushButton::clicked, this, [fichierAide, contexte] { shell::afficherRubrique(fichierAide, contexte); });
+      connect(aide, &QPushButton::clicked, this,
+              [fichierAide, contexte = b.contexte] { shell::afficherRubrique(fichierAide, contexte); });
     }
     v->addLayout(h);
     saisie_->setFocus();
     saisie_->selectAll();
   }
   QString texte() const { return saisie_->text(); }
-  // The refusal said over the box, the answer kept with the caret at `refus.curseur`.
-  void refuser(const Refus& refus) {
-    saisie_->setFocus();
-    saisie_->deselect();
-    const int fin = int(saisie_->text().size());
-    saisie_->setCursorPosition(refus.curseur < 0 ? fin : std::min(refus.curseur, fin));
-    direrefus(refus, windowTitle());
+  // The box as it stands: its line's text and caret as the defaults of the next asking.
+  const Boite& decrite() {
+    boite_.defaut = saisie_->text();
+    if (verifiee_) boite_.curseur = saisie_->cursorPosition();
+    return boite_;
+  }
+  // Whether a responder ran the box itself, which then answered by its buttons.
+  bool repondue() const { return repondue_; }
+  // The one check of the box's answer, at OK as for a scripted answer: true
+  // when taken; refused, the refusal is said on the line, which keeps the
+  // answer, the caret at the refusal's place and nothing selected.
+  bool verifier(const QString& reponse) {
+    if (saisie_->text() != reponse) saisie_->setText(reponse);
+    if (!verification_) return true;
+    const std::optional<Refus> r = verification_(reponse);
+    if (!r) return true;
+    verifiee_ = true;
+    const int fin = int(reponse.size());
+    ui::refuser(saisie_, r->curseur < 0 ? fin : std::min(r->curseur, fin), r->message, r->style,
+                r->titre.isEmpty() ? windowTitle() : r->titre, fichierAide_, r->contexte);
+    return false;
   }
   void accept() override {
-    if (verification_) {
-      if (const std::optional<Refus> r = verification_(saisie_->text())) return refuser(*r);
-    }
-    QDialog::accept();
+    if (verifier(saisie_->text())) QDialog::accept();
+  }
+  void done(int r) override {
+    repondue_ = true;
+    QDialog::done(r);
   }
 
  private:
+  Boite boite_;
+  QString fichierAide_;
   Verification verification_;
   QLineEdit* saisie_;
+  bool verifiee_ = false;  // refused once: the caret's place is the refusal's
+  bool repondue_ = false;
 };
 
 }  // namespace
 
 QString inputbox(const QString& invite, const QString& titre, const QString& defaut, const QString& fichierAide,
                  int contexte, const Verification& verification) {
-  BoiteSaisie d(invite, titre, defaut, fichierAide, contexte, verification);
+  BoiteSaisie d({.genre = Boite::Saisie, .texte = invite, .titre = titre, .contexte = contexte, .defaut = defaut},
+                fichierAide, verification);
   if (!g_repondeur) return d.exec() == QDialog::Accepted ? d.texte() : QString();
-  // Scripted: each answer the check refuses is said, and the box asked again holding it.
-  Boite b;
-  b.genre = Boite::Saisie;
-  b.texte = invite;
-  b.titre = titre;
-  b.defaut = defaut;
-  b.contexte = contexte;
+  // Scripted: an answer is OK pressed on it (an empty one too), Annuler gives up;
+  // each answer refused is said, and the box asked again holding it.
+  QStringList refusees;
   for (;;) {
-    const QString r = demander(b, &d).texte;
-    // A responder that ran the box itself: the box checked its answer.
-    if (d.result() == QDialog::Accepted) return d.texte();
-    const std::optional<Refus> refus = r.isEmpty() || !verification ? std::nullopt : verification(r);
-    if (!refus) return r;
-    direrefus(*refus, d.windowTitle());
-    b.defaut = r;
-    b.curseur = refus->curseur < 0 ? int(r.size()) : refus->curseur;
+    const Reponse r = demander(d.decrite(), &d);
+    if (d.repondue()) return d.result() == QDialog::Accepted ? d.texte() : QString();
+    if (r.bouton == reponse::Annuler) return QString();
+    if (d.verifier(r.texte)) return r.texte;
+    // The same answer refused again would be asked for ever: the script is wrong.
+    if (refusees.contains(r.texte)) {
+      g_repondeur->fauteduscript(QStringLiteral("Réponse refusée deux fois : ") + r.texte);
+      return QString();
+    }
+    refusees << r.texte;
   }
 }
 

@@ -55,21 +55,21 @@ struct Police {
 struct Boite {
   enum Genre { Message, Saisie, FichierOuvrir, FichierEnregistrer, Dossier, Couleur, ChoixPolice, Modale, Imprimante };
   Genre genre = Message;
-  QString texte;    // message or prompt; for a modal window its object name; for a printer its name
-  QString titre;
+  QString texte{};  // message or prompt; for a modal window its object name; for a printer its name
+  QString titre{};
   int style = 0;    // message boxes; the font dialog's options
   int contexte = 0; // help context, 0 = none
-  QString defaut;   // input box default, file dialog start name or folder
+  QString defaut{}; // input box default, file dialog start name or folder
   int curseur = -1; // input box: where the caret stands in `defaut` (-1: the box's own place)
-  QString filtre;   // file dialogs
+  QString filtre{}; // file dialogs
   // File dialogs opened with their settings (DialogueFichier): the start
   // folder, the extension added to a name typed without one, and whether the
   // dialog itself asks before replacing an existing file.
-  QString dossier;
-  QString extension;
+  QString dossier{};
+  QString extension{};
   bool demanderRemplacement = true;
   // The font dialog's Apply, when it has one: shows that font on its target.
-  std::function<void(const Police&)> appliquer;
+  std::function<void(const Police&)> appliquer{};
 };
 
 struct Reponse {
@@ -83,6 +83,9 @@ class Repondeur {
  public:
   virtual ~Repondeur() = default;
   virtual Reponse repondre(const Boite& boite, QDialog* fenetre) = 0;
+  // An answer that cannot end its box (one the box's check refuses again): the
+  // box gives up as on Annuler, and a test's responder fails the test by it.
+  virtual void fauteduscript(const QString& faute) { (void)faute; }
 };
 
 // Installs (or removes, with nullptr) the responder; it is not owned.
@@ -122,7 +125,7 @@ int nombremessages();
 // (-1: the end) and nothing selected, whatever its focus-in selects; then the
 // message, as msgbox shows it. An editable combo box is refused in its line.
 void refuser(QWidget* controle, int curseur, const QString& texte, int style = style::Critique,
-             const QString& titre = QString());
+             const QString& titre = QString(), const QString& fichierAide = QString(), int contexte = 0);
 // The box msgbox shows, built and not shown (tests measure its layout).
 std::unique_ptr<QDialog> boitemessage(const QString& texte, int style, const QString& titre);
 // Why an input box's answer is refused: the message, shown as msgbox shows it,
@@ -137,8 +140,10 @@ struct Refus {
 };
 // The check an input box runs at OK: the refusal, or nothing when the answer is taken.
 using Verification = std::function<std::optional<Refus>(const QString&)>;
-// Input box; Cancel gives "". With a check, an answer it refuses is said and the
-// box stays open holding it, nothing selected, so that the typing goes on.
+// Input box; Cancel gives "". With a check, an answer it refuses (an empty one
+// too) is said as refuser says it, and the box stays open holding it, the caret
+// at the refusal's place, nothing selected, so that the typing goes on. A
+// scripted answer runs the same check; Annuler as its button gives "".
 QString inputbox(const QString& invite, const QString& titre = QString(), const QString& defaut = QString(),
                  const Verification& verification = {});
 // The same with a Help button that opens topic `contexte` of the help file while the box stays open.

@@ -59,9 +59,11 @@ class FenetresSurSaison : public fixtures::TestChampionnat {
     saison::ouvrir(saison::championnat(), d.racine(), 3);
     G().dossierimages = ressourcesdessources() + QStringLiteral("/images/");
     G().dossiercommun = d.chemin("commun");
+    G().dossierappli = d.chemin("appli");  // the welcome screen writes its file there as it closes
     G().nomequipe = "LENS";
     G().numequipe = 1;
     QDir().mkpath(d.chemin("commun/TESTS"));
+    QDir().mkpath(G().dossierappli);
   }
   static void dechargertout() {
     for (const QString& n : fenetres::chargees()) fenetres::decharger(n);

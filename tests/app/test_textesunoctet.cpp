@@ -227,8 +227,11 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
       {"a title of the miscellaneous prints", "agenc",
        {},
        [&](QWidget* w) {
-         static_cast<agenc*>(w)->lti(0)->setText(titre);
+         QLineEdit* l = static_cast<agenc*>(w)->lti(0);
+         const QString avant = l->text();
+         l->setText(titre);
          EXPECT_FALSE(static_cast<agenc*>(w)->puterparam());
+         l->setText(avant);  // mended: a refused title would keep the window open
        }},
       {"the caption of an honours table", "honneur",
        {},

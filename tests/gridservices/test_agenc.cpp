@@ -293,3 +293,31 @@ TEST_F(FenetreAgenc, LApercuDeChaqueJourEstSaPage) {
   };
   apercus::achaquemoment(d.racine(), {jour(1), jour(2)});
 }
+
+// A title the parameters file cannot hold keeps the window open holding it,
+// however it is closed; mended, the closing stores it.
+TEST_F(FenetreAgenc, UnTitreRefuseGardeLaFenetreEtSaSaisie) {
+  agenc* w = ouvrir();
+  const QByteArray avant = para();
+  const QString titre = QString::fromUtf8("Ma page Ω du jour");
+  w->lti(0)->setText(titre);
+  for (const bool echap : {false, true}) {
+    SCOPED_TRACE(echap ? "Esc" : "close box");
+    RepondeurScripte r;
+    r.message("le caractère « Ω »");
+    if (echap) QTest::keyClick(w, Qt::Key_Escape);
+    else w->close();
+    EXPECT_FALSE(r.reste());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(fenetres::estchargee("agenc"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->lti(0)->text(), titre);
+    EXPECT_EQ(w->lti(0)->cursorPosition(), 9);  // after the « Ω »
+    EXPECT_EQ(para(), avant);
+  }
+  w->lti(0)->setText("Ma page du jour");
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(fenetres::estchargee("agenc"));
+  EXPECT_EQ(ouvrir()->lti(0)->text(), "Ma page du jour");
+}

@@ -1,7 +1,9 @@
-// The input box itself with a check: Enter runs the check as OK does, a refused
-// answer keeps the box open, and Cancel still gives an empty answer.
+// The input box with a check: Enter runs the check as OK does, a refused
+// answer keeps the box open holding it, and Cancel still gives an empty answer;
+// a scripted answer runs the very same check, the empty one included.
 #include <QLineEdit>
 #include <QTest>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "platform/ui/dialogues.h"
@@ -33,4 +35,62 @@ TEST(BoiteSaisie, EntreeVerifieEtAnnulerRendUneReponseVide) {
   EXPECT_EQ(ui::inputbox(QStringLiteral("Tapez"), QStringLiteral("Essai"), QStringLiteral("défaut"), sansx), QString());
   EXPECT_EQ(verifications, 1);
   EXPECT_EQ(r.vues.back().titre, "Essai");  // the refusal under the box's title
+}
+
+namespace {
+// Refuses an empty answer and one holding an "x", the caret after it.
+std::optional<ui::Refus> refussaisie(const QString& t) {
+  if (!t.isEmpty() && !t.contains('x')) return std::nullopt;
+  ui::Refus r;
+  r.message = t.isEmpty() ? QStringLiteral("Vide.") : QStringLiteral("Pas de x.");
+  r.curseur = t.isEmpty() ? -1 : int(t.indexOf('x')) + 1;
+  return r;
+}
+}  // namespace
+
+TEST(BoiteSaisie, LaReponseScripteePasseLeControleDeLaVraieBoite) {
+  // OK on an empty line, by the box's own button and by the script: one check, one refusal.
+  for (const bool reelle : {true, false}) {
+    SCOPED_TRACE(reelle ? "the box itself" : "scripted");
+    RepondeurScripte r;
+    if (reelle) {
+      r.saisiereelle(QStringLiteral("Tapez"), [](QDialog& b) {
+        b.findChild<QLineEdit*>(QStringLiteral("saisie"))->clear();
+        QTest::mouseClick(boutonboite(b, QStringLiteral("OK")), Qt::LeftButton);
+        ASSERT_TRUE(b.isVisible());
+        b.findChild<QLineEdit*>(QStringLiteral("saisie"))->setText(QStringLiteral("bon"));
+        QTest::mouseClick(boutonboite(b, QStringLiteral("OK")), Qt::LeftButton);
+      });
+      r.message(QStringLiteral("Vide."));
+    } else {
+      r.saisievide(QStringLiteral("Tapez")).message(QStringLiteral("Vide.")).saisie(QStringLiteral("Tapez"), "bon", "");
+    }
+    EXPECT_EQ(ui::inputbox(QStringLiteral("Tapez"), QStringLiteral("Essai"), QStringLiteral("défaut"), refussaisie),
+              "bon");
+    EXPECT_FALSE(r.reste());
+  }
+}
+
+TEST(BoiteSaisie, UneReponseRefuseeRevientTenueLeCurseurApresLeCaractereRefuse) {
+  RepondeurScripte r;
+  r.saisie(QStringLiteral("Tapez"), "abxcd").message(QStringLiteral("Pas de x."));
+  r.saisie(QStringLiteral("Tapez"), QString(), QStringLiteral("abxcd"));  // Annuler: given up
+  EXPECT_EQ(ui::inputbox(QStringLiteral("Tapez"), QStringLiteral("Essai"), QString(), refussaisie), QString());
+  ASSERT_EQ(r.vues.size(), 3u);
+  EXPECT_EQ(r.vues[0].curseur, -1);  // first asked: the box's own place
+  EXPECT_EQ(r.vues[2].curseur, 3);
+  EXPECT_EQ(r.vues[1].titre, "Essai");
+}
+
+TEST(BoiteSaisie, UneReponseScripteeRefuseeDeuxFoisFaitEchouerLeTest) {
+  // A script that answers the same refused text again would loop for ever.
+  EXPECT_NONFATAL_FAILURE(
+      {
+        RepondeurScripte r;
+        r.saisie(QStringLiteral("Tapez"), "x").message(QStringLiteral("Pas de x."));
+        r.saisie(QStringLiteral("Tapez"), "x").message(QStringLiteral("Pas de x."));
+        EXPECT_EQ(ui::inputbox(QStringLiteral("Tapez"), QString(), QString(), refussaisie), QString());
+        EXPECT_FALSE(r.reste());
+      },
+      "refusée deux fois");
 }

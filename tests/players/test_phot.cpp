@@ -38,6 +38,7 @@
 #include "players/phot.h"
 #include "support/ecrituresbrutes.h"
 #include "support/imprimantepdf.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 #include "support/temps.h"
 
@@ -663,4 +664,34 @@ TEST(PagesImages, CheminsFiltreEtColonnes) {
   fixtures::imagedessai(t.chemin("Photos Club/Equipe.png"), "PNG");
   EXPECT_EQ(pagesimages::cheminexistant(t.chemin("PHOTOS CLUB/EQUIPE.PNG").toUpper().replace(t.chemin("").toUpper(), t.chemin(""))),
             t.chemin("Photos Club/Equipe.png"));
+}
+
+// A closing whose write of the options fails keeps the window once, with what
+// was typed; closed again once the disk is freed, the options are stored.
+TEST_F(FenetrePhot, UneFermetureQuiNePeutEcrireGardeLaFenetreUneFois) {
+  ouvrir(equipes());
+  valeur(17, Valeur::entier(2));
+  Phot* w;
+  {
+    RepondeurScripte r;
+    r.message("Le fichier \"Photos\" de RAPID n'a pas été trouvé.");
+    w = afficher();
+  }
+  w->tx(0)->setText("1800");
+  {
+    RepondeurScripte r;
+    r.message("\"Form_QueryUnload\" de Phot");
+    LimiteTaille limite(4096);
+    w->close();
+  }
+  ASSERT_TRUE(fenetres::estchargee("Phot"));
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->tx(0)->text(), "1800");
+  lireparametres();
+  EXPECT_NE(G().enrpara[18].verstexte().trimmed(), "1800");
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(fenetres::estchargee("Phot"));
+  lireparametres();
+  EXPECT_EQ(G().enrpara[18].verstexte().trimmed(), "1800");
 }

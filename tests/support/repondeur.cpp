@@ -59,6 +59,13 @@ RepondeurScripte& RepondeurScripte::saisie(const QString& contient, const QStrin
   return attendre(std::move(a));
 }
 
+RepondeurScripte& RepondeurScripte::saisievide(const QString& contient) {
+  Attendu a;
+  a.genre = ui::Boite::Saisie;
+  a.contient = contient;
+  return attendre(std::move(a));
+}
+
 RepondeurScripte& RepondeurScripte::saisiereelle(const QString& contient, std::function<void(QDialog&)> pendant) {
   Attendu a;
   a.genre = ui::Boite::Saisie;
@@ -157,6 +164,8 @@ ui::Reponse RepondeurScripte::repondre(const ui::Boite& boite, QDialog* fenetre)
   }
   return a.reponse;
 }
+
+void RepondeurScripte::fauteduscript(const QString& faute) { ADD_FAILURE() << faute.toStdString(); }
 
 RepondeurQuiDecline::RepondeurQuiDecline() : precedent_(ui::repondeur()) { ui::installerRepondeur(this); }
 RepondeurQuiDecline::~RepondeurQuiDecline() { ui::installerRepondeur(precedent_); }

@@ -28,6 +28,8 @@ class RepondeurScripte : public ui::Repondeur {
   RepondeurScripte& message(const QString& contient, int bouton = ui::reponse::OK);
   // An input box answered `texte`; with `tenu`, the box must hold that text when asked.
   RepondeurScripte& saisie(const QString& contient, const QString& texte, std::optional<QString> tenu = std::nullopt);
+  // OK pressed on an empty line: the box's check runs on it as on any answer.
+  RepondeurScripte& saisievide(const QString& contient);
   // The input box itself run in its own loop: `pendant` types in its line (named
   // "saisie") and presses its buttons, and must close it.
   RepondeurScripte& saisiereelle(const QString& contient, std::function<void(QDialog&)> pendant);
@@ -48,6 +50,7 @@ class RepondeurScripte : public ui::Repondeur {
   RepondeurScripte& attendre(Attendu a);
 
   ui::Reponse repondre(const ui::Boite& boite, QDialog* fenetre) override;
+  void fauteduscript(const QString& faute) override;
 
   // Every box shown, in order.
   std::vector<ui::Boite> vues;

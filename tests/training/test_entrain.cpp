@@ -312,7 +312,9 @@ TEST_F(FenetreEntrain, LesNomsQuiSortiraientDuDossierSontRefuses) {
         .message("que vous avez inclu dans le nom")
         .saisie("Tapez la catégorie", "", nom);
     commande(w, 0, 0);
-    r.saisie("Tapez le nom de la séance", nom).saisie("Tapez le numéro", "").message("que vous avez inclu dans le nom");
+    r.saisie("Tapez le nom de la séance", nom)
+        .message("que vous avez inclu dans le nom")
+        .saisie("Tapez le nom de la séance", "", nom);
     commande(w, 1, 0);
   }
   EXPECT_EQ(QDir(d.racine()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), avant);
@@ -556,10 +558,8 @@ TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
     for (const Cas& c : cas) {
       SCOPED_TRACE(std::to_string(liste) + " " + c.quoi);
       RepondeurScripte r;
-      r.saisie(invites[liste], c.nom);
-      if (liste == 1) r.saisie("Tapez le numéro", "");
-      r.message(QString::fromUtf8(c.message));
-      if (liste != 1) r.saisie(invites[liste], "", c.nom);  // the box back, holding the name
+      r.saisie(invites[liste], c.nom).message(QString::fromUtf8(c.message));
+      r.saisie(invites[liste], "", c.nom);  // the box back, holding the name
       commande(w, liste, 0);
       EXPECT_FALSE(r.reste());
     }
@@ -570,7 +570,7 @@ TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
     RepondeurScripte r;
     r.saisie(liste == 1 ? "Tapez le nom de la séance" : "Tapez la nouvelle appellation svp", long300);
     r.message("Ce nom compte 300 caractères");
-    if (liste != 1) r.saisie("Tapez la nouvelle appellation svp", "", long300);
+    r.saisie(liste == 1 ? "Tapez le nom de la séance" : "Tapez la nouvelle appellation svp", "", long300);
     commande(w, liste, 2);
     EXPECT_FALSE(r.reste());
   }
@@ -691,4 +691,59 @@ TEST_F(FenetreEntrain, LesActionsSansFocusPrennentLaSaisieEnCours) {
     }
     QDir(commun + "/tests").removeRecursively();
   }
+}
+
+// The session's name is judged in its own box; its number can still make it
+// refused, and then both boxes come back holding what was typed.
+TEST_F(FenetreEntrain, UnNomDeSeanceRefuseGardeCeQuiAEteTape) {
+  entrain* w = afficher();
+  arbre(w);
+  const QString omega = QString::fromUtf8("TestΩ");
+  const QString long97(97, 'v');
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nom de la séance", omega).message("« Ω »");
+    r.saisie("Tapez le nom de la séance", "Test", omega);
+    r.saisie("Tapez le numéro", "1");
+    commande(w, 1, 0);
+    EXPECT_FALSE(r.reste());
+    ASSERT_GE(r.vues.size(), 3u);
+    EXPECT_EQ(r.vues[2].curseur, 5);  // after the « Ω »
+    // 97 characters and "  (12)": too long once numbered.
+    r.saisie("Tapez le nom de la séance", long97).saisie("Tapez le numéro", "12").message("ne peut pas en compter plus");
+    r.saisie("Tapez le nom de la séance", long97, long97).saisie("Tapez le numéro", "", "12");
+    commande(w, 1, 0);
+    EXPECT_FALSE(r.reste());
+  }
+  const QStringList seances = QDir(commun + "/tests/FC&~/U15~").entryList(QDir::Files);
+  EXPECT_TRUE(seances.contains("Test  (1).TST")) << seances.join(", ").toStdString();
+  EXPECT_TRUE(seances.contains(long97 + ".TST"));
+}
+
+// Création and Renommer of a club or a category: an empty or blank answer ends
+// the command, as Annuler does, with nothing said.
+TEST_F(FenetreEntrain, UneReponseVideOuBlancheFinitLaCommande) {
+  entrain* w = afficher();
+  arbre(w);
+  const QStringList avant = QDir(commun + "/tests").entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  struct Cas {
+    int liste, index;
+    const char* invite;
+  };
+  const Cas cas[] = {{2, 0, "Tapez le club à créer svp"}, {0, 0, "Tapez la catégorie à créer svp"},
+                     {2, 2, "Tapez la nouvelle appellation svp"}, {0, 2, "Tapez la nouvelle appellation svp"},
+                     {1, 0, "Tapez le nom de la séance"}, {1, 2, "Tapez le nom de la séance"}};
+  for (const Cas& c : cas) {
+    for (const bool blanc : {false, true}) {
+      SCOPED_TRACE(std::to_string(c.liste) + " " + std::to_string(c.index) + (blanc ? " blanc" : " vide"));
+      RepondeurScripte r;
+      if (blanc) r.saisie(c.invite, "   ");
+      else r.saisievide(c.invite);
+      commande(w, c.liste, c.index);
+      EXPECT_FALSE(r.reste());
+    }
+  }
+  EXPECT_EQ(QDir(commun + "/tests").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), avant);
+  EXPECT_EQ(QDir(commun + "/tests/FC&~").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"U15~"});
+  EXPECT_EQ(QDir(commun + "/tests/FC&~/U15~").entryList(QDir::Files), QStringList{"26-04-1997  (3).TST"});
 }

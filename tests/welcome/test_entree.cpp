@@ -483,3 +483,40 @@ TEST_F(Accueil, TransparentMontreCeQueLeFichierGarde) {
 }
 
 }  // namespace
+
+namespace {
+
+// A closing whose write fails keeps the screen once, with the title typed;
+// the disk freed, the next closing writes it; still failing, it goes.
+TEST_F(Accueil, UneFermetureQuiNePeutEcrireGardeLEcranUneFois) {
+  for (const bool libere : {true, false}) {
+    SCOPED_TRACE(libere ? "disk freed" : "still full");
+    const QString titre = libere ? QStringLiteral("US Tapée") : QStringLiteral("AS Tapée");
+    Entree* e = ouvrir();
+    e->choisir(1);
+    e->tx->setPlainText(titre);
+    const QByteArray avant = octets();
+    {
+      RepondeurScripte r;
+      r.message("Une erreur est survenue dans la procédure \"Entree\" de Bralo");
+      LimiteTaille limite(512);
+      e->close();
+    }
+    ASSERT_TRUE(fenetres::estchargee("Entree"));
+    EXPECT_FALSE(fenetres::estchargee("frmForm"));
+    EXPECT_EQ(e->mlog[0]->text(), titre);
+    EXPECT_EQ(octets(), avant);
+    {
+      RepondeurScripte r;
+      if (!libere) r.message("Une erreur est survenue dans la procédure \"Entree\" de Bralo");
+      LimiteTaille limite(libere ? RLIM_INFINITY : 512);
+      e->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(fenetres::estchargee("Entree"));
+    EXPECT_EQ(disque()[12] == Valeur::texte(titre), libere);
+    fenetres::decharger("frmForm");
+  }
+}
+
+}  // namespace
