@@ -18,7 +18,7 @@
 #include "core/textures.h"
 #include "gridservices/graphi2.h"
 #include "gridservices/grilles.h"
-#include "gridservices/imprimantes.h"
+#include "platform/grille/imprimante.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/impressiongrille.h"
@@ -343,38 +343,36 @@ void classmult::grapht() {
 }
 
 void classmult::imprimer() {
-  const auto imprimante = imprimantepardefaut();
-  if (!imprimante) return;
-  QPainter p;
-  if (!p.begin(imprimante.get())) return;
-  const double dpi = imprimante->resolution();
-  auto u = [dpi](double twips) { return twips * dpi / 1440.0; };
-  const QRectF page = imprimante->pageLayout().paintRectPixels(imprimante->resolution());
-  double w = 1000;
-  for (int c = 0; c <= 10; ++c) w += g1_[1]->ColWidth(c) + 30;
-  // Each grid's first page, through the grid's own print, laid into its rectangle: sharp text.
-  auto dessiner = [&p, dpi](Grille* gr, const QRectF& r) {
-    if (r.width() <= 0 || r.height() <= 0) return;
-    const double bord = MiseEnPage::bordpapier;
-    const QSizeF papier(r.width() * 1440.0 / dpi + 2 * bord, r.height() * 1440.0 / dpi + 2 * bord);
-    const MiseEnPage mise(gr->stock(), ReglagesImpression{}, papier);
-    if (mise.nombrePages() == 0) return;
-    p.save();
-    p.translate(r.topLeft() - QPointF(bord * dpi / 1440.0, bord * dpi / 1440.0));
-    mise.peindre(p, 0, dpi);
-    p.restore();
-  };
-  const double h0 = g1_[0]->Height();
-  dessiner(g1_[0], QRectF(QPointF(u(1000), u(400)), QPointF(page.width(), u(h0 + 500))));
-  dessiner(g1_[1], QRectF(QPointF(u(1000), u(h0 + 700)), QPointF(u(w - 100), page.height())));
-  dessiner(g1_[2], QRectF(QPointF(u(w + 500), u(h0 + 700)), QPointF(u(2 * w - 600), page.height())));
-  QFont f = font();
-  f.setPointSize(14);
-  p.setFont(f);
-  const QString nom = G().nomchamp;
-  const double largeurnom = u(QFontMetricsF(font()).horizontalAdvance(nom) * 15.0);
-  p.drawText(QPointF(page.width() - u(4000) - largeurnom, u(2000)), nom);
-  p.end();
+  impression::imprimer([this](QPainter& p, QPagedPaintDevice& feuille, int resolution) {
+    const double dpi = resolution;
+    auto u = [dpi](double twips) { return twips * dpi / 1440.0; };
+    const QRectF page = feuille.pageLayout().paintRectPixels(resolution);
+    double w = 1000;
+    for (int c = 0; c <= 10; ++c) w += g1_[1]->ColWidth(c) + 30;
+    // Each grid's first page, through the grid's own print, laid into its rectangle: sharp text.
+    auto dessiner = [&p, dpi](Grille* gr, const QRectF& r) {
+      if (r.width() <= 0 || r.height() <= 0) return;
+      const double bord = MiseEnPage::bordpapier;
+      const QSizeF papier(r.width() * 1440.0 / dpi + 2 * bord, r.height() * 1440.0 / dpi + 2 * bord);
+      const MiseEnPage mise(gr->stock(), ReglagesImpression{}, papier);
+      if (mise.nombrePages() == 0) return;
+      p.save();
+      p.translate(r.topLeft() - QPointF(bord * dpi / 1440.0, bord * dpi / 1440.0));
+      mise.peindre(p, 0, dpi);
+      p.restore();
+    };
+    const double h0 = g1_[0]->Height();
+    dessiner(g1_[0], QRectF(QPointF(u(1000), u(400)), QPointF(page.width(), u(h0 + 500))));
+    dessiner(g1_[1], QRectF(QPointF(u(1000), u(h0 + 700)), QPointF(u(w - 100), page.height())));
+    dessiner(g1_[2], QRectF(QPointF(u(w + 500), u(h0 + 700)), QPointF(u(2 * w - 600), page.height())));
+    QFont f = font();
+    f.setPointSize(14);
+    p.setFont(f);
+    const QString nom = G().nomchamp;
+    const double largeurnom = u(QFontMetricsF(font()).horizontalAdvance(nom) * 15.0);
+    p.drawText(QPointF(page.width() - u(4000) - largeurnom, u(2000)), nom);
+    return true;
+  });
 }
 
 void classmult::keyPressEvent(QKeyEvent* e) {

@@ -40,7 +40,6 @@
 #include "gridservices/config2.h"
 #include "gridservices/graphi2.h"
 #include "gridservices/grilles.h"
-#include "gridservices/imprimantes.h"
 #include "gridservices/imprit.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
@@ -539,9 +538,12 @@ TEST_F(Fenetre, ClassementsSimultanes) {
   graphi2::existante()->close();
   // The printed tables are the grids' own drawing: their texts are text on the page.
   const QString pdf = d.chemin("classmult.pdf");
-  imprimantedessai = imprimantepdf(pdf);
-  m->imprimer();
-  imprimantedessai = nullptr;
+  {
+    const SansImprimante sans;
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, pdf);
+    m->imprimer();
+  }
   QProcess texte;
   texte.start("pdftotext", {pdf, "-"});
   ASSERT_TRUE(texte.waitForFinished());
