@@ -704,11 +704,18 @@ TEST_F(FenetreHonneur, FermerImprimerEtBarreDOutils) {
     r.fichier(ui::Boite::FichierEnregistrer, pdf);
     w->bouton(9)->trigger();
     EXPECT_EQ(r.vues.at(1).titre, "Impression");
+    // Into a folder that is gone: said, no file, the window as it was.
+    r.message("Imprimer l'écran ?", ui::reponse::OK);
+    r.fichier(ui::Boite::FichierEnregistrer, dossier + "/parti/honneur.pdf");
+    r.message("L'impression n'a pas pu commencer.");
+    w->bouton(9)->trigger();
+    EXPECT_FALSE(QFileInfo::exists(dossier + "/parti/honneur.pdf"));
   }
   EXPECT_GT(QFileInfo(pdf).size(), 1000);
   EXPECT_FALSE(w->bar()->isHidden());
   EXPECT_FALSE(w->bti(6)->isHidden());
   EXPECT_FALSE(w->bti(7)->isHidden());
+  EXPECT_FALSE(w->cmd(0)->isHidden());
 }
 
 TEST_F(FenetreHonneur, JamaisLeFichierDUneAutreEquipe) {
