@@ -34,7 +34,7 @@ void ImprimerEnPdf(benchmark::State& etat) {
     p.setPageSize(QPageSize(QPageSize::A4));
     p.setOutputFileName(d.filePath(QStringLiteral("grille.pdf")));
     pages = impression::nombrepages(g, p);
-    if (!impression::imprimer(g, p)) etat.SkipWithError("impression");
+    if (impression::imprimer(g, &p) != impression::Issue::imprimee) etat.SkipWithError("impression");
   }
   etat.counters["pages"] = pages;
 }

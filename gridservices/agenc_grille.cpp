@@ -161,7 +161,7 @@ void agenc::commande(int n) {
 }
 
 void agenc::imprimerpage(int bouton) {
-  const auto reglage = [](QWidget* w) {
+  const auto reglage = [this](QWidget* w) {
     auto* ip = qobject_cast<imprit*>(w);
     if (!ip) return;
     ip->EspT()->setText(QStringLiteral("0"));
@@ -170,6 +170,8 @@ void agenc::imprimerpage(int bouton) {
     ip->chkpage()->setChecked(false);
     ip->lv()->setChecked(true);
     ip->bord()->setChecked(false);
+    // Nor grid lines where the screen shows a plain page.
+    ip->grille()->setChecked(g1_->GridShowHoriz() || g1_->GridShowVert());
     // The page shows no row or column headers: neither does the paper.
     ip->teteH()->setChecked(false);
     ip->teteG()->setChecked(false);

@@ -161,10 +161,7 @@ void apercu::imprimer() {
   if (auto* reglage = qobject_cast<imprit*>(fenetres::trouver(QStringLiteral("imprit"))))
     vimpr_->reglages().automatique = reglage->smart()->isChecked();
   if (!vimpr_->stock()) return;
-  QPrinter& p = imprimante_ ? *imprimante_ : impression::imprimante();
-  const std::optional<bool> ok =
-      impression::imprimerunefois(p, [&] { return impression::imprimer(*vimpr_->stock(), vimpr_->reglages(), p); });
-  if (ok && !*ok) throw ErreurExecution(482, QStringLiteral("Impression"));
+  impression::imprimer(*vimpr_->stock(), vimpr_->reglages(), imprimante_);
 }
 
 void apercu::configurerimprimante() {

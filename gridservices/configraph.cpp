@@ -28,7 +28,6 @@
 #include "gridservices/boutonsimages.h"
 #include "gridservices/courbes.h"
 #include "gridservices/fondsgraphiques.h"
-#include "gridservices/imprimantes.h"
 #include "gridservices/reglagesgraphiques.h"
 #include "platform/graphique/graphique.h"
 #include "platform/graphique/palette.h"
@@ -38,7 +37,6 @@ namespace {
 
 const QString tagcourbes = QStringLiteral("Courbes");
 const QString libelleconfigraph = QStringLiteral("\"configraph\" de configraph.");
-constexpr int erreurimprimante = 482;
 
 // A sheet of paper, upright or lying.
 QPixmap page(bool paysage) {
@@ -435,24 +433,21 @@ void configraph::imprimer() {
   Graphique* g = graph();
   if (!g) return;
   ModeleGraphique& m = g->modele();
-  // The PDF file that stands in for a missing printer is asked for before the chart changes its look.
-  std::unique_ptr<QPrinter> garde;
-  QPrinter* p = imprimante_ ? imprimante_ : imprimantecourante(garde);
-  if (!p) return;
   const bool couleurs = chki_[0]->isChecked();
   const int fond = m.fond();
   const QString image = m.image();
-  if (couleurs && chki_[2]->isChecked()) {
-    m.fixerImage(QString());
-    m.fixerFond(15);
-    g->dessiner();
-  }
-  const bool imprime = g->imprimer(*p, stylimpression(couleurs, chki_[1]->isChecked()), orientation_,
-                                   chki_[3]->isChecked());
+  const bool sansfond = couleurs && chki_[2]->isChecked();
+  // The chart changes its look only once the print goes ahead (the PDF file chosen).
+  g->imprimer(imprimante_, stylimpression(couleurs, chki_[1]->isChecked()), orientation_, chki_[3]->isChecked(),
+              [&] {
+                if (!sansfond) return;
+                m.fixerImage(QString());
+                m.fixerFond(15);
+                g->dessiner();
+              });
   m.fixerFond(fond);
   if (!image.isEmpty()) m.fixerImage(image);
   redessiner();
-  if (!imprime) erreurprocedure(libelleconfigraph, erreurimprimante);
 }
 
 void configraph::copier() {

@@ -1,13 +1,11 @@
 #include "gridservices/fenetregrille.h"
 
-#include <QPrinter>
 
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "gridservices/apercu.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
-#include "platform/grille/impressiongrille.h"
 
 namespace cyclegrilles {
 
@@ -41,9 +39,6 @@ SeanceImpression::SeanceImpression(Grille* g, const TextesImpression& textes,
   gl.soustitreimpr = textes.soustitre;
   avant_ = gl.grilleactive;
   gl.grilleactive = g;
-  const QPrinter& p = impression::imprimante();
-  fichier_ = p.outputFileName();
-  format_ = p.outputFormat();
   if (reglage) {
     imprit_ = fenetres::charger(QStringLiteral("imprit"));
     if (imprit_) reglage(imprit_);
@@ -57,11 +52,6 @@ SeanceImpression::~SeanceImpression() {
     // Its closing failed: the set-up stays loaded, and the next print's start unloads it.
   }
   G().grilleactive = avant_;
-  QPrinter& p = impression::imprimante();
-  if (p.outputFileName() != fichier_) {
-    p.setOutputFileName(fichier_);
-    if (p.outputFormat() != format_) p.setOutputFormat(QPrinter::OutputFormat(format_));
-  }
 }
 
 void imprimer(Grille* g, const TextesImpression& textes, const std::function<void(QWidget*)>& reglage,

@@ -38,9 +38,8 @@ struct TextesImpression {
 // print set-up that an earlier caller left loaded goes (its options, its grid
 // and its copy with it), the texts are handed over, the grid becomes
 // grilleactive and, with `reglage`, imprit is loaded on it and set by
-// reglage(imprit). When this goes, imprit is unloaded, grilleactive is put
-// back and the program's printer gets back the output file it had at the
-// start: a PDF file named for this print is never the next one's.
+// reglage(imprit). When this goes, imprit is unloaded and grilleactive is put
+// back.
 class SeanceImpression {
  public:
   SeanceImpression(Grille* g, const TextesImpression& textes, const std::function<void(QWidget*)>& reglage);
@@ -52,8 +51,6 @@ class SeanceImpression {
  private:
   QPointer<Grille> avant_;  // the window printed from may close meanwhile: a grid gone is never handed back
   QPointer<QWidget> imprit_;
-  QString fichier_;
-  int format_ = 0;
 };
 // A SeanceImpression on the grid, then `fenetre` (imprit, or the preview) modal.
 void imprimer(Grille* g, const TextesImpression& textes, const std::function<void(QWidget*)>& reglage,

@@ -40,7 +40,6 @@
 namespace {
 
 const QString libelleimprit = QStringLiteral("\"imprit\" de imprit.");
-constexpr int erreurimprimante = 482;
 constexpr int16_t zonecadre = 75;
 
 // F(name, size, b, i, u): the font codes of the header language.
@@ -447,9 +446,8 @@ void imprit::imprimer(int16_t fl) {
   gr.setBlockMode(bloc);
   if (fl == 0) {
     r.automatique = smart_->isChecked();
-    QPrinter& p = imprimante();
-    const std::optional<bool> ok = impression::imprimerunefois(p, [&] { return impression::imprimer(gr, p); });
-    if (ok && !*ok) throw ErreurExecution(erreurimprimante, QStringLiteral("Impression"));
+    // A print that fails is said by the print itself.
+    impression::imprimer(gr, &imprimante());
   }
 }
 

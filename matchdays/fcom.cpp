@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QPrinter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -33,7 +32,7 @@
 #include "platform/texteriche/rtf.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/imagesmots.h"
-#include "gridservices/imprimantes.h"
+#include "platform/grille/imprimante.h"
 
 namespace {
 
@@ -300,16 +299,8 @@ void fcom::imprimer() {
       tx_->setTextCursor(c);
     }
   }
-  auto imprimante = imprimantepardefaut();
-  if (!imprimante) return;
-  if (c.hasSelection()) {
-    QTextDocument partie;
-    partie.setHtml(c.selection().toHtml());
-    partie.print(imprimante.get());
-  } else {
-    tx_->document()->print(imprimante.get());
-  }
-  modifie_ = 0;
+  // The changed mark stays: a print saves nothing, and the closing still asks.
+  impression::imprimerdocument(*texteriche::aimprimer(tx_->textCursor()));
 }
 
 void fcom::police() {

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
-#include <QPrinter>
 #include <QTextEdit>
 
 #include "core/boutonimage.h"
@@ -24,7 +23,7 @@
 #include "platform/texteriche/rtf.h"
 #include "platform/ui/dialogues.h"
 #include "players/ftxt.h"
-#include "gridservices/imprimantes.h"
+#include "platform/grille/imprimante.h"
 
 void ftxt::annuler() {
   // With no file to reload, nothing changes.
@@ -124,10 +123,9 @@ void ftxt::imprimer() {
                                QStringLiteral("Non = Format paysage") + CRLF + CRLF,
                            ui::style::OuiNonAnnuler | ui::style::Question, QStringLiteral("Imprimer"));
   if (o == ui::reponse::Annuler) return;
-  std::unique_ptr<QPrinter> p = imprimantepardefaut();
-  if (!p) return;
-  p->setPageOrientation(o == ui::reponse::Non ? QPageLayout::Landscape : QPageLayout::Portrait);
-  texteriche::imprimer(tx_->textCursor(), p.get());
+  impression::Travail t;
+  t.orientation = o == ui::reponse::Non ? QPageLayout::Landscape : QPageLayout::Portrait;
+  impression::imprimerdocument(*texteriche::aimprimer(tx_->textCursor()), t);
 }
 
 void ftxt::clicdroit() {

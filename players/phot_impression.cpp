@@ -20,7 +20,7 @@
 #include "core/photos.h"
 #include "core/piege.h"
 #include "core/twips.h"
-#include "gridservices/imprimantes.h"
+#include "platform/grille/imprimante.h"
 #include "players/pagesimages.h"
 #include "players/phot.h"
 
@@ -99,16 +99,6 @@ void Phot::imprimer() {
     G().reponseimage = 0;
     return;
   }
-  std::unique_ptr<QPrinter> imprimante = imprimantepardefaut();
-  if (!imprimante) return;
-  imprimante->setPageOrientation(opi_[0]->isChecked() ? QPageLayout::Portrait : QPageLayout::Landscape);
-  QPainter peintre;
-  if (!peintre.begin(imprimante.get())) return;
-  // The printable area is the page, for the picture and the caption alike.
-  const double resolution = imprimante->resolution();
-  const QRect zone = imprimante->pageLayout().paintRectPixels(imprimante->resolution());
-  const auto entwipspage = [resolution](double points) { return int(std::lround(points * 1440.0 / resolution)); };
-  const auto enpoints = [resolution](int twips) { return double(twips) * resolution / 1440.0; };
   pagesimages::Options o;
   o.centrerh = chki_[0]->isChecked();
   o.centrerv = chki_[1]->isChecked();
@@ -118,14 +108,26 @@ void Phot::imprimer() {
   o.hauteur = pagesimages::valeurtexte(htimg_->text());
   o.largeur = pagesimages::valeurtexte(lgimg_->text());
   const Cadre& c = cadres_[size_t(vueactive_ - 4)];
-  const pagesimages::Place pl = pagesimages::placer(o, entwipspage(zone.width()), entwipspage(zone.height()),
-                                                    c.largeur, c.hauteur, int(entwips(lbtx_->width())));
-  peintre.drawImage(QRectF(enpoints(pl.x), enpoints(pl.y), enpoints(pl.l), enpoints(pl.h)), image);
-  if (vueactive_ == 4 && !lbtx_->text().trimmed().isEmpty()) {
-    peintre.setFont(lbtx_->font());
-    peintre.setPen(lbtx_->palette().color(QPalette::WindowText));
-    peintre.drawText(QPointF(enpoints(pl.xlegende), enpoints(pl.ylegende) + peintre.fontMetrics().ascent()),
-                     lbtx_->text());
-  }
-  peintre.end();
+  const bool legende = vueactive_ == 4 && !lbtx_->text().trimmed().isEmpty();
+  // This print's orientation is its own: the program's printer keeps the set-up's.
+  impression::Travail t;
+  t.orientation = opi_[0]->isChecked() ? QPageLayout::Portrait : QPageLayout::Landscape;
+  impression::imprimer(
+      [&](QPainter& peintre, QPagedPaintDevice& page, int dpi) {
+        // The printable area is the page, for the picture and the caption alike.
+        const QRect zone = page.pageLayout().paintRectPixels(dpi);
+        const auto entwipspage = [dpi](double points) { return int(std::lround(points * 1440.0 / dpi)); };
+        const auto enpoints = [dpi](int twips) { return double(twips) * dpi / 1440.0; };
+        const pagesimages::Place pl = pagesimages::placer(o, entwipspage(zone.width()), entwipspage(zone.height()),
+                                                          c.largeur, c.hauteur, int(entwips(lbtx_->width())));
+        peintre.drawImage(QRectF(enpoints(pl.x), enpoints(pl.y), enpoints(pl.l), enpoints(pl.h)), image);
+        if (legende) {
+          peintre.setFont(lbtx_->font());
+          peintre.setPen(lbtx_->palette().color(QPalette::WindowText));
+          peintre.drawText(QPointF(enpoints(pl.xlegende), enpoints(pl.ylegende) + peintre.fontMetrics().ascent()),
+                           lbtx_->text());
+        }
+        return true;
+      },
+      t);
 }

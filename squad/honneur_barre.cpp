@@ -6,7 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolBar>
 #include <algorithm>
@@ -21,7 +21,7 @@
 #include "core/globales.h"
 #include "gridservices/graphi2.h"
 #include "gridservices/grilles.h"
-#include "gridservices/imprimantes.h"
+#include "platform/grille/imprimante.h"
 #include "gridservices/remisegraphique.h"
 #include "platform/graphique/graphique.h"
 #include "platform/graphique/modelegraphique.h"
@@ -95,40 +95,45 @@ void honneur::bar_ButtonClick(int bouton) {
       if (ui::msgbox(QStringLiteral("Imprimer l'écran ?"), ui::style::OKAnnuler | ui::style::Question,
                      QStringLiteral("Impression")) != ui::reponse::OK)
         break;
-      // Without a printer the user is told so before the window changes its look.
-      const auto imprimante = imprimantepardefaut();
-      if (!imprimante) break;
       QWidget* zones[] = {this, centr_};
       QColor couleursavant[2];
       QPixmap imagesavant[2];
-      etapehonneur([&] {
-        for (int k = 0; k < 2; ++k) {
-          couleursavant[k] = fond::couleur(zones[k]);
-          imagesavant[k] = fond::image(zones[k]);
-          fond::image(zones[k], QPixmap());
-          fond::couleur(zones[k], Qt::white);
-        }
-      });
-      etapehonneur([&] {
-        bar_->hide();
-        bti_[6]->hide();
-        bti_[7]->hide();
-      });
-      etapehonneur([&] { imprimerimagefenetre(this, *imprimante); });
-      QApplication::processEvents();
-      etapehonneur([&] {
-        bar_->show();
-        bti_[6]->show();
-        bti_[7]->show();
-      });
-      etapehonneur([&] {
-        for (int k = 0; k < 2; ++k) {
-          fond::couleur(zones[k], couleursavant[k]);
-          fond::image(zones[k], imagesavant[k]);
-        }
-        appliquertexture(this, zonefenetrebarre);
-        appliquertexture(centr_, zonecentrebarre);
-      });
+      // The board alone: no tool bar, arrows, menu labels or scroll bar on the paper.
+      QWidget* caches[] = {bar_, bti_[6], bti_[7], cac_, lcb_};
+      bool visibles[std::size(caches)] = {};
+      // The window changes its look only once the print goes ahead (the PDF file chosen).
+      impression::imprimerfenetre(
+          this,
+          [&] {
+            etapehonneur([&] {
+              for (int k = 0; k < 2; ++k) {
+                couleursavant[k] = fond::couleur(zones[k]);
+                imagesavant[k] = fond::image(zones[k]);
+                fond::image(zones[k], QPixmap());
+                fond::couleur(zones[k], Qt::white);
+              }
+            });
+            etapehonneur([&] {
+              for (size_t k = 0; k < std::size(caches); ++k) {
+                visibles[k] = !caches[k]->isHidden();
+                caches[k]->hide();
+              }
+            });
+          },
+          [&] {
+            QApplication::processEvents();
+            etapehonneur([&] {
+              for (size_t k = 0; k < std::size(caches); ++k) caches[k]->setVisible(visibles[k]);
+            });
+            etapehonneur([&] {
+              for (int k = 0; k < 2; ++k) {
+                fond::couleur(zones[k], couleursavant[k]);
+                fond::image(zones[k], imagesavant[k]);
+              }
+              appliquertexture(this, zonefenetrebarre);
+              appliquertexture(centr_, zonecentrebarre);
+            });
+          });
       break;
     }
     case 11: {

@@ -12,7 +12,7 @@
 #include "core/lectureprivee.h"
 #include "core/textes.h"
 #include "core/twips.h"
-#include "gridservices/imprimantes.h"
+#include "platform/grille/imprimante.h"
 #include "platform/grille/couleurs.h"
 #include "platform/ui/dialogues.h"
 #include "squad/pelouse.h"
@@ -108,62 +108,63 @@ void terrain::imprim() {
                            QStringLiteral("Imprimer"), g.fichieraide, aideimpressionterrain);
   if (r == ui::reponse::Annuler) return;
   const bool encouleurs = r == ui::reponse::Oui;
-  // The PDF file that stands in for a missing printer is asked for before the window changes its look.
-  const auto imprimante = imprimantepardefaut();
-  if (!imprimante) return;
   Pelouse& p = *cach_;
   Pelouse::Zone* zones[] = {&p.ztit, &p.zrond, &p.zbut, &p.zremp};
   int gauche = cach_->x();
 
-  etapeterrain([&] { im_->hide(); });
-  etapeterrain([&] {
-    fond::image(this, QPixmap());
-    fond::couleur(this, Qt::white);
-    p.fixerfondblanc(true);
-  });
-  etapeterrain([&] { eti_->setStyleSheet(QStringLiteral("color: black")); });
-  etapeterrain([&] { gauche = cach_->x(); });
-  etapeterrain([&] {
-    for (Pelouse::Zone* z : zones) z->bord = couleurs::noir;
-  });
-  if (!encouleurs)
-    etapeterrain([&] {
-      p.ztit.remplissage = p.zremp.remplissage = couleurs::blanc;
-      couleurtexteterrain(lbl_, Qt::black);
-      for (QLabel* l : lbj_) couleurtexteterrain(l, Qt::black);
-    });
-  etapeterrain([&] {
-    cach_->move((width() - cach_->width()) / 2, cach_->y());
-    eti_->move(cach_->x(), eti_->y());
-    p.update();
-  });
-
-  imprimerimagefenetre(this, *imprimante);
-
-  etapeterrain([&] {
-    cach_->move(gauche, cach_->y());
-    eti_->move(gauche, eti_->y());
-  });
-  etapeterrain([&] { im_->show(); });
-  etapeterrain([&] {
-    p.fixerfondblanc(false);
-    appliquertexture(this, zonefenetresorties);
-    appliquertexture(im_, zoneoutilssorties);
-  });
-  etapeterrain([&] {
-    eti_->setStyleSheet(
-        QStringLiteral("color: %1").arg(couleurs::versQColor(uint32_t(g.enrtextures->couleurs[0])).name()));
-  });
-  etapeterrain([&] {
-    for (Pelouse::Zone* z : zones) z->bord = couleurs::blanc;
-  });
-  if (!encouleurs)
-    etapeterrain([&] {
-      p.ztit.remplissage = uint32_t(compo_.couleurtitulaires);
-      p.zremp.remplissage = uint32_t(compo_.options[3]);
-      couleurtexteterrain(lbl_, Qt::white);
-      for (int i = 0; i < compo::nb; ++i)
-        couleurtexteterrain(lbj_[size_t(i)], couleurs::versQColor(uint32_t(compo_.couleurs[size_t(i)])));
-    });
+  // The window changes its look only once the print goes ahead (the PDF file chosen).
+  impression::imprimerfenetre(
+      this,
+      [&] {
+        etapeterrain([&] { im_->hide(); });
+        etapeterrain([&] {
+          fond::image(this, QPixmap());
+          fond::couleur(this, Qt::white);
+          p.fixerfondblanc(true);
+        });
+        etapeterrain([&] { eti_->setStyleSheet(QStringLiteral("color: black")); });
+        etapeterrain([&] { gauche = cach_->x(); });
+        etapeterrain([&] {
+          for (Pelouse::Zone* z : zones) z->bord = couleurs::noir;
+        });
+        if (!encouleurs)
+          etapeterrain([&] {
+            p.ztit.remplissage = p.zremp.remplissage = couleurs::blanc;
+            couleurtexteterrain(lbl_, Qt::black);
+            for (QLabel* l : lbj_) couleurtexteterrain(l, Qt::black);
+          });
+        etapeterrain([&] {
+          cach_->move((width() - cach_->width()) / 2, cach_->y());
+          eti_->move(cach_->x(), eti_->y());
+          p.update();
+        });
+      },
+      [&] {
+        etapeterrain([&] {
+          cach_->move(gauche, cach_->y());
+          eti_->move(gauche, eti_->y());
+        });
+        etapeterrain([&] { im_->show(); });
+        etapeterrain([&] {
+          p.fixerfondblanc(false);
+          appliquertexture(this, zonefenetresorties);
+          appliquertexture(im_, zoneoutilssorties);
+        });
+        etapeterrain([&] {
+          eti_->setStyleSheet(
+              QStringLiteral("color: %1").arg(couleurs::versQColor(uint32_t(g.enrtextures->couleurs[0])).name()));
+        });
+        etapeterrain([&] {
+          for (Pelouse::Zone* z : zones) z->bord = couleurs::blanc;
+        });
+        if (!encouleurs)
+          etapeterrain([&] {
+            p.ztit.remplissage = uint32_t(compo_.couleurtitulaires);
+            p.zremp.remplissage = uint32_t(compo_.options[3]);
+            couleurtexteterrain(lbl_, Qt::white);
+            for (int i = 0; i < compo::nb; ++i)
+              couleurtexteterrain(lbj_[size_t(i)], couleurs::versQColor(uint32_t(compo_.couleurs[size_t(i)])));
+          });
+      });
   p.update();
 }

@@ -4,7 +4,10 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <QPrinter>
 #include <QToolBar>
 
@@ -18,7 +21,7 @@
 #include "core/textures.h"
 #include "gridservices/graphi2.h"
 #include "gridservices/grilles.h"
-#include "gridservices/imprimantes.h"
+#include "platform/grille/imprimante.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/impressiongrille.h"
@@ -343,38 +346,52 @@ void classmult::grapht() {
 }
 
 void classmult::imprimer() {
-  const auto imprimante = imprimantepardefaut();
-  if (!imprimante) return;
-  QPainter p;
-  if (!p.begin(imprimante.get())) return;
-  const double dpi = imprimante->resolution();
-  auto u = [dpi](double twips) { return twips * dpi / 1440.0; };
-  const QRectF page = imprimante->pageLayout().paintRectPixels(imprimante->resolution());
-  double w = 1000;
-  for (int c = 0; c <= 10; ++c) w += g1_[1]->ColWidth(c) + 30;
-  // Each grid's first page, through the grid's own print, laid into its rectangle: sharp text.
-  auto dessiner = [&p, dpi](Grille* gr, const QRectF& r) {
-    if (r.width() <= 0 || r.height() <= 0) return;
-    const double bord = MiseEnPage::bordpapier;
-    const QSizeF papier(r.width() * 1440.0 / dpi + 2 * bord, r.height() * 1440.0 / dpi + 2 * bord);
-    const MiseEnPage mise(gr->stock(), ReglagesImpression{}, papier);
-    if (mise.nombrePages() == 0) return;
-    p.save();
-    p.translate(r.topLeft() - QPointF(bord * dpi / 1440.0, bord * dpi / 1440.0));
-    mise.peindre(p, 0, dpi);
-    p.restore();
-  };
-  const double h0 = g1_[0]->Height();
-  dessiner(g1_[0], QRectF(QPointF(u(1000), u(400)), QPointF(page.width(), u(h0 + 500))));
-  dessiner(g1_[1], QRectF(QPointF(u(1000), u(h0 + 700)), QPointF(u(w - 100), page.height())));
-  dessiner(g1_[2], QRectF(QPointF(u(w + 500), u(h0 + 700)), QPointF(u(2 * w - 600), page.height())));
-  QFont f = font();
-  f.setPointSize(14);
-  p.setFont(f);
-  const QString nom = G().nomchamp;
-  const double largeurnom = u(QFontMetricsF(font()).horizontalAdvance(nom) * 15.0);
-  p.drawText(QPointF(page.width() - u(4000) - largeurnom, u(2000)), nom);
-  p.end();
+  impression::imprimer([this](QPainter& p, QPagedPaintDevice& feuille, int resolution) {
+    const double dpi = resolution;
+    auto u = [dpi](double twips) { return twips * dpi / 1440.0; };
+    const QRectF page = feuille.pageLayout().paintRectPixels(resolution);
+    // Each grid's first page at its natural size, through the grid's own print: sharp text.
+    auto taille = [](const Grille* gr) {
+      const MiseEnPage m(gr->stock(), ReglagesImpression{}, QSizeF(1e7, 1e7));
+      QSizeF t;
+      for (int j : m.colonnes(0)) t.rwidth() += gr->stock().largeur(j);
+      for (int i : m.lignes(0)) t.rheight() += gr->stock().hauteur(i);
+      return t;
+    };
+    auto dessiner = [&p, dpi](const Grille* gr, QPointF coin, const QSizeF& t) {
+      const double bord = MiseEnPage::bordpapier;
+      // A little room over the natural size, so that rounding never sends a column to a second page.
+      const MiseEnPage mise(gr->stock(), ReglagesImpression{}, t + QSizeF(2 * bord + 60, 2 * bord + 60));
+      if (mise.nombrePages() == 0) return;
+      p.save();
+      p.translate(coin - QPointF(bord * dpi / 1440.0, bord * dpi / 1440.0));
+      mise.peindre(p, 0, dpi, true);
+      p.restore();
+    };
+    const QSizeF t0 = taille(g1_[0]), t1 = taille(g1_[1]), t2 = taille(g1_[2]);
+    QFont f = font();
+    f.setPointSize(14);
+    const QFontMetricsF mesure(f, &feuille);
+    // The championship's name, then the overall table, then home and away side by side, or one under the
+    // other when that prints them larger: all on the page, reduced when they would not fit.
+    const double gauche = u(500), ecart = u(300);
+    const double ynom = u(300), y0 = ynom + mesure.height() + u(200), y1 = y0 + u(t0.height()) + ecart;
+    auto reduction = [&page](double largeur, double hauteur) {
+      return std::min({1.0, page.width() / largeur, page.height() / hauteur});
+    };
+    const double cote = reduction(gauche + std::max(u(t0.width()), u(t1.width()) + ecart + u(t2.width())),
+                                  y1 + u(std::max(t1.height(), t2.height())));
+    const double dessous = reduction(gauche + u(std::max({t0.width(), t1.width(), t2.width()})),
+                                     y1 + u(t1.height()) + ecart + u(t2.height()));
+    p.scale(std::max(cote, dessous), std::max(cote, dessous));
+    p.setFont(f);
+    p.drawText(QPointF(gauche, ynom + mesure.ascent()), G().nomchamp);
+    dessiner(g1_[0], QPointF(gauche, y0), t0);
+    dessiner(g1_[1], QPointF(gauche, y1), t1);
+    if (cote >= dessous) dessiner(g1_[2], QPointF(gauche + u(t1.width()) + ecart, y1), t2);
+    else dessiner(g1_[2], QPointF(gauche, y1 + u(t1.height()) + ecart), t2);
+    return true;
+  });
 }
 
 void classmult::keyPressEvent(QKeyEvent* e) {

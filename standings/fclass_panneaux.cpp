@@ -20,7 +20,7 @@
 #include "platform/ui/dialogues.h"
 #include "standings/fclass.h"
 #include "standings/fclass_outils.h"
-#include "gridservices/imprimantes.h"
+#include "platform/grille/imprimante.h"
 #include "standings/statsclassement.h"
 #include "platform/ui/barre.h"
 
@@ -181,36 +181,34 @@ void FCLASS::basculergraphe() {
 }
 
 void FCLASS::imprimerpanneau() {
-  const auto imprimante = imprimantepardefaut();
-  if (!imprimante) return;
-  QPainter p;
-  if (!p.begin(imprimante.get())) return;
-  const double dpi = imprimante->resolution();
-  auto unites = [dpi](double twips) { return twips * dpi / 1440.0; };
-  const QRectF page = imprimante->pageLayout().paintRectPixels(imprimante->resolution());
-  QFont normale(QStringLiteral("Arial"), 12);
-  p.setFont(normale);
-  double y = 3 * p.fontMetrics().height();
-  QFont titre = normale;
-  titre.setBold(true);
-  titre.setPointSize(28);
-  p.setFont(titre);
-  p.setPen(QColor(255, 0, 0));
-  const double ht = p.fontMetrics().height();
-  p.drawText(QRectF(0, y, page.width(), ht), Qt::AlignHCenter, lb2_->text());
-  y += ht;
-  p.setFont(normale);
-  p.setPen(Qt::black);
-  const double hl = p.fontMetrics().height();
-  y += 3 * hl;
-  const QRectF texte = p.boundingRect(QRectF(unites(500), y, page.width(), page.height()), Qt::AlignLeft,
-                                      resul_->text());
-  p.drawText(texte, Qt::AlignLeft, resul_->text());
-  y = texte.bottom() + 2 * hl;
-  const QSize taille(graph1_->width() * 2, graph1_->height() * 2);
-  const QImage image = graph1_->rendu(taille);
-  const double echelle = dpi / 96.0;
-  p.drawImage(QRectF(unites(1000), y + unites(100), taille.width() * echelle, taille.height() * echelle), image);
-  p.drawText(QPointF(0, page.height() - unites(1200) - hl), lb3_->text());
-  p.end();
+  impression::imprimer([this](QPainter& p, QPagedPaintDevice& feuille, int resolution) {
+    const double dpi = resolution;
+    auto unites = [dpi](double twips) { return twips * dpi / 1440.0; };
+    const QRectF page = feuille.pageLayout().paintRectPixels(resolution);
+    QFont normale(QStringLiteral("Arial"), 12);
+    p.setFont(normale);
+    double y = 3 * p.fontMetrics().height();
+    QFont titre = normale;
+    titre.setBold(true);
+    titre.setPointSize(28);
+    p.setFont(titre);
+    p.setPen(QColor(255, 0, 0));
+    const double ht = p.fontMetrics().height();
+    p.drawText(QRectF(0, y, page.width(), ht), Qt::AlignHCenter, lb2_->text());
+    y += ht;
+    p.setFont(normale);
+    p.setPen(Qt::black);
+    const double hl = p.fontMetrics().height();
+    y += 3 * hl;
+    const QRectF texte = p.boundingRect(QRectF(unites(500), y, page.width(), page.height()), Qt::AlignLeft,
+                                        resul_->text());
+    p.drawText(texte, Qt::AlignLeft, resul_->text());
+    y = texte.bottom() + 2 * hl;
+    const QSize taille(graph1_->width() * 2, graph1_->height() * 2);
+    const QImage image = graph1_->rendu(taille);
+    const double echelle = dpi / 96.0;
+    p.drawImage(QRectF(unites(1000), y + unites(100), taille.width() * echelle, taille.height() * echelle), image);
+    p.drawText(QPointF(0, page.height() - unites(1200) - hl), lb3_->text());
+    return true;
+  });
 }

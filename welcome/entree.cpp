@@ -31,7 +31,7 @@
 #include "core/textes.h"
 #include "core/textures.h"
 #include "core/twips.h"
-#include "gridservices/imprimantes.h"
+#include "platform/grille/imprimante.h"
 #include "platform/grille/couleurs.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/textesurfond.h"
@@ -928,9 +928,7 @@ void Entree::toucheF(int touche, Qt::KeyboardModifiers m) {
       case Qt::Key_F7:
         if (ui::msgbox(QStringLiteral("Vous allez imprimer l'écran."), ui::style::OKAnnuler | ui::style::Information,
                        titre) == ui::reponse::OK)
-          pas([this] {
-            if (auto p = imprimantepardefaut()) imprimerimagefenetre(this, *p);
-          });
+          pas([this] { impression::imprimerfenetre(this); });
         break;
       case Qt::Key_F8: remettrezones(); break;
       case Qt::Key_F11:

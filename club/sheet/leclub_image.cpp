@@ -29,7 +29,7 @@
 #include "core/textes.h"
 #include "core/verifsaisie.h"
 #include "gridservices/grilles.h"
-#include "gridservices/imprimantes.h"
+#include "platform/grille/imprimante.h"
 #include "platform/grille/couleurs.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
@@ -296,28 +296,23 @@ void leclub::imprimer() {
       return;
     }
   }
-  std::unique_ptr<QPrinter> imprimante = imprimantepardefaut();
-  if (!imprimante) return;
-  QPainter peintre;
-  if (!peintre.begin(imprimante.get())) {
-    ui::msgbox(QStringLiteral("L'impression n'a pas pu commencer."), ui::style::Exclamation, QStringLiteral("BRALO-II"));
-    return;
-  }
-  const double resolution = imprimante->resolution();
-  const QRect zone = imprimante->pageLayout().paintRectPixels(imprimante->resolution());
-  const auto enpoints = [resolution](double twips) { return twips * resolution / 1440.0; };
-  const double largeurpage = zone.width() * 1440.0 / resolution;
-  const imageclub::Page p = imageclub::placer(largeurpage, !loga_->text().trimmed().isEmpty(), entw(loga_->width()),
-                                              entw(loga_->height()), entw(maillot_->width()), entw(maillot_->height()));
-  if (p.legende) {
-    peintre.setFont(loga_->font());
-    peintre.setPen(loga_->palette().color(QPalette::WindowText));
-    peintre.drawText(QPointF(enpoints(p.xlegende), enpoints(p.ylegende) + peintre.fontMetrics().ascent()),
-                     loga_->text());
-  }
-  if (!dessin.isNull())
-    peintre.drawImage(QRectF(enpoints(p.ximage), enpoints(p.yimage), enpoints(p.largeur), enpoints(p.hauteur)), dessin);
-  peintre.end();
+  impression::imprimer([&](QPainter& peintre, QPagedPaintDevice& page, int dpi) {
+    const QRect zone = page.pageLayout().paintRectPixels(dpi);
+    const auto enpoints = [dpi](double twips) { return twips * dpi / 1440.0; };
+    const double largeurpage = zone.width() * 1440.0 / dpi;
+    const imageclub::Page p = imageclub::placer(largeurpage, !loga_->text().trimmed().isEmpty(), entw(loga_->width()),
+                                                entw(loga_->height()), entw(maillot_->width()), entw(maillot_->height()));
+    if (p.legende) {
+      peintre.setFont(loga_->font());
+      peintre.setPen(loga_->palette().color(QPalette::WindowText));
+      peintre.drawText(QPointF(enpoints(p.xlegende), enpoints(p.ylegende) + peintre.fontMetrics().ascent()),
+                       loga_->text());
+    }
+    if (!dessin.isNull())
+      peintre.drawImage(QRectF(enpoints(p.ximage), enpoints(p.yimage), enpoints(p.largeur), enpoints(p.hauteur)),
+                        dessin);
+    return true;
+  });
 }
 
 void leclub::retaper(QLabel* legende) {

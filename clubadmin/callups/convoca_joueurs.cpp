@@ -159,11 +159,7 @@ void Convoca::imprimerfeuilles(bool apercu) {
     }
     std::vector<const StockCellules*> pages;
     for (const StockCellules& s : feuilles) pages.push_back(&s);
-    QPrinter& p = impression::imprimante();
-    const std::optional<bool> ok = impression::imprimerunefois(p, [&] { return impression::imprimer(pages, r, p); });
-    if (ok && !*ok)
-      ui::msgbox(QStringLiteral("L'impression n'a pas pu commencer."), ui::style::Critique,
-                 QStringLiteral("Convocations"));
+    impression::imprimer(pages, r);
     // The sheet shows the last player printed.
     adresse(choisis.back());
   }

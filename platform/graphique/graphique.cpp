@@ -1,4 +1,5 @@
 #include "platform/graphique/graphique.h"
+#include <QPagedPaintDevice>
 
 #include <QApplication>
 #include <QBuffer>
@@ -915,27 +916,32 @@ bool Graphique::imageLisible() const {
   return modele_.image().isEmpty() || !d_->image.isNull();
 }
 
-bool Graphique::imprimer(QPrinter& imprimante, int stylimpression, int orientation, bool ajuster) {
-  imprimante.setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+impression::Issue Graphique::imprimer(QPrinter* sur, int stylimpression, int orientation, bool ajuster,
+                                      const std::function<void()>& preparer) {
   const bool couleurs = stylimpression == 1 || stylimpression == 3;
   const bool cadre = stylimpression >= 2;
-  imprimante.setColorMode(couleurs ? QPrinter::Color : QPrinter::GrayScale);
-  QImage img = rendu(QSize(), 3.0);
-  if (!couleurs) img = img.convertToFormat(QImage::Format_Grayscale8);
-  QPainter p;
-  if (!p.begin(&imprimante)) return false;
-  const QRectF page = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
-  const QSizeF naturelle = QSizeF(img.size()) / 3.0 * (imprimante.resolution() / 96.0);
-  QSizeF t = naturelle;
-  if (ajuster || t.width() > page.width() || t.height() > page.height())
-    t = naturelle.scaled(page.size(), Qt::KeepAspectRatio);
-  const QRectF cible(QPointF((page.width() - t.width()) / 2, 0), t);
-  p.drawImage(cible, img);
-  if (cadre) {
-    p.setPen(QPen(Qt::black, imprimante.resolution() / 72.0));
-    p.drawRect(cible);
-  }
-  return p.end();
+  impression::Travail t;
+  t.orientation = orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+  t.pret = preparer;
+  return impression::imprimer(
+      [&](QPainter& p, QPagedPaintDevice& page, int dpi) {
+        // Grey in the picture itself: the same on any printer.
+        QImage img = rendu(QSize(), 3.0);
+        if (!couleurs) img = img.convertToFormat(QImage::Format_Grayscale8);
+        const QRectF zone = page.pageLayout().paintRectPixels(dpi);
+        const QSizeF naturelle = QSizeF(img.size()) / 3.0 * (dpi / 96.0);
+        QSizeF taille = naturelle;
+        if (ajuster || taille.width() > zone.width() || taille.height() > zone.height())
+          taille = naturelle.scaled(zone.size(), Qt::KeepAspectRatio);
+        const QRectF cible(QPointF((zone.width() - taille.width()) / 2, 0), taille);
+        p.drawImage(cible, img);
+        if (cadre) {
+          p.setPen(QPen(Qt::black, dpi / 72.0));
+          p.drawRect(cible);
+        }
+        return true;
+      },
+      t, sur);
 }
 
 void Graphique::ouvrirEditeur() {

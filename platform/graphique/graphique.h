@@ -4,9 +4,11 @@
 // its drawing. Changes to the model show at the next dessiner().
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/graphique/modelegraphique.h"
+#include "platform/grille/imprimante.h"
 
 class QPrinter;
 
@@ -32,8 +34,11 @@ class Graphique : public QWidget {
   // Puts the drawing on the clipboard as PNG and as a bitmap.
   void copier();
   // Print style: 0 monochrome, 1 colours, 2 monochrome with a frame, 3 colours with a frame.
-  // Orientation 0 portrait, 1 landscape; ajuster fits the drawing to the page.
-  bool imprimer(QPrinter& imprimante, int stylimpression, int orientation, bool ajuster);
+  // Orientation 0 portrait, 1 landscape, for this print only; ajuster fits the drawing to the
+  // page. On `sur`, or the program's printer (platform/grille/imprimante.h); `preparer` runs
+  // once the print goes ahead, before the drawing is made.
+  impression::Issue imprimer(QPrinter* sur, int stylimpression, int orientation, bool ajuster,
+                             const std::function<void()>& preparer = {});
   // False when the model names a background picture that cannot be read.
   bool imageLisible() const;
   // The control's own settings editor: values, texts and colours of the points.

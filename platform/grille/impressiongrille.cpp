@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 #include <set>
 
@@ -12,7 +11,6 @@
 #include "platform/grille/peintrecellules.h"
 #include "platform/grille/stockcellules.h"
 #include "platform/grille/dessinimpression.h"
-#include "platform/ui/dialogues.h"
 
 namespace {
 
@@ -303,19 +301,6 @@ void MiseEnPage::peindre(QPainter& p, int page, double dpi, bool groupe) const {
 
 namespace impression {
 
-QPrinter& imprimante() {
-  static QPrinter* p = [] {
-    auto* q = new QPrinter(QPrinter::ScreenResolution);
-    q->setFullPage(true);
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-      q->setOutputFormat(QPrinter::PdfFormat);
-      q->setPageSize(QPageSize(QPageSize::A4));
-    }
-    return q;
-  }();
-  return *p;
-}
-
 QSizeF papier(const QPrinter& p, int orientation) {
   // From millimetres: the point sizes of the standard papers are rounded (A4 would be 11900 twips wide).
   const QSizeF mm = p.pageLayout().pageSize().size(QPageSize::Millimeter);
@@ -330,45 +315,30 @@ int nombrepages(const Grille& g, const QPrinter& p) {
   return MiseEnPage(g.stock(), r, papier(p, r.orientation)).nombrePages();
 }
 
-bool imprimer(const Grille& g, QPrinter& imp) { return imprimer(g.stock(), g.reglagesImpression(), imp); }
+Issue imprimer(const Grille& g, QPrinter* imp) { return imprimer(g.stock(), g.reglagesImpression(), imp); }
 
-bool imprimer(const StockCellules& s, const ReglagesImpression& r, QPrinter& imp) { return imprimer({&s}, r, imp); }
+Issue imprimer(const StockCellules& s, const ReglagesImpression& r, QPrinter* imp) { return imprimer({&s}, r, imp); }
 
-bool imprimer(const std::vector<const StockCellules*>& feuilles, const ReglagesImpression& r, QPrinter& imp) {
-  imp.setFullPage(true);
-  imp.setPageOrientation(r.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-  QPainter p;
-  bool commence = false;
-  for (const StockCellules* s : feuilles) {
-    MiseEnPage m(*s, r, papier(imp, r.orientation));
-    for (int page : m.pagesImprimees()) {
-      if (!commence) {
-        if (!p.begin(&imp)) return false;
-        commence = true;
-      } else if (!imp.newPage()) {
-        return false;
-      }
-      m.peindre(p, page, imp.resolution());
-    }
-  }
-  return !commence || p.end();
-}
-
-bool destinationprete(QPrinter& p) {
-  if (p.outputFormat() != QPrinter::PdfFormat || !p.outputFileName().isEmpty()) return true;
-  const QString f = ui::fichierEnregistrer(QStringLiteral("Imprimer dans un fichier PDF"),
-                                           QStringLiteral("PDF (*.pdf)"), QStringLiteral("Impression.pdf"));
-  if (f.isEmpty()) return false;
-  p.setOutputFileName(f.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? f : f + QStringLiteral(".pdf"));
-  return true;
-}
-
-std::optional<bool> imprimerunefois(QPrinter& p, const std::function<bool()>& imprimer) {
-  const bool demande = p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty();
-  if (!destinationprete(p)) return std::nullopt;
-  const bool ok = imprimer();
-  if (demande) p.setOutputFileName(QString());
-  return ok;
+Issue imprimer(const std::vector<const StockCellules*>& feuilles, const ReglagesImpression& r, QPrinter* imp) {
+  QPrinter& sur = imp ? *imp : imprimante();
+  sur.setPageOrientation(r.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  const QSizeF feuille = papier(sur, r.orientation);
+  Travail t;
+  t.pleinepage = true;
+  return impression::imprimer(
+      [&](QPainter& p, QPagedPaintDevice& page, int dpi) {
+        bool premiere = true;
+        for (const StockCellules* s : feuilles) {
+          MiseEnPage m(*s, r, feuille);
+          for (int n : m.pagesImprimees()) {
+            if (!premiere && !page.newPage()) return false;
+            premiere = false;
+            m.peindre(p, n, dpi, true);
+          }
+        }
+        return true;
+      },
+      t, &sur);
 }
 
 }  // namespace impression

@@ -19,12 +19,11 @@
 // Sizes are twips; a page is drawn in the units of its device at its
 // resolution (the program's printer works at 96 dpi: 15 twips a unit).
 #include <QSizeF>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/grille/enteteimpression.h"
+#include "platform/grille/imprimante.h"
 #include "platform/grille/reglagesimpression.h"
 
 class Grille;
@@ -76,24 +75,16 @@ class MiseEnPage {
 
 namespace impression {
 
-// The program's printer (the toolkit's printer object), shared by every
-// print: 96 dpi, full page; PDF output when the machine has no printer.
-QPrinter& imprimante();
 // Its sheet of paper in twips, upright for orientation 1 and lying for 2.
 QSizeF papier(const QPrinter& p, int orientation);
 // Page count of the grid with its present settings on that printer's paper.
 int nombrepages(const Grille& g, const QPrinter& p);
-// Prints the grid (or a copy of its store and settings); false when the printer would not start.
-bool imprimer(const Grille& g, QPrinter& p);
-bool imprimer(const StockCellules& s, const ReglagesImpression& r, QPrinter& p);
+// Prints the grid (or a copy of its store and settings) through the program's
+// one way to print (imprimante.h), on `p` or the program's printer. The
+// orientation of the grid's print becomes the printer's.
+Issue imprimer(const Grille& g, QPrinter* p = nullptr);
+Issue imprimer(const StockCellules& s, const ReglagesImpression& r, QPrinter* p = nullptr);
 // Several sheets with the same settings in one print, each from a new page.
-bool imprimer(const std::vector<const StockCellules*>& feuilles, const ReglagesImpression& r, QPrinter& p);
-// Before a print on a PDF printer that has no file yet: asks for one (French
-// save dialog). False when the user cancels.
-bool destinationprete(QPrinter& p);
-// One print on p through `imprimer`, after destinationprete: a PDF file asked
-// for there is for this print only (the next one asks again). nullopt when the
-// user cancels the file question, else what `imprimer` returned.
-std::optional<bool> imprimerunefois(QPrinter& p, const std::function<bool()>& imprimer);
+Issue imprimer(const std::vector<const StockCellules*>& feuilles, const ReglagesImpression& r, QPrinter* p = nullptr);
 
 }  // namespace impression

@@ -12,7 +12,6 @@
 #include <QTextDocumentFragment>
 #include <QTextFragment>
 #include <QTextList>
-#include <QPrinter>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
@@ -826,17 +825,14 @@ void etendre(QTextCursor& c, const QString& arrets) {
   c.setPosition(fin, QTextCursor::KeepAnchor);
 }
 
-void imprimer(const QTextCursor& selection, QPrinter* imprimante) {
-  QTextDocument d;
-  d.setDefaultFont(selection.document()->defaultFont());
-  QTextCursor k(&d);
-  if (selection.hasSelection()) {
-    k.insertFragment(selection.selection());
-    rtfcopierimages(selection.document(), &d);
-    d.print(imprimante);
-  } else {
-    selection.document()->print(imprimante);
-  }
+std::unique_ptr<QTextDocument> aimprimer(const QTextCursor& selection) {
+  auto d = std::make_unique<QTextDocument>();
+  d->setDefaultFont(selection.document()->defaultFont());
+  QTextCursor tout = selection;
+  if (!tout.hasSelection()) tout.select(QTextCursor::Document);
+  QTextCursor(d.get()).insertFragment(tout.selection());
+  rtfcopierimages(selection.document(), d.get());
+  return d;
 }
 
 }  // namespace texteriche

@@ -20,11 +20,11 @@
 #include <QColor>
 #include <QString>
 #include <QTextCursor>
+#include <memory>
 #include <optional>
 
 class QTextDocument;
 class QImage;
-class QPrinter;
 
 namespace texteriche {
 
@@ -69,7 +69,8 @@ Lecture liredocument(const QByteArray& octets, QTextDocument* document);
 QTextCursor trouver(const QTextDocument* document, const QString& texte, int depuis);
 // Extends the selection forward up to (not including) the first of `arrets`.
 void etendre(QTextCursor& selection, const QString& arrets);
-// Prints the selection, or the whole document when nothing is selected.
-void imprimer(const QTextCursor& selection, QPrinter* imprimante);
+// The selection, or the whole document when nothing is selected, as a
+// document of its own with its pictures: what a print lays out.
+std::unique_ptr<QTextDocument> aimprimer(const QTextCursor& selection);
 
 }  // namespace texteriche

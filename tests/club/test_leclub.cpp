@@ -38,7 +38,6 @@
 #include "core/parametres.h"
 #include "core/sources.h"
 #include "fixtures/championnat.h"
-#include "gridservices/imprimantes.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/peintrecellules.h"
@@ -78,7 +77,6 @@ class LeClub : public fixtures::TestChampionnat {
     QDir(d.chemin("commun")).mkdir("Divers");
   }
   void TearDown() override {
-    imprimantedessai = nullptr;
     ecran::marquer(ecran::numero("leclub"), false);
     {
       RepondeurScripte muet;
@@ -593,8 +591,12 @@ TEST_F(LeClub, LaZoneImageEstEnregistreeAussitot) {
 
   // The printed page: the caption (red) above the picture (blue).
   const QString pdf = d.chemin("image.pdf");
-  imprimantedessai = imprimantepdf(pdf);
-  w->imprimer();
+  {
+    const SansImprimante sans;
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, pdf);
+    w->imprimer();
+  }
   ASSERT_TRUE(QFileInfo::exists(pdf));
   QProcess::execute("pdftoppm", {"-png", "-r", "96", "-singlefile", pdf, d.chemin("page")});
   if (!qEnvironmentVariable("BRALO_APERCUS").isEmpty())

@@ -30,6 +30,7 @@
 #include "platform/grille/impressiongrille.h"
 #include "support/apercus.h"
 #include "support/impression.h"
+#include "support/imprimantepdf.h"
 
 namespace {
 
@@ -93,19 +94,11 @@ class FenetreConvoca : public FenetreJx {
   }
 };
 
-// The PDF of the program's printer, set for one test and put back.
+// A print into `chemin`: the program's printer as without one, its file question answered.
 struct ImpressionPdf {
-  QPrinter& p = impression::imprimante();
-  QPrinter::OutputFormat format = p.outputFormat();
-  QString fichier = p.outputFileName();
-  explicit ImpressionPdf(const QString& chemin) {
-    p.setOutputFormat(QPrinter::PdfFormat);
-    p.setOutputFileName(chemin);
-  }
-  ~ImpressionPdf() {
-    p.setOutputFileName(fichier);
-    p.setOutputFormat(format);
-  }
+  SansImprimante sans;
+  RepondeurScripte r;
+  explicit ImpressionPdf(const QString& chemin) { r.fichier(ui::Boite::FichierEnregistrer, chemin); }
 };
 
 QStringList pagespdf(const QString& pdf) {
@@ -289,15 +282,18 @@ TEST_F(FenetreConvoca, TroisJoueursTroisPagesDansLOrdreDeLaListe) {
   ASSERT_EQ(sansnom.size(), 3);
   for (const QString& p : sansnom)
     for (const char* rue : rues) EXPECT_FALSE(p.contains(QString::fromUtf8(rue)));
-  // A PDF file asked for at the print is for that print only.
+  // Each print asks for its file again, proposing the last one, with the question before replacing it.
   {
-    ImpressionPdf sortie{QString()};
     const QString demande = d.chemin("demande.pdf");
-    RepondeurScripte r;
-    r.fichier(ui::Boite::FichierEnregistrer, demande);
+    ImpressionPdf sortie(demande);
     Q_EMIT w->btc(0)->clic();
     EXPECT_EQ(pagespdf(demande).size(), 3);
-    EXPECT_TRUE(impression::imprimante().outputFileName().isEmpty());
+    sortie.r.fichier(ui::Boite::FichierEnregistrer, demande);
+    Q_EMIT w->btc(0)->clic();
+    ASSERT_EQ(sortie.r.vues.size(), 2u);
+    EXPECT_EQ(sortie.r.vues[0].defaut, "Impression.pdf");
+    EXPECT_EQ(sortie.r.vues[1].defaut, demande);
+    EXPECT_TRUE(sortie.r.vues[1].demanderRemplacement);
   }
   RepondeurScripte r;
   r.message("Des modifications ont été effectuées.", ui::reponse::Non);

@@ -19,7 +19,6 @@
 #include "graphiques.h"
 #include "platform/graphique/graphique.h"
 #include "platform/graphique/palette.h"
-#include "gridservices/imprimantes.h"
 #include "support/ecrituresbrutes.h"
 #include "support/imprimantepdf.h"
 #include "support/repondeur.h"
@@ -298,7 +297,8 @@ TEST_F(Configraph, ImprimerPuisRemettreLeFond) {
   EXPECT_FALSE(f->img(1)->isHidden());
   f->btt(2)->click();
   EXPECT_TRUE(championnat.lire("graphique.pdf").startsWith("%PDF"));
-  EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Landscape);
+  EXPECT_GT(pagepdf(championnat.chemin("graphique.pdf")).width(), pagepdf(championnat.chemin("graphique.pdf")).height());
+  EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Portrait) << "the printer keeps its own";
   EXPECT_EQ(m().fond(), 4);
   EXPECT_EQ(m().image(), image);
 }
@@ -345,9 +345,12 @@ TEST_F(Configraph, SansImprimanteLeGraphiqueVaDansUnPdf) {
     for (int x = 0; x < page.width(); ++x) encre += page.pixelColor(x, y).lightness() < 200;
   EXPECT_GT(encre, 200);
 
-  imprimantedessai = imprimantepdf(championnat.chemin("essai.pdf"));
+  QPrinter essai(QPrinter::HighResolution);
+  essai.setOutputFormat(QPrinter::PdfFormat);
+  essai.setOutputFileName(championnat.chemin("essai.pdf"));
+  f->fixerImprimante(&essai);
   f->btt(2)->click();
-  imprimantedessai = {};
+  f->fixerImprimante(nullptr);
   EXPECT_TRUE(championnat.lire("essai.pdf").startsWith("%PDF"));
   EXPECT_EQ(m().fond(), 4);
   EXPECT_EQ(m().image(), image);

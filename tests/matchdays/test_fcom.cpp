@@ -11,6 +11,7 @@
 #include "matchdays/fcom.h"
 #include "platform/texteriche/rtf.h"
 #include "platform/ui/dialogues.h"
+#include "support/imprimantepdf.h"
 
 namespace {
 
@@ -87,6 +88,37 @@ TEST_F(Commentaire, EnregistrerCopieDansLaFeuilleDeMatch) {
   f->bar_Click(2);
   EXPECT_FALSE(QFile::exists(dossier + "/" + nom));
   EXPECT_EQ(octets("EQUIP01.BRL").mid(4573 + 4173, 10), "Beau match");
+  RepondeurScripte r;
+  r.message(questionfcom, ui::reponse::Non);
+  f->close();
+  EXPECT_FALSE(fenetres::estchargee("fcom"));
+}
+
+// A print saves nothing: the changed mark stays, whether the print went to its
+// file or failed (said, no file), and the closing still asks.
+TEST_F(Commentaire, ImprimerGardeLaMarqueDeModification) {
+  ouvrir(championnat());
+  fcom* f = ouvrircommentaire("NICE", 2);
+  f->tx()->setFocus();
+  QTest::keyClicks(f->tx(), "Premier but de la saison");
+  ASSERT_TRUE(f->modifie());
+  const SansImprimante sans;
+  const QString parti = dossier + "/parti/commentaire.pdf", pdf = dossier + "/commentaire.pdf";
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, parti);
+    r.message("L'impression n'a pas pu commencer.");
+    f->bar_Click(4);
+  }
+  EXPECT_FALSE(QFile::exists(parti));
+  EXPECT_TRUE(f->modifie());
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, pdf);
+    f->bar_Click(4);
+  }
+  EXPECT_TRUE(textepdf(pdf).contains("Premier but de la saison"));
+  EXPECT_TRUE(f->modifie());
   RepondeurScripte r;
   r.message(questionfcom, ui::reponse::Non);
   f->close();

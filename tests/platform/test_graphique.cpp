@@ -25,6 +25,7 @@
 #include "platform/graphique/palette.h"
 #include "platform/graphique/editeurgraphique.h"
 #include "support/dossiertemp.h"
+#include "support/imprimantepdf.h"
 #include "support/panne.h"
 #include "support/repondeur.h"
 
@@ -271,9 +272,12 @@ TEST(Graphique, ImageFichierPressePapierEtImpression) {
   QPrinter p;
   p.setOutputFormat(QPrinter::PdfFormat);
   p.setOutputFileName(d.chemin("graphique.pdf"));
-  ASSERT_TRUE(g.imprimer(p, 3, 1, true));
+  ASSERT_EQ(g.imprimer(&p, 3, 1, true), impression::Issue::imprimee);
   EXPECT_TRUE(d.lire("graphique.pdf").startsWith("%PDF"));
-  EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Landscape);
+  // Landscape on paper; the printer keeps its own orientation.
+  const QImage page = pagepdf(d.chemin("graphique.pdf"));
+  EXPECT_GT(page.width(), page.height());
+  EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Portrait);
 }
 
 // A full disk: every kind of picture, and the library, keep the old file and say why.

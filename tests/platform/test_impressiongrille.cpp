@@ -132,7 +132,7 @@ TEST_F(Pages, ImpressionPdfSansImprimante) {
   g.reglagesImpression() = r;
   g.reglagesImpression().entete = QStringLiteral("/fn\"Times\" /fz\"20\" /fb1 /fi1 /fu0/cClassement");
   g.reglagesImpression().pied = QStringLiteral("/l/p");
-  ASSERT_TRUE(impression::imprimer(g, p));
+  ASSERT_EQ(impression::imprimer(g, &p), impression::Issue::imprimee);
   const QByteArray pdf = d.lire("grille.pdf");
   EXPECT_TRUE(pdf.startsWith("%PDF"));
   EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 2);

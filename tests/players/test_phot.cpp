@@ -31,7 +31,6 @@
 #include "core/parametres.h"
 #include "core/sources.h"
 #include "fixtures/championnat.h"
-#include "gridservices/imprimantes.h"
 #include "platform/grille/grille.h"
 #include "platform/shell/aide.h"
 #include "players/pagesimages.h"
@@ -51,7 +50,6 @@ class FenetrePhot : public Appli {
   QString dossier;
 
   void TearDown() override {
-    imprimantedessai = nullptr;
     {
       RepondeurScripte muet;
       toutdecharger();
@@ -398,9 +396,11 @@ TEST_F(FenetrePhot, ImprimerUneImageSeule) {
   Phot* w = rouvrir();
   int n = 0;
   // Each print to a PDF, read back at 96 dots an inch: 15 twips a pixel.
-  const auto imprimer = [&](Phot* f) {
+  const SansImprimante sans;
+  const auto imprimer = [&](Phot* f, bool imprime = true) {
     const QString pdf = dossier + QStringLiteral("/page%1.pdf").arg(++n);
-    imprimantedessai = imprimantepdf(pdf);
+    RepondeurScripte r;
+    if (imprime) r.fichier(ui::Boite::FichierEnregistrer, pdf);
     f->imprimer();
     if (!QFileInfo::exists(pdf)) return QImage();
     const QString base = dossier + QStringLiteral("/page%1").arg(n);
@@ -461,8 +461,7 @@ TEST_F(FenetrePhot, ImprimerUneImageSeule) {
   EXPECT_FALSE(boite(p, true).isEmpty());
   EXPECT_TRUE(boite(p, false).isEmpty());
   ecrirechamp(5, 262, blancs("", 100));
-  RepondeurScripte rien;
-  EXPECT_TRUE(imprimer(w).isNull());
+  EXPECT_TRUE(imprimer(w, false).isNull());
 }
 
 TEST_F(FenetrePhot, LePanneauDesPhotosDesJoueurs) {

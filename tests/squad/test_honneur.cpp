@@ -38,7 +38,6 @@
 #include "core/twips.h"
 #include "fixtures/championnat.h"
 #include "gridservices/graphi2.h"
-#include "gridservices/imprimantes.h"
 #include "platform/glisser/glisser.h"
 #include "platform/glisser/surlignage.h"
 #include "platform/graphique/graphique.h"
@@ -90,7 +89,6 @@ class FenetreHonneur : public Appli {
   }
   void TearDown() override {
     glisser::fixerlanceur(nullptr);
-    imprimantedessai = nullptr;
     {
       RepondeurScripte muet;
       toutdecharger();
@@ -696,20 +694,28 @@ TEST_F(FenetreHonneur, FermerImprimerEtBarreDOutils) {
   ASSERT_FALSE(w->cach(2)->isVisible());
   EXPECT_FALSE(w->bouton(13)->isEnabled());
   const QString pdf = dossier + "/honneur.pdf";
-  imprimantedessai = imprimantepdf(pdf, QPrinter::ScreenResolution);
   {
+    const SansImprimante sans;
     RepondeurScripte r;
     r.message("Imprimer l'écran ?", ui::reponse::Annuler);
     w->bouton(9)->trigger();
     EXPECT_FALSE(QFileInfo::exists(pdf));
     r.message("Imprimer l'écran ?", ui::reponse::OK);
+    r.fichier(ui::Boite::FichierEnregistrer, pdf);
     w->bouton(9)->trigger();
     EXPECT_EQ(r.vues.at(1).titre, "Impression");
+    // Into a folder that is gone: said, no file, the window as it was.
+    r.message("Imprimer l'écran ?", ui::reponse::OK);
+    r.fichier(ui::Boite::FichierEnregistrer, dossier + "/parti/honneur.pdf");
+    r.message("L'impression n'a pas pu commencer.");
+    w->bouton(9)->trigger();
+    EXPECT_FALSE(QFileInfo::exists(dossier + "/parti/honneur.pdf"));
   }
   EXPECT_GT(QFileInfo(pdf).size(), 1000);
   EXPECT_FALSE(w->bar()->isHidden());
   EXPECT_FALSE(w->bti(6)->isHidden());
   EXPECT_FALSE(w->bti(7)->isHidden());
+  EXPECT_FALSE(w->cmd(0)->isHidden());
 }
 
 TEST_F(FenetreHonneur, JamaisLeFichierDUneAutreEquipe) {

@@ -19,7 +19,6 @@
 #include "core/fichiersdonnees.h"
 #include "core/journees.h"
 #include "core/twips.h"
-#include "gridservices/imprimantes.h"
 #include "matchsheets/equi.h"
 #include "squad/composition.h"
 #include "squad/initial.h"
@@ -346,17 +345,15 @@ TEST_F(FenetreTerrain, ButeursDuJourEtImpression) {
   // the user names after the two questions): the screen and the file as they were.
   const QByteArray avant = octets("Compo02.BRL");
   const QString pdf = dossier + "/terrain.pdf";
-  const bool sansimprimante = QPrinterInfo::defaultPrinter().isNull();
-  if (!sansimprimante) imprimantedessai = imprimantepdf(pdf, QPrinter::ScreenResolution);
   {
+    const SansImprimante sans;
     RepondeurScripte r;
     r.message("Imprimer cet écran ?", ui::reponse::OK);
     r.message("Voulez -vous imprimer avec les couleurs ? (non recommandé, voir aide)", ui::reponse::Non);
-    if (sansimprimante) r.fichier(ui::Boite::FichierEnregistrer, dossier + "/terrain");
+    r.fichier(ui::Boite::FichierEnregistrer, dossier + "/terrain");
     w->imprim();
     EXPECT_EQ(r.vues.at(1).contexte, 139);
   }
-  imprimantedessai = nullptr;
   EXPECT_GT(QFileInfo(pdf).size(), 1000);
   if (!qEnvironmentVariable("BRALO_APERCUS").isEmpty())
     QFile::copy(pdf, qEnvironmentVariable("BRALO_APERCUS") + "/terrain_impression.pdf");

@@ -40,7 +40,6 @@
 #include "gridservices/config2.h"
 #include "gridservices/graphi2.h"
 #include "gridservices/grilles.h"
-#include "gridservices/imprimantes.h"
 #include "gridservices/imprit.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
@@ -539,14 +538,22 @@ TEST_F(Fenetre, ClassementsSimultanes) {
   graphi2::existante()->close();
   // The printed tables are the grids' own drawing: their texts are text on the page.
   const QString pdf = d.chemin("classmult.pdf");
-  imprimantedessai = imprimantepdf(pdf);
-  m->imprimer();
-  imprimantedessai = nullptr;
+  G().nomchamp = QStringLiteral("DISTRICT 2");
+  {
+    const SansImprimante sans;
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, pdf);
+    m->imprimer();
+  }
+  if (!qEnvironmentVariable("BRALO_APERCUS").isEmpty()) QFile::copy(pdf, qEnvironmentVariable("BRALO_APERCUS") + "/classmult.pdf");
   QProcess texte;
   texte.start("pdftotext", {pdf, "-"});
   ASSERT_TRUE(texte.waitForFinished());
   const QString lu = QString::fromUtf8(texte.readAllStandardOutput());
   for (const char* mot : {"Totalité", "Domicile", "Extérieur", "Lens", "Brest"}) EXPECT_TRUE(lu.contains(mot)) << mot;
+  // Each table whole on the page, up to its last column, the name above the first.
+  EXPECT_EQ(lu.count("BED"), 3);
+  EXPECT_TRUE(lu.trimmed().startsWith("DISTRICT 2")) << lu.left(80).toStdString();
   m->close();
   EXPECT_EQ(G().nomequipe, "LENS");
   // Back in the general standings, button 23 recomputes its own range.

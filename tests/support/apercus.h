@@ -49,8 +49,8 @@ inline std::vector<QImage> commelimpression(QDialog* f, const QString& dossier, 
   QPrinter pa(QPrinter::HighResolution), pg(QPrinter::HighResolution);
   const QString fa = pdf(pa, dossier + QLatin1Char('/') + nom + QStringLiteral("-apercu.pdf"));
   const QString fg = pdf(pg, dossier + QLatin1Char('/') + nom + QStringLiteral("-impression.pdf"));
-  EXPECT_TRUE(impression::imprimer(*a->vimpr()->stock(), a->vimpr()->reglages(), pa));
-  EXPECT_TRUE(impression::imprimer(*g, pg));
+  EXPECT_EQ(impression::imprimer(*a->vimpr()->stock(), a->vimpr()->reglages(), &pa), impression::Issue::imprimee);
+  EXPECT_EQ(impression::imprimer(*g, &pg), impression::Issue::imprimee);
   const std::vector<QImage> vues = pages(fa), imprimees = pages(fg);
   EXPECT_FALSE(imprimees.empty()) << nom.toStdString();
   EXPECT_EQ(vues.size(), imprimees.size()) << nom.toStdString();

@@ -1,21 +1,39 @@
 #pragma once
-// The printer a test gives the program in place of the system's: a PDF file.
+// What a test prints: the program's printer as on a machine without one, and
+// the printed PDF read back.
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QString>
-#include <functional>
-#include <memory>
 
-inline std::function<std::unique_ptr<QPrinter>()> imprimantepdf(
-    const QString& pdf, QPrinter::PrinterMode mode = QPrinter::HighResolution) {
-  return [pdf, mode] {
-    auto p = std::make_unique<QPrinter>(mode);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(pdf);
-    return p;
-  };
-}
+#include "platform/grille/imprimante.h"
+
+// The program's printer as on a machine without one: PDF output, no file named
+// yet, A4 upright; put back as it was when this goes. Each print then asks for
+// its file, which the test's responder answers.
+class SansImprimante {
+ public:
+  SansImprimante() : p_(impression::imprimante()), avant_(p_.pageLayout()), format_(p_.outputFormat()),
+                     fichier_(p_.outputFileName()) {
+    p_.setOutputFormat(QPrinter::PdfFormat);
+    p_.setOutputFileName(QString());
+    p_.setPageSize(QPageSize(QPageSize::A4));
+    p_.setPageOrientation(QPageLayout::Portrait);
+  }
+  ~SansImprimante() {
+    p_.setOutputFormat(format_);
+    p_.setOutputFileName(fichier_);
+    p_.setPageLayout(avant_);
+  }
+  SansImprimante(const SansImprimante&) = delete;
+  SansImprimante& operator=(const SansImprimante&) = delete;
+
+ private:
+  QPrinter& p_;
+  QPageLayout avant_;
+  QPrinter::OutputFormat format_;
+  QString fichier_;
+};
 
 // The text of a printed PDF, its pages split by form feeds (pdftotext -layout).
 inline QString textepdf(const QString& pdf) {

@@ -1,0 +1,70 @@
+#pragma once
+// The program's one printer and its one way to print. Every print, a grid's or
+// a page's, goes through `imprimer`: on the printer that the printer set-up
+// configures (printer, paper, orientation), the system's default until the
+// user chooses another. On a machine without a printer, or when the set-up
+// chose a file, the print goes to a PDF file asked for at each print,
+// proposing the last name, with the question before replacing a file.
+//
+// The painter is begun here, and a PDF is made in memory, then written whole
+// through the safe writer: a print that cannot begin, or a file that cannot
+// be written, is said in one message for every window (« L'impression n'a pas
+// pu commencer. », the file or the printer, the reason), leaves no file half
+// written and answers `echouee`, so that the caller counts nothing as printed.
+#include <QPageLayout>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+class QTextDocument;
+class QWidget;
+
+namespace impression {
+
+// The program's printer (the toolkit's printer object), shared by every
+// print: 96 dpi, full page; PDF output when the machine has no printer.
+QPrinter& imprimante();
+
+enum class Issue { imprimee, annulee, echouee };
+
+// What one print asks of the printer.
+struct Travail {
+  // This print's own orientation; the printer's is as it was after the print.
+  std::optional<QPageLayout::Orientation> orientation;
+  // The device covers the whole sheet (a grid keeps its own border); else the
+  // printable area inside the printer's margins.
+  bool pleinepage = false;
+  // Run once the print goes ahead (the file chosen), before the painter begins.
+  std::function<void()> pret;
+};
+
+// Draws the pages on the begun painter: the device gives the page layout and
+// the next page (newPage), `dpi` its resolution. False when a page could not be
+// made.
+using Pages = std::function<bool(QPainter& p, QPagedPaintDevice& page, int dpi)>;
+
+// One print on `sur`, the program's printer unless a test hands one of its
+// own: annulee when the user cancels the file question (nothing said, nothing
+// written). A PDF printer other than the program's prints into its own file
+// when it names one, without the question.
+Issue imprimer(const Pages& pages, const Travail& travail = {}, QPrinter* sur = nullptr);
+
+// The window's image as it is shown (grab()), on one page, scaled to fit the
+// printable area and centred at its top. `preparer` gives the window its
+// printed look once the print goes ahead (a cancelled file question leaves the
+// window alone), and `remettre` gives its look back whenever preparer ran.
+Issue imprimerfenetre(QWidget* fenetre, const std::function<void()>& preparer = {},
+                      const std::function<void()>& remettre = {});
+
+// A text document on as many pages as it takes, 2 cm inside the printable
+// area; the document is laid out again for the printer, so it is the caller's
+// copy, not an editor's own.
+Issue imprimerdocument(QTextDocument& document, const Travail& travail = {});
+
+// The message of a print that failed, as imprimer shows it.
+QString messageechec(const QString& cible, const QString& raison);
+
+}  // namespace impression

@@ -1,0 +1,118 @@
+// The program's one way to print, on a machine without a printer: the PDF file
+// asked for at each print, written whole or not at all, and a print that
+// cannot be written said in one message.
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "platform/grille/imprimante.h"
+#include "support/dossiertemp.h"
+#include "support/imprimantepdf.h"
+#include "support/panne.h"
+#include "support/repondeur.h"
+
+namespace {
+
+using impression::Issue;
+
+// A page with one line of text, and a rule long enough that the file outgrows a small size limit.
+bool pageessai(QPainter& p, QPagedPaintDevice&, int dpi) {
+  p.drawText(QPointF(dpi, dpi), QStringLiteral("Page d'essai"));
+  for (int k = 0; k < 400; ++k) p.drawLine(QPointF(k, dpi * 2), QPointF(k + 30, dpi * 3 + k));
+  return true;
+}
+
+}  // namespace
+
+// Each failure is said once, naming the file and why; no file is left, not even
+// a scratch one, and the print answers that it failed.
+TEST(ImprimanteProgramme, UneImpressionQuiNePeutSEcrireLeDit) {
+  DossierTemp d;
+  QFile(d.chemin("fichier.txt")).open(QIODevice::WriteOnly);
+  struct Cas {
+    const char* quoi;
+    QString reglee;   // the file the printer's set-up named, proposed by the question
+    QString reponse;  // the file the user gives
+    QString raison;   // part of the reason said
+    bool pleine = false;
+  };
+  const Cas cas[] = {
+      {"a folder that is gone", {}, d.chemin("parti/page.pdf"), "n'existe pas"},
+      {"a folder that cannot be written, even by root (/proc)", {}, "/proc/bralo-essai.pdf", "fichier"},
+      {"a path under a file", {}, d.chemin("fichier.txt/page.pdf"), "n'existe pas"},
+      {"a full medium", {}, d.chemin("plein.pdf"), "Le disque est plein.", true},
+      {"the set-up's file, in a folder that is gone", d.chemin("parti/reglee.pdf"), d.chemin("parti/reglee.pdf"),
+       "n'existe pas"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const SansImprimante sans;
+    impression::imprimante().setOutputFileName(c.reglee);
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierEnregistrer, c.reponse);
+    r.message("L'impression n'a pas pu commencer.");
+    Issue issue;
+    {
+      std::optional<LimiteTaille> limite;
+      if (c.pleine) limite.emplace(2048);
+      issue = impression::imprimer(pageessai);
+    }
+    EXPECT_EQ(issue, Issue::echouee);
+    ASSERT_EQ(r.vues.size(), 2u);
+    EXPECT_EQ(r.vues[0].defaut, c.reglee.isEmpty() ? QStringLiteral("Impression.pdf") : c.reglee);
+    EXPECT_TRUE(r.vues[1].texte.contains(c.reponse)) << r.vues[1].texte.toStdString();
+    EXPECT_TRUE(r.vues[1].texte.contains(c.raison)) << r.vues[1].texte.toStdString();
+    EXPECT_FALSE(QFile::exists(c.reponse));
+  }
+  EXPECT_EQ(QDir(d.racine()).entryList(QDir::Files | QDir::Hidden), QStringList{"fichier.txt"});
+}
+
+// The question comes at every print, proposing the last file and asking before
+// it is replaced; cancelled, nothing is drawn or said. This print's orientation
+// is its own: the printer keeps the set-up's.
+TEST(ImprimanteProgramme, ChaqueImpressionDemandeSonFichier) {
+  DossierTemp d;
+  const SansImprimante sans;
+  const QString pdf = d.chemin("page.pdf");
+  RepondeurScripte r;
+  r.fichier(ui::Boite::FichierEnregistrer, QString());
+  bool dessine = false;
+  EXPECT_EQ(impression::imprimer([&](QPainter&, QPagedPaintDevice&, int) { return dessine = true; }),
+            Issue::annulee);
+  EXPECT_FALSE(dessine);
+  impression::Travail paysage;
+  paysage.orientation = QPageLayout::Landscape;
+  for (int k = 0; k < 2; ++k) {
+    r.fichier(ui::Boite::FichierEnregistrer, pdf);
+    EXPECT_EQ(impression::imprimer(pageessai, paysage), Issue::imprimee);
+  }
+  ASSERT_EQ(r.vues.size(), 3u);
+  EXPECT_EQ(r.vues[1].titre, "Imprimer dans un fichier PDF");
+  EXPECT_EQ(r.vues[2].defaut, pdf);
+  EXPECT_TRUE(r.vues[2].demanderRemplacement);
+  const QImage page = pagepdf(pdf);
+  EXPECT_GT(page.width(), page.height());
+  EXPECT_EQ(impression::imprimante().pageLayout().orientation(), QPageLayout::Portrait);
+  EXPECT_TRUE(textepdf(pdf).contains("Page d'essai"));
+}
+
+// A document is laid out for the printer and goes on as many pages as it takes.
+TEST(ImprimanteProgramme, UnDocumentSurPlusieursPages) {
+  DossierTemp d;
+  const SansImprimante sans;
+  QTextDocument doc;
+  QString texte;
+  for (int k = 1; k <= 120; ++k) texte += QStringLiteral("Ligne numéro %1\n").arg(k);
+  doc.setPlainText(texte);
+  RepondeurScripte r;
+  r.fichier(ui::Boite::FichierEnregistrer, d.chemin("texte.pdf"));
+  ASSERT_EQ(impression::imprimerdocument(doc), Issue::imprimee);
+  const QStringList pages = textepdf(d.chemin("texte.pdf")).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_GE(pages.size(), 2);
+  EXPECT_TRUE(pages.first().contains("Ligne numéro 1\n") || pages.first().contains("Ligne numéro 1 "));
+  EXPECT_TRUE(pages.last().contains("Ligne numéro 120"));
+  EXPECT_FALSE(pages.first().contains("Ligne numéro 120"));
+}
