@@ -457,7 +457,9 @@ bool frmForm::fermetureacceptee() {
     finassistant(5);
     return false;
   }
-  // The chooser goes last: while another window stays, it stays to go back to.
+  // Behind an open championship the other windows are the championship window's: they stay
+  // with it. Otherwise the chooser goes last: while another window stays, it stays to go back to.
+  if (fenetres::estchargee(QStringLiteral("jx"))) return true;
   return fermerfenetres();
 }
 

@@ -17,15 +17,18 @@
 // What the type proves: code outside this holder cannot assign the record,
 // one of its slots or fields through the reading access, nor replace it from
 // another holder, nor read a file into it but through memoireseule, nor hand
-// the holder to a record writer (ecrireenr takes records, not holders). Each
-// kept record's writer is its file's own (reglages.cpp, logo.cpp), reached
-// only through its modifier; none writes memory as it stands.
-// What it does not prove: memoireseule hands out a plain reference, which may
-// be kept and changed later, and a const_cast removes the const of the
-// reading access; a copy of the record (lu()) can still be given to the
-// writer of its file's other records (ecrireenregistrementparametres,
-// ecrireenr), which those records need. Such code is refused by review, not
-// by the compiler.
+// the holder to a record writer: ecrireenr deduces its record type, so takes
+// no holder, and ecrireenregistrementparametres refuses one by a deleted
+// overload. Each kept record's writer is its file's own (reglages.cpp,
+// logo.cpp), reached only through its modifier; none writes memory as it
+// stands.
+// What it does not prove: the reading access converts to `const Rec&`, so a
+// new writer taking a plain `const Rec&` would take the holder unless it too
+// refuses it; memoireseule hands out a plain reference, which may be kept and
+// changed later, and a const_cast removes the const of the reading access; a
+// copy of the record (lu()) can still be given to the writer of its file's
+// other records (ecrireenregistrementparametres, ecrireenr), which those
+// records need. Such code is refused by review, not by the compiler.
 #include <type_traits>
 #include <utility>
 

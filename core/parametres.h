@@ -9,6 +9,9 @@
 
 #include "core/pararec.h"
 
+template <class Rec>
+class EnregistrementTenu;
+
 // Writes the default records. Level 4 or less: all seven, in a new file (an
 // existing one is first copied to "PARA.ANC"); 5: record 5 only; 6: record 6
 // only. Leaves the file open on number 7 and record 1 in G().enrpara.
@@ -51,6 +54,8 @@ void lireparametres();
 // and written whole: a full medium is error 61 and leaves the file as it was.
 ParaRec enregistrementparametres(int n);
 void ecrireenregistrementparametres(int n, const ParaRec& r);
+// Not the kept record 1 as memory holds it: that goes through modifierparametres.
+void ecrireenregistrementparametres(int n, const EnregistrementTenu<ParaRec>& r) = delete;
 // Record n read, changed by `changer`, written back whole. A write that fails
 // leaves the file as it was, tells the user why in French ("Le disque est
 // plein.") and returns false: the caller puts its control back. Record 1,

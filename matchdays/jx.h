@@ -263,6 +263,15 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   bool lbd_Glisser(QEvent* e);
   // jx_titre.cpp
   void disposer();
+  // The room below `yg` for the grid, above the bottom frame.
+  int hauteurlibre(int yg) const;
+  // The grid's whole width with its top at `yg`: every column, and the vertical
+  // scroll bar when its rows do not fit in that room.
+  int largeurentiere(int yg) const;
+  // The digit pad's and the icon bar's width, the shown ones.
+  int barresdroite() const;
+  // Where the grid must end: short of those bars.
+  int bordgrille() const;
   // Stored positions count from the top of the client area, under the menus.
   int hautmenus() const;
   void scorersdujour();

@@ -123,20 +123,22 @@ void jx::centrer() {
   const int a = m6_[4]->isChecked() ? cadbt_->width() : 0;
   const int b = m6_[5]->isChecked() ? cads_->width() : 0;
   const int w = width(), haut = hautmenus();
-  // Centred in the room the bars leave, and never under them.
-  const int bord = a + b > 0 ? w - (a + b) - pxicones(100) - 4 : w;
-  g1_->move(std::max(4, std::min((w - g1_->width() - (a + b)) / 2, bord - g1_->width())), g1_->y());
-  mlog_->move((w - mlog_->width() - (a + b)) / 2, mlog_->y());
-  lbd_->move((w - lbd_->width() - (a + b)) / 2, lbd_->y());
   const int e = height() - haut - fr_->height();
   const int n = g.nbequipes;
   const int f = n < 2 ? 0 : n <= 8 ? 100 : n <= 12 ? 250 : n <= 16 ? 350 : n <= 20 ? 600 : 250;
-  g1_->move(g1_->x(), haut + (e - g1_->height()) / 2 + pxicones(f));
+  const int y = haut + (e - g1_->height()) / 2 + pxicones(f);
+  // Centred whole in the room the bars leave, and never under them: a grid narrowed for a
+  // place kept from another screen takes back its width.
+  const int entiere = largeurentiere(y);
+  g1_->move(std::max(4, std::min((w - entiere - (a + b)) / 2, bordgrille() - entiere)), y);
+  g1_->setProperty("place", true);
+  disposer();
+  mlog_->move((w - mlog_->width() - (a + b)) / 2, mlog_->y());
+  lbd_->move((w - lbd_->width() - (a + b)) / 2, lbd_->y());
   const int t = g1_->y() - haut - mlog_->height() - lbd_->height() - pxicones(500);
   mlog_->move(mlog_->x(), haut + std::max(0, t));
   lbd_->move(lbd_->x(), g1_->y() - lbd_->height() - pxicones(150));
-  for (QWidget* z : {static_cast<QWidget*>(g1_), static_cast<QWidget*>(mlog_), static_cast<QWidget*>(lbd_)})
-    z->setProperty("place", true);
+  for (QLabel* z : {mlog_, lbd_}) z->setProperty("place", true);
   ajusterlignes(*g1_, twicones(height() - haut), twicones(fr_->height()) + 200, 0);
   positiongrille(*g1_, *this, 0);
   ecran::marquer(g.numecran, true);

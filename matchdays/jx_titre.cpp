@@ -27,6 +27,9 @@ int pxtitre(double twips) { return int(twips / 15.0 + 0.5); }
 // A label the user (or the stored positions) placed keeps its place.
 bool place(const QWidget* w) { return w->property("place").toBool(); }
 
+// Every row of the grid and its headings.
+int hauteurvoulue(const Grille& g) { return pxtitre(g.RowHeight(1)) * std::max(1, g.MaxRows()) + pxtitre(270) + 4; }
+
 }  // namespace
 
 int jx::hautmenus() const { return barremenus_ ? barremenus_->sizeHint().height() : 0; }
@@ -70,26 +73,23 @@ void jx::disposer() {
   if (!place(mlog_)) mlog_->move((l - mlog_->width()) / 2, haut + pxtitre(100));
   const int hautgrille = haut + pxtitre(1700) + 4;
   lbd_->adjustSize();
-  double largeur = 540;
-  for (int c = 1; c <= g1_->MaxCols(); ++c) largeur += g1_->ColWidth(c);
-  const int lignes = std::max(1, g1_->MaxRows());
   // Placed by the centring, the team panel, the user or its saved layout: the grid keeps its
   // place while that place is in the window (a smaller screen may leave it out).
   const bool gardee = place(g1_) && g1_->x() < l - 80 && g1_->y() >= haut && g1_->y() < fr_->y() - 80;
   const int yg = gardee ? g1_->y() : hautgrille;
-  const int disponible = std::max(80, fr_->y() - yg - 50);
-  const int voulue = pxtitre(g1_->RowHeight(1)) * lignes + pxtitre(270) + 4;
-  const int hg = std::min(disponible, voulue);
-  // The vertical scroll bar only when the rows do not fit.
-  int lg = pxtitre(largeur) + 4 + (voulue > disponible ? 18 : 0);
+  const int disponible = hauteurlibre(yg);
+  const int hg = std::min(disponible, hauteurvoulue(*g1_));
+  const int entiere = largeurentiere(yg);
   // The bars at the right edge take their width from the room left to the grid.
-  const int barres = (cadbt_ && cadbt_->isVisibleTo(this) ? cadbt_->width() : 0) + (cads_->isVisibleTo(this) ? cads_->width() : 0);
-  const int xg = gardee ? g1_->x() : std::max(4, (l - lg - barres - 16) / 2);
-  // A window too narrow for the grid beside the bars (a 1024-pixel screen, or a
-  // place kept from a wider one): the grid ends short of them and scrolls,
-  // rather than running under them.
-  const int entiere = lg;
-  if (barres > 0) lg = std::min(lg, std::max(80, l - barres - pxtitre(100) - 4 - xg));
+  const int barres = barresdroite();
+  const int bord = bordgrille();
+  int xg = gardee ? g1_->x() : std::max(4, (l - entiere - barres - 16) / 2);
+  // A place kept from another screen stands only where the whole grid fits; else the grid
+  // comes left until it does, whole.
+  if (xg + entiere > bord) xg = std::max(4, bord - entiere);
+  // Only a window too narrow for the whole grid beside the bars narrows it: it ends short of
+  // them and scrolls, rather than running under them.
+  const int lg = barres > 0 ? std::min(entiere, std::max(80, bord - xg)) : entiere;
   // Narrowed, it scrolls sideways too: its rows keep their room above that scroll bar.
   g1_->setGeometry(xg, yg, lg, lg < entiere ? std::min(disponible, hg + 18) : hg);
   // A stored place of the title or the date that is not above the grid (kept from a centring whose
@@ -103,6 +103,23 @@ void jx::disposer() {
   exemp_->adjustSize();
   if (!place(exemp_)) exemp_->move(xg, yg + hg + 8);
   if (cadt_->isVisible()) cadt_->move(xg + (lg - cadt_->width()) / 2, yg + 20);
+}
+
+int jx::hauteurlibre(int yg) const { return std::max(80, fr_->y() - yg - 50); }
+
+int jx::largeurentiere(int yg) const {
+  double largeur = 540;
+  for (int c = 1; c <= g1_->MaxCols(); ++c) largeur += g1_->ColWidth(c);
+  return pxtitre(largeur) + 4 + (hauteurvoulue(*g1_) > hauteurlibre(yg) ? 18 : 0);
+}
+
+int jx::barresdroite() const {
+  return (cadbt_ && cadbt_->isVisibleTo(this) ? cadbt_->width() : 0) + (cads_->isVisibleTo(this) ? cads_->width() : 0);
+}
+
+int jx::bordgrille() const {
+  const int barres = barresdroite();
+  return barres > 0 ? width() - barres - pxtitre(100) - 4 : width() - 4;
 }
 
 void jx::nbu_MouseUp(int, Qt::MouseButton bouton) {

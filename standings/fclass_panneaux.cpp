@@ -107,6 +107,9 @@ void FCLASS::conf(const QString& titre) {
   lb3_->setText(QStringLiteral(" (à la ") + texteordinal(G().journee, 0, QStringLiteral("Journée)")));
   btis_->setVisible(modestats_ == 0);
   resul_->setFont(police);
+  // A statistic's sentences wrap at the label's edge; the columns of the
+  // supplementary statistics keep their lines.
+  resul_->setWordWrap(modestats_ == 0);
 }
 
 void FCLASS::statistiquessupplementaires() {

@@ -410,6 +410,31 @@ TEST_F(FenetresRestees, LaPremiereSeFermeAvecSonEnregistrementLaSecondeReste) {
   finir();
 }
 
+// The chooser reached behind the open championship and closed by its close
+// box: the standings window stays with the championship window.
+TEST_F(FenetresRestees, LeChoixFermeDerriereLeChampionnatLaisseLeClassement) {
+  ouvrirsaison();
+  QWidget* classement = nullptr;
+  {
+    RepondeurQuiDecline muet;
+    classement = fenetres::afficher(QStringLiteral("FCLASS"));
+    ASSERT_NE(classement, nullptr);
+  }
+  auto* choix = qobject_cast<frmForm*>(fenetres::afficher(QStringLiteral("frmForm")));
+  ASSERT_NE(choix, nullptr);
+  {
+    RepondeurRestees r;
+    choix->close();
+    EXPECT_TRUE(r.textes.isEmpty()) << r.textes.join("\n").toStdString();
+  }
+  EXPECT_FALSE(choix->isVisible());
+  ASSERT_EQ(fenetres::trouver(QStringLiteral("FCLASS")), classement);
+  EXPECT_TRUE(classement->isVisible());
+  ASSERT_NE(jxrestees(), nullptr);
+  EXPECT_TRUE(jxrestees()->isVisible());
+  finir();
+}
+
 // The sheet's closing asks its question; the same command started again
 // meanwhile (a key, a queued call) does nothing, and the first completes
 // once, as with no window open.

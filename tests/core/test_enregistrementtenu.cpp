@@ -7,6 +7,7 @@
 #include "core/enregistrements.h"
 #include "core/globales.h"
 #include "core/logo.h"
+#include "core/parametres.h"
 #include "core/pararec.h"
 #include "core/reglages.h"
 #include "core/reglagesrec.h"
@@ -29,6 +30,8 @@ concept LisibleDansLui = requires(T& t) { lireenr(numero::para, 1, t); };
 template <class T>
 concept EcritTelQuel = requires(T& t) { ecrireenr(numero::para, 1, t); };
 template <class T>
+concept EcritParLesParametres = requires(const T& t) { ecrireenregistrementparametres(1, t); };
+template <class T>
 concept EcritParLesReglages = requires(const T& t) { ecrirereglages(t); };
 template <class T>
 concept EcritParLeLogo = requires(const T& t) { ecrirelogo(t); };
@@ -41,6 +44,7 @@ static_assert(OptionAffectable<ReglagesRec> && !OptionAffectable<ReglagesTenus>)
 static_assert(TexteAffectable<ReglagesRec> && !TexteAffectable<ReglagesTenus>);
 static_assert(LisibleDansLui<ParaRec> && !LisibleDansLui<EnregistrementTenu<ParaRec>>);
 static_assert(EcritTelQuel<ParaRec> && !EcritTelQuel<EnregistrementTenu<ParaRec>> && !EcritTelQuel<ReglagesTenus>);
+static_assert(EcritParLesParametres<ParaRec> && !EcritParLesParametres<EnregistrementTenu<ParaRec>>);
 static_assert(!EcritParLesReglages<ReglagesRec> && !EcritParLesReglages<ReglagesTenus>);
 static_assert(!EcritParLeLogo<LogoRec> && !EcritParLeLogo<EnregistrementTenu<LogoRec>>);
 static_assert(requires(const EnregistrementTenu<ParaRec>& t) { t[3].versentier(); });

@@ -780,4 +780,54 @@ TEST_F(GestionJx, LaGrilleNePasseSousAucuneBarre) {
     EXPECT_LT(droite, w->cadbt()->x());
   }
 }
+
+// A place kept from a wider screen stands only where the whole grid fits
+// beside the digit pad; elsewhere the grid comes left, whole, or is centred
+// (a place beyond the window). « Ctr » leaves it whole, with no sideways bar.
+TEST_F(GestionJx, UnePlaceGardeeLaisseLaGrilleEntiere) {
+  rouvrir(equipes(20, 4));
+  RepondeurScripte r;
+  jx* w = charger();
+  w->resize(1920, 700);
+  QCoreApplication::processEvents();
+  const int entiere = w->g1()->width();
+  const auto entiereavantlepave = [&] {
+    EXPECT_EQ(w->g1()->width(), entiere);
+    EXPECT_FALSE(w->g1()->vue()->horizontalScrollBar()->isVisible());
+    EXPECT_GE(w->g1()->x(), 4);
+    EXPECT_LT(w->g1()->geometry().right(), w->cads()->x());
+  };
+  const struct {
+    int largeur;
+    int x;
+    bool gardee;
+  } cas[] = {
+      {1020, 250, false}, {1020, 650, false}, {1020, 700, false}, {1020, 850, false}, {1020, 900, false}, {1020, 1100, false},
+      {1280, 250, true},  {1280, 650, false}, {1280, 700, false}, {1280, 850, false}, {1280, 900, false}, {1280, 1100, false},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(std::to_string(k.largeur) + " x " + std::to_string(k.x));
+    w->resize(1920, 700);
+    QCoreApplication::processEvents();
+    w->g1()->move(k.x, w->g1()->y());
+    w->g1()->setProperty("place", true);
+    w->resize(k.largeur, 700);
+    QCoreApplication::processEvents();
+    entiereavantlepave();
+    if (k.gardee)
+      EXPECT_EQ(w->g1()->x(), k.x);
+    else
+      EXPECT_LT(w->g1()->x(), k.x);
+    w->bt_MouseUp(6);
+    QCoreApplication::processEvents();
+    entiereavantlepave();
+  }
+  // Narrowed in a window too small for it, whole again once the window is wide enough.
+  w->resize(760, 700);
+  QCoreApplication::processEvents();
+  ASSERT_LT(w->g1()->width(), entiere);
+  w->resize(1020, 700);
+  QCoreApplication::processEvents();
+  entiereavantlepave();
+}
 }  // namespace

@@ -341,8 +341,10 @@ TEST_F(Fenetre, StatistiquesSupplementairesDeDixEquipes) {
   EXPECT_EQ(f->modestats(), 0);
 }
 
-TEST_F(Fenetre, PourcentagesEtGraphiqueDUneColonne) {
-  // NICE over 10 days, at home on odd days: 6 wins (3 away), 2 draws, 2 defeats.
+namespace {
+
+// NICE over 10 days, at home on odd days: 6 wins (3 away), 2 draws, 2 defeats.
+Championnat dixjourneesdenice() {
   Championnat c({"NICE", "LENS"});
   const char* scores[10][2] = {{"1", "0"}, {"2", "0"}, {"2", "1"}, {"1", "0"}, {"3", "0"},
                                {"2", "1"}, {"1", "1"}, {"0", "0"}, {"0", "2"}, {"1", "3"}};
@@ -350,7 +352,13 @@ TEST_F(Fenetre, PourcentagesEtGraphiqueDUneColonne) {
     const QString a = scores[j][0], b = scores[j][1];  // NICE's goals first
     c.journee(j + 1, {j % 2 == 0 ? Rencontre{"NICE", "LENS", a, b} : Rencontre{"LENS", "NICE", b, a}});
   }
-  c.ouvrir(d.racine());
+  return c;
+}
+
+}  // namespace
+
+TEST_F(Fenetre, PourcentagesEtGraphiqueDUneColonne) {
+  dixjourneesdenice().ouvrir(d.racine());
   remplirtables();
   G().journee = 10;
   FCLASS* f = ouvrir();
@@ -399,6 +407,30 @@ TEST_F(Fenetre, PourcentagesEtGraphiqueDUneColonne) {
   ASSERT_FALSE(f->leg()->text().isEmpty());
   bouge(f, fond);
   EXPECT_TRUE(f->leg()->text().isEmpty());
+}
+
+// Every statistic's text, and the supplementary statistics, whole inside the panel's label.
+TEST_F(Fenetre, LeTexteDuPanneauTientDansSonCadre) {
+  dixjourneesdenice().ouvrir(d.racine());
+  remplirtables();
+  G().journee = 10;
+  FCLASS* f = ouvrir();
+  QLabel* t = f->resul();
+  const auto entier = [t, f] {
+    SCOPED_TRACE(t->text().toStdString());
+    const int drapeaux = int(t->alignment()) | (t->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect besoin = t->fontMetrics().boundingRect(t->contentsRect(), drapeaux, t->text());
+    EXPECT_LE(besoin.width(), t->contentsRect().width());
+    EXPECT_LE(besoin.height(), t->contentsRect().height());
+    EXPECT_LE(t->geometry().right(), f->mh()->contentsRect().right());
+  };
+  for (int col : {2, 4, 7, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 9}) {
+    SCOPED_TRACE(col);
+    f->pourcent(1, col);
+    entier();
+  }
+  f->bouton(24)->trigger();
+  entier();
 }
 
 TEST_F(Fenetre, TraitsDeSeparation) {

@@ -13,11 +13,17 @@ inline void verifierzonetexture(QWidget* sous, int zone, int genre, QWidget* cib
   ASSERT_NE(sous, nullptr);
   G().enrreglages.memoireseule().textures() = 1;
   RepondeurScripte r;
-  r.attendre({ui::Boite::Modale, "texture", {}, [&](const ui::Boite&, QDialog*) {
-                EXPECT_EQ(G().numzone, zone);
-                EXPECT_EQ(G().typezone, genre);
-                if (genre == 2) { EXPECT_EQ(G().controleactif.data(), cible); }
-              }});
+  // Built field by field: GCC 12 at -O2 takes the braced temporary's empty
+  // font answer for one read uninitialised.
+  RepondeurScripte::Attendu texture;
+  texture.genre = ui::Boite::Modale;
+  texture.contient = QStringLiteral("texture");
+  texture.action = [&](const ui::Boite&, QDialog*) {
+    EXPECT_EQ(G().numzone, zone);
+    EXPECT_EQ(G().typezone, genre);
+    if (genre == 2) { EXPECT_EQ(G().controleactif.data(), cible); }
+  };
+  r.attendre(std::move(texture));
   const QPointF p(2, 2);
   QMouseEvent relache(QEvent::MouseButtonRelease, p, sous->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                       Qt::ControlModifier | Qt::ShiftModifier);
