@@ -22,6 +22,7 @@
 #include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "core/fenetres.h"
+#include "core/finsession.h"
 #include "core/fonds.h"
 #include "core/pointeur.h"
 #include "core/textures.h"
@@ -338,15 +339,8 @@ void frmForm::commande(const std::function<void()>& f) {
 }
 
 void frmForm::quitter() {
-  Globales& g = G();
-  const QString avant = g.repertoirecourant;
-  g.repertoirecourant = g.dossierappli;
-  if (fenetres::dechargertout()) {
-    QCoreApplication::quit();
-    return;
-  }
-  // A window stayed: the chooser stays with it, on its folder.
-  g.repertoirecourant = avant;
+  // A window that stays keeps the chooser with it, on its folder.
+  finsession::quitter();
 }
 
 void frmForm::legende(QLabel* l, const char* couleur) {
