@@ -339,8 +339,11 @@ void frmForm::commande(const std::function<void()>& f) {
 }
 
 void frmForm::quitter() {
-  // A window that stays keeps the chooser with it, on its folder.
-  finsession::quitter();
+  Globales& g = G();
+  const QString avant = g.repertoirecourant;
+  g.repertoirecourant = g.dossierappli;
+  // A window stayed: the chooser stays with it, on its folder.
+  if (!finsession::quitter()) g.repertoirecourant = avant;
 }
 
 void frmForm::legende(QLabel* l, const char* couleur) {

@@ -47,13 +47,7 @@ bool questionde(QWidget* w) {
 }  // namespace
 
 bool quitter() {
-  Globales& g = G();
-  const QString avant = g.repertoirecourant;
-  g.repertoirecourant = g.dossierappli;
-  if (!fenetres::dechargertout()) {
-    g.repertoirecourant = avant;
-    return false;
-  }
+  if (!fenetres::dechargertout()) return false;
   verrouchampionnat::lacher();
   QCoreApplication::quit();
   return true;

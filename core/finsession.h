@@ -14,7 +14,7 @@ namespace finsession {
 
 // « Quitter »: every window unloaded (fenetres::dechargertout), the
 // championship's lock dropped, the program's event loop ended. False when a
-// window stayed: it is in front, the program goes on, the current folder as it was.
+// window stayed: it is in front, and the program goes on.
 bool quitter();
 
 // Every loaded window's save question, in the order of the program's end,
