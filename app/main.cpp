@@ -5,6 +5,7 @@
 #include "core/application.h"
 #include "core/astuces.h"
 #include "core/demarrage.h"
+#include "core/finsession.h"
 #include "core/installation.h"
 #include "core/traductions.h"
 #include "platform/ui/polices.h"
@@ -28,5 +29,6 @@ int main(int argc, char* argv[]) {
   // No display name: Qt on X11 would append it to every caption the windows set themselves.
   inscrirecatalogue();
   if (!Main()) return 1;
+  finsession::installer();
   return app.exec();
 }

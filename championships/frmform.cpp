@@ -22,6 +22,7 @@
 #include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "core/fenetres.h"
+#include "core/finsession.h"
 #include "core/fonds.h"
 #include "core/pointeur.h"
 #include "core/textures.h"
@@ -341,12 +342,8 @@ void frmForm::quitter() {
   Globales& g = G();
   const QString avant = g.repertoirecourant;
   g.repertoirecourant = g.dossierappli;
-  if (fenetres::dechargertout()) {
-    QCoreApplication::quit();
-    return;
-  }
   // A window stayed: the chooser stays with it, on its folder.
-  g.repertoirecourant = avant;
+  if (!finsession::quitter()) g.repertoirecourant = avant;
 }
 
 void frmForm::legende(QLabel* l, const char* couleur) {

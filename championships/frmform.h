@@ -112,6 +112,8 @@ class frmForm : public FenetreWidget, public ChoixDossier {
   int16_t etapecourante() const { return etapecourante_; }
   // Championships listed.
   int nbchampionnats() const { return nbchampionnats_; }
+  // Nothing of its own to save; the wizard on show stays as it is.
+  bool questionsansfermer() override { return true; }
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;

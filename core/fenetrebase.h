@@ -79,6 +79,11 @@ class FenetreBase : public Forme {
   bool fermee() const { return fermee_; }
   int16_t ecran() const { return ecran_; }
   void setVisible(bool visible) override;
+  // The closing's question asked with the window kept open (the desktop
+  // session saves before it ends, and may yet be cancelled); false when the
+  // window must stay. A window whose closing does more than ask (closes
+  // others) answers with its own question only.
+  virtual bool questionsansfermer() { return fermetureacceptee(); }
 
  protected:
   // nom: the registry's name of the window, its line in the table of screens.

@@ -252,15 +252,17 @@ QString messagerestee(const QWidget* w) {
   return QStringLiteral("La fenêtre « %1 » est restée ouverte : la commande n'a pas été exécutée.").arg(intitule(w));
 }
 
-bool dechargertout() {
+QStringList ordrefin() {
   QStringList noms = chargees();
   // The championship window and then the chooser go last: the first closes
   // the championship once every window on it is gone, and while a window
   // stays the program keeps the chooser to go back to.
   for (const QString& dernier : {QStringLiteral("jx"), QStringLiteral("frmForm")})
     if (noms.removeAll(dernier) > 0) noms.append(dernier);
-  return fermerenordre(noms, true, nullptr);
+  return noms;
 }
+
+bool dechargertout() { return fermerenordre(ordrefin(), true, nullptr); }
 
 }  // namespace fenetres
 

@@ -60,9 +60,11 @@ bool endechargement(const QWidget* w);
 // Names of the loaded windows, in the order they were loaded: the closings
 // that walk them go the same way every time.
 QStringList chargees();
-// Unloads every loaded window, each made the active sheet while it closes (its
-// closing may read what is in front), the championship window and then the
-// chooser last; the program's end.
+// Names of the loaded windows in the order of the program's end: as they were
+// loaded, the championship window and then the chooser last.
+QStringList ordrefin();
+// Unloads every loaded window in that order, each made the active sheet while
+// it closes (its closing may read what is in front); the program's end.
 // Stops at the first window that stays: see fermerfenetres.
 [[nodiscard]] bool dechargertout();
 // Brings a window that stayed open to the front, now and again once the event

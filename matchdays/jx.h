@@ -57,6 +57,8 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   // The date picker's hand-over: the date label shows `date` (the design
   // caption when empty) and the displayed day counts as changed.
   Q_INVOKABLE void inscriredate(const QString& date);
+  // The day's save question alone, the window and the others kept open.
+  bool questionsansfermer() override;
 
   QLabel* ligneetat() override { return mul_[1]; }
 

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/modifieailleurs.h"
 #include "core/parametres.h"
+#include "core/piege.h"
 #include "core/recherches.h"
 #include "matchdays/jx.h"
 #include "matchdays/jx_journee.h"
@@ -76,6 +77,13 @@ bool jx::demandersauver() {
   if (!enregjournee()) return false;
   journeemodifiee_ = 0;
   return true;
+}
+
+bool jx::questionsansfermer() {
+  if (G().codeappel == 934 || !ouvert_) return true;
+  bool sauvee = false;
+  souspiege(QStringLiteral("\"Queryunload\" de JX"), [&] { sauvee = demandersauver(); });
+  return sauvee;
 }
 
 void jx::reinscrire() {

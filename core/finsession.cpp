@@ -1,0 +1,96 @@
+#include "core/finsession.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QSessionManager>
+
+#include "core/fenetrebase.h"
+#include "core/fenetres.h"
+#include "core/globales.h"
+#include "core/verrouchampionnat.h"
+#include "platform/grille/grille.h"
+#include "platform/session/signauxfin.h"
+#include "platform/ui/dialogues.h"
+
+namespace finsession {
+namespace {
+
+QMetaObject::Connection g_enregistrement, g_etat;
+
+// Its question, with the window made the active sheet on its screen for the
+// time it asks; true for a window of no base (a placeholder), which holds nothing.
+template <class Forme>
+bool questionde(FenetreBase<Forme>* f) {
+  if (f->fermee()) return true;
+  Globales& g = G();
+  const int16_t ecran = g.numecran;
+  const QPointer<QWidget> feuille = g.feuilleactive;
+  cyclefenetre::prendre(f, f->ecran());
+  bool garde = true;
+  const QList<Grille*> grilles = f->template findChildren<Grille*>();
+  for (Grille* grille : grilles)
+    if (garde && !grille->validerEdition()) garde = false;
+  if (garde) garde = f->questionsansfermer();
+  g.numecran = ecran;
+  g.feuilleactive = feuille;
+  return garde;
+}
+
+bool questionde(QWidget* w) {
+  if (auto* d = dynamic_cast<FenetreBase<QDialog>*>(w)) return questionde(d);
+  if (auto* f = dynamic_cast<FenetreBase<QWidget>*>(w)) return questionde(f);
+  return true;
+}
+
+}  // namespace
+
+bool quitter() {
+  if (!fenetres::dechargertout()) return false;
+  verrouchampionnat::lacher();
+  QCoreApplication::quit();
+  return true;
+}
+
+bool enregistrersansfermer() {
+  for (const QString& nom : fenetres::ordrefin()) {
+    QPointer<QWidget> w = fenetres::trouver(nom);
+    if (!w) continue;
+    const int messages = ui::nombremessages();
+    if (questionde(w) || ui::nombremessages() == messages) continue;
+    if (w) fenetres::mettredevant(w);
+    return false;
+  }
+  return true;
+}
+
+void demandeenregistrement(QSessionManager& m) {
+  m.setRestartHint(QSessionManager::RestartNever);
+  if (!m.allowsInteraction()) return;
+  // Cancelled, the interaction ends with the logout refused; released, it goes on.
+  if (enregistrersansfermer())
+    m.release();
+  else
+    m.cancel();
+}
+
+void installer() {
+  signauxfin::installer([] { quitter(); });
+  auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (!app || g_enregistrement) return;
+  // Direct: the manager waits for the answer within the call.
+  g_enregistrement = QObject::connect(app, &QGuiApplication::commitDataRequest, app, &demandeenregistrement,
+                                      Qt::DirectConnection);
+  g_etat = QObject::connect(
+      app, &QGuiApplication::saveStateRequest, app,
+      [](QSessionManager& m) { m.setRestartHint(QSessionManager::RestartNever); }, Qt::DirectConnection);
+}
+
+void desinstaller() {
+  signauxfin::desinstaller();
+  QObject::disconnect(g_enregistrement);
+  QObject::disconnect(g_etat);
+}
+
+}  // namespace finsession
