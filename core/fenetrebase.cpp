@@ -185,36 +185,58 @@ bool FenetreBase<Forme>::eventFilter(QObject* objet, QEvent* e) {
 }
 
 template <class Forme>
+template <class F>
+bool FenetreBase<Forme>::commefenetre(F&& f) {
+  // Whichever window asked: the questions read this screen's marks, and their
+  // boxes come in front with this window.
+  Globales& g = G();
+  const int16_t avant = g.numecran;
+  if (ecran_ >= 0) g.numecran = ecran_;
+  bool r = true;
+  {
+    const ui::ProprietaireBoites proprietaire(this, [](QWidget* w) { fenetres::mettredevant(w); });
+    r = std::forward<F>(f)();
+  }
+  // Given back, unless it was this window's or a window activated meanwhile took it.
+  if (ecran_ >= 0 && avant != ecran_ && g.numecran == ecran_) g.numecran = avant;
+  return r;
+}
+
+template <class Forme>
 bool FenetreBase<Forme>::fermerfenetre() {
   if (fermee_) return true;
   // A question asked by the closing may bring another close (a second Esc, the registry).
   if (enfermeture_) return false;
   enfermeture_ = true;
-  // The closing runs as this window, whichever window asked it: its questions
-  // read this screen's marks, and their boxes come in front with it.
-  Globales& g = G();
-  const int16_t avant = g.numecran;
-  if (ecran_ >= 0) g.numecran = ecran_;
-  bool acceptee = true;
-  {
-    const ui::ProprietaireBoites proprietaire(this, [](QWidget* w) { fenetres::mettredevant(w); });
-    acceptee = fermeturesouspiege(QStringLiteral("\"QueryUnload\" de ") + this->objectName(),
-                                  [this] { return editionsfinies() && fermetureacceptee(); });
-    if (acceptee) {
-      fermee_ = true;
-      // Whatever fails in a step is told, and the closing goes on.
-      const QString libelle = QStringLiteral("\"Unload\" de ") + this->objectName();
-      souspiege(libelle, [this] { fermeture(); });
-      souspiege(libelle, [this] { fermeturegrilles(); });
-      contexte::remettre(contexte_);
-      cyclefenetre::effacerpointeurs(this);
-      souspiege(libelle, [this] { apresfermeture(); });
-    }
-  }
-  // Given back, unless it was this window's or a window activated meanwhile took it.
-  if (ecran_ >= 0 && avant != ecran_ && g.numecran == ecran_) g.numecran = avant;
+  const bool acceptee = commefenetre([this] {
+    if (!fermeturesouspiege(QStringLiteral("\"QueryUnload\" de ") + this->objectName(),
+                            [this] { return editionsfinies() && fermetureacceptee(); }))
+      return false;
+    fermee_ = true;
+    // Whatever fails in a step is told, and the closing goes on.
+    const QString libelle = QStringLiteral("\"Unload\" de ") + this->objectName();
+    souspiege(libelle, [this] { fermeture(); });
+    souspiege(libelle, [this] { fermeturegrilles(); });
+    contexte::remettre(contexte_);
+    cyclefenetre::effacerpointeurs(this);
+    souspiege(libelle, [this] { apresfermeture(); });
+    return true;
+  });
   enfermeture_ = false;
   return acceptee;
+}
+
+template <class Forme>
+bool FenetreBase<Forme>::demandersansfermer() {
+  if (fermee_) return true;
+  if (enfermeture_) return false;
+  enfermeture_ = true;
+  const bool garde = commefenetre([this] {
+    return fermeturesouspiege(QStringLiteral("\"QueryUnload\" de ") + this->objectName(),
+                              [this] { return editionsfinies() && questionsansfermer(); });
+  });
+  enfermeture_ = false;
+  return garde;
 }
 
 template <class Forme>

@@ -79,11 +79,11 @@ class FenetreBase : public Forme {
   bool fermee() const { return fermee_; }
   int16_t ecran() const { return ecran_; }
   void setVisible(bool visible) override;
-  // The closing's question asked with the window kept open (the desktop
-  // session saves before it ends, and may yet be cancelled); false when the
-  // window must stay. A window whose closing does more than ask (closes
-  // others) answers with its own question only.
-  virtual bool questionsansfermer() { return fermetureacceptee(); }
+  // The closing's question asked as the closing asks it (its screen, its
+  // grids' edits ended, its boxes over it), the window kept open: the desktop
+  // session saves before it ends, and may yet be cancelled. False when the
+  // window must stay.
+  bool demandersansfermer();
 
  protected:
   // nom: the registry's name of the window, its line in the table of screens.
@@ -125,6 +125,9 @@ class FenetreBase : public Forme {
   // Every grid's open edit has ended before; the save questions are asked here, before
   // anything of the closing is unloaded.
   virtual bool fermetureacceptee() { return true; }
+  // The question alone, for demandersansfermer(): a window whose closing does
+  // more than ask (closes others) answers with its own question only.
+  virtual bool questionsansfermer() { return fermetureacceptee(); }
   virtual void fermeture() {}
   // The grid form's own step, after fermeture() and before the context.
   virtual void fermeturegrilles() {}
@@ -140,6 +143,9 @@ class FenetreBase : public Forme {
 
  private:
   bool editionsfinies();
+  // f() run as this window: numecran its screen, its boxes owned by it.
+  template <class F>
+  bool commefenetre(F&& f);
 
   int16_t ecran_;
   std::vector<cyclefenetre::Zone> zones_;

@@ -10,7 +10,6 @@
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/verrouchampionnat.h"
-#include "platform/grille/grille.h"
 #include "platform/session/signauxfin.h"
 #include "platform/ui/dialogues.h"
 
@@ -19,21 +18,15 @@ namespace {
 
 QMetaObject::Connection g_enregistrement, g_etat;
 
-// Its question, with the window made the active sheet on its screen for the
-// time it asks; true for a window of no base (a placeholder), which holds nothing.
+// Its question asked as its closing asks it, the window kept and the active
+// sheet for the time it asks; true for a window of no base (a placeholder),
+// which holds nothing.
 template <class Forme>
 bool questionde(FenetreBase<Forme>* f) {
-  if (f->fermee()) return true;
   Globales& g = G();
-  const int16_t ecran = g.numecran;
   const QPointer<QWidget> feuille = g.feuilleactive;
-  cyclefenetre::prendre(f, f->ecran());
-  bool garde = true;
-  const QList<Grille*> grilles = f->template findChildren<Grille*>();
-  for (Grille* grille : grilles)
-    if (garde && !grille->validerEdition()) garde = false;
-  if (garde) garde = f->questionsansfermer();
-  g.numecran = ecran;
+  g.feuilleactive = f;
+  const bool garde = f->demandersansfermer();
   g.feuilleactive = feuille;
   return garde;
 }
