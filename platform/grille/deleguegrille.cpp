@@ -336,27 +336,34 @@ bool DelegueGrille::terminer(QWidget* editeur, bool deplacer) {
   return accepte;
 }
 
-void DelegueGrille::renvoyer(QObject* editeur, QKeyEvent* e) {
+void DelegueGrille::renvoyer(QObject* editeur, QEvent* e) {
   const QEvent* r = std::exchange(renvoi_, e);
   QCoreApplication::sendEvent(editeur, e);
   renvoi_ = r;
 }
 
-bool DelegueGrille::ecouter(QWidget* editeur, const std::function<bool()>& ecoute) {
-  // A box shown by the window's key handler takes the keyboard: the editor stays
-  // open with its text and caret, and has the keyboard again once the box is gone.
-  // What the window writes into the cell meanwhile does not replace the typing either.
+bool DelegueGrille::garderPendant(QWidget* editeur, const std::function<bool()>& action) {
+  // A box or a menu takes the keyboard: the editor stays open with its text and caret, and
+  // has the keyboard again once it is gone. What the window writes into the cell meanwhile
+  // (its activation refills its cells) does not replace the typing either.
   QPointer<QWidget> w = editeur;
   interrompu_ = w;
   retenirEditeur(true);
   const bool perdu = std::exchange(focusPerdu_, false);
-  const bool touche = std::exchange(touche_, true);
-  const bool absorbee = ecoute();
-  touche_ = touche;
+  const bool reponse = action();
   retenirEditeur(false);
   if (!w || !focusPerdu_ || !rendreClavier(w)) interrompu_ = nullptr;
   focusPerdu_ = perdu;
-  return absorbee;
+  return reponse;
+}
+
+bool DelegueGrille::ecouter(QWidget* editeur, const std::function<bool()>& ecoute) {
+  return garderPendant(editeur, [&] {
+    const bool touche = std::exchange(touche_, true);
+    const bool absorbee = ecoute();
+    touche_ = touche;
+    return absorbee;
+  });
 }
 
 bool DelegueGrille::ouvertAuClavier(const QWidget* editeur) const {
@@ -411,6 +418,13 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
   if (retenir_ > 0 && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) {
     focusPerdu_ = focusPerdu_ || event->type() == QEvent::FocusOut;
     return false;
+  }
+  // The editor's own menu (its « Coller ») takes the focus while shown: the editor stays open.
+  if (event->type() == QEvent::ContextMenu && event != renvoi_) {
+    return garderPendant(static_cast<QWidget*>(editor), [&] {
+      renvoyer(editor, event);
+      return true;
+    });
   }
   // Esc belongs to an editor holding a refused text, before any shortcut of the window's.
   if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&

@@ -61,8 +61,11 @@ class DelegueGrille : public QStyledItemDelegate {
   // The keyboard back to the editor a box took it from, unless the handler moved it within
   // the window; false when the editor is no longer the one typed in.
   bool rendreClavier(QWidget* editeur);
-  // A key sent on to the editor, past this filter.
-  void renvoyer(QObject* editeur, QKeyEvent* e);
+  // An event sent on to the editor, past this filter.
+  void renvoyer(QObject* editeur, QEvent* e);
+  // `action` runs while the editor stays open and keeps its typing whoever takes the keyboard
+  // (a box, a menu), which comes back to it after; its answer back.
+  bool garderPendant(QWidget* editeur, const std::function<bool()>& action);
   // `ecoute` runs the window's key handlers on what enters `editeur`; its answer (swallowed) back.
   bool ecouter(QWidget* editeur, const std::function<bool()>& ecoute);
   // `editeur` is the one open and has the keyboard of its window.
@@ -80,7 +83,7 @@ class DelegueGrille : public QStyledItemDelegate {
   const StockCellules& s_;
   const PeintreCellules& peintre_;
   bool entree_ = false;
-  const QEvent* renvoi_ = nullptr;  // the key this filter sends on itself
+  const QEvent* renvoi_ = nullptr;  // the event this filter sends on itself
   int retenir_ = 0;
   bool focusPerdu_ = false;  // the editor lost the focus while it was held
   // Its typing is the window's to judge, or a box took its keyboard: kept until the next key.

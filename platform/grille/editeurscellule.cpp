@@ -49,7 +49,7 @@ void EditeurLigne::contextMenuEvent(QContextMenuEvent* e) {
   const std::unique_ptr<QMenu> menu(createStandardContextMenu());
   // The menu's « Coller » brings the clipboard by the one road.
   for (QAction* a : menu->actions())
-    if (disconnect(a, &QAction::triggered, this, &QLineEdit::paste))
+    if (disconnect(a, &QAction::triggered, this, &QLineEdit::paste) || disconnect(a, SIGNAL(triggered()), this, SLOT(paste())))
       connect(a, &QAction::triggered, this, [this] { arrivee_(this, QGuiApplication::clipboard()->text()); });
   menu->exec(e->globalPos());
 }
