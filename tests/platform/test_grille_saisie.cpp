@@ -165,8 +165,11 @@ const std::pair<const char*, VoieTexte> voiesTexte[] = {
     {"Ctrl+V, annulé puis rétabli",
      [](QLineEdit* e, const QString& t) {
        colleraucontrole(t);
-       QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier);
-       QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Y, QString(QChar(0x19)), Qt::ControlModifier);
+       // The platform's own keys (Redo is Ctrl+Shift+Z on X11), with the control character they type.
+       for (auto commande : {QKeySequence::Undo, QKeySequence::Redo}) {
+         const QKeyCombination k = QKeySequence(commande)[0];
+         QTest::sendKeyEvent(QTest::Click, e, k.key(), QString(QChar(k.key() - Qt::Key_A + 1)), k.keyboardModifiers());
+       }
      }},
 };
 
@@ -251,7 +254,9 @@ TEST_F(GrilleSaisie, LeClicDuMilieuColleLaSelectionParLaMemeVoie) {
   QTest::mouseClick(e, Qt::MiddleButton, {}, QPoint(e->width() - 2, e->height() / 2));
   EXPECT_EQ(entendus, "zb!");
   EXPECT_EQ(e->text(), "zb");
-  EXPECT_TRUE(g.EditMode());
+  ASSERT_TRUE(g.EditMode());
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_EQ(g.GetText(2, 2), "zb");
 }
 
 // « abc », a pasted « Ω », Enter, the box, Backspace, « def », Enter: one box, « abcdef » stored.
