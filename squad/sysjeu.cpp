@@ -269,7 +269,8 @@ void sysjeu::g1_KeyPress(int& caractere) {
   if (caractere == 13 || caractere == 27) return;
   const QChar c(caractere);
   if (c >= u'1' && c <= u'6') {
-    QTimer::singleShot(0, this, [] {
+    // On to the next cell once the digit is in.
+    g1_->apresCaractere([] {
       if (QWidget* w = QApplication::focusWidget()) {
         QKeyEvent appui(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(w, &appui);

@@ -12,12 +12,14 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableView>
 #include <QTimeEdit>
 #include <utility>
 
 #include "socle/horloge.h"
+#include "platform/grille/editeurscellule.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/peintrecellules.h"
 #include "platform/grille/presentation.h"
@@ -27,9 +29,9 @@
 namespace {
 
 // Typed letters follow the cell's case.
-class EditeurTexte : public QLineEdit {
+class EditeurTexte : public EditeurLigne {
  public:
-  EditeurTexte(QWidget* parent, int casse) : QLineEdit(parent), casse_(casse) {
+  EditeurTexte(QWidget* parent, ArriveeTexte arrivee, int casse) : EditeurLigne(parent, std::move(arrivee)), casse_(casse) {
     if (casse_ != 1)
       connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
         const int p = cursorPosition();
@@ -45,9 +47,10 @@ class EditeurTexte : public QLineEdit {
 // A date is typed as text, in any form the cell reads ("01/09/2025", "1/9/25",
 // "01092025"), and kept as typed until it is written; the button at its end
 // opens the calendar, whose choice is written in the cell's form.
-class EditeurDate : public QLineEdit {
+class EditeurDate : public EditeurLigne {
  public:
-  EditeurDate(QWidget* parent, const FormatCellule& f) : QLineEdit(parent), f_(f) {
+  EditeurDate(QWidget* parent, ArriveeTexte arrivee, const FormatCellule& f)
+      : EditeurLigne(parent, std::move(arrivee)), f_(f) {
     QAction* a = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     a->setObjectName(QStringLiteral("calendrier"));
     connect(a, &QAction::triggered, this, [this] { ouvrirCalendrier(); });
@@ -156,8 +159,9 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
   const uint32_t fid = s_.formatDe(i, j);
   const FormatCellule& f = s_.format(fid);
   QWidget* w = nullptr;
+  ArriveeTexte arrivee = [moi = const_cast<DelegueGrille*>(this)](QWidget* e, const QString& t) { moi->inserer(e, t); };
   switch (f.type) {
-    case typecellule::date: w = new EditeurDate(parent, f); break;
+    case typecellule::date: w = new EditeurDate(parent, arrivee, f); break;
     case typecellule::heure: {
       auto* t = new QTimeEdit(parent);
       const QString sep(f.separateurheure);
@@ -168,7 +172,7 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
     case typecellule::liste: {
       auto* c = new QComboBox(parent);
       c->addItems(elementsListe(f));
-      c->setEditable(f.listeeditable);
+      if (f.listeeditable) c->setLineEdit(new EditeurLigne(c, arrivee));
       if (c->lineEdit() && f.longueurmax > 0) c->lineEdit()->setMaxLength(f.longueurmax);
       if (f.largeurliste) c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       w = c;
@@ -176,17 +180,16 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
     }
     default:
       if (typecellule::numerique(f.type)) {
-        auto* l = new QLineEdit(parent);
+        auto* l = new EditeurLigne(parent, arrivee);
         // Code points in braces: unbraced, x00A0 reads as x00 followed by the letter A and 0.
         static const QRegularExpression chiffres(QStringLiteral("[-+]?[0-9 \\x{00A0}\\x{202F}]*([.,][0-9]*)?\\s*[€$%]?"));
         l->setValidator(new QRegularExpressionValidator(chiffres, l));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         w = l;
       } else if (f.multiligne) {
-        auto* t = new QPlainTextEdit(parent);
-        w = t;
+        w = new EditeurLignes(parent, arrivee);
       } else {
-        auto* l = new EditeurTexte(parent, f.casse);
+        auto* l = new EditeurTexte(parent, arrivee, f.casse);
         if (f.longueurmax > 0) l->setMaxLength(f.longueurmax);
         if (f.alignh == alignement::droite) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         else if (f.alignh == alignement::centre) l->setAlignment(Qt::AlignCenter);
@@ -197,27 +200,12 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
   w->setFont(peintre_.police(fid));
   w->installEventFilter(const_cast<DelegueGrille*>(this));
   editeur_ = w;
-  colle_ = nullptr;
-  // A change that no key of the window's made: a paste (the editor's menu, Ctrl+V, a middle
-  // click), an input method, an undo. Its text meets the window's keys when the edit ends.
-  auto sanstouche = [this, w] {
-    if (!frappe_ && !ecriture_) colle_ = w;
-  };
-  if (auto* b = qobject_cast<QComboBox*>(w); b && b->lineEdit())
-    connect(b->lineEdit(), &QLineEdit::textEdited, this, sanstouche);  // not a choice in the list
-  else if (auto* l = qobject_cast<QLineEdit*>(w))
-    connect(l, &QLineEdit::textChanged, this, sanstouche);
-  else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-    connect(p, &QPlainTextEdit::textChanged, this, sanstouche);
   return w;
 }
 
 void DelegueGrille::setEditorData(QWidget* editor, const QModelIndex& index) const {
   // The window that gets the keyboard back refills its cells (its activation): the typing stays.
-  if (editor == interrompu_) return;
-  const bool avant = std::exchange(ecriture_, true);
-  remplirEditeur(editor, index);
-  ecriture_ = avant;
+  if (editor != interrompu_) remplirEditeur(editor, index);
 }
 
 void DelegueGrille::remplirEditeur(QWidget* editor, const QModelIndex& index) const {
@@ -274,52 +262,25 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, con
     editor->setFocus();
     return;
   }
-  QLineEdit* ligne = qobject_cast<QLineEdit*>(editor);
-  if (auto* b = qobject_cast<QComboBox*>(editor)) ligne = b->isEditable() ? b->lineEdit() : nullptr;
-  auto* lignes = qobject_cast<QPlainTextEdit*>(editor);
   const bool valide = std::exchange(moi->validation_, true);
   moi->retenirEditeur(true);
-  QString refus;
-  bool garder = false;
-  int curseur = int(t.size());
-  // What came without the window's keys meets them now: the refusal is theirs, with their message.
-  QString tape = t;
-  int avale = -1;
-  if ((ligne || lignes) && colle_ == editor && !grille_.passerTouches(col, row, tape, avale)) {
-    garder = true;
-    curseur = avale;
-  } else if (tape != t) {
-    // The window changed characters: the editor shows what goes in.
-    t = tape;
-    moi->ecriture_ = true;
-    if (ligne) ligne->setText(t);
-    else if (lignes) lignes->setPlainText(t);
-    moi->ecriture_ = false;
-    curseur = int(t.size());
-  }
   // A date or a number the cell cannot take is refused; the cell keeps its value.
-  if (!garder) refus = refusSaisie(t, f);
+  QString refus = refusSaisie(t, f);
   // What the window's rule refuses stays in the editor, to be mended or given up.
-  if (!garder && refus.isEmpty()) garder = !(refus = grille_.refusControle(col, row, t)).isEmpty();
+  const bool garder = refus.isEmpty() && !(refus = grille_.refusControle(col, row, t)).isEmpty();
   if (!refus.isEmpty()) ui::msgbox(refus, garder ? ui::style::Critique : ui::style::Exclamation, QStringLiteral("BRALO-II"));
   moi->retenirEditeur(false);
   moi->validation_ = valide;
-  if (garder || !refus.isEmpty()) {
+  if (!refus.isEmpty()) {
     moi->refuse_ = true;
     // Kept only while open: a handler may have ended the edit meanwhile.
     if (!garder || editor->isHidden()) return;
     garde_ = editor;
     texteGarde_ = t;
     editor->setFocus();
-    // Nothing selected: the next key goes on from the refused character, or from the end.
-    if (ligne) {
-      ligne->deselect();
-      ligne->setCursorPosition(curseur);
-    } else if (lignes) {
-      QTextCursor c = lignes->textCursor();
-      c.setPosition(curseur);
-      lignes->setTextCursor(c);
-    }
+    // Nothing selected: the next key goes on from the end.
+    if (auto* l = editeurscellule::ligne(editor)) l->end(false);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(editor)) p->moveCursor(QTextCursor::End);
     return;
   }
   garde_ = nullptr;
@@ -357,6 +318,12 @@ bool DelegueGrille::editorEvent(QEvent* event, QAbstractItemModel*, const QStyle
   return false;
 }
 
+bool DelegueGrille::terminerSurPlace(QWidget* editeur) {
+  // A command asks anew each time: a refused text is said again, not taken as told.
+  if (garde_ == editeur) garde_ = nullptr;
+  return terminer(editeur, false);
+}
+
 bool DelegueGrille::terminer(QWidget* editeur, bool deplacer) {
   refuse_ = false;
   Q_EMIT commitData(editeur);
@@ -369,11 +336,73 @@ bool DelegueGrille::terminer(QWidget* editeur, bool deplacer) {
   return accepte;
 }
 
-void DelegueGrille::renvoyer(QObject* editeur, QKeyEvent* e, bool parletouche) {
-  const bool r = std::exchange(renvoi_, true), f = std::exchange(frappe_, parletouche);
+void DelegueGrille::renvoyer(QObject* editeur, QEvent* e) {
+  const QEvent* r = std::exchange(renvoi_, e);
   QCoreApplication::sendEvent(editeur, e);
   renvoi_ = r;
-  frappe_ = f;
+}
+
+bool DelegueGrille::garderPendant(QWidget* editeur, const std::function<bool()>& action) {
+  // A box or a menu takes the keyboard: the editor stays open with its text and caret, and
+  // has the keyboard again once it is gone. What the window writes into the cell meanwhile
+  // (its activation refills its cells) does not replace the typing either.
+  QPointer<QWidget> w = editeur;
+  interrompu_ = w;
+  retenirEditeur(true);
+  const bool perdu = std::exchange(focusPerdu_, false);
+  const bool reponse = action();
+  retenirEditeur(false);
+  if (!w || !focusPerdu_ || !rendreClavier(w)) interrompu_ = nullptr;
+  focusPerdu_ = perdu;
+  return reponse;
+}
+
+bool DelegueGrille::ecouter(QWidget* editeur, const std::function<bool()>& ecoute) {
+  return garderPendant(editeur, [&] {
+    const bool touche = std::exchange(touche_, true);
+    const bool absorbee = ecoute();
+    touche_ = touche;
+    return absorbee;
+  });
+}
+
+bool DelegueGrille::ouvertAuClavier(const QWidget* editeur) const {
+  if (!editeur || editeurActif() != editeur) return false;
+  const QWidget* f = editeur->window()->focusWidget();
+  return f && (f == editeur || editeur->isAncestorOf(f));
+}
+
+void DelegueGrille::inserer(QWidget* cible, const QString& texte) {
+  // An editable list's line belongs to the list, which is the editor the view opened.
+  QPointer<QWidget> editeur = qobject_cast<QComboBox*>(cible->parentWidget()) ? cible->parentWidget() : cible;
+  if (editeurActif() != editeur) return;
+  const QList<uint> caracteres = texte.toUcs4();
+  int reste = editeurscellule::place(cible);
+  for (qsizetype k = 0; k < caracteres.size(); ++k) {
+    const char32_t x = char32_t(caracteres[k]);
+    if ((x > 0xFFFF ? 2 : 1) > reste) break;
+    // Heard as a typed key is: printable characters only, the whole code point.
+    int c = int(x);
+    std::function<void()> apres;
+    if (QChar::isPrint(x)) ecouter(editeur, [&] {
+        grille_.entendre(c, apres);
+        return c == 0;
+      });
+    // Its handler ended the edit or took the keyboard: the rest stays out.
+    const bool ouvert = ouvertAuClavier(editeur);
+    if (ouvert && c == 0) {
+      // Refused or absorbed: what came before is in, the caret after it.
+      editeurscellule::deselectionner(cible);
+    } else if (ouvert) {
+      const char32_t u = char32_t(c);
+      const QString mis = QString::fromUcs4(&u, 1);
+      editeurscellule::mettre(cible, mis);
+      reste -= int(mis.size());
+    }
+    // What its handler asked to run after the character (a move on) ends the insertion there.
+    if (apres) apres();
+    if (!ouvert || c == 0 || apres) return;
+  }
 }
 
 bool DelegueGrille::rendreClavier(QWidget* editeur) {
@@ -390,13 +419,20 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
     focusPerdu_ = focusPerdu_ || event->type() == QEvent::FocusOut;
     return false;
   }
+  // The editor's own menu (its « Coller ») takes the focus while shown: the editor stays open.
+  if (event->type() == QEvent::ContextMenu && event != renvoi_) {
+    return garderPendant(static_cast<QWidget*>(editor), [&] {
+      renvoyer(editor, event);
+      return true;
+    });
+  }
   // Esc belongs to an editor holding a refused text, before any shortcut of the window's.
   if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
       retient(static_cast<QWidget*>(editor))) {
     event->accept();
     return true;
   }
-  if (event->type() == QEvent::KeyPress && !renvoi_) {
+  if (event->type() == QEvent::KeyPress && event != renvoi_) {
     auto* k = static_cast<QKeyEvent*>(event);
     // A refused text given up: the cell's value back, and no key for the window.
     if (k->key() == Qt::Key_Escape && retient(static_cast<QWidget*>(editor))) {
@@ -405,25 +441,18 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
       return true;
     }
     int caractere = 0;
-    // A box shown by the window's key handler takes the keyboard: the editor stays
-    // open with its text and caret, and has the keyboard again once the box is gone.
-    // What the window writes into the cell meanwhile does not replace the typing either.
-    QPointer<QWidget> w = static_cast<QWidget*>(editor);
-    interrompu_ = w;
-    retenirEditeur(true);
-    const bool perdu = std::exchange(focusPerdu_, false);
-    const bool touche = std::exchange(touche_, true);
-    const bool absorbee = grille_.toucheEditeur(k, caractere);
-    touche_ = touche;
-    retenirEditeur(false);
-    if (!w || !focusPerdu_ || !rendreClavier(w)) interrompu_ = nullptr;
-    focusPerdu_ = perdu;
+    std::function<void()> apres;
+    const bool absorbee = ecouter(static_cast<QWidget*>(editor), [&] { return grille_.toucheEditeur(k, caractere, apres); });
+    // What KeyPress asked to run once its character is dealt with.
+    const auto suite = qScopeGuard([&apres] {
+      if (apres) apres();
+    });
     if (absorbee) return true;
     if (caractere) {
       // The window changed the typed character: the editor gets that one instead.
       const char32_t u = char32_t(caractere);
       QKeyEvent autre(QEvent::KeyPress, k->key(), k->modifiers(), QString::fromUcs4(&u, 1));
-      renvoyer(editor, &autre, true);
+      renvoyer(editor, &autre);
       return true;
     }
     const bool entree = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
@@ -433,10 +462,8 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
       terminer(static_cast<QWidget*>(editor), true);
       return true;
     }
-    // What this key changes in the text, the window has heard of; a paste or an undo it has not.
-    const bool sanstouche = k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Undo) ||
-                            k->matches(QKeySequence::Redo);
-    renvoyer(editor, k, !sanstouche);
+    // The editor takes the key; a paste key's text comes back by the road of what comes without keys.
+    renvoyer(editor, k);
     return true;
   }
   return QStyledItemDelegate::eventFilter(editor, event);

@@ -4,6 +4,7 @@
 // drop-down lists. Boxes and buttons answer the mouse without an editor.
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <functional>
 
 class Grille;
 class StockCellules;
@@ -34,10 +35,11 @@ class DelegueGrille : public QStyledItemDelegate {
   }
   // The view closes `editeur`: no longer the one open.
   void editeurFerme(QWidget* editeur) { ferme_ = editeur; }
-  // Ends the edit in `editeur` where it is, without a key: the text checked and into the
-  // cell, no move after. False when a check refused it (the view then keeps an editor
-  // holding a text the window's rule refused).
-  bool terminerSurPlace(QWidget* editeur) { return terminer(editeur, false); }
+  // Ends the edit in `editeur` where it is, without a key, for a command: the text checked
+  // and into the cell, no move after. False when a check refused it (the view then keeps an
+  // editor holding a text the window's rule refused); a text refused before is judged and
+  // said again, where the focus and the click that follow a refusal take it as told.
+  bool terminerSurPlace(QWidget* editeur);
   // While held the editor stays open when it loses the focus (to a message box the check or
   // a key handler shows); holds nest, each true given back by a false.
   void retenirEditeur(bool b) { retenir_ += b ? 1 : -1; }
@@ -59,26 +61,36 @@ class DelegueGrille : public QStyledItemDelegate {
   // The keyboard back to the editor a box took it from, unless the handler moved it within
   // the window; false when the editor is no longer the one typed in.
   bool rendreClavier(QWidget* editeur);
-  // A key sent on to the editor, past this filter; `parletouche`: what it changes was heard by the window.
-  void renvoyer(QObject* editeur, QKeyEvent* e, bool parletouche);
+  // An event sent on to the editor, past this filter.
+  void renvoyer(QObject* editeur, QEvent* e);
+  // `action` runs while the editor stays open and keeps its typing whoever takes the keyboard
+  // (a box, a menu), which comes back to it after; its answer back.
+  bool garderPendant(QWidget* editeur, const std::function<bool()>& action);
+  // `ecoute` runs the window's key handlers on what enters `editeur`; its answer (swallowed) back.
+  bool ecouter(QWidget* editeur, const std::function<bool()>& ecoute);
+  // `editeur` is the one open and has the keyboard of its window.
+  bool ouvertAuClavier(const QWidget* editeur) const;
+  // What enters `cible` without a key (a paste, a drop, an input method's commit) is heard
+  // character by character as typed, and goes in as KeyPress leaves it, at the caret. It
+  // stops at the first character KeyPress refuses or absorbs (that one and the rest out,
+  // nothing selected), once the editor is no longer the open one with the keyboard, or after
+  // a character whose handler asked for a step after it (Grille::apresCaractere). Only as
+  // many characters as the length limit leaves room for are heard.
+  void inserer(QWidget* cible, const QString& texte);
   void remplirEditeur(QWidget* editor, const QModelIndex& index) const;
 
   Grille& grille_;
   const StockCellules& s_;
   const PeintreCellules& peintre_;
   bool entree_ = false;
-  bool renvoi_ = false;
+  const QEvent* renvoi_ = nullptr;  // the event this filter sends on itself
   int retenir_ = 0;
   bool focusPerdu_ = false;  // the editor lost the focus while it was held
   // Its typing is the window's to judge, or a box took its keyboard: kept until the next key.
   QPointer<QWidget> interrompu_;
   bool refuse_ = false;  // the last commit was refused
   bool validation_ = false;        // an end of edit is being judged
-  bool frappe_ = false;            // a key the window heard is being typed
   bool touche_ = false;            // the window's handlers hear a key of the editor
-  mutable bool ecriture_ = false;  // the grid itself writes the editor's text
-  // The editor whose text changed without the window's keys.
-  mutable QPointer<QWidget> colle_;
   mutable QPointer<QWidget> editeur_;
   QPointer<QWidget> ferme_;
   mutable QPointer<QWidget> garde_;

@@ -364,38 +364,6 @@ bool Grille::validerEdition() {
 
 bool Grille::terminerPourCommande() { return delegue_->toucheEnCours() || validerEdition(); }
 
-bool Grille::passerTouches(int col, int row, QString& texte, int& refuse) {
-  // The rule sees the edited cell as the active one, as its keys did: a click
-  // elsewhere has already made the other cell current.
-  const bool avant = enSortie_;
-  const int c0 = sortieCol_, r0 = sortieRow_;
-  enSortie_ = true;
-  sortieCol_ = col;
-  sortieRow_ = row;
-  QString retenu;
-  refuse = -1;
-  int position = 0;
-  // Whole characters, as the keys give them: an emoji is one character, not two halves.
-  for (const char32_t x : texte.toUcs4()) {
-    const int taille = x > 0xFFFF ? 2 : 1;
-    int c = int(x);
-    if (QChar::isPrint(x)) Q_EMIT KeyPress(c);
-    if (c == 0) {
-      refuse = position + taille;
-      break;
-    }
-    const char32_t garde = char32_t(c);
-    retenu += QString::fromUcs4(&garde, 1);
-    position += taille;
-  }
-  enSortie_ = avant;
-  sortieCol_ = c0;
-  sortieRow_ = r0;
-  if (refuse >= 0) return false;
-  texte = retenu;
-  return true;
-}
-
 // --- Content
 
 void Grille::cellulesChangees(int i0, int j0, int i1, int j1) {

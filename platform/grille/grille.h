@@ -140,25 +140,35 @@ class Grille : public QWidget {
   // and the window's rule and its Change, but no key reaches the window and
   // nothing moves: no LeaveCell or Advance, the active cell and the
   // selected block stay as they were, for the command to act on.
-  // Whatever ends an edit (Enter, Tab, a click elsewhere, a command), a text
-  // that reached the editor without its keys (pasted by the editor's menu,
-  // Ctrl+V or a middle click, or by an input method) first meets KeyPress
-  // character by character, as typed keys do; the characters it changes are changed.
-  // False, and the command must not run, when the text was refused: by a
-  // character KeyPress swallows or by the window's rule, the editor then stays
-  // open with the text typed; by the cell's own check (a date, a number), the
-  // cell keeps its value as after Enter. True when no edit was open or the text
-  // went in.
+  // False, and the command must not run, when the text was refused: by the
+  // window's rule, the editor then stays open with the text typed and the
+  // rule's message is said at each command asked; by the cell's own check (a
+  // date, a number), the cell keeps its value as after Enter. True when no edit
+  // was open or the text went in.
   bool validerEdition();
+  // Every character meets KeyPress once, as it enters the editor, however it
+  // comes: typed, pasted (the editor's menu, Ctrl+V, Shift+Insert, a middle
+  // click), dropped, or committed by an input method (dead keys, compose); a
+  // character KeyPress changes goes in changed. A text that comes without keys
+  // stops at the first character KeyPress refuses or absorbs: the characters
+  // before it are in, the caret after them, nothing selected, the editor open.
+  // A character whose handler moves on (the active cell, the keyboard, the end
+  // of the edit, or a step asked with apresCaractere) ends the insertion after
+  // it. Undo and redo bring back a text already heard, and are not heard again.
   // The window's own rule for a text the user gives a cell, typed or pasted:
   // the French refusal to show, or empty when the cell takes it. A typed text
-  // refused stays in the cell's editor, nothing selected, the caret after the
-  // character KeyPress refused or at the end; Esc there gives the cell's value
-  // back. A pasted one is left out and said with the paste's other refusals.
+  // refused stays in the cell's editor, nothing selected, the caret at the end;
+  // Esc there gives the cell's value back. A text pasted into cells without an
+  // editor is left out and said with the paste's other refusals.
   using ControleSaisie = std::function<QString(int col, int row, const QString& texte)>;
   void setControleSaisie(ControleSaisie c) { controle_ = std::move(c); }
   // An editor holds a text that rule refused: its Esc is the editor's, not the window's.
   bool saisieRetenue() const;
+  // From a KeyPress handler: `suite` runs once the character has been dealt with (in the
+  // editor, or refused), where a key's next step goes (a move to the next cell); a character
+  // that comes without its key and asks for it ends its insertion after it. Outside a
+  // KeyPress, `suite` runs at once.
+  void apresCaractere(std::function<void()> suite);
 
   // --- Content
   QString Text() const;
@@ -478,16 +488,17 @@ class Grille : public QWidget {
   QString texteBloc(int col, int row, int col2, int row2) const;
   bool deposer(const QMimeData* m, bool copie, int col, int row);
   bool saisieParTouche() const { return saisieParTouche_; }
-  // `texte` put through KeyPress as typed at (col, row); false when a character was
-  // swallowed, `refuse` then just after it (in UTF-16 units), else the characters changed.
-  bool passerTouches(int col, int row, QString& texte, int& refuse);
   // The refusal of the window's rule (setControleSaisie), or empty.
   QString refusControle(int col, int row, const QString& texte) const {
     return controle_ ? controle_(col, row, texte) : QString();
   }
   // A key typed in a cell's editor: KeyDown and KeyPress first; true when the window swallowed it.
-  // Esc meets KeyDown only: it gives the typing up. An unmodified Delete meets neither: the editor's own.
-  bool toucheEditeur(QKeyEvent* e, int& caractere);
+  // Esc meets KeyDown only: it gives the typing up. An unmodified Delete meets neither:
+  // the editor's own. `apres`: what KeyPress asked to run after it.
+  bool toucheEditeur(QKeyEvent* e, int& caractere, std::function<void()>& apres);
+  // KeyPress hears `caractere` (0 back when it refused or absorbed it); `apres` takes what its
+  // handler asked to run once the character has been dealt with.
+  void entendre(int& caractere, std::function<void()>& apres);
   bool afficheActive() const;
   void recalculerSiBesoin();
   bool clicEntete(Qt::Orientation o, int section, int bande, QMouseEvent* e);
@@ -626,6 +637,9 @@ class Grille : public QWidget {
   int boutonEntete_ = 0;
   int optionspressepapier_ = 0;
   ControleSaisie controle_;
+  int ecoute_ = 0;                     // KeyPress is being heard
+  std::function<void()> apres_;        // what its handler asked to run after the character
+  std::function<void()> apresTouche_;  // the same, for the key the view is handling
 };
 
 // Repaints held for a scope: given back when the scope ends, an exception included,

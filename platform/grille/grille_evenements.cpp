@@ -47,7 +47,7 @@ void Grille::toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee, int& carac
   }
   if (const int tape = caractereTape(e->text()); tape >= 0) {
     int c = tape;
-    Q_EMIT KeyPress(c);
+    entendre(c, apresTouche_);
     if (c == 0) {
       traitee = true;
       return;
@@ -102,7 +102,21 @@ void Grille::toucheRelachee(QKeyEvent* e) {
   if (code) Q_EMIT KeyUp(code, clavier::etat(e->modifiers()));
 }
 
-bool Grille::toucheEditeur(QKeyEvent* e, int& caractere) {
+void Grille::apresCaractere(std::function<void()> suite) {
+  if (ecoute_ > 0) apres_ = std::move(suite);
+  else if (suite) suite();
+}
+
+void Grille::entendre(int& caractere, std::function<void()>& apres) {
+  // A box a handler shows may run another grid's keys meanwhile: each keeps its own.
+  std::function<void()> avant = std::exchange(apres_, {});
+  ++ecoute_;
+  Q_EMIT KeyPress(caractere);
+  --ecoute_;
+  apres = std::exchange(apres_, std::move(avant));
+}
+
+bool Grille::toucheEditeur(QKeyEvent* e, int& caractere, std::function<void()>& apres) {
   caractere = 0;
   if (e == dejaSignalee_) return false;
   int code = clavier::codeTouche(e);
@@ -117,7 +131,7 @@ bool Grille::toucheEditeur(QKeyEvent* e, int& caractere) {
   // window's key rule says of the character: that rule judges what is typed.
   if (const int tape = caractereTape(e->text()); tape >= 0 && tape != 27) {
     int c = tape;
-    Q_EMIT KeyPress(c);
+    entendre(c, apres);
     if (c == 0) return true;
     if (c != tape && QChar::isPrint(char32_t(tape))) caractere = c;
   }

@@ -103,6 +103,8 @@ void VueGrille::keyPressEvent(QKeyEvent* e) {
   }
   grille_.dejaSignalee_ = nullptr;
   grille_.finAnnulation();
+  // What KeyPress asked to run once its character is in the editor the key opened.
+  if (const auto suite = std::exchange(grille_.apresTouche_, {})) suite();
 }
 
 void VueGrille::keyReleaseEvent(QKeyEvent* e) {

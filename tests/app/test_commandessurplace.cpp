@@ -40,6 +40,7 @@
 #include "tests/app/saisonouverte.h"
 #include "tests/clubadmin/journeesterrain_fixture.h"
 #include "training/entrain.h"
+#include "support/collage.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void editeurgarde(Grille& g, const char* attendu) {
   EXPECT_FALSE(g.EditMode());
 }
 
-// What was typed, replaced in the editor as a paste would: no key of it met the window.
+// What was typed, replaced in the editor whole: only the checks of the whole text judge it.
 void coller(const QString& texte) { qobject_cast<QLineEdit*>(QApplication::focusWidget())->setText(texte); }
 
 // The row of a match in the dates grid, by its key ("01-02": day 1, match 2); 0 when none.
@@ -285,17 +286,18 @@ std::vector<CasCommande> cas() {
          EXPECT_EQ(texte(g, 3, 1), "4");
          EXPECT_EQ(texte(g, 2, 2), "0");
        }},
-      {"refusé par KeyPress (jx)", "jx", "g1", 5, 3, 1, "3", {},
+      {"jx: le pavé après une lettre collée refusée", "jx", "g1", 5, 3, 1, "2", {},
        [](QWidget*, Grille&) {},
        [](QWidget* w, RepondeurScripte& r) {
-         coller(QStringLiteral("3x"));
+         // Refused as it comes: the typing stays, and the keypad acts on it.
          r.message(QStringLiteral("Tapez un chiffre de 0 à 9"));
+         colleraucontrole(QStringLiteral("x"));
+         EXPECT_FALSE(r.reste());
          fen<jx>(w)->scor_MouseUp(4);
        },
        [](QWidget*, Grille& g) {
-         EXPECT_EQ(texte(g, 3, 1), "1");  // as the file holds it: no digit of the keypad
+         EXPECT_EQ(texte(g, 3, 1), "4");
          EXPECT_EQ(texte(g, 2, 2), "0");
-         editeurgarde(g, "3x");
        }},
       {"jx: le fichier des joueurs de l'équipe tapée", "jx", "g1", 5, 4, 1, "NICE", {},
        [](QWidget*, Grille&) {},

@@ -105,7 +105,7 @@ std::vector<FenetreSaisie> fenetressaisie() {
          p->commande(4);
          return chemin;
        },
-       2, 7, 3, 7, "a", "Seul la mention \"X\" est admise dans cette cellule.", "Des modifications ont été effectuées.",
+       2, 7, 0, 0, "", "", "Des modifications ont été effectuées.",
        textegrille,
        [](QWidget* w, RepondeurScripte&, const std::function<void()>& questions) {
          questions();  // before the file dialog, which does not come

@@ -14,10 +14,14 @@
 #include <gtest/gtest.h>
 
 #include "core/boutonimage.h"
+#include "core/enregistrements.h"
+#include "core/fichierscrees.h"
 #include "matchdays/jx.h"
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
 #include "squad/previ.h"
+#include "standings/triclassg.h"
+#include "support/collage.h"
 #include "tests/app/planprevu.h"
 #include "tests/app/saisonouverte.h"
 #include "training/entrain.h"
@@ -38,13 +42,12 @@ void choisirmenu(QWidget* w, const char* menu, const char* texte) {
   ADD_FAILURE() << "no item " << texte;
 }
 
-// The text pasted by the editor's own paste, over what it holds: no key of it reaches the window.
+// The text pasted by Ctrl+V into the editor, over what it holds if `remplacer`.
 QLineEdit* collerdansediteur(const QString& texte, bool remplacer) {
   auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   if (!e) return nullptr;
-  QGuiApplication::clipboard()->setText(texte);
   if (remplacer) e->selectAll();
-  e->paste();
+  colleraucontrole(texte);
   return e;
 }
 
@@ -97,16 +100,16 @@ TEST_F(FenetresSurSaison, LesCommandesDuMenuEditionAgissentSurLaSaisie) {
          EXPECT_EQ(cellule(g, 2, 1), "1");
          EXPECT_EQ(cellule(g, 3, 1), "8");
        }},
-      {"jx: un texte refusé, rien de fait", "jx", "g1", 2, 1, "1", [](Grille&) {},
+      {"jx: un texte refusé, rien de fait", "jx", "g1", 1, 1, "Nice", [](Grille&) {},
        [](QWidget* w, RepondeurScripte& r) {
-         collerdansediteur("AS", false);
-         r.message(refusbuts);
+         collerdansediteur(QStringLiteral("\u03A9"), false);
+         r.message("que les fichiers du championnat ne savent pas enregistrer");
          choisirmenu(w, "m1", "Copier la zone sélectionnée");
        },
        [](Grille& g) {
-         EXPECT_EQ(pressepapier(), "AS");  // as the editor's paste left it
+         EXPECT_EQ(pressepapier(), QStringLiteral("\u03A9").toStdString());  // as the editor's paste left it
          ASSERT_TRUE(g.EditMode()) << "the typing waits in its editor";
-         EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), "1AS");
+         EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QStringLiteral("Nice\u03A9"));
          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // given up
        }},
       {"equi: annuler", "equi", "ge0", 2, 5, "x", [](Grille&) {},
@@ -140,63 +143,83 @@ TEST_F(FenetresSurSaison, LesCommandesDuMenuEditionAgissentSurLaSaisie) {
   }
 }
 
-// A text pasted into a cell that its keys could not have typed: the key rule's message
-// at Enter, at Tab and at a click elsewhere, the cell as it was, the text kept to be mended.
-TEST_F(FenetresSurSaison, UnTexteColleRencontreLaRegleDeSesTouches) {
+// A text pasted into a cell's editor meets the window's key rule as it enters: a refused
+// character is said once and leaves the editor open with what it held; a digit of the game
+// systems goes in and moves on once, the rest of « 34 » left out; « Equipe suivie » marks the
+// team once for « XXX » (and for « XX », where a second mark would take it off).
+TEST_F(FenetresSurSaison, UnTexteColleRencontreLaRegleDeSesTouchesEnEntrant) {
   struct Cas {
     const char* quoi;
     const char* fenetre;
     int col, row;
     const char* colle;
-    const char* message;
+    const char* message;  // nullptr: none
     std::function<void(QWidget*)> preparer;
+    // What the grid shows after the paste; `avant`: the cell's text before it.
+    std::function<void(Grille&, QLineEdit*, const std::string& avant)> verifier;
+  };
+  const auto refuse = [](Grille& g, QLineEdit* e, const std::string& avant) {
+    ASSERT_TRUE(g.EditMode());
+    EXPECT_EQ(QApplication::focusWidget(), e);
+    EXPECT_EQ(e->text().trimmed().toStdString(), avant);
+    EXPECT_FALSE(e->hasSelectedText());
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_FALSE(g.EditMode());
+  };
+  const auto unchiffre = [](Grille& g, QLineEdit*, const std::string&) {
+    EXPECT_EQ(cellule(g, 2, 1), "3");
+    EXPECT_EQ(cellule(g, 3, 1), "");
+    EXPECT_EQ(g.ActiveCol(), 3) << "one move, for the digit that went in";
+    EXPECT_EQ(g.ActiveRow(), 1);
+  };
+  const auto marquee = [](Grille& g, QLineEdit* e, const std::string&) {
+    EXPECT_TRUE(g.EditMode());
+    QTest::keyClick(e, Qt::Key_Escape);
+    for (int r = 1; r <= g.MaxRows(); ++r) EXPECT_EQ(cellule(g, 1, r), r == 2 ? "XXX" : "") << r;
+  };
+  const auto rien = [](QWidget*) {};
+  // The line check writes the team's record of the divers file.
+  const auto divers = [](QWidget*) {
+    fichier(numero::divers).ouvrir(cheminCourant("FichDivers.BRL"), FichDiversRec::longueur);
+    initfichdivers(0);
   };
   const Cas cas[] = {
-      {"un score", "jx", 2, 1, "AS", refusbuts, [](QWidget*) {}},
+      {"un score", "jx", 2, 1, "AS", refusbuts, rien, refuse},
       {"une case de mention", "previ", 4, 8, "a", "Seul la mention \"X\" est admise",
-       [](QWidget* w) { nouveauplan(*static_cast<previ*>(w)); }},
-      {"un système de jeu", "sysjeu", 2, 1, "x", "Veuillez taper un chiffre entre 1 et 9.", [](QWidget*) {}},
+       [](QWidget* w) { nouveauplan(*static_cast<previ*>(w)); }, refuse},
+      {"un système de jeu, une lettre", "sysjeu", 2, 1, "x", "Veuillez taper un chiffre entre 1 et 9.", rien, refuse},
+      {"un système de jeu, « 3 »", "sysjeu", 2, 1, "3", nullptr, divers, unchiffre},
+      {"un système de jeu, « 34 »", "sysjeu", 2, 1, "34", nullptr, divers, unchiffre},
+      {"l'équipe suivie, « XXX »", "triclassg", 1, 2, "XXX", nullptr, rien, marquee},
+      {"l'équipe suivie, « XX »", "triclassg", 1, 2, "XX", nullptr, rien, marquee},
   };
-  const Qt::Key fins[] = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_unknown};  // unknown: a click on column 1
-  for (const Cas& c : cas)
-    for (Qt::Key fin : fins) {
-      SCOPED_TRACE(std::string(c.quoi) + (fin == Qt::Key_Return ? ", Entrée" : fin == Qt::Key_Tab ? ", Tab" : ", clic"));
-      saisonouverte();
-      QPointer<QWidget> w = montrer(QString::fromLatin1(c.fenetre));
-      ASSERT_TRUE(w);
-      {
-        RepondeurQuiDecline muet;
-        c.preparer(w);
-      }
-      Grille* g = w->findChild<Grille*>(QStringLiteral("g1"));
-      ASSERT_NE(g, nullptr);
-      const std::string avant = cellule(*g, c.col, c.row);
-      g->SetActiveCell(c.col, c.row);
-      g->vue()->setFocus();
-      g->setEditMode(true);
-      QLineEdit* e = collerdansediteur(QString::fromUtf8(c.colle), true);
-      ASSERT_NE(e, nullptr);
-      {
-        RepondeurScripte r;
-        r.message(QString::fromUtf8(c.message));
-        if (fin == Qt::Key_unknown) {
-          QTableView* v = g->vue();
-          QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(c.row - 1, 0)).center());
-        } else {
-          QTest::keyClick(e, fin);
-        }
-      }
-      EXPECT_EQ(cellule(*g, c.col, c.row), avant);
-      ASSERT_TRUE(g->EditMode());
-      EXPECT_EQ(QApplication::focusWidget(), e);
-      EXPECT_EQ(e->text().toStdString(), c.colle);
-      EXPECT_EQ(g->ActiveCol(), c.col);
-      QTest::keyClick(e, Qt::Key_Escape);
-      EXPECT_FALSE(g->EditMode());
-      EXPECT_EQ(cellule(*g, c.col, c.row), avant);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    saisonouverte();
+    QPointer<QWidget> w = montrer(QString::fromLatin1(c.fenetre));
+    ASSERT_TRUE(w);
+    {
       RepondeurQuiDecline muet;
-      dechargertout();
+      c.preparer(w);
     }
+    Grille* g = w->findChild<Grille*>(QStringLiteral("g1"));
+    ASSERT_NE(g, nullptr);
+    const std::string avant = cellule(*g, c.col, c.row);
+    g->SetActiveCell(c.col, c.row);
+    g->vue()->setFocus();
+    g->setEditMode(true);
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    {
+      RepondeurScripte r;
+      if (c.message) r.message(QString::fromUtf8(c.message));
+      collerdansediteur(QString::fromUtf8(c.colle), true);
+      QCoreApplication::processEvents();
+    }
+    c.verifier(*g, e, avant);
+    RepondeurQuiDecline muet;
+    dechargertout();
+  }
 }
 
 // « abc », a pasted « Ω », Enter, the box, Backspace, « def », Enter: one box, « abcdef » taken.

@@ -9,6 +9,7 @@
 #include "platform/ui/barrenavigation.h"
 #include "platform/ui/dialogues.h"
 #include "support/flechebarre.h"
+#include "support/collage.h"
 
 namespace {
 
@@ -71,47 +72,45 @@ TEST_F(FenetreJx, CeQuiResteDansLEditeurEstEnregistre) {
   }
 }
 
-TEST_F(FenetreJx, UneLettreRefuseeDansLEditeurNEnregistreRien) {
+// A pasted letter in a score is refused as it comes: the digit before it stays in the
+// editor and goes in. A name the files cannot keep is refused by every command that asks
+// for it, each with its message: « Enregistrer » twice, a day change, the closing.
+TEST_F(FenetreJx, UnTexteRefuseEstDitAChaqueCommande) {
   ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
   const QByteArray avant = octets("JOURN02.BRL");
   RepondeurScripte r;
   jx* w = charger();
-  taper(w, 2, 1, "2", false);
-  auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  taper(w, 2, 1, "", false);
+  w->g1()->setEditMode(true);
+  r.message(refusedition);
+  auto* editeur = qobject_cast<QLineEdit*>(colleraucontrole("2x"));
   ASSERT_NE(editeur, nullptr);
-  editeur->setText("2x");  // pasted: its keys never met the grid
-  r.message(refusedition);
-  w->valider();
-  EXPECT_EQ(octets("JOURN02.BRL"), avant);
-  // The typing stays in its editor, to be mended; a second save is refused without a word.
-  ASSERT_TRUE(w->g1()->EditMode());
-  EXPECT_EQ(editeur->text(), "2x");
-  EXPECT_EQ(w->g1()->GetText(2, 1), "");
-  w->valider();
-  EXPECT_EQ(octets("JOURN02.BRL"), avant);
-  // Mended: "1?" is refused in the save question as well, and the window stays on its day.
-  editeur->setText("1?");
-  r.message(refusedition);
+  EXPECT_FALSE(r.reste());
+  EXPECT_TRUE(w->g1()->EditMode());
+  EXPECT_EQ(editeur->text(), "2");
+  QTest::keyClick(editeur, Qt::Key_Escape);
+
+  taper(w, 1, 1, "Nice ", false);
+  editeur = qobject_cast<QLineEdit*>(colleraucontrole(QStringLiteral("\u03A9")));
+  ASSERT_NE(editeur, nullptr);
+  const QString refusnom = QStringLiteral("que les fichiers du championnat ne savent pas enregistrer");
+  for (int fois = 1; fois <= 2; ++fois) {
+    SCOPED_TRACE(fois);
+    r.message(refusnom);
+    w->valider();
+    EXPECT_FALSE(r.reste());
+    EXPECT_EQ(octets("JOURN02.BRL"), avant);
+    ASSERT_TRUE(w->g1()->EditMode());
+    EXPECT_EQ(QApplication::focusWidget(), editeur);
+    EXPECT_EQ(editeur->text(), QStringLiteral("Nice \u03A9"));
+  }
+  r.message(refusnom);
   w->lcb()->setValue(3);
+  EXPECT_FALSE(r.reste());
   EXPECT_EQ(w->journeeaffichee(), 2);
   EXPECT_EQ(w->lcb()->value(), 2);
-  EXPECT_EQ(octets("JOURN02.BRL"), avant);
-  QTest::keyClick(editeur, Qt::Key_Escape);  // given up
-  EXPECT_FALSE(w->g1()->EditMode());
-  EXPECT_EQ(w->g1()->GetText(2, 1), "");
-}
-
-// The closing asks the cell's editor first: its value refused, the window stays, nothing of the closing done.
-TEST_F(FenetreJx, UneValeurRefuseeALaFermetureGardeLaFenetre) {
-  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
-  const QByteArray avant = octets("JOURN02.BRL");
-  RepondeurScripte r;
-  jx* w = charger();
-  taper(w, 2, 1, "2", false);
-  auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-  ASSERT_NE(editeur, nullptr);
-  editeur->setText("2x");
-  r.message(refusedition);
+  // The closing asks the editor too: refused, the window stays, nothing of the closing done.
+  r.message(refusnom);
   fenetres::decharger("jx");
   EXPECT_FALSE(r.reste());
   EXPECT_TRUE(fenetres::estchargee("jx"));
@@ -119,8 +118,9 @@ TEST_F(FenetreJx, UneValeurRefuseeALaFermetureGardeLaFenetre) {
   EXPECT_FALSE(w->fermee());
   EXPECT_TRUE(fichier(numero::classem).estOuvert()) << "the championship stays open";
   EXPECT_EQ(octets("JOURN02.BRL"), avant);
-  EXPECT_EQ(editeur->text(), "2x");
-  QTest::keyClick(editeur, Qt::Key_Escape);  // given up, the window closes
+  QTest::keyClick(editeur, Qt::Key_Escape);  // given up
+  EXPECT_FALSE(w->g1()->EditMode());
+  EXPECT_EQ(w->g1()->GetText(2, 1), "");
 }
 
 TEST_F(FenetreJx, EnregistrerEcritLaDispositionJourneesV07) {

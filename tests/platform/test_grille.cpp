@@ -1368,20 +1368,11 @@ TEST_F(GrilleTest, UneCommandeTermineLaSaisieSurPlace) {
   EXPECT_TRUE(g.validerEdition());  // nothing open: nothing to refuse
 }
 
-// A text that reached the editor without its keys meets the window's KeyPress as typed keys do.
-// What the window refuses, by a character it swallows or by its rule, stays in the editor, its
-// cell unchanged, for the user to mend or give up with Esc; what the cell's type refuses is
-// said and given up, as after Enter. Either way the command must not run.
+// A command ends the edit: what the window's rule refuses stays in the editor, its cell
+// unchanged, for the user to mend or give up with Esc, and is said again at each command;
+// what the cell's type refuses is said and given up, as after Enter. Either way the command
+// must not run.
 TEST_F(GrilleTest, UnTexteRefuseParUneCommandeResteDansSonEditeur) {
-  QString vus;  // the characters KeyPress met, as it met them
-  QObject::connect(&g, &Grille::KeyPress, &g, [&vus](int& k) {
-    const char32_t x = char32_t(k);
-    vus += QString::fromUcs4(&x, 1);
-  });
-  QObject::connect(&g, &Grille::KeyPress, &g, [](int& k) {
-    if (k == '!' || k == 0x1F600) k = 0;
-    else if (k == 'a') k = 'A';
-  });
   g.setControleSaisie([](int, int, const QString& t) {
     return t == QLatin1String("non") ? QStringLiteral("Ce nom est refusé.") : QString();
   });
@@ -1391,18 +1382,14 @@ TEST_F(GrilleTest, UnTexteRefuseParUneCommandeResteDansSonEditeur) {
   struct Cas {
     const char* quoi;
     int col;
-    const char* colle;
-    const char* message;  // the box, if any
-    bool accepte, garde;  // the text went in; the editor keeps it
+    const char* texte;  // in the editor, whole: only whole-text checks judge it
+    const char* message;
+    bool garde;  // the editor keeps it
     const char* cellule;
-    const char* vus;  // what KeyPress met, up to the refusal
   };
   const Cas cas[] = {
-      {"un caractère avalé par KeyPress", 2, "pa!x", nullptr, false, true, "avant", "pa!"},
-      {"un caractère changé par KeyPress", 2, "pas", nullptr, true, false, "pAs", "pas"},
-      {"un émoji collé, vu entier et refusé par KeyPress", 2, "ab😀", nullptr, false, true, "avant", "ab😀"},
-      {"la règle de la fenêtre", 2, "non", "Ce nom est refusé.", false, true, "avant", "non"},
-      {"le type de la cellule", 4, "douze", "« douze » n'est pas un nombre.", false, false, "12,00", "douze"},
+      {"la règle de la fenêtre", 2, "non", "Ce nom est refusé.", true, "avant"},
+      {"le type de la cellule", 4, "douze", "« douze » n'est pas un nombre.", false, "12,00"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -1413,22 +1400,24 @@ TEST_F(GrilleTest, UnTexteRefuseParUneCommandeResteDansSonEditeur) {
     taper("z");
     auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editeur, nullptr);
-    editeur->setText(QString::fromUtf8(c.colle));  // pasted: no key went through the window
-    vus.clear();
+    editeur->setText(QString::fromUtf8(c.texte));
     {
       RepondeurScripte r;
-      if (c.message) r.message(QString::fromUtf8(c.message));
-      EXPECT_EQ(g.validerEdition(), c.accepte);
+      r.message(QString::fromUtf8(c.message));
+      EXPECT_FALSE(g.validerEdition());
     }
-    EXPECT_EQ(vus, QString::fromUtf8(c.vus));
     EXPECT_EQ(g.GetText(c.col, 3), QString::fromUtf8(c.cellule));
     EXPECT_EQ(g.ActiveCol(), c.col);
     EXPECT_EQ(g.ActiveRow(), 3);
     EXPECT_EQ(g.EditMode(), c.garde);
     if (!c.garde) continue;
     EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), editeur);
-    EXPECT_EQ(editeur->text(), QString::fromUtf8(c.colle));
-    EXPECT_FALSE(g.validerEdition());  // asked again, refused again, told once
+    EXPECT_EQ(editeur->text(), QString::fromUtf8(c.texte));
+    {
+      RepondeurScripte r;
+      r.message(QString::fromUtf8(c.message));
+      EXPECT_FALSE(g.validerEdition());  // asked again, refused and said again
+    }
     QTest::keyClick(editeur, Qt::Key_Escape);
     EXPECT_FALSE(g.EditMode());
     EXPECT_EQ(g.GetText(c.col, 3), QString::fromUtf8(c.cellule));

@@ -1,15 +1,20 @@
 // What is typed in a cell stays where it was typed: a command ends the edit
-// first, a text that came without its keys meets the rule its keys meet at
-// every end of the edit, and a refused text stays in its editor.
+// first, every character meets the window's key rule once as it enters the
+// editor, however it comes, and a refused text stays in its editor.
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "support/collage.h"
 #include "support/repondeur.h"
 
 namespace {
@@ -104,73 +109,154 @@ TEST_F(GrilleSaisie, LesCommandesDeLaGrilleAgissentSurLaSaisie) {
   }
 }
 
-// A text pasted into the editor meets the window's key rule at every end of the edit,
-// and a refused one stays, nothing selected, the caret after the refused character or at the end.
-TEST_F(GrilleSaisie, UnTexteColleRencontreLaRegleDesTouchesAChaqueFin) {
-  // As a score cell's rule: digits only, said by the window's own box.
+namespace {
+
+// The ways a text reaches an open editor, each as the user gives it.
+using VoieTexte = std::function<void(QLineEdit*, const QString&)>;
+
+void collerParLeMenu(QLineEdit* e, const QString& t) {
+  QGuiApplication::clipboard()->setText(t);
+  // The menu holds the event loop while it is open: its « Coller » is chosen from inside it.
+  QTimer::singleShot(0, e, [] {
+    auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(m, nullptr);
+    const QString raccourci = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* a : m->actions())
+      if (a->text().endsWith(raccourci)) a->trigger();
+    m->close();
+  });
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, e->rect().center(), e->mapToGlobal(e->rect().center()));
+  QApplication::sendEvent(e, &menu);
+  // Offscreen, the closed menu gives the activation back to no window: as a window manager does.
+  e->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(e->window()));
+}
+
+const std::pair<const char*, VoieTexte> voiesTexte[] = {
+    {"tapé",
+     [](QLineEdit*, const QString& t) {
+       for (QChar c : t) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+     }},
+    {"Ctrl+V", [](QLineEdit*, const QString& t) { colleraucontrole(t); }},
+    {"Maj+Inser",
+     [](QLineEdit* e, const QString& t) {
+       QGuiApplication::clipboard()->setText(t);
+       QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
+     }},
+    {"le menu « Coller »", collerParLeMenu},
+    {"un dépôt",
+     [](QLineEdit* e, const QString& t) {
+       QMimeData m;
+       m.setText(t);
+       // The enter makes the editor the drop's target.
+       const QPoint fin(e->width() - 2, e->height() / 2);
+       QDragEnterEvent entree(fin, Qt::CopyAction, &m, Qt::LeftButton, {});
+       QApplication::sendEvent(e, &entree);
+       QDropEvent d(fin, Qt::CopyAction, &m, Qt::LeftButton, {});
+       QApplication::sendEvent(e, &d);
+     }},
+    {"une méthode de saisie",
+     [](QLineEdit* e, const QString& t) {
+       QInputMethodEvent m(QString(), {});
+       m.setCommitString(t);
+       QApplication::sendEvent(e, &m);
+     }},
+    // Undo and redo bring back a text already heard: not heard again.
+    {"Ctrl+V, annulé puis rétabli",
+     [](QLineEdit* e, const QString& t) {
+       colleraucontrole(t);
+       // The platform's own keys (Redo is Ctrl+Shift+Z on X11), with the control character they type.
+       for (auto commande : {QKeySequence::Undo, QKeySequence::Redo}) {
+         const QKeyCombination k = QKeySequence(commande)[0];
+         QTest::sendKeyEvent(QTest::Click, e, k.key(), QString(QChar(k.key() - Qt::Key_A + 1)), k.keyboardModifiers());
+       }
+     }},
+};
+
+}  // namespace
+
+// Every character meets KeyPress once, as it enters the editor, however it comes; Enter after
+// all of them. A changed one goes in changed; at the first refused one the rest stays out, the
+// rule's message once, the editor open, the caret after the last one in, nothing selected.
+TEST_F(GrilleSaisie, ChaqueCaractereRencontreKeyPressUneFoisEnEntrant) {
+  QString entendus;
   QObject::connect(&g, &Grille::KeyPress, &g, [&](int& k) {
-    if (g.ActiveCol() != 2 || k < 32 || (k >= '0' && k <= '9')) return;
+    const char32_t x = char32_t(k);
+    entendus += k == 13 ? QStringLiteral("⏎") : QString::fromUcs4(&x, 1);
+  });
+  QObject::connect(&g, &Grille::KeyPress, &g, [&](int& k) {
+    if (k == 'a') k = 'A';
+    if (k != '!') return;
     k = 0;
-    ui::msgbox("Tapez un chiffre.", ui::style::Critique, "Essai");
+    ui::msgbox("Pas de « ! ».", ui::style::Critique, "Essai");
   });
-  g.setControleSaisie([](int, int, const QString& t) {
-    return t.contains(QChar(0x3A9)) ? QStringLiteral("Le texte contient « Ω ».") : QString();
-  });
+  g.setCol(3);
+  g.setRow(-1);
+  g.setTypeMaxEditLen(4);
   struct Cas {
     const char* quoi;
     int col;
-    const char* colle;
-    const char* message;
-    int curseur;
+    const char* texte;
+    bool refus;            // the rule's message
+    const char* entendus;  // what KeyPress heard before Enter, "z" typed first
+    const char* editeur;
+    // Typed keys go on after a refusal, and each is heard past the length limit.
+    const char* entendusTapes;
+    const char* editeurTape;
   };
   const Cas cas[] = {
-      {"la règle des touches", 2, "1A2", "Tapez un chiffre.", 2},
-      {"la règle du texte entier", 3, "abΩcd", "contient « Ω »", 5},
-  };
-  const Qt::Key fins[] = {Qt::Key_Return, Qt::Key_Tab, Qt::Key_unknown};  // unknown: a click elsewhere
-  // The ways a text reaches the editor without its keys.
-  const std::pair<const char*, std::function<void(QLineEdit*, const QString&)>> voies[] = {
-      {"son menu", [](QLineEdit* e, const QString&) { e->paste(); }},
-      // Its text as the keyboard gives it: the control character, not a "v".
-      {"Ctrl+V",
-       [](QLineEdit* e, const QString&) {
-         QTest::sendKeyEvent(QTest::Click, e, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
-       }},
-      {"une méthode de saisie",
-       [](QLineEdit* e, const QString& t) {
-         QInputMethodEvent m(QString(), {});
-         m.setCommitString(t);
-         QApplication::sendEvent(e, &m);
-       }},
+      {"accepté", 2, "bc", false, "zbc", "zbc", "zbc", "zbc"},
+      {"changé", 2, "ab", false, "zab", "zAb", "zab", "zAb"},
+      {"refusé", 2, "b!c", true, "zb!", "zb", "zb!c", "zbc"},
+      {"au-delà de la longueur", 3, "bcdef", false, "zbcd", "zbcd", "zbcdef", "zbcd"},
   };
   for (const Cas& c : cas)
-    for (Qt::Key fin : fins)
-      for (const auto& [voie, coller] : voies) {
-        SCOPED_TRACE(std::string(c.quoi) + ", " + voie +
-                     (fin == Qt::Key_Return ? ", Entrée" : fin == Qt::Key_Tab ? ", Tab" : ", clic"));
-        g.SetText(c.col, 3, "5");
-        QLineEdit* e = ouvrir(c.col, 3, "9");
-        ASSERT_NE(e, nullptr);
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.colle));
-        e->selectAll();
-        coller(e, QString::fromUtf8(c.colle));
+    for (const auto& [voie, donner] : voiesTexte) {
+      SCOPED_TRACE(std::string(c.quoi) + ", " + voie);
+      const bool tape = voie == voiesTexte[0].first;
+      g.SetText(c.col, 2, "avant");
+      QLineEdit* e = ouvrir(c.col, 2, "z");
+      ASSERT_NE(e, nullptr);
+      entendus.clear();
+      entendus += 'z';
+      {
         RepondeurScripte r;
-        r.message(QString::fromUtf8(c.message));
-        if (fin == Qt::Key_unknown) QTest::mouseClick(g.vue()->viewport(), Qt::LeftButton, {}, rect(1, 1).center());
-        else QTest::keyClick(e, fin);
-        EXPECT_EQ(r.vues.size(), 1u);
-        EXPECT_EQ(g.GetText(c.col, 3), "5");
-        EXPECT_TRUE(g.EditMode());
-        EXPECT_EQ(QApplication::focusWidget(), e);
-        EXPECT_EQ(g.ActiveCol(), c.col);
-        EXPECT_EQ(g.ActiveRow(), 3);
-        EXPECT_EQ(e->text(), QString::fromUtf8(c.colle));
-        EXPECT_FALSE(e->hasSelectedText());
-        EXPECT_EQ(e->cursorPosition(), c.curseur);
-        QTest::keyClick(e, Qt::Key_Escape);
-        EXPECT_FALSE(g.EditMode());
-        EXPECT_EQ(g.GetText(c.col, 3), "5");
+        if (c.refus) r.message("Pas de « ! ».");
+        donner(e, QString::fromUtf8(c.texte));
+        EXPECT_FALSE(r.reste());
       }
+      const QString editeur = QString::fromUtf8(tape ? c.editeurTape : c.editeur);
+      EXPECT_EQ(entendus, QString::fromUtf8(tape ? c.entendusTapes : c.entendus));
+      ASSERT_TRUE(g.EditMode());
+      EXPECT_EQ(QApplication::focusWidget(), e);
+      EXPECT_EQ(e->text(), editeur);
+      EXPECT_EQ(e->cursorPosition(), editeur.size());
+      EXPECT_FALSE(e->hasSelectedText());
+      EXPECT_EQ(g.GetText(c.col, 2), "avant");
+      QTest::keyClick(e, Qt::Key_Return);
+      EXPECT_EQ(entendus, QString::fromUtf8(tape ? c.entendusTapes : c.entendus) + QStringLiteral("⏎"));
+      EXPECT_FALSE(g.EditMode());
+      EXPECT_EQ(g.GetText(c.col, 2), editeur);
+    }
+}
+
+// The middle button pastes the X11 selection by the same road, where the platform has one.
+TEST_F(GrilleSaisie, LeClicDuMilieuColleLaSelectionParLaMemeVoie) {
+  if (!QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "no selection on this platform";
+  QString entendus;
+  QObject::connect(&g, &Grille::KeyPress, &g, [&](int& k) {
+    entendus += QChar(k);
+    if (k == '!') k = 0;
+  });
+  QLineEdit* e = ouvrir(2, 2, "z");
+  ASSERT_NE(e, nullptr);
+  QGuiApplication::clipboard()->setText("b!c", QClipboard::Selection);
+  QTest::mouseClick(e, Qt::MiddleButton, {}, QPoint(e->width() - 2, e->height() / 2));
+  EXPECT_EQ(entendus, "zb!");
+  EXPECT_EQ(e->text(), "zb");
+  ASSERT_TRUE(g.EditMode());
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_EQ(g.GetText(2, 2), "zb");
 }
 
 // « abc », a pasted « Ω », Enter, the box, Backspace, « def », Enter: one box, « abcdef » stored.

@@ -2,6 +2,7 @@
 // with its message in a real box: the typing goes on after it, and the file
 // gets the whole text.
 #include "jox_fixture.h"
+#include "support/collage.h"
 
 TEST_F(FenetreJox, UnCaractereRefuseNePerdPasLaSaisie) {
   fixtures::Championnat c = equipes();
@@ -55,3 +56,31 @@ TEST_F(FenetreJox, UnCaractereRefuseNePerdPasLaSaisie) {
   }
 }
 
+
+// A pasted name meets the list's rule as it enters: refused at its accent, the characters
+// before it stay in the editor, the message once; the typing then goes on and goes in whole.
+TEST_F(FenetreJox, UnNomColleEstJugeEnEntrant) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  jox* w = carte(c, 1);
+  RepondeurScripte r;
+  r.boitereelle("Vous avez tapé  \"é\"", [](QDialog& b) { QTest::mouseClick(boutonboite(b, "OK"), Qt::LeftButton); });
+  Grille* g = w->g3();
+  g->SetActiveCell(1, 3);
+  g->vue()->setFocus();
+  for (QChar x : QString("abc")) frappe(x);
+  QWidget* editeur = colleraucontrole(QStringLiteral("dé f"));
+  ASSERT_NE(qobject_cast<QLineEdit*>(editeur), nullptr);
+  w->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(r.vues.size(), 1u);
+  ASSERT_TRUE(g->EditMode());
+  EXPECT_EQ(QApplication::focusWidget(), editeur);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(editeur)->text(), "abcd");
+  for (QChar x : QString("ef")) frappe(x);
+  touche(Qt::Key_Return);
+  EXPECT_EQ(g->GetText(1, 3), "Abcdef");
+  touche(Qt::Key_Down);  // a name goes to the file when its line is left
+  EXPECT_EQ(champ(3, 0, 25), texte("Abcdef", 25));
+}
