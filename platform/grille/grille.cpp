@@ -42,8 +42,12 @@ Grille::Grille(QWidget* parent)
 }
 
 Grille::~Grille() {
-  // The views go first: they hold the model and the delegate.
-  qDeleteAll(findChildren<VueGrille*>(Qt::FindDirectChildrenOnly));
+  // The views go first: they hold the model and the delegate. An editor open
+  // in one commits as it loses the focus while its view is destroyed: the
+  // delegate no longer reaches the views by then.
+  const QList<VueGrille*> vues = findChildren<VueGrille*>(Qt::FindDirectChildrenOnly);
+  for (VueGrille* v : vues) disconnect(delegue_, nullptr, v, nullptr);
+  qDeleteAll(vues);
 }
 
 Grille* Grille::de(QWidget* w) {

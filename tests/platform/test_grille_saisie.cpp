@@ -348,3 +348,24 @@ TEST_F(GrilleSaisie, SupprDansLEditeurEstCelleDeLEditeur) {
     EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), c.entendue ? "ancien" : "presse");
   }
 }
+
+// A grid destroyed with its editor open and focused (its window closed
+// without ending the edit): the focus the editor loses reaches no view
+// already half destroyed.
+TEST(GrilleDetruite, AvecSonEditeurOuvert) {
+  QWidget fenetre;
+  auto* g = new Grille(&fenetre);
+  g->setMaxCols(2);
+  g->setMaxRows(2);
+  g->resize(300, 200);
+  fenetre.show();
+  fenetre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+  g->SetActiveCell(1, 1);
+  g->vue()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), 'a');
+  ASSERT_TRUE(g->EditMode());
+  ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+  delete g;
+  EXPECT_TRUE(fenetre.findChildren<QLineEdit*>().isEmpty());
+}
