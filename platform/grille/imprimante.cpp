@@ -36,6 +36,8 @@ QString fichierpdf(QPrinter& sur) {
   d.titre = QStringLiteral("Imprimer dans un fichier PDF");
   d.filtre = QStringLiteral("PDF (*.pdf)");
   d.nom = fichier.isEmpty() ? QStringLiteral("Impression.pdf") : fichier;
+  // Where the box opens when the name has no folder of its own, or its folder is gone.
+  d.dossier = QDir::currentPath();
   d.extension = QStringLiteral("pdf");
   d.demanderRemplacement = true;
   fichier = ui::fichierEnregistrer(d);

@@ -90,6 +90,8 @@ TEST(ImprimanteProgramme, ChaqueImpressionDemandeSonFichier) {
     EXPECT_EQ(impression::imprimer(pageessai, paysage), Issue::imprimee);
   }
   ASSERT_EQ(r.vues.size(), 3u);
+  EXPECT_EQ(r.vues[0].defaut, "Impression.pdf");
+  EXPECT_EQ(r.vues[0].dossier, QDir::currentPath()) << "the folder the program was started from";
   EXPECT_EQ(r.vues[1].titre, "Imprimer dans un fichier PDF");
   EXPECT_EQ(r.vues[2].defaut, pdf);
   EXPECT_TRUE(r.vues[2].demanderRemplacement);
