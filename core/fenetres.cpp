@@ -237,9 +237,14 @@ bool fermerenordre(const QStringList& noms, bool rendreactive, QString* restee) 
     if (!w) return false;
     // A closing that only put a panel away said nothing: the user is told why
     // the command did not run, unless the caller tells it.
-    if (restee) *restee = intitule(w);
-    else if (ui::nombremessages() == messages)
+    if (restee) {
+      *restee = intitule(w);
+    } else if (ui::nombremessages() == messages) {
+      // Said over the window that stayed, which comes to the front with it.
+      const ui::ProprietaireBoites proprietaire(w);
+      mettredevant(w);
       ui::msgbox(messagerestee(w), ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    }
     if (w) mettredevant(w);
     return false;
   }

@@ -131,7 +131,13 @@ TEST_F(Fenetres, UneFenetreQuiResteArreteLaFermetureEtVientDevant) {
     {
       RepondeurScripte r;
       if (!c.dit.isEmpty()) r.message(c.dit);
-      if (c.messagecommun) r.message("La fenêtre « Equipe de la journée » est restée ouverte : la commande n'a pas été exécutée.");
+      // Said over the window that stayed.
+      if (c.messagecommun)
+        r.boitereelle("La fenêtre « Equipe de la journée » est restée ouverte : la commande n'a pas été exécutée.",
+                      [&](QDialog& b) {
+                        EXPECT_EQ(b.parentWidget(), retive.data());
+                        QTest::mouseClick(boutonboite(b, "OK"), Qt::LeftButton);
+                      });
       // A second call while the first is under way (a queued command) answers false at once.
       retive->pendant = [] { EXPECT_FALSE(fermerfenetres()); };
       EXPECT_FALSE(fermerfenetres());
