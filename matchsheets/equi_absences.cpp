@@ -142,7 +142,7 @@ void equi::construireabsences() {
     if (col == 1 && row >= 1) souspiege(QStringLiteral("g1_DblClick de Equi"), [this] { aideabsences(1); });
   });
   connect(g1_, &Grille::KeyDown, this, [this](int& code, int) {
-    if (code != 46 || g1_->EditMode()) return;
+    if (code != 46) return;
     code = 0;
     g1_->ClearSelectedCells();
     feuillemodifiee_ = true;

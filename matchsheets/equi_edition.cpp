@@ -149,7 +149,6 @@ void equi::totalnotes(bool& signale) {
 void equi::ge_KeyDown(int i, int& code, int) {
   if (code != 46) return;
   Grille& g = *ge_[size_t(i)];
-  if (g.EditMode()) return;
   code = 0;
   int c0 = g.ActiveCol(), r0 = g.ActiveRow(), c1 = c0, r1 = r0;
   if (g.IsBlockSelected()) {

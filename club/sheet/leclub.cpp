@@ -227,7 +227,7 @@ void leclub::construiregrille(int i) {
     if (i == 1 && nc == 2 && nr != -1) souspiege(libelleleclub, [=, this] { liste(nr); });
   });
   connect(g, &Grille::KeyDown, this, [this, g](int& k, int) {
-    if (k != 46 || g->EditMode()) return;
+    if (k != 46) return;
     g->ClearSelectedCells();
     marquergrille(true);
     k = 0;

@@ -493,8 +493,8 @@ class Grille : public QWidget {
     return controle_ ? controle_(col, row, texte) : QString();
   }
   // A key typed in a cell's editor: KeyDown and KeyPress first; true when the window swallowed it.
-  // Esc meets KeyDown only: it gives the typing up. An unmodified Delete meets neither:
-  // the editor's own. `apres`: what KeyPress asked to run after it.
+  // Esc meets KeyDown only: it gives the typing up. Delete, with any modifier, meets
+  // neither: the editor's own. `apres`: what KeyPress asked to run after it.
   bool toucheEditeur(QKeyEvent* e, int& caractere, std::function<void()>& apres);
   // KeyPress hears `caractere` (0 back when it refused or absorbed it); `apres` takes what its
   // handler asked to run once the character has been dealt with.

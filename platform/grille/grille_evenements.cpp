@@ -120,9 +120,10 @@ bool Grille::toucheEditeur(QKeyEvent* e, int& caractere, std::function<void()>& 
   caractere = 0;
   if (e == dejaSignalee_) return false;
   int code = clavier::codeTouche(e);
-  // Delete in an editor deletes a character (or the selection) of the typing:
-  // the window's Delete command (cut, clear, remove the row) is for the cells.
-  if (code == 46 && clavier::etat(e) == 0) return false;
+  // Delete in an editor deletes in the typing (a character, the selection,
+  // Shift's cut, Ctrl's word): the window's Delete command (cut, clear,
+  // remove the row) is for the cells.
+  if (code == 46) return false;
   if (code) {
     Q_EMIT KeyDown(code, clavier::etat(e));
     if (code == 0) return true;

@@ -321,7 +321,9 @@ TEST_F(GrilleSaisie, SupprDansLEditeurEstCelleDeLEditeur) {
       {"dans l'éditeur", true, Qt::NoModifier, false, "ab"},
       // The keypad's Delete, NumLock off, is the same key.
       {"dans l'éditeur, pavé numérique", true, Qt::KeypadModifier, false, "ab"},
-      {"Ctrl+Suppr dans l'éditeur", true, Qt::ControlModifier, true, "abc"},
+      // Ctrl's word and Shift's cut are the editor's too.
+      {"Ctrl+Suppr dans l'éditeur", true, Qt::ControlModifier, false, "ab"},
+      {"Maj+Suppr dans l'éditeur, rien de choisi", true, Qt::ShiftModifier, false, "abc"},
       {"sur la cellule", false, Qt::NoModifier, true, ""},
   };
   for (const Cas& c : cas) {
