@@ -39,7 +39,7 @@ bool BarreNavigation::event(QEvent* e) {
 }
 
 void BarreNavigation::timerEvent(QTimerEvent* e) {
-  if (repeatAction() != SliderNoAction && (enCours_ || QApplication::activeModalWidget())) {
+  if (repete() && (enCours_ || QApplication::activeModalWidget())) {
     lacher();
     return;
   }
@@ -50,7 +50,7 @@ void BarreNavigation::timerEvent(QTimerEvent* e) {
 // stops and the bar is drawn at rest. A thumb being dragged is left to its own
 // release, which sets the value it was let go at.
 void BarreNavigation::lacher() {
-  if (repeatAction() == SliderNoAction) return;
+  if (!repete()) return;
   setRepeatAction(SliderNoAction);
   const QPointF ici(-1, -1);
   QMouseEvent relache(QEvent::MouseButtonRelease, ici, mapToGlobal(ici), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);

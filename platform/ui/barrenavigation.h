@@ -20,6 +20,8 @@ class BarreNavigation : public QScrollBar {
   bool enCours() const { return enCours_; }
   // Whether the bar is drawn pressed (an arrow, the trough or the thumb held).
   bool enfoncee() const;
+  // Whether a press's repeat is armed (an arrow or the trough held): the bar may step again.
+  bool repete() const { return repeatAction() != SliderNoAction; }
 
  Q_SIGNALS:
   void changement(int valeur);

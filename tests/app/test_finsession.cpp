@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <csignal>
 #include <optional>
@@ -112,8 +113,11 @@ TEST_F(FinSession, UneBoiteOuverteEstRepondueAvantLaQuestion) {
   r.boitereelle("Une boîte déjà ouverte", [&](QDialog& b) {
     ::raise(SIGTERM);
     ASSERT_TRUE(QTest::qWaitFor([&] { return signauxfin::attente() != nullptr; }));
-    ::raise(SIGTERM);  // a second one while the first waits: one question still
-    QTest::qWait(int(3 * signauxfin::intervalle.count()));
+    // Three tries of the waiting walk, a second signal among them: one question still.
+    int essais = 0;
+    QObject::connect(signauxfin::attente(), &QTimer::timeout, &b, [&] { ++essais; });
+    ::raise(SIGTERM);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return essais >= 3; }, 5000));
     EXPECT_EQ(r.vues.size(), 1u) << "no question while the box is open";
     EXPECT_TRUE(fenetres::estchargee("jx"));
     boutonboite(b, "OK")->click();

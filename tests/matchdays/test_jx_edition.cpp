@@ -149,11 +149,11 @@ TEST_F(FenetreJx, UnClicSurLaFlecheDuJourDemandeUneFoisPourLeJourTape) {
   const QByteArray jour1 = octets("JOURN01.BRL");
   taper(w, 2, 1, "2");
   taper(w, 3, 1, "1");
-  r.boitereelle(questionedition, repondreapres(QStringLiteral("Oui")));
+  r.boitereelle(questionedition, repondreapres(w->lcb(), QStringLiteral("Oui")));
   appuyerbarre(w->lcb());
   EXPECT_FALSE(w->lcb()->enfoncee()) << "the box took the release";
   relacherbarre(w->lcb());
-  QTest::qWait(600);  // a repeat left running would step and ask again
+  EXPECT_FALSE(w->lcb()->repete()) << "a repeat left running would step and ask again";
   EXPECT_FALSE(r.reste());
   EXPECT_EQ(r.vues.size(), 1u);
   EXPECT_EQ(butsstockes(octets("JOURN02.BRL"), 1), "2  1  ");
@@ -165,7 +165,8 @@ TEST_F(FenetreJx, UnClicSurLaFlecheDuJourDemandeUneFoisPourLeJourTape) {
   QTRY_VERIFY(w->lcb()->value() >= 4);
   relacherbarre(w->lcb(), QStyle::SC_ScrollBarAddLine);
   const int jour = w->lcb()->value();
-  QTest::qWait(200);
+  EXPECT_FALSE(w->lcb()->repete());
+  QCoreApplication::processEvents();
   EXPECT_EQ(w->lcb()->value(), jour);
   EXPECT_EQ(w->journeeaffichee(), jour);
   EXPECT_EQ(r.vues.size(), 1u);

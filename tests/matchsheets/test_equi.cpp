@@ -514,27 +514,27 @@ TEST_F(Equi, LEnTeteDesTitulairesSeLitEnEntier) {
 
 // One click on the day bar's arrow with a name typed: one question, whose Yes
 // saves the day it was typed in; the bar one day on and still. The box left up
-// a while with the release after it, or answered at once having taken the
-// release (as under a window manager).
+// until the repeat had its chance, with the release after it, or answered at
+// once having taken the release (as under a window manager).
 TEST_F(Equi, UnClicSurLaFlecheDuJourDemandeUneFoisPourLeJourTape) {
   G().journee = 5;
   ouvrirjournee();
   equi* w = ouvrirfenetre();
   const QByteArray avant = fichierequipe(2);
   const struct {
-    int attente;  // before Yes
-    bool relache;  // the release reaches the bar
-  } cas[] = {{600, true}, {100, false}};
+    bool attendre;  // Yes once the bar's repeat fired or stopped, or at once
+    bool relache;   // the release reaches the bar
+  } cas[] = {{true, true}, {false, false}};
   for (int jour = 5; const auto& c : cas) {
     SCOPED_TRACE(jour);
     taper(w->ge(donnees), 2, 3, QStringLiteral("LEROY%1").arg(jour));
     {
       RepondeurScripte r;
-      r.boitereelle(question, repondreapres(QStringLiteral("Oui"), c.attente));
+      r.boitereelle(question, repondreapres(w->lcb(), QStringLiteral("Oui"), c.attendre));
       appuyerbarre(w->lcb());
       EXPECT_FALSE(w->lcb()->enfoncee()) << "the box took the release";
       if (c.relache) relacherbarre(w->lcb());
-      QTest::qWait(600);  // a repeat left running would step and ask again
+      EXPECT_FALSE(w->lcb()->repete()) << "a repeat left running would step and ask again";
     }
     EXPECT_EQ(D::texte(D::enregistrement(fichierequipe(2), jour), D::infosmatch, 1),
               D::rempli(QStringLiteral("LEROY%1").arg(jour).toLatin1()));
@@ -556,7 +556,8 @@ TEST_F(Equi, UnAppuiTenuSurLaFlecheParcourtLesJours) {
   QTRY_VERIFY(w->lcb()->value() <= 4);
   relacherbarre(w->lcb());
   const int jour = w->lcb()->value();
-  QTest::qWait(200);
+  EXPECT_FALSE(w->lcb()->repete());
+  QCoreApplication::processEvents();
   EXPECT_EQ(w->lcb()->value(), jour);
   EXPECT_EQ(G().journee, jour);
   EXPECT_EQ(w->lblj()->text(), QString::number(jour));

@@ -54,11 +54,12 @@ TEST(BarreNavigation, LaValeurRemiseParLeTraitementArriveApresLui) {
 // delay: no step from inside it, and the repeat stops there.
 TEST(BarreNavigation, LaRepetitionNAvancePasPendantLeTraitement) {
   BarreEssai e;
-  e.relier([](int) { QTest::qWait(600); });
+  const GuetteRepetition guet(e.barre);
+  e.relier([&](int) { ASSERT_TRUE(QTest::qWaitFor([&] { return guet.jouee(); }, 5000)); });
   appuyerbarre(e.barre);
   EXPECT_EQ(e.recus, (std::vector<int>{4}));
   EXPECT_FALSE(e.barre->enfoncee());
-  QTest::qWait(200);
+  EXPECT_FALSE(e.barre->repete());
   relacherbarre(e.barre);
   EXPECT_EQ(e.recus, (std::vector<int>{4}));
   EXPECT_EQ(e.barre->value(), 4);

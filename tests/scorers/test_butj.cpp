@@ -452,12 +452,12 @@ TEST_F(FenetreButj, UnClicSurLaFlecheDuJourDemandeUneFoisPourLeJourTape) {
   taper(w->g1(), 5, 1, "Leblanc T.");
   {
     RepondeurScripte r;
-    r.boitereelle("Des modifications ont été effectuées.", repondreapres(QStringLiteral("Oui")));
+    r.boitereelle("Des modifications ont été effectuées.", repondreapres(w->lcb(), QStringLiteral("Oui")));
     r.message("Le fichier des tirs loupés de cette équipe n'existe pas.", ui::reponse::Non);
     appuyerbarre(w->lcb());
     EXPECT_FALSE(w->lcb()->enfoncee()) << "the box took the release";
     relacherbarre(w->lcb());
-    QTest::qWait(600);  // a repeat left running would step and ask again
+    EXPECT_FALSE(w->lcb()->repete()) << "a repeat left running would step and ask again";
   }
   EXPECT_EQ(octets("BUT02.BRL").mid(2 * 2431 + 1621, 25), texte("Leblanc T.", 25));
   EXPECT_EQ(octets("BUT02.BRL").mid(2431, 2431), jour2);

@@ -1,8 +1,11 @@
 #pragma once
 // A scroll bar's arrow as the user's mouse presses it, and a box answered the
-// way a user answers it: after a while, the event loop turning meanwhile (the
-// bar's repeat timer among what runs).
+// way a user answers it: once the bar's repeat, the event loop turning
+// meanwhile, has fired or can fire no more.
 #include <QDialog>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -11,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "platform/ui/barrenavigation.h"
 #include "support/repondeur.h"
 
 // The middle of the bar's control `c` (its left or up arrow by default), as
@@ -39,11 +43,34 @@ inline void relacherbarre(QScrollBar* b, QStyle::SubControl c = QStyle::SC_Scrol
   QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, pointbarre(b, c));
 }
 
-// For RepondeurScripte::boitereelle: the real box left up for `ms`, then its button `bouton` clicked.
-inline std::function<void(QDialog&)> repondreapres(const QString& bouton, int ms = 600) {
-  return [bouton, ms](QDialog& b) {
-    QTest::qWait(ms);
-    QPushButton* p = boutonboite(b, bouton);
+// Watches the bar from its creation: its repeat has had its chance to step
+// (the repeat's timer came) or can step no more.
+class GuetteRepetition : public QObject {
+ public:
+  explicit GuetteRepetition(BarreNavigation* b) : barre_(b) { b->installEventFilter(this); }
+  bool jouee() const { return tic_ || !barre_ || !barre_->repete(); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == barre_ && e->type() == QEvent::Timer) tic_ = true;
+    return false;
+  }
+
+ private:
+  QPointer<BarreNavigation> barre_;
+  bool tic_ = false;
+};
+
+// For RepondeurScripte::boitereelle: the real box left up, the event loop
+// turning, until the repeat of the bar `b` has fired or stopped (with
+// `attendre`; at once without), then its button `bouton` clicked.
+inline std::function<void(QDialog&)> repondreapres(BarreNavigation* b, const QString& bouton, bool attendre = true) {
+  return [b, bouton, attendre](QDialog& d) {
+    if (attendre) {
+      const GuetteRepetition guet(b);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return guet.jouee(); }, 5000));
+    }
+    QPushButton* p = boutonboite(d, bouton);
     ASSERT_NE(p, nullptr) << bouton.toStdString();
     p->click();
   };
