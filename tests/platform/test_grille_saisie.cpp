@@ -371,3 +371,81 @@ TEST(GrilleDetruite, AvecSonEditeurOuvert) {
   delete g;
   EXPECT_TRUE(fenetre.findChildren<QLineEdit*>().isEmpty());
 }
+
+namespace {
+
+// A composed letter as it reaches the focused control: an input method's commit (dead keys,
+// compose), or a key whose text is the letter (a keyboard with the letter on a key).
+void composer(const QString& t, bool commit) {
+  QWidget* w = QApplication::focusWidget();
+  ASSERT_NE(w, nullptr);
+  if (commit) {
+    QInputMethodEvent m;
+    m.setCommitString(t);
+    QApplication::sendEvent(w, &m);
+  } else {
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key(QChar(t[0]).toUpper().unicode()), t, Qt::NoModifier);
+  }
+}
+
+}  // namespace
+
+// A composed letter is the first key of a closed cell as a typed one is: heard once, it
+// opens the editor over the cell's text, and it is in the editor; in an open editor it goes on.
+TEST_F(GrilleSaisie, UneLettreComposeeOuvreLEditeurAvecElle) {
+  QString entendus;
+  QObject::connect(&g, &Grille::KeyPress, &g, [&](int& k) {
+    const char32_t x = char32_t(k);
+    entendus += QString::fromUcs4(&x, 1);
+    if (k == U'ô') k = 0;
+    if (k == U'î') k = U'Î';
+  });
+  struct Cas {
+    const char* quoi;
+    const char* avant;   // typed first, cell still closed when empty
+    const char* lettre;  // composed
+    const char* entendus;
+    const char* cellule;  // after Enter; "" with no editor open
+    bool composition = false;  // the input method shows « ^ » first, the cell closed
+  };
+  const Cas cas[] = {
+      {"première touche", "", "ê", "ê", "ê"},
+      {"touche suivante", "z", "ê", "zê", "zê"},
+      {"première touche changée", "", "î", "î", "Î"},
+      {"première touche refusée", "", "ô", nullptr, "ancien"},
+      {"deux lettres en première touche", "", "êt", "êt", "êt"},
+      {"deux lettres, la seconde refusée", "", "êô", "êô", "ê"},
+      {"après une composition montrée", "", "ê", "ê", "ê", true},
+  };
+  for (bool commit : {true, false})
+    for (const Cas& c : cas) {
+      // A key types one letter, and shows no composition.
+      if (!commit && (QString::fromUtf8(c.lettre).size() > 1 || c.composition)) continue;
+      SCOPED_TRACE(std::string(c.quoi) + (commit ? ", méthode de saisie" : ", touche"));
+      g.SetText(2, 2, "ancien");
+      g.SetActiveCell(2, 2);
+      g.vue()->setFocus();
+      entendus.clear();
+      for (char k : std::string(c.avant)) QTest::keyClick(QApplication::focusWidget(), k);
+      if (c.composition) {
+        QInputMethodEvent m(QStringLiteral("^"), {});
+        QApplication::sendEvent(QApplication::focusWidget(), &m);
+        ASSERT_TRUE(g.EditMode()) << "the editor shows the composition";
+        EXPECT_EQ(entendus, "");
+      }
+      composer(QString::fromUtf8(c.lettre), commit);
+      EXPECT_EQ(entendus, QString::fromUtf8(c.entendus ? c.entendus : c.lettre));
+      if (!c.entendus) {
+        EXPECT_FALSE(g.EditMode()) << "a refused first key opens nothing";
+        EXPECT_EQ(g.GetText(2, 2), c.cellule);
+        continue;
+      }
+      ASSERT_TRUE(g.EditMode());
+      auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->text(), QString::fromUtf8(c.cellule));
+      QTest::keyClick(e, Qt::Key_Return);
+      EXPECT_FALSE(g.EditMode());
+      EXPECT_EQ(g.GetText(2, 2), QString::fromUtf8(c.cellule));
+    }
+}
