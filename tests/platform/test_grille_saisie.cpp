@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -114,7 +115,8 @@ namespace {
 // The ways a text reaches an open editor, each as the user gives it.
 using VoieTexte = std::function<void(QLineEdit*, const QString&)>;
 
-void collerParLeMenu(QLineEdit* e, const QString& t) {
+// The editor's menu, from the keyboard (to the editor) or a right click (to where it is clicked).
+void collerParLeMenu(QWidget* e, const QString& t, QContextMenuEvent::Reason raison = QContextMenuEvent::Keyboard) {
   QGuiApplication::clipboard()->setText(t);
   // The menu holds the event loop while it is open: its « Coller » is chosen from inside it.
   QTimer::singleShot(0, e, [] {
@@ -125,7 +127,7 @@ void collerParLeMenu(QLineEdit* e, const QString& t) {
       if (a->text().endsWith(raccourci)) a->trigger();
     m->close();
   });
-  QContextMenuEvent menu(QContextMenuEvent::Keyboard, e->rect().center(), e->mapToGlobal(e->rect().center()));
+  QContextMenuEvent menu(raison, e->rect().center(), e->mapToGlobal(e->rect().center()));
   QApplication::sendEvent(e, &menu);
   // Offscreen, the closed menu gives the activation back to no window: as a window manager does.
   e->window()->activateWindow();
@@ -143,7 +145,7 @@ const std::pair<const char*, VoieTexte> voiesTexte[] = {
        QGuiApplication::clipboard()->setText(t);
        QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
      }},
-    {"le menu « Coller »", collerParLeMenu},
+    {"le menu « Coller »", [](QLineEdit* e, const QString& t) { collerParLeMenu(e, t); }},
     {"un dépôt",
      [](QLineEdit* e, const QString& t) {
        QMimeData m;
@@ -238,6 +240,57 @@ TEST_F(GrilleSaisie, ChaqueCaractereRencontreKeyPressUneFoisEnEntrant) {
       EXPECT_FALSE(g.EditMode());
       EXPECT_EQ(g.GetText(c.col, 2), editeur);
     }
+}
+
+// The several-lines editor's « Coller », its menu opened by the keyboard or by a right click on
+// its text, takes the road of the one-line editor's: the editor stays open with the keyboard,
+// and a refused character keeps what came before it, with the rule's message once.
+TEST_F(GrilleSaisie, LeMenuCollerSurPlusieursLignesGardeLEditeur) {
+  QObject::connect(&g, &Grille::KeyPress, &g, [&](int& k) {
+    if (k != '!') return;
+    k = 0;
+    ui::msgbox("Pas de « ! ».", ui::style::Critique, "Essai");
+  });
+  g.setCol(2);
+  g.setRow(2);
+  g.setTypeEditMultiLine(true);
+  struct Cas {
+    const char* quoi;
+    bool clic;
+    const char* texte;
+    const char* editeur;  // "z" typed first
+  };
+  const Cas cas[] = {
+      {"clavier", false, "bc", "zbc"},
+      {"clavier, refusé", false, "b!c", "zb"},
+      {"clic droit", true, "bc", "zbc"},
+      {"clic droit, refusé", true, "b!c", "zb"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.SetText(2, 2, "avant");
+    g.SetActiveCell(2, 2);
+    g.vue()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), 'z');
+    auto* p = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+    ASSERT_NE(p, nullptr);
+    {
+      RepondeurScripte r;
+      const bool refus = QByteArray(c.texte).contains('!');
+      if (refus) r.message("Pas de « ! ».");
+      if (c.clic) collerParLeMenu(p->viewport(), QString::fromUtf8(c.texte), QContextMenuEvent::Mouse);
+      else collerParLeMenu(p, QString::fromUtf8(c.texte));
+      EXPECT_FALSE(r.reste());
+      EXPECT_EQ(r.vues.size(), refus ? 1u : 0u);
+    }
+    ASSERT_TRUE(g.EditMode());
+    EXPECT_EQ(QApplication::focusWidget(), p);
+    EXPECT_EQ(p->toPlainText(), c.editeur);
+    EXPECT_EQ(g.GetText(2, 2), "avant");
+    QTest::keyClick(p, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.GetText(2, 2), c.editeur);
+  }
 }
 
 // The middle button pastes the X11 selection by the same road, where the platform has one.
