@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "support/collage.h"
@@ -290,6 +291,100 @@ TEST_F(GrilleSaisie, LeMenuCollerSurPlusieursLignesGardeLEditeur) {
     QTest::keyClick(p, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(g.EditMode());
     EXPECT_EQ(g.GetText(2, 2), c.editeur);
+  }
+}
+
+// What the editor shows is what the cell keeps: an editable list adds no completion of its
+// own past the window's rule, and a time is read from its editor as shown, typed or pasted.
+TEST_F(GrilleSaisie, LaCelluleGardeCeQueMontreSonEditeur) {
+  QObject::connect(&g, &Grille::KeyPress, &g, [](int& k) {
+    if (k >= 'a' && k <= 'z') k -= 32;
+  });
+  g.setCol(2);
+  g.setRow(2);
+  g.setCellType(typecellule::liste);
+  g.setTypeComboBoxEditable(true);
+  g.setTypeComboBoxList(QStringLiteral("Alpha\tBeta"));
+  g.setCol(3);
+  g.setCellType(typecellule::heure);
+  struct Cas {
+    const char* quoi;
+    int col;
+    const char* tape;    // typed on the closed cell
+    const char* colle;   // then pasted over the whole editor
+    const char* montre;  // the editor's text before Enter
+    const char* cellule;
+  };
+  const Cas cas[] = {
+      {"liste, « a » mis en capitale", 2, "a", nullptr, "A", "A"},
+      {"liste, « al »", 2, "al", nullptr, "AL", "AL"},
+      {"heure, « 1 »", 3, "1", nullptr, "1:00", "01:00"},
+      {"heure, « 1 » « 2 » « 3 »", 3, "123", nullptr, "12:3", "12:03"},
+      {"heure, collée", 3, "", "12:34", "12:34", "12:34"},
+      {"heure, collée illisible", 3, "", "2\n1", "00:00", "00:00"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.SetText(c.col, 2, "");
+    g.SetActiveCell(c.col, 2);
+    g.vue()->setFocus();
+    if (c.colle) g.setEditMode(true);
+    for (char k : std::string(c.tape)) QTest::keyClick(QApplication::focusWidget(), k);
+    ASSERT_TRUE(g.EditMode());
+    QLineEdit* l = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!l) l = QApplication::focusWidget()->findChild<QLineEdit*>();
+    ASSERT_NE(l, nullptr);
+    if (c.colle) {
+      l->selectAll();
+      colleraucontrole(QString::fromUtf8(c.colle));
+    }
+    EXPECT_EQ(l->text(), c.montre);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.GetText(c.col, 2), c.cellule);
+  }
+}
+
+// After a refusal, a key that ends the edit (Enter, Tab, Shift+Tab) says the refusal again, as
+// a command does; the focus and a click that follow it take it as told.
+TEST_F(GrilleSaisie, UneToucheQuiTermineRediLeRefus) {
+  g.setControleSaisie([](int, int, const QString& t) {
+    return t == QLatin1String("8") ? QStringLiteral("Pas de 8.") : QString();
+  });
+  struct Cas {
+    const char* quoi;
+    std::function<void(QWidget*)> fin;
+    bool redit;
+  };
+  const Cas cas[] = {
+      {"Entrée", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Return); }, true},
+      {"Tab", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Tab); }, true},
+      {"Maj+Tab", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier); }, true},
+      {"le clavier rendu à la grille", [&](QWidget*) { g.vue()->setFocus(); }, false},
+      {"un clic sur une autre cellule",
+       [&](QWidget*) { QTest::mouseClick(g.vue()->viewport(), Qt::LeftButton, {}, rect(3, 3).center()); }, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.SetText(2, 2, "4");
+    QLineEdit* e = ouvrir(2, 2, "8");
+    ASSERT_NE(e, nullptr);
+    RepondeurScripte r;
+    r.message("Pas de 8.");
+    QTest::keyClick(e, Qt::Key_Return);
+    ASSERT_FALSE(r.reste());
+    if (c.redit) r.message("Pas de 8.");
+    c.fin(e);
+    EXPECT_FALSE(r.reste());
+    EXPECT_EQ(r.vues.size(), c.redit ? 2u : 1u);
+    ASSERT_TRUE(g.EditMode());
+    EXPECT_EQ(QApplication::focusWidget(), e);
+    EXPECT_EQ(e->text(), "8");
+    EXPECT_EQ(g.ActiveCol(), 2);
+    EXPECT_EQ(g.ActiveRow(), 2);
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.GetText(2, 2), "4");
   }
 }
 
