@@ -481,7 +481,7 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
     renvoyer(editor, k);
     return true;
   }
-  // Qt's own filter ends the edit on Tab, the key come back past the window's handlers.
+  // Tab, back from the window's handlers, is ended by Qt's own filter: a key's end too.
   if (event->type() == QEvent::KeyPress &&
       (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backtab))
     return parTouche([&] { return QStyledItemDelegate::eventFilter(editor, event); });

@@ -50,6 +50,8 @@ class DelegueGrille : public QStyledItemDelegate {
   bool enValidation() const { return validation_; }
   // The window's key handlers hear a key typed in the editor.
   bool toucheEnCours() const { return touche_; }
+  // `editeur` is the one open and has the keyboard of its window.
+  bool ouvertAuClavier(const QWidget* editeur) const;
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override;
@@ -70,8 +72,6 @@ class DelegueGrille : public QStyledItemDelegate {
   bool ecouter(QWidget* editeur, const std::function<bool()>& ecoute);
   // `fin` ends the edit by a key, as a command would: a refused text is judged and said again.
   bool parTouche(const std::function<bool()>& fin);
-  // `editeur` is the one open and has the keyboard of its window.
-  bool ouvertAuClavier(const QWidget* editeur) const;
   // What enters `cible` without a key (a paste, a drop, an input method's commit) is heard
   // character by character as typed, and goes in as KeyPress leaves it, at the caret. It
   // stops at the first character KeyPress refuses or absorbs (that one and the rest out,

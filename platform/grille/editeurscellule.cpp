@@ -105,8 +105,9 @@ void EditeurLignes::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 bool EditeurLignes::viewportEvent(QEvent* e) {
-  // A right click on the text is sent to the editor itself, where its menu is watched as the
-  // keyboard's menu is; as the keyboard's, which alone the editor hands on to contextMenuEvent.
+  // A right click on the text comes to the viewport, out of sight of whoever watches the editor
+  // over its menu: it goes to the editor itself, as the keyboard's menu, the one kind a scroll
+  // area hands on to contextMenuEvent.
   if (e->type() == QEvent::ContextMenu) {
     const auto* c = static_cast<QContextMenuEvent*>(e);
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, viewport()->mapToParent(c->pos()), c->globalPos(), c->modifiers());

@@ -137,9 +137,8 @@ void VueGrille::inputMethodEvent(QInputMethodEvent* e) {
   keyPressEvent(&touche);
   e->accept();
   QWidget* editeur = editeurOuvert();
-  if (!editeur || (commit.size() == premiere && e->preeditString().isEmpty())) return;
-  const QWidget* clavier = editeur->window()->focusWidget();
-  if (!clavier || (clavier != editeur && !editeur->isAncestorOf(clavier))) return;
+  if (!editeur || !grille_.delegue_->ouvertAuClavier(editeur) || (commit.size() == premiere && e->preeditString().isEmpty()))
+    return;
   QInputMethodEvent suite(e->preeditString(), e->attributes());
   suite.setCommitString(commit.mid(premiere));
   QCoreApplication::sendEvent(cible(editeur), &suite);
