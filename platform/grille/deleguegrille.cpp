@@ -172,7 +172,11 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
     case typecellule::liste: {
       auto* c = new QComboBox(parent);
       c->addItems(elementsListe(f));
-      if (f.listeeditable) c->setLineEdit(new EditeurLigne(c, arrivee));
+      if (f.listeeditable) {
+        c->setLineEdit(new EditeurLigne(c, arrivee));
+        // The list's completion would write an item's rest into the line past the window's rule.
+        c->setCompleter(nullptr);
+      }
       if (c->lineEdit() && f.longueurmax > 0) c->lineEdit()->setMaxLength(f.longueurmax);
       if (f.largeurliste) c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
       w = c;
@@ -249,6 +253,8 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, con
   const int col = index.column() + 1, row = index.row() + 1;
   QString t;
   if (auto* h = qobject_cast<QTimeEdit*>(editor)) {
+    // The time as its editor shows it: a section still being typed (« 1:00 ») is read first.
+    h->interpretText();
     FormatCellule sec = f;
     sec.secondes = true;
     sec.heure24 = true;
@@ -257,7 +263,7 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, con
   else if (auto* l = qobject_cast<QLineEdit*>(editor)) t = l->text();
   else if (auto* p = qobject_cast<QPlainTextEdit*>(editor)) t = p->toPlainText();
   // Told once: the focus and the click that follow a refusal try the same text again.
-  if (garde_ == editor && t == texteGarde_) {
+  if (garde_ == editor && t == texteGarde_ && !parTouche_) {
     moi->refuse_ = true;
     editor->setFocus();
     return;
@@ -366,6 +372,13 @@ bool DelegueGrille::ecouter(QWidget* editeur, const std::function<bool()>& ecout
   });
 }
 
+bool DelegueGrille::parTouche(const std::function<bool()>& fin) {
+  const bool avant = std::exchange(parTouche_, true);
+  const bool reponse = fin();
+  parTouche_ = avant;
+  return reponse;
+}
+
 bool DelegueGrille::ouvertAuClavier(const QWidget* editeur) const {
   if (!editeur || editeurActif() != editeur) return false;
   const QWidget* f = editeur->window()->focusWidget();
@@ -459,12 +472,18 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
     // Enter ends the typing and the grid moves as its Enter action says; in a
     // several-line text Enter starts a new line and Ctrl+Enter ends it.
     if (entree && (!qobject_cast<QPlainTextEdit*>(editor) || (k->modifiers() & Qt::ControlModifier))) {
-      terminer(static_cast<QWidget*>(editor), true);
-      return true;
+      return parTouche([&] {
+        terminer(static_cast<QWidget*>(editor), true);
+        return true;
+      });
     }
     // The editor takes the key; a paste key's text comes back by the road of what comes without keys.
     renvoyer(editor, k);
     return true;
   }
+  // Tab, back from the window's handlers, is ended by Qt's own filter: a key's end too.
+  if (event->type() == QEvent::KeyPress &&
+      (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backtab))
+    return parTouche([&] { return QStyledItemDelegate::eventFilter(editor, event); });
   return QStyledItemDelegate::eventFilter(editor, event);
 }

@@ -50,6 +50,8 @@ class DelegueGrille : public QStyledItemDelegate {
   bool enValidation() const { return validation_; }
   // The window's key handlers hear a key typed in the editor.
   bool toucheEnCours() const { return touche_; }
+  // `editeur` is the one open and has the keyboard of its window.
+  bool ouvertAuClavier(const QWidget* editeur) const;
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override;
@@ -68,8 +70,8 @@ class DelegueGrille : public QStyledItemDelegate {
   bool garderPendant(QWidget* editeur, const std::function<bool()>& action);
   // `ecoute` runs the window's key handlers on what enters `editeur`; its answer (swallowed) back.
   bool ecouter(QWidget* editeur, const std::function<bool()>& ecoute);
-  // `editeur` is the one open and has the keyboard of its window.
-  bool ouvertAuClavier(const QWidget* editeur) const;
+  // `fin` ends the edit by a key, as a command would: a refused text is judged and said again.
+  bool parTouche(const std::function<bool()>& fin);
   // What enters `cible` without a key (a paste, a drop, an input method's commit) is heard
   // character by character as typed, and goes in as KeyPress leaves it, at the caret. It
   // stops at the first character KeyPress refuses or absorbs (that one and the rest out,
@@ -89,6 +91,7 @@ class DelegueGrille : public QStyledItemDelegate {
   // Its typing is the window's to judge, or a box took its keyboard: kept until the next key.
   QPointer<QWidget> interrompu_;
   bool refuse_ = false;  // the last commit was refused
+  bool parTouche_ = false;  // a key ends the edit (Enter, Tab): a refused text is said again
   bool validation_ = false;        // an end of edit is being judged
   bool touche_ = false;            // the window's handlers hear a key of the editor
   mutable QPointer<QWidget> editeur_;

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -94,6 +95,26 @@ void EditeurLignes::inputMethodEvent(QInputMethodEvent* e) {
   entreeMethode(
       e, [this](QInputMethodEvent* x) { QPlainTextEdit::inputMethodEvent(x); },
       [this](const QString& t) { arrivee_(this, t); });
+}
+
+void EditeurLignes::contextMenuEvent(QContextMenuEvent* e) {
+  // Run to its end, as the one-line editor's: its « Coller » (the paste that comes to
+  // insertFromMimeData) is done while whoever watches the editor keeps it open.
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  menu->exec(e->globalPos());
+}
+
+bool EditeurLignes::viewportEvent(QEvent* e) {
+  // A right click on the text comes to the viewport, out of sight of whoever watches the editor
+  // over its menu: it goes to the editor itself, as the keyboard's menu, the one kind a scroll
+  // area hands on to contextMenuEvent.
+  if (e->type() == QEvent::ContextMenu) {
+    const auto* c = static_cast<QContextMenuEvent*>(e);
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, viewport()->mapToParent(c->pos()), c->globalPos(), c->modifiers());
+    QCoreApplication::sendEvent(this, &menu);
+    return true;
+  }
+  return QPlainTextEdit::viewportEvent(e);
 }
 
 namespace editeurscellule {

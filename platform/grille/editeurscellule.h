@@ -34,6 +34,8 @@ class EditeurLignes : public QPlainTextEdit {
  protected:
   void insertFromMimeData(const QMimeData* source) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
 
  private:
   ArriveeTexte arrivee_;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDragEnterEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -112,6 +113,37 @@ void VueGrille::keyReleaseEvent(QKeyEvent* e) {
   QTableView::keyReleaseEvent(e);
 }
 
+void VueGrille::inputMethodEvent(QInputMethodEvent* e) {
+  // Qt's view opens the editor on an input method's text but hands it only keys and clicks.
+  auto cible = [](QWidget* editeur) { return editeur->focusProxy() ? editeur->focusProxy() : editeur; };
+  if (QWidget* editeur = editeurOuvert()) {
+    QCoreApplication::sendEvent(cible(editeur), e);
+    return;
+  }
+  const QString commit = e->commitString();
+  if (commit.isEmpty()) {
+    // A composition begun on a closed cell: the editor opens over the cell's text and shows it.
+    QWidget* editeur = nullptr;
+    if (!e->preeditString().isEmpty() && edit(currentIndex(), AnyKeyPressed, e) && (editeur = editeurOuvert()))
+      QCoreApplication::sendEvent(cible(editeur), e);
+    else e->ignore();
+    return;
+  }
+  // A composed letter on a closed cell is its first key, heard and typed as a key is (dead keys,
+  // compose). What follows it comes into the editor that key opened, by the road of what comes
+  // without keys, unless its handler ended the edit or took the keyboard.
+  const qsizetype premiere = commit.size() > 1 && commit[0].isHighSurrogate() && commit[1].isLowSurrogate() ? 2 : 1;
+  QKeyEvent touche(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, commit.left(premiere));
+  keyPressEvent(&touche);
+  e->accept();
+  QWidget* editeur = editeurOuvert();
+  if (!editeur || !grille_.delegue_->ouvertAuClavier(editeur) || (commit.size() == premiere && e->preeditString().isEmpty()))
+    return;
+  QInputMethodEvent suite(e->preeditString(), e->attributes());
+  suite.setCommitString(commit.mid(premiere));
+  QCoreApplication::sendEvent(cible(editeur), &suite);
+}
+
 void VueGrille::mousePressEvent(QMouseEvent* e) {
   // On the arrow a list cell draws (in every cell, or in the active one only): its list opens at the release.
   const QModelIndex sous = indexAt(e->position().toPoint());
@@ -168,6 +200,11 @@ bool VueGrille::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
 bool VueGrille::editeurdici(QWidget* editeur) const {
   // An editor this pane has closed already (a handler moved the cursor meanwhile) waits for its deletion.
   return editeur && editeur->parentWidget() == viewport() && editeur != ferme_;
+}
+
+QWidget* VueGrille::editeurOuvert() const {
+  QWidget* e = grille_.delegue_->editeurActif();
+  return editeurdici(e) ? e : nullptr;
 }
 
 void VueGrille::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

@@ -24,6 +24,7 @@ class VueGrille : public QTableView {
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -46,6 +47,8 @@ class VueGrille : public QTableView {
   bool externe(const QMimeData* m) const;
   // An editor of this pane that it has not closed yet.
   bool editeurdici(QWidget* editeur) const;
+  // The editor open on a cell of this pane, or nullptr.
+  QWidget* editeurOuvert() const;
   // Something from elsewhere over the grid: the window says whether it takes it.
   bool survolExterne(QDragMoveEvent* e);
 

@@ -1,5 +1,6 @@
 // What is still in a cell's editor when the day is saved: every save and every
 // save question ends the edit as Enter would, so the file holds what the screen shows.
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -121,6 +122,53 @@ TEST_F(FenetreJx, UnTexteRefuseEstDitAChaqueCommande) {
   QTest::keyClick(editeur, Qt::Key_Escape);  // given up
   EXPECT_FALSE(w->g1()->EditMode());
   EXPECT_EQ(w->g1()->GetText(2, 1), "");
+}
+
+// A team's name whose first letter is composed (dead keys, compose, or a key with the letter
+// on it) keeps that letter, first key or later key alike, in the file as in the grid; the
+// championship asks for names in their proper form.
+TEST_F(FenetreJx, UneLettreComposeeEnTeteDuNomEstGardee) {
+  struct Cas {
+    const char* quoi;
+    bool commit;          // an input method's commit, else a key whose text is the letter
+    const char* avant;    // typed before it
+    const char* lettre;
+    QByteArray attendu;   // the home team field of match 1, in the file's code page
+  };
+  const Cas cas[] = {
+      {"première touche, méthode de saisie", true, "", "ê", "\xCAtoile"},
+      {"première touche, touche", false, "", "Ê", "\xCAtoile"},
+      {"touche suivante, méthode de saisie", true, "F", "Ê", "F\xEAtoile"},
+      {"touche suivante, touche", false, "F", "ê", "F\xEAtoile"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Championnat ch = sixequipes();
+    ch.journee(1, {{"", "", "", ""}, {"METZ", "BREST", "", ""}, {"SAINT ETIENNE", "LYON", "", ""}});
+    ouvrir(ch, [&] { param(1, 37, Valeur::entier(1)); });
+    RepondeurScripte r;
+    jx* w = charger();
+    ASSERT_EQ(w->journeeaffichee(), 1);
+    taper(w, 1, 1, QString::fromUtf8(c.avant), false);
+    QWidget* cible = QApplication::focusWidget();
+    const QString lettre = QString::fromUtf8(c.lettre);
+    if (c.commit) {
+      QInputMethodEvent m;
+      m.setCommitString(lettre);
+      QApplication::sendEvent(cible, &m);
+    } else {
+      QTest::sendKeyEvent(QTest::Click, cible, Qt::Key(lettre[0].toUpper().unicode()), lettre, Qt::NoModifier);
+    }
+    for (char k : std::string("toile")) QTest::keyClick(QApplication::focusWidget(), k);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    w->valider();
+    EXPECT_FALSE(r.reste());
+    const QByteArray nom = octets("JOURN01.BRL").mid(36, 25);  // bytes 36-60 of record 1
+    EXPECT_EQ(nom.trimmed(), c.attendu);
+    EXPECT_EQ(w->g1()->GetText(1, 1), QString::fromLatin1(c.attendu));
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(FenetreJx, EnregistrerEcritLaDispositionJourneesV07) {

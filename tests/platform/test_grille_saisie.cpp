@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "support/collage.h"
@@ -114,7 +116,8 @@ namespace {
 // The ways a text reaches an open editor, each as the user gives it.
 using VoieTexte = std::function<void(QLineEdit*, const QString&)>;
 
-void collerParLeMenu(QLineEdit* e, const QString& t) {
+// The editor's menu, from the keyboard (to the editor) or a right click (to where it is clicked).
+void collerParLeMenu(QWidget* e, const QString& t, QContextMenuEvent::Reason raison = QContextMenuEvent::Keyboard) {
   QGuiApplication::clipboard()->setText(t);
   // The menu holds the event loop while it is open: its « Coller » is chosen from inside it.
   QTimer::singleShot(0, e, [] {
@@ -125,7 +128,7 @@ void collerParLeMenu(QLineEdit* e, const QString& t) {
       if (a->text().endsWith(raccourci)) a->trigger();
     m->close();
   });
-  QContextMenuEvent menu(QContextMenuEvent::Keyboard, e->rect().center(), e->mapToGlobal(e->rect().center()));
+  QContextMenuEvent menu(raison, e->rect().center(), e->mapToGlobal(e->rect().center()));
   QApplication::sendEvent(e, &menu);
   // Offscreen, the closed menu gives the activation back to no window: as a window manager does.
   e->window()->activateWindow();
@@ -143,7 +146,7 @@ const std::pair<const char*, VoieTexte> voiesTexte[] = {
        QGuiApplication::clipboard()->setText(t);
        QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
      }},
-    {"le menu « Coller »", collerParLeMenu},
+    {"le menu « Coller »", [](QLineEdit* e, const QString& t) { collerParLeMenu(e, t); }},
     {"un dépôt",
      [](QLineEdit* e, const QString& t) {
        QMimeData m;
@@ -238,6 +241,151 @@ TEST_F(GrilleSaisie, ChaqueCaractereRencontreKeyPressUneFoisEnEntrant) {
       EXPECT_FALSE(g.EditMode());
       EXPECT_EQ(g.GetText(c.col, 2), editeur);
     }
+}
+
+// The several-lines editor's « Coller », its menu opened by the keyboard or by a right click on
+// its text, takes the road of the one-line editor's: the editor stays open with the keyboard,
+// and a refused character keeps what came before it, with the rule's message once.
+TEST_F(GrilleSaisie, LeMenuCollerSurPlusieursLignesGardeLEditeur) {
+  QObject::connect(&g, &Grille::KeyPress, &g, [&](int& k) {
+    if (k != '!') return;
+    k = 0;
+    ui::msgbox("Pas de « ! ».", ui::style::Critique, "Essai");
+  });
+  g.setCol(2);
+  g.setRow(2);
+  g.setTypeEditMultiLine(true);
+  struct Cas {
+    const char* quoi;
+    bool clic;
+    const char* texte;
+    const char* editeur;  // "z" typed first
+  };
+  const Cas cas[] = {
+      {"clavier", false, "bc", "zbc"},
+      {"clavier, refusé", false, "b!c", "zb"},
+      {"clic droit", true, "bc", "zbc"},
+      {"clic droit, refusé", true, "b!c", "zb"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.SetText(2, 2, "avant");
+    g.SetActiveCell(2, 2);
+    g.vue()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), 'z');
+    auto* p = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+    ASSERT_NE(p, nullptr);
+    {
+      RepondeurScripte r;
+      const bool refus = QByteArray(c.texte).contains('!');
+      if (refus) r.message("Pas de « ! ».");
+      if (c.clic) collerParLeMenu(p->viewport(), QString::fromUtf8(c.texte), QContextMenuEvent::Mouse);
+      else collerParLeMenu(p, QString::fromUtf8(c.texte));
+      EXPECT_FALSE(r.reste());
+      EXPECT_EQ(r.vues.size(), refus ? 1u : 0u);
+    }
+    ASSERT_TRUE(g.EditMode());
+    EXPECT_EQ(QApplication::focusWidget(), p);
+    EXPECT_EQ(p->toPlainText(), c.editeur);
+    EXPECT_EQ(g.GetText(2, 2), "avant");
+    QTest::keyClick(p, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.GetText(2, 2), c.editeur);
+  }
+}
+
+// What the editor shows is what the cell keeps: an editable list adds no completion of its
+// own past the window's rule, and a time is read from its editor as shown, typed or pasted.
+TEST_F(GrilleSaisie, LaCelluleGardeCeQueMontreSonEditeur) {
+  QObject::connect(&g, &Grille::KeyPress, &g, [](int& k) {
+    if (k >= 'a' && k <= 'z') k -= 32;
+  });
+  g.setCol(2);
+  g.setRow(2);
+  g.setCellType(typecellule::liste);
+  g.setTypeComboBoxEditable(true);
+  g.setTypeComboBoxList(QStringLiteral("Alpha\tBeta"));
+  g.setCol(3);
+  g.setCellType(typecellule::heure);
+  struct Cas {
+    const char* quoi;
+    int col;
+    const char* tape;    // typed on the closed cell
+    const char* colle;   // then pasted over the whole editor
+    const char* montre;  // the editor's text before Enter
+    const char* cellule;
+  };
+  const Cas cas[] = {
+      {"liste, « a » mis en capitale", 2, "a", nullptr, "A", "A"},
+      {"liste, « al »", 2, "al", nullptr, "AL", "AL"},
+      {"heure, « 1 »", 3, "1", nullptr, "1:00", "01:00"},
+      {"heure, « 1 » « 2 » « 3 »", 3, "123", nullptr, "12:3", "12:03"},
+      {"heure, collée", 3, "", "12:34", "12:34", "12:34"},
+      {"heure, collée illisible", 3, "", "2\n1", "00:00", "00:00"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.SetText(c.col, 2, "");
+    g.SetActiveCell(c.col, 2);
+    g.vue()->setFocus();
+    if (c.colle) g.setEditMode(true);
+    for (char k : std::string(c.tape)) QTest::keyClick(QApplication::focusWidget(), k);
+    ASSERT_TRUE(g.EditMode());
+    QLineEdit* l = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!l) l = QApplication::focusWidget()->findChild<QLineEdit*>();
+    ASSERT_NE(l, nullptr);
+    if (c.colle) {
+      l->selectAll();
+      colleraucontrole(QString::fromUtf8(c.colle));
+    }
+    EXPECT_EQ(l->text(), c.montre);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.GetText(c.col, 2), c.cellule);
+  }
+}
+
+// After a refusal, a key that ends the edit (Enter, Tab, Shift+Tab) says the refusal again, as
+// a command does; the focus and a click that follow it take it as told.
+TEST_F(GrilleSaisie, UneToucheQuiTermineRediLeRefus) {
+  g.setControleSaisie([](int, int, const QString& t) {
+    return t == QLatin1String("8") ? QStringLiteral("Pas de 8.") : QString();
+  });
+  struct Cas {
+    const char* quoi;
+    std::function<void(QWidget*)> fin;
+    bool redit;
+  };
+  const Cas cas[] = {
+      {"Entrée", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Return); }, true},
+      {"Tab", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Tab); }, true},
+      {"Maj+Tab", [](QWidget* e) { QTest::keyClick(e, Qt::Key_Backtab, Qt::ShiftModifier); }, true},
+      {"le clavier rendu à la grille", [&](QWidget*) { g.vue()->setFocus(); }, false},
+      {"un clic sur une autre cellule",
+       [&](QWidget*) { QTest::mouseClick(g.vue()->viewport(), Qt::LeftButton, {}, rect(3, 3).center()); }, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.SetText(2, 2, "4");
+    QLineEdit* e = ouvrir(2, 2, "8");
+    ASSERT_NE(e, nullptr);
+    RepondeurScripte r;
+    r.message("Pas de 8.");
+    QTest::keyClick(e, Qt::Key_Return);
+    ASSERT_FALSE(r.reste());
+    if (c.redit) r.message("Pas de 8.");
+    c.fin(e);
+    EXPECT_FALSE(r.reste());
+    EXPECT_EQ(r.vues.size(), c.redit ? 2u : 1u);
+    ASSERT_TRUE(g.EditMode());
+    EXPECT_EQ(QApplication::focusWidget(), e);
+    EXPECT_EQ(e->text(), "8");
+    EXPECT_EQ(g.ActiveCol(), 2);
+    EXPECT_EQ(g.ActiveRow(), 2);
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.GetText(2, 2), "4");
+  }
 }
 
 // The middle button pastes the X11 selection by the same road, where the platform has one.
@@ -370,4 +518,82 @@ TEST(GrilleDetruite, AvecSonEditeurOuvert) {
   ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
   delete g;
   EXPECT_TRUE(fenetre.findChildren<QLineEdit*>().isEmpty());
+}
+
+namespace {
+
+// A composed letter as it reaches the focused control: an input method's commit (dead keys,
+// compose), or a key whose text is the letter (a keyboard with the letter on a key).
+void composer(const QString& t, bool commit) {
+  QWidget* w = QApplication::focusWidget();
+  ASSERT_NE(w, nullptr);
+  if (commit) {
+    QInputMethodEvent m;
+    m.setCommitString(t);
+    QApplication::sendEvent(w, &m);
+  } else {
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key(QChar(t[0]).toUpper().unicode()), t, Qt::NoModifier);
+  }
+}
+
+}  // namespace
+
+// A composed letter is the first key of a closed cell as a typed one is: heard once, it
+// opens the editor over the cell's text, and it is in the editor; in an open editor it goes on.
+TEST_F(GrilleSaisie, UneLettreComposeeOuvreLEditeurAvecElle) {
+  QString entendus;
+  QObject::connect(&g, &Grille::KeyPress, &g, [&](int& k) {
+    const char32_t x = char32_t(k);
+    entendus += QString::fromUcs4(&x, 1);
+    if (k == U'ô') k = 0;
+    if (k == U'î') k = U'Î';
+  });
+  struct Cas {
+    const char* quoi;
+    const char* avant;   // typed first, cell still closed when empty
+    const char* lettre;  // composed
+    const char* entendus;
+    const char* cellule;  // after Enter; "" with no editor open
+    bool composition = false;  // the input method shows « ^ » first, the cell closed
+  };
+  const Cas cas[] = {
+      {"première touche", "", "ê", "ê", "ê"},
+      {"touche suivante", "z", "ê", "zê", "zê"},
+      {"première touche changée", "", "î", "î", "Î"},
+      {"première touche refusée", "", "ô", nullptr, "ancien"},
+      {"deux lettres en première touche", "", "êt", "êt", "êt"},
+      {"deux lettres, la seconde refusée", "", "êô", "êô", "ê"},
+      {"après une composition montrée", "", "ê", "ê", "ê", true},
+  };
+  for (bool commit : {true, false})
+    for (const Cas& c : cas) {
+      // A key types one letter, and shows no composition.
+      if (!commit && (QString::fromUtf8(c.lettre).size() > 1 || c.composition)) continue;
+      SCOPED_TRACE(std::string(c.quoi) + (commit ? ", méthode de saisie" : ", touche"));
+      g.SetText(2, 2, "ancien");
+      g.SetActiveCell(2, 2);
+      g.vue()->setFocus();
+      entendus.clear();
+      for (char k : std::string(c.avant)) QTest::keyClick(QApplication::focusWidget(), k);
+      if (c.composition) {
+        QInputMethodEvent m(QStringLiteral("^"), {});
+        QApplication::sendEvent(QApplication::focusWidget(), &m);
+        ASSERT_TRUE(g.EditMode()) << "the editor shows the composition";
+        EXPECT_EQ(entendus, "");
+      }
+      composer(QString::fromUtf8(c.lettre), commit);
+      EXPECT_EQ(entendus, QString::fromUtf8(c.entendus ? c.entendus : c.lettre));
+      if (!c.entendus) {
+        EXPECT_FALSE(g.EditMode()) << "a refused first key opens nothing";
+        EXPECT_EQ(g.GetText(2, 2), c.cellule);
+        continue;
+      }
+      ASSERT_TRUE(g.EditMode());
+      auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->text(), QString::fromUtf8(c.cellule));
+      QTest::keyClick(e, Qt::Key_Return);
+      EXPECT_FALSE(g.EditMode());
+      EXPECT_EQ(g.GetText(2, 2), QString::fromUtf8(c.cellule));
+    }
 }
