@@ -8,12 +8,18 @@
 #include "core/finsession.h"
 #include "core/installation.h"
 #include "core/traductions.h"
+#include "platform/session/signauxfin.h"
 #include "platform/ui/polices.h"
 
 // Run before any library's initialiser, as soon as the libraries are linked:
-// the font configuration is read meanwhile on its thread.
+// the font configuration is read meanwhile on its thread. A write past the
+// file-size limit fails from the first one on (the font cache's, the data
+// files copied at the first start), where it would end the program.
 extern "C" {
-static void avantbibliotheques(int, char**, char**) { polices::prechargerenfond(); }
+static void avantbibliotheques(int, char**, char**) {
+  signauxfin::installertaille();
+  polices::prechargerenfond();
+}
 __attribute__((section(".preinit_array"), used)) static void (*const preinitialisation)(int, char**, char**) =
     avantbibliotheques;
 }

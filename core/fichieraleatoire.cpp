@@ -136,8 +136,10 @@ void FichierAleatoire::rouvrir() {
 void FichierAleatoire::synchroniser() {
   auto* f = qobject_cast<QFileDevice*>(appareil_.get());
   if (!f) return;
-  if (!f->flush() || ::fsync(f->handle()) != 0)
-    throw ErreurExecution(ecrituresure::numerosysteme(errno), chemin_);
+  if (!f->flush() || ::fsync(f->handle()) != 0) {
+    const int code = errno;
+    throw ErreurExecution(ecrituresure::numerosysteme(code), chemin_, code);
+  }
 }
 
 bool FichierAleatoire::surFichier() const { return qobject_cast<QFile*>(appareil_.get()) != nullptr && !chemin_.isEmpty(); }
@@ -201,13 +203,16 @@ void FichierAleatoire::ecrireendirect(qint64 pos, const char* tampon, qint64 tot
     pos = fin;
   }
   if (!appareil_->seek(pos)) throw ErreurExecution(erreurs::accesChemin, chemin_);
+  errno = 0;
   if (appareil_->write(tampon, total) != total) {
+    // The system's reason, read before the clean-up may change it (a buffer has none).
+    const int code = qobject_cast<QFileDevice*>(appareil_.get()) ? errno : 0;
     // What a failed write added past the old end goes: no partial record stays.
     if (pos + total > fin) {
       if (auto* f = qobject_cast<QFileDevice*>(appareil_.get())) f->resize(fin);
       else if (auto* b = qobject_cast<QBuffer*>(appareil_.get()); b && b->size() > fin) b->buffer().truncate(fin);
     }
-    throw ErreurExecution(erreurs::disquePlein, chemin_);
+    throw ErreurExecution(erreurs::disquePlein, chemin_, code);
   }
 }
 
@@ -220,7 +225,7 @@ void FichierAleatoire::remplacerenregistrements(qint64 pos, const char* tampon, 
   try {
     ecrituresure::remplacer(cible_, octets);
   } catch (const ErreurExecution& e) {
-    throw ErreurExecution(e.numero(), chemin_);
+    throw ErreurExecution(e.numero(), chemin_, e.systeme());
   }
   // Every descriptor on the old file, this one included, moves to the new one.
   bool rouvert = true;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "socle/chemins.h"
+#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/sources.h"
@@ -33,7 +34,7 @@ namespace {
 // Error 61 says what was not saved and why, between the number and the
 // advice; error 75 on a data file that is no regular file says that too, and
 // error 76 on a file of no folder.
-QString causemessages(int numero, const QString& chemin) {
+QString causemessages(int numero, const QString& chemin, int systeme) {
   if (numero == erreurs::accesChemin && !chemin.isEmpty() && chemins::fichierordinaire(chemin).isEmpty())
     return QStringLiteral("Le fichier « ") + QFileInfo(chemin).fileName() +
            QStringLiteral(" » n'est pas un fichier ordinaire (un lien hors du dossier, un tube ou un périphérique) : "
@@ -48,13 +49,13 @@ QString causemessages(int numero, const QString& chemin) {
                            ? QStringLiteral("Les données n'ont pas été enregistrées")
                            : QStringLiteral("Le fichier « ") + QFileInfo(chemin).fileName() +
                                  QStringLiteral(" » n'a pas été enregistré");
-  return quoi + QStringLiteral(". Le disque est plein.") + CRLF + CRLF;
+  return quoi + QStringLiteral(". ") + ecrituresure::raison(numero, systeme) + CRLF + CRLF;
 }
 
-void rapportmessages(const QString& libelle, int numero, const QString& chemin) {
+void rapportmessages(const QString& libelle, int numero, const QString& chemin, int systeme = 0) {
   const QString texte = QStringLiteral("Une erreur est survenue dans la procédure ") + libelle + CRLF +
                         QStringLiteral("N° de l'erreur : ") + QString::number(numero) + CRLF + CRLF +
-                        causemessages(numero, chemin) +
+                        causemessages(numero, chemin, systeme) +
                         QStringLiteral("Si cette erreur persiste, veuillez bien noter ces éléments et contacter "
                                        "l'auteur svp.") +
                         CRLF + CRLF + QStringLiteral("MAIS AUPARAVANT, VEUILLEZ CONSULTER L'AIDE FOURNIE SVP.");
@@ -68,7 +69,7 @@ void erreurprocedure(const QString& libelle, int numero) { rapportmessages(libel
 
 void erreurprocedure(const QString& libelle, const std::exception& erreur) {
   const auto* e = dynamic_cast<const ErreurExecution*>(&erreur);
-  rapportmessages(libelle, numeroerreur(erreur), e ? e->description() : QString());
+  rapportmessages(libelle, numeroerreur(erreur), e ? e->description() : QString(), e ? e->systeme() : 0);
 }
 
 void erreurimage(const QString& chemin, int numero) {

@@ -181,7 +181,7 @@ bool prendre(const QString& dossier, const QString& nom) {
                 QStringLiteral(" » est peut-être déjà ouvert par une autre copie de BRALO-II : le verrou laissé "
                                "par une copie qui n'est plus ouverte (processus n° %1) ne peut pas être remplacé. ")
                     .arg(d.pid) +
-                ecrituresure::raison(erreurs::disquePlein) +
+                ecrituresure::raison(erreurs::disquePlein, refus) +
                 QStringLiteral("\r\n\r\nUne autre copie a pu l'ouvrir depuis sans verrou : BRALO-II ne peut pas "
                                "le vérifier. S'il est ouvert, ce sera sans verrou ; le verrou sera pris dès "
                                "que le disque aura de la place.")))

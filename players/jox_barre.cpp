@@ -25,6 +25,7 @@
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
 #include "players/jox.h"
+#include "socle/ecrituresure.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ const BoutonBarre boutonsjox[] = {
 };
 
 QString raisonjox(const ErreurExecution& e) {
-  return e.numero() == erreurs::disquePlein ? QStringLiteral("Le disque est plein.")
+  return e.numero() == erreurs::disquePlein ? ecrituresure::raison(e)
                                             : QStringLiteral("Le fichier ne peut pas être écrit.");
 }
 

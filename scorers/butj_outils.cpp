@@ -1,5 +1,6 @@
 #include "scorers/butj_outils.h"
 
+#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
@@ -45,6 +46,6 @@ QString etiquettede(const QMimeData* m) { return glisser::lire(m).etiquette; }
 QString textede(const QMimeData* m) { return glisser::lire(m).texte; }
 
 QString raisonecriture(const ErreurExecution& e) {
-  return e.numero() == erreurs::disquePlein ? QStringLiteral("Le disque est plein.")
+  return e.numero() == erreurs::disquePlein ? ecrituresure::raison(e)
                                             : QStringLiteral("Le fichier ne peut pas être écrit.");
 }

@@ -63,7 +63,7 @@ void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, con
   const bool complet = etape(brouillon.write(octets) == octets.size()) && etape(brouillon.flush()) &&
                        etape(::fsync(brouillon.handle()) == 0) &&
                        etape(QFileInfo(brouillon.fileName()).size() == octets.size());
-  if (!complet) throw ErreurExecution(numerosysteme(code), chemin);
+  if (!complet) throw ErreurExecution(numerosysteme(code), chemin, code);
   // As late as can be: the scratch file is complete, and only the rename follows.
   verifier(chemin, lu);
   // Once the save is sure to happen: a refused or failed one keeps nothing aside.
@@ -230,7 +230,9 @@ void synchroniserdossier(const QString& dossier) {
   ::close(fd);
 }
 
-QString raison(int numero) {
+QString raison(int numero, int systeme) {
+  // The disk may have room to spare: the process's limit (ulimit -f) or the medium's largest file.
+  if (systeme == EFBIG) return QStringLiteral("La taille permise pour un fichier est dépassée.");
   switch (numero) {
     case erreurs::disquePlein: return QStringLiteral("Le disque est plein.");
     case erreurs::permissionRefusee: return QStringLiteral("L'accès au fichier est refusé.");
@@ -238,6 +240,6 @@ QString raison(int numero) {
   }
 }
 
-QString raison(const ErreurExecution& e) { return raison(e.numero()); }
+QString raison(const ErreurExecution& e) { return raison(e.numero(), e.systeme()); }
 
 }  // namespace ecrituresure

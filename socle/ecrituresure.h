@@ -82,8 +82,9 @@ void synchroniserdossier(const QString& dossier);
 // EDQUOT, and EFBIG: a file-size limit reached), 75 otherwise.
 int numerosysteme(int code);
 
-// Why a save failed, in one French sentence: "Le disque est plein." for error 61.
-QString raison(int numero);
+// Why a save failed, in one French sentence: "Le disque est plein." for error 61,
+// but for a file-size limit reached (`systeme` EFBIG), which says so.
+QString raison(int numero, int systeme = 0);
 QString raison(const ErreurExecution& e);
 
 }  // namespace ecrituresure

@@ -8,14 +8,17 @@
 
 class ErreurExecution : public std::exception {
  public:
-  explicit ErreurExecution(int numero, QString description = QString());
+  explicit ErreurExecution(int numero, QString description = QString(), int systeme = 0);
   int numero() const noexcept { return numero_; }
   const QString& description() const noexcept { return description_; }
+  // The system's error code (errno) the number was made from; 0 when none.
+  int systeme() const noexcept { return systeme_; }
   const char* what() const noexcept override { return quoi_.c_str(); }
 
  private:
   int numero_;
   QString description_;
+  int systeme_;
   std::string quoi_;
 };
 

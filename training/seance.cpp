@@ -225,7 +225,7 @@ namespace {
 
 // What the system said, in French, for the caller to show.
 bool refuseseance(QString* raison, int code) {
-  if (raison) *raison = ecrituresure::raison(ecrituresure::numerosysteme(code));
+  if (raison) *raison = ecrituresure::raison(ecrituresure::numerosysteme(code), code);
   return false;
 }
 

@@ -25,7 +25,7 @@ const QDate originecotis(1899, 12, 30);
 
 QString pourquoicotis(int code) {
   return code == ENOENT ? QStringLiteral("Le fichier est introuvable.")
-                        : ecrituresure::raison(ecrituresure::numerosysteme(code));
+                        : ecrituresure::raison(ecrituresure::numerosysteme(code), code);
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ bool ecrireExcel(const StockCellules& s, const Zone& z, const QString& chemin, c
     errno = 0;
     if (!c.wb() || !remplir(c, s, z, feuille) || !c.fermer()) {
       // The library writes with stdio: the failing call's errno is still there.
-      if (raison) *raison = ecrituresure::raison(ecrituresure::numerosysteme(errno));
+      const int code = errno;
+      if (raison) *raison = ecrituresure::raison(ecrituresure::numerosysteme(code), code);
       return false;
     }
   }

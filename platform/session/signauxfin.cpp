@@ -77,9 +77,21 @@ void fermerpipe(Etat& e) {
   e.lecture = e.ecriture = -1;
 }
 
+// A write past the process's file-size limit: nothing to do, the write fails.
+void surtaille(int) {}
+
 }  // namespace
 
+void installertaille() {
+  struct sigaction a {};
+  a.sa_handler = surtaille;
+  sigemptyset(&a.sa_mask);
+  a.sa_flags = SA_RESTART;
+  ::sigaction(SIGXFSZ, &a, nullptr);
+}
+
 bool installer(std::function<void()> fin) {
+  installertaille();
   Etat& e = etat();
   e.fin = std::move(fin);
   if (e.notificateur) return true;

@@ -24,4 +24,11 @@ void desinstaller();
 // The timer that waits for a modal box to close, or null when none waits (tests).
 QTimer* attente();
 
+// A write past the process's file-size limit (ulimit -f) fails with EFBIG, as
+// a full disk does, where SIGXFSZ would end the program: the signal is caught
+// by a handler that does nothing. Caught, not ignored: an ignored signal stays
+// ignored in every program started from here. Installed by installer(), for
+// the program's run: desinstaller() leaves it.
+void installertaille();
+
 }  // namespace signauxfin

@@ -1,6 +1,7 @@
 // The end of the desktop session as the program meets it: a signal of the end
 // runs « Quitter » from the event loop, after the box the user is answering,
 // and a session manager's request to save asks without closing.
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,9 @@
 #include "core/finsession.h"
 #include "core/verrouchampionnat.h"
 #include "platform/session/signauxfin.h"
+#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
+#include "support/dossiertemp.h"
 #include "support/panne.h"
 #include "tests/matchdays/jx_fixture.h"
 
@@ -63,6 +67,47 @@ class FinSession : public FenetreJx {
 
 }  // namespace
 
+// From the start's installation on, a write past the file-size limit fails as
+// a full disk does, said by the safe writer's own reason, where SIGXFSZ's
+// default would end the program. The limit is lowered here by hand: no helper
+// of the tests handles the signal meanwhile.
+TEST(FinSessionTaille, UneEcritureAuDelaDeLaLimiteEchoueSansTuerLeProgramme) {
+  struct sigaction avant {};
+  struct sigaction defaut {};
+  defaut.sa_handler = SIG_DFL;
+  sigaction(SIGXFSZ, &defaut, &avant);
+  finsession::installer();
+  struct sigaction a {};
+  sigaction(SIGXFSZ, nullptr, &a);
+  EXPECT_NE(a.sa_handler, SIG_DFL);
+  EXPECT_NE(a.sa_handler, SIG_IGN);  // an ignored signal would stay ignored in the programs started
+  EXPECT_FALSE(a.sa_flags & SA_SIGINFO);
+
+  DossierTemp d;
+  const QByteArray ancien(100, 'a');
+  d.ecrire("Classement.pdf", ancien);
+  rlimit limite{}, petite{};
+  getrlimit(RLIMIT_FSIZE, &limite);
+  petite = {4096, limite.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &petite);
+  std::optional<ErreurExecution> erreur;
+  try {
+    ecrituresure::remplacer(d.chemin("Classement.pdf"), QByteArray(18 * 1024, 'n'));
+  } catch (const ErreurExecution& e) {
+    erreur = e;
+  }
+  setrlimit(RLIMIT_FSIZE, &limite);
+  finsession::desinstaller();
+  sigaction(SIGXFSZ, &avant, nullptr);
+
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->numero(), erreurs::disquePlein);
+  EXPECT_EQ(erreur->description(), d.chemin("Classement.pdf"));
+  EXPECT_EQ(ecrituresure::raison(*erreur), "La taille permise pour un fichier est dépassée.");
+  EXPECT_EQ(d.lire("Classement.pdf"), ancien);
+  EXPECT_EQ(QDir(d.racine()).entryList(QDir::Files | QDir::Hidden), QStringList{"Classement.pdf"});
+}
+
 class FinSessionParSignal : public FinSession, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FinSessionParSignal, DemandeEnregistreLaJourneeEtLacheLeVerrou) {
@@ -88,7 +133,7 @@ TEST_F(FinSession, UneFenetreQuiResteGardeLeProgrammeJusquAuSignalSuivant) {
   {
     RepondeurScripte r;
     r.message(questionfin, ui::reponse::Oui);
-    r.message("Le fichier « JOURN01.BRL » n'a pas été enregistré. Le disque est plein.");
+    r.message("Le fichier « JOURN01.BRL » n'a pas été enregistré. La taille permise pour un fichier est dépassée.");
     LimiteTaille limite(rlim_t(jour.size()) - 1);
     ::raise(SIGTERM);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !r.reste(); }));
@@ -149,7 +194,7 @@ TEST_P(FinSessionDemande, PoseLaQuestionSansFermer) {
   {
     RepondeurScripte r;
     r.message(questionfin, c.reponse);
-    if (c.disqueplein) r.message("Le disque est plein.");
+    if (c.disqueplein) r.message("La taille permise pour un fichier est dépassée.");
     std::optional<LimiteTaille> limite;
     if (c.disqueplein) limite.emplace(rlim_t(octets("JOURN01.BRL").size()) - 1);
     EXPECT_EQ(finsession::enregistrersansfermer(), c.continuer);

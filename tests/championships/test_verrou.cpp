@@ -357,7 +357,7 @@ TEST_F(DeuxCopies, SurUnDisquePleinLeVerrouDUneCopieTueeEstDemande) {
   const QString question =
       "Le championnat « Essai » est peut-être déjà ouvert par une autre copie de BRALO-II : le verrou laissé par une "
       "copie qui n'est plus ouverte (processus n° " + QString::number(pid) +
-      ") ne peut pas être remplacé. Le disque est plein.\r\n\r\nUne autre copie a pu l'ouvrir depuis sans verrou : "
+      ") ne peut pas être remplacé. La taille permise pour un fichier est dépassée.\r\n\r\nUne autre copie a pu l'ouvrir depuis sans verrou : "
       "BRALO-II ne peut pas le vérifier. S'il est ouvert, ce sera sans verrou ; le verrou sera pris dès que le "
       "disque aura de la place.\r\n\r\nOuvrir quand même ?";
   for (const int reponse : {ui::reponse::Non, ui::reponse::Oui}) {

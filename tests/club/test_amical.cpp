@@ -265,7 +265,7 @@ TEST_F(Amical, UnDisquePleinLaisseLesDeuxFichiersEtLeDit) {
   for (int r = 2; r <= 40; ++r) remplir(g, r, {"02/09/2004", QString(25, 'n'), "D", "G", "9", "9", QString(25, 'a')});
   g->saisir(7, 1, "Lens");
   RepondeurScripte r;
-  r.message(QString::fromUtf8("Le disque est plein."));
+  r.message(QString::fromUtf8("La taille permise pour un fichier est dépassée."));
   {
     LimiteTaille limite(rlim_t(grille.size() + 200));
     w->bouton(1)->trigger();

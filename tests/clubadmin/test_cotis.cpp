@@ -383,7 +383,7 @@ TEST_F(FenetreCotis, UnEnregistrementCoupeGardeLAncienFichierEtLeDit) {
   choisir(w->l(), "Dupont Jean");
   taper(w->g1(0), 2, 1, "50");
   RepondeurScripte r;
-  r.message("Les cotisations de Dupont Jean n'ont pas été enregistrées.\r\n\r\nLe disque est plein.");
+  r.message("Les cotisations de Dupont Jean n'ont pas été enregistrées.\r\n\r\nLa taille permise pour un fichier est dépassée.");
   {
     LimiteTaille limite(1024);
     w->puter();

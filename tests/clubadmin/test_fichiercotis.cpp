@@ -158,7 +158,7 @@ TEST_F(FichierCotis, UneEcritureCoupeeLaisseLAncienFichier) {
       fichiercotis::ecrire(dossier + "/Dupont Jean", c);
       ADD_FAILURE() << "une écriture coupée réussit";
     } catch (const ErreurExecution& e) {
-      EXPECT_EQ(ecrituresure::raison(e), "Le disque est plein.");
+      EXPECT_EQ(ecrituresure::raison(e), "La taille permise pour un fichier est dépassée.");
     }
   }
   EXPECT_EQ(lire("Dupont Jean"), QByteArray(2454, 'A'));

@@ -159,7 +159,7 @@ TEST_F(EcritureEnregistrement, UnDisquePleinLaisseLeFichierIntact) {
       } catch (const ErreurExecution& e) {
         EXPECT_EQ(e.numero(), erreurs::disquePlein);
         EXPECT_EQ(QFileInfo(e.description()).fileName(), s.fichier);
-        EXPECT_EQ(ecrituresure::raison(e), "Le disque est plein.");
+        EXPECT_EQ(ecrituresure::raison(e), "La taille permise pour un fichier est dépassée.");
       }
     }
     EXPECT_EQ(d.lire(s.fichier), avant);

@@ -43,7 +43,7 @@ TEST(EcritureSure, UneEcritureCoupeeLaisseLAncienFichier) {
         FAIL();
       } catch (const ErreurExecution& e) {
         EXPECT_EQ(e.numero(), erreurs::disquePlein);
-        EXPECT_EQ(ecrituresure::raison(e), "Le disque est plein.");
+        EXPECT_EQ(ecrituresure::raison(e), "La taille permise pour un fichier est dépassée.");
       }
     }
     EXPECT_EQ(d.lire("PARA.BRL"), QByteArray(7952, 'A'));

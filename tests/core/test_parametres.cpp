@@ -178,7 +178,7 @@ TEST_F(Parametres, UnAutreRecordSeModifieHorsDuTamponPartage) {
   const QByteArray avant = para();
   {
     RepondeurScripte r;
-    r.message("Le disque est plein.").message("Le disque est plein.");
+    r.message("La taille permise pour un fichier est dépassée.").message("La taille permise pour un fichier est dépassée.");
     LimiteTaille limite(4096);
     EXPECT_FALSE(modifierparametres(4, [](ParaRec& e) { e[35] = Valeur::entier(12); }));
     EXPECT_FALSE(modifierparametres(1, [](ParaRec& e) { e[0] = Valeur::entier(66); }));

@@ -67,7 +67,7 @@ TEST_F(Dispositions, UnEnregistrementQuiEchoueGardeLaQuestion) {
     RepondeurScripte r;
     r.message(QStringLiteral("Des modifications ont été effectuées."), ui::reponse::Oui);
     r.message(QStringLiteral("Le tableau n'a pas pu être enregistré dans le fichier « Butcon01.EBR ».\r\n\r\n"
-                             "Le disque est plein."));
+                             "La taille permise pour un fichier est dépassée."));
     LimiteTaille limite(rlim_t(avant.size()));
     EXPECT_FALSE(proposersauvegarde(*g, 45, 46, QStringLiteral("Butcon01.EBR")));
   }
@@ -93,7 +93,7 @@ TEST_F(Dispositions, UneDispositionSurDisquePleinGardeLAncienne) {
   {
     LimiteTaille limite(rlim_t(avant.size()));
     RepondeurScripte r;
-    r.message(QStringLiteral("La disposition de la grille n'a pas été enregistrée.\r\n\r\nLe disque est plein."));
+    r.message(QStringLiteral("La disposition de la grille n'a pas été enregistrée.\r\n\r\nLa taille permise pour un fichier est dépassée."));
     enregistrergrille(*g, 45, 46, QStringLiteral("Journees.V07"));
   }
   EXPECT_EQ(championnat.lire("Journees.V07"), avant);

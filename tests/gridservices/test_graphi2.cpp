@@ -318,7 +318,7 @@ TEST_F(Graphi2, DisquePleinLeDitEtGardeLesFichiers) {
     ailleurs.ecrire(nom, ancien);
     RepondeurScripte r;
     r.fichier(ui::Boite::FichierEnregistrer, ailleurs.chemin(nom));
-    r.message("Le graphique n'a pas été enregistré.\r\n\r\nLe disque est plein.");
+    r.message("Le graphique n'a pas été enregistré.\r\n\r\nLa taille permise pour un fichier est dépassée.");
     {
       LimiteTaille limite(1024);
       clic(0);
@@ -338,7 +338,7 @@ TEST_F(Graphi2, DisquePleinLeDitEtGardeLesFichiers) {
     LimiteTaille limite(200000);
     clic(0);
   }
-  EXPECT_TRUE(r.vues.back().texte.endsWith("Le disque est plein.")) << r.vues.back().texte.toStdString();
+  EXPECT_TRUE(r.vues.back().texte.endsWith("La taille permise pour un fichier est dépassée.")) << r.vues.back().texte.toStdString();
   EXPECT_TRUE(ailleurs.lire("Buts.svg").contains("<svg"));
   EXPECT_EQ(ailleurs.lire("Liste.GSP"), bibliotheque);
 }

@@ -301,7 +301,7 @@ TEST_F(Exports, UnDisquePleinGardeLAncienFichier) {
     {
       LimiteTaille limite(rlim_t(ancien.size()));
       rep.fichier(Genre::FichierEnregistrer, dans(c.nom))
-          .message(QStringLiteral("Le tableau n'a pas pu être exporté au format %1.\r\n\r\nLe disque est plein.")
+          .message(QStringLiteral("Le tableau n'a pas pu être exporté au format %1.\r\n\r\nLa taille permise pour un fichier est dépassée.")
                        .arg(c.format));
       c.exporter(g);
     }

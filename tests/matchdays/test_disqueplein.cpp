@@ -72,7 +72,7 @@ namespace {
 RepondeurScripte::Attendu piege(const QString& libelle) {
   RepondeurScripte::Attendu a;
   a.contient = QStringLiteral("Une erreur est survenue dans la procédure ") + libelle;
-  a.action = [](const ui::Boite& b, QDialog*) { EXPECT_TRUE(b.texte.contains("Le disque est plein.")) << b.texte.toStdString(); };
+  a.action = [](const ui::Boite& b, QDialog*) { EXPECT_TRUE(b.texte.contains("La taille permise pour un fichier est dépassée.")) << b.texte.toStdString(); };
   return a;
 }
 
@@ -80,7 +80,7 @@ RepondeurScripte::Attendu piege(const QString& libelle) {
 RepondeurScripte::Attendu parametrenonenregistre() {
   RepondeurScripte::Attendu a;
   a.contient = QStringLiteral("Ce réglage n'a pas été enregistré dans les paramètres du championnat");
-  a.action = [](const ui::Boite& b, QDialog*) { EXPECT_TRUE(b.texte.endsWith("Le disque est plein.")); };
+  a.action = [](const ui::Boite& b, QDialog*) { EXPECT_TRUE(b.texte.endsWith("La taille permise pour un fichier est dépassée.")); };
   return a;
 }
 

@@ -435,7 +435,7 @@ TEST_F(FenetreJx, UnDisquePleinNeChangeNiLaJourneeNiLesParametres) {
   {
     LimiteTaille limite(rlim_t(jour.size()) - 1);
     r.message("\"m_Click\" de JX\r\nN° de l'erreur : 61\r\n\r\nLe fichier « JOURN03.BRL » n'a pas été "
-              "enregistré. Le disque est plein.");
+              "enregistré. La taille permise pour un fichier est dépassée.");
     QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
   }
   EXPECT_EQ(octets("JOURN03.BRL"), jour);

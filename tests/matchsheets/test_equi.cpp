@@ -439,7 +439,7 @@ TEST_F(Equi, UnDisquePleinLaisseLeFichierDesFeuillesIntact) {
   const QByteArray avant = fichierequipe(2);
   {
     RepondeurScripte r;
-    r.message("Le fichier « EQUIP02.BRL » n'a pas été enregistré. Le disque est plein.");
+    r.message("Le fichier « EQUIP02.BRL » n'a pas été enregistré. La taille permise pour un fichier est dépassée.");
     LimiteTaille limite(4573 / 2);  // halfway through the first day's record
     enregistrer(w);
   }
@@ -466,13 +466,13 @@ TEST_F(Equi, UnDisquePleinALActivationEstSignaleParSonPiege) {
   {
     RepondeurScripte r;
     r.message(question, ui::reponse::Oui);
-    r.message("Le fichier « EQUIP02.BRL » n'a pas été enregistré. Le disque est plein.");
+    r.message("Le fichier « EQUIP02.BRL » n'a pas été enregistré. La taille permise pour un fichier est dépassée.");
     r.message("Une erreur est survenue dans la procédure Form_Activate de Equi");
     LimiteTaille limite(1024);
     QEvent activation(QEvent::WindowActivate);
     QCoreApplication::sendEvent(w, &activation);
     ASSERT_FALSE(r.reste());
-    EXPECT_TRUE(r.vues.back().texte.contains("Le disque est plein.")) << r.vues.back().texte.toStdString();
+    EXPECT_TRUE(r.vues.back().texte.contains("La taille permise pour un fichier est dépassée.")) << r.vues.back().texte.toStdString();
   }
   EXPECT_EQ(fichierequipe(2), feuilles);
   EXPECT_EQ(D::fichier(absents), avant);

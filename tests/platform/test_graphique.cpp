@@ -295,7 +295,7 @@ TEST(Graphique, DisquePleinGardeLAncienneImageEtLaBibliotheque) {
       LimiteTaille limite(1024);
       EXPECT_FALSE(g.enregistrerImage(d.chemin(nom), QString(nom).endsWith("svg"), &raison));
     }
-    EXPECT_EQ(raison, "Le disque est plein.");
+    EXPECT_EQ(raison, "La taille permise pour un fichier est dépassée.");
     EXPECT_EQ(d.lire(nom), ancien);
     ASSERT_TRUE(g.enregistrerImage(d.chemin(nom), QString(nom).endsWith("svg"), &raison));
     EXPECT_GT(d.lire(nom).size(), 1024);
@@ -311,7 +311,7 @@ TEST(Graphique, DisquePleinGardeLAncienneImageEtLaBibliotheque) {
     LimiteTaille limite(rlim_t(bibliotheque.size()));
     EXPECT_FALSE(graphique::enregistrerDefinition(f, "Buts.svg", g.modele(), &raison));
   }
-  EXPECT_EQ(raison, "Le disque est plein.");
+  EXPECT_EQ(raison, "La taille permise pour un fichier est dépassée.");
   EXPECT_EQ(d.lire("Liste.GSP"), bibliotheque);
   EXPECT_EQ(QDir(d.racine()).entryList(QDir::Files | QDir::Hidden).size(), 5) << "no scratch file left";
 }

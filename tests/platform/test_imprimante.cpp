@@ -43,7 +43,7 @@ TEST(ImprimanteProgramme, UneImpressionQuiNePeutSEcrireLeDit) {
       {"a folder that is gone", {}, d.chemin("parti/page.pdf"), "n'existe pas"},
       {"a folder that cannot be written, even by root (/proc)", {}, "/proc/bralo-essai.pdf", "fichier"},
       {"a path under a file", {}, d.chemin("fichier.txt/page.pdf"), "n'existe pas"},
-      {"a full medium", {}, d.chemin("plein.pdf"), "Le disque est plein.", true},
+      {"a full medium", {}, d.chemin("plein.pdf"), "La taille permise pour un fichier est dépassée.", true},
       {"the set-up's file, in a folder that is gone", d.chemin("parti/reglee.pdf"), d.chemin("parti/reglee.pdf"),
        "n'existe pas"},
   };

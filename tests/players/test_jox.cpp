@@ -225,8 +225,8 @@ TEST_F(FenetreJox, UnDisquePleinLaisseLeFichierDesJoueursIntact) {
   const QByteArray avant = octets("J01.BRL");
   {
     RepondeurScripte r;
-    r.message("Le fichier « PARA.BRL » n'a pas été enregistré. Le disque est plein.");  // the free line's caption
-    r.message("Le fichier « J01.BRL » n'a pas été enregistré. Le disque est plein.");
+    r.message("Le fichier « PARA.BRL » n'a pas été enregistré. La taille permise pour un fichier est dépassée.");  // the free line's caption
+    r.message("Le fichier « J01.BRL » n'a pas été enregistré. La taille permise pour un fichier est dépassée.");
     LimiteTaille limite(1156 / 2);  // halfway through the first card
     taper(w->g2(0), 2, 1, "Paul");
   }

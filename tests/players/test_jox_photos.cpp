@@ -127,7 +127,7 @@ TEST_F(PhotosJox, UnDisquePleinLaisseLeFichierDesPhotosIntact) {
   glisser::fixerlanceur([w](QDrag* drag) { deposerjox(w->cach(), drag, QPoint(300, 150)); });
   {
     RepondeurScripte r;
-    r.message("Le fichier « Photo01.BRL » n'a pas été enregistré. Le disque est plein.");
+    r.message("Le fichier « Photo01.BRL » n'a pas été enregistré. La taille permise pour un fichier est dépassée.");
     LimiteTaille limite(97);  // inside the frame's top (96-97): the record cut where it changes
     QTest::mousePress(w->imgj(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 12));
   }

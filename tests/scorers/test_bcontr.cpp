@@ -389,7 +389,7 @@ TEST_F(FenetreBcontr, UnEnregistrementQuiEchoueLeDitEtGardeLAncienFichier) {
     // Another team asked for: the save fails again, the window stays on this team and keeps the mark.
     RepondeurScripte r;
     r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
-    r.message("Le tableau n'a pas pu être enregistré dans le fichier « Butcon02.EBR ».\r\n\r\nLe disque est plein.");
+    r.message("Le tableau n'a pas pu être enregistré dans le fichier « Butcon02.EBR ».\r\n\r\nLa taille permise pour un fichier est dépassée.");
     LimiteTaille limite(avant.size() + 100);
     w->cb()->setCurrentIndex(4);
     w->cb_Click();

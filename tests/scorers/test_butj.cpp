@@ -84,7 +84,7 @@ TEST_F(FenetreButj, UnDisquePleinLaisseLeFichierDesButeursIntact) {
   taper(w->g1(), 1, 2, "Petit J.");
   {
     RepondeurScripte r;
-    r.message("Les buteurs de la journée n'ont pas été enregistrés.\r\n\r\nLe disque est plein.");
+    r.message("Les buteurs de la journée n'ont pas été enregistrés.\r\n\r\nLa taille permise pour un fichier est dépassée.");
     LimiteTaille limite(2431 + 2431 / 2);  // halfway through the second day's record
     w->commande(1);
   }

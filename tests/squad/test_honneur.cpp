@@ -291,7 +291,7 @@ TEST_F(FenetreHonneur, UnDisquePleinLaisseLeFichierDesTableauxIntact) {
   deposer(w->lb(2), "ljo", "PETIT M.");
   {
     RepondeurScripte r;
-    r.message("Le tableau d'honneur n° 1 n'a pas été enregistré.\r\n\r\nLe disque est plein.");
+    r.message("Le tableau d'honneur n° 1 n'a pas été enregistré.\r\n\r\nLa taille permise pour un fichier est dépassée.");
     LimiteTaille limite(242 / 2);  // halfway through the first board
     QTest::mouseClick(w->bti(0), Qt::LeftButton);
   }

@@ -128,7 +128,7 @@ TEST_F(FenetreTerrain, UnDisquePleinLaisseLeFichierDesCompositionsIntact) {
   const QByteArray avant = octets("Compo02.BRL");
   {
     RepondeurScripte r;
-    r.message("La composition de l'équipe n'a pas été enregistrée.\r\n\r\nLe disque est plein.");
+    r.message("La composition de l'équipe n'a pas été enregistrée.\r\n\r\nLa taille permise pour un fichier est dépassée.");
     LimiteTaille limite(2 * 800 + 570);  // day 3, between the moved label's top and left: cut where it changes
     glisser(w, 0, QPoint(300, 40));
   }

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "platform/session/signauxfin.h"
+
 // Reads and writes stop once `reste` bytes have passed: a short transfer, then -1.
 class AppareilPanne : public QBuffer {
  public:
@@ -31,16 +33,23 @@ class AppareilPanne : public QBuffer {
   qint64 reste_;
 };
 
-// Writes past `octets` fail (EFBIG) while this lives.
+// Writes past `octets` fail (EFBIG) while this lives, SIGXFSZ handled as the
+// program handles it from its start; both put back after, so that no other
+// test runs with a handling the program would not have given it.
 struct LimiteTaille {
   explicit LimiteTaille(rlim_t octets) {
-    std::signal(SIGXFSZ, SIG_IGN);  // a refused write, not a killed test
+    sigaction(SIGXFSZ, nullptr, &signalavant);
+    signauxfin::installertaille();
     getrlimit(RLIMIT_FSIZE, &avant);
     const rlimit r{octets, avant.rlim_max};
     setrlimit(RLIMIT_FSIZE, &r);
   }
-  ~LimiteTaille() { setrlimit(RLIMIT_FSIZE, &avant); }
+  ~LimiteTaille() {
+    setrlimit(RLIMIT_FSIZE, &avant);
+    sigaction(SIGXFSZ, &signalavant, nullptr);
+  }
   LimiteTaille(const LimiteTaille&) = delete;
   LimiteTaille& operator=(const LimiteTaille&) = delete;
   rlimit avant{};
+  struct sigaction signalavant {};
 };

@@ -40,7 +40,7 @@ inline void refuser(const std::function<void()>& sauver, std::vector<RepondeurSc
   {
     RepondeurScripte r;
     for (RepondeurScripte::Attendu& a : avant) r.attendre(std::move(a));
-    r.message(QStringLiteral("Le disque est plein."));
+    r.message(QStringLiteral("La taille permise pour un fichier est dépassée."));
     LimiteTaille limite(4096);
     sauver();
   }
