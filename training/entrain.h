@@ -177,9 +177,10 @@ class entrain : public FenetreGrille<FenetreWidget> {
   // is the entry being renamed, no twin of itself.
   bool nomvalide(const QString& nom, int liste, const QString& ancien = {});
   // That rule's refusal, or empty; and as the check of the list's name box,
-  // which lets an empty or blank answer through (it ends the command).
+  // which lets an empty or blank answer through (it ends the command). Without
+  // `jumeaux`, the box judges the name's own form only, not its twins.
   QString motifnomliste(const QString& nom, int liste, const QString& ancien = {}) const;
-  ui::Verification verifnomliste(int liste, const QString& ancien) const;
+  ui::Verification verifnomliste(int liste, const QString& ancien, bool jumeaux = true) const;
   QStringList nomsliste(int liste) const;
   void signalerrenommage(const QString& ancien, const QString& raison);
   bool ouvrirfichier(const QString& chemin);

@@ -41,6 +41,12 @@ const QString titretests = QStringLiteral("Gestion des tests");
 
 const char* const titreslistes[3] = {"Catégories", "Séances", "Clubs"};
 
+// A list's entry on disk, "%1" for the name: 0 categories, 1 sessions, 2 clubs.
+QString entreeliste(int liste) {
+  const QString entree[3] = {QStringLiteral("%1~"), QStringLiteral("%1.TST"), QStringLiteral("%1&~")};
+  return entree[liste];
+}
+
 // The name of a session asked, for a new one or a rename.
 QString nomtape(const QString& defaut, const ui::Verification& verification) {
   return ui::inputbox(
@@ -234,8 +240,7 @@ QStringList entrain::nomsliste(int liste) const {
 }
 
 QString entrain::motifnomliste(const QString& nom, int liste, const QString& ancien) const {
-  const QString entree[3] = {QStringLiteral("%1~"), QStringLiteral("%1.TST"), QStringLiteral("%1&~")};
-  const QString refus = seance::refusnom(nom, entree[liste]);
+  const QString refus = seance::refusnom(nom, entreeliste(liste));
   if (!refus.isEmpty()) return refus;
   // Another entry of the list that differs by blanks or case alone would be a twin of it.
   QStringList autres = nomsliste(liste);
@@ -244,16 +249,16 @@ QString entrain::motifnomliste(const QString& nom, int liste, const QString& anc
   return liste == 1 ? QStringLiteral("Ce fichier a déjà été créé.") : QStringLiteral("Ce fichier existe déjà.");
 }
 
-ui::Verification entrain::verifnomliste(int liste, const QString& ancien) const {
-  return [this, liste, ancien](const QString& tape) -> std::optional<ui::Refus> {
+ui::Verification entrain::verifnomliste(int liste, const QString& ancien, bool jumeaux) const {
+  return [this, liste, ancien, jumeaux](const QString& tape) -> std::optional<ui::Refus> {
     // An empty or blank answer ends the command, as Annuler does.
     if (nomstocke(tape).isEmpty()) return std::nullopt;
     const QString nom = liste == 1 ? seance::nomseance(tape, QString(), horloge::aujourdhui()) : nomstocke(tape);
     ui::Refus r;
-    r.message = motifnomliste(nom, liste, ancien);
+    r.message = jumeaux ? motifnomliste(nom, liste, ancien) : seance::refusnom(nom, entreeliste(liste));
     if (r.message.isEmpty()) return std::nullopt;
     ui::bip();
-    r.titre = QStringLiteral("BRALO-II");
+    r.titre = titretests;
     r.curseur = apresintenable(tape);
     return r;
   };
@@ -263,7 +268,7 @@ bool entrain::nomvalide(const QString& nom, int liste, const QString& ancien) {
   const QString refus = motifnomliste(nom, liste, ancien);
   if (refus.isEmpty()) return true;
   ui::bip();
-  ui::msgbox(refus, ui::style::Critique, QStringLiteral("BRALO-II"));
+  ui::msgbox(refus, ui::style::Critique, titretests);
   return false;
 }
 
@@ -318,11 +323,12 @@ void entrain::ajouter() {
     if (!trouves.isEmpty()) selectionner(liste, l_[size_t(liste)]->row(trouves.first()));
     return;
   }
-  // The name is judged in its box; the number can still make it refused, and
-  // then both boxes are asked again holding what was typed.
+  // The name's own form is judged in its box: a session of that name may exist
+  // and still take a number. The numbered name is judged whole; its refusal
+  // asks both boxes again holding what was typed.
   QString tape, numero, nom;
   do {
-    tape = nomtape(tape, verifnomliste(1, {}));
+    tape = nomtape(tape, verifnomliste(1, {}, false));
     if (nomstocke(tape).isEmpty()) return;
     numero = numerotape(numero);
     nom = seance::nomseance(tape, numero, horloge::aujourdhui());

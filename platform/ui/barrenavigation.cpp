@@ -6,6 +6,7 @@
 #include <QStyleOptionSlider>
 
 BarreNavigation::BarreNavigation(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
+  setPageStep(1);  // a click in the trough moves one day, as an arrow does
   connect(this, &QAbstractSlider::valueChanged, this, &BarreNavigation::relayer);
 }
 
@@ -39,7 +40,9 @@ bool BarreNavigation::event(QEvent* e) {
 }
 
 void BarreNavigation::timerEvent(QTimerEvent* e) {
-  if (repete() && (enCours_ || QApplication::activeModalWidget())) {
+  // The bar's own window may be shown modally: only a box or window above it stops the repeat.
+  const QWidget* modale = QApplication::activeModalWidget();
+  if (repete() && (enCours_ || (modale && modale != window()))) {
     lacher();
     return;
   }

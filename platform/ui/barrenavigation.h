@@ -4,8 +4,10 @@
 // time: a change that arrives while the window's handler runs is not handed
 // over then; once the handler returns, the value the bar then holds is, if it
 // is not the one just handled.
+// Its page step is one, as its arrows' step, unless the window sets another.
 // Its repeat (an arrow or the trough held down) takes no step while a modal
-// box is up or while the handler runs, and stops there; a box that opens over
+// box or window is up over the bar's own window (which may itself be shown
+// modally) or while the handler runs, and stops there; a box that opens over
 // a press takes its release, so the bar ends that press itself: it is not left
 // drawn pressed and steps no more once the box is answered. A held press with
 // nothing to ask browses as a plain bar does; the thumb, without tracking,

@@ -14,6 +14,9 @@
 #include "core/boutonimage.h"
 #include "core/dates.h"
 #include "core/enregistrements.h"
+#include "core/fenetres.h"
+#include "platform/ui/barrenavigation.h"
+#include "support/flechebarre.h"
 #include "socle/horloge.h"
 #include "championships/fenetres_fixture.h"
 
@@ -128,6 +131,45 @@ TEST_F(FenetreDatrenc, OuverteSurUneEquipeVisiteuseLaColonneDesReceveursSeVoit) 
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->g1()->ActiveCol(), 6);
   EXPECT_EQ(w->g1()->LeftCol(), 1);
+}
+
+// Shown modally, as the program shows it: either day bar's arrow held down
+// browses the days, the grid following, and a box over the window stops it
+// at the day it came on (this window's change asks nothing: the box is the test's).
+TEST_F(FenetreDatrenc, DansLaFenetreModaleUnAppuiTenuParcourtLesJours) {
+  ouvrir(sixequipes());
+  const struct {
+    int barre;
+    QStyle::SubControl fleche;
+    int depart, boite;  // the bar's value at the press, and when the box comes
+  } cas[] = {{1, QStyle::SC_ScrollBarSubLine, 10, 6}, {0, QStyle::SC_ScrollBarAddLine, 1, 4}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.barre);
+    RepondeurScripte r;
+    r.modalereelle(QStringLiteral("datrenc"), [&](QDialog& d) {
+      auto* w = qobject_cast<datrenc*>(&d);
+      ASSERT_NE(w, nullptr);
+      BarreNavigation* b = w->lcb(c.barre);
+      ASSERT_EQ(b->value(), c.depart);
+      const QMetaObject::Connection boite = QObject::connect(b, &BarreNavigation::changement, w, [&](int v) {
+        if (v == c.boite) ui::msgbox(QStringLiteral("Essai"), ui::style::OK, QStringLiteral("BRALO-II"));
+      });
+      r.boitereelle("Essai", repondreapres(b, QStringLiteral("OK")));
+      appuyerbarre(b, c.fleche);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !r.reste(); }, 5000)) << b->value();
+      EXPECT_FALSE(b->repete()) << "the box took the press";
+      relacherbarre(b, c.fleche);
+      QObject::disconnect(boite);
+      EXPECT_EQ(b->value(), c.boite);
+      EXPECT_EQ(w->lbj(c.barre)->text(), QString::number(c.boite));
+      const int premier = c.barre == 0 ? c.boite : 1, dernier = c.barre == 1 ? c.boite : 10;
+      EXPECT_EQ(w->g1()->MaxRows(), (dernier - premier + 1) * 6);
+      b->setValue(c.depart);
+      d.close();
+    });
+    fenetres::affichermodal(QStringLiteral("datrenc"));
+    EXPECT_FALSE(r.reste());
+  }
 }
 
 TEST_F(FenetreDatrenc, LesSaisiesEcriventLeurSeulChamp) {

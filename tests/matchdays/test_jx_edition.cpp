@@ -220,6 +220,25 @@ TEST_F(FenetreJx, UnClicSurLaFlecheDuJourDemandeUneFoisPourLeJourTape) {
   EXPECT_EQ(r.vues.size(), 1u);
 }
 
+// A click in the day bar's trough, on either side of its thumb, moves one day.
+TEST_F(FenetreJx, UnClicDansLeCouloirDeLaBarreChangeDUnJour) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("4")); });
+  RepondeurScripte r;
+  jx* w = charger();
+  ASSERT_EQ(w->journeeaffichee(), 4);
+  const struct {
+    QStyle::SubControl couloir;
+    int jour;
+  } cas[] = {{QStyle::SC_ScrollBarAddPage, 5}, {QStyle::SC_ScrollBarSubPage, 4}, {QStyle::SC_ScrollBarSubPage, 3}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.jour);
+    QTest::mouseClick(w->lcb(), Qt::LeftButton, Qt::NoModifier, pointbarre(w->lcb(), c.couloir));
+    EXPECT_EQ(w->lcb()->value(), c.jour);
+    EXPECT_EQ(w->journeeaffichee(), c.jour);
+  }
+  EXPECT_TRUE(r.vues.empty());
+}
+
 // Delete in a goal cell's editor deletes the score typed; the change it makes is not
 // an Enter's, even right after one: the cursor stays on its cell.
 TEST_F(FenetreJx, SupprDansLEditeurNeDeplacePasLeCurseur) {

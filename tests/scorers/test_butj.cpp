@@ -464,3 +464,39 @@ TEST_F(FenetreButj, UnClicSurLaFlecheDuJourDemandeUneFoisPourLeJourTape) {
   EXPECT_EQ(G().journee, 2);
   EXPECT_EQ(w->lcb()->value(), 2);
 }
+
+// Shown modally, as the program shows it: the arrow held down browses the
+// days; with a scorer typed, the question stops it at the first step.
+TEST_F(FenetreButj, DansLaFenetreModaleUnAppuiTenuParcourtLesJours) {
+  fixtures::Championnat c = quatreequipes();
+  for (int j = 3; j <= 6; ++j) c.journee(j, {{"OLYMPIQUE", "UNION", "", ""}, {"RAPID", "STADE", "", ""}});
+  c.ligne("OLYMPIQUE", 1, 1, {"ROUX A.", 12, 2, "", ""});
+  ouvrir(c);
+  G().journee = 6;
+  ouvrirjournee();
+  RepondeurScripte r;
+  int tape = 0;
+  r.modalereelle(QStringLiteral("butj"), [&](QDialog& d) {
+    auto* w = qobject_cast<butj*>(&d);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->lcb()->value(), 6);
+    appuyerbarre(w->lcb());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->lcb()->value() <= 3; }, 5000)) << w->lcb()->value();
+    relacherbarre(w->lcb());
+    EXPECT_FALSE(w->lcb()->repete());
+    tape = w->lcb()->value();
+    EXPECT_EQ(G().journee, tape);
+    taper(w->g1(), 5, 1, "Leblanc T.");
+    r.boitereelle("Des modifications ont été effectuées.", repondreapres(w->lcb(), QStringLiteral("Oui")));
+    r.message("Le fichier des tirs loupés de cette équipe n'existe pas.", ui::reponse::Non);
+    appuyerbarre(w->lcb());
+    EXPECT_FALSE(w->lcb()->repete()) << "the box took the press";
+    relacherbarre(w->lcb());
+    EXPECT_EQ(w->lcb()->value(), tape - 1);
+    EXPECT_EQ(G().journee, tape - 1);
+    d.close();
+  });
+  fenetres::affichermodal(QStringLiteral("butj"));
+  EXPECT_FALSE(r.reste());
+  EXPECT_EQ(octets("BUT02.BRL").mid((tape - 1) * 2431 + 1621, 25), texte("Leblanc T.", 25));
+}

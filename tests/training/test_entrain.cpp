@@ -720,6 +720,63 @@ TEST_F(FenetreEntrain, UnNomDeSeanceRefuseGardeCeQuiAEteTape) {
   EXPECT_TRUE(seances.contains(long97 + ".TST"));
 }
 
+// In a category that holds sessions, a name that exists may still take a
+// number: the twin and file tests judge the numbered name; a rename keeps
+// them in its box. Every refusal is titled as the window's.
+TEST_F(FenetreEntrain, UneSeanceNumeroteeAcoteDeCellesQuiExistent) {
+  entrain* w = afficher();
+  arbre(w);
+  const QString invite = QStringLiteral("Tapez le nom de la séance d'entraînement");
+  const QString numero = QStringLiteral("Tapez le numéro de la séance de tests. (Facultatif)");
+  const QString cree = QStringLiteral("Ce fichier a déjà été créé.");
+  {
+    RepondeurScripte r;
+    r.saisie(invite, "260497").saisie(numero, "");
+    commande(w, 1, 0);
+  }
+  const QString categorie = QStringLiteral("commun/tests/FC&~/U15~/");
+  const QByteArray ailleurs = seance::nouvelleseance() + QByteArray("ailleurs");
+  struct Cas {
+    const char* quoi;
+    int index;  // 0 Ajouter, 2 Renommer
+    std::function<void(RepondeurScripte&)> script;
+  };
+  const Cas cas[] = {
+      {"la séance sans numéro existe", 0, [&](RepondeurScripte& r) { r.saisie(invite, "260497").saisie(numero, "4"); }},
+      {"la séance numérotée existe", 0,
+       [&](RepondeurScripte& r) {
+         r.saisie(invite, "260497").saisie(numero, "3").message(cree);
+         r.saisie(invite, "", "260497");  // the box back, holding the name
+       }},
+      {"aucune n'existe", 0, [&](RepondeurScripte& r) { r.saisie(invite, "Vitesse").saisie(numero, "2"); }},
+      {"créée par une autre copie, pas encore listée", 0,
+       [&](RepondeurScripte& r) {
+         d.ecrire(categorie + "Sprint  (1).TST", ailleurs);
+         r.saisie(invite, "Sprint").saisie(numero, "1").message(cree);
+       }},
+      {"renommée comme une séance numérotée", 2,
+       [&](RepondeurScripte& r) {
+         r.saisie(invite, "26-04-1997  (4)", "26-04-1997  (3)").message(cree);
+         r.saisie(invite, "", "26-04-1997  (4)");
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    RepondeurScripte r;
+    c.script(r);
+    commande(w, 1, c.index);
+    EXPECT_FALSE(r.reste());
+    for (const ui::Boite& b : r.vues) {
+      if (b.genre != ui::Boite::Message) continue;
+      EXPECT_EQ(b.titre, "Gestion des tests") << b.texte.toStdString();
+    }
+  }
+  EXPECT_EQ(QDir(commun + "/tests/FC&~/U15~").entryList(QDir::Files, QDir::Name),
+            QStringList({"26-04-1997  (3).TST", "26-04-1997  (4).TST", "26-04-1997.TST", "Sprint  (1).TST",
+                         "Vitesse  (2).TST"}));
+  EXPECT_EQ(d.lire(categorie + "Sprint  (1).TST"), ailleurs);
+}
+
 // Création and Renommer of a club or a category: an empty or blank answer ends
 // the command, as Annuler does, with nothing said.
 TEST_F(FenetreEntrain, UneReponseVideOuBlancheFinitLaCommande) {
