@@ -5,30 +5,38 @@
 
 namespace listesoptions {
 
-QString textedeliste(const OptlistRec& liste) {
-  QString t;
-  for (const QString& e : liste.elements) {
-    const QString n = enleverblancs(nettoyerchaine(e));
-    if (!n.isEmpty()) t += n + QLatin1Char('\t');
-  }
-  return t;
+QString element(const QString& brut) {
+  QString t = nettoyerchaine(brut);
+  t.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+  return enleverblancs(t);
 }
 
-namespace {
-
-OptlistRec lireliste(int n) {
+OptlistRec liste(int n) {
   OptlistRec r;
   if (fichier(numero::optlist).estOuvert()) lireenr(numero::optlist, n, r);
   return r;
 }
 
-}  // namespace
-
-QString listederoulante(int n) { return textedeliste(lireliste(n)); }
-
-QDate datelimite(const QString& texte) {
-  return QDate::fromString(enleverblancs(nettoyerchaine(texte)), QStringLiteral("dd/MM/yyyy"));
+int rang(const OptlistRec& liste, const QString& nom, Qt::CaseSensitivity casse) {
+  const QString cle = nom.trimmed();
+  if (cle.isEmpty()) return -1;
+  for (int k = 0; k < OptlistRec::nombre; ++k)
+    if (element(liste.elements[size_t(k)]).compare(cle, casse) == 0) return k;
+  return -1;
 }
+
+QString textedeliste(const OptlistRec& liste) {
+  QString t;
+  for (const QString& e : liste.elements) {
+    const QString n = element(e);
+    if (!n.isEmpty()) t += n + QLatin1Char('\t');
+  }
+  return t;
+}
+
+QString listederoulante(int n) { return textedeliste(liste(n)); }
+
+QDate datelimite(const QString& texte) { return QDate::fromString(element(texte), QStringLiteral("dd/MM/yyyy")); }
 
 QString categorie(const OptlistRec& noms, const OptlistRec& inferieures, const OptlistRec& superieures,
                   const QDate& naissance) {
@@ -36,13 +44,13 @@ QString categorie(const OptlistRec& noms, const OptlistRec& inferieures, const O
   for (int k = 0; k < OptlistRec::nombre; ++k) {
     const QDate bas = datelimite(inferieures.elements[size_t(k)]), haut = datelimite(superieures.elements[size_t(k)]);
     if (bas.isValid() && haut.isValid() && bas < naissance && naissance < haut)
-      return enleverblancs(nettoyerchaine(noms.elements[size_t(k)]));
+      return element(noms.elements[size_t(k)]);
   }
   return QString();
 }
 
 QString categoriedenaissance(const QString& naissance) {
-  return categorie(lireliste(categories), lireliste(limitesinferieures), lireliste(limitessuperieures),
+  return categorie(liste(categories), liste(limitesinferieures), liste(limitessuperieures),
                    datelimite(naissance));
 }
 

@@ -14,7 +14,18 @@ namespace listesoptions {
 constexpr int postes = 1, categories = 2, nationalites = 3, licences = 4, fonctions = 5, arbitres = 6,
               horschampionnat = 7, stades = 8, limitesinferieures = 10, limitessuperieures = 11;
 
-// Each item trimmed and followed by a tab, empty items skipped, in record order.
+// An item as every reader takes it: up to its first NUL (a record never
+// written is zero bytes), without control characters (a tab would split a
+// drop-down's items, a NUL would be stored), trimmed of blanks.
+QString element(const QString& brut);
+// Record n of number 20 in a record of its own; empty items and zero amounts
+// when the file is not open or the record was never written.
+OptlistRec liste(int n);
+// The index of the first item equal to `nom` trimmed (case as `casse`); -1
+// when none is, or when `nom` is blank (a blank item is no item).
+int rang(const OptlistRec& liste, const QString& nom, Qt::CaseSensitivity casse);
+
+// Each item (element) followed by a tab, empty items skipped, in record order.
 QString textedeliste(const OptlistRec& liste);
 // The same for record n of number 20 (a record never written gives "").
 QString listederoulante(int n);

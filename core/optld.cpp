@@ -199,7 +199,7 @@ void optld::inscr() {
   OptlistRec& r = tamponoptld();
   for (int k = 1; k <= OptlistRec::nombre; ++k) {
     QString& e = r.elements[size_t(k - 1)];
-    e = enleverblancs(nettoyerchaine(e));
+    e = listesoptions::element(e);
     g1_->SetText(1, k, e);
     g1_->SetText(2, k, texteoptld(r.valeurs[size_t(k - 1)]));
   }
@@ -209,10 +209,10 @@ void optld::inscr() {
 void optld::inscrd() {
   lireoptld(listecourante_);
   const int r = std::clamp(g1_->ActiveRow(), 1, OptlistRec::nombre);
-  lb_[0]->setText(enleverblancs(nettoyerchaine(tamponoptld().elements[size_t(r - 1)])));
+  lb_[0]->setText(listesoptions::element(tamponoptld().elements[size_t(r - 1)]));
   for (int i : {listesoptions::limitesinferieures, listesoptions::limitessuperieures}) {
     lireoptld(i);
-    g2_->SetText(i - 9, 1, enleverblancs(nettoyerchaine(tamponoptld().elements[size_t(r - 1)])));
+    g2_->SetText(i - 9, 1, listesoptions::element(tamponoptld().elements[size_t(r - 1)]));
   }
 }
 
@@ -291,7 +291,7 @@ void optld::g2_ranger() {
     lireoptld(listesoptions::limitesinferieures + i);
     QString& stockee = tamponoptld().elements[size_t(r - 1)];
     if (!t.isEmpty() && !listesoptions::datelimite(t).isValid()) {
-      g2_->SetText(i + 1, 1, enleverblancs(nettoyerchaine(stockee)));
+      g2_->SetText(i + 1, 1, listesoptions::element(stockee));
       ui::msgbox(QStringLiteral("Cette date n'est pas valable : tapez-la sous la forme JJMMAA ou JJ/MM/AAAA "
                                 "(par exemple 010195)."),
                  ui::style::Exclamation, QStringLiteral("BRALO-II"));

@@ -234,18 +234,18 @@ void jox::viderfiche(int n) {
 void jox::categories() {
   Globales& g = G();
   if (!fichierjoueurs()) return;
-  OptlistRec noms, inferieures, superieures;
-  lireenr(numero::optlist, listesoptions::categories, noms);
-  lireenr(numero::optlist, listesoptions::limitesinferieures, inferieures);
-  lireenr(numero::optlist, listesoptions::limitessuperieures, superieures);
+  const OptlistRec noms = listesoptions::liste(listesoptions::categories),
+                   inferieures = listesoptions::liste(listesoptions::limitesinferieures),
+                   superieures = listesoptions::liste(listesoptions::limitessuperieures);
   const int affiche = numenr();
   for (int r = premierenr_; r <= dernierenr_; ++r) {
     lireenr(numero::joueurs, r, g.enrjoueurs);
     const int32_t naissance = transdat(g.enrjoueurs.datenaissance);
     for (size_t k = 0; k < size_t(OptlistRec::nombre); ++k) {
-      if (transdat(inferieures.elements[k]) < naissance && naissance < transdat(superieures.elements[k])) {
-        g.enrjoueurs.categorie = noms.elements[k];
-        if (r == affiche) g2_[1]->SetText(2, 1, noms.elements[k].trimmed());
+      if (transdat(listesoptions::element(inferieures.elements[k])) < naissance &&
+          naissance < transdat(listesoptions::element(superieures.elements[k]))) {
+        g.enrjoueurs.categorie = listesoptions::element(noms.elements[k]);
+        if (r == affiche) g2_[1]->SetText(2, 1, g.enrjoueurs.categorie);
         ecrireenr(numero::joueurs, r, g.enrjoueurs);
         break;
       }

@@ -61,13 +61,7 @@ void jox::listes() {
 
 void jox::montantcategorie() {
   const QString categorie = g2_[1]->GetText(2, 1).trimmed();
-  OptlistRec l;
-  lireenr(numero::optlist, listesoptions::categories, l);
-  QString montant;
-  for (int k = 0; k < OptlistRec::nombre; ++k)
-    if (l.elements[size_t(k)].trimmed() == categorie) {
-      montant = videsizero(l.valeurs[size_t(k)]);
-      break;
-    }
-  g2_[1]->SetText(1, 8, montant);
+  const OptlistRec l = listesoptions::liste(listesoptions::categories);
+  const int k = listesoptions::rang(l, categorie, Qt::CaseSensitive);
+  g2_[1]->SetText(1, 8, k < 0 ? QString() : videsizero(l.valeurs[size_t(k)]));
 }

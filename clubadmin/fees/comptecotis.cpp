@@ -1,5 +1,6 @@
 #include "clubadmin/fees/comptecotis.h"
 
+#include <QLocale>
 #include <algorithm>
 
 #include "clubadmin/fees/fichiercotis.h"
@@ -61,6 +62,12 @@ Suivi suivi(Lignes& lignes) {
     if (s.derniere[size_t(i)] && s.reste[size_t(i)]) s.totalreste += *s.reste[size_t(i)];
   }
   return s;
+}
+
+QString textemontant(float montant) {
+  QLocale loc;
+  loc.setNumberOptions(QLocale::OmitGroupSeparator);
+  return loc.toString(double(montant), 'g', 10);
 }
 
 Licence licence(double cotisation, double avoir, double totalverse) {

@@ -41,6 +41,10 @@ struct Suivi {
 // the totals. `lignes` gets the carried amounts.
 Suivi suivi(Lignes& lignes);
 
+// A licence amount of the list of categories as the new-player panel shows
+// it: the user's number format without group separator, 0 as "0".
+QString textemontant(float montant);
+
 // The summary panel: "Somme due" and "Reste à verser".
 struct Licence {
   double sommedue = 0, reste = 0;

@@ -20,6 +20,7 @@
 #include "core/fenetres.h"
 #include "core/fonds.h"
 #include "core/globales.h"
+#include "core/listesoptions.h"
 #include "core/messages.h"
 #include "core/piege.h"
 #include "core/reglages.h"
@@ -408,18 +409,13 @@ void cotis::charger() {
   dossiercotis_ = fichiercotis::dossier(g.dossiercommun);
   souspiege(libellecotis("Form_Load"), [this] {
     // The category names and their licence amounts, as items of the panel's cells.
-    OptlistRec l;
-    if (fichier(numero::optlist).estOuvert()) lireenr(numero::optlist, 2, l);
-    QString noms, montants;
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    for (int k = 0; k < OptlistRec::nombre; ++k) {
-      if (!l.elements[size_t(k)].trimmed().isEmpty()) noms += l.elements[size_t(k)].trimmed() + QLatin1Char('\t');
-      montants += loc.toString(double(l.valeurs[size_t(k)]), 'g', 10).trimmed() + QLatin1Char('\t');
-    }
+    // A list never written offers no category, and its 25 amounts are zeros.
+    const OptlistRec l = listesoptions::liste(listesoptions::categories);
+    QString montants;
+    for (float v : l.valeurs) montants += comptecotis::textemontant(v) + QLatin1Char('\t');
     g2_->setCol(1);
     g2_->setRow(4);
-    g2_->setTypeComboBoxList(noms);
+    g2_->setTypeComboBoxList(listesoptions::textedeliste(l));
     g2_->setRow(6);
     g2_->setTypeComboBoxList(montants);
   });

@@ -14,6 +14,7 @@
 #include "core/globales.h"
 #include "core/lecturesprivees.h"
 #include "core/listescombinees.h"
+#include "core/listesoptions.h"
 #include "core/messages.h"
 #include "core/textes.h"
 #include "core/verifsaisie.h"
@@ -275,17 +276,9 @@ void cotis::le_Click() {
 }
 
 QString cotis::montantcategorie(const QString& categorie) const {
-  if (!fichier(numero::optlist).estOuvert()) return QString();
-  OptlistRec l;
-  lireenr(numero::optlist, 2, l);
-  const QString cle = categorie.trimmed().toUpper();
-  for (int k = 0; k < OptlistRec::nombre; ++k)
-    if (!cle.isEmpty() && l.elements[size_t(k)].trimmed().toUpper() == cle) {
-      QLocale loc;
-      loc.setNumberOptions(QLocale::OmitGroupSeparator);
-      return loc.toString(double(l.valeurs[size_t(k)]), 'g', 10);
-    }
-  return QString();
+  const OptlistRec l = listesoptions::liste(listesoptions::categories);
+  const int k = listesoptions::rang(l, categorie, Qt::CaseInsensitive);
+  return k < 0 ? QString() : comptecotis::textemontant(l.valeurs[size_t(k)]);
 }
 
 void cotis::lc_Click() {

@@ -216,6 +216,72 @@ TEST_F(FenetreCotis, LePanneauCreeLeFichierDuJoueurChoisi) {
   EXPECT_EQ(QDir(cotisations).entryList(QDir::Files | QDir::Hidden), QStringList{"Dupont Jean"});
 }
 
+// The list of categories as a first start leaves it (no byte at all), blank,
+// or with NUL-filled and control bytes: the panel offers the named categories
+// only, each amount of the list, and a new player's file holds no NUL.
+TEST_F(FenetreCotis, LePanneauNOffreQueLesCategoriesNommees) {
+  QByteArray blanche(OptlistRec::longueur, '\0');
+  blanche.replace(0, 625, QByteArray(625, ' '));
+  QByteArray melee = blanche;
+  melee.replace(25, 25, QByteArray(25, '\0'));
+  melee.replace(50, 7, "Seniors");
+  melee.replace(75, 10, QByteArray("Ju\x01nio\trs\0x", 11).left(10));
+  octets::ecrireSingle(melee.data() + 625 + 8, 85);
+  QString zeros;
+  for (int k = 0; k < 25; ++k) zeros += "0\t";
+  QString montants = zeros;
+  montants.replace(4, 1, "85");
+  const struct {
+    const char* quoi;
+    QByteArray fichier;  // records 1 and 2
+    QStringList noms;
+    QString montants;
+  } cas[] = {
+      {"vide", {}, {}, zeros},
+      {"blanche", blanche + blanche, {}, zeros},
+      {"nulle", blanche + QByteArray(OptlistRec::longueur, '\0'), {}, zeros},
+      {"mêlée", blanche + melee, {"Seniors", "Juniors"}, montants},
+  };
+  int n = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    fichier(numero::optlist).fermer();
+    d.ecrire("Optlist.BRL", c.fichier);
+    fichier(numero::optlist).ouvrir(d.chemin("Optlist.BRL"), OptlistRec::longueur);
+    cotis* w = charger();
+    Grille* g = w->g2();
+    g->setCol(1);
+    g->setRow(6);
+    EXPECT_EQ(g->TypeComboBoxList(), c.montants);
+    cliquer(w->btg(0));
+    const QString nom = QString("Joueur %1").arg(++n);
+    g->SetText(1, 2, nom);
+    g->SetActiveCell(1, 4);
+    g->vue()->setFocus();
+    g->setEditMode(true);
+    auto* b = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(b, nullptr);
+    QStringList offertes;
+    for (int i = 0; i < b->count(); ++i) offertes << b->itemText(i);
+    EXPECT_EQ(offertes, c.noms);
+    if (b->count() > 0) b->setCurrentIndex(b->count() - 1);
+    QTest::keyClick(b, Qt::Key_Return);
+    cliquer(w->btg(4));
+    const QByteArray f = lire(nom);
+    ASSERT_EQ(f.size(), 2454);
+    EXPECT_EQ(f.left(40), QByteArray(c.noms.isEmpty() ? "" : "Juniors").leftJustified(40, ' '));
+    RepondeurScripte muet;
+    fenetres::decharger("cotis");
+  }
+  // A player's category found past the NUL-filled item gives its amount.
+  cotis* w = charger();
+  cliquer(w->btg(0));
+  choisir(w->le(), "Lens");
+  choisir(w->lc(), "Dupont Jean");
+  EXPECT_EQ(w->g2()->GetText(1, 4), "Seniors");
+  EXPECT_EQ(w->g2()->GetText(1, 6), "85");
+}
+
 TEST_F(FenetreCotis, LeCompteSuitLaSaisieEtSEnregistre) {
   poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
   cotis* w = charger();

@@ -144,6 +144,30 @@ TEST_F(Optlist, TexteDeListeEtCategorieDUnJoueur) {
   EXPECT_EQ(G().enroptlist.elements[0], QString());  // the shared buffer untouched
 }
 
+// An item as every reader takes it, and the item a name is looked up as.
+TEST_F(Optlist, UnElementLuSArreteAuNulEtPerdSesControles) {
+  const struct {
+    const char* quoi;
+    QString brut, lu;
+  } cas[] = {
+      {"jamais écrit", QString(25, QChar(0)), ""},
+      {"blancs", QString(25, ' '), ""},
+      {"bordé de blancs", "  Seniors   ", "Seniors"},
+      {"coupé au nul", QString("Cadets") + QChar(0) + "reste", "Cadets"},
+      {"tabulation et contrôles", "Ju\x01nio\trs\x1f", "Juniors"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    EXPECT_EQ(listesoptions::element(c.brut), c.lu);
+  }
+  OptlistRec l;
+  l.elements = {QString(25, QChar(0)), QString(25, ' '), "Se\x01niors", "Juniors"};
+  EXPECT_EQ(listesoptions::textedeliste(l), "Seniors\tJuniors\t");
+  EXPECT_EQ(listesoptions::rang(l, " SENIORS ", Qt::CaseInsensitive), 2);
+  EXPECT_EQ(listesoptions::rang(l, "SENIORS", Qt::CaseSensitive), -1);
+  EXPECT_EQ(listesoptions::rang(l, "  ", Qt::CaseInsensitive), -1);  // a blank item is no item
+}
+
 TEST_F(Optlist, OuvertSurLaListeDesArbitresPuisSurLesCategories) {
   OptlistRec noms;
   noms.elements[0] = QStringLiteral("Seniors");

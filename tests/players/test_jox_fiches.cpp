@@ -222,3 +222,34 @@ TEST_F(FichesJox, LaMiseAJourDesCategoriesABornesStrictes) {
   EXPECT_EQ(jox::transdat("15/03/1990"), 19900315);
   EXPECT_EQ(jox::transdat("  "), 0);
 }
+
+// Lists holding NUL-filled items and control bytes, as a damaged lists file
+// does: the card offers and prices the named items only, and the category
+// update stores no NUL.
+TEST_F(FichesJox, LesListesAbimeesNeDonnentQueLeursNoms) {
+  fixtures::Championnat c = equipes();
+  const char* naissances[] = {"15/06/1960", "15/06/1980"};
+  for (int k = 1; k <= 2; ++k) {
+    c.joueur("NICE", k).nom = QString("P%1").arg(k);
+    c.joueur("NICE", k).datenaissance = naissances[k - 1];
+    c.joueur("NICE", k).categorie = "Ancienne";
+  }
+  ouvrir(c);
+  liste(2, {QString(25, QChar(0)), "Se\x01nio\trs"}, {30, 45});
+  liste(10, {"01/01/1950", "01/01/1970"});
+  liste(11, {"01/01/1970", "01/01/1990"});
+  jox* w = charger();
+  Grille* b = w->g2(1);
+  b->setCol(2);
+  b->setRow(1);
+  EXPECT_EQ(b->TypeComboBoxList(), "Seniors\t");
+  b->SetText(2, 1, "Seniors");
+  Q_EMIT b->Change(2, 1);
+  EXPECT_EQ(b->GetText(1, 8), "45");
+  w->g3()->SetActiveCell(1, 2);
+  w->ouvr();
+  w->g3()->vue()->setFocus();
+  touche(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(champ(1, 822, 25), texte("", 25));
+  EXPECT_EQ(champ(2, 822, 25), texte("Seniors", 25));
+}
