@@ -18,12 +18,14 @@ namespace {
 // when it types none that the window hears of as one key: printable ones as the
 // editor would insert them, Backspace, Enter and Esc, as the windows' key rules
 // name them. A key that types several characters is heard by the editor, one
-// character at a time.
-int caractereTape(const QKeyEvent* e) {
+// character at a time. On a closed cell (`ferme`) a character goes in only
+// through the editor the key opens, which no key held with Ctrl, Alt or Meta opens.
+int caractereTape(const QKeyEvent* e, bool ferme) {
   const QString t = e->text();
   if (t.isEmpty()) return -1;
   const char16_t c = t[0].unicode();
   if (c == u'\b' || c == u'\r' || c == 27) return t.size() == 1 ? int(c) : -1;
+  if (ferme && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return -1;
   return editeurscellule::caractereSeul(editeurscellule::texteTape(e));
 }
 
@@ -48,7 +50,7 @@ void Grille::toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee, int& carac
       return;
     }
   }
-  if (const int tape = caractereTape(e); tape >= 0) {
+  if (const int tape = caractereTape(e, true); tape >= 0) {
     int c = tape;
     entendre(c, apresTouche_);
     if (c == 0) {
@@ -133,7 +135,7 @@ bool Grille::toucheEditeur(QKeyEvent* e, int& caractere, std::function<void()>& 
   }
   // Esc in an editor gives the typing up, the cell's value back, whatever the
   // window's key rule says of the character: that rule judges what is typed.
-  if (const int tape = caractereTape(e); tape >= 0 && tape != 27) {
+  if (const int tape = caractereTape(e, false); tape >= 0 && tape != 27) {
     int c = tape;
     entendre(c, apres);
     if (c == 0) return true;

@@ -469,8 +469,10 @@ TEST_F(GrilleCaracteres, UneToucheEstEntendueCommeLEditeurLaMet) {
     const char* quoi;
     std::function<void(QWidget*)> donner;
     const char* entendus;
-    const char* editeur;  // after « z »; the closed cell's editor when « z » is not typed first
-    const char* ouverte;  // the closed cell: its editor's text, or null when no editor opens
+    const char* editeur;  // after « z »
+    // The key on the closed cell: the editor's text; empty when no editor opens and nothing is
+    // heard; null: not tried.
+    const char* ouverte;
   };
   const auto touche = [](Qt::Key k, const QString& t, Qt::KeyboardModifiers m = Qt::NoModifier) {
     return [=](QWidget* w) { QTest::sendKeyEvent(QTest::Click, w, k, t, m); };
@@ -478,8 +480,10 @@ TEST_F(GrilleCaracteres, UneToucheEstEntendueCommeLEditeurLaMet) {
   const Cas cas[] = {
       {"une touche morte et une lettre qu'elle ne compose pas", touche(Qt::Key_A, "^a"), "^a", "z^A", "^A"},
       {"deux caractères, le second refusé", touche(Qt::Key_Exclam, "^!x"), "^!", "z^", "^"},
-      {"Ctrl+é", touche(Qt::Key_Eacute, "é", Qt::ControlModifier), "", "z", nullptr},
-      {"Ctrl+Maj+x", touche(Qt::Key_X, "X", Qt::ControlModifier | Qt::ShiftModifier), "", "z", nullptr},
+      {"Ctrl+é", touche(Qt::Key_Eacute, "é", Qt::ControlModifier), "", "z", ""},
+      {"Ctrl+Maj+x", touche(Qt::Key_X, "X", Qt::ControlModifier | Qt::ShiftModifier), "", "z", ""},
+      // Alt types in an editor, which it does not open.
+      {"Alt+x", touche(Qt::Key_X, "x", Qt::AltModifier), "x", "zx", ""},
       {"AltGr", touche(Qt::Key_At, "@", Qt::GroupSwitchModifier), "@", "z@", "@"},
       {"une marque invisible", touche(Qt::Key_unknown, QStringLiteral("\u200B")), "", "z", "avant"},
       {"un commit qui remplace",
@@ -502,6 +506,11 @@ TEST_F(GrilleCaracteres, UneToucheEstEntendueCommeLEditeurLaMet) {
     if (!c.ouverte) continue;
     entendus.clear();
     c.donner(g.vue());
+    if (!*c.ouverte) {
+      EXPECT_EQ(entendus, "");
+      EXPECT_FALSE(g.EditMode());
+      continue;
+    }
     EXPECT_EQ(entendus, QString::fromUtf8(c.entendus));
     EXPECT_EQ(texte(QApplication::focusWidget()), QString::fromUtf8(c.ouverte));
     if (g.EditMode()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
