@@ -28,21 +28,22 @@
 
 namespace {
 
-// Typed letters follow the cell's case.
-class EditeurTexte : public EditeurLigne {
- public:
-  EditeurTexte(QWidget* parent, ArriveeTexte arrivee, int casse) : EditeurLigne(parent, std::move(arrivee)), casse_(casse) {
-    if (casse_ != 1)
-      connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int p = cursorPosition();
-        setText(casse_ == 2 ? t.toUpper() : t.toLower());
-        setCursorPosition(p);
-      });
-  }
+// What a character that enters a cell's editor is, by the rule written above `inserer`.
+enum class Genre { imprimable, saut, tabulation, invisible };
 
- private:
-  int casse_;
-};
+// The code point that starts at `k` in `t` and how many units it takes; a lone surrogate is
+// one unit, and no character.
+std::pair<char32_t, int> pointDe(const QString& t, qsizetype k) {
+  const QChar c = t[k];
+  if (c.isHighSurrogate() && k + 1 < t.size() && t[k + 1].isLowSurrogate()) return {QChar::surrogateToUcs4(c, t[k + 1]), 2};
+  return {c.isSurrogate() ? char32_t(0xFFFF) : char32_t(c.unicode()), 1};  // U+FFFF: not a character
+}
+
+Genre genreDe(char32_t x) {
+  if (x == U'\n' || x == U'\r' || x == 0x85 || x == 0x2028 || x == 0x2029) return Genre::saut;
+  if (x == U'\t') return Genre::tabulation;
+  return QChar::isPrint(x) ? Genre::imprimable : Genre::invisible;
+}
 
 // A date is typed as text, in any form the cell reads ("01/09/2025", "1/9/25",
 // "01092025"), and kept as typed until it is written; the button at its end
@@ -193,7 +194,8 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
       } else if (f.multiligne) {
         w = new EditeurLignes(parent, arrivee);
       } else {
-        auto* l = new EditeurTexte(parent, arrivee, f.casse);
+        auto* l = new EditeurLigne(parent, arrivee);
+        l->imposerCasse(f.casse);
         if (f.longueurmax > 0) l->setMaxLength(f.longueurmax);
         if (f.alignh == alignement::droite) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         else if (f.alignh == alignement::centre) l->setAlignment(Qt::AlignCenter);
@@ -389,26 +391,35 @@ void DelegueGrille::inserer(QWidget* cible, const QString& texte) {
   // An editable list's line belongs to the list, which is the editor the view opened.
   QPointer<QWidget> editeur = qobject_cast<QComboBox*>(cible->parentWidget()) ? cible->parentWidget() : cible;
   if (editeurActif() != editeur) return;
-  const QList<uint> caracteres = texte.toUcs4();
+  const bool lignes = qobject_cast<QPlainTextEdit*>(cible);
+  const editeurscellule::UneEtape etape(cible);
   int reste = editeurscellule::place(cible);
-  for (qsizetype k = 0; k < caracteres.size(); ++k) {
-    const char32_t x = char32_t(caracteres[k]);
-    if ((x > 0xFFFF ? 2 : 1) > reste) break;
-    // Heard as a typed key is: printable characters only, the whole code point.
-    int c = int(x);
+  for (qsizetype k = 0; k < texte.size();) {
+    const auto [x, unites] = pointDe(texte, k);
+    k += unites;
+    const Genre genre = genreDe(x);
+    if (genre == Genre::saut && x == U'\r' && k < texte.size() && texte[k] == u'\n') ++k;
+    if (genre == Genre::invisible || (genre == Genre::tabulation && lignes)) continue;
+    if (genre != Genre::imprimable && !lignes) return;
+    if (unites > reste) break;
+    // Heard as a typed key is: the whole code point, a line break as Enter.
+    int c = genre == Genre::saut ? 13 : int(x);
     std::function<void()> apres;
-    if (QChar::isPrint(x)) ecouter(editeur, [&] {
-        grille_.entendre(c, apres);
-        return c == 0;
-      });
+    ecouter(editeur, [&] {
+      grille_.entendre(c, apres);
+      return c == 0;
+    });
     // Its handler ended the edit or took the keyboard: the rest stays out.
     const bool ouvert = ouvertAuClavier(editeur);
     if (ouvert && c == 0) {
       // Refused or absorbed: what came before is in, the caret after it.
       editeurscellule::deselectionner(cible);
     } else if (ouvert) {
+      // A character the handler changed into one that is not printable stays out.
       const char32_t u = char32_t(c);
-      const QString mis = QString::fromUcs4(&u, 1);
+      const QString mis = genre == Genre::saut && c == 13      ? QStringLiteral("\n")
+                          : genreDe(u) == Genre::imprimable ? QString::fromUcs4(&u, 1)
+                                                             : QString();
       editeurscellule::mettre(cible, mis);
       reste -= int(mis.size());
     }
@@ -461,6 +472,16 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
       if (apres) apres();
     });
     if (absorbee) return true;
+    // A key that types several characters (a dead key and a letter it does not combine with)
+    // or one that is not printable goes in as a paste does, each character heard; the key not.
+    const QString tape = editeurscellule::texteTape(k);
+    QWidget* cible = qobject_cast<QComboBox*>(editor) ? editeurscellule::ligne(static_cast<QWidget*>(editor))
+                     : qobject_cast<QTimeEdit*>(editor) ? nullptr
+                                                        : static_cast<QWidget*>(editor);
+    if (cible && !tape.isEmpty() && editeurscellule::caractereSeul(tape) < 0) {
+      inserer(cible, tape);
+      return true;
+    }
     if (caractere) {
       // The window changed the typed character: the editor gets that one instead.
       const char32_t u = char32_t(caractere);

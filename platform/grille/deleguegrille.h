@@ -72,12 +72,19 @@ class DelegueGrille : public QStyledItemDelegate {
   bool ecouter(QWidget* editeur, const std::function<bool()>& ecoute);
   // `fin` ends the edit by a key, as a command would: a refused text is judged and said again.
   bool parTouche(const std::function<bool()>& fin);
-  // What enters `cible` without a key (a paste, a drop, an input method's commit) is heard
-  // character by character as typed, and goes in as KeyPress leaves it, at the caret. It
-  // stops at the first character KeyPress refuses or absorbs (that one and the rest out,
-  // nothing selected), once the editor is no longer the open one with the keyboard, or after
-  // a character whose handler asked for a step after it (Grille::apresCaractere). Only as
-  // many characters as the length limit leaves room for are heard.
+  // What enters `cible` without a key (a paste, a drop, an input method's commit, a key that
+  // types several characters) is heard character by character as typed, and goes in as
+  // KeyPress leaves it, at the caret, as one undo step. It stops at the first character
+  // KeyPress refuses or absorbs (that one and the rest out, nothing selected), once the editor
+  // is no longer the open one with the keyboard, or after a character whose handler asked for
+  // a step after it (Grille::apresCaractere). Only as many characters as the length limit
+  // leaves room for are heard.
+  // What is not printable never goes in as it came. The line breaks are LF, CR, CR LF (one
+  // break), U+0085, U+2028 and U+2029: in a one-line editor a line break or a tab ends the
+  // text there (a cell copied from a spreadsheet keeps its text, not its trailing break); in a
+  // several-lines editor a line break is heard as a typed Enter (13) and goes in as a new line.
+  // Every other character that is not printable (a control, a format mark such as U+200B,
+  // U+00AD or U+FEFF, a private-use or unassigned one, a lone surrogate) is left out silently.
   void inserer(QWidget* cible, const QString& texte);
   void remplirEditeur(QWidget* editor, const QModelIndex& index) const;
 

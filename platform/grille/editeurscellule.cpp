@@ -10,14 +10,33 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextDocument>
+#include <algorithm>
 #include <climits>
 #include <memory>
 
 namespace {
 
+// The `longueur` characters from `debut` past the caret (before it when negative) taken out.
+void oterAutourDuCurseur(QWidget* editeur, int debut, int longueur) {
+  if (QLineEdit* l = editeurscellule::ligne(editeur)) {
+    const int n = int(l->text().size()), a = std::clamp(l->cursorPosition() + debut, 0, n);
+    l->setSelection(a, std::min(longueur, n - a));
+    l->del();
+  } else if (auto* p = qobject_cast<QPlainTextEdit*>(editeur)) {
+    QTextCursor c = p->textCursor();
+    const int fin = p->document()->characterCount() - 1, a = std::clamp(c.position() + debut, 0, fin);
+    c.setPosition(a);
+    c.setPosition(std::min(a + longueur, fin), QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    p->setTextCursor(c);
+  }
+}
+
 // An input method's commit takes the road of pasted text; the preedit around it is shown as
-// the editor shows it: cleared first, the commit in, then the new preedit.
-void entreeMethode(QInputMethodEvent* e, const std::function<void(QInputMethodEvent*)>& base,
+// the editor shows it: cleared first, the range the commit replaces taken out (before the
+// commit is judged), the commit in, then the new preedit.
+void entreeMethode(QInputMethodEvent* e, QWidget* editeur, const std::function<void(QInputMethodEvent*)>& base,
                    const std::function<void(const QString&)>& arrivee) {
   if (e->commitString().isEmpty()) {
     base(e);
@@ -25,6 +44,7 @@ void entreeMethode(QInputMethodEvent* e, const std::function<void(QInputMethodEv
   }
   QInputMethodEvent vide;
   base(&vide);
+  if (e->replacementLength() > 0) oterAutourDuCurseur(editeur, e->replacementStart(), e->replacementLength());
   arrivee(e->commitString());
   if (!e->preeditString().isEmpty()) {
     QInputMethodEvent suite(e->preeditString(), e->attributes());
@@ -33,14 +53,39 @@ void entreeMethode(QInputMethodEvent* e, const std::function<void(QInputMethodEv
   e->accept();
 }
 
+// Moving the caret closes the undo step the typing is in, as the line's own paste does; the
+// caret and the selection are put back as they were. An empty line has nothing to close.
+void separerAnnulation(QLineEdit* l) {
+  const int n = int(l->text().size());
+  if (n == 0) return;
+  const int p = l->cursorPosition(), debut = l->selectionStart(), longueur = int(l->selectedText().size());
+  l->setCursorPosition(p > 0 ? p - 1 : 1);
+  if (longueur == 0) l->setCursorPosition(p);
+  else if (p == debut) l->setSelection(debut + longueur, -longueur);
+  else l->setSelection(debut, longueur);
+}
+
 }  // namespace
 
 EditeurLigne::EditeurLigne(QWidget* parent, ArriveeTexte arrivee) : QLineEdit(parent), arrivee_(std::move(arrivee)) {}
+
+QString EditeurLigne::enCasse(const QString& texte) const {
+  return casse_ == 2 ? texte.toUpper() : casse_ == 0 ? texte.toLower() : texte;
+}
 
 void EditeurLigne::keyPressEvent(QKeyEvent* e) {
   if (e->matches(QKeySequence::Paste) && !isReadOnly()) {
     arrivee_(this, QGuiApplication::clipboard()->text());
     e->accept();
+    return;
+  }
+  // A typed letter goes in in the cell's case, a step of the typing like any key.
+  const QString tape = editeurscellule::texteTape(e);
+  if (const QString mis = enCasse(tape); mis != tape) {
+    QKeyEvent autre(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                    e->nativeModifiers(), mis, e->isAutoRepeat(), quint16(e->count()));
+    QLineEdit::keyPressEvent(&autre);
+    e->setAccepted(autre.isAccepted());
     return;
   }
   QLineEdit::keyPressEvent(e);
@@ -79,7 +124,7 @@ void EditeurLigne::dropEvent(QDropEvent* e) {
 
 void EditeurLigne::inputMethodEvent(QInputMethodEvent* e) {
   entreeMethode(
-      e, [this](QInputMethodEvent* x) { QLineEdit::inputMethodEvent(x); },
+      e, this, [this](QInputMethodEvent* x) { QLineEdit::inputMethodEvent(x); },
       [this](const QString& t) { arrivee_(this, t); });
 }
 
@@ -93,7 +138,7 @@ void EditeurLignes::insertFromMimeData(const QMimeData* source) {
 
 void EditeurLignes::inputMethodEvent(QInputMethodEvent* e) {
   entreeMethode(
-      e, [this](QInputMethodEvent* x) { QPlainTextEdit::inputMethodEvent(x); },
+      e, this, [this](QInputMethodEvent* x) { QPlainTextEdit::inputMethodEvent(x); },
       [this](const QString& t) { arrivee_(this, t); });
 }
 
@@ -125,7 +170,10 @@ QLineEdit* ligne(QWidget* editeur) {
 }
 
 void mettre(QWidget* editeur, const QString& texte) {
-  if (QLineEdit* l = ligne(editeur)) l->insert(texte);
+  if (QLineEdit* l = ligne(editeur)) {
+    const auto* e = dynamic_cast<const EditeurLigne*>(l);
+    l->insert(e ? e->enCasse(texte) : texte);
+  }
   else if (auto* p = qobject_cast<QPlainTextEdit*>(editeur)) p->insertPlainText(texte);
 }
 
@@ -145,6 +193,38 @@ void deselectionner(QWidget* editeur) {
       p->setTextCursor(c);
     }
   }
+}
+
+UneEtape::UneEtape(QWidget* editeur) : ligne_(ligne(editeur)) {
+  if (ligne_) {
+    separerAnnulation(ligne_);
+  } else if (auto* p = qobject_cast<QPlainTextEdit*>(editeur)) {
+    // A block of the document gathers every change made while it is open, by any cursor.
+    bloc_ = QTextCursor(p->document());
+    bloc_.beginEditBlock();
+  }
+}
+
+UneEtape::~UneEtape() {
+  if (ligne_) separerAnnulation(ligne_);
+  else if (!bloc_.isNull()) bloc_.endEditBlock();  // null once its document is gone
+}
+
+QString texteTape(const QKeyEvent* e) {
+  const QString t = e->text();
+  if (t.isEmpty() || t[0].category() == QChar::Other_Control || e->modifiers() == Qt::ControlModifier ||
+      e->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+    return {};
+  return t;
+}
+
+int caractereSeul(const QString& texte) {
+  const qsizetype n = texte.size();
+  if (n == 0 || n > 2) return -1;
+  const char32_t u = n == 2 && texte[0].isHighSurrogate() && texte[1].isLowSurrogate()
+                         ? QChar::surrogateToUcs4(texte[0], texte[1])
+                         : n == 1 ? char32_t(texte[0].unicode()) : char32_t(0xFFFF);
+  return QChar::isPrint(u) ? int(u) : -1;
 }
 
 }  // namespace editeurscellule

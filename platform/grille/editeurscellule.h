@@ -3,10 +3,13 @@
 // Everything that enters them without a key of theirs (a paste by the menu's « Coller »,
 // Ctrl+V, Shift+Insert or a middle click, a drop, an input method's commit: dead keys,
 // compose) goes to one function, given at construction, that judges it and puts in what
-// passes with `mettre`. Typed keys, undo and redo stay the editor's own; an input method's
-// preedit passes as the editor shows it.
+// passes with `mettre`, the paste one undo step of its own. Typed keys, undo and redo stay
+// the editor's own; an input method's preedit passes as the editor shows it. A line with a
+// case format gets its typed and pasted letters in that case, its undo history kept.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextCursor>
 #include <functional>
 
 // `texte` arrives in `editeur` at its caret, over its selection.
@@ -15,6 +18,9 @@ using ArriveeTexte = std::function<void(QWidget* editeur, const QString& texte)>
 class EditeurLigne : public QLineEdit {
  public:
   EditeurLigne(QWidget* parent, ArriveeTexte arrivee);
+  // 0 lower case, 1 as typed, 2 upper case.
+  void imposerCasse(int casse) { casse_ = casse; }
+  QString enCasse(const QString& texte) const;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -25,6 +31,7 @@ class EditeurLigne : public QLineEdit {
 
  private:
   ArriveeTexte arrivee_;
+  int casse_ = 1;
 };
 
 class EditeurLignes : public QPlainTextEdit {
@@ -51,4 +58,23 @@ void mettre(QWidget* editeur, const QString& texte);
 int place(const QWidget* editeur);
 // The caret left where the next character would go, nothing selected.
 void deselectionner(QWidget* editeur);
+// While it lives, what is put in `editeur` is one undo step, apart from the typing before
+// and after it, as the editor's own paste is.
+class UneEtape {
+ public:
+  explicit UneEtape(QWidget* editeur);
+  ~UneEtape();
+  UneEtape(const UneEtape&) = delete;
+  UneEtape& operator=(const UneEtape&) = delete;
+
+ private:
+  QPointer<QLineEdit> ligne_;
+  QTextCursor bloc_;  // of a several-lines editor's document
+};
+// The text a key types into an editor, by the editors' toolkit's rule: its text when it is not
+// empty, does not start with a control character and neither Ctrl nor Ctrl+Shift is held
+// (AltGr types); empty otherwise.
+QString texteTape(const QKeyEvent* e);
+// The one printable character that `texte` is, whole past 16 bits (an emoji), or -1.
+int caractereSeul(const QString& texte);
 }  // namespace editeurscellule

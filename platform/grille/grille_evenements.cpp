@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "platform/grille/editeurscellule.h"
 #include "platform/grille/entetegrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/modelegrille.h"
@@ -14,14 +15,18 @@
 
 namespace {
 // The character a key types, whole when it lies past 16 bits (an emoji), or -1
-// when it types none that the window hears of: printable ones, Backspace,
-// Enter and Esc, as the windows' key rules name them.
-int caractereTape(const QString& t) {
+// when it types none that the window hears of as one key: printable ones as the
+// editor would insert them, Backspace, Enter and Esc, as the windows' key rules
+// name them. A key that types several characters is heard by the editor, one
+// character at a time. On a closed cell (`ferme`) a character goes in only
+// through the editor the key opens, which no key held with Ctrl, Alt or Meta opens.
+int caractereTape(const QKeyEvent* e, bool ferme) {
+  const QString t = e->text();
   if (t.isEmpty()) return -1;
-  const char32_t u = t.size() > 1 && t[0].isHighSurrogate() && t[1].isLowSurrogate()
-                         ? QChar::surrogateToUcs4(t[0], t[1])
-                         : char32_t(t[0].unicode());
-  return QChar::isPrint(u) || u == U'\b' || u == U'\r' || u == 27 ? int(u) : -1;
+  const char16_t c = t[0].unicode();
+  if (c == u'\b' || c == u'\r' || c == 27) return t.size() == 1 ? int(c) : -1;
+  if (ferme && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return -1;
+  return editeurscellule::caractereSeul(editeurscellule::texteTape(e));
 }
 
 int boutonDe(Qt::MouseButtons b) {
@@ -45,7 +50,7 @@ void Grille::toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee, int& carac
       return;
     }
   }
-  if (const int tape = caractereTape(e->text()); tape >= 0) {
+  if (const int tape = caractereTape(e, true); tape >= 0) {
     int c = tape;
     entendre(c, apresTouche_);
     if (c == 0) {
@@ -130,7 +135,7 @@ bool Grille::toucheEditeur(QKeyEvent* e, int& caractere, std::function<void()>& 
   }
   // Esc in an editor gives the typing up, the cell's value back, whatever the
   // window's key rule says of the character: that rule judges what is typed.
-  if (const int tape = caractereTape(e->text()); tape >= 0 && tape != 27) {
+  if (const int tape = caractereTape(e, false); tape >= 0 && tape != 27) {
     int c = tape;
     entendre(c, apres);
     if (c == 0) return true;

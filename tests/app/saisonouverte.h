@@ -11,6 +11,7 @@
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/sources.h"
+#include "platform/grille/grille.h"
 #include "support/repondeur.h"
 #include "tests/matchsheets/saison.h"
 
@@ -64,6 +65,20 @@ class FenetresSurSaison : public fixtures::TestChampionnat {
     G().numequipe = 1;
     QDir().mkpath(d.chemin("commun/TESTS"));
     QDir().mkpath(G().dossierappli);
+  }
+  // The season open, the window shown by name and its grid's cell active with the keyboard;
+  // null, with a failure, when the window or the grid is missing.
+  Grille* celluleactive(const char* fenetre, const char* grille, int col, int row) {
+    saisonouverte();
+    QWidget* w = montrer(QString::fromLatin1(fenetre));
+    Grille* g = w ? w->findChild<Grille*>(QString::fromLatin1(grille)) : nullptr;
+    if (!g) {
+      ADD_FAILURE() << "pas de grille " << grille << " dans " << fenetre;
+      return nullptr;
+    }
+    g->SetActiveCell(col, row);
+    g->vue()->setFocus();
+    return g;
   }
   static void dechargertout() {
     for (const QString& n : fenetres::chargees()) fenetres::decharger(n);

@@ -597,3 +597,175 @@ TEST_F(GrilleSaisie, UneLettreComposeeOuvreLEditeurAvecElle) {
       EXPECT_EQ(g.GetText(2, 2), QString::fromUtf8(c.cellule));
     }
 }
+
+namespace {
+
+// What KeyPress hears, Enter as « ⏎ »; « ! » refused, « a » made « A », « # » asks for a step after it.
+struct GrilleCaracteres : GrilleSaisie {
+  QString entendus;
+  void SetUp() override {
+    GrilleSaisie::SetUp();
+    QObject::connect(&g, &Grille::KeyPress, &g, [this](int& k) {
+      const char32_t x = char32_t(k);
+      entendus += k == 13 ? QStringLiteral("⏎") : QString::fromUcs4(&x, 1);
+      if (k == '!') k = 0;
+      if (k == 'a') k = 'A';
+      if (k == '#') g.apresCaractere([] {});
+    });
+    g.setCol(3);
+    g.setRow(-1);
+    g.setTypeEditMultiLine(true);
+    g.setCol(4);
+    g.setTypeEditCharCase(2);
+  }
+  // The editor of the cell, opened by « z » typed over « avant ».
+  QWidget* editeur(int col) {
+    g.SetText(col, 2, "avant");
+    g.SetActiveCell(col, 2);
+    g.vue()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), 'z');
+    entendus.clear();
+    return QApplication::focusWidget();
+  }
+  static QString texte(QWidget* e) {
+    if (auto* l = qobject_cast<QLineEdit*>(e)) return l->text();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(e)) return p->toPlainText();
+    return QStringLiteral("(pas d'éditeur)");
+  }
+  // Ctrl+Enter ends a several-lines edit as Enter ends a line's.
+  void valider(QWidget* e) {
+    QTest::keyClick(e, Qt::Key_Return, qobject_cast<QPlainTextEdit*>(e) ? Qt::ControlModifier : Qt::NoModifier);
+  }
+  // The platform's Ctrl+Z, with the control character it types.
+  static void annuler(QWidget* e) { QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Z, QString(QChar(0x1A)), Qt::ControlModifier); }
+};
+
+}  // namespace
+
+// A pasted line break ends the paste in a line and is a typed Enter in several lines; a tab
+// ends it in a line; every other character that is not printable is left out, unheard.
+TEST_F(GrilleCaracteres, UnTexteColleNeGardeQueSesCaracteresImprimables) {
+  struct Cas {
+    const char* quoi;
+    QString colle;
+    const char* ligne;   // the one-line cell after « z » and the paste
+    const char* entendusLigne;
+    const char* lignes;  // the several-lines cell
+    const char* entendusLignes;
+  };
+  const QChar seul(0xD800);  // a high surrogate with no low one after it
+  const Cas cas[] = {
+      {"une cellule de tableur", "2\n1", "z2", "2", "z2\n1", "2⏎1"},
+      {"une tabulation", "3\t4", "z3", "3", "z34", "34"},
+      {"un saut de ligne", "ab\ncd", "zAb", "ab", "zAb\ncd", "ab⏎cd"},
+      {"CR LF, un seul saut", "e\r\nf", "ze", "e", "ze\nf", "e⏎f"},
+      {"CR seul", "e\rf", "ze", "e", "ze\nf", "e⏎f"},
+      {"NEL, séparateurs de ligne et de paragraphe", QStringLiteral("b\u2028c\u0085d\u2029e"), "zb", "b",
+       "zb\nc\nd\ne", "b⏎c⏎d⏎e"},
+      {"espace sans chasse", QStringLiteral("b\u200Bc"), "zbc", "bc", "zbc", "bc"},
+      {"marque d'ordre", QStringLiteral("\uFEFFx"), "zx", "x", "zx", "x"},
+      {"trait d'union conditionnel", QStringLiteral("e\u00ADf"), "zef", "ef", "zef", "ef"},
+      {"caractère de contrôle", QStringLiteral("1\u0001"), "z1", "1", "z1", "1"},
+      {"usage privé, demi-code seul", QStringLiteral("x\uE000") + seul + "y", "zxy", "xy", "zxy", "xy"},
+      // The rule's own ends: a refused character, a step asked after one.
+      {"un saut puis un refus", "b\n!c", "zb", "b", "zb\n", "b⏎!"},
+      {"une étape demandée", "b#\nc", "zb#", "b#", "zb#", "b#"},
+  };
+  for (const Cas& c : cas)
+    for (int col : {2, 3}) {
+      SCOPED_TRACE(std::string(c.quoi) + (col == 3 ? ", plusieurs lignes" : ", une ligne"));
+      QWidget* e = editeur(col);
+      ASSERT_NE(e, nullptr);
+      colleraucontrole(c.colle);
+      const QString attendu = QString::fromUtf8(col == 3 ? c.lignes : c.ligne);
+      EXPECT_EQ(entendus, QString::fromUtf8(col == 3 ? c.entendusLignes : c.entendusLigne));
+      ASSERT_TRUE(g.EditMode());
+      EXPECT_EQ(texte(e), attendu);
+      valider(e);
+      EXPECT_FALSE(g.EditMode());
+      EXPECT_EQ(g.GetText(col, 2), attendu);
+    }
+}
+
+// A key is heard as a character only when the editor puts it in; a key that types several
+// characters puts each in as heard; an input method's replacing commit replaces its range.
+TEST_F(GrilleCaracteres, UneToucheEstEntendueCommeLEditeurLaMet) {
+  struct Cas {
+    const char* quoi;
+    std::function<void(QWidget*)> donner;
+    const char* entendus;
+    const char* editeur;  // after « z »
+    // The key on the closed cell: the editor's text; empty when no editor opens and nothing is
+    // heard; null: not tried.
+    const char* ouverte;
+  };
+  const auto touche = [](Qt::Key k, const QString& t, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    return [=](QWidget* w) { QTest::sendKeyEvent(QTest::Click, w, k, t, m); };
+  };
+  const Cas cas[] = {
+      {"une touche morte et une lettre qu'elle ne compose pas", touche(Qt::Key_A, "^a"), "^a", "z^A", "^A"},
+      {"deux caractères, le second refusé", touche(Qt::Key_Exclam, "^!x"), "^!", "z^", "^"},
+      {"Ctrl+é", touche(Qt::Key_Eacute, "é", Qt::ControlModifier), "", "z", ""},
+      {"Ctrl+Maj+x", touche(Qt::Key_X, "X", Qt::ControlModifier | Qt::ShiftModifier), "", "z", ""},
+      // Alt types in an editor, which it does not open.
+      {"Alt+x", touche(Qt::Key_X, "x", Qt::AltModifier), "x", "zx", ""},
+      {"AltGr", touche(Qt::Key_At, "@", Qt::GroupSwitchModifier), "@", "z@", "@"},
+      {"une marque invisible", touche(Qt::Key_unknown, QStringLiteral("\u200B")), "", "z", "avant"},
+      {"un commit qui remplace",
+       [](QWidget* w) {
+         QInputMethodEvent m(QString(), {});
+         m.setCommitString(QStringLiteral("é"), -1, 1);
+         QApplication::sendEvent(w, &m);
+       },
+       "é", "é", nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    QWidget* e = editeur(2);
+    ASSERT_NE(e, nullptr);
+    c.donner(e);
+    EXPECT_EQ(entendus, QString::fromUtf8(c.entendus));
+    EXPECT_EQ(texte(e), QString::fromUtf8(c.editeur));
+    QTest::keyClick(e, Qt::Key_Escape);
+    ASSERT_FALSE(g.EditMode());
+    if (!c.ouverte) continue;
+    entendus.clear();
+    c.donner(g.vue());
+    if (!*c.ouverte) {
+      EXPECT_EQ(entendus, "");
+      EXPECT_FALSE(g.EditMode());
+      continue;
+    }
+    EXPECT_EQ(entendus, QString::fromUtf8(c.entendus));
+    EXPECT_EQ(texte(QApplication::focusWidget()), QString::fromUtf8(c.ouverte));
+    if (g.EditMode()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  }
+}
+
+// A paste is one undo step of its own, in a line and in several lines; a line whose case the
+// cell sets keeps its undo: Ctrl+Z after « f » made « F » gives the text before.
+TEST_F(GrilleCaracteres, UnCollageSAnnuleSeulEtLaCasseGardeLAnnulation) {
+  for (int col : {2, 3}) {
+    SCOPED_TRACE(col == 3 ? "plusieurs lignes" : "une ligne");
+    QWidget* e = editeur(col);
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, 'y');
+    colleraucontrole("bcd");
+    EXPECT_EQ(texte(e), "zybcd");
+    annuler(e);
+    EXPECT_EQ(texte(e), "zy");
+    QTest::keyClick(e, Qt::Key_Escape);
+  }
+  QWidget* e = editeur(4);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(texte(e), "Z");
+  colleraucontrole("bc");
+  QTest::keyClick(e, 'f');
+  EXPECT_EQ(texte(e), "ZBCF");
+  annuler(e);
+  EXPECT_EQ(texte(e), "ZBC");
+  annuler(e);
+  EXPECT_EQ(texte(e), "Z");
+  annuler(e);
+  EXPECT_EQ(texte(e), "avant");
+}

@@ -1,6 +1,8 @@
 // A character refused in the middle of a text of the players' card or list,
 // with its message in a real box: the typing goes on after it, and the file
 // gets the whole text.
+#include <QPlainTextEdit>
+
 #include "jox_fixture.h"
 #include "support/collage.h"
 
@@ -83,4 +85,38 @@ TEST_F(FenetreJox, UnNomColleEstJugeEnEntrant) {
   EXPECT_EQ(g->GetText(1, 3), "Abcdef");
   touche(Qt::Key_Down);  // a name goes to the file when its line is left
   EXPECT_EQ(champ(3, 0, 25), texte("Abcdef", 25));
+}
+
+// The comment, a cell of several lines: a pasted line break goes in as a new line (as a typed
+// Enter, a line feed), an invisible or control character is left out, and the file gets the
+// lines alone.
+TEST_F(FenetreJox, UnCommentaireColleNeGardeQueSesLignes) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  jox* w = carte(c, 1);
+  struct Cas {
+    const char* quoi;
+    QString colle;
+    QByteArray attendu;
+  };
+  const Cas cas[] = {
+      {"une cellule de tableur", "2\n1\n", "2\n1\n"},
+      {"CR LF, un seul saut", "a\r\nb", "a\nb"},
+      {"séparateurs de ligne et de paragraphe", QStringLiteral("b\u2028c\u2029d"), "b\nc\nd"},
+      {"invisibles et contrôles", QStringLiteral("\uFEFFb\u200Bc\u00AD\u0001\td"), "bcd"},
+  };
+  int p = 1;
+  w->affich(p);
+  Grille* g = w->g2(1);
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    g->SetActiveCell(2, 14);
+    g->vue()->setFocus();
+    frappe('x');
+    ASSERT_NE(qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()), nullptr);
+    colleraucontrole(k.colle);
+    touche(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(g->EditMode());
+    EXPECT_EQ(champ(1, 120, 350), "x" + k.attendu.leftJustified(349, ' '));
+  }
 }
