@@ -26,6 +26,7 @@ class FinSession : public FenetreJx {
     FenetreJx::SetUp();
     for (std::size_t i = 0; i < signaux.size(); ++i) sigaction(signaux[i], nullptr, &avant[i]);
     finsession::installer();
+    signauxfin::boucleprincipale();  // the tests' loop stands for the main loop
   }
   void TearDown() override {
     finsession::desinstaller();
