@@ -154,7 +154,8 @@ void desinstaller() {
 }
 
 void boucleprincipale() {
-  QTimer::singleShot(0, qApp, [] { etat().principale = true; });
+  // On the notifier: an uninstall drops it.
+  if (QSocketNotifier* n = etat().notificateur) QTimer::singleShot(0, n, [] { etat().principale = true; });
 }
 
 bool demandee() { return etat().demande; }
