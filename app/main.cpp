@@ -26,6 +26,8 @@ __attribute__((section(".preinit_array"), used)) static void (*const preinitiali
 
 int main(int argc, char* argv[]) {
   Application app(argc, argv);
+  // Before the start: a logout during its windows closes them.
+  finsession::installer();
   armerpremierepeinture();
   polices::prechargerapresapplication(policesastuces());
   // French whatever the session's language: dates, numbers and Qt's own dialogs.
@@ -34,7 +36,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("bralo"));
   // No display name: Qt on X11 would append it to every caption the windows set themselves.
   inscrirecatalogue();
-  if (!Main()) return 1;
-  finsession::installer();
+  if (!Main()) return signauxfin::demandee() ? 0 : 1;  // a start the session ended is no failure
+  signauxfin::boucleprincipale();
   return app.exec();
 }

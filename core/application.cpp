@@ -6,6 +6,7 @@
 
 #include "socle/erreur.h"
 #include "core/messages.h"
+#include "platform/session/signauxfin.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ QString libelle(const std::pair<QString, QString>& noms) {
 bool Application::notify(QObject* destinataire, QEvent* evenement) {
   // Taken before delivery: a handler may delete the receiver before it throws.
   const std::pair<QString, QString> noms = nomsdestinataire(destinataire);
+  // Every event passes here: the end of the session knows whether a command runs.
+  const signauxfin::Livraison livraison;
   try {
     return QApplication::notify(destinataire, evenement);
   } catch (const std::exception& e) {

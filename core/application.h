@@ -5,6 +5,8 @@
 // received the event ("ok" de triclassg.) and goes no further, so that no
 // exception unwinds an event loop (a modal dialog's among them). The program
 // and the tests make this one. A net, not a mend: every handler keeps its trap.
+// It also counts the deliveries under way, for the end of the session, which
+// waits until no command runs.
 #include <QApplication>
 
 class Application : public QApplication {

@@ -17,6 +17,7 @@
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/twips.h"
+#include "platform/session/signauxfin.h"
 #include "platform/ui/ecran.h"
 
 namespace {
@@ -119,6 +120,7 @@ void deplacerfenetre(QWidget* objet, QWidget* poignee) {
   const bool systeme = objet->isWindow() && objet->windowHandle() && objet->windowHandle()->startSystemMove();
   if (!systeme && QApplication::mouseButtons() != Qt::NoButton) {
     Glissement g(objet);
+    const signauxfin::Retenue retenue;  // the window let go before the end of the session
     qApp->installEventFilter(&g);
     g.boucle.exec();
     qApp->removeEventFilter(&g);

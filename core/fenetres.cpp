@@ -269,6 +269,8 @@ QStringList ordrefin() {
 
 bool dechargertout() { return fermerenordre(ordrefin(), true, nullptr); }
 
+bool dechargercommefin(const QString& nom) { return fermerenordre({nom}, true, nullptr); }
+
 }  // namespace fenetres
 
 bool fermerfenetres(const QStringList& gardees, QString* restee) {

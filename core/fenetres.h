@@ -67,6 +67,9 @@ QStringList ordrefin();
 // it closes (its closing may read what is in front); the program's end.
 // Stops at the first window that stays: see fermerfenetres.
 [[nodiscard]] bool dechargertout();
+// One window unloaded as dechargertout unloads each (the end of the session
+// closing a window shown modally): false when it stayed, brought to the front.
+[[nodiscard]] bool dechargercommefin(const QString& nom);
 // Brings a window that stayed open to the front, now and again once the event
 // loop has turned (a box its closing showed gives the focus back as it goes).
 void mettredevant(QWidget* w);

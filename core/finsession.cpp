@@ -37,6 +37,15 @@ bool questionde(QWidget* w) {
   return true;
 }
 
+// The modal window in front, when it is one of the program's: closed as the
+// end closes each window, with its question.
+signauxfin::Modale fermermodale(QWidget* w) {
+  const QString nom = w->objectName();
+  const bool fenetre = dynamic_cast<FenetreBase<QDialog>*>(w) || dynamic_cast<FenetreBase<QWidget>*>(w);
+  if (!fenetre || nom.isEmpty() || fenetres::trouver(nom) != w) return signauxfin::Modale::autre;
+  return fenetres::dechargercommefin(nom) ? signauxfin::Modale::fermee : signauxfin::Modale::restee;
+}
+
 }  // namespace
 
 bool quitter() {
@@ -69,7 +78,7 @@ void demandeenregistrement(QSessionManager& m) {
 }
 
 void installer() {
-  signauxfin::installer([] { quitter(); });
+  signauxfin::installer([] { quitter(); }, fermermodale);
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   if (!app || g_enregistrement) return;
   // Direct: the manager waits for the answer within the call.

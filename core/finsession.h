@@ -1,9 +1,10 @@
 #pragma once
 // The end of the desktop session is the program's « Quitter ». The signals a
 // desktop sends at a logout or a shutdown (SIGTERM; SIGHUP and SIGINT as well)
-// start, from the event loop and once no box is open, the walk of the
-// chooser's « Quitter »: every window closes in the program's order, each
-// asking its own save question and storing what the user answers. A window
+// start, from the main loop once no command runs and no box is open, the walk
+// of the chooser's « Quitter »: every window closes in the program's order,
+// each asking its own save question and storing what the user answers; a
+// window shown modally is closed first, the same way, top-most first. A window
 // that must stay (Annuler, a refused text, a save that failed) keeps the
 // program running, as « Quitter » does. An X11 session manager's request to
 // save asks each window's question without closing any, and cancels the
@@ -30,7 +31,9 @@ bool enregistrersansfermer();
 // otherwise), the logout cancelled when a window must stay.
 void demandeenregistrement(QSessionManager& m);
 
-// Both ends installed for the program's run; desinstaller puts back the
+// Both ends installed for the program's run, before its start (a signal
+// then closes the start's modal windows; the walk waits for the main loop,
+// which signauxfin::boucleprincipale marks); desinstaller puts back the
 // signals' former handling (tests).
 void installer();
 void desinstaller();

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/session/signauxfin.h"
+
 namespace {
 std::function<void(QDrag*)> lanceurglisser;
 QPointer<QDrag> dragcourant;
@@ -44,8 +46,12 @@ void demarrer(QWidget* source, const Contenu& contenu, const QPixmap& icone) {
   if (!icone.isNull()) drag->setPixmap(icone);
   dragcourant = drag;
   iconeglisserservice.clear();
-  if (lanceurglisser) lanceurglisser(drag);
-  else drag->exec(Qt::CopyAction | Qt::MoveAction);
+  {
+    // The end of the session waits for the drop.
+    const signauxfin::Retenue retenue;
+    if (lanceurglisser) lanceurglisser(drag);
+    else drag->exec(Qt::CopyAction | Qt::MoveAction);
+  }
   dragcourant = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 #include <array>
 #include <cerrno>
@@ -21,13 +22,26 @@ constexpr std::array<int, 3> signauxdefin{SIGTERM, SIGHUP, SIGINT};
 // handlers go in, cleared once they are out.
 volatile sig_atomic_t g_ecriture = -1;
 
+// The deliveries under way on this thread: how many, the loop level of the
+// innermost one and that of the one around it (-1: none). An event that a
+// loop's own turn delivers runs at a higher level than the delivery around
+// it; one delivered by a processEvents() of a command, at the same level.
+thread_local int t_profondeur = 0;
+thread_local int t_niveau = -1;
+thread_local int t_parent = -1;
+
+int g_retenues = 0;
+
 struct Etat {
   int lecture = -1, ecriture = -1;
   std::array<struct sigaction, signauxdefin.size()> anciens{};
   QPointer<QSocketNotifier> notificateur;
   QPointer<QTimer> attente;
   std::function<void()> fin;
-  bool encours = false;
+  std::function<Modale(QWidget*)> fermermodale;
+  bool demande = false;     // a signal waits for its walk
+  bool encours = false;     // the walk, or a modal window's closing, runs
+  bool principale = false;  // the main loop turns
 };
 
 Etat& etat() {
@@ -44,20 +58,38 @@ void surfin(int) {
   errno = sauve;
 }
 
-bool boiteouverte() { return QApplication::activeModalWidget() || QApplication::activePopupWidget(); }
+void attendre(Etat& e) {
+  if (e.attente && !e.attente->isActive()) e.attente->start();
+}
+
+void arreter(Etat& e) {
+  e.demande = false;
+  if (e.attente) e.attente->stop();
+}
+
+struct Encours {
+  Encours() { etat().encours = true; }
+  ~Encours() { etat().encours = false; }
+};
 
 void lancer() {
   Etat& e = etat();
-  if (e.encours) return;
-  if (boiteouverte()) {
-    if (e.attente && !e.attente->isActive()) e.attente->start();
-    return;
+  if (e.encours || !e.demande) return;
+  // A processEvents() of a command, a drag, a window moved, an open menu: they end first.
+  const bool bouclepropre = t_niveau > t_parent;
+  if (!bouclepropre || g_retenues > 0 || QApplication::activePopupWidget()) return attendre(e);
+  if (QWidget* m = QApplication::activeModalWidget()) {
+    Modale r = Modale::autre;
+    if (e.fermermodale) {
+      const Encours encours;
+      r = e.fermermodale(m);
+    }
+    if (r == Modale::restee) return arreter(e);
+    return attendre(e);
   }
-  if (e.attente) e.attente->stop();
-  e.encours = true;
-  struct Garde {
-    ~Garde() { etat().encours = false; }
-  } garde;
+  if (t_profondeur != 1 || !e.principale) return attendre(e);
+  arreter(e);
+  const Encours encours;
   // A copy: `fin` may install another while it runs.
   const std::function<void()> fin = e.fin;
   if (fin) fin();
@@ -67,6 +99,8 @@ void surpipe() {
   char tampon[64];
   while (::read(etat().lecture, tampon, sizeof tampon) > 0) {
   }
+  if (etat().encours) return;
+  etat().demande = true;
   lancer();
 }
 
@@ -90,10 +124,11 @@ void installertaille() {
   ::sigaction(SIGXFSZ, &a, nullptr);
 }
 
-bool installer(std::function<void()> fin) {
+bool installer(std::function<void()> fin, std::function<Modale(QWidget*)> fermermodale) {
   installertaille();
   Etat& e = etat();
   e.fin = std::move(fin);
+  e.fermermodale = std::move(fermermodale);
   if (e.notificateur) return true;
   int bouts[2];
   if (::pipe2(bouts, O_CLOEXEC | O_NONBLOCK) != 0) return false;
@@ -126,11 +161,36 @@ void desinstaller() {
   delete e.attente;
   fermerpipe(e);
   e.fin = nullptr;
+  e.fermermodale = nullptr;
+  e.demande = e.principale = false;
 }
+
+void boucleprincipale() {
+  // On the notifier: an uninstall drops it.
+  if (QSocketNotifier* n = etat().notificateur) QTimer::singleShot(0, n, [] { etat().principale = true; });
+}
+
+bool demandee() { return etat().demande; }
 
 QTimer* attente() {
   QTimer* t = etat().attente;
   return t && t->isActive() ? t : nullptr;
 }
+
+Livraison::Livraison() : niveau_(t_niveau), parent_(t_parent) {
+  t_parent = t_niveau;
+  const QThread* fil = QThread::currentThread();
+  t_niveau = fil ? fil->loopLevel() : 0;
+  ++t_profondeur;
+}
+
+Livraison::~Livraison() {
+  --t_profondeur;
+  t_niveau = niveau_;
+  t_parent = parent_;
+}
+
+Retenue::Retenue() { ++g_retenues; }
+Retenue::~Retenue() { --g_retenues; }
 
 }  // namespace signauxfin

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <array>
 #include <csignal>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "support/dossiertemp.h"
+#include "support/fininstallee.h"
 #include "support/panne.h"
 #include "tests/matchdays/jx_fixture.h"
 
@@ -28,16 +28,10 @@ class FinSession : public FenetreJx {
  protected:
   void SetUp() override {
     FenetreJx::SetUp();
-    for (std::size_t i = 0; i < signaux.size(); ++i) sigaction(signaux[i], nullptr, &avant[i]);
-    finsession::installer();
+    fin.emplace();
   }
   void TearDown() override {
-    finsession::desinstaller();
-    for (std::size_t i = 0; i < signaux.size(); ++i) {
-      struct sigaction apres {};
-      sigaction(signaux[i], nullptr, &apres);
-      EXPECT_EQ(apres.sa_handler, avant[i].sa_handler) << "signal " << signaux[i] << " not put back";
-    }
+    fin.reset();
     verrouchampionnat::lacher();
     FenetreJx::TearDown();
   }
@@ -61,8 +55,7 @@ class FinSession : public FenetreJx {
     EXPECT_TRUE(verrouchampionnat::tenu().isEmpty());
   }
 
-  static constexpr std::array<int, 3> signaux{SIGTERM, SIGHUP, SIGINT};
-  std::array<struct sigaction, 3> avant{};
+  std::optional<FinInstallee> fin;
 };
 
 }  // namespace
@@ -211,3 +204,67 @@ INSTANTIATE_TEST_SUITE_P(Reponses, FinSessionDemande,
                                            CasDemandeSession{"Non", ui::reponse::Non, false, true, ""},
                                            CasDemandeSession{"OuiDisquePlein", ui::reponse::Oui, true, false, ""}),
                          [](const ::testing::TestParamInfo<CasDemandeSession>& i) { return std::string(i.param.quoi); });
+
+// A command that turns the loop itself (a count, a print, the return to the
+// chooser) ends before the walk: nothing is closed under it, then the walk runs.
+TEST_F(FinSession, UneCommandeQuiTourneLaBoucleFinitAvantLaFin) {
+  jx* w = saisienonenregistree("4");
+  ASSERT_NE(w, nullptr);
+  RepondeurScripte r;
+  r.message(questionfin, ui::reponse::Oui);
+  bool finie = false;
+  QTimer::singleShot(0, w, [&] {
+    ::raise(SIGTERM);
+    // The command's own turns: the signal read, and the waiting walk tried twice.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return signauxfin::attente() != nullptr; }));
+    int essais = 0;
+    QObject::connect(signauxfin::attente(), &QTimer::timeout, w, [&] { ++essais; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return essais >= 2; }));
+    EXPECT_TRUE(r.vues.empty()) << "nothing asked while the command runs";
+    EXPECT_EQ(fenetres::trouver("jx"), w);
+    finie = true;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !r.reste(); }));
+  EXPECT_TRUE(finie);
+  fini();
+  EXPECT_EQ(match(1, 1).butsdom.trimmed(), "4");
+}
+
+// The return to the chooser, its question answered « Oui » as the signal
+// comes: the return ends whole (day stored, lock dropped), then the walk.
+TEST_F(FinSession, LeRetourAuChoixSousUnSignalFinitPuisLaFinSuit) {
+  jx* w = saisienonenregistree("5");
+  ASSERT_NE(w, nullptr);
+  RepondeurScripte r;
+  r.attendre({ui::Boite::Message, questionfin, {ui::reponse::Oui}, [](const ui::Boite&, QDialog*) { ::raise(SIGTERM); }});
+  QTimer::singleShot(0, w, [w] { w->gestionchampionnats(); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fenetres::estchargee("frmForm"); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetres::estchargee("frmForm"); })) << "the walk ran after the return";
+  EXPECT_FALSE(signauxfin::demandee());
+  fini();
+  EXPECT_EQ(match(1, 1).butsdom.trimmed(), "5");
+}
+
+// During the start the loop turns in the start's own modal windows: a signal
+// closes the one in front, and the walk waits for the main loop.
+TEST_F(FinSession, PendantLeDemarrageLaFenetreModaleSeFermeEtLaFinAttendLaBouclePrincipale) {
+  fin.reset();
+  fin.emplace(false);
+  ouvrir(sixequipes());
+  ASSERT_TRUE(verrouchampionnat::prendre(dossier, "Essai"));
+  ASSERT_NE(charger(), nullptr);
+  {
+    RepondeurScripte r;
+    r.modalereelle("astuces", [](QDialog&) { ::raise(SIGTERM); });
+    fenetres::affichermodal("astuces");
+  }
+  EXPECT_FALSE(fenetres::estchargee("astuces"));
+  EXPECT_TRUE(signauxfin::demandee());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return signauxfin::attente() != nullptr; }));
+  int essais = 0;
+  QObject::connect(signauxfin::attente(), &QTimer::timeout, signauxfin::attente(), [&] { ++essais; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return essais >= 2; }));
+  EXPECT_TRUE(fenetres::estchargee("jx")) << "no walk before the main loop";
+  signauxfin::boucleprincipale();
+  fini();
+}

@@ -35,6 +35,7 @@
 #include "support/panne.h"
 #include "support/impression.h"
 #include "support/enfant.h"
+#include "support/fininstallee.h"
 #include "support/ecransimule.h"
 #include "support/repondeur.h"
 
@@ -785,3 +786,25 @@ TEST_F(FenetreCotis, LaGrilleEtLaListeTiennentDansLaFenetre) {
 }
 
 }  // namespace
+
+// Shown modally as the championship window's menu shows it, holding typing:
+// a signal of the end asks its question from inside its own loop, « Oui » stores.
+TEST_F(FenetreCotis, UnSignalDeFinDemandeDepuisSaBoucleModale) {
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
+  const FinInstallee fin;
+  RepondeurScripte r;
+  r.modalereelle("cotis", [&](QDialog& f) {
+    auto& w = static_cast<cotis&>(f);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    choisir(w.l(), "Dupont Jean");
+    taper(w.g1(0), 4, 1, "Stage");
+    ::raise(SIGTERM);
+  });
+  r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+  fenetres::affichermodal("cotis");
+  EXPECT_FALSE(r.reste());
+  EXPECT_FALSE(fenetres::estchargee("cotis"));
+  EXPECT_EQ(lire("Dupont Jean").mid(464, 50), QByteArray("Stage").leftJustified(50, ' '));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !signauxfin::demandee(); }));
+}

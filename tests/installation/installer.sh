@@ -47,24 +47,31 @@ grep -qxF "Exec=\"$prefixe/bin/bralo\"" "$entree" || echec "Exec ne nomme pas le
 export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" QT_QPA_PLATFORM=xcb
 appli="$XDG_DATA_HOME/bralo"
 # Seen from outside as a user sees it: on a display of its own, a window of the
-# program's process shows, and the file its copies bring is there; then it is
-# ended as the desktop ends it.
+# program's process shows, and the file its copies bring is there; what the
+# start left of the user's files is kept aside (the end writes the welcome
+# screen's own state); then it is ended as the desktop ends it, and ends well.
+vu="$tmp/vu"
+mkdir -p "$vu"
 demarrer() {
+  rm -f "$vu"/*
   xvfb-run -a -s '-screen 0 1280x800x24' -e "$tmp/xvfb.log" bash -c '
     "$0" </dev/null >"$2" 2>&1 &
     pid=$!
     for _ in $(seq 1200); do
       if xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && [ -e "$1" ]; then
-        kill "$pid"; wait "$pid" 2>/dev/null; exit 0
+        cp -p "$XDG_DATA_HOME/bralo/LOGO_.BRL" "$XDG_DATA_HOME/bralo/textures/textures.BRL" "$3" 2>/dev/null || true
+        kill "$pid"; code=0; wait "$pid" 2>/dev/null || code=$?
+        echo "$code" >"$3/code"; exit 0
       fi
       kill -0 "$pid" 2>/dev/null || exit 2
       sleep 0.1
     done
-    kill "$pid"; exit 1' "$1" "$2" "$tmp/sortie.log" || {
+    kill "$pid"; exit 1' "$1" "$2" "$tmp/sortie.log" "$vu" || {
     # What the program and the display said, for a start that showed nothing.
     tail -n 40 "$tmp/sortie.log" "$tmp/xvfb.log" >&2 2>/dev/null || true
     echec "$1 n'a montré aucune fenêtre"
   }
+  [ "$(cat "$vu/code")" = 0 ] || echec "$1 ne s'est pas terminé de lui-même (code $(cat "$vu/code"))"
 }
 # The build folder's program: the first start copies, the second stamps.
 demarrer "$build/bralo" "$appli/ASTU_BR.TXT"
@@ -79,6 +86,6 @@ cp "$tmp/textures.BRL" "$appli/textures/textures.BRL"
 echo installee >"$res/rens-installe.cvc"
 demarrer "$prefixe/bin/bralo" "$appli/rens-installe.cvc"
 [ -f "$appli/rens-installe.cvc" ] || echec "le programme installé n'a pas copié ses ressources"
-cmp -s "$tmp/LOGO_.BRL" "$appli/LOGO_.BRL" || echec "LOGO_.BRL a changé"
-cmp -s "$tmp/textures.BRL" "$appli/textures/textures.BRL" || echec "textures.BRL a changé"
+cmp -s "$tmp/LOGO_.BRL" "$vu/LOGO_.BRL" || echec "LOGO_.BRL a changé"
+cmp -s "$tmp/textures.BRL" "$vu/textures.BRL" || echec "textures.BRL a changé"
 echo "installation vérifiée"

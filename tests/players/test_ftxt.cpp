@@ -9,6 +9,8 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
+#include <optional>
 
 #include "core/reglages.h"
 #include "jox_fixture.h"
@@ -17,6 +19,7 @@
 #include "players/ftxt.h"
 #include "core/modifieailleurs.h"
 #include "support/enfant.h"
+#include "support/fininstallee.h"
 #include "support/panne.h"
 #include "support/temps.h"
 
@@ -538,4 +541,42 @@ TEST_F(FenetreFtxt, UneFermetureSansEnregistrementGardeLaNote) {
   fermer(w);
   EXPECT_FALSE(garde);
   EXPECT_EQ(octets("Lambert S.~"), sienne);
+}
+
+// Shown modally as the championship window's menu shows it, holding typing:
+// a signal of the end asks its question from inside its own loop. A save that
+// fails keeps it, asked once for that signal; the next one asks again, « Oui »
+// stores the note and the loop ends.
+TEST_F(FenetreFtxt, UnSignalDeFinDemandeDepuisSaBoucleModale) {
+  ouvrirlambert();
+  ecrirenote("Lambert S.~", rtfde("Avant"));
+  G().joueurtexte = "Lambert S.~";
+  const FinInstallee fin;
+  std::optional<LimiteTaille> limite;
+  RepondeurScripte r;
+  r.modalereelle("ftxt", [&](QDialog& f) {
+    QTextEdit* tx = static_cast<ftxt&>(f).tx();
+    tx->setFocus();
+    tx->selectAll();
+    QTest::keyClicks(tx, "Nouvelle");
+    limite.emplace(8);
+    ::raise(SIGTERM);
+  });
+  r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+  r.attendre({ui::Boite::Message, "Le disque est plein.", {}, [&](const ui::Boite&, QDialog*) {
+                QTimer::singleShot(0, [&] {
+                  EXPECT_EQ(signauxfin::attente(), nullptr) << "not asked again for this signal";
+                  EXPECT_FALSE(signauxfin::demandee());
+                  EXPECT_TRUE(fenetres::trouver("ftxt")->isVisible());
+                  EXPECT_EQ(textelu(octets("Lambert S.~")), "Avant");
+                  limite.reset();
+                  ::raise(SIGTERM);
+                });
+              }});
+  r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+  fenetres::affichermodal("ftxt");
+  EXPECT_FALSE(r.reste());
+  EXPECT_FALSE(fenetres::estchargee("ftxt"));
+  EXPECT_EQ(textelu(octets("Lambert S.~")), "Nouvelle");
+  EXPECT_TRUE(QTest::qWaitFor([] { return !signauxfin::demandee(); })) << "the walk ran once the loop was back";
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include "support/fininstallee.h"
 #include "support/flechebarre.h"
 #include "support/listeouverte.h"
 #include "support/panne.h"
@@ -499,4 +500,23 @@ TEST_F(FenetreButj, DansLaFenetreModaleUnAppuiTenuParcourtLesJours) {
   fenetres::affichermodal(QStringLiteral("butj"));
   EXPECT_FALSE(r.reste());
   EXPECT_EQ(octets("BUT02.BRL").mid((tape - 1) * 2431 + 1621, 25), texte("Leblanc T.", 25));
+}
+
+// Modal over the main loop, holding typing: a signal of the end asks its
+// question, « Oui » stores, and the walk goes on.
+TEST_F(FenetreButj, UnSignalDeFinDemandeEtEnregistreLesButs) {
+  fixtures::Championnat c = quatreequipes();
+  c.ligne("OLYMPIQUE", 2, 1, {"ROUX A.", 12, 2, "", ""});
+  ouvrir(c);
+  butj* w = charger();
+  ASSERT_TRUE(w->isModal());
+  taper(w->g1(), 5, 1, "Leblanc T.");
+  const FinInstallee fin;
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+  r.message("Le fichier des tirs loupés de cette équipe n'existe pas.", ui::reponse::Non);
+  ::raise(SIGTERM);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !r.reste(); }));
+  EXPECT_TRUE(QTest::qWaitFor([] { return !fenetres::estchargee("butj") && !signauxfin::demandee(); }));
+  EXPECT_EQ(octets("BUT02.BRL").mid(2431 + 1621, 25), texte("Leblanc T.", 25));
 }
