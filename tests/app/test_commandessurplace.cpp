@@ -434,6 +434,18 @@ std::vector<CasCommande> cas() {
          fen<butj>(w)->lcb()->setValue(3);  // nothing left to ask: day 3 read again
          EXPECT_EQ(texte(g, 2, 1), "5");
        }},
+      {"butj: un texte refusé, la barre reste sur son jour", "butj", "g1", 2, 1, 1, "x", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte& r) {
+         coller(QStringLiteral("x\u03A9"));
+         r.message(QStringLiteral("que le fichier ne peut pas enregistrer"));
+         cliquerbarre(fen<butj>(w)->lcb(), QStyle::SC_ScrollBarAddLine);
+       },
+       [](QWidget* w, Grille& g) {
+         EXPECT_EQ(G().journee, 3);
+         EXPECT_EQ(fen<butj>(w)->lcb()->value(), 3);
+         editeurgarde(g, "x\u03A9");
+       }},
       {"un tri de bloc (syntclub)", "Syntclub", "g2", 2, 4, 1, "9", {4, 1, 4, 3},
        [](QWidget*, Grille& g) {
          ecrire(g, 4, {"3", "2", "1", "0"});
