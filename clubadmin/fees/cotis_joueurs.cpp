@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "championships/balayage.h"

@@ -22,11 +22,10 @@ class BarreNavigation : public QScrollBar {
   bool enfoncee() const;
   // Whether a press's repeat is armed (an arrow or the trough held): the bar may step again.
   bool repete() const { return repeatAction() != SliderNoAction; }
-  // The value its window shows: the one its handler left after the last
-  // change, or the one set while the bar's signals were blocked.
-  int montree() const { return montree_; }
-  // Back on the value shown, its press ended, no change told: a change the
-  // window could not take (a text refused in a grid's editor).
+  // Back on the value its window shows (the one its handler left after the
+  // last change, or one set while the bar's signals were blocked), its press
+  // ended, no change told: a change the window could not take (a text refused
+  // in a grid's editor).
   void remettre();
 
  Q_SIGNALS:
@@ -42,5 +41,5 @@ class BarreNavigation : public QScrollBar {
   void lacher();
   bool enCours_ = false;
   bool enAttente_ = false;  // a change came while the handler ran
-  int montree_ = 0;
+  int montree_ = 0;  // the value its window shows
 };
