@@ -101,9 +101,14 @@ void datrenc::construire() {
     BarreNavigation* b = lcb_[size_t(i)];
     QLabel* l = lbj_[size_t(i)];
     connect(b, &QScrollBar::sliderMoved, l, [l](int v) { l->setText(QString::number(v)); });
-    connect(b, &BarreNavigation::changement, this, [this, l](int v) {
-      l->setText(QString::number(v));
-      souspiege(QStringLiteral("\"lcb_Change\" de datrenc"), [this] { inscr(0); });
+    connect(b, &BarreNavigation::changement, this, [this, b, l] {
+      souspiege(QStringLiteral("\"lcb_Change\" de datrenc"), [this, b, l] {
+        // Each cell is written as it changes: the typing goes in before the days are read again.
+        const bool prise = editionsfinies();
+        if (!prise) b->remettre();
+        l->setText(QString::number(b->value()));
+        if (prise) inscr(0);
+      });
     });
   }
   chk_ = new QCheckBox(QStringLiteral("Domicile ET extérieur "), haut_);

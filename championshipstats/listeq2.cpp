@@ -344,6 +344,11 @@ void listeq2::chkdom_Click() {
 
 void listeq2::slid_Change(int valeur) {
   if (typeliste_ == figuresequipes::notationindividuelle || !cho_->isChecked()) return;
+  if (!editionsfinies()) {
+    slid_->remettre();
+    nj_->setText(QString::number(slid_->value()));
+    return;
+  }
   jour_ = int16_t(valeur);
   g1_->setVisible(false);
   g1_->setMaxRows(100);

@@ -140,9 +140,13 @@ class FenetreBase : public Forme {
   void keyPressEvent(QKeyEvent* e) override;
   // Runs the closing if it has not run; false when the window refused it.
   bool fermerfenetre();
+  // Every grid's open edit ended as a command ends it, the text checked and
+  // stored in place: the closing runs it first, and so does each handler that
+  // reloads or refills a grid. False when a refused text keeps its editor; the
+  // handler then changes nothing.
+  bool editionsfinies();
 
  private:
-  bool editionsfinies();
   // f() run as this window: numecran its screen, its boxes owned by it.
   template <class F>
   bool commefenetre(F&& f);

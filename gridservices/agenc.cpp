@@ -197,7 +197,10 @@ void agenc::construire() {
   connect(scr_, &BarreNavigation::changement, this, [this](int v) {
     if (chargement_) return;
     souspiege(libelleagenc, [this, v] {
-      lbj_->setText(QString::number(v));
+      const bool prise = editionsfinies();
+      if (!prise) scr_->remettre();
+      lbj_->setText(QString::number(scr_->value()));
+      if (!prise) return;
       journeepage_ = v;
       initx();
       agencer();
@@ -205,6 +208,12 @@ void agenc::construire() {
   });
   connect(cb_, &QComboBox::activated, this, [this](int) {
     souspiege(libelleagenc, [this] {
+      if (!editionsfinies()) {
+        // The page typed in stays, and the list names its team.
+        const QSignalBlocker b(cb_);
+        cb_->setCurrentText(formatnompropre(equipepage_));
+        return;
+      }
       equipepage_ = enleverblancs(cb_->currentText()).toUpper();
       agencer();
     });

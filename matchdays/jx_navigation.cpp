@@ -157,7 +157,7 @@ void jx::lcb_Change(int valeur) {
   // being left: Yes saves that day. A value refused in the cell's editor keeps
   // that day on screen.
   if (journeeaffichee_ > 0) montrerjourbarre(journeeaffichee_);
-  if (!demandersauver()) return;
+  if (!editionsfinies() || !demandersauver()) return;
   {
     const QSignalBlocker bloque(lcb_);
     lcb_->setValue(valeur);

@@ -68,7 +68,7 @@ void equi::activer() {
 
 void equi::lcl_Click(int index, bool sansquestion, bool activation) {
   if (index < 0) return;
-  if (!sansquestion && !proposersauver()) {
+  if (!sansquestion && (!editionsfinies() || !proposersauver())) {
     // The sheet typed in stays on screen, and the list names its team.
     const QSignalBlocker b(lcl_);
     lcl_->setCurrentIndex(indexequipeequi(*lcl_, montree_.nomequipe));
@@ -95,9 +95,10 @@ void equi::lcl_Click(int index, bool sansquestion, bool activation) {
 void equi::lcb_Change(int valeur) {
   Globales& g = G();
   if (montree_.valide && valeur == montree_.journee && valeur == g.journee) return;
-  if (!proposersauver()) {
+  if (!editionsfinies() || !proposersauver()) {
     const QSignalBlocker b(lcb_);
     lcb_->setValue(montree_.valide ? montree_.journee : g.journee);
+    lblj_->setText(QString::number(lcb_->value()));
     return;
   }
   g.journee = int16_t(valeur);

@@ -250,6 +250,11 @@ void fmatch::lc_Change() {
 }
 
 void fmatch::lcb_Change(int valeur) {
+  if (!editionsfinies()) {
+    lcb_->remettre();
+    im_->setText(QString::number(lcb_->value()));
+    return;
+  }
   Globales& g = G();
   const int16_t avant = g.journee;
   g.journee = int16_t(valeur);

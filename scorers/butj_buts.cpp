@@ -271,10 +271,10 @@ void butj::revenirmontre() {
 // --- Day, team, side
 
 void butj::lcb_Change(int valeur) {
-  if (!verif()) {
-    // The day typed in stays on screen, and the bar shows it.
-    const QSignalBlocker b(lcb_);
-    lcb_->setValue(G().journee);
+  if (!editionsfinies() || !verif()) {
+    // The day typed in stays on screen, and the bar and its label show it.
+    lcb_->remettre();
+    titrejour();
     return;
   }
   Globales& g = G();
@@ -287,7 +287,7 @@ void butj::lcb_Change(int valeur) {
 
 void butj::lcl_Click(int index) {
   if (index < 0) return;
-  if (!verif()) {
+  if (!editionsfinies() || !verif()) {
     const QSignalBlocker b(lcl_);
     if (const int i = indexequipe(G().nomequipe); i >= 0) lcl_->setCurrentIndex(i);
     return;

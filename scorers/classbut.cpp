@@ -210,9 +210,13 @@ void classbut::construirebas() {
     lbj_[size_t(i)]->setGeometry(166 + 260 * i, 84, 90, 18);
     connect(s, &QScrollBar::sliderMoved, this,
             [this, i](int v) { lbj_[size_t(i)]->setText(QStringLiteral("Journée  ") + QString::number(v)); });
-    connect(s, &BarreNavigation::changement, this, [this, i](int v) {
-      lbj_[size_t(i)]->setText(QStringLiteral("Journée  ") + QString::number(v));
-      if (!chargement_) souspiege(QStringLiteral("\"lcb_Change\" de classbut"), [&] { inscri(); });
+    connect(s, &BarreNavigation::changement, this, [this, i, s] {
+      souspiege(QStringLiteral("\"lcb_Change\" de classbut"), [&] {
+        const bool prise = chargement_ || editionsfinies();
+        if (!prise) s->remettre();
+        lbj_[size_t(i)]->setText(QStringLiteral("Journée  ") + QString::number(s->value()));
+        if (prise && !chargement_) inscri();
+      });
     });
   }
   imgraph_ = new BoutonImage(QStringLiteral("Graphique"), cad_);

@@ -80,6 +80,11 @@ honneur::~honneur() = default;
 
 void honneur::lcb_Change(int valeur) {
   if (valeur == numtableau_) return;
+  // What an editor holds is part of the board asked about; a refused text keeps the board.
+  if (!editionsfinies()) {
+    lcb_->remettre();
+    return;
+  }
   if (tabmodifie_ != 0 && demanderenregistrer(tabmodifie_) && !puter()) {
     // Refused: the board and its changes stay on screen.
     tabmodifie_ = -1;

@@ -277,6 +277,11 @@ void remis::debut() {
 }
 
 void remis::lcj_Change(int index) {
+  if (!editionsfinies()) {
+    lcj_[size_t(index)]->remettre();
+    lbj_[size_t(index)]->setNum(lcj_[size_t(index)]->value());
+    return;
+  }
   if (dernier() < premier()) {
     erreurjournees(lcj_[0]);
     return;

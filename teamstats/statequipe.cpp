@@ -574,13 +574,14 @@ void statequipe::vider(int mode) {
 }
 
 void statequipe::lcb_Change(int i) {
-  if (lcb_[1]->value() < lcb_[0]->value()) {
+  if (!editionsfinies()) {
+    lcb_[size_t(i)]->remettre();
+  } else if (lcb_[1]->value() < lcb_[0]->value()) {
     erreurjournees(lcb_[0]);
   } else {
     vider(0);
     minut(true);
   }
-  (void)i;
   lbl_[0]->setText(QString::number(lcb_[0]->value()));
   lbl_[1]->setText(QString::number(lcb_[1]->value()));
 }

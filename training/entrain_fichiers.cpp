@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include "core/textes.h"
 #include "core/attente.h"
@@ -578,11 +579,19 @@ bool entrain::ouvrirfichier(const QString& chemin) {
 
 void entrain::cb_Click(int position) {
   if (position < 0 || position >= cb_->count()) return;
+  // The session shown stays, and the list names it again.
+  const auto rester = [this] {
+    const QSignalBlocker b(cb_);
+    for (int i = 0; i < cb_->count(); ++i)
+      if (tra(cb_->itemText(i)) == fichierseance_) cb_->setCurrentIndex(i);
+  };
+  // What an editor holds is part of the session asked about; a refused text keeps its editor.
+  if (!editionsfinies()) return rester();
   if (grillemodifiee() && !fichierseance_.isEmpty()) {
     int16_t modifie = -1;
     if (demanderenregistrer(modifie)) {
       enregistrerdisposition();
-      if (!puter()) return;  // the session shown stays: nothing typed is lost
+      if (!puter()) return rester();  // nothing typed is lost
     }
   }
   marquergrille(false);

@@ -572,11 +572,13 @@ void entrain::relancervue() {
 }
 
 void entrain::cbj_Click() {
+  if (!editionsfinies()) return;
   if (vuestats_ == 0) stat();
   else listeparj(0);
 }
 
 void entrain::cbnum_Click() {
+  if (!editionsfinies()) return;
   chkch_->setChecked(false);
   for (int i = 0; i < 2; ++i) {
     opchks_[size_t(i)]->setEnabled(true);

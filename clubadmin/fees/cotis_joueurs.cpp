@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "championships/balayage.h"
@@ -140,6 +141,13 @@ void cotis::choisirjoueur(const QString& nom) {
 
 void cotis::l_Click() {
   if (!l_->currentItem()) return;
+  if (!editionsfinies()) {
+    // A refused text keeps its editor, and the list the account shown.
+    const QSignalBlocker b(l_);
+    const QList<QListWidgetItem*> montre = l_->findItems(fichiercotis_, Qt::MatchExactly);
+    l_->setCurrentItem(montre.isEmpty() ? nullptr : montre.first());
+    return;
+  }
   if (demanderenregistrer(cotismodifiee_)) puter();
   // The entry is the file's own name: trimmed, an older " Alpha" would open "Alpha".
   fichiercotis_ = l_->currentItem()->text();
@@ -154,6 +162,7 @@ void cotis::l_Click() {
 }
 
 void cotis::filtre_Click() {
+  if (!editionsfinies()) return;
   // The rebuild empties the grids: what was typed is offered for saving first.
   if (demanderenregistrer(cotismodifiee_)) puter();
   cotismodifiee_ = 0;
@@ -251,7 +260,7 @@ void cotis::ajouter() {
 }
 
 void cotis::lchp_Click() {
-  if (!lchp_->currentItem()) return;
+  if (!lchp_->currentItem() || !editionsfinies()) return;
   le_->clear();
   lc_->clear();
   joueurspanneau_.clear();
@@ -268,7 +277,7 @@ void cotis::lchp_Click() {
 }
 
 void cotis::le_Click() {
-  if (!le_->currentItem()) return;
+  if (!le_->currentItem() || !editionsfinies()) return;
   lc_->clear();
   for (int r : {2, 4, 6}) g2_->SetText(1, r, QString());
   g2_->SetText(1, 8, le_->currentItem()->text());
@@ -282,7 +291,7 @@ QString cotis::montantcategorie(const QString& categorie) const {
 }
 
 void cotis::lc_Click() {
-  if (!lc_->currentItem()) return;
+  if (!lc_->currentItem() || !editionsfinies()) return;
   const QString choisi = lc_->currentItem()->text();
   g2_->SetText(1, 2, choisi);
   for (const JoueursRec& j : joueurspanneau_) {

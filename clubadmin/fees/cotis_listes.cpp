@@ -223,6 +223,7 @@ void cotis::op_Click(int index) {
 }
 
 void cotis::cbt_Click() {
+  if (!editionsfinies()) return;
   if (op_[0]->isChecked()) {
     if (cbt_->currentIndex() > 0) thema();
     else inscr2();

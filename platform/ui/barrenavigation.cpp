@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStyleOptionSlider>
 
 BarreNavigation::BarreNavigation(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
@@ -28,9 +29,23 @@ void BarreNavigation::relayer(int valeur) {
   for (;;) {
     enAttente_ = false;
     Q_EMIT changement(valeur);
+    // What the handler left on the bar, unless the bar has moved on since.
+    montree_ = enAttente_ ? valeur : value();
     if (!enAttente_ || value() == valeur) return;
     valeur = value();
   }
+}
+
+void BarreNavigation::sliderChange(SliderChange quoi) {
+  QScrollBar::sliderChange(quoi);
+  // A value the window sets silently is the one it shows.
+  if (quoi == SliderValueChange && signalsBlocked()) montree_ = value();
+}
+
+void BarreNavigation::remettre() {
+  lacher();
+  const QSignalBlocker bloque(this);
+  setValue(montree_);
 }
 
 bool BarreNavigation::event(QEvent* e) {

@@ -24,6 +24,11 @@ class BarreNavigation : public QScrollBar {
   bool enfoncee() const;
   // Whether a press's repeat is armed (an arrow or the trough held): the bar may step again.
   bool repete() const { return repeatAction() != SliderNoAction; }
+  // Back on the value its window shows (the one its handler left after the
+  // last change, or one set while the bar's signals were blocked), its press
+  // ended, no change told: a change the window could not take (a text refused
+  // in a grid's editor).
+  void remettre();
 
  Q_SIGNALS:
   void changement(int valeur);
@@ -31,10 +36,12 @@ class BarreNavigation : public QScrollBar {
  protected:
   bool event(QEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
+  void sliderChange(SliderChange quoi) override;
 
  private:
   void relayer(int valeur);
   void lacher();
   bool enCours_ = false;
   bool enAttente_ = false;  // a change came while the handler ran
+  int montree_ = 0;  // the value its window shows
 };

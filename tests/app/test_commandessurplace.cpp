@@ -41,6 +41,7 @@
 #include "tests/clubadmin/journeesterrain_fixture.h"
 #include "training/entrain.h"
 #include "support/collage.h"
+#include "support/flechebarre.h"
 
 namespace {
 
@@ -115,14 +116,22 @@ int ligne(const Grille& g, const char* cle) {
   return 0;
 }
 
-// The place of match k of day `jour` as its file holds it.
-std::string lieu(int jour, int k) {
-  QFile f(cheminCourant(nomFichierNumerote("JOURN", jour)));
-  if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(k - 1) * JournRec::longueur)) return "?";
-  const QByteArray b = f.read(JournRec::longueur);
+// Match k of day `jour` as its file holds it.
+JournRec rencontre(int jour, int k) {
   JournRec m;
+  QFile f(cheminCourant(nomFichierNumerote("JOURN", jour)));
+  if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(k - 1) * JournRec::longueur)) return m;
+  const QByteArray b = f.read(JournRec::longueur);
   if (b.size() == JournRec::longueur) m.lire(b.constData());
-  return m.lieu.trimmed().toStdString();
+  return m;
+}
+std::string lieu(int jour, int k) { return rencontre(jour, k).lieu.trimmed().toStdString(); }
+
+// One click on an arrow of a day bar, as the mouse gives it.
+void cliquerbarre(BarreNavigation* b, QStyle::SubControl fleche) {
+  appuyerbarre(b, fleche);
+  relacherbarre(b, fleche);
+  EXPECT_FALSE(b->repete());
 }
 
 // The call-up sheet saved by a case.
@@ -366,6 +375,76 @@ std::vector<CasCommande> cas() {
        [](QWidget*, Grille& g) {
          EXPECT_EQ(texte(g, 9, ligne(g, "01-01")), "Stade C");
          EXPECT_EQ(texte(g, 9, ligne(g, "01-02")), "");
+       }},
+      // A day bar takes no focus: a change of it ends the edit first, and the typing
+      // goes to the day it was typed in; a refused text keeps the bar on its day.
+      {"datrenc: la première barre de journées", "datrenc", "g1", 2, 9, 0, "Stade Nord", {},
+       [](QWidget*, Grille& g) { g.SetActiveCell(9, ligne(g, "01-01")); },
+       [](QWidget* w, RepondeurScripte&) { cliquerbarre(fen<datrenc>(w)->lcb(0), QStyle::SC_ScrollBarAddLine); },
+       [](QWidget* w, Grille& g) {
+         EXPECT_EQ(lieu(1, 1), "Stade Nord");
+         EXPECT_EQ(fen<datrenc>(w)->lbj(0)->text().toStdString(), "2");
+         EXPECT_EQ(ligne(g, "01-01"), 0) << "the grid starts at day 2";
+         EXPECT_EQ(texte(g, 9, ligne(g, "02-01")), "");
+       }},
+      {"datrenc: la dernière barre de journées", "datrenc", "g1", 2, 9, 0, "Stade Nord", {},
+       [](QWidget*, Grille& g) { g.SetActiveCell(9, ligne(g, "04-02")); },
+       [](QWidget* w, RepondeurScripte&) { cliquerbarre(fen<datrenc>(w)->lcb(1), QStyle::SC_ScrollBarSubLine); },
+       [](QWidget* w, Grille& g) {
+         EXPECT_EQ(lieu(4, 2), "Stade Nord");
+         EXPECT_EQ(lieu(4, 1), "");
+         EXPECT_EQ(fen<datrenc>(w)->lbj(1)->text().toStdString(), "3");
+         EXPECT_EQ(ligne(g, "04-02"), 0);
+       }},
+      {"datrenc: un texte refusé, la barre reste sur son jour", "datrenc", "g1", 2, 9, 0, "Stade", {},
+       [](QWidget*, Grille& g) { g.SetActiveCell(9, ligne(g, "01-01")); },
+       [](QWidget* w, RepondeurScripte& r) {
+         coller(QStringLiteral("Stade \u03A9"));
+         r.message(QStringLiteral("que les fichiers ne savent pas enregistrer"));
+         cliquerbarre(fen<datrenc>(w)->lcb(0), QStyle::SC_ScrollBarAddLine);
+       },
+       [](QWidget* w, Grille& g) {
+         EXPECT_EQ(fen<datrenc>(w)->lcb(0)->value(), 1);
+         EXPECT_EQ(fen<datrenc>(w)->lbj(0)->text().toStdString(), "1");
+         EXPECT_GT(ligne(g, "01-01"), 0) << "nothing refilled";
+         EXPECT_EQ(lieu(1, 1), "");
+         editeurgarde(g, "Stade \u03A9");
+       }},
+      {"jx: la barre des journées, une question pour le jour tapé", "jx", "g1", 2, 2, 1, "5", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte& r) {
+         r.message(QStringLiteral("Des modifications ont été effectuées."), ui::reponse::Oui);
+         cliquerbarre(fen<jx>(w)->lcb(), QStyle::SC_ScrollBarAddLine);
+       },
+       [](QWidget* w, Grille&) {
+         EXPECT_EQ(rencontre(1, 1).butsdom.trimmed().toStdString(), "5");
+         EXPECT_EQ(rencontre(2, 1).butsdom.trimmed().toStdString(), "");
+         EXPECT_EQ(fen<jx>(w)->journeeaffichee(), 2);
+       }},
+      {"butj: la barre des journées, une question pour le jour tapé", "butj", "g1", 2, 2, 1, "5", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte& r) {
+         r.message(QStringLiteral("Des modifications ont été effectuées."), ui::reponse::Oui);
+         r.message(QStringLiteral("Le fichier des tirs loupés de cette équipe n'existe pas."), ui::reponse::Non);
+         cliquerbarre(fen<butj>(w)->lcb(), QStyle::SC_ScrollBarAddLine);
+       },
+       [](QWidget* w, Grille& g) {
+         EXPECT_EQ(G().journee, 4);
+         RepondeurQuiDecline muet;
+         fen<butj>(w)->lcb()->setValue(3);  // nothing left to ask: day 3 read again
+         EXPECT_EQ(texte(g, 2, 1), "5");
+       }},
+      {"butj: un texte refusé, la barre reste sur son jour", "butj", "g1", 2, 1, 1, "x", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte& r) {
+         coller(QStringLiteral("x\u03A9"));
+         r.message(QStringLiteral("que le fichier ne peut pas enregistrer"));
+         cliquerbarre(fen<butj>(w)->lcb(), QStyle::SC_ScrollBarAddLine);
+       },
+       [](QWidget* w, Grille& g) {
+         EXPECT_EQ(G().journee, 3);
+         EXPECT_EQ(fen<butj>(w)->lcb()->value(), 3);
+         editeurgarde(g, "x\u03A9");
        }},
       {"un tri de bloc (syntclub)", "Syntclub", "g2", 2, 4, 1, "9", {4, 1, 4, 3},
        [](QWidget*, Grille& g) {

@@ -426,10 +426,18 @@ TEST_F(FenetreCotis, LesActionsSansFocusPrennentLaSaisieEnCours) {
          EXPECT_TRUE(w->close());
        },
        true},
+      {"un autre compte choisi dans la liste",
+       [](cotis* w, RepondeurScripte& r) {
+         r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+         choisir(w->l(), "Martin Paul");
+         EXPECT_EQ(w->g1(0)->GetText(2, 1).toStdString(), "");
+       },
+       true},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
     poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
+    poser("Martin Paul", fichecotis("Seniors", "Lens", 80));
     cotis* w = charger();
     choisir(w->l(), "Dupont Jean");
     taper(w->g1(0), 2, 1, "50", false);

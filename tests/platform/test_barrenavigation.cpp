@@ -1,5 +1,6 @@
 // The bar whose change may ask or load: one change handled at a time, and a
 // repeat that never steps from inside the handler.
+#include <QSignalBlocker>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -63,4 +64,29 @@ TEST(BarreNavigation, LaRepetitionNAvancePasPendantLeTraitement) {
   relacherbarre(e.barre);
   EXPECT_EQ(e.recus, (std::vector<int>{4}));
   EXPECT_EQ(e.barre->value(), 4);
+}
+
+// A change its window refuses goes back, untold, to the value the window shows:
+// the one its handler last took, or one it set with the bar's signals blocked;
+// an arrow's press ends there, so that no repeat steps on.
+TEST(BarreNavigation, UnChangementRefuseRevientSansBruitALaValeurMontree) {
+  BarreEssai e;
+  bool refuser = false;
+  e.relier([&](int) {
+    if (refuser) e.barre->remettre();
+  });
+  e.barre->setValue(7);
+  refuser = true;
+  appuyerbarre(e.barre);
+  EXPECT_EQ(e.barre->value(), 7);
+  EXPECT_EQ(e.barre->sliderPosition(), 7);
+  EXPECT_FALSE(e.barre->repete());
+  relacherbarre(e.barre);
+  {
+    const QSignalBlocker bloque(e.barre);
+    e.barre->setValue(3);
+  }
+  e.barre->setValue(9);
+  EXPECT_EQ(e.barre->value(), 3);
+  EXPECT_EQ(e.recus, (std::vector<int>{7, 6, 9}));
 }

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -803,4 +804,50 @@ TEST_F(FenetreEntrain, UneReponseVideOuBlancheFinitLaCommande) {
   EXPECT_EQ(QDir(commun + "/tests").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), avant);
   EXPECT_EQ(QDir(commun + "/tests/FC&~").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"U15~"});
   EXPECT_EQ(QDir(commun + "/tests/FC&~/U15~").entryList(QDir::Files), QStringList{"26-04-1997  (3).TST"});
+}
+
+// Another session chosen in the list while a name is still in its editor: the
+// question asks for the session it was typed in, once, and Yes saves it there;
+// a text refused keeps its editor and the list on the session shown.
+TEST_F(FenetreEntrain, UneAutreSeanceChoisieDemandePourLaSaisieEnCours) {
+  entrain* w = seanceenregistree();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  const QString seance = QStringLiteral("commun/tests/FC&~/U15~/26-04-1997  (3).TST");
+  d.ecrire("commun/tests/FC&~/U15~/Autre.TST", d.lire(seance));
+  w->rempl();
+  const int montree = w->cb()->findText(QStringLiteral("26-04-1997  (3)"));
+  ASSERT_GE(montree, 0);
+  {
+    RepondeurScripte r;
+    w->cb_Click(montree);  // shown again from its file, the list read anew
+  }
+  const auto choisir = [w](const char* nom) {
+    const int i = w->cb()->findText(QString::fromLatin1(nom));
+    w->cb()->setCurrentIndex(i);
+    Q_EMIT w->cb()->activated(i);
+  };
+
+  taper(g, 1, 1, "x", false);
+  qobject_cast<QLineEdit*>(QApplication::focusWidget())->setText(QStringLiteral("x\u03A9"));
+  {
+    RepondeurScripte r;
+    r.message("que les fichiers ne savent pas enregistrer");  // said once
+    choisir("Autre");
+    EXPECT_EQ(r.vues.size(), 1u);
+  }
+  EXPECT_EQ(w->cb()->currentIndex(), montree);
+  ASSERT_TRUE(g->EditMode());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+  taper(g, 1, 1, "LEROY", false);
+  ASSERT_TRUE(g->EditMode());
+  {
+    RepondeurScripte r;
+    r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+    choisir("Autre");
+  }
+  EXPECT_TRUE(d.lire(seance).contains("LEROY"));
+  EXPECT_FALSE(d.lire("commun/tests/FC&~/U15~/Autre.TST").contains("LEROY"));
+  EXPECT_EQ(g->GetText(1, 1), "DUPONT");
 }
