@@ -213,5 +213,5 @@ void FCLASS::imprimerpanneau() {
     p.drawImage(QRectF(unites(1000), y + unites(100), taille.width() * echelle, taille.height() * echelle), image);
     p.drawText(QPointF(0, page.height() - unites(1200) - hl), lb3_->text());
     return true;
-  });
+  }, {.fenetre = this});
 }

@@ -16,8 +16,8 @@ class RepondeurScripte : public ui::Repondeur {
   // Every member has its default, so that a case's brace list stops after what it sets.
   struct Attendu {
     ui::Boite::Genre genre = ui::Boite::Message;
-    QString contient;  // part of the text (message, prompt, window name); empty = any
-    ui::Reponse reponse;
+    QString contient{};  // part of the text (message, prompt, window name); empty = any
+    ui::Reponse reponse{};
     std::function<void(const ui::Boite&, QDialog*)> action{};  // drives a modal window, checks a box
     std::function<void(QDialog&)> reelle{};  // see boitereelle and modalereelle
   };
