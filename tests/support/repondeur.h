@@ -36,6 +36,10 @@ class RepondeurScripte : public ui::Repondeur {
   RepondeurScripte& fichier(ui::Boite::Genre genre, const QString& chemin);
   // The printer's set-up dialog, whose title contains `titre`, answered by `bouton`.
   RepondeurScripte& imprimante(const QString& titre, int bouton = ui::reponse::OK);
+  // The printer's set-up box itself run in its own loop: `pendant` drives its
+  // controls (named "imprimante", "papier", "portrait", "paysage", "copies") and
+  // buttons, and must close it.
+  RepondeurScripte& imprimantereelle(const QString& titre, std::function<void(QDialog&)> pendant);
   // The font dialog: Apply pressed with `appliquee`, `pendant` run while it stays
   // open, then OK with `finale`, or Cancel when there is none.
   RepondeurScripte& appliquerPolice(const ui::Police& appliquee, std::function<void()> pendant,
