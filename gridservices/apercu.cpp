@@ -161,7 +161,7 @@ void apercu::imprimer() {
   if (auto* reglage = qobject_cast<imprit*>(fenetres::trouver(QStringLiteral("imprit"))))
     vimpr_->reglages().automatique = reglage->smart()->isChecked();
   if (!vimpr_->stock()) return;
-  impression::imprimer(*vimpr_->stock(), vimpr_->reglages(), imprimante_);
+  impression::imprimer(*vimpr_->stock(), vimpr_->reglages(), imprimante_, this);
 }
 
 void apercu::configurerimprimante() {

@@ -447,7 +447,7 @@ void imprit::imprimer(int16_t fl) {
   if (fl == 0) {
     r.automatique = smart_->isChecked();
     // A print that fails is said by the print itself.
-    impression::imprimer(gr, &imprimante());
+    impression::imprimer(gr, &imprimante(), this);
   }
 }
 

@@ -300,7 +300,7 @@ void fcom::imprimer() {
     }
   }
   // The changed mark stays: a print saves nothing, and the closing still asks.
-  impression::imprimerdocument(*texteriche::aimprimer(tx_->textCursor()));
+  impression::imprimerdocument(*texteriche::aimprimer(tx_->textCursor()), {.fenetre = this});
 }
 
 void fcom::police() {

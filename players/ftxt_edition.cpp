@@ -125,6 +125,7 @@ void ftxt::imprimer() {
   if (o == ui::reponse::Annuler) return;
   impression::Travail t;
   t.orientation = o == ui::reponse::Non ? QPageLayout::Landscape : QPageLayout::Portrait;
+  t.fenetre = this;
   impression::imprimerdocument(*texteriche::aimprimer(tx_->textCursor()), t);
 }
 

@@ -112,6 +112,7 @@ void Phot::imprimer() {
   // This print's orientation is its own: the program's printer keeps the set-up's.
   impression::Travail t;
   t.orientation = opi_[0]->isChecked() ? QPageLayout::Portrait : QPageLayout::Landscape;
+  t.fenetre = this;
   impression::imprimer(
       [&](QPainter& peintre, QPagedPaintDevice& page, int dpi) {
         // The printable area is the page, for the picture and the caption alike.

@@ -391,7 +391,7 @@ void classmult::imprimer() {
     if (cote >= dessous) dessiner(g1_[2], QPointF(gauche + u(t1.width()) + ecart, y1), t2);
     else dessiner(g1_[2], QPointF(gauche, y1 + u(t1.height()) + ecart), t2);
     return true;
-  });
+  }, {.fenetre = this});
 }
 
 void classmult::keyPressEvent(QKeyEvent* e) {

@@ -21,6 +21,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QPainter;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -96,6 +97,10 @@ class FCLASS : public FenetreGrille<FenetreDialogue> {
   void cellulemodifiee(int col, int row);
   // The chart clicked: pie and bars in turn.
   void basculergraphe();
+  // The statistics panel's printed page on a printable area of `page` (device
+  // pixels at `resolution`), in either orientation: every item inside it, the
+  // subtitle in its bottom band, the chart reduced to the room left above it.
+  void pagepanneau(QPainter& p, const QSizeF& page, int resolution);
 
  protected:
   void activation() override;

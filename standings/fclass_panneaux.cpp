@@ -184,34 +184,47 @@ void FCLASS::basculergraphe() {
 }
 
 void FCLASS::imprimerpanneau() {
-  impression::imprimer([this](QPainter& p, QPagedPaintDevice& feuille, int resolution) {
-    const double dpi = resolution;
-    auto unites = [dpi](double twips) { return twips * dpi / 1440.0; };
-    const QRectF page = feuille.pageLayout().paintRectPixels(resolution);
-    QFont normale(QStringLiteral("Arial"), 12);
-    p.setFont(normale);
-    double y = 3 * p.fontMetrics().height();
-    QFont titre = normale;
-    titre.setBold(true);
-    titre.setPointSize(28);
-    p.setFont(titre);
-    p.setPen(QColor(255, 0, 0));
-    const double ht = p.fontMetrics().height();
-    p.drawText(QRectF(0, y, page.width(), ht), Qt::AlignHCenter, lb2_->text());
-    y += ht;
-    p.setFont(normale);
-    p.setPen(Qt::black);
-    const double hl = p.fontMetrics().height();
-    y += 3 * hl;
-    const QRectF texte = p.boundingRect(QRectF(unites(500), y, page.width(), page.height()), Qt::AlignLeft,
-                                        resul_->text());
-    p.drawText(texte, Qt::AlignLeft, resul_->text());
-    y = texte.bottom() + 2 * hl;
-    const QSize taille(graph1_->width() * 2, graph1_->height() * 2);
-    const QImage image = graph1_->rendu(taille);
-    const double echelle = dpi / 96.0;
-    p.drawImage(QRectF(unites(1000), y + unites(100), taille.width() * echelle, taille.height() * echelle), image);
-    p.drawText(QPointF(0, page.height() - unites(1200) - hl), lb3_->text());
-    return true;
-  });
+  impression::imprimer(
+      [this](QPainter& p, QPagedPaintDevice& feuille, int resolution) {
+        pagepanneau(p, feuille.pageLayout().paintRectPixels(resolution).size(), resolution);
+        return true;
+      },
+      {.fenetre = this});
+}
+
+void FCLASS::pagepanneau(QPainter& p, const QSizeF& page, int resolution) {
+  const double dpi = resolution;
+  auto unites = [dpi](double twips) { return twips * dpi / 1440.0; };
+  QFont normale(QStringLiteral("Arial"), 12);
+  p.setFont(normale);
+  const double hl = p.fontMetrics().height();
+  double y = 3 * hl;
+  QFont titre = normale;
+  titre.setBold(true);
+  titre.setPointSize(28);
+  p.setFont(titre);
+  p.setPen(QColor(255, 0, 0));
+  const double ht = p.fontMetrics().height();
+  p.drawText(QRectF(0, y, page.width(), ht), Qt::AlignHCenter,
+             p.fontMetrics().elidedText(lb2_->text(), Qt::ElideRight, int(page.width())));
+  y += ht;
+  p.setFont(normale);
+  p.setPen(Qt::black);
+  y += 3 * hl;
+  const QRectF cadre(unites(500), y, page.width() - unites(500), page.height() - y);
+  const QRectF texte = p.boundingRect(cadre, Qt::AlignLeft | Qt::TextWordWrap, resul_->text());
+  p.drawText(cadre, Qt::AlignLeft | Qt::TextWordWrap, resul_->text());
+  y = texte.bottom() + 2 * hl;
+  // The subtitle 1200 twips and its own height above the bottom, whatever the orientation.
+  const double pied = page.height() - unites(1200) - hl;
+  p.drawText(QRectF(0, pied, page.width(), hl), Qt::AlignLeft | Qt::AlignTop,
+             p.fontMetrics().elidedText(lb3_->text(), Qt::ElideRight, int(page.width())));
+  // The chart at twice its size on screen, reduced to the room between the text and a
+  // line above the subtitle where the page is too short for it (a page lying down).
+  const QSize taille(graph1_->width() * 2, graph1_->height() * 2);
+  QSizeF place = QSizeF(taille) * (dpi / 96.0);
+  const QSizeF libre(page.width() - unites(1000), pied - hl - (y + unites(100)));
+  if (libre.width() <= 0 || libre.height() <= 0) return;
+  if (place.width() > libre.width() || place.height() > libre.height()) place.scale(libre, Qt::KeepAspectRatio);
+  p.drawImage(QRectF(QPointF(unites(1000), y + unites(100)), place), graph1_->rendu(taille));
 }

@@ -312,7 +312,7 @@ void leclub::imprimer() {
       peintre.drawImage(QRectF(enpoints(p.ximage), enpoints(p.yimage), enpoints(p.largeur), enpoints(p.hauteur)),
                         dessin);
     return true;
-  });
+  }, {.fenetre = this});
 }
 
 void leclub::retaper(QLabel* legende) {

@@ -159,7 +159,7 @@ void Convoca::imprimerfeuilles(bool apercu) {
     }
     std::vector<const StockCellules*> pages;
     for (const StockCellules& s : feuilles) pages.push_back(&s);
-    impression::imprimer(pages, r);
+    impression::imprimer(pages, r, nullptr, this);
     // The sheet shows the last player printed.
     adresse(choisis.back());
   }

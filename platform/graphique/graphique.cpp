@@ -923,6 +923,7 @@ impression::Issue Graphique::imprimer(QPrinter* sur, int stylimpression, int ori
   impression::Travail t;
   t.orientation = orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
   t.pret = preparer;
+  t.fenetre = this;
   return impression::imprimer(
       [&](QPainter& p, QPagedPaintDevice& page, int dpi) {
         // Grey in the picture itself: the same on any printer.

@@ -315,17 +315,23 @@ int nombrepages(const Grille& g, const QPrinter& p) {
   return MiseEnPage(g.stock(), r, papier(p, r.orientation)).nombrePages();
 }
 
-Issue imprimer(const Grille& g, QPrinter* imp) { return imprimer(g.stock(), g.reglagesImpression(), imp); }
+Issue imprimer(const Grille& g, QPrinter* imp, QWidget* fenetre) {
+  return imprimer(g.stock(), g.reglagesImpression(), imp, fenetre);
+}
 
-Issue imprimer(const StockCellules& s, const ReglagesImpression& r, QPrinter* imp) { return imprimer({&s}, r, imp); }
+Issue imprimer(const StockCellules& s, const ReglagesImpression& r, QPrinter* imp, QWidget* fenetre) {
+  return imprimer({&s}, r, imp, fenetre);
+}
 
-Issue imprimer(const std::vector<const StockCellules*>& feuilles, const ReglagesImpression& r, QPrinter* imp) {
+Issue imprimer(const std::vector<const StockCellules*>& feuilles, const ReglagesImpression& r, QPrinter* imp,
+               QWidget* fenetre) {
   QPrinter& sur = imp ? *imp : imprimante();
-  sur.setPageOrientation(r.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
   const QSizeF feuille = papier(sur, r.orientation);
   Travail t;
   t.pleinepage = true;
-  return impression::imprimer(
+  t.orientation = r.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+  t.fenetre = fenetre;
+  const Issue issue = impression::imprimer(
       [&](QPainter& p, QPagedPaintDevice& page, int dpi) {
         bool premiere = true;
         for (const StockCellules* s : feuilles) {
@@ -339,6 +345,8 @@ Issue imprimer(const std::vector<const StockCellules*>& feuilles, const Reglages
         return true;
       },
       t, &sur);
+  if (issue != Issue::annulee) sur.setPageOrientation(*t.orientation);
+  return issue;
 }
 
 }  // namespace impression

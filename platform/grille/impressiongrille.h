@@ -80,11 +80,13 @@ QSizeF papier(const QPrinter& p, int orientation);
 // Page count of the grid with its present settings on that printer's paper.
 int nombrepages(const Grille& g, const QPrinter& p);
 // Prints the grid (or a copy of its store and settings) through the program's
-// one way to print (imprimante.h), on `p` or the program's printer. The
-// orientation of the grid's print becomes the printer's.
-Issue imprimer(const Grille& g, QPrinter* p = nullptr);
-Issue imprimer(const StockCellules& s, const ReglagesImpression& r, QPrinter* p = nullptr);
+// one way to print (imprimante.h), on `p` or the program's printer, with
+// `fenetre` owning its boxes. The orientation of a print that goes ahead
+// becomes the printer's; one cancelled in its file box leaves it as it was.
+Issue imprimer(const Grille& g, QPrinter* p = nullptr, QWidget* fenetre = nullptr);
+Issue imprimer(const StockCellules& s, const ReglagesImpression& r, QPrinter* p = nullptr, QWidget* fenetre = nullptr);
 // Several sheets with the same settings in one print, each from a new page.
-Issue imprimer(const std::vector<const StockCellules*>& feuilles, const ReglagesImpression& r, QPrinter* p = nullptr);
+Issue imprimer(const std::vector<const StockCellules*>& feuilles, const ReglagesImpression& r, QPrinter* p = nullptr,
+               QWidget* fenetre = nullptr);
 
 }  // namespace impression

@@ -120,6 +120,9 @@ QString messageechec(const QString& cible, const QString& raison) {
 }
 
 Issue imprimer(const Pages& pages, const Travail& travail, QPrinter* sur) {
+  // Held for the whole print: once the file box has closed, no window may be active.
+  std::optional<ui::ProprietaireBoites> proprietaire;
+  if (travail.fenetre) proprietaire.emplace(travail.fenetre);
   QPrinter& p = sur ? *sur : imprimante();
   if (p.outputFormat() == QPrinter::PdfFormat) return versfichier(pages, travail, p);
   return surimprimante(pages, travail, p);
@@ -129,6 +132,7 @@ Issue imprimerfenetre(QWidget* fenetre, const std::function<void()>& preparer, c
   if (!fenetre) return Issue::annulee;
   bool prepare = false;
   Travail t;
+  t.fenetre = fenetre;
   t.pret = [&] {
     prepare = true;
     if (preparer) preparer();

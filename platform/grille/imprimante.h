@@ -11,6 +11,8 @@
 // be written, is said in one message for every window (« L'impression n'a pas
 // pu commencer. », the file or the printer, the reason), leaves no file half
 // written and answers `echouee`, so that the caller counts nothing as printed.
+// The boxes of a print, its file question and its failure, are owned by the
+// window that prints: they come above it, a window kept above the others too.
 #include <QPageLayout>
 #include <QString>
 #include <functional>
@@ -30,15 +32,18 @@ QPrinter& imprimante();
 
 enum class Issue { imprimee, annulee, echouee };
 
-// What one print asks of the printer.
+// What one print asks of the printer (every member has its default, for a designated list).
 struct Travail {
   // This print's own orientation; the printer's is as it was after the print.
-  std::optional<QPageLayout::Orientation> orientation;
+  std::optional<QPageLayout::Orientation> orientation{};
   // The device covers the whole sheet (a grid keeps its own border); else the
   // printable area inside the printer's margins.
   bool pleinepage = false;
   // Run once the print goes ahead (the file chosen), before the painter begins.
-  std::function<void()> pret;
+  std::function<void()> pret{};
+  // The window that prints, owner of the print's boxes; none: the boxes' owner
+  // is the one the command set (ui::ProprietaireBoites), else the active window.
+  QWidget* fenetre = nullptr;
 };
 
 // Draws the pages on the begun painter: the device gives the page layout and
@@ -53,7 +58,7 @@ using Pages = std::function<bool(QPainter& p, QPagedPaintDevice& page, int dpi)>
 Issue imprimer(const Pages& pages, const Travail& travail = {}, QPrinter* sur = nullptr);
 
 // The window's image as it is shown (grab()), on one page, scaled to fit the
-// printable area and centred at its top. `preparer` gives the window its
+// printable area and centred at its top; the window owns the print's boxes. `preparer` gives the window its
 // printed look once the print goes ahead (a cancelled file question leaves the
 // window alone), and `remettre` gives its look back whenever preparer ran.
 Issue imprimerfenetre(QWidget* fenetre, const std::function<void()>& preparer = {},

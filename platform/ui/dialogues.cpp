@@ -8,20 +8,27 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/shell/aide.h"
 #include "platform/ui/ecran.h"
@@ -62,6 +69,20 @@ QWidget* corpsmessage(const QString& texte, const QRect& zone) {
   defile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   defile->setFixedSize(l->sizeHint().width() + defile->verticalScrollBar()->sizeHint().width() + 4, hauteurmax);
   return defile;
+}
+
+// The row of a box's buttons, right-aligned: OK (the default, Enter) accepts, Annuler rejects.
+QHBoxLayout* rangeeokannuler(QDialog* boite) {
+  auto* h = new QHBoxLayout;
+  h->addStretch();
+  auto* ok = new QPushButton(QStringLiteral("OK"));
+  auto* annuler = new QPushButton(QStringLiteral("Annuler"));
+  ok->setDefault(true);
+  h->addWidget(ok);
+  h->addWidget(annuler);
+  QObject::connect(ok, &QPushButton::clicked, boite, &QDialog::accept);
+  QObject::connect(annuler, &QPushButton::clicked, boite, &QDialog::reject);
+  return h;
 }
 
 // Our own box: Qt's closes on Help, this one keeps the box open while the topic shows.
@@ -394,15 +415,7 @@ class BoiteSaisie : public QDialog {
     saisie_ = new QLineEdit(b.defaut);
     saisie_->setObjectName(QStringLiteral("saisie"));
     v->addWidget(saisie_);
-    auto* h = new QHBoxLayout;
-    h->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("OK"));
-    auto* annuler = new QPushButton(QStringLiteral("Annuler"));
-    ok->setDefault(true);
-    h->addWidget(ok);
-    h->addWidget(annuler);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    QHBoxLayout* h = rangeeokannuler(this);
     if (b.contexte != 0) {
       auto* aide = new QPushButton(QStringLiteral("Aide"));
       h->addWidget(aide);
@@ -596,17 +609,147 @@ std::optional<Police> choisirPolice(const Police& initiale, const QString& titre
   return choisie;
 }
 
-bool configurerImprimante(QPrinter& imprimante, const QString& titre, QWidget* parent) {
-  if (g_repondeur) {
-    Boite b;
-    b.genre = Boite::Imprimante;
-    b.texte = imprimante.printerName();
-    b.titre = titre;
-    return demander(b).bouton == reponse::OK;
+namespace {
+
+// The papers offered for a PDF file, with their French names; a printer's own
+// papers take these names too where they are among them.
+struct PapierConnu {
+  QPageSize::PageSizeId id;
+  const char* nom;
+};
+constexpr PapierConnu papiersconnus[] = {
+    {QPageSize::A3, "A3"},         {QPageSize::A4, "A4"},           {QPageSize::A5, "A5"},
+    {QPageSize::B5, "B5"},         {QPageSize::Letter, "Lettre US"}, {QPageSize::Legal, "Légal US"},
+    {QPageSize::Executive, "Exécutif US"},
+};
+
+QString nompapier(const QPageSize& p) {
+  for (const PapierConnu& c : papiersconnus)
+    if (c.id == p.id()) return QString::fromUtf8(c.nom);
+  return p.name();
+}
+
+// The printer's set-up, in French: the printer (or a PDF file), the paper, the
+// orientation and the copies, written to the printer at OK only. It names no
+// file: each print asks for its own. Esc and the close box answer Annuler.
+class BoiteImprimante : public QDialog {
+ public:
+  BoiteImprimante(QPrinter& imprimante, const QString& titre, QWidget* parent)
+      : QDialog(parent), imprimante_(imprimante) {
+    setWindowTitle(titre);
+    auto* v = new QVBoxLayout(this);
+    auto* grille = new QGridLayout;
+    nom_ = new QComboBox;
+    nom_->setObjectName(QStringLiteral("imprimante"));
+    nom_->addItems(QPrinterInfo::availablePrinterNames());
+    nom_->addItem(QStringLiteral("Fichier PDF"));
+    const bool pdf = imprimante.outputFormat() == QPrinter::PdfFormat;
+    const int actuelle = nom_->findText(imprimante.printerName());
+    nom_->setCurrentIndex(pdf || actuelle < 0 ? nom_->count() - 1 : actuelle);
+    papier_ = new QComboBox;
+    papier_->setObjectName(QStringLiteral("papier"));
+    copies_ = new QSpinBox;
+    copies_->setObjectName(QStringLiteral("copies"));
+    copies_->setRange(1, 999);
+    copies_->setValue(std::max(1, imprimante.copyCount()));
+    const auto ligne = [&](int r, const QString& texte, QWidget* controle) {
+      auto* l = new QLabel(texte);
+      l->setBuddy(controle);
+      grille->addWidget(l, r, 0);
+      grille->addWidget(controle, r, 1);
+    };
+    ligne(0, QStringLiteral("&Imprimante :"), nom_);
+    ligne(1, QStringLiteral("&Papier :"), papier_);
+    auto* orientation = new QGroupBox(QStringLiteral("Orientation"));
+    auto* ho = new QHBoxLayout(orientation);
+    portrait_ = new QRadioButton(QStringLiteral("P&ortrait"));
+    portrait_->setObjectName(QStringLiteral("portrait"));
+    paysage_ = new QRadioButton(QStringLiteral("Pa&ysage"));
+    paysage_->setObjectName(QStringLiteral("paysage"));
+    ho->addWidget(portrait_);
+    ho->addWidget(paysage_);
+    (imprimante.pageLayout().orientation() == QPageLayout::Landscape ? paysage_ : portrait_)->setChecked(true);
+    grille->addWidget(orientation, 2, 0, 1, 2);
+    ligne(3, QStringLiteral("Nombre de &copies :"), copies_);
+    v->addLayout(grille);
+    v->addLayout(rangeeokannuler(this));
+    remplirpapiers(imprimante.pageLayout().pageSize());
+    connect(nom_, &QComboBox::currentIndexChanged, this, [this] { remplirpapiers(papierchoisi()); });
+    nom_->setFocus();
   }
-  QPrintDialog d(&imprimante, parent ? parent : ProprietaireBoites::parentboite());
-  d.setWindowTitle(titre);
-  return d.exec() == QDialog::Accepted;
+  // OK pressed: the choices go to the printer.
+  void accept() override {
+    const bool plein = imprimante_.fullPage();
+    if (surfichier()) {
+      imprimante_.setOutputFormat(QPrinter::PdfFormat);
+    } else {
+      imprimante_.setOutputFormat(QPrinter::NativeFormat);
+      imprimante_.setPrinterName(nom_->currentText());
+    }
+    imprimante_.setFullPage(plein);
+    imprimante_.setPageSize(papierchoisi());
+    imprimante_.setPageOrientation(paysage_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    imprimante_.setCopyCount(copies_->value());
+    QDialog::accept();
+  }
+  void done(int r) override {
+    repondue_ = true;
+    QDialog::done(r);
+  }
+  // Whether a responder ran the box itself, which then answered by its buttons.
+  bool repondue() const { return repondue_; }
+
+ private:
+  bool surfichier() const { return nom_->currentIndex() == nom_->count() - 1; }
+  QPageSize papierchoisi() const {
+    const int k = papier_->currentIndex();
+    return k >= 0 && k < int(papiers_.size()) ? papiers_[size_t(k)] : imprimante_.pageLayout().pageSize();
+  }
+  // The papers of the printer chosen (a file takes the usual ones), `garder` chosen when it is one of them.
+  void remplirpapiers(const QPageSize& garder) {
+    papiers_.clear();
+    if (!surfichier()) {
+      for (const QPageSize& p : QPrinterInfo::printerInfo(nom_->currentText()).supportedPageSizes())
+        if (p.isValid()) papiers_.push_back(p);
+    }
+    if (papiers_.empty())
+      for (const PapierConnu& c : papiersconnus) papiers_.push_back(QPageSize(c.id));
+    const auto trouve = std::find_if(papiers_.begin(), papiers_.end(),
+                                     [&](const QPageSize& p) { return p.isEquivalentTo(garder); });
+    if (trouve == papiers_.end() && garder.isValid()) papiers_.insert(papiers_.begin(), garder);
+    const QSignalBlocker bloque(papier_);
+    papier_->clear();
+    int choisi = 0;
+    for (size_t k = 0; k < papiers_.size(); ++k) {
+      papier_->addItem(nompapier(papiers_[k]));
+      if (papiers_[k].isEquivalentTo(garder)) choisi = int(k);
+    }
+    papier_->setCurrentIndex(choisi);
+    // A file is written once, whatever the copies.
+    copies_->setEnabled(!surfichier());
+  }
+
+  QPrinter& imprimante_;
+  QComboBox* nom_;
+  QComboBox* papier_;
+  QSpinBox* copies_;
+  QRadioButton* portrait_;
+  QRadioButton* paysage_;
+  std::vector<QPageSize> papiers_;
+  bool repondue_ = false;
+};
+
+}  // namespace
+
+bool configurerImprimante(QPrinter& imprimante, const QString& titre, QWidget* parent) {
+  BoiteImprimante d(imprimante, titre, parent ? parent : ProprietaireBoites::parentboite());
+  if (!g_repondeur) return d.exec() == QDialog::Accepted;
+  // Scripted: OK is pressed on the box as it stands, unless the responder ran it.
+  const Reponse r = demander({.genre = Boite::Imprimante, .texte = imprimante.printerName(), .titre = titre}, &d);
+  if (d.repondue()) return d.result() == QDialog::Accepted;
+  if (r.bouton != reponse::OK) return false;
+  d.accept();
+  return true;
 }
 
 int executerModal(QDialog* fenetre) {

@@ -180,8 +180,10 @@ struct DialogueFichier {
 };
 QString fichierOuvrir(const DialogueFichier& d);
 QString fichierEnregistrer(const DialogueFichier& d);
-// The printer's set-up dialog on `imprimante`, titled `titre`; true when
-// accepted (the printer then holds the choices), false when cancelled.
+// The printer's set-up box on `imprimante`, titled `titre`: the printer or
+// « Fichier PDF », the paper, the orientation, the copies. True when accepted
+// (the printer then holds the choices), false when cancelled, Esc and the close
+// box included. A scripted answer OK presses OK on the box as it stands.
 bool configurerImprimante(QPrinter& imprimante, const QString& titre, QWidget* parent = nullptr);
 // Shows a window modally and returns its result code.
 int executerModal(QDialog* fenetre);

@@ -95,7 +95,9 @@ TEST_F(Commentaire, EnregistrerCopieDansLaFeuilleDeMatch) {
 }
 
 // A print saves nothing: the changed mark stays, whether the print went to its
-// file or failed (said, no file), and the closing still asks.
+// file or failed (said, no file), and the closing still asks. The failure is
+// said over the comment, which stays above the other windows, even though no
+// window is active once the file box has closed.
 TEST_F(Commentaire, ImprimerGardeLaMarqueDeModification) {
   ouvrir(championnat());
   fcom* f = ouvrircommentaire("NICE", 2);
@@ -106,8 +108,13 @@ TEST_F(Commentaire, ImprimerGardeLaMarqueDeModification) {
   const QString parti = dossier + "/parti/commentaire.pdf", pdf = dossier + "/commentaire.pdf";
   {
     RepondeurScripte r;
-    r.fichier(ui::Boite::FichierEnregistrer, parti);
-    r.message("L'impression n'a pas pu commencer.");
+    r.attendre({.genre = ui::Boite::FichierEnregistrer,
+                .reponse = {.texte = parti},
+                .action = [](const ui::Boite&, QDialog*) { QApplication::setActiveWindow(nullptr); }});
+    r.boitereelle("L'impression n'a pas pu commencer.", [f](QDialog& b) {
+      EXPECT_EQ(b.parentWidget(), f);
+      boutonboite(b, "OK")->click();
+    });
     f->bar_Click(4);
   }
   EXPECT_FALSE(QFile::exists(parti));

@@ -10,6 +10,8 @@
 #include "platform/grille/impressiongrille.h"
 #include "support/dossiertemp.h"
 #include "support/impression.h"
+#include "support/imprimantepdf.h"
+#include "support/repondeur.h"
 
 namespace {
 
@@ -137,6 +139,24 @@ TEST_F(Pages, ImpressionPdfSansImprimante) {
   EXPECT_TRUE(pdf.startsWith("%PDF"));
   EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 2);
   EXPECT_EQ(impression::nombrepages(g, p), 2);
+}
+
+// A grid printed lying down lays the program's printer down too, once the
+// print goes ahead: cancelled in its file box, it leaves the printer upright.
+TEST_F(Pages, LOrientationDeLaGrilleDevientCelleDeLImprimanteQuandElleSImprime) {
+  DossierTemp d;
+  const SansImprimante sans;
+  r.orientation = 2;
+  g.reglagesImpression() = r;
+  RepondeurScripte rep;
+  rep.fichier(ui::Boite::FichierEnregistrer, QString());
+  EXPECT_EQ(impression::imprimer(g), impression::Issue::annulee);
+  EXPECT_EQ(impression::imprimante().pageLayout().orientation(), QPageLayout::Portrait);
+  rep.fichier(ui::Boite::FichierEnregistrer, d.chemin("grille.pdf"));
+  ASSERT_EQ(impression::imprimer(g), impression::Issue::imprimee);
+  EXPECT_EQ(impression::imprimante().pageLayout().orientation(), QPageLayout::Landscape);
+  const QImage page = pagepdf(d.chemin("grille.pdf"));
+  EXPECT_GT(page.width(), page.height());
 }
 
 }  // namespace

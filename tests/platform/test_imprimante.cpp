@@ -1,10 +1,16 @@
 // The program's one way to print, on a machine without a printer: the PDF file
 // asked for at each print, written whole or not at all, and a print that
 // cannot be written said in one message.
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QLabel>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -117,4 +123,86 @@ TEST(ImprimanteProgramme, UnDocumentSurPlusieursPages) {
   EXPECT_TRUE(pages.first().contains("Ligne numéro 1\n") || pages.first().contains("Ligne numéro 1 "));
   EXPECT_TRUE(pages.last().contains("Ligne numéro 120"));
   EXPECT_FALSE(pages.first().contains("Ligne numéro 120"));
+}
+
+// The printer's set-up is our own box, in French, answered by the keyboard as
+// by the mouse: the choices reach the printer at OK only; Annuler, Esc and the
+// close box leave it as it was. A scripted OK takes the box as it stands.
+TEST(ImprimanteProgramme, LaConfigurationDeLImprimanteEnFrancais) {
+  const auto combo = [](QDialog& b, const char* nom) { return b.findChild<QComboBox*>(QString::fromLatin1(nom)); };
+  const auto radio = [](QDialog& b, const char* nom) { return b.findChild<QRadioButton*>(QString::fromLatin1(nom)); };
+  struct Cas {
+    const char* quoi;
+    std::function<void(QDialog&)> pendant;  // empty: the scripted OK
+    bool acceptee;
+    QPageSize::PageSizeId papier;
+    QPageLayout::Orientation orientation;
+  };
+  const Cas cas[] = {
+      {"the keyboard: Tab, an arrow, a mnemonic, Enter",
+       [&](QDialog& b) {
+         ASSERT_EQ(b.focusWidget(), combo(b, "imprimante"));
+         QTest::keyClick(b.focusWidget(), Qt::Key_Tab);
+         ASSERT_EQ(b.focusWidget(), combo(b, "papier"));
+         QTest::keyClick(b.focusWidget(), Qt::Key_Down);
+         QApplication::setActiveWindow(&b);  // as the window manager makes it: its mnemonics answer
+         QTest::keyClick(b.focusWidget(), Qt::Key_Y, Qt::AltModifier);
+         // A mnemonic presses its button and lets it go a moment later.
+         EXPECT_TRUE(QTest::qWaitFor([&] { return radio(b, "paysage")->isChecked(); }, 5000));
+         QTest::keyClick(b.focusWidget(), Qt::Key_Return);
+       },
+       true, QPageSize::A5, QPageLayout::Landscape},
+      {"the mouse, then OK",
+       [&](QDialog& b) {
+         QTest::mouseClick(radio(b, "paysage"), Qt::LeftButton);
+         QTest::mouseClick(boutonboite(b, "OK"), Qt::LeftButton);
+       },
+       true, QPageSize::A4, QPageLayout::Landscape},
+      {"Annuler",
+       [&](QDialog& b) {
+         QTest::mouseClick(radio(b, "paysage"), Qt::LeftButton);
+         QTest::mouseClick(boutonboite(b, "Annuler"), Qt::LeftButton);
+       },
+       false, QPageSize::A4, QPageLayout::Portrait},
+      {"Esc",
+       [&](QDialog& b) {
+         combo(b, "papier")->setCurrentIndex(0);
+         echapboite(b);
+       },
+       false, QPageSize::A4, QPageLayout::Portrait},
+      {"the close box",
+       [&](QDialog& b) {
+         radio(b, "paysage")->setChecked(true);
+         b.close();
+       },
+       false, QPageSize::A4, QPageLayout::Portrait},
+      {"scripted OK", {}, true, QPageSize::A4, QPageLayout::Portrait},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    QPrinter p(QPrinter::ScreenResolution);
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setPageSize(QPageSize(QPageSize::A4));
+    p.setFullPage(true);
+    RepondeurScripte r;
+    if (!c.pendant) {
+      r.imprimante("Configuration");
+    } else {
+      r.imprimantereelle("Configuration", [&](QDialog& b) {
+        EXPECT_EQ(b.windowTitle(), "Configuration de l'imprimante");
+        QStringList textes;
+        for (const QLabel* l : b.findChildren<QLabel*>()) textes << l->text();
+        EXPECT_EQ(textes, QStringList({"&Imprimante :", "&Papier :", "Nombre de &copies :"}));
+        EXPECT_EQ(combo(b, "imprimante")->currentText(), "Fichier PDF");
+        EXPECT_EQ(combo(b, "papier")->currentText(), "A4");
+        EXPECT_FALSE(b.findChild<QSpinBox*>("copies")->isEnabled()) << "a file is written once";
+        c.pendant(b);
+      });
+    }
+    EXPECT_EQ(ui::configurerImprimante(p, QStringLiteral("Configuration de l'imprimante")), c.acceptee);
+    EXPECT_EQ(p.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(p.pageLayout().pageSize().id(), c.papier);
+    EXPECT_EQ(p.pageLayout().orientation(), c.orientation);
+    EXPECT_TRUE(p.fullPage());
+  }
 }

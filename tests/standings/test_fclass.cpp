@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
@@ -1023,5 +1025,68 @@ TEST_F(Fenetre, UnIntituleRefuseNeLaissePasDeModification) {
     RepondeurScripte r;  // no box
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The panel's page on the program's printer, upright or lying down (as a grid
+// printed in « Paysage » leaves it): painted on a canvas wider than the page by
+// a white border, nothing is drawn outside the page; the chart is there and
+// above the subtitle, which stands in its band 1200 twips above the bottom.
+TEST_F(Fenetre, LaPageDuPanneauTientDansLaFeuilleDansLesDeuxSens) {
+  dixjourneesdenice().ouvrir(d.racine());
+  remplirtables();
+  G().journee = 10;
+  FCLASS* f = ouvrir();
+  f->bouton(23)->trigger();
+  f->pourcent(1, 11);  // the longest text, on two paragraphs
+  ASSERT_TRUE(f->btis()->isEnabled());
+  const SansImprimante sans;
+  for (const QPageLayout::Orientation o : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+    SCOPED_TRACE(o == QPageLayout::Portrait ? "portrait" : "paysage");
+    QPageLayout l = impression::imprimante().pageLayout();
+    l.setOrientation(o);
+    l.setMode(QPageLayout::StandardMode);
+    const QSize page = l.paintRectPixels(96).size();
+    const int bord = 200;
+    const auto peindre = [&] {
+      QImage image(page + QSize(2 * bord, 2 * bord), QImage::Format_RGB32);
+      image.setDotsPerMeterX(qRound(96 / 0.0254));
+      image.setDotsPerMeterY(qRound(96 / 0.0254));
+      image.fill(Qt::white);
+      QPainter p(&image);
+      p.translate(bord, bord);
+      f->pagepanneau(p, QSizeF(page), 96);
+      return image;
+    };
+    const QImage avec = peindre();
+    const QString soustitre = f->lb3()->text();
+    f->lb3()->setText(QString());
+    const QImage sans = peindre();
+    f->lb3()->setText(soustitre);
+    const QRect dedans(QPoint(bord, bord), page);
+    int couleurs = 0, basgraphique = -1, hautpied = avec.height(), baspied = -1;
+    for (int y = 0; y < avec.height(); ++y)
+      for (int x = 0; x < avec.width(); ++x) {
+        const QColor c = avec.pixelColor(x, y);
+        if (!dedans.contains(x, y)) {
+          ASSERT_EQ(c, QColor(Qt::white)) << "drawn outside the page at " << x << "," << y;
+          continue;
+        }
+        if (c.hsvSaturation() > 128 && c.value() > 60 && y > bord + page.height() / 4) {
+          ++couleurs;  // the pie, the title being red at the top
+          basgraphique = std::max(basgraphique, y);
+        }
+        if (c != sans.pixelColor(x, y)) {
+          hautpied = std::min(hautpied, y);
+          baspied = std::max(baspied, y);
+        }
+      }
+    EXPECT_GT(couleurs, 1000) << "the pie is drawn";
+    const double ligne = QFontMetricsF(QFont("Arial", 12), &avec).height();
+    const int fin = bord + page.height() - 1200 / 15;  // 1200 twips at 96 dpi
+    ASSERT_GE(baspied, 0) << "the subtitle is drawn";
+    EXPECT_GE(hautpied, fin - ligne - 1);
+    EXPECT_LE(baspied, fin + 1);
+    EXPECT_LT(basgraphique, hautpied) << "the chart ends above the subtitle";
   }
 }

@@ -89,6 +89,12 @@ RepondeurScripte& RepondeurScripte::imprimante(const QString& titre, int bouton)
   return attendre(std::move(a));
 }
 
+RepondeurScripte& RepondeurScripte::imprimantereelle(const QString& titre, std::function<void(QDialog&)> pendant) {
+  imprimante(titre);
+  attendus_.back().reelle = std::move(pendant);
+  return *this;
+}
+
 RepondeurScripte& RepondeurScripte::appliquerPolice(const ui::Police& appliquee, std::function<void()> pendant,
                                                     std::optional<ui::Police> finale) {
   Attendu a;
@@ -143,7 +149,8 @@ ui::Reponse RepondeurScripte::repondre(const ui::Boite& boite, QDialog* fenetre)
     EXPECT_TRUE(boutonsdustyle(boite.style).contains(a.reponse.bouton))
         << "Réponse " << a.reponse.bouton << " qu'aucun bouton ne donne : " << boite.texte.toStdString();
   }
-  if (a.reelle && (boite.genre == ui::Boite::Modale || boite.genre == ui::Boite::Saisie) && fenetre) {
+  if (a.reelle && fenetre &&
+      (boite.genre == ui::Boite::Modale || boite.genre == ui::Boite::Saisie || boite.genre == ui::Boite::Imprimante)) {
     // The window may delete itself when its loop returns: nothing of it is read after.
     QPointer<QDialog> f = fenetre;
     QTimer::singleShot(0, fenetre, [&a, f] {

@@ -16,8 +16,8 @@ class RepondeurScripte : public ui::Repondeur {
   // Every member has its default, so that a case's brace list stops after what it sets.
   struct Attendu {
     ui::Boite::Genre genre = ui::Boite::Message;
-    QString contient;  // part of the text (message, prompt, window name); empty = any
-    ui::Reponse reponse;
+    QString contient{};  // part of the text (message, prompt, window name); empty = any
+    ui::Reponse reponse{};
     std::function<void(const ui::Boite&, QDialog*)> action{};  // drives a modal window, checks a box
     std::function<void(QDialog&)> reelle{};  // see boitereelle and modalereelle
   };
@@ -36,6 +36,10 @@ class RepondeurScripte : public ui::Repondeur {
   RepondeurScripte& fichier(ui::Boite::Genre genre, const QString& chemin);
   // The printer's set-up dialog, whose title contains `titre`, answered by `bouton`.
   RepondeurScripte& imprimante(const QString& titre, int bouton = ui::reponse::OK);
+  // The printer's set-up box itself run in its own loop: `pendant` drives its
+  // controls (named "imprimante", "papier", "portrait", "paysage", "copies") and
+  // buttons, and must close it.
+  RepondeurScripte& imprimantereelle(const QString& titre, std::function<void(QDialog&)> pendant);
   // The font dialog: Apply pressed with `appliquee`, `pendant` run while it stays
   // open, then OK with `finale`, or Cancel when there is none.
   RepondeurScripte& appliquerPolice(const ui::Police& appliquee, std::function<void()> pendant,
