@@ -563,7 +563,7 @@ TEST_F(FenetreFtxt, UnSignalDeFinDemandeDepuisSaBoucleModale) {
     ::raise(SIGTERM);
   });
   r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
-  r.attendre({ui::Boite::Message, "Le disque est plein.", {}, [&](const ui::Boite&, QDialog*) {
+  r.attendre({ui::Boite::Message, "La taille permise pour un fichier est dépassée.", {}, [&](const ui::Boite&, QDialog*) {
                 QTimer::singleShot(0, [&] {
                   EXPECT_EQ(signauxfin::attente(), nullptr) << "not asked again for this signal";
                   EXPECT_FALSE(signauxfin::demandee());
