@@ -260,8 +260,12 @@ void Grille::focusChange(QWidget* ancien, QWidget* nouveau) {
   if (!avant && apres) Q_EMIT GotFocus();
   // A list's or a calendar's pop-up belongs to the cell being edited.
   if (!avant || !nouveau || apres || nouveau->window()->windowType() == Qt::Popup) return;
+  // A box or a window shown modally over the grid's own (a question about the cell just changed)
+  // does not take the cell away: once it is answered, the handlers still read the cell they knew.
+  QWidget* dessus = nouveau->window();
+  const bool modaledessus = dessus != window() && dessus->isModal() && QApplication::activeModalWidget() == dessus;
   const QModelIndex c = selection_->currentIndex();
-  if (c.isValid()) {
+  if (c.isValid() && !modaledessus) {
     bool annuler = false;
     Q_EMIT LeaveCell(c.column() + 1, c.row() + 1, -1, -1, annuler);
   }

@@ -192,6 +192,30 @@ TEST_F(GestionJx, RenommerPartoutDepuisLaGrille) {
   EXPECT_EQ(w->journeemodifiee(), 0);
 }
 
+// The real first box takes the keyboard from the grid: that is no leaving of
+// the cell, and the question still names the team the cell held.
+TEST_F(GestionJx, LaBoiteDuRenommageNeChangePasLEquipeNommee) {
+  Championnat c({"NICE", "LENS", "METZ", "BREST"});
+  c.journee(1, {{"NICE", "LENS", "", ""}, {"METZ", "BREST", "", ""}});
+  c.journee(2, {{"LENS", "NICE", "", ""}, {"BREST", "METZ", "", ""}});
+  ouvrir(c);
+  RepondeurScripte r;
+  jx* w = charger();
+  w->g1()->SetActiveCell(1, 1);
+  G().nomequipe = "NICE";
+  bool avaitleclavier = false;
+  r.boitereelle("Veuillez lire l'aide sur l'action de renommer une équipe svp.", [&](QDialog& d) {
+    avaitleclavier = QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); });
+    boutonboite(d, QStringLiteral("OK"))->click();
+  });
+  r.message("Modifier NICE en \r\nOgc Nice partout ?", ui::reponse::Oui);
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+  taper(w, 1, 1, "Ogc Nice");
+  EXPECT_TRUE(avaitleclavier);
+  ASSERT_FALSE(r.reste());
+  EXPECT_EQ(match(2, 1).equipeext, QString("Ogc Nice").leftJustified(25, ' '));
+}
+
 TEST_F(GestionJx, ForfaitGeneral) {
   Championnat c({"NICE", "LENS", "METZ", "BREST"});
   c.journee(1, {{"NICE", "LENS", "2", "1"}, {"METZ", "BREST", "0", "0"}});
