@@ -29,6 +29,7 @@
 #include "core/twips.h"
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/ecran.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ void Cale::construire() {
 void Cale::changeEvent(QEvent* e) {
   FenetreWidget::changeEvent(e);
   if (e->type() == QEvent::WindowTitleChange && layout())
-    setMinimumWidth(std::max(layout()->minimumSize().width(), largeurtitre(this)));
+    setMinimumWidth(std::max(layout()->minimumSize().width(), ui::largeurtitre(this)));
 }
 
 bool Cale::modedate() const { return windowTitle() != captioncale; }

@@ -4,10 +4,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -209,13 +207,6 @@ void placerfenetre(QWidget* fenetre, const QPoint& haut) {
     const int y = std::clamp(haut.y(), zone.top(), std::max(zone.top(), zone.bottom() - hors.height() + 1));
     return QRect(QPoint(x, y), hors);
   });
-}
-
-int largeurtitre(const QWidget* fenetre) {
-  QFont police = QApplication::font();
-  police.setBold(true);
-  const int barre = fenetre->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenetre);
-  return QFontMetrics(police).horizontalAdvance(fenetre->windowTitle()) + 5 * barre;
 }
 
 QMargins cadrefenetre(const QWidget* fenetre) {

@@ -33,11 +33,6 @@ void cadredesladepart(QWidget* fenetre);
 // placercadre. A window maximised or full screen is left as it is.
 void placerfenetre(QWidget* fenetre, const QPoint& haut);
 
-// The least width at which the window's title bar shows all of its title: the
-// title in bold type, as window managers draw it, beside an icon and three
-// buttons a title bar high, with a margin.
-int largeurtitre(const QWidget* fenetre);
-
 // What the window system's frame (title bar and borders) adds around the
 // window's inside; none until the window system has framed the window.
 QMargins cadrefenetre(const QWidget* fenetre);

@@ -674,6 +674,8 @@ class BoiteImprimante : public QDialog {
     v->addLayout(grille);
     v->addLayout(rangeeokannuler(this));
     remplirpapiers(imprimante.pageLayout().pageSize());
+    // Its controls alone would leave the title bar too narrow for « Configuration de l'imprimante ».
+    setMinimumWidth(std::max(v->minimumSize().width(), largeurtitre(this)));
     connect(nom_, &QComboBox::currentIndexChanged, this, [this] { remplirpapiers(papierchoisi()); });
     nom_->setFocus();
   }

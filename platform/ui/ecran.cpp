@@ -1,7 +1,10 @@
 #include "platform/ui/ecran.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <utility>
 
@@ -35,6 +38,13 @@ QRect zoneecran(const QWidget* fenetre) {
 QSize simulerecran(const QSize& taille, const QMargins& panneaux) {
   panneauxsimules() = panneaux;
   return std::exchange(simule(), taille);
+}
+
+int largeurtitre(const QWidget* fenetre) {
+  QFont police = QApplication::font();
+  police.setBold(true);
+  const int barre = fenetre->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenetre);
+  return QFontMetrics(police).horizontalAdvance(fenetre->windowTitle()) + 5 * barre;
 }
 
 }  // namespace ui

@@ -19,4 +19,9 @@ QRect zoneecran(const QWidget* fenetre = nullptr);
 // screen back. Answers the size simulated until then (empty: the real one).
 QSize simulerecran(const QSize& taille, const QMargins& panneaux = QMargins());
 
+// The least width at which the window's title bar shows all of its title: the
+// title in bold type, as window managers draw it, beside an icon and three
+// buttons a title bar high, with a margin.
+int largeurtitre(const QWidget* fenetre);
+
 }  // namespace ui

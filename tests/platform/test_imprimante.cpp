@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/grille/imprimante.h"
+#include "platform/ui/ecran.h"
 #include "support/dossiertemp.h"
 #include "support/imprimantepdf.h"
 #include "support/panne.h"
@@ -190,6 +191,7 @@ TEST(ImprimanteProgramme, LaConfigurationDeLImprimanteEnFrancais) {
     } else {
       r.imprimantereelle("Configuration", [&](QDialog& b) {
         EXPECT_EQ(b.windowTitle(), "Configuration de l'imprimante");
+        EXPECT_GE(b.minimumWidth(), ui::largeurtitre(&b)) << "the title bar shows the whole title";
         QStringList textes;
         for (const QLabel* l : b.findChildren<QLabel*>()) textes << l->text();
         EXPECT_EQ(textes, QStringList({"&Imprimante :", "&Papier :", "Nombre de &copies :"}));
