@@ -204,6 +204,9 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
       break;
   }
   w->setFont(peintre_.police(fid));
+  // A press on the editor is the editor's, whether it takes it or not: the cell under a
+  // several-lines editor gets no right click through it.
+  w->setAttribute(Qt::WA_NoMousePropagation);
   w->installEventFilter(const_cast<DelegueGrille*>(this));
   editeur_ = w;
   return w;

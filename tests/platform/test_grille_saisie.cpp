@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -275,6 +276,22 @@ TEST_F(GrilleSaisie, LeMenuCollerSurPlusieursLignesGardeLEditeur) {
     QTest::keyClick(QApplication::focusWidget(), 'z');
     auto* p = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
     ASSERT_NE(p, nullptr);
+    if (c.clic) {
+      // The editor stands over the row below: the press that opens its menu is its own, the
+      // grid neither hears it nor moves under it.
+      const QPoint dessous = p->viewport()->mapFrom(g.vue()->viewport(), rect(2, 3).center());
+      ASSERT_TRUE(p->viewport()->rect().contains(dessous));
+      QSignalSpy appui(&g, &Grille::MouseDown);
+      int sorties = 0;
+      const auto sortie = QObject::connect(&g, &Grille::LeaveCell, &g, [&](int, int, int, int, bool&) { ++sorties; });
+      QTest::mousePress(p->viewport(), Qt::RightButton, {}, dessous);
+      QTest::mouseRelease(p->viewport(), Qt::RightButton, {}, dessous);
+      QObject::disconnect(sortie);
+      EXPECT_EQ(appui.count(), 0);
+      EXPECT_EQ(sorties, 0);
+      ASSERT_TRUE(g.EditMode());
+      EXPECT_EQ(g.ActiveRow(), 2);
+    }
     {
       RepondeurScripte r;
       const bool refus = QByteArray(c.texte).contains('!');
