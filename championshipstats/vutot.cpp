@@ -456,6 +456,12 @@ void vutot::modicoul() {
 }
 
 void vutot::lcb_Change(int index) {
+  // An editor left open on the table ends first, as at every bar's change; one refused keeps the range.
+  if (!editionsfinies()) {
+    lcb_[size_t(index)]->remettre();
+    lbj_[size_t(index)]->setNum(lcb_[size_t(index)]->value());
+    return;
+  }
   if (lcb_[1]->value() < lcb_[0]->value()) {
     erreurjournees(lcb_[0]);
     return;

@@ -326,7 +326,11 @@ void moyage::moyg_Click() {
 void moyage::chk_Click() { moyenage(moyg_->isChecked() ? 1 : 0); }
 
 void moyage::lcb_Change(int i) {
+  // An editor left open on a table ends first, as at every bar's change; one refused keeps the range.
+  const bool prise = editionsfinies();
+  if (!prise) lcb_[size_t(i)]->remettre();
   lbj_[size_t(i)]->setNum(lcb_[size_t(i)]->value());
+  if (!prise) return;
   if (plageinvalide()) return;
   appl_->show();
 }

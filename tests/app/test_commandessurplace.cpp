@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "championships/datrenc.h"
+#include "championshipstats/vutot.h"
 #include "club/othermatches/amical.h"
 #include "club/othermatches/horschampionnat.h"
 #include "club/results/syntclub.h"
@@ -36,6 +37,7 @@
 #include "squad/eff.h"
 #include "squad/previ.h"
 #include "standings/fclass.h"
+#include "teamstats/moyage.h"
 #include "tests/app/planprevu.h"
 #include "tests/app/saisonouverte.h"
 #include "tests/clubadmin/journeesterrain_fixture.h"
@@ -410,6 +412,21 @@ std::vector<CasCommande> cas() {
          EXPECT_EQ(lieu(1, 1), "");
          editeurgarde(g, "Stade \u03A9");
        }},
+      // Read-only tables whose bars refill nothing: the editor a double click opens ends all the same.
+      {"vutot: la première barre de journées", "vutot", "g1", 2, 2, 1, "", {},
+       [](QWidget*, Grille&) {},
+       [](QWidget* w, RepondeurScripte&) { cliquerbarre(fen<vutot>(w)->lcb(0), QStyle::SC_ScrollBarAddLine); },
+       [](QWidget* w, Grille& g) {
+         EXPECT_FALSE(g.EditMode());
+         EXPECT_EQ(fen<vutot>(w)->lcb(0)->value(), 2);
+       }},
+      {"moyage: la première barre de journées", "moyage", "g10", 2, 1, 1, "x", {},
+       [](QWidget*, Grille& g) { g.setMaxRows(2); },
+       [](QWidget* w, RepondeurScripte&) { cliquerbarre(fen<moyage>(w)->lcb(0), QStyle::SC_ScrollBarAddLine); },
+       [](QWidget* w, Grille& g) {
+         EXPECT_FALSE(g.EditMode());
+         EXPECT_EQ(fen<moyage>(w)->lcb(0)->value(), 2);
+       }},
       {"jx: la barre des journées, une question pour le jour tapé", "jx", "g1", 2, 2, 1, "5", {},
        [](QWidget*, Grille&) {},
        [](QWidget* w, RepondeurScripte& r) {
@@ -619,6 +636,8 @@ TEST_F(FenetresSurSaison, UneCommandeAgitSurLaCelluleEnCoursDeSaisie) {
     if (c.bloc[0]) g->SetSelection(c.bloc[0], c.bloc[1], c.bloc[2], c.bloc[3]);
     g->vue()->setFocus();
     for (QChar k : QString::fromUtf8(c.tape)) QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+    // A table that takes no key still opens its editor, as a double click does.
+    if (!*c.tape) g->setEditMode(true);
     if (!g->EditMode()) {
       ADD_FAILURE() << "no editor opened";
       RepondeurQuiDecline muet;
