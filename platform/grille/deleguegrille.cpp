@@ -31,14 +31,6 @@ namespace {
 // What a character that enters a cell's editor is, by the rule written above `inserer`.
 enum class Genre { imprimable, saut, tabulation, invisible };
 
-// The code point that starts at `k` in `t` and how many units it takes; a lone surrogate is
-// one unit, and no character.
-std::pair<char32_t, int> pointDe(const QString& t, qsizetype k) {
-  const QChar c = t[k];
-  if (c.isHighSurrogate() && k + 1 < t.size() && t[k + 1].isLowSurrogate()) return {QChar::surrogateToUcs4(c, t[k + 1]), 2};
-  return {c.isSurrogate() ? char32_t(0xFFFF) : char32_t(c.unicode()), 1};  // U+FFFF: not a character
-}
-
 Genre genreDe(char32_t x) {
   if (x == U'\n' || x == U'\r' || x == 0x85 || x == 0x2028 || x == 0x2029) return Genre::saut;
   if (x == U'\t') return Genre::tabulation;
@@ -398,7 +390,7 @@ void DelegueGrille::inserer(QWidget* cible, const QString& texte) {
   const editeurscellule::UneEtape etape(cible);
   int reste = editeurscellule::place(cible);
   for (qsizetype k = 0; k < texte.size();) {
-    const auto [x, unites] = pointDe(texte, k);
+    const auto [x, unites] = editeurscellule::pointDe(texte, k);
     k += unites;
     const Genre genre = genreDe(x);
     if (genre == Genre::saut && x == U'\r' && k < texte.size() && texte[k] == u'\n') ++k;

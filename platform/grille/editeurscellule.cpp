@@ -218,13 +218,16 @@ QString texteTape(const QKeyEvent* e) {
   return t;
 }
 
+std::pair<char32_t, int> pointDe(const QString& t, qsizetype k) {
+  const QChar c = t[k];
+  if (c.isHighSurrogate() && k + 1 < t.size() && t[k + 1].isLowSurrogate()) return {QChar::surrogateToUcs4(c, t[k + 1]), 2};
+  return {c.isSurrogate() ? char32_t(0xFFFF) : char32_t(c.unicode()), 1};  // U+FFFF: not a character
+}
+
 int caractereSeul(const QString& texte) {
-  const qsizetype n = texte.size();
-  if (n == 0 || n > 2) return -1;
-  const char32_t u = n == 2 && texte[0].isHighSurrogate() && texte[1].isLowSurrogate()
-                         ? QChar::surrogateToUcs4(texte[0], texte[1])
-                         : n == 1 ? char32_t(texte[0].unicode()) : char32_t(0xFFFF);
-  return QChar::isPrint(u) ? int(u) : -1;
+  if (texte.isEmpty()) return -1;
+  const auto [u, unites] = pointDe(texte, 0);
+  return unites == texte.size() && QChar::isPrint(u) ? int(u) : -1;
 }
 
 }  // namespace editeurscellule

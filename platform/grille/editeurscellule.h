@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTextCursor>
 #include <functional>
+#include <utility>
 
 // `texte` arrives in `editeur` at its caret, over its selection.
 using ArriveeTexte = std::function<void(QWidget* editeur, const QString& texte)>;
@@ -75,6 +76,9 @@ class UneEtape {
 // empty, does not start with a control character and neither Ctrl nor Ctrl+Shift is held
 // (AltGr types); empty otherwise.
 QString texteTape(const QKeyEvent* e);
+// The code point that starts at `k` in `t` and how many units it takes; a lone surrogate is
+// one unit, and no character.
+std::pair<char32_t, int> pointDe(const QString& t, qsizetype k);
 // The one printable character that `texte` is, whole past 16 bits (an emoji), or -1.
 int caractereSeul(const QString& texte);
 }  // namespace editeurscellule

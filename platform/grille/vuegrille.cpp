@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/grille/deleguegrille.h"
+#include "platform/grille/editeurscellule.h"
 #include "platform/grille/entetegrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/modelegrille.h"
@@ -132,7 +133,7 @@ void VueGrille::inputMethodEvent(QInputMethodEvent* e) {
   // A composed letter on a closed cell is its first key, heard and typed as a key is (dead keys,
   // compose). What follows it comes into the editor that key opened, by the road of what comes
   // without keys, unless its handler ended the edit or took the keyboard.
-  const qsizetype premiere = commit.size() > 1 && commit[0].isHighSurrogate() && commit[1].isLowSurrogate() ? 2 : 1;
+  const qsizetype premiere = editeurscellule::pointDe(commit, 0).second;
   QKeyEvent touche(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, commit.left(premiere));
   keyPressEvent(&touche);
   e->accept();
