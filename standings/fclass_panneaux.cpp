@@ -212,8 +212,8 @@ void FCLASS::pagepanneau(QPainter& p, const QSizeF& page, int resolution) {
   p.setPen(Qt::black);
   y += 3 * hl;
   const QRectF cadre(unites(500), y, page.width() - unites(500), page.height() - y);
-  const QRectF texte = p.boundingRect(cadre, Qt::AlignLeft | Qt::TextWordWrap, resul_->text());
-  p.drawText(cadre, Qt::AlignLeft | Qt::TextWordWrap, resul_->text());
+  QRectF texte;
+  p.drawText(cadre, Qt::AlignLeft | Qt::TextWordWrap, resul_->text(), &texte);
   y = texte.bottom() + 2 * hl;
   // The subtitle 1200 twips and its own height above the bottom, whatever the orientation.
   const double pied = page.height() - unites(1200) - hl;
