@@ -230,6 +230,8 @@ void Entree::construirepanneau() {
   geo(lbt, 6, 84, 134, 32);
   tx = new QPlainTextEdit(cofi);
   tx->setToolTip(QStringLiteral("Modifiez si besoin "));
+  // A texts' zone holds no tab: Tab goes on to the next control.
+  tx->setTabChangesFocus(true);
   geo(tx, 6, 116, 130, 100);
   const auto groupe = [&] {
     auto* g = new QFrame(cofi);

@@ -184,7 +184,8 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         w = l;
       } else if (f.multiligne) {
-        w = new EditeurLignes(parent, arrivee);
+        // No length set: the limit a line editor has of its own.
+        w = new EditeurLignes(parent, arrivee, f.longueurmax > 0 ? f.longueurmax : 32767);
       } else {
         auto* l = new EditeurLigne(parent, arrivee);
         l->imposerCasse(f.casse);
@@ -206,7 +207,7 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
 
 void DelegueGrille::setEditorData(QWidget* editor, const QModelIndex& index) const {
   // The window that gets the keyboard back refills its cells (its activation): the typing stays.
-  if (editor != interrompu_) remplirEditeur(editor, index);
+ if (editor != interrompu_) remplirEditeur(editor, index);
 }
 
 void DelegueGrille::remplirEditeur(QWidget* editor, const QModelIndex& index) const {
@@ -438,6 +439,14 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
     focusPerdu_ = focusPerdu_ || event->type() == QEvent::FocusOut;
     return false;
   }
+  // Another program took the keyboard: the edit stays open as it is, text and caret, and the
+  // window gives the editor the keyboard back once it is active again. What the window writes
+  // into the cell meanwhile (its activation) does not replace the typing.
+  if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason &&
+      !QApplication::activeWindow()) {
+    interrompu_ = static_cast<QWidget*>(editor);
+    return false;
+  }
   // The editor's own menu (its « Coller ») takes the focus while shown: the editor stays open.
   if (event->type() == QEvent::ContextMenu && event != renvoi_) {
     return garderPendant(static_cast<QWidget*>(editor), [&] {
@@ -473,6 +482,13 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
     QWidget* cible = qobject_cast<QComboBox*>(editor) ? editeurscellule::ligne(static_cast<QWidget*>(editor))
                      : qobject_cast<QTimeEdit*>(editor) ? nullptr
                                                         : static_cast<QWidget*>(editor);
+    // Heard, but not typed past the length limit, as a line's own maximum refuses it; in several
+    // lines Enter's line break is one character.
+    const bool saut = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                      qobject_cast<QPlainTextEdit*>(editor) && !(k->modifiers() & Qt::ControlModifier);
+    if (cible && (saut || editeurscellule::caractereSeul(tape) >= 0) &&
+        editeurscellule::place(cible) < (saut ? 1 : int(tape.size())))
+      return true;
     if (cible && !tape.isEmpty() && editeurscellule::caractereSeul(tape) < 0) {
       inserer(cible, tape);
       return true;
@@ -497,9 +513,19 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
     renvoyer(editor, k);
     return true;
   }
-  // Tab, back from the window's handlers, is ended by Qt's own filter: a key's end too.
-  if (event->type() == QEvent::KeyPress &&
-      (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backtab))
-    return parTouche([&] { return QStyledItemDelegate::eventFilter(editor, event); });
+  // Tab, back from the window's handlers, never types. With the grid's TAB setting it ends the
+  // edit and moves on, a key's end, by Qt's own filter for a line and as that filter does for
+  // several lines, which it would let type the tab; without the setting it does nothing.
+  const int cle = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+  if (cle == Qt::Key_Tab || cle == Qt::Key_Backtab) {
+    if (!grille_.ProcessTab()) return true;
+    auto* w = static_cast<QWidget*>(editor);
+    if (!qobject_cast<QPlainTextEdit*>(w)) return parTouche([&] { return QStyledItemDelegate::eventFilter(editor, event); });
+    return parTouche([&] {
+      Q_EMIT commitData(w);
+      Q_EMIT closeEditor(w, cle == Qt::Key_Tab ? QAbstractItemDelegate::EditNextItem : QAbstractItemDelegate::EditPreviousItem);
+      return true;
+    });
+  }
   return QStyledItemDelegate::eventFilter(editor, event);
 }

@@ -128,8 +128,8 @@ void EditeurLigne::inputMethodEvent(QInputMethodEvent* e) {
       [this](const QString& t) { arrivee_(this, t); });
 }
 
-EditeurLignes::EditeurLignes(QWidget* parent, ArriveeTexte arrivee)
-    : QPlainTextEdit(parent), arrivee_(std::move(arrivee)) {}
+EditeurLignes::EditeurLignes(QWidget* parent, ArriveeTexte arrivee, int longueurMax)
+    : QPlainTextEdit(parent), arrivee_(std::move(arrivee)), longueurMax_(longueurMax) {}
 
 void EditeurLignes::insertFromMimeData(const QMimeData* source) {
   // A paste, a middle click and a drop all come here.
@@ -178,6 +178,11 @@ void mettre(QWidget* editeur, const QString& texte) {
 }
 
 int place(const QWidget* editeur) {
+  if (const auto* p = dynamic_cast<const EditeurLignes*>(editeur)) {
+    // The document's text as toPlainText gives it to the cell: each line break one LF.
+    const QTextCursor c = p->textCursor();
+    return p->longueurMax() - (p->document()->characterCount() - 1) + (c.selectionEnd() - c.selectionStart());
+  }
   const QLineEdit* l = ligne(const_cast<QWidget*>(editeur));
   if (!l) return INT_MAX;
   return l->maxLength() - int(l->text().size()) + int(l->selectedText().size());

@@ -37,7 +37,9 @@ class EditeurLigne : public QLineEdit {
 
 class EditeurLignes : public QPlainTextEdit {
  public:
-  EditeurLignes(QWidget* parent, ArriveeTexte arrivee);
+  // At most `longueurMax` characters, a line break one (the LF the cell gets).
+  EditeurLignes(QWidget* parent, ArriveeTexte arrivee, int longueurMax);
+  int longueurMax() const { return longueurMax_; }
 
  protected:
   void insertFromMimeData(const QMimeData* source) override;
@@ -47,6 +49,7 @@ class EditeurLignes : public QPlainTextEdit {
 
  private:
   ArriveeTexte arrivee_;
+  int longueurMax_;
 };
 
 namespace editeurscellule {
@@ -55,7 +58,8 @@ QLineEdit* ligne(QWidget* editeur);
 // `texte` put in at the caret of `editeur` (a line, a list's line or several lines), over its
 // selection, without being judged again.
 void mettre(QWidget* editeur, const QString& texte);
-// How many UTF-16 units the length limit of `editeur` leaves room for, its selection replaced.
+// How many UTF-16 units the length limit of `editeur` leaves room for, its selection replaced;
+// negative when it holds more than its limit.
 int place(const QWidget* editeur);
 // The caret left where the next character would go, nothing selected.
 void deselectionner(QWidget* editeur);

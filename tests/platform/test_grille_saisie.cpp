@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/grille/formatcellule.h"
@@ -785,4 +786,141 @@ TEST_F(GrilleCaracteres, UnCollageSAnnuleSeulEtLaCasseGardeLAnnulation) {
   EXPECT_EQ(texte(e), "Z");
   annuler(e);
   EXPECT_EQ(texte(e), "avant");
+}
+
+
+// A typed Tab is never a character of a cell: with the grid's TAB setting it ends the edit and
+// moves on, from one line and from several alike; without it, it does nothing.
+TEST_F(GrilleSaisie, UneTabulationNeSeTapePas) {
+  g.setCol(3);
+  g.setRow(-1);
+  g.setTypeEditMultiLine(true);
+  struct Cas {
+    const char* quoi;
+    bool tabulation;
+    int col;
+    Qt::Key cle;
+    int suivante;  // the cell that gets « cd »
+  };
+  const Cas cas[] = {
+      {"une ligne, Tab", true, 2, Qt::Key_Tab, 3},
+      {"plusieurs lignes, Tab", true, 3, Qt::Key_Tab, 4},
+      {"plusieurs lignes, Maj+Tab", true, 3, Qt::Key_Backtab, 2},
+      {"une ligne, sans TAB", false, 2, Qt::Key_Tab, 2},
+      {"plusieurs lignes, sans TAB", false, 3, Qt::Key_Tab, 3},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.ClearRange(-1, -1, -1, -1, true);
+    g.setProcessTab(c.tabulation);
+    g.SetActiveCell(c.col, 2);
+    g.vue()->setFocus();
+    const auto taper = [](const char* t) {
+      for (const char* x = t; *x; ++x) QTest::keyClick(QApplication::focusWidget(), *x);
+    };
+    taper("ab");
+    QTest::keyClick(QApplication::focusWidget(), c.cle, c.cle == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    taper("cd");
+    EXPECT_TRUE(g.EditMode());
+    EXPECT_EQ(g.ActiveCol(), c.suivante);
+    EXPECT_TRUE(g.validerEdition());
+    if (c.suivante == c.col) {
+      EXPECT_EQ(g.GetText(c.col, 2), "abcd");
+    } else {
+      EXPECT_EQ(g.GetText(c.col, 2), "ab");
+      EXPECT_EQ(g.GetText(c.suivante, 2), "cd");
+    }
+  }
+}
+
+// A several-lines cell holds no more than its length, a line break one character: a typed key
+// past it is heard but not typed, Enter starts no line, a paste stops there, a huge one too.
+TEST_F(GrilleCaracteres, PlusieursLignesSArretentALaLongueur) {
+  QWidget* e = editeur(3);
+  ASSERT_NE(e, nullptr);
+  colleraucontrole(QString(1 << 20, QLatin1Char('x')));  // no line break: no lengthy layout either
+  EXPECT_EQ(texte(e), QStringLiteral("z") + QString(254, QLatin1Char('x')));
+  QTest::keyClick(e, Qt::Key_Escape);
+  g.setCol(3);
+  g.setRow(-1);
+  g.setTypeMaxEditLen(6);
+  e = editeur(3);
+  ASSERT_NE(e, nullptr);
+  for (char x : std::string("bc")) QTest::keyClick(e, x);
+  QTest::keyClick(e, Qt::Key_Return);
+  colleraucontrole("de\nfg");
+  EXPECT_EQ(texte(e), "zbc\nde");
+  QTest::keyClick(e, 'h');
+  QTest::keyClick(e, Qt::Key_Return);
+  EXPECT_EQ(texte(e), "zbc\nde");
+  EXPECT_EQ(entendus, "bc⏎deh⏎");
+  // The room comes back with the selection typed over.
+  QTest::keyClick(e, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(e, 'i');
+  EXPECT_EQ(texte(e), "zbc\ndi");
+  valider(e);
+  EXPECT_EQ(g.GetText(3, 2), "zbc\ndi");
+}
+
+// Another program takes the keyboard (a window of no widget of ours): the edit stays open, its
+// text neither judged nor stored, and the window's return gives it the keyboard back, text and
+// caret as they were. A command, or a window of the program itself, ends it as before.
+TEST_F(GrilleSaisie, UneSaisieAttendLeRetourDeLaFenetre) {
+  int juges = 0;
+  g.setControleSaisie([&](int, int, const QString&) {
+    ++juges;
+    return QString();
+  });
+  struct Cas {
+    const char* quoi;
+    bool programme;  // a window of the program takes the keyboard
+  };
+  for (const Cas& c : {Cas{"un autre programme", false}, Cas{"une fenêtre du programme", true}}) {
+    SCOPED_TRACE(c.quoi);
+    g.SetText(2, 2, "1");
+    QCoreApplication::processEvents();  // the cell shown before the edit opens
+    g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    juges = 0;
+    QLineEdit* e = ouvrir(2, 2, "4567");
+    ASSERT_NE(e, nullptr);
+    QTest::keyClick(e, Qt::Key_Left);
+    QTest::keyClick(e, Qt::Key_Left);
+    QWidget fenetre;
+    QWindow autre;
+    if (c.programme) {
+      fenetre.show();
+      fenetre.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    } else {
+      autre.show();
+      autre.requestActivate();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&autre));
+      ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    }
+    if (c.programme) {
+      EXPECT_FALSE(g.EditMode());
+      EXPECT_EQ(g.GetText(2, 2), "4567");
+      continue;
+    }
+    EXPECT_TRUE(g.EditMode());
+    EXPECT_EQ(juges, 0);
+    EXPECT_EQ(g.GetText(2, 2), "1");
+    g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    ASSERT_TRUE(g.EditMode());
+    EXPECT_EQ(QApplication::focusWidget(), e);
+    EXPECT_EQ(e->text(), "4567");
+    EXPECT_EQ(e->cursorPosition(), 2);
+    QTest::keyClick(e, '8');
+    EXPECT_EQ(e->text(), "45867");
+    // Away again, a command of the window ends the edit, judged.
+    autre.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&autre));
+    ASSERT_TRUE(g.EditMode());
+    EXPECT_TRUE(g.validerEdition());
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(juges, 1);
+    EXPECT_EQ(g.GetText(2, 2), "45867");
+  }
 }

@@ -404,6 +404,24 @@ TEST_F(Accueil, LeRefusRendLeFocusSansSelectionner) {
   EXPECT_EQ(disque()[12], Valeur::texte("FC Sètefin"));
 }
 
+// A typed Tab is no character of a title: it leaves the box, and the file keeps no tab.
+TEST_F(Accueil, UneTabulationNEntrePasDansLeTexte) {
+  Entree* e = ouvrir();
+  e->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+  e->choisir(1);
+  e->basculerpanneau();
+  ASSERT_EQ(QApplication::focusWidget(), e->tx);
+  QTest::keyClick(e->tx, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(e->tx, QStringLiteral("ab"));
+  QTest::keyClick(e->tx, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), e->tx);
+  QTest::keyClicks(e->tx, QStringLiteral("cd"));
+  EXPECT_EQ(e->tx->toPlainText(), "abcd");
+  e->close();
+  EXPECT_EQ(disque()[12], Valeur::texte("abcd"));
+}
+
 // A picture dragged lands at the drop point less its grab point, in front; the
 // right button sizes it from its corner.
 TEST_F(Accueil, LaSourisDeplaceEtDimensionneUneImage) {
