@@ -120,3 +120,34 @@ TEST_F(FenetreJox, UnCommentaireColleNeGardeQueSesLignes) {
     EXPECT_EQ(champ(1, 120, 350), "x" + k.attendu.leftJustified(349, ' '));
   }
 }
+
+// The comment holds its field's 350 characters, a line break one: what goes past them is not
+// taken in, so the cell and the file hold the same text.
+TEST_F(FenetreJox, UnCommentaireSArreteASaLongueur) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  jox* w = carte(c, 1);
+  int p = 1;
+  w->affich(p);
+  Grille* g = w->g2(1);
+  QString lignes;
+  for (int k = 0; k < 100; ++k) lignes += QStringLiteral("abc\n");
+  struct Cas {
+    const char* quoi;
+    QString colle;
+  };
+  for (const Cas& k : {Cas{"400 caractères", QString(399, QLatin1Char('y'))}, Cas{"des lignes", lignes}}) {
+    SCOPED_TRACE(k.quoi);
+    g->SetActiveCell(2, 14);
+    g->vue()->setFocus();
+    frappe('x');
+    ASSERT_NE(qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()), nullptr);
+    colleraucontrole(k.colle);
+    frappe('z');
+    touche(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(g->EditMode());
+    const QString attendu = QStringLiteral("x") + k.colle.left(349);
+    EXPECT_EQ(g->GetText(2, 14), attendu);
+    EXPECT_EQ(champ(1, 120, 350), attendu.toLatin1());
+  }
+}
