@@ -914,13 +914,22 @@ TEST_F(GrilleSaisie, UneSaisieAttendLeRetourDeLaFenetre) {
     EXPECT_EQ(e->cursorPosition(), 2);
     QTest::keyClick(e, '8');
     EXPECT_EQ(e->text(), "45867");
-    // Away again, a command of the window ends the edit, judged.
+    // Away again, a text dropped from the other program goes in where it is dropped; then a
+    // command of the window ends the edit, judged.
     autre.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&autre));
     ASSERT_TRUE(g.EditMode());
+    QMimeData donnees;
+    donnees.setText("0");
+    const QPoint fin(e->width() - 2, e->height() / 2);
+    QDragEnterEvent entree(fin, Qt::CopyAction, &donnees, Qt::LeftButton, {});
+    QApplication::sendEvent(e, &entree);
+    QDropEvent depot(fin, Qt::CopyAction, &donnees, Qt::LeftButton, {});
+    QApplication::sendEvent(e, &depot);
+    EXPECT_EQ(e->text(), "458670");
     EXPECT_TRUE(g.validerEdition());
     EXPECT_FALSE(g.EditMode());
     EXPECT_EQ(juges, 1);
-    EXPECT_EQ(g.GetText(2, 2), "45867");
+    EXPECT_EQ(g.GetText(2, 2), "458670");
   }
 }
