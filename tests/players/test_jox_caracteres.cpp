@@ -89,7 +89,8 @@ TEST_F(FenetreJox, UnNomColleEstJugeEnEntrant) {
 
 // The comment, a cell of several lines: a pasted line break goes in as a new line (as a typed
 // Enter, a line feed), an invisible or control character is left out, and the file gets the
-// lines alone.
+// lines alone. The cell holds no more than the field's 350 characters, a line break one, so the
+// cell and the file hold the same text.
 TEST_F(FenetreJox, UnCommentaireColleNeGardeQueSesLignes) {
   fixtures::Championnat c = equipes();
   c.joueur("NICE", 1).nom = "DUPONT";
@@ -104,6 +105,8 @@ TEST_F(FenetreJox, UnCommentaireColleNeGardeQueSesLignes) {
       {"CR LF, un seul saut", "a\r\nb", "a\nb"},
       {"séparateurs de ligne et de paragraphe", QStringLiteral("b\u2028c\u2029d"), "b\nc\nd"},
       {"invisibles et contrôles", QStringLiteral("\uFEFFb\u200Bc\u00AD\u0001\td"), "bcd"},
+      {"400 caractères", QString(399, QLatin1Char('y')), QByteArray(349, 'y')},
+      {"des lignes au-delà de la longueur", QStringLiteral("abc\n").repeated(100), QByteArray("abc\n").repeated(88).left(349)},
   };
   int p = 1;
   w->affich(p);
@@ -117,37 +120,7 @@ TEST_F(FenetreJox, UnCommentaireColleNeGardeQueSesLignes) {
     colleraucontrole(k.colle);
     touche(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(g->EditMode());
+    EXPECT_EQ(g->GetText(2, 14), "x" + QString::fromLatin1(k.attendu));
     EXPECT_EQ(champ(1, 120, 350), "x" + k.attendu.leftJustified(349, ' '));
-  }
-}
-
-// The comment holds its field's 350 characters, a line break one: what goes past them is not
-// taken in, so the cell and the file hold the same text.
-TEST_F(FenetreJox, UnCommentaireSArreteASaLongueur) {
-  fixtures::Championnat c = equipes();
-  c.joueur("NICE", 1).nom = "DUPONT";
-  jox* w = carte(c, 1);
-  int p = 1;
-  w->affich(p);
-  Grille* g = w->g2(1);
-  QString lignes;
-  for (int k = 0; k < 100; ++k) lignes += QStringLiteral("abc\n");
-  struct Cas {
-    const char* quoi;
-    QString colle;
-  };
-  for (const Cas& k : {Cas{"400 caractères", QString(399, QLatin1Char('y'))}, Cas{"des lignes", lignes}}) {
-    SCOPED_TRACE(k.quoi);
-    g->SetActiveCell(2, 14);
-    g->vue()->setFocus();
-    frappe('x');
-    ASSERT_NE(qobject_cast<QPlainTextEdit*>(QApplication::focusWidget()), nullptr);
-    colleraucontrole(k.colle);
-    frappe('z');
-    touche(Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_FALSE(g->EditMode());
-    const QString attendu = QStringLiteral("x") + k.colle.left(349);
-    EXPECT_EQ(g->GetText(2, 14), attendu);
-    EXPECT_EQ(champ(1, 120, 350), attendu.toLatin1());
   }
 }

@@ -58,6 +58,16 @@ class Accueil : public Appli {
     EXPECT_NE(e, nullptr);
     return e;
   }
+  // The welcome screen with the keyboard in the title's text box.
+  Entree* ouvrirtitre() {
+    Entree* e = ouvrir();
+    e->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(e));
+    e->choisir(1);
+    e->basculerpanneau();
+    EXPECT_EQ(QApplication::focusWidget(), e->tx);
+    return e;
+  }
   static void touche(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QTest::keyRelease(w, k, m);
   }
@@ -333,11 +343,7 @@ TEST_F(Accueil, UnTitreTropLongEstRefuse) {
 // keeps what was typed before it, the caret where it was.
 TEST_F(Accueil, UnCaractereQueLeFichierNeSaitPasGarderEstRefuse) {
   const QString sourire = QString::fromUtf8("😀");
-  Entree* e = ouvrir();
-  e->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(e));
-  e->choisir(1);
-  e->basculerpanneau();
+  Entree* e = ouvrirtitre();
   ASSERT_EQ(QApplication::focusWidget(), e->tx);
   const QByteArray avant = octets();
   QTest::keyClick(e->tx, Qt::Key_A, Qt::ControlModifier);
@@ -379,11 +385,7 @@ TEST_F(Accueil, UnCaractereQueLeFichierNeSaitPasGarderEstRefuse) {
 // The box that refuses a key gives the focus back to the title, whose every
 // focus-in selects its text: that return selects nothing, the typing goes on.
 TEST_F(Accueil, LeRefusRendLeFocusSansSelectionner) {
-  Entree* e = ouvrir();
-  e->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(e));
-  e->choisir(1);
-  e->basculerpanneau();
+  Entree* e = ouvrirtitre();
   ASSERT_EQ(QApplication::focusWidget(), e->tx);
   QCoreApplication::processEvents();  // the focus-in's selection of the title
   for (QChar k : QStringLiteral("FC Sète")) QTest::sendKeyEvent(QTest::Click, e->tx, Qt::Key_unknown, QString(k), {});
@@ -406,11 +408,7 @@ TEST_F(Accueil, LeRefusRendLeFocusSansSelectionner) {
 
 // A typed Tab is no character of a title: it leaves the box, and the file keeps no tab.
 TEST_F(Accueil, UneTabulationNEntrePasDansLeTexte) {
-  Entree* e = ouvrir();
-  e->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(e));
-  e->choisir(1);
-  e->basculerpanneau();
+  Entree* e = ouvrirtitre();
   ASSERT_EQ(QApplication::focusWidget(), e->tx);
   QTest::keyClick(e->tx, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(e->tx, QStringLiteral("ab"));
