@@ -176,7 +176,7 @@ bool config2::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   if (entree && dimension) (boite == txl_ ? txh_ : txl_)->setFocus();
-  if (e->type() == QEvent::FocusOut) {
+  if (e->type() == QEvent::FocusOut && sortieDeBoite(o, e)) {
     if (boite == txtour_[0] || boite == txtour_[1]) {
       const int i = boite == txtour_[0] ? 0 : 1;
       agir("\"TxTour_LostFocus\" de config2.", [this, i] { TxTour_LostFocus(i); });
