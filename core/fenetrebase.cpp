@@ -305,12 +305,23 @@ bool FenetreBase<Forme>::editionsfinies() {
 template <class Forme>
 bool FenetreBase<Forme>::sortieDeBoite(QObject* boite, QEvent* e) {
   if (e->type() != QEvent::FocusOut) return false;
-  if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason && !QApplication::activeWindow())
+  if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason && !QApplication::activeWindow()) {
+    horsprogramme_ = boite;
     return false;
+  }
   if (!quittee_ || quittee_.data() != boite) return true;
   const bool change = textequitte_ != cyclefenetre::texteboite(quittee_);
   if (!quittant_) quittee_ = nullptr;  // the real leaving: the next one saves again
   return change;
+}
+
+template <class Forme>
+bool FenetreBase<Forme>::entreeDansBoite(QObject* boite, QEvent* e) {
+  if (e->type() != QEvent::FocusIn) return false;
+  const bool retour = horsprogramme_ && horsprogramme_.data() == boite &&
+                      static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason;
+  if (horsprogramme_.data() == boite) horsprogramme_ = nullptr;
+  return !retour;
 }
 
 template <class Forme>

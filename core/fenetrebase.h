@@ -162,6 +162,10 @@ class FenetreBase : public Forme {
   // active: the box is left when the user comes back and leaves it), and for
   // the real focus loss after editionsfinies() left the box, its text unchanged.
   bool sortieDeBoite(QObject* boite, QEvent* e);
+  // For a filter that selects a box's text as it gets the focus: false when
+  // the focus comes back to the box that sortieDeBoite() saw left for another
+  // program, whose caret and selection stay as the user left them.
+  bool entreeDansBoite(QObject* boite, QEvent* e);
 
  private:
   // f() run as this window: numecran its screen, its boxes owned by it.
@@ -179,6 +183,7 @@ class FenetreBase : public Forme {
   // The box editionsfinies() last left with no word said, and its text then.
   QPointer<QWidget> quittee_;
   QString textequitte_;
+  QPointer<QObject> horsprogramme_;  // the box left for another program
   bool quittant_ = false;  // editionsfinies() is leaving the box
 };
 

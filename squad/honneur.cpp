@@ -233,7 +233,7 @@ bool honneur::eventFilter(QObject* o, QEvent* e) {
     }
   if (o == txt_ || o == txg_) {
     if (t == QEvent::FocusIn) {
-      QTimer::singleShot(0, static_cast<QLineEdit*>(o), &QLineEdit::selectAll);
+      if (entreeDansBoite(o, e)) QTimer::singleShot(0, static_cast<QLineEdit*>(o), &QLineEdit::selectAll);
     } else if (t == QEvent::KeyPress) {
       const int k = static_cast<QKeyEvent*>(e)->key();
       if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -243,7 +243,7 @@ bool honneur::eventFilter(QObject* o, QEvent* e) {
     } else if (t == QEvent::FocusOut) {
       // Only a move of the focus inside the program saves: not the window that loses it to another.
       const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && sortieDeBoite(o, e)) {
+      if (sortieDeBoite(o, e) && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
         if (o == txt_)
           souspiege(QStringLiteral("\"txt_LostFocus\" de honneur"), [this] { txt_LostFocus(); });
         else

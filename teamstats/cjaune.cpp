@@ -345,7 +345,7 @@ bool cjaune::eventFilter(QObject* o, QEvent* e) {
     deplacerfenetre(cad_, boug_);
     return true;
   }
-  if ((o == tx_ || o == txl_) && e->type() == QEvent::FocusIn)
+  if ((o == tx_ || o == txl_) && entreeDansBoite(o, e))
     QMetaObject::invokeMethod(o, [o] { static_cast<QLineEdit*>(o)->selectAll(); }, Qt::QueuedConnection);
   if ((o == tx_ || o == txl_) && e->type() == QEvent::FocusOut && sortieDeBoite(o, e))
     souspiege(QStringLiteral("\"tx_LostFocus\" de cjaune."), [this, o] {

@@ -618,7 +618,7 @@ TEST_F(FenetreHonneur, UneLegendeRefuseeGardeLeTableauEtLaFenetre) {
 }
 
 // Another program taking the keys leaves the legend as typed: nothing saved or
-// said until the user comes back and leaves the box.
+// said until the user comes back, to the box as it was, and leaves it.
 TEST_F(FenetreHonneur, UnAutreProgrammeNeQuittePasLaLegende) {
   ouvrir();
   ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Premier"));
@@ -628,7 +628,7 @@ TEST_F(FenetreHonneur, UnAutreProgrammeNeQuittePasLaLegende) {
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   w->txt()->setFocus(Qt::MouseFocusReason);
-  w->txt()->selectAll();
+  QCoreApplication::processEvents();  // its focus-in selection done
   QTest::keyClicks(w->txt(), "Champions");
   {
     RepondeurScripte r;  // no box
@@ -636,7 +636,11 @@ TEST_F(FenetreHonneur, UnAutreProgrammeNeQuittePasLaLegende) {
     EXPECT_EQ(octets("tablho04.BRL"), avant);
     AutreProgramme::revenir(w);
   }
+  // Back as it was left: the caret after the typing, nothing selected.
+  QCoreApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget(), w->txt());
+  EXPECT_FALSE(w->txt()->hasSelectedText());
+  EXPECT_EQ(w->txt()->cursorPosition(), 9);
   EXPECT_EQ(octets("tablho04.BRL"), avant);
   w->cbn(0)->setFocus(Qt::MouseFocusReason);
   EXPECT_EQ(octets("tablho04.BRL").mid(96, 30), QByteArray("Champions").leftJustified(30, ' '));
