@@ -156,6 +156,15 @@ class FenetreHonneur : public Appli {
     QDropEvent e(p, Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(cible, &e);
   }
+  // The edit panel opened, the window active, `texte` typed over the legend box's text.
+  static void taperlegende(honneur* w, const char* texte) {
+    if (!w->cach(0)->isVisible()) QTest::mouseClick(w->cmd(0), Qt::LeftButton);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->txt()->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();  // its focus-in selection done
+    QTest::keyClicks(w->txt(), texte);
+  }
   static void quitter(QWidget* w) {
     QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &e);
@@ -550,12 +559,7 @@ TEST_F(FenetreHonneur, LaLegendeTapeeSuitLaBarreLesFlechesEtLaFermeture) {
     SCOPED_TRACE(c.quoi);
     ecrireoctets("tablho04.BRL", depart);
     honneur* w = afficher();
-    QTest::mouseClick(w->cmd(0), Qt::LeftButton);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    w->txt()->setFocus(Qt::MouseFocusReason);
-    w->txt()->selectAll();
-    QTest::keyClicks(w->txt(), "Champions");
+    taperlegende(w, "Champions");
     {
       RepondeurScripte r;  // no box
       c.geste(w);
@@ -589,12 +593,7 @@ TEST_F(FenetreHonneur, UneLegendeRefuseeGardeLeTableauEtLaFenetre) {
   const QByteArray avant = octets("tablho04.BRL");
   honneur* w = afficher();
   w->lcb()->setValue(2);  // the new board: no laureate
-  QTest::mouseClick(w->cmd(0), Qt::LeftButton);
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  w->txt()->setFocus(Qt::MouseFocusReason);
-  w->txt()->selectAll();
-  QTest::keyClicks(w->txt(), "Champions");
+  taperlegende(w, "Champions");
   const QString refus = "Vous n'avez pas inscrit le lauréat du tableau d'honneur n° 2.";
   for (const auto& [quoi, geste] : std::vector<std::pair<const char*, std::function<void()>>>{
            {"la barre", [w] { QTest::mouseClick(w->lcb(), Qt::LeftButton, {}, pointbarre(w->lcb())); }},
@@ -624,12 +623,7 @@ TEST_F(FenetreHonneur, UnAutreProgrammeNeQuittePasLaLegende) {
   ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Premier"));
   const QByteArray avant = octets("tablho04.BRL");
   honneur* w = afficher();
-  QTest::mouseClick(w->cmd(0), Qt::LeftButton);
-  w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  w->txt()->setFocus(Qt::MouseFocusReason);
-  QCoreApplication::processEvents();  // its focus-in selection done
-  QTest::keyClicks(w->txt(), "Champions");
+  taperlegende(w, "Champions");
   {
     RepondeurScripte r;  // no box
     AutreProgramme autre;
