@@ -280,7 +280,8 @@ bool FenetreBase<Forme>::editionsfinies() {
     if (!grille->validerEdition()) return false;
   // The scroll bars and image buttons take no focus: the box would be left only
   // after the command, or never when the window closes.
-  QPointer<QWidget> boite = cyclefenetre::boitesaisie(this);
+  // A save of the box that ends the edits again leaves the box once.
+  QPointer<QWidget> boite = quittant_ ? nullptr : cyclefenetre::boitesaisie(this);
   if (!boite) return true;
   const int messages = ui::nombremessages();
   QFocusEvent sortie(QEvent::FocusOut, Qt::OtherFocusReason);
