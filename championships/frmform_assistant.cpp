@@ -456,7 +456,7 @@ bool frmForm::filtreassistant(QObject* objet, QEvent* e) {
         if (objet == t) QTimer::singleShot(0, t, [t] { t->selectAll(); });
       return false;
     case QEvent::FocusOut:
-      if (objet == Txd_) {
+      if (objet == Txd_ && sortieDeBoite(objet, e)) {
         QString d = Txd_->text();
         Txd_->setText(normaliserdate(d, 0));
       }

@@ -102,8 +102,8 @@ void frmForm::ok_MouseUp(int index) {
   if (!assistantvisible() || !img_->isHidden()) return;
   souspiege(QStringLiteral("\"OK_MouseUp\" de Frmform."), [&] {
     G().dblclic = 0;
-    // The images take no focus: what the open editor holds goes in before a step reads the grid.
-    if (index != 1 && !g1_->validerEdition()) return;
+    // The images take no focus: what the open editor or box holds goes in before a step reads it.
+    if (index != 1 && !editionsfinies()) return;
     if (!destinationprete()) return;
     switch (index) {
       case 0:

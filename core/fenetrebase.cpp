@@ -1,9 +1,16 @@
 #include "core/fenetrebase.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -96,6 +103,32 @@ void effacerpointeurs(QWidget* fenetre) {
   if (dedans(g.feuilleactive.data())) g.feuilleactive = nullptr;
   if (dedans(g.grilleactive.data())) g.grilleactive = nullptr;
   if (dedans(g.graphactif.data())) g.graphactif = nullptr;
+}
+
+QWidget* boitesaisie(QWidget* fenetre) {
+  QWidget* w = fenetre->focusWidget();
+  if (!w) return nullptr;
+  // The line of a spin box or of an editable list answers for its control, which the filters watch.
+  if (qobject_cast<QLineEdit*>(w) && w->parentWidget() &&
+      (qobject_cast<QAbstractSpinBox*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget())))
+    w = w->parentWidget();
+  auto* liste = qobject_cast<QComboBox*>(w);
+  const bool texte = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                     qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || (liste && liste->isEditable());
+  if (!texte) return nullptr;
+  // A cell's editor is the grid's.
+  for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    if (qobject_cast<Grille*>(p)) return nullptr;
+  return w;
+}
+
+QString texteboite(const QWidget* boite) {
+  if (auto* l = qobject_cast<const QLineEdit*>(boite)) return l->text();
+  if (auto* s = qobject_cast<const QAbstractSpinBox*>(boite)) return s->text();
+  if (auto* c = qobject_cast<const QComboBox*>(boite)) return c->currentText();
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(boite)) return p->toPlainText();
+  if (auto* t = qobject_cast<const QTextEdit*>(boite)) return t->toPlainText();
+  return QString();
 }
 
 }  // namespace cyclefenetre
@@ -245,7 +278,51 @@ bool FenetreBase<Forme>::editionsfinies() {
   // keeps the window, its typing in the editor, and is said at each close.
   for (Grille* grille : this->template findChildren<Grille*>())
     if (!grille->validerEdition()) return false;
+  // The scroll bars and image buttons take no focus: the box would be left only
+  // after the command, or never when the window closes.
+  // A save of the box that ends the edits again leaves the box once.
+  QPointer<QWidget> boite = quittant_ ? nullptr : cyclefenetre::boitesaisie(this);
+  if (!boite) return true;
+  const int messages = ui::nombremessages();
+  QFocusEvent sortie(QEvent::FocusOut, Qt::OtherFocusReason);
+  quittant_ = true;
+  // The window's filter alone: the box itself keeps its focus, caret and selection.
+  try {
+    this->eventFilter(boite, &sortie);
+  } catch (...) {
+    quittant_ = false;
+    throw;
+  }
+  quittant_ = false;
+  if (ui::nombremessages() != messages || !boite) {
+    quittee_ = nullptr;
+    return false;
+  }
+  quittee_ = boite;
+  textequitte_ = cyclefenetre::texteboite(boite);
   return true;
+}
+
+template <class Forme>
+bool FenetreBase<Forme>::sortieDeBoite(QObject* boite, QEvent* e) {
+  if (e->type() != QEvent::FocusOut) return false;
+  if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason && !QApplication::activeWindow()) {
+    horsprogramme_ = boite;
+    return false;
+  }
+  if (!quittee_ || quittee_.data() != boite) return true;
+  const bool change = textequitte_ != cyclefenetre::texteboite(quittee_);
+  if (!quittant_) quittee_ = nullptr;  // the real leaving: the next one saves again
+  return change;
+}
+
+template <class Forme>
+bool FenetreBase<Forme>::entreeDansBoite(QObject* boite, QEvent* e) {
+  if (e->type() != QEvent::FocusIn) return false;
+  const bool retour = horsprogramme_ && horsprogramme_.data() == boite &&
+                      static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason;
+  if (horsprogramme_.data() == boite) horsprogramme_ = nullptr;
+  return !retour;
 }
 
 template <class Forme>

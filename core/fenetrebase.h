@@ -12,12 +12,14 @@
 // - a closing that runs exactly once however the window closes (done, the
 //   close box, Esc, the registry's unload), as the window: numecran is its
 //   screen and the boxes it shows come in front with it; every grid's open
-//   edit ends first, then fermetureacceptee() may refuse it,
+//   edit ends first, and the text box that holds the keys is left (its
+//   window's filter runs its save), then fermetureacceptee() may refuse it,
 //   and then nothing of the closing runs and the window stays; otherwise
 //   fermeture(), then the context it declared is put back, then the active
 //   pointers that point into it are cleared, then apresfermeture(). A window that stays loaded when
 //   closed (no WA_DeleteOnClose) closes again after it is shown again.
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -70,6 +72,11 @@ const Zone* zonetouchee(QObject* objet, QEvent* e, const std::vector<Zone>& zone
 void changer(const Zone& z);
 // feuilleactive, grilleactive and graphactif, where they point into the window.
 void effacerpointeurs(QWidget* fenetre);
+// The text box of `fenetre` that holds its keys, outside any grid (a line, a
+// spin box, an editable list, a text area), or nullptr.
+QWidget* boitesaisie(QWidget* fenetre);
+// What the box shows, to tell whether it changed since it was left.
+QString texteboite(const QWidget* boite);
 }  // namespace cyclefenetre
 
 template <class Forme>
@@ -141,10 +148,24 @@ class FenetreBase : public Forme {
   // Runs the closing if it has not run; false when the window refused it.
   bool fermerfenetre();
   // Every grid's open edit ended as a command ends it, the text checked and
-  // stored in place: the closing runs it first, and so does each handler that
-  // reloads or refills a grid. False when a refused text keeps its editor; the
-  // handler then changes nothing.
+  // stored in place, then the text box that holds the keys left as a move of
+  // the focus leaves it: the window's own filter gets a FocusOut
+  // (Qt::OtherFocusReason) for it and runs its save, the box keeping the keys
+  // and its caret. The closing runs it first, and so does each handler that
+  // reloads or refills a grid or acts from a scroll bar or a button that takes
+  // no focus. False when a refused text keeps its editor, or the box's save
+  // said something (a refusal, a failed write); the handler then changes nothing.
   bool editionsfinies();
+  // For a filter that saves a box on QEvent::FocusOut: true when this focus
+  // loss of `boite` is a leaving to save on. False when another program took
+  // the keys (Qt::ActiveWindowFocusReason with no window of the program
+  // active: the box is left when the user comes back and leaves it), and for
+  // the real focus loss after editionsfinies() left the box, its text unchanged.
+  bool sortieDeBoite(QObject* boite, QEvent* e);
+  // For a filter that selects a box's text as it gets the focus: false when
+  // the focus comes back to the box that sortieDeBoite() saw left for another
+  // program, whose caret and selection stay as the user left them.
+  bool entreeDansBoite(QObject* boite, QEvent* e);
 
  private:
   // f() run as this window: numecran its screen, its boxes owned by it.
@@ -159,6 +180,11 @@ class FenetreBase : public Forme {
   bool fermee_ = false;
   bool enfermeture_ = false;
   bool spontanee_ = false;
+  // The box editionsfinies() last left with no word said, and its text then.
+  QPointer<QWidget> quittee_;
+  QString textequitte_;
+  QPointer<QObject> horsprogramme_;  // the box left for another program
+  bool quittant_ = false;  // editionsfinies() is leaving the box
 };
 
 extern template class FenetreBase<QDialog>;

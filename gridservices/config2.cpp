@@ -164,7 +164,7 @@ bool config2::eventFilter(QObject* o, QEvent* e) {
   const bool entree = e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
                                                         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter);
   const bool dimension = boite == txl_ || boite == txh_;
-  if (e->type() == QEvent::FocusIn &&
+  if (entreeDansBoite(o, e) &&
       (boite == txtour_[0] || boite == txtour_[1] || dimension || std::find(txlt_.begin(), txlt_.end(), boite) != txlt_.end()))
     QMetaObject::invokeMethod(boite, &QLineEdit::selectAll, Qt::QueuedConnection);
   if (entree && (boite == txtour_[0] || boite == txtour_[1])) {
@@ -176,7 +176,7 @@ bool config2::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   if (entree && dimension) (boite == txl_ ? txh_ : txl_)->setFocus();
-  if (e->type() == QEvent::FocusOut) {
+  if (e->type() == QEvent::FocusOut && sortieDeBoite(o, e)) {
     if (boite == txtour_[0] || boite == txtour_[1]) {
       const int i = boite == txtour_[0] ? 0 : 1;
       agir("\"TxTour_LostFocus\" de config2.", [this, i] { TxTour_LostFocus(i); });

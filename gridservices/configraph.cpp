@@ -301,7 +301,7 @@ bool configraph::eventFilter(QObject* o, QEvent* e) {
   for (int i = 0; i < 3; ++i) {
     if (o != tx_[size_t(i)]) continue;
     if (e->type() == QEvent::FocusOut) {
-      quitter(i);
+      if (sortieDeBoite(o, e)) quitter(i);
     } else if (e->type() == QEvent::KeyPress) {
       const int k = static_cast<QKeyEvent*>(e)->key();
       if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -430,6 +430,7 @@ void configraph::basculerorientation() {
 
 void configraph::imprimer() {
   G().dblclic = 0;
+  if (!editionsfinies()) return;  // the titles typed go with the chart
   Graphique* g = graph();
   if (!g) return;
   ModeleGraphique& m = g->modele();
@@ -452,11 +453,13 @@ void configraph::imprimer() {
 
 void configraph::copier() {
   G().dblclic = 0;
+  if (!editionsfinies()) return;  // the titles typed go with the chart
   if (Graphique* g = graph()) g->copier();
 }
 
 void configraph::editeur() {
   G().dblclic = 0;
+  if (!editionsfinies()) return;  // the titles typed go with the chart
   Graphique* g = graph();
   if (!g) return;
   if (chkhlp_->isChecked()) afficheraide(147);

@@ -249,6 +249,8 @@ imprit::imprit(QWidget* parent) : FenetreDialogue(QStringLiteral("imprit"), pare
   // What the controls do.
   auto agir = [this](int i) {
     souspiege(libelleimprit, [this, i] {
+      // The preview and the print take the lines and the zoom typed; one refused stops them.
+      if ((i == 1 || i == 2) && !editionsfinies()) return;
       switch (i) {
         case 0: configurerimprimante(); break;
         case 1: apercuavant(); break;
@@ -546,7 +548,7 @@ bool imprit::eventFilter(QObject* o, QEvent* e) {
       else if (o == zoomp_) ah_->setFocus();
       if (o == tx_[4] || o == tx_[2] || o == zoomp_) return true;
     }
-  } else if (e->type() == QEvent::FocusOut) {
+  } else if (e->type() == QEvent::FocusOut && sortieDeBoite(o, e)) {
     if (o == tx_[4])
       souspiege(libelleimprit, [this] {
         imprimer(1);

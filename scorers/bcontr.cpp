@@ -430,7 +430,7 @@ bool bcontr::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  if (o == cb_ && t == QEvent::FocusOut) {
+  if (o == cb_ && t == QEvent::FocusOut && sortieDeBoite(o, e)) {
     const QSignalBlocker b(cb_);
     cb_->setCurrentIndex(cb_->findText(formatnompropre(G().nomequipe, 0)));
   }

@@ -97,6 +97,8 @@ void honneur::lcb_Change(int valeur) {
 }
 
 void honneur::bti_Click(int index) {
+  // The legend typed goes with the board saved or left; a refusal keeps both.
+  if ((index == 0 || (index >= 4 && index <= 7)) && !editionsfinies()) return;
   switch (index) {
     case 0:
       if (puter()) inscrg1();
@@ -129,6 +131,7 @@ void honneur::cmd_Click(int index) {
 
 void honneur::bt_Click(int index) {
   // The edit panel stays open when its board was refused.
+  if (index == 0 && !editionsfinies()) return;
   if (index == 0 && demanderenregistrer(tabmodifie_) && !puter()) {
     tabmodifie_ = -1;
     return;
@@ -230,7 +233,7 @@ bool honneur::eventFilter(QObject* o, QEvent* e) {
     }
   if (o == txt_ || o == txg_) {
     if (t == QEvent::FocusIn) {
-      QTimer::singleShot(0, static_cast<QLineEdit*>(o), &QLineEdit::selectAll);
+      if (entreeDansBoite(o, e)) QTimer::singleShot(0, static_cast<QLineEdit*>(o), &QLineEdit::selectAll);
     } else if (t == QEvent::KeyPress) {
       const int k = static_cast<QKeyEvent*>(e)->key();
       if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -240,7 +243,7 @@ bool honneur::eventFilter(QObject* o, QEvent* e) {
     } else if (t == QEvent::FocusOut) {
       // Only a move of the focus inside the program saves: not the window that loses it to another.
       const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+      if (sortieDeBoite(o, e) && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
         if (o == txt_)
           souspiege(QStringLiteral("\"txt_LostFocus\" de honneur"), [this] { txt_LostFocus(); });
         else

@@ -226,6 +226,8 @@ void cjaune::echap() {
 }
 
 void cjaune::bt_Click(int i) {
+  // The thresholds typed count for the print and the sorts; one refused changes nothing.
+  if (i <= 2 && !editionsfinies()) return;
   switch (i) {
     case 0: imprimer(); break;
     case 1: {
@@ -343,9 +345,9 @@ bool cjaune::eventFilter(QObject* o, QEvent* e) {
     deplacerfenetre(cad_, boug_);
     return true;
   }
-  if ((o == tx_ || o == txl_) && e->type() == QEvent::FocusIn)
+  if ((o == tx_ || o == txl_) && entreeDansBoite(o, e))
     QMetaObject::invokeMethod(o, [o] { static_cast<QLineEdit*>(o)->selectAll(); }, Qt::QueuedConnection);
-  if ((o == tx_ || o == txl_) && e->type() == QEvent::FocusOut)
+  if ((o == tx_ || o == txl_) && e->type() == QEvent::FocusOut && sortieDeBoite(o, e))
     souspiege(QStringLiteral("\"tx_LostFocus\" de cjaune."), [this, o] {
       if (o == tx_)
         tx_Valider();

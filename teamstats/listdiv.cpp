@@ -186,6 +186,8 @@ void listdiv::confi() {
 }
 
 void listdiv::bti_Click(int i) {
+  // The name typed is searched before the screen changes.
+  if (!editionsfinies()) return;
   switch (i) {
     case 0: montrerpanneau(0); break;
     case 1: {
@@ -278,7 +280,7 @@ bool listdiv::eventFilter(QObject* o, QEvent* e) {
         return true;
       }
       case QEvent::FocusOut:
-        souspiege(QStringLiteral("\"tx_LostFocus\" de listdiv."), [this] { confi(); });
+        if (sortieDeBoite(o, e)) souspiege(QStringLiteral("\"tx_LostFocus\" de listdiv."), [this] { confi(); });
         return false;
       default: break;
     }

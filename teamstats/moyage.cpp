@@ -336,7 +336,8 @@ void moyage::lcb_Change(int i) {
 }
 
 void moyage::appl_Click() {
-  if (plageinvalide()) return;
+  // The dates typed are those applied; one refused changes nothing.
+  if (!editionsfinies() || plageinvalide()) return;
   grillecourante_ = 1;
   moyenage(1);
 }
@@ -421,11 +422,11 @@ bool moyage::eventFilter(QObject* o, QEvent* e) {
     QLineEdit* t = tx_[size_t(i)];
     if (o == t) {
       if (e->type() == QEvent::FocusIn) {
-        QMetaObject::invokeMethod(t, &QLineEdit::selectAll, Qt::QueuedConnection);
+        if (entreeDansBoite(o, e)) QMetaObject::invokeMethod(t, &QLineEdit::selectAll, Qt::QueuedConnection);
       } else if (e->type() == QEvent::FocusOut) {
         // A box or another window taking the focus is no leaving of the box.
         const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
-        if (raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason) return false;
+        if (!sortieDeBoite(o, e) || raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason) return false;
         souspiege(piegemoyage("tx_LostFocus"), [this, i] { tx_LostFocus(i); });
       } else if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();

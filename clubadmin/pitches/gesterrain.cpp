@@ -351,7 +351,7 @@ void gesterrain::chargerjour() {
 void gesterrain::cmd_Click(int index) {
   if (cb_->count() == 0) return;
   // The arrows take no focus: what is typed belongs to the day left, and to its save question.
-  if (!g1_->validerEdition()) return;
+  if (!editionsfinies()) return;
   int i = cb_->currentIndex();
   i = i < 0 ? 0 : std::clamp(i + (index == 0 ? 1 : -1), 0, int(cb_->count()) - 1);
   cb_->setCurrentIndex(i);
@@ -377,6 +377,7 @@ void gesterrain::modelejour() {
 }
 
 void gesterrain::bt_Click() {
+  if (!editionsfinies()) return;
   const std::optional<QDate> date =
       journeesterrain::datedesboites(cbd_[0]->currentText(), cbd_[1]->currentText(), cbd_[2]->currentText());
   if (!date) {
@@ -534,7 +535,7 @@ void gesterrain::commande(int bouton) {
 }
 
 void gesterrain::lbch_Click(int index) {
-  if (aver()) return;
+  if (!editionsfinies() || aver()) return;
   Grille* g = g1_;
   g->setReDraw(false);
   const bool bloc = g->IsBlockSelected();
@@ -628,7 +629,7 @@ bool gesterrain::eventFilter(QObject* o, QEvent* e) {
       if (o == t) t->selectAll();
   }
   if (o == txn_ && txn_Glisser(e)) return true;
-  if (o == txn_ && e->type() == QEvent::FocusOut && !txn_->text().trimmed().isEmpty())
+  if (o == txn_ && e->type() == QEvent::FocusOut && !txn_->text().trimmed().isEmpty() && sortieDeBoite(o, e))
     souspiege(libelleterrain("txn_LostFocus"), [this] { rech(txn_->text().trimmed().toUpper()); });
   if ((o == boug_ || o == bougc_) && e->type() == QEvent::MouseButtonPress)
     deplacerfenetre(o == boug_ ? cad_ : cach_, static_cast<QWidget*>(o));

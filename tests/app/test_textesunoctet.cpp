@@ -240,8 +240,10 @@ TEST_F(TextesUnOctet, LesTextesDesFichiersRefusentUnCaractereQuIlsNeSaventPasGar
          h->lb(0)->setText(QStringLiteral("Martin"));
          h->lbs(0)->setText(QStringLiteral("Martin"));
          h->cbn(0)->setEditText(QStringLiteral("12"));
+         const QString avant = h->txt()->text();
          h->txt()->setText(titre);
          EXPECT_FALSE(h->puter());
+         h->txt()->setText(avant);  // a refused legend in its box would keep the window at its closing
        }},
       {"the caption of the team's picture", "Phot",
        boite("Tapez la légende voulue svp.", titre),

@@ -44,6 +44,8 @@
 #include "platform/graphique/modelegraphique.h"
 #include "platform/grille/grille.h"
 #include "squad/honneur.h"
+#include "support/autreprogramme.h"
+#include "support/flechebarre.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
 
@@ -153,6 +155,15 @@ class FenetreHonneur : public Appli {
     QApplication::sendEvent(cible, &entre);
     QDropEvent e(p, Qt::CopyAction, m.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(cible, &e);
+  }
+  // The edit panel opened, the window active, `texte` typed over the legend box's text.
+  static void taperlegende(honneur* w, const char* texte) {
+    if (!w->cach(0)->isVisible()) QTest::mouseClick(w->cmd(0), Qt::LeftButton);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->txt()->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();  // its focus-in selection done
+    QTest::keyClicks(w->txt(), texte);
   }
   static void quitter(QWidget* w) {
     QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
@@ -520,6 +531,113 @@ TEST_F(FenetreHonneur, GlisserDesNomsEtChoisirLesPolices) {
   }
   EXPECT_EQ(w->lbg(0)->font().family(), "Courier New");
   EXPECT_EQ(octets("tablho04.BRL"), b);
+}
+
+// The legend typed and not yet left is saved with its board by whatever takes
+// the window elsewhere without the focus: the scroll bar, the arrows, the
+// panel's and the window's close boxes; nothing is asked.
+TEST_F(FenetreHonneur, LaLegendeTapeeSuitLaBarreLesFlechesEtLaFermeture) {
+  ouvrir();
+  const QByteArray depart = plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Premier") +
+                            plancheoctets({"FAURE L.", "", ""}, {"14", "", ""}, "Second");
+  const QByteArray champions = plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Champions");
+  struct Cas {
+    const char* quoi;
+    std::function<void(honneur*)> geste;
+    int tableau;  // shown after it (0: the window closed)
+  };
+  const std::vector<Cas> cas = {
+      {"la barre", [](honneur* w) { QTest::mouseClick(w->lcb(), Qt::LeftButton, {}, pointbarre(w->lcb(), QStyle::SC_ScrollBarAddLine)); }, 2},
+      {"la flèche du panneau", [](honneur* w) { QTest::mouseClick(w->bti(5), Qt::LeftButton); }, 2},
+      {"la flèche du tableau", [](honneur* w) { QTest::mouseClick(w->bti(6), Qt::LeftButton); }, 2},
+      {"la flèche sur le premier", [](honneur* w) { QTest::mouseClick(w->bti(4), Qt::LeftButton); }, 1},
+      {"Enregistrer", [](honneur* w) { QTest::mouseClick(w->bti(0), Qt::LeftButton); }, 1},
+      {"la case du panneau", [](honneur* w) { QTest::mouseClick(w->bt(0), Qt::LeftButton); }, 1},
+      {"la case de la fenêtre", [this](honneur* w) { fermer(w); }, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    ecrireoctets("tablho04.BRL", depart);
+    honneur* w = afficher();
+    taperlegende(w, "Champions");
+    {
+      RepondeurScripte r;  // no box
+      c.geste(w);
+    }
+    EXPECT_EQ(octets("tablho04.BRL").left(242).toHex(' '), champions.toHex(' '));
+    if (c.tableau == 0) continue;
+    EXPECT_EQ(w->numtableau(), c.tableau);
+    if (c.tableau == 1) {
+      // Left once: the box's real focus loss saves no second time, a new typing does.
+      if (w->txt()->isVisible()) {
+        ecrireoctets("tablho04.BRL", depart);
+        w->cbn(0)->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(octets("tablho04.BRL"), depart);
+        w->txt()->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(w->txt(), "s");
+        w->cbn(0)->setFocus(Qt::MouseFocusReason);
+        EXPECT_EQ(octets("tablho04.BRL").mid(96, 30), QByteArray("Championss").leftJustified(30, ' '));
+      }
+    } else {
+      w->lcb()->setValue(1);
+      EXPECT_EQ(w->txt()->text(), "Champions");
+    }
+    fermer(w);
+  }
+}
+
+// A legend the board cannot take is said once, and keeps the board, the panel and the window.
+TEST_F(FenetreHonneur, UneLegendeRefuseeGardeLeTableauEtLaFenetre) {
+  ouvrir();
+  ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Premier"));
+  const QByteArray avant = octets("tablho04.BRL");
+  honneur* w = afficher();
+  w->lcb()->setValue(2);  // the new board: no laureate
+  taperlegende(w, "Champions");
+  const QString refus = "Vous n'avez pas inscrit le lauréat du tableau d'honneur n° 2.";
+  for (const auto& [quoi, geste] : std::vector<std::pair<const char*, std::function<void()>>>{
+           {"la barre", [w] { QTest::mouseClick(w->lcb(), Qt::LeftButton, {}, pointbarre(w->lcb())); }},
+           {"la flèche", [w] { QTest::mouseClick(w->bti(4), Qt::LeftButton); }},
+           {"la case du panneau", [w] { QTest::mouseClick(w->bt(0), Qt::LeftButton); }},
+           {"la case de la fenêtre", [w] { w->close(); }}}) {
+    SCOPED_TRACE(quoi);
+    RepondeurScripte r;
+    r.message(refus);
+    geste();
+    EXPECT_EQ(w->numtableau(), 2);
+    EXPECT_EQ(w->lcb()->value(), 2);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->cach(0)->isVisible());
+    EXPECT_EQ(w->txt()->text(), "Champions");
+  }
+  EXPECT_EQ(octets("tablho04.BRL"), avant);
+  RepondeurScripte r;
+  r.message(refus);
+  w->cbn(0)->setFocus(Qt::MouseFocusReason);
+}
+
+// Another program taking the keys leaves the legend as typed: nothing saved or
+// said until the user comes back, to the box as it was, and leaves it.
+TEST_F(FenetreHonneur, UnAutreProgrammeNeQuittePasLaLegende) {
+  ouvrir();
+  ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Premier"));
+  const QByteArray avant = octets("tablho04.BRL");
+  honneur* w = afficher();
+  taperlegende(w, "Champions");
+  {
+    RepondeurScripte r;  // no box
+    AutreProgramme autre;
+    EXPECT_EQ(octets("tablho04.BRL"), avant);
+    AutreProgramme::revenir(w);
+  }
+  // Back as it was left: the caret after the typing, nothing selected.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), w->txt());
+  EXPECT_FALSE(w->txt()->hasSelectedText());
+  EXPECT_EQ(w->txt()->cursorPosition(), 9);
+  EXPECT_EQ(octets("tablho04.BRL"), avant);
+  w->cbn(0)->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(octets("tablho04.BRL").mid(96, 30), QByteArray("Champions").leftJustified(30, ' '));
 }
 
 TEST_F(FenetreHonneur, LImageDeplaceeRetailleeEtSesOptions) {

@@ -15,6 +15,7 @@
 #include "gridservices/imprit.h"
 #include "platform/grille/grille.h"
 #include "teamstats/cjaune.h"
+#include "support/autreprogramme.h"
 #include "support/parametrespanne.h"
 
 namespace {
@@ -163,6 +164,45 @@ TEST_F(FenetreCjaune, LesOptionsRestentApresReouverture) {
   EXPECT_EQ(ligne(w->g1(), 4, 2), "Blanc R.|9");
   // Three of BLANC's nine days in a series, from the first day.
   EXPECT_EQ(couleurs(w->g1(), 4, 10), "YYYCCCYYY.");
+}
+
+// The threshold typed and not left is stored before the arrows, the sort and
+// the closing act, which take no focus; another program taking the keys stores nothing.
+TEST_F(FenetreCjaune, LeSeuilTapeEstPrisParLesBoutonsEtLaFermeture) {
+  struct Cas {
+    const char* quoi;
+    std::function<void(cjaune*)> geste;
+    double seuil;  // element 45 once done
+  };
+  const std::vector<Cas> cas = {
+      {"la flèche", [](cjaune* w) { QTest::mouseClick(w->img(0), Qt::LeftButton); }, 4},
+      {"le tri", [](cjaune* w) { QTest::mouseClick(w->bt(1), Qt::LeftButton); }, 5},
+      {"la fermeture", [](cjaune* w) { w->close(); }, 5},
+      {"un autre programme", [](cjaune*) { AutreProgramme autre; }, 2},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    cjaune* w = charger<cjaune>("cjaune");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(element2(45).versreel(), 2.0);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    if (!w->tx()->isVisible()) QTest::mouseClick(w->bt(4), Qt::LeftButton);
+    w->tx()->setFocus(Qt::MouseFocusReason);
+    w->tx()->selectAll();
+    QTest::keyClicks(w->tx(), "5");
+    {
+      RepondeurScripte r;  // no box
+      c.geste(w);
+    }
+    EXPECT_EQ(element2(45).versreel(), c.seuil);
+    {
+      RepondeurScripte muet;
+      toutdecharger();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    modifierparametres(2, [](ParaRec& r) { r[45] = Valeur::reel(2); });
+  }
 }
 
 TEST_F(FenetreCjaune, ColonnesEtLignesVidesCacheesPuisToutReaffiche) {

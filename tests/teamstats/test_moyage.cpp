@@ -20,6 +20,7 @@
 #include "gridservices/grilles.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
+#include "support/flechebarre.h"
 #include "teamstats/moyage.h"
 
 namespace {
@@ -180,6 +181,33 @@ TEST_F(FenetreMoyage, CasesDeDatesEtMoyenneDesJoueursChoisis) {
   EXPECT_EQ(w->Label2()->pos() - depart, QPoint(int(enpixels(28)), int(enpixels(22))));
   QTest::mouseRelease(w->Label2(), Qt::LeftButton, {}, QPoint(4, 4));
   EXPECT_EQ(w->Label2()->pos(), depart);
+}
+
+// A date typed and not left that is no date is said once by what takes no
+// focus (the day bar, « Appliquer », the closing), which then changes nothing.
+TEST_F(FenetreMoyage, UneDateTapeeRefuseeArreteLaBarreLeBoutonEtLaFermeture) {
+  moyage* w = ouvrirfenetre();
+  ASSERT_NE(w, nullptr);
+  const int jour = w->lcb(0)->value();
+  for (const auto& [quoi, geste] : std::vector<std::pair<const char*, std::function<void()>>>{
+           {"la barre", [w] { QTest::mouseClick(w->lcb(0), Qt::LeftButton, {}, pointbarre(w->lcb(0), QStyle::SC_ScrollBarAddLine)); }},
+           {"Appliquer", [w] { QTest::mouseClick(w->appl(), Qt::LeftButton); }},
+           {"la fermeture", [w] { w->close(); }}}) {
+    SCOPED_TRACE(quoi);
+    w->appl()->show();
+    w->tx(0)->setFocus(Qt::MouseFocusReason);
+    w->tx(0)->selectAll();
+    QTest::keyClicks(w->tx(0), "3102");
+    RepondeurScripte r;
+    r.message("La date inscrite n'est pas valable");
+    geste();
+    EXPECT_EQ(w->lcb(0)->value(), jour);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->tx(0)->text(), "26/04/2004");
+  }
+  // The box put back, its real leaving says nothing more.
+  RepondeurScripte r;
+  w->l()->setFocus(Qt::MouseFocusReason);
 }
 
 TEST_F(FenetreMoyage, TableauParJourneeEtTitresImprimes) {
