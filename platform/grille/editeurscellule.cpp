@@ -224,6 +224,12 @@ std::pair<char32_t, int> pointDe(const QString& t, qsizetype k) {
   return {c.isSurrogate() ? char32_t(0xFFFF) : char32_t(c.unicode()), 1};  // U+FFFF: not a character
 }
 
+Genre genreDe(char32_t x) {
+  if (x == U'\n' || x == U'\r' || x == 0x85 || x == 0x2028 || x == 0x2029) return Genre::saut;
+  if (x == U'\t') return Genre::tabulation;
+  return QChar::isPrint(x) ? Genre::imprimable : Genre::invisible;
+}
+
 int caractereSeul(const QString& texte) {
   if (texte.isEmpty()) return -1;
   const auto [u, unites] = pointDe(texte, 0);

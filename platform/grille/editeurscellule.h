@@ -79,6 +79,12 @@ QString texteTape(const QKeyEvent* e);
 // The code point that starts at `k` in `t` and how many units it takes; a lone surrogate is
 // one unit, and no character.
 std::pair<char32_t, int> pointDe(const QString& t, qsizetype k);
+// What a character that enters a cell is, the one rule for every road into a cell: a line
+// break (LF, CR, U+0085, U+2028, U+2029), a tab, a character that prints, or one that does
+// not (a control, a format character such as U+200B or U+00AD, a private or unassigned one,
+// a lone surrogate).
+enum class Genre { imprimable, saut, tabulation, invisible };
+Genre genreDe(char32_t x);
 // The one printable character that `texte` is, whole past 16 bits (an emoji), or -1.
 int caractereSeul(const QString& texte);
 }  // namespace editeurscellule
