@@ -373,8 +373,9 @@ bool DelegueGrille::ouvertAuClavier(const QWidget* editeur) const {
   return f && (f == editeur || editeur->isAncestorOf(f));
 }
 
-void DelegueGrille::inserer(QWidget* cible, const QString& texte) {
+void DelegueGrille::inserer(QWidget* cible, const QString& arrive) {
   using editeurscellule::Genre;
+  const QString texte = editeurscellule::compose(arrive);
   // An editable list's line belongs to the list, which is the editor the view opened.
   QPointer<QWidget> editeur = qobject_cast<QComboBox*>(cible->parentWidget()) ? cible->parentWidget() : cible;
   if (editeurActif() != editeur) return;
