@@ -189,6 +189,7 @@ TEST_F(FenetreJx, LaCollePasseCeQuiSImprime) {
       {"trait d'union conditionnel dans un score", 2, "2\u00AD1", "21"},
       {"un « 1 » de page web", 3, "\u200B1\u00AD", "1"},
       {"lettre dans un score", 2, "1a", "", true},
+      {"forfait général copié d'une autre journée", 3, "fg", "FG"},
       {"trait d'union conditionnel dans une équipe", 1, "Nan\u00ADtes", "Nantes"},
       {"espace insécable dans une équipe", 4, "Saint\u00A0Etienne", "Saint Etienne"},
       {"espace fine insécable dans une équipe", 1, "Saint\u202FEtienne", "Saint Etienne"},
