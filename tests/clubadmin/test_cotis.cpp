@@ -719,13 +719,13 @@ TEST_F(FenetreCotis, LesFichiersIllisiblesSontNommesUneFoisEtRienNeChange) {
   EXPECT_EQ(contenusdossier(cotisations), avant);
 }
 
-// A category with a control byte, read from the players file: the new fee file keeps what
-// prints, and its account opens and takes a payment. An older file holding such bytes opens
+// A name and a category with a control byte, read from the players file: the new fee file
+// keeps what prints, and its account opens and takes a payment. An older file holding such bytes opens
 // with them left out, said once, not refused.
 TEST_F(FenetreCotis, UnOctetDeControleVenuDuFichierDesJoueursNeFermePasLeCompte) {
   fixtures::Championnat c({"NICE", "LENS"});
   c.journee(1, {{"NICE", "LENS", "", ""}});
-  c.joueur("LENS", 1).nom = "LEBRUN";
+  c.joueur("LENS", 1).nom = "LE\x01" "BRUN";
   c.joueur("LENS", 1).prenom = "paul";
   c.joueur("LENS", 1).categorie = "U\x02" "17";
   c.ouvrir(d.chemin("commun/Essai.~6K"));
