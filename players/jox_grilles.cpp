@@ -62,6 +62,7 @@ void jox::construiregrilles() {
     g->setProtect(true);
     for (int r = 1; r <= 14; ++r) g->setRowHeight(r, 400);
     controleansi(*g, lieuhorspage());  // a pasted text meets the rule its keys meet
+    g->setCellulesNom([i](int c, int r) { return i == 0 && c == 2 && r == 1; });  // the first name
     g2_[size_t(i)] = g;
     connect(g, &Grille::Change, this, [this, i](int c, int r) {
       souspiege(QStringLiteral("\"g2_Change\" de jox"), [&] { g2_Change(i, c, r); });
