@@ -122,8 +122,7 @@ TEST_F(FenetreJox, UnCommentaireColleNeGardeQueSesLignes) {
 }
 
 // A name pasted into the list with no editor open (Ctrl+V on its line): what does not print
-// is left out, a no-break space is a blank, a decomposed accent composed; the file holds what
-// the list shows.
+// is left out, a no-break space is a blank; the file holds what the list shows.
 TEST_F(FenetreJox, UnNomCollePasseCeQuiSImprime) {
   fixtures::Championnat c = equipes();
   c.joueur("NICE", 1).nom = "DUPONT";
