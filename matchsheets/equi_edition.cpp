@@ -76,6 +76,17 @@ void equi::construireedition() {
     connect(g, &Grille::KeyPress, this, [this, i](int& c) { ge_KeyPress(i, c); });
     // A pasted text meets the rule its keys meet.
     controleansi(*g, lieufeuillehorspage);
+    // The players' names (the starters', the substitutes', those who left, came on or were
+    // booked), the referee's and the coach's.
+    g->setCellulesNom([i](int c, int r) {
+      switch (i) {
+        case titulaires:
+        case remplacants: return c == 2;
+        case changements: return c == 1 || c == 4;
+        case avertissements: return c == 1;
+        default: return c == 2 && (r == 3 || r == 8);
+      }
+    });
     connect(g, &Grille::MouseDown, this, [this, i](int b, int e, double x, double y) {
       souspiege(QStringLiteral("ge_MouseDown de Equi"), [&] { ge_MouseDown(i, b, e, x, y); });
     });

@@ -32,6 +32,7 @@ void jox::construiregrilles() {
   g3_->setTypeMaxEditLen(25);
   // A pasted text meets the rule its keys meet.
   controleansi(*g3_, lieuhorspage());
+  g3_->setCellulesNom([](int c, int) { return c == 1; });
   connect(g3_, &Grille::Change, this, [this](int c, int r) {
     souspiege(QStringLiteral("\"g3_Change\" de jox"), [&] { g3_Change(c, r); });
   });
@@ -61,6 +62,7 @@ void jox::construiregrilles() {
     g->setProtect(true);
     for (int r = 1; r <= 14; ++r) g->setRowHeight(r, 400);
     controleansi(*g, lieuhorspage());  // a pasted text meets the rule its keys meet
+    g->setCellulesNom([i](int c, int r) { return i == 0 && c == 2 && r == 1; });  // the first name
     g2_[size_t(i)] = g;
     connect(g, &Grille::Change, this, [this, i](int c, int r) {
       souspiege(QStringLiteral("\"g2_Change\" de jox"), [&] { g2_Change(i, c, r); });

@@ -77,6 +77,7 @@ void listejo::construiregrille() {
   g1_ = new Grille(cad_);
   g1_->setObjectName(QStringLiteral("g1"));
   controleansi(*g1_);  // its lines go into the list's file
+  g1_->setCellulesNom([](int c, int) { return c == 1; });  // the players' names
   g1_->setMaxCols(4);
   g1_->setMaxRows(lignesvisibleslistejo);
   g1_->setColWidth(1, 2700);

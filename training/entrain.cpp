@@ -237,6 +237,7 @@ void entrain::construireseance() {
   g1_ = new Grille(this);
   g1_->setObjectName(QStringLiteral("g1"));
   controleansi(*g1_);  // its texts go into the session's file
+  g1_->setCellulesNom([](int c, int) { return c == 1; });  // the players' names
   g1_->setMaxCols(4);
   g1_->setMaxRows(1);
   g1_->SetText(1, 0, QStringLiteral("Noms"));

@@ -346,6 +346,7 @@ void cotis::construirepanneau() {
   g2_ = new Grille(cadc_);
   g2_->setObjectName(QStringLiteral("g2"));
   controleansi(*g2_);  // the new player's team and category go into the fee file
+  g2_->setCellulesNom([](int, int r) { return r == 2 || r == 8; });  // the player and his team
   g2_->setMaxCols(1);
   g2_->setMaxRows(8);
   g2_->setColHeadersShow(false);

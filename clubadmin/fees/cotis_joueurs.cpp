@@ -19,6 +19,7 @@
 #include "core/messages.h"
 #include "core/textes.h"
 #include "core/verifsaisie.h"
+#include "platform/grille/editeurscellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "socle/chemins.h"
@@ -31,6 +32,15 @@ void remettrecombo(QComboBox* c, const QString& texte) {
   const int i = c->findText(texte);
   c->setCurrentIndex(i >= 0 ? i : 0);
   c->setVisible(c->count() > 2);
+}
+
+// A text of a player's record as the fee file takes it: up to its first NUL (a record never
+// written is zero bytes), only what prints (its reader refuses a control byte), trimmed.
+QString textejoueur(const QString& champ) { return editeurscellule::imprimable(nettoyerchaine(champ)).trimmed(); }
+
+// The player as the panel lists him, « Nom Prénom ».
+QString nomjoueur(const JoueursRec& j) {
+  return formatnompropre(textejoueur(j.nom), 0) + QLatin1Char(' ') + formatnompropre(textejoueur(j.prenom), 0);
 }
 
 void signaler(const QString& texte, const QString& titre = QStringLiteral("Cotisations")) {
@@ -125,9 +135,7 @@ void cotis::remplj() {
   joueurspanneau_ = *joueurs;
   // Records never written hold zero bytes: empty places, as blank ones.
   for (const JoueursRec& j : joueurspanneau_)
-    if (!nettoyerchaine(j.nom).trimmed().isEmpty())
-      lc_->addItem(formatnompropre(nettoyerchaine(j.nom).trimmed(), 0) + QLatin1Char(' ') +
-                   formatnompropre(nettoyerchaine(j.prenom).trimmed(), 0));
+    if (!textejoueur(j.nom).isEmpty()) lc_->addItem(nomjoueur(j));
 }
 
 void cotis::choisirjoueur(const QString& nom) {
@@ -295,9 +303,8 @@ void cotis::lc_Click() {
   const QString choisi = lc_->currentItem()->text();
   g2_->SetText(1, 2, choisi);
   for (const JoueursRec& j : joueurspanneau_) {
-    const QString nom = nettoyerchaine(j.nom).trimmed() + QLatin1Char(' ') + nettoyerchaine(j.prenom).trimmed();
-    if (nom.toUpper() != choisi.toUpper()) continue;
-    const QString categorie = nettoyerchaine(j.categorie).trimmed();
+    if (nomjoueur(j).toUpper() != choisi.toUpper()) continue;
+    const QString categorie = textejoueur(j.categorie);
     g2_->SetText(1, 4, categorie);
     g2_->SetText(1, 6, montantcategorie(categorie));
     break;
