@@ -79,6 +79,11 @@ void EditeurLigne::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  if (editeurscellule::retablir(e) && !isReadOnly()) {
+    redo();
+    e->accept();
+    return;
+  }
   // A typed letter goes in in the cell's case, a step of the typing like any key.
   const QString tape = editeurscellule::texteTape(e);
   if (const QString mis = enCasse(tape); mis != tape) {
@@ -130,6 +135,15 @@ void EditeurLigne::inputMethodEvent(QInputMethodEvent* e) {
 
 EditeurLignes::EditeurLignes(QWidget* parent, ArriveeTexte arrivee)
     : QPlainTextEdit(parent), arrivee_(std::move(arrivee)) {}
+
+void EditeurLignes::keyPressEvent(QKeyEvent* e) {
+  if (editeurscellule::retablir(e) && !isReadOnly()) {
+    redo();
+    e->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(e);
+}
 
 void EditeurLignes::insertFromMimeData(const QMimeData* source) {
   // A paste, a middle click and a drop all come here.
@@ -222,6 +236,10 @@ std::pair<char32_t, int> pointDe(const QString& t, qsizetype k) {
   const QChar c = t[k];
   if (c.isHighSurrogate() && k + 1 < t.size() && t[k + 1].isLowSurrogate()) return {QChar::surrogateToUcs4(c, t[k + 1]), 2};
   return {c.isSurrogate() ? char32_t(0xFFFF) : char32_t(c.unicode()), 1};  // U+FFFF: not a character
+}
+
+bool retablir(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Y && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
 int caractereSeul(const QString& texte) {

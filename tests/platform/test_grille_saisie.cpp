@@ -339,6 +339,7 @@ TEST_F(GrilleSaisie, LaCelluleGardeCeQueMontreSonEditeur) {
       {"heure, « 1 » « 2 » « 3 »", 3, "123", nullptr, "12:3", "12:03"},
       {"heure, collée", 3, "", "12:34", "12:34", "12:34"},
       {"heure, collée illisible", 3, "", "2\n1", "00:00", "00:00"},
+      {"heure, collée avec son saut de ligne", 3, "", "14:35\r\n", "14:35", "14:35"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -613,6 +614,64 @@ TEST_F(GrilleSaisie, UneLettreComposeeOuvreLEditeurAvecElle) {
       EXPECT_FALSE(g.EditMode());
       EXPECT_EQ(g.GetText(2, 2), QString::fromUtf8(c.cellule));
     }
+}
+
+// A composition begun on a closed cell shows over its text and changes nothing until its
+// letter is committed and heard: given up, left by Esc or by a click elsewhere, or its letter
+// refused, the cell keeps its text; its letter heard types over the text as a first key does.
+TEST_F(GrilleSaisie, UneCompositionNeChangeLaCelluleQuAvecSaLettre) {
+  // Column 2 takes digits only, by the window's rule; column 3 is a number cell.
+  QObject::connect(&g, &Grille::KeyPress, &g, [&](int& k) {
+    if (g.ActiveCol() == 2 && k != 13 && (k < '0' || k > '9')) k = 0;
+  });
+  g.setCol(3);
+  g.setRow(-1);
+  g.setCellType(typecellule::entier);
+  enum Fin { abandonEntree, echap, clicAilleurs, lettre };
+  struct Cas {
+    const char* quoi;
+    int col;
+    const char* avant;
+    Fin fin;
+    const char* lettre;  // committed
+    const char* cellule;
+  };
+  const Cas cas[] = {
+      {"abandonnée puis Entrée", 1, "abc", abandonEntree, "", "abc"},
+      {"Échap", 1, "abc", echap, "", "abc"},
+      {"un clic sur une autre cellule", 1, "abc", clicAilleurs, "", "abc"},
+      {"sa lettre refusée", 2, "42", lettre, "ô", "42"},
+      {"sa lettre entendue", 1, "abc", lettre, "ê", "ê"},
+      {"cellule nombre abandonnée", 3, "42", abandonEntree, "", "42"},
+      {"cellule nombre, un chiffre", 3, "42", lettre, "7", "7"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.SetText(c.col, 2, c.avant);
+    g.SetActiveCell(c.col, 2);
+    g.vue()->setFocus();
+    QInputMethodEvent compose(QStringLiteral("^"), {});
+    QApplication::sendEvent(QApplication::focusWidget(), &compose);
+    ASSERT_TRUE(g.EditMode()) << "the editor shows the composition";
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text(), g.GetText(c.col, 2)) << "nothing selected for the composition to replace";
+    EXPECT_FALSE(e->hasSelectedText());
+    QInputMethodEvent fin(QString(), {});
+    if (c.fin == lettre) fin.setCommitString(QString::fromUtf8(c.lettre));
+    if (c.fin != echap && c.fin != clicAilleurs) QApplication::sendEvent(e, &fin);
+    if (c.fin == echap) QTest::keyClick(e, Qt::Key_Escape);
+    if (c.fin == clicAilleurs) QTest::mouseClick(g.vue()->viewport(), Qt::LeftButton, {}, rect(c.col, 4).center());
+    if (c.fin == lettre && QString::fromUtf8(c.cellule) != c.avant) {
+      ASSERT_TRUE(g.EditMode());
+      EXPECT_EQ(e->text(), QString::fromUtf8(c.cellule));
+      QTest::keyClick(e, Qt::Key_Return);
+    } else if (c.fin == abandonEntree) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.GetText(c.col, 2), QString::fromUtf8(c.cellule));
+  }
 }
 
 namespace {
