@@ -14,9 +14,12 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTimeEdit>
+#include <QWheelEvent>
+#include <cstdlib>
 #include <utility>
 
 #include "socle/horloge.h"
@@ -473,6 +476,27 @@ bool DelegueGrille::rendreClavier(QWidget* editeur) {
 }
 
 bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
+  // The wheel over an editor with nothing to scroll that way scrolls the grid under it, which
+  // the editor's hold on its presses (WA_NoMousePropagation) would stop too. A list and a time
+  // keep the wheel: it changes their item, their section.
+  if (event->type() == QEvent::Wheel && editor->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(editor);
+    auto* r = static_cast<QWheelEvent*>(event);
+    bool propre = !qobject_cast<QLineEdit*>(w);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+      const QPoint d = r->angleDelta();
+      const bool vertical = std::abs(d.y()) >= std::abs(d.x());
+      const QScrollBar* b = vertical ? p->verticalScrollBar() : p->horizontalScrollBar();
+      const int pas = vertical ? d.y() : d.x();
+      propre = pas > 0 ? b->value() > b->minimum() : pas < 0 && b->value() < b->maximum();
+    }
+    if (!propre && w->parentWidget()) {
+      QWheelEvent grille(w->mapToParent(r->position()), r->globalPosition(), r->pixelDelta(), r->angleDelta(),
+                         r->buttons(), r->modifiers(), r->phase(), r->inverted(), r->source());
+      QCoreApplication::sendEvent(w->parentWidget(), &grille);
+      return true;
+    }
+  }
   if (retenir_ > 0 && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) {
     focusPerdu_ = focusPerdu_ || event->type() == QEvent::FocusOut;
     return false;

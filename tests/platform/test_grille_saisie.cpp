@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "platform/grille/formatcellule.h"
@@ -616,6 +618,61 @@ TEST_F(GrilleSaisie, UneLettreComposeeOuvreLEditeurAvecElle) {
     }
 }
 
+// The wheel over an open editor scrolls the grid when the editor has nothing to scroll that
+// way (a line never has); the editor stays open with its typing.
+TEST_F(GrilleSaisie, LaMoletteSurUnEditeurFaitDefilerLaGrille) {
+  g.setMaxRows(300);
+  g.setCol(3);
+  g.setRow(-1);
+  g.setTypeEditMultiLine(true);
+  QString long_;
+  for (int k = 0; k < 40; ++k) long_ += QStringLiteral("ligne %1\n").arg(k);
+  struct Cas {
+    const char* quoi;
+    int col;
+    bool texteLong;  // several lines, scrolled to their end
+    int cran;        // the wheel's turn, down when negative
+    bool grille;     // the grid scrolls
+  };
+  const Cas cas[] = {
+      {"une ligne, vers le bas", 2, false, -120, true},
+      {"une ligne, vers le haut", 2, false, 120, true},
+      {"plusieurs lignes, rien à faire défiler", 3, false, -120, true},
+      {"plusieurs lignes, au bout de leur texte", 3, true, -120, true},
+      {"plusieurs lignes, leur texte à remonter", 3, true, 120, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.SetActiveCell(c.col, 150);
+    g.vue()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), 'z');
+    QWidget* e = QApplication::focusWidget();
+    ASSERT_TRUE(g.EditMode());
+    if (c.texteLong) {
+      auto* p = qobject_cast<QPlainTextEdit*>(e);
+      ASSERT_NE(p, nullptr);
+      p->setPlainText(long_);
+      p->verticalScrollBar()->setValue(p->verticalScrollBar()->maximum());
+      ASSERT_LT(p->verticalScrollBar()->minimum(), p->verticalScrollBar()->value());
+    }
+    const QString tape = c.texteLong ? long_ : QStringLiteral("z");
+    const int avant = g.vue()->verticalScrollBar()->value();
+    QWheelEvent molette(e->rect().center(), e->mapToGlobal(e->rect().center()), {}, {0, c.cran}, Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(e, &molette);
+    EXPECT_EQ(g.vue()->verticalScrollBar()->value() != avant, c.grille);
+    if (c.grille) {
+      EXPECT_EQ(g.vue()->verticalScrollBar()->value() > avant, c.cran < 0);
+    }
+    ASSERT_TRUE(g.EditMode());
+    EXPECT_EQ(QApplication::focusWidget(), e);
+    auto* l = qobject_cast<QLineEdit*>(e);
+    EXPECT_EQ(l ? l->text() : qobject_cast<QPlainTextEdit*>(e)->toPlainText(), tape);
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_FALSE(g.EditMode());
+  }
+}
+
 // A composition begun on a closed cell shows over its text and changes nothing until its
 // letter is committed and heard: given up, left by Esc or by a click elsewhere, or its letter
 // refused, the cell keeps its text; its letter heard types over the text as a first key does.
@@ -830,6 +887,9 @@ TEST_F(GrilleCaracteres, UnCollageSAnnuleSeulEtLaCasseGardeLAnnulation) {
     EXPECT_EQ(texte(e), "zybcd");
     annuler(e);
     EXPECT_EQ(texte(e), "zy");
+    // Ctrl+Y redoes, beside the platform's own key.
+    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Y, QString(QChar(0x19)), Qt::ControlModifier);
+    EXPECT_EQ(texte(e), "zybcd");
     QTest::keyClick(e, Qt::Key_Escape);
   }
   QWidget* e = editeur(4);
