@@ -333,10 +333,15 @@ TEST_F(GrilleSaisie, LaCelluleGardeCeQueMontreSonEditeur) {
     const char* colle;   // then pasted over the whole editor
     const char* montre;  // the editor's text before Enter
     const char* cellule;
+    const char* avant = "";  // the cell's text
+    bool doubleClic = false;  // the editor opened by a double click, then the keys typed
   };
   const Cas cas[] = {
       {"liste, « a » mis en capitale", 2, "a", nullptr, "A", "A"},
       {"liste, « al »", 2, "al", nullptr, "AL", "AL"},
+      {"liste, « al » tapé sur un élément", 2, "al", nullptr, "AL", "AL", "Beta"},
+      {"liste, « al » tapé sur un autre texte", 2, "al", nullptr, "AL", "AL", "Gamma"},
+      {"liste, un double-clic puis « a »", 2, "a", nullptr, "BetaA", "BetaA", "Beta", true},
       {"heure, « 1 »", 3, "1", nullptr, "1:00", "01:00"},
       {"heure, « 1 » « 2 » « 3 »", 3, "123", nullptr, "12:3", "12:03"},
       {"heure, collée", 3, "", "12:34", "12:34", "12:34"},
@@ -345,10 +350,16 @@ TEST_F(GrilleSaisie, LaCelluleGardeCeQueMontreSonEditeur) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
-    g.SetText(c.col, 2, "");
+    g.SetText(c.col, 2, c.avant);
     g.SetActiveCell(c.col, 2);
     g.vue()->setFocus();
     if (c.colle) g.setEditMode(true);
+    if (c.doubleClic) {
+      // The view's double click edits the cell its press is on.
+      QTest::mousePress(g.vue()->viewport(), Qt::LeftButton, {}, rect(c.col, 2).center());
+      QTest::mouseRelease(g.vue()->viewport(), Qt::LeftButton, {}, rect(c.col, 2).center());
+      QTest::mouseDClick(g.vue()->viewport(), Qt::LeftButton, {}, rect(c.col, 2).center());
+    }
     for (char k : std::string(c.tape)) QTest::keyClick(QApplication::focusWidget(), k);
     ASSERT_TRUE(g.EditMode());
     QLineEdit* l = qobject_cast<QLineEdit*>(QApplication::focusWidget());
