@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -13,9 +14,12 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTimeEdit>
+#include <QWheelEvent>
+#include <cstdlib>
 #include <utility>
 
 #include "socle/horloge.h"
@@ -65,6 +69,27 @@ class EditeurDate : public EditeurLigne {
   }
 
   FormatCellule f_;
+};
+
+// A time is typed by sections and read whole: what comes without keys (a paste, a middle click,
+// a drop) goes in at once, by the one-line rule of `inserer` (up to a line break or a tab,
+// what does not print left out), for the time editor to read as its own paste.
+class EditeurHeure : public QTimeEdit {
+ public:
+  explicit EditeurHeure(QWidget* parent) : QTimeEdit(parent) {
+    setLineEdit(new EditeurLigne(this, [](QWidget* ligne, const QString& texte) {
+      using editeurscellule::Genre;
+      QString mis;
+      for (qsizetype k = 0; k < texte.size();) {
+        const auto [x, unites] = editeurscellule::pointDe(texte, k);
+        const Genre genre = editeurscellule::genreDe(x);
+        if (genre == Genre::saut || genre == Genre::tabulation) break;
+        if (genre == Genre::imprimable) mis += texte.mid(k, unites);
+        k += unites;
+      }
+      editeurscellule::mettre(ligne, mis);
+    }));
+  }
 };
 
 }  // namespace
@@ -147,7 +172,7 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
   switch (f.type) {
     case typecellule::date: w = new EditeurDate(parent, arrivee, f); break;
     case typecellule::heure: {
-      auto* t = new QTimeEdit(parent);
+      auto* t = new EditeurHeure(parent);
       const QString sep(f.separateurheure);
       t->setDisplayFormat(f.secondes ? "HH" + sep + "mm" + sep + "ss" : "HH" + sep + "mm");
       w = t;
@@ -193,6 +218,8 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
   w->setAttribute(Qt::WA_NoMousePropagation);
   w->installEventFilter(const_cast<DelegueGrille*>(this));
   editeur_ = w;
+  compose_ = pourComposition_ ? w : nullptr;
+  celluleComposee_ = index;
   return w;
 }
 
@@ -205,12 +232,16 @@ void DelegueGrille::remplirEditeur(QWidget* editor, const QModelIndex& index) co
   const int i = index.row() + s_.nbEntetesLignes(), j = index.column() + s_.nbEntetesColonnes();
   const Cellule& c = s_.cellule(i, j);
   const FormatCellule& f = s_.formatCellule(i, j);
+  // A composition shows over the cell's text, which its first letter, once heard, types over.
+  const bool parTouche = grille_.saisieParTouche() && editor != compose_;
   if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
     t->setTime(c.texte.isEmpty() ? QTime(0, 0) : QTime(0, 0).addSecs(int(c.valeur)));
   } else if (auto* b = qobject_cast<QComboBox*>(editor)) {
     const int k = b->findText(c.texte);
     if (k >= 0) b->setCurrentIndex(k);
     else if (b->isEditable()) b->setEditText(c.texte);
+    // Typed over, its line is replaced as every cell's text is; a double-click goes on from its end.
+    if (b->lineEdit() && parTouche) b->lineEdit()->selectAll();
   } else if (auto* l = qobject_cast<QLineEdit*>(editor)) {
     // Numbers are edited without their thousands separator and symbol.
     QString t = c.texte;
@@ -223,12 +254,12 @@ void DelegueGrille::remplirEditeur(QWidget* editor, const QModelIndex& index) co
     }
     // Typing over a cell replaces its text; a double-click edits it. A number
     // cell starts empty, so that letters it does not take leave it empty too.
-    if (grille_.saisieParTouche() && typecellule::numerique(f.type)) t.clear();
+    if (parTouche && typecellule::numerique(f.type)) t.clear();
     l->setText(t);
-    if (grille_.saisieParTouche()) l->selectAll();
+    if (parTouche) l->selectAll();
   } else if (auto* p = qobject_cast<QPlainTextEdit*>(editor)) {
     p->setPlainText(c.texte);
-    if (grille_.saisieParTouche()) p->selectAll();
+    if (parTouche) p->selectAll();
     else p->moveCursor(QTextCursor::End);
   }
 }
@@ -381,6 +412,13 @@ void DelegueGrille::inserer(QWidget* cible, const QString& arrive) {
   QPointer<QWidget> editeur = qobject_cast<QComboBox*>(cible->parentWidget()) ? cible->parentWidget() : cible;
   if (editeurActif() != editeur) return;
   const bool lignes = qobject_cast<QPlainTextEdit*>(cible);
+  // A composition's first letter is the closed cell's first key: it types over the cell's
+  // text, and refused, leaves the cell as it was, closed.
+  bool premiere = compose_ && compose_ == editeur;
+  if (premiere) {
+    compose_ = nullptr;
+    if (celluleComposee_.isValid()) remplirEditeur(editeur, celluleComposee_);
+  }
   const editeurscellule::UneEtape etape(cible);
   int reste = editeurscellule::place(cible);
   for (qsizetype k = 0; k < texte.size();) {
@@ -400,6 +438,11 @@ void DelegueGrille::inserer(QWidget* cible, const QString& arrive) {
     });
     // Its handler ended the edit or took the keyboard: the rest stays out.
     const bool ouvert = ouvertAuClavier(editeur);
+    if (ouvert && c == 0 && premiere) {
+      Q_EMIT closeEditor(editeur, QAbstractItemDelegate::RevertModelCache);
+      return;
+    }
+    premiere = false;
     if (ouvert && c == 0) {
       // Refused or absorbed: what came before is in, the caret after it.
       editeurscellule::deselectionner(cible);
@@ -428,6 +471,27 @@ bool DelegueGrille::rendreClavier(QWidget* editeur) {
 }
 
 bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
+  // The wheel over an editor with nothing to scroll that way scrolls the grid under it, which
+  // the editor's hold on its presses (WA_NoMousePropagation) would stop too. A list and a time
+  // keep the wheel: it changes their item, their section.
+  if (event->type() == QEvent::Wheel && editor->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(editor);
+    auto* r = static_cast<QWheelEvent*>(event);
+    bool propre = !qobject_cast<QLineEdit*>(w);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+      const QPoint d = r->angleDelta();
+      const bool vertical = std::abs(d.y()) >= std::abs(d.x());
+      const QScrollBar* b = vertical ? p->verticalScrollBar() : p->horizontalScrollBar();
+      const int pas = vertical ? d.y() : d.x();
+      propre = pas > 0 ? b->value() > b->minimum() : pas < 0 && b->value() < b->maximum();
+    }
+    if (!propre && w->parentWidget()) {
+      QWheelEvent grille(w->mapToParent(r->position()), r->globalPosition(), r->pixelDelta(), r->angleDelta(),
+                         r->buttons(), r->modifiers(), r->phase(), r->inverted(), r->source());
+      QCoreApplication::sendEvent(w->parentWidget(), &grille);
+      return true;
+    }
+  }
   if (retenir_ > 0 && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) {
     focusPerdu_ = focusPerdu_ || event->type() == QEvent::FocusOut;
     return false;
@@ -453,8 +517,19 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
     event->accept();
     return true;
   }
+  if (event->type() == QEvent::InputMethod && editor == compose_) {
+    // A composition begun on the closed cell and given up leaves it closed, as it was.
+    const auto* m = static_cast<QInputMethodEvent*>(event);
+    if (m->commitString().isEmpty() && m->preeditString().isEmpty()) {
+      compose_ = nullptr;
+      Q_EMIT closeEditor(static_cast<QWidget*>(editor), QAbstractItemDelegate::RevertModelCache);
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress && event != renvoi_) {
     auto* k = static_cast<QKeyEvent*>(event);
+    // A key past the composition edits the text the editor shows.
+    if (editor == compose_) compose_ = nullptr;
     // A refused text given up: the cell's value back, and no key for the window.
     if (k->key() == Qt::Key_Escape && retient(static_cast<QWidget*>(editor))) {
       garde_ = nullptr;

@@ -2,6 +2,7 @@
 // Draws the cells through the painter and edits them with the editor of their
 // type: text with case and length, numbers, dates with a calendar, times,
 // drop-down lists. Boxes and buttons answer the mouse without an editor.
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -52,6 +53,9 @@ class DelegueGrille : public QStyledItemDelegate {
   bool toucheEnCours() const { return touche_; }
   // `editeur` is the one open and has the keyboard of its window.
   bool ouvertAuClavier(const QWidget* editeur) const;
+  // While set, the editor the view opens is for a composition begun on the closed cell: it
+  // shows the cell's text as it is until the composition's first letter is heard (`inserer`).
+  void ouvrirPourComposition(bool b) { pourComposition_ = b; }
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override;
@@ -104,6 +108,10 @@ class DelegueGrille : public QStyledItemDelegate {
   bool touche_ = false;            // the window's handlers hear a key of the editor
   mutable QPointer<QWidget> editeur_;
   QPointer<QWidget> ferme_;
+  bool pourComposition_ = false;
+  // The editor a composition opened, its first letter not heard yet, and its cell.
+  mutable QPointer<QWidget> compose_;
+  mutable QPersistentModelIndex celluleComposee_;
   mutable QPointer<QWidget> garde_;
   mutable QString texteGarde_;  // the text it holds, as refused
 };

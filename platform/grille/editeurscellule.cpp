@@ -79,6 +79,11 @@ void EditeurLigne::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  if (editeurscellule::retablir(e) && !isReadOnly()) {
+    redo();
+    e->accept();
+    return;
+  }
   // A typed letter goes in in the cell's case, a step of the typing like any key.
   const QString tape = editeurscellule::texteTape(e);
   if (const QString mis = enCasse(tape); mis != tape) {
@@ -130,6 +135,15 @@ void EditeurLigne::inputMethodEvent(QInputMethodEvent* e) {
 
 EditeurLignes::EditeurLignes(QWidget* parent, ArriveeTexte arrivee, int longueurMax)
     : QPlainTextEdit(parent), arrivee_(std::move(arrivee)), longueurMax_(longueurMax) {}
+
+void EditeurLignes::keyPressEvent(QKeyEvent* e) {
+  if (editeurscellule::retablir(e) && !isReadOnly()) {
+    redo();
+    e->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(e);
+}
 
 void EditeurLignes::insertFromMimeData(const QMimeData* source) {
   // A paste, a middle click and a drop all come here.
@@ -256,6 +270,10 @@ QString texteColle(const QString& champ, bool nom, int longueur) {
   }
   if (longueur > 0 && t.size() > longueur) t.truncate(t[longueur - 1].isHighSurrogate() ? longueur - 1 : longueur);
   return t;
+}
+
+bool retablir(const QKeyEvent* e) {
+  return e->key() == Qt::Key_Y && (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
 int caractereSeul(const QString& texte) {

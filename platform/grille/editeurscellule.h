@@ -4,8 +4,9 @@
 // Ctrl+V, Shift+Insert or a middle click, a drop, an input method's commit: dead keys,
 // compose) goes to one function, given at construction, that judges it and puts in what
 // passes with `mettre`, the paste one undo step of its own. Typed keys, undo and redo stay
-// the editor's own; an input method's preedit passes as the editor shows it. A line with a
-// case format gets its typed and pasted letters in that case, its undo history kept.
+// the editor's own (Ctrl+Y redoes too); an input method's preedit passes as the editor shows
+// it. A line with a case format gets its typed and pasted letters in that case, its undo
+// history kept.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -42,6 +43,7 @@ class EditeurLignes : public QPlainTextEdit {
   int longueurMax() const { return longueurMax_; }
 
  protected:
+  void keyPressEvent(QKeyEvent* e) override;
   void insertFromMimeData(const QMimeData* source) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
@@ -101,6 +103,8 @@ QString compose(const QString& texte);
 // prints kept, a no-break space (U+00A0, U+202F) a blank when the cell holds a name (`nom`),
 // kept otherwise; no more than `longueur` UTF-16 units when above 0, never half a character.
 QString texteColle(const QString& champ, bool nom, int longueur);
+// Ctrl+Y, the redo key of the other systems, beside the platform's own (Ctrl+Shift+Z here).
+bool retablir(const QKeyEvent* e);
 // The one printable character that `texte` is, whole past 16 bits (an emoji), or -1.
 int caractereSeul(const QString& texte);
 }  // namespace editeurscellule

@@ -98,6 +98,13 @@ void Grille::toucheAppuyee(VueGrille* v, QKeyEvent* e, bool& traitee, int& carac
         traitee = true;
       }
       return;
+    case Qt::Key_Insert:
+      // The system's other paste key, as Ctrl+V.
+      if (touches == Qt::ShiftModifier) {
+        ClipboardPaste();
+        traitee = true;
+      }
+      return;
     default: return;
   }
 }

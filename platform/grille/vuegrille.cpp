@@ -123,10 +123,17 @@ void VueGrille::inputMethodEvent(QInputMethodEvent* e) {
   }
   const QString commit = e->commitString();
   if (commit.isEmpty()) {
-    // A composition begun on a closed cell: the editor opens over the cell's text and shows it.
+    // A composition begun on a closed cell: the editor opens on the cell's text, left whole,
+    // and shows it; given up, nothing has changed.
     QWidget* editeur = nullptr;
-    if (!e->preeditString().isEmpty() && edit(currentIndex(), AnyKeyPressed, e) && (editeur = editeurOuvert()))
+    grille_.delegue_->ouvrirPourComposition(true);
+    const bool ouvert = !e->preeditString().isEmpty() && edit(currentIndex(), AnyKeyPressed, e);
+    grille_.delegue_->ouvrirPourComposition(false);
+    if (ouvert && (editeur = editeurOuvert())) {
+      // Qt's view selects a line's text as it opens it: the composition goes after the text.
+      if (QLineEdit* l = editeurscellule::ligne(editeur)) l->end(false);
       QCoreApplication::sendEvent(cible(editeur), e);
+    }
     else e->ignore();
     return;
   }

@@ -1267,6 +1267,26 @@ TEST_F(GrilleTest, SelectionEtPressePapiers) {
   EXPECT_EQ(g.GetText(2, 3), "B3");
 }
 
+// On a closed cell both of the system's paste keys are the grid's paste; neither opens an editor.
+TEST_F(GrilleTest, LesDeuxTouchesDeCollageCollentSurUneCelluleFermee) {
+  const std::pair<const char*, QKeyCombination> touches[] = {
+      {"Ctrl+V", Qt::ControlModifier | Qt::Key_V},
+      {"Maj+Inser", Qt::ShiftModifier | Qt::Key_Insert},
+  };
+  for (const auto& [quoi, touche] : touches) {
+    SCOPED_TRACE(quoi);
+    g.SetText(2, 3, "avant");
+    g.SetText(3, 3, "");
+    QGuiApplication::clipboard()->setText("x\ty");
+    g.SetActiveCell(2, 3);
+    g.vue()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), touche.key(), touche.keyboardModifiers());
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.GetText(2, 3), "x");
+    EXPECT_EQ(g.GetText(3, 3), "y");
+  }
+}
+
 TEST_F(GrilleTest, LignesFigees) {
   g.setMaxRows(60);
   for (int r = 1; r <= 60; ++r) g.SetText(1, r, QString::number(r));

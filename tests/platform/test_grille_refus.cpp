@@ -116,14 +116,13 @@ TEST(GrilleRefus, UneToucheRefuseeParUneBoiteGardeLaSaisieEnCours) {
     EXPECT_EQ(r.vues.size(), 1u);
     ASSERT_TRUE(g.EditMode());
     ASSERT_EQ(QApplication::focusWidget(), editeur);
-    // A list's editor types after the cell's text; the others over it.
-    const QString debut = k.type == typecellule::liste ? "stocké" : "";
-    EXPECT_EQ(saisie(editeur).texte, debut + "abc");
-    EXPECT_EQ(saisie(editeur).curseur, debut.size() + 1);
+    // Every editor, an editable list's too, types over the cell's text.
+    EXPECT_EQ(saisie(editeur).texte, "abc");
+    EXPECT_EQ(saisie(editeur).curseur, 1);
     for (QChar c : QString("xy")) frappe(c);
-    EXPECT_EQ(saisie(editeur).texte, debut + "axybc");
+    EXPECT_EQ(saisie(editeur).texte, "axybc");
     QTest::keyClick(editeur, Qt::Key_Return, k.type == -1 ? Qt::ControlModifier : Qt::NoModifier);
     EXPECT_FALSE(g.EditMode());
-    EXPECT_EQ(g.GetText(2, 2), debut + "axybc");
+    EXPECT_EQ(g.GetText(2, 2), "axybc");
   }
 }

@@ -9,10 +9,12 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "platform/grille/formatcellule.h"
@@ -332,21 +334,33 @@ TEST_F(GrilleSaisie, LaCelluleGardeCeQueMontreSonEditeur) {
     const char* colle;   // then pasted over the whole editor
     const char* montre;  // the editor's text before Enter
     const char* cellule;
+    const char* avant = "";  // the cell's text
+    bool doubleClic = false;  // the editor opened by a double click, then the keys typed
   };
   const Cas cas[] = {
       {"liste, « a » mis en capitale", 2, "a", nullptr, "A", "A"},
       {"liste, « al »", 2, "al", nullptr, "AL", "AL"},
+      {"liste, « al » tapé sur un élément", 2, "al", nullptr, "AL", "AL", "Beta"},
+      {"liste, « al » tapé sur un autre texte", 2, "al", nullptr, "AL", "AL", "Gamma"},
+      {"liste, un double-clic puis « a »", 2, "a", nullptr, "BetaA", "BetaA", "Beta", true},
       {"heure, « 1 »", 3, "1", nullptr, "1:00", "01:00"},
       {"heure, « 1 » « 2 » « 3 »", 3, "123", nullptr, "12:3", "12:03"},
       {"heure, collée", 3, "", "12:34", "12:34", "12:34"},
       {"heure, collée illisible", 3, "", "2\n1", "00:00", "00:00"},
+      {"heure, collée avec son saut de ligne", 3, "", "14:35\r\n", "14:35", "14:35"},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
-    g.SetText(c.col, 2, "");
+    g.SetText(c.col, 2, c.avant);
     g.SetActiveCell(c.col, 2);
     g.vue()->setFocus();
     if (c.colle) g.setEditMode(true);
+    if (c.doubleClic) {
+      // The view's double click edits the cell its press is on.
+      QTest::mousePress(g.vue()->viewport(), Qt::LeftButton, {}, rect(c.col, 2).center());
+      QTest::mouseRelease(g.vue()->viewport(), Qt::LeftButton, {}, rect(c.col, 2).center());
+      QTest::mouseDClick(g.vue()->viewport(), Qt::LeftButton, {}, rect(c.col, 2).center());
+    }
     for (char k : std::string(c.tape)) QTest::keyClick(QApplication::focusWidget(), k);
     ASSERT_TRUE(g.EditMode());
     QLineEdit* l = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -616,6 +630,119 @@ TEST_F(GrilleSaisie, UneLettreComposeeOuvreLEditeurAvecElle) {
     }
 }
 
+// The wheel over an open editor scrolls the grid when the editor has nothing to scroll that
+// way (a line never has); the editor stays open with its typing.
+TEST_F(GrilleSaisie, LaMoletteSurUnEditeurFaitDefilerLaGrille) {
+  g.setMaxRows(300);
+  g.setCol(3);
+  g.setRow(-1);
+  g.setTypeEditMultiLine(true);
+  QString long_;
+  for (int k = 0; k < 40; ++k) long_ += QStringLiteral("ligne %1\n").arg(k);
+  struct Cas {
+    const char* quoi;
+    int col;
+    bool texteLong;  // several lines, scrolled to their end
+    int cran;        // the wheel's turn, down when negative
+    bool grille;     // the grid scrolls
+  };
+  const Cas cas[] = {
+      {"une ligne, vers le bas", 2, false, -120, true},
+      {"une ligne, vers le haut", 2, false, 120, true},
+      {"plusieurs lignes, rien à faire défiler", 3, false, -120, true},
+      {"plusieurs lignes, au bout de leur texte", 3, true, -120, true},
+      {"plusieurs lignes, leur texte à remonter", 3, true, 120, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.SetActiveCell(c.col, 150);
+    g.vue()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), 'z');
+    QWidget* e = QApplication::focusWidget();
+    ASSERT_TRUE(g.EditMode());
+    if (c.texteLong) {
+      auto* p = qobject_cast<QPlainTextEdit*>(e);
+      ASSERT_NE(p, nullptr);
+      p->setPlainText(long_);
+      p->verticalScrollBar()->setValue(p->verticalScrollBar()->maximum());
+      ASSERT_LT(p->verticalScrollBar()->minimum(), p->verticalScrollBar()->value());
+    }
+    const QString tape = c.texteLong ? long_ : QStringLiteral("z");
+    const int avant = g.vue()->verticalScrollBar()->value();
+    QWheelEvent molette(e->rect().center(), e->mapToGlobal(e->rect().center()), {}, {0, c.cran}, Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(e, &molette);
+    EXPECT_EQ(g.vue()->verticalScrollBar()->value() != avant, c.grille);
+    if (c.grille) {
+      EXPECT_EQ(g.vue()->verticalScrollBar()->value() > avant, c.cran < 0);
+    }
+    ASSERT_TRUE(g.EditMode());
+    EXPECT_EQ(QApplication::focusWidget(), e);
+    auto* l = qobject_cast<QLineEdit*>(e);
+    EXPECT_EQ(l ? l->text() : qobject_cast<QPlainTextEdit*>(e)->toPlainText(), tape);
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_FALSE(g.EditMode());
+  }
+}
+
+// A composition begun on a closed cell shows over its text and changes nothing until its
+// letter is committed and heard: given up, left by Esc or by a click elsewhere, or its letter
+// refused, the cell keeps its text; its letter heard types over the text as a first key does.
+TEST_F(GrilleSaisie, UneCompositionNeChangeLaCelluleQuAvecSaLettre) {
+  // Column 2 takes digits only, by the window's rule; column 3 is a number cell.
+  QObject::connect(&g, &Grille::KeyPress, &g, [&](int& k) {
+    if (g.ActiveCol() == 2 && k != 13 && (k < '0' || k > '9')) k = 0;
+  });
+  g.setCol(3);
+  g.setRow(-1);
+  g.setCellType(typecellule::entier);
+  enum Fin { abandonEntree, echap, clicAilleurs, lettre };
+  struct Cas {
+    const char* quoi;
+    int col;
+    const char* avant;
+    Fin fin;
+    const char* lettre;  // committed
+    const char* cellule;
+  };
+  const Cas cas[] = {
+      {"abandonnée puis Entrée", 1, "abc", abandonEntree, "", "abc"},
+      {"Échap", 1, "abc", echap, "", "abc"},
+      {"un clic sur une autre cellule", 1, "abc", clicAilleurs, "", "abc"},
+      {"sa lettre refusée", 2, "42", lettre, "ô", "42"},
+      {"sa lettre entendue", 1, "abc", lettre, "ê", "ê"},
+      {"cellule nombre abandonnée", 3, "42", abandonEntree, "", "42"},
+      {"cellule nombre, un chiffre", 3, "42", lettre, "7", "7"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.SetText(c.col, 2, c.avant);
+    g.SetActiveCell(c.col, 2);
+    g.vue()->setFocus();
+    QInputMethodEvent compose(QStringLiteral("^"), {});
+    QApplication::sendEvent(QApplication::focusWidget(), &compose);
+    ASSERT_TRUE(g.EditMode()) << "the editor shows the composition";
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->text(), g.GetText(c.col, 2)) << "nothing selected for the composition to replace";
+    EXPECT_FALSE(e->hasSelectedText());
+    QInputMethodEvent fin(QString(), {});
+    if (c.fin == lettre) fin.setCommitString(QString::fromUtf8(c.lettre));
+    if (c.fin != echap && c.fin != clicAilleurs) QApplication::sendEvent(e, &fin);
+    if (c.fin == echap) QTest::keyClick(e, Qt::Key_Escape);
+    if (c.fin == clicAilleurs) QTest::mouseClick(g.vue()->viewport(), Qt::LeftButton, {}, rect(c.col, 4).center());
+    if (c.fin == lettre && QString::fromUtf8(c.cellule) != c.avant) {
+      ASSERT_TRUE(g.EditMode());
+      EXPECT_EQ(e->text(), QString::fromUtf8(c.cellule));
+      QTest::keyClick(e, Qt::Key_Return);
+    } else if (c.fin == abandonEntree) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.GetText(c.col, 2), QString::fromUtf8(c.cellule));
+  }
+}
+
 namespace {
 
 // What KeyPress hears, Enter as « ⏎ »; « ! » refused, « a » made « A », « # » asks for a step after it.
@@ -772,6 +899,9 @@ TEST_F(GrilleCaracteres, UnCollageSAnnuleSeulEtLaCasseGardeLAnnulation) {
     EXPECT_EQ(texte(e), "zybcd");
     annuler(e);
     EXPECT_EQ(texte(e), "zy");
+    // Ctrl+Y redoes, beside the platform's own key.
+    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Y, QString(QChar(0x19)), Qt::ControlModifier);
+    EXPECT_EQ(texte(e), "zybcd");
     QTest::keyClick(e, Qt::Key_Escape);
   }
   QWidget* e = editeur(4);
