@@ -41,13 +41,15 @@ void remplir(Grille& g, const lectureclasseur::FeuilleLue& f) {
 void importerexcel(Grille& grille) {
   using lectureclasseur::Resultat;
   grilles::CadreFichier cadre(grille, true);
-  grilles::DialogueGrille d{QStringLiteral("Importer au format Excel"), QStringLiteral("xlsx"),
-                            QStringLiteral("Import_Excel_Bralo-II.xlsx")};
+  grilles::DialogueGrille d{QStringLiteral("Importer au format Excel"), QStringLiteral("xls"),
+                            QStringLiteral("Import_Excel_Bralo-II.xls")};
   d.ouvrir = true;
+  // Old binary workbooks and .xlsx alike; the reader is chosen by the file's content, not its name.
+  d.filtre = QStringLiteral("BRALO-II (*.xls *.xlsx *.XLS *.XLSX)");
   const QString f = grilles::demanderfichier(d);
   if (f.isEmpty()) return;
   lectureclasseur::FeuilleLue feuille;
-  const Resultat r = lectureclasseur::lireFeuille(f, 0, feuille);
+  const Resultat r = lectureclasseur::lireFeuilleClasseur(f, 0, feuille);
   if (r == Resultat::lue) {
     remplir(grille, feuille);
     return;
@@ -59,7 +61,7 @@ void importerexcel(Grille& grille) {
                 .arg(lectureclasseur::maxLignes)
                 .arg(lectureclasseur::maxColonnes)
                 .arg(lectureclasseur::maxSurface)
-          : QStringLiteral("Ce fichier n'est pas un classeur Excel (.xlsx), ou il est endommagé : rien n'a été importé.");
+          : QStringLiteral("Ce fichier n'est pas un classeur Excel, ou il est endommagé : rien n'a été importé.");
   ui::msgbox(texte, ui::style::Exclamation, d.titre);
 }
 

@@ -1,6 +1,6 @@
 // The file dialogs read French whatever the session's language: a folder's type,
 // the sizes and the modification dates, as the dialog's own list shows them, the
-// dates whole.
+// dates whole. A name typed without an extension gets the one its type gives.
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QDir>
@@ -14,8 +14,10 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include "platform/ui/dialogues.h"
 #include "platform/ui/fichiersfr.h"
 #include "support/dossiertemp.h"
+#include "support/repondeur.h"
 
 TEST(DialogueFichierFr, LeTypeDesDossiersEtLesDatesSontEnFrancais) {
   const QLocale avant;
@@ -83,4 +85,39 @@ TEST(DialogueFichierFr, LEnteteDesDatesSeLitEntierALOuverture) {
   EXPECT_LE(entetes->sectionPosition(3) + entetes->sectionSize(3), vue->viewport()->width())
       << "the heading inside the list, not past its right edge";
   QCoreApplication::removeTranslator(&t);
+}
+
+TEST(DialogueFichierFr, UnNomSansExtensionPrendCelleDuType) {
+  const QString notes = QStringLiteral("BRALO-II (*.CVC *.cvc);;texte (*.TXT *.RTF *.txt *.rtf);;Tous (*)");
+  const struct {
+    const char* quoi;
+    bool ouvrir;
+    QString filtre, extension;
+    int choisi;
+    QString reponse, attendu;
+  } cas[] = {
+      {"le premier type", false, notes, "", 0, "/Saison 2026.27/notes", "/Saison 2026.27/notes.CVC"},
+      {"le type choisi", false, notes, "", 1, "/d/notes", "/d/notes.TXT"},
+      {"tous les fichiers", false, notes, "", 2, "/d/notes", "/d/notes"},
+      {"l'extension de l'appelant", false, "PDF (*.pdf)", "pdf", 0, "/d/a", "/d/a.pdf"},
+      {"un nom qui a la sienne", false, notes, "", 0, "/d/notes.rtf", "/d/notes.rtf"},
+      {"une ouverture", true, notes, "", 0, "/d/notes", "/d/notes"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    RepondeurScripte r;
+    r.fichier(c.ouvrir ? ui::Boite::FichierOuvrir : ui::Boite::FichierEnregistrer, c.reponse);
+    ui::DialogueFichier d;
+    d.titre = "Enregistrer sous";
+    d.filtre = c.filtre;
+    d.extension = c.extension;
+    d.filtrechoisi = c.choisi;
+    EXPECT_EQ(c.ouvrir ? ui::fichierOuvrir(d) : ui::fichierEnregistrer(d), c.attendu);
+  }
+  // The box without settings: its first type.
+  RepondeurScripte r;
+  r.fichier(ui::Boite::FichierEnregistrer, "/d/graphique");
+  EXPECT_EQ(ui::fichierEnregistrer("Enregistrer un graphique",
+                                   "BMP - Windows Bitmap (*.bmp);;SVG - Image vectorielle (*.svg)"),
+            "/d/graphique.bmp");
 }
