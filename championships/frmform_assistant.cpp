@@ -175,6 +175,7 @@ void frmForm::construireassistant() {
     if (!m.isEmpty()) jouerson(1);
     return m;
   });
+  g1_->setCellulesNom([](int c, int) { return c == 1; });
   g1_->setScrollBars(2);
   g1_->setScrollBarExtMode(true);
   g1_->setTop(650);

@@ -43,6 +43,12 @@ struct CotisationsRec : champs::Enregistrement<CotisationsRec> {
            tous(sommesversees, nombre) && tous(restes, nombre) && (versementsansdu == 0 || versementsansdu == 1);
   }
 
+  // Its texts up to their first NUL (a field never written is zero bytes), with only what
+  // prints: the control bytes a category or a team copied from another file brought in are
+  // left out, so that the file is opened, not refused (`reserve` is never interpreted). True
+  // when something was left out.
+  bool nettoyer();
+
   template <class Flux, class Rec>
   static void parcourir(Flux& f, Rec& r) {
     f.texte(r.categorie, 40);

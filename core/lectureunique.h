@@ -38,16 +38,23 @@ Etat octets(const QString& chemin, int longueur, QByteArray& octets);
 
 // Record 1 of the file into r, when the file is one record long and the
 // record passes its own check (Rec::valide); r is left as it was otherwise.
-template <class Rec>
-Etat lire(const QString& chemin, Rec& r) {
+// `preparer` mends the record read before its check (what a reader leaves out
+// rather than refusing the file).
+template <class Rec, class Preparer>
+Etat lire(const QString& chemin, Rec& r, Preparer preparer) {
   QByteArray b;
   const Etat e = octets(chemin, Rec::longueur, b);
   if (e != Etat::lue) return e;
   Rec lu;
   lu.lire(b.constData());
+  preparer(lu);
   if (!lu.valide()) return Etat::endommage;
   r = std::move(lu);
   return Etat::lue;
+}
+template <class Rec>
+Etat lire(const QString& chemin, Rec& r) {
+  return lire(chemin, r, [](Rec&) {});
 }
 
 // A data file of the grid format under the same rule (the club sheet's

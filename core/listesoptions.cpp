@@ -2,14 +2,11 @@
 
 #include "core/enregistrements.h"
 #include "core/textes.h"
+#include "platform/grille/editeurscellule.h"
 
 namespace listesoptions {
 
-QString element(const QString& brut) {
-  QString t = nettoyerchaine(brut);
-  t.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-  return enleverblancs(t);
-}
+QString element(const QString& brut) { return nomstocke(editeurscellule::imprimable(nettoyerchaine(brut))); }
 
 OptlistRec liste(int n) {
   OptlistRec r;

@@ -15,8 +15,10 @@ constexpr int postes = 1, categories = 2, nationalites = 3, licences = 4, foncti
               horschampionnat = 7, stades = 8, limitesinferieures = 10, limitessuperieures = 11;
 
 // An item as every reader takes it: up to its first NUL (a record never
-// written is zero bytes), without control characters (a tab would split a
-// drop-down's items, a NUL would be stored), trimmed of blanks.
+// written is zero bytes), with only what prints (editeurscellule::imprimable: a
+// tab would split a drop-down's items, a NUL would be stored, a soft hyphen
+// would make another item that looks the same), trimmed of blanks and no-break
+// spaces as a name is (nomstocke).
 QString element(const QString& brut);
 // Record n of number 20 in a record of its own; empty items and zero amounts
 // when the file is not open or the record was never written.

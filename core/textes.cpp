@@ -7,6 +7,7 @@
 #include "core/classemrec.h"
 #include "core/globales.h"
 #include "core/messages.h"
+#include "platform/grille/editeurscellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 
@@ -120,7 +121,14 @@ qsizetype premierintenable(const QString& nom, bool controles = false) {
   return -1;
 }
 
-QString signea(const QString& nom, qsizetype i) { return nom[i].isHighSurrogate() ? nom.mid(i, 2) : QString(nom[i]); }
+// The character at `i` as a message names it: itself, whole past 16 bits (an emoji), or its
+// code (« U+200B ») when it does not print, so that the quotes never show nothing.
+QString signea(const QString& nom, qsizetype i) {
+  const auto [x, unites] = editeurscellule::pointDe(nom, i);
+  if (editeurscellule::genreDe(x) != editeurscellule::Genre::invisible) return nom.mid(i, unites);
+  const uint code = nom[i].isSurrogate() && unites == 1 ? nom[i].unicode() : uint(x);
+  return QStringLiteral("U+") + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+}
 
 QString visible(const QString& nom) {
   QString v = nom;

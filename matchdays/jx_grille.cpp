@@ -32,8 +32,6 @@ uint32_t couleurlabel(const QLabel* l) { return uint32_t(l->property("couleur").
 void jx::construiregrille() {
   g1_ = new Grille(this);
   g1_->setObjectName(QStringLiteral("g1"));
-  // A team typed here goes into the match day's file: the names' rule, said before it is stored.
-  g1_->setControleSaisie([](int c, int, const QString& t) { return c == 1 || c == 4 ? motifnomequipe(t) : QString(); });
   g1_->setMaxCols(4);
   g1_->setMaxRows(0);
   // The design layout, kept until the window has a layout file of its own.

@@ -22,9 +22,27 @@ const QString libellesaisie = QStringLiteral("\"g1\" de JX");
 bool colonnebuts(int c) { return c == 2 || c == 3; }
 bool colonnenoms(int c) { return c == 1 || c == 4; }
 
+const QString refusbuts = QStringLiteral(
+    "Tapez un chiffre de 0 à 9 ou la lettre \"F\" (forfait) ou la lettre \"P\" (perdu sur tapis vert) ou la touche "
+    "\"Suppr\" pour effacer des scores.");
+
+// A goal cell's text by the rule of its keys, so that a paste meets it too: digits, « F »,
+// « P » and blanks; the keys' message when another character is there.
+QString motifbuts(const QString& t) {
+  for (QChar c : t)
+    if ((c < u'0' || c > u'9') && !QStringLiteral("FPfp ").contains(c)) return refusbuts;
+  return QString();
+}
+
 }  // namespace
 
 void jx::brancherSaisie() {
+  // A team typed or pasted goes into the match day's file: the names' rule, said before it is
+  // stored; a pasted score meets the rule of the goal keys.
+  g1_->setControleSaisie([](int c, int, const QString& t) {
+    return colonnenoms(c) ? motifnomequipe(t) : colonnebuts(c) ? motifbuts(t) : QString();
+  });
+  g1_->setCellulesNom([](int c, int) { return colonnenoms(c); });
   connect(g1_, &Grille::KeyPress, this, [this](int& c) { souspiege(libellesaisie, [&] { g1_KeyPress(c); }); });
   connect(g1_, &Grille::KeyDown, this, [this](int& c, int etat) { souspiege(libellesaisie, [&] { g1_KeyDown(c, etat); }); });
   connect(g1_, &Grille::Change, this, [this](int c, int r) { souspiege(libellesaisie, [&] { g1_Change(c, r); }); });
@@ -52,9 +70,7 @@ void jx::g1_KeyPress(int& caractere) {
   if (accepte) return;
   caractere = 0;
   ui::bip();
-  ui::msgbox(QStringLiteral("Tapez un chiffre de 0 à 9 ou la lettre \"F\" (forfait) ou la lettre \"P\" (perdu sur "
-                            "tapis vert) ou la touche \"Suppr\" pour effacer des scores."),
-             ui::style::Critique, QStringLiteral("BRALO-II"));
+  ui::msgbox(refusbuts, ui::style::Critique, QStringLiteral("BRALO-II"));
 }
 
 void jx::g1_KeyDown(int& code, int etat) {

@@ -76,6 +76,10 @@ void equi::construireedition() {
     connect(g, &Grille::KeyPress, this, [this, i](int& c) { ge_KeyPress(i, c); });
     // A pasted text meets the rule its keys meet.
     controleansi(*g, lieufeuillehorspage);
+    // The players' names: the starters', the substitutes', those who left, came on or were booked.
+    g->setCellulesNom([i](int c, int) {
+      return i == titulaires || i == remplacants ? c == 2 : i == changements ? c == 1 || c == 4 : i == avertissements && c == 1;
+    });
     connect(g, &Grille::MouseDown, this, [this, i](int b, int e, double x, double y) {
       souspiege(QStringLiteral("ge_MouseDown de Equi"), [&] { ge_MouseDown(i, b, e, x, y); });
     });

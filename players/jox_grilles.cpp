@@ -32,6 +32,7 @@ void jox::construiregrilles() {
   g3_->setTypeMaxEditLen(25);
   // A pasted text meets the rule its keys meet.
   controleansi(*g3_, lieuhorspage());
+  g3_->setCellulesNom([](int c, int) { return c == 1; });
   connect(g3_, &Grille::Change, this, [this](int c, int r) {
     souspiege(QStringLiteral("\"g3_Change\" de jox"), [&] { g3_Change(c, r); });
   });

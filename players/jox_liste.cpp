@@ -20,7 +20,7 @@ QString jox::cot() {
   }
   // Read privately: the fees window keeps number 25 on its own player.
   CotisationsRec c;
-  const lectureunique::Etat e = lectureunique::lire(chemin, c);
+  const lectureunique::Etat e = lectureunique::lire(chemin, c, [](CotisationsRec& r) { r.nettoyer(); });
   if (lectureunique::illisible(e)) {
     b->SetText(1, 8, QString());
     // Said once, not at every move of the card.

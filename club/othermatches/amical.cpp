@@ -136,6 +136,7 @@ void amical::construiregrille() {
     souspiege(libelleamical, [=, this] { g1_Change(c, r); });
   });
   g1_->setControleSaisie([](int c, int, const QString& t) { return c == 2 || c == 7 ? refusnom(t) : QString(); });
+  g1_->setCellulesNom([](int c, int) { return c == 2 || c == 7; });
   connect(g1_, &Grille::LeaveCell, this, [this](int, int, int nc, int nr, bool&) {
     souspiege(libelleamical, [=, this] { g1_LeaveCell(nc, nr); });
   });

@@ -79,6 +79,7 @@ void amical::construirepanneau0() {
   g.setRow(-1);
   g.setTypeMaxEditLen(ButCoupesRec::largeurbuteur);
   g.setControleSaisie([](int c, int, const QString& t) { return c == 1 ? refusnom(t) : QString(); });
+  g.setCellulesNom([](int c, int) { return c == 1; });
   g.setCol(2);
   g.setRow(-1);
   g.setColHidden(true);

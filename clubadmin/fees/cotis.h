@@ -160,6 +160,7 @@ class cotis : public FenetreGrille<FenetreDialogue> {
   QString fichiercotis_;   // the player chosen, "" when none
   bool affiche_ = false;   // his account is in the grids (a rebuild of the list empties them)
   modifieailleurs::Lu cotislu_;  // the file of the account shown, as it was read
+  QStringList nettoyesdits_;     // the files whose control bytes were said left out
   int16_t cotismodifiee_ = 0;
   int16_t listesperimees_ = 0;
   bool enremplissage_ = false;  // the window writes the grids: no change of the user's

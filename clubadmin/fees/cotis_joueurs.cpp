@@ -19,6 +19,7 @@
 #include "core/messages.h"
 #include "core/textes.h"
 #include "core/verifsaisie.h"
+#include "platform/grille/editeurscellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "socle/chemins.h"
@@ -297,7 +298,7 @@ void cotis::lc_Click() {
   for (const JoueursRec& j : joueurspanneau_) {
     const QString nom = nettoyerchaine(j.nom).trimmed() + QLatin1Char(' ') + nettoyerchaine(j.prenom).trimmed();
     if (nom.toUpper() != choisi.toUpper()) continue;
-    const QString categorie = nettoyerchaine(j.categorie).trimmed();
+    const QString categorie = editeurscellule::imprimable(nettoyerchaine(j.categorie)).trimmed();
     g2_->SetText(1, 4, categorie);
     g2_->SetText(1, 6, montantcategorie(categorie));
     break;

@@ -88,7 +88,8 @@ void cotis::inscr() {
   enremplissage_ = true;
   CotisationsRec c;
   cotislu_ = modifieailleurs::lire(fichiercotis::chemin(dossiercotis_, fichiercotis_));
-  const lectureunique::Etat e = fichiercotis::lire(cotislu_.chemin, c);
+  bool nettoye = false;
+  const lectureunique::Etat e = fichiercotis::lire(cotislu_.chemin, c, &nettoye);
   const QString nom = l_->currentItem() ? l_->currentItem()->text().trimmed() : fichiercotis_;
   if (lectureunique::illisible(e)) {
     // Not shown, so that no save writes the grids over the file.
@@ -123,6 +124,11 @@ void cotis::inscr() {
   enremplissage_ = false;
   cotismodifiee_ = 0;
   listesperimees_ = 0;
+  // Said once, once the account is shown: the lists and filters read the file as it is shown.
+  if (nettoye && !nettoyesdits_.contains(cotislu_.chemin)) {
+    nettoyesdits_ << cotislu_.chemin;
+    ui::msgbox(fichiercotis::messagenettoye(nom), ui::style::Information, QStringLiteral("Cotisations"));
+  }
 }
 
 void cotis::suivi() {

@@ -12,6 +12,7 @@
 
 #include "core/dossierscommuns.h"
 #include "core/textes.h"
+#include "platform/grille/editeurscellule.h"
 #include "socle/chemins.h"
 #include "socle/ecritures.h"
 #include "socle/ecrituresure.h"
@@ -49,9 +50,11 @@ bool existe(const QString& dossier, const QString& nom) {
   return !c.isEmpty() && QFileInfo::exists(c);
 }
 
-lectureunique::Etat lire(const QString& chemin, CotisationsRec& c) {
+lectureunique::Etat lire(const QString& chemin, CotisationsRec& c, bool* nettoye) {
   CotisationsRec lu;
-  const lectureunique::Etat e = lectureunique::lire(chemin, lu);
+  bool ote = false;
+  const lectureunique::Etat e = lectureunique::lire(chemin, lu, [&ote](CotisationsRec& r) { ote = r.nettoyer(); });
+  if (nettoye) *nettoye = e == lectureunique::Etat::lue && ote;
   if (lectureunique::illisible(e)) return e;
   // The zero bytes of a field never written are its padding.
   lu.categorie = nettoyerchaine(lu.categorie);
@@ -70,10 +73,16 @@ void ecrire(const QString& chemin, const CotisationsRec& c, const Releve* lu) {
   ecritures::notifierecriture(chemin);
 }
 
+QString messagenettoye(const QString& nom) {
+  return QStringLiteral("Le fichier « ") + nom +
+         QStringLiteral(" » contenait des caractères de contrôle dans ses textes : ils ont été laissés de côté.");
+}
+
 CotisationsRec nouveau(const QString& categorie, const QString& equipe, const QString& montant) {
   CotisationsRec c;
-  c.categorie = categorie.trimmed();
-  c.equipe = equipe.trimmed();
+  // Copied from the players file: only what the fee file's reader takes.
+  c.categorie = editeurscellule::imprimable(categorie).trimmed();
+  c.equipe = editeurscellule::imprimable(equipe).trimmed();
   const QString m = montant.trimmed();
   if (!m.isEmpty()) {
     bool ok = false;

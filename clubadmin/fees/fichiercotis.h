@@ -32,7 +32,11 @@ bool existe(const QString& dossier, const QString& nom);
 // Record 1 of the file into c. A missing file reads as a blank record (lue
 // is then absent); a file that is no regular file of the folder, or not one
 // fee record, leaves c as it was (refuse, endommage).
-lectureunique::Etat lire(const QString& chemin, CotisationsRec& c);
+// The control bytes of its texts are left out (CotisationsRec::nettoyer); `nettoye`, when
+// given, tells whether there were any.
+lectureunique::Etat lire(const QString& chemin, CotisationsRec& c, bool* nettoye = nullptr);
+// That said to the user, for the file `nom`.
+QString messagenettoye(const QString& nom);
 // The file replaced whole by the record; ErreurExecution on failure, the old file intact.
 // Given `lu`, the file as a window read it: ecrituresure::ModifieAilleurs, nothing
 // written, when it was changed elsewhere since.

@@ -28,15 +28,6 @@
 
 namespace {
 
-// What a character that enters a cell's editor is, by the rule written above `inserer`.
-enum class Genre { imprimable, saut, tabulation, invisible };
-
-Genre genreDe(char32_t x) {
-  if (x == U'\n' || x == U'\r' || x == 0x85 || x == 0x2028 || x == 0x2029) return Genre::saut;
-  if (x == U'\t') return Genre::tabulation;
-  return QChar::isPrint(x) ? Genre::imprimable : Genre::invisible;
-}
-
 // A date is typed as text, in any form the cell reads ("01/09/2025", "1/9/25",
 // "01092025"), and kept as typed until it is written; the button at its end
 // opens the calendar, whose choice is written in the cell's form.
@@ -382,7 +373,9 @@ bool DelegueGrille::ouvertAuClavier(const QWidget* editeur) const {
   return f && (f == editeur || editeur->isAncestorOf(f));
 }
 
-void DelegueGrille::inserer(QWidget* cible, const QString& texte) {
+void DelegueGrille::inserer(QWidget* cible, const QString& arrive) {
+  using editeurscellule::Genre;
+  const QString texte = editeurscellule::compose(arrive);
   // An editable list's line belongs to the list, which is the editor the view opened.
   QPointer<QWidget> editeur = qobject_cast<QComboBox*>(cible->parentWidget()) ? cible->parentWidget() : cible;
   if (editeurActif() != editeur) return;
@@ -392,7 +385,7 @@ void DelegueGrille::inserer(QWidget* cible, const QString& texte) {
   for (qsizetype k = 0; k < texte.size();) {
     const auto [x, unites] = editeurscellule::pointDe(texte, k);
     k += unites;
-    const Genre genre = genreDe(x);
+    const Genre genre = editeurscellule::genreDe(x);
     if (genre == Genre::saut && x == U'\r' && k < texte.size() && texte[k] == u'\n') ++k;
     if (genre == Genre::invisible || (genre == Genre::tabulation && lignes)) continue;
     if (genre != Genre::imprimable && !lignes) return;
@@ -412,9 +405,9 @@ void DelegueGrille::inserer(QWidget* cible, const QString& texte) {
     } else if (ouvert) {
       // A character the handler changed into one that is not printable stays out.
       const char32_t u = char32_t(c);
-      const QString mis = genre == Genre::saut && c == 13      ? QStringLiteral("\n")
-                          : genreDe(u) == Genre::imprimable ? QString::fromUcs4(&u, 1)
-                                                             : QString();
+      const QString mis = genre == Genre::saut && c == 13                     ? QStringLiteral("\n")
+                          : editeurscellule::genreDe(u) == Genre::imprimable ? QString::fromUcs4(&u, 1)
+                                                                             : QString();
       editeurscellule::mettre(cible, mis);
       reste -= int(mis.size());
     }

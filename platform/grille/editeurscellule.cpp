@@ -224,6 +224,35 @@ std::pair<char32_t, int> pointDe(const QString& t, qsizetype k) {
   return {c.isSurrogate() ? char32_t(0xFFFF) : char32_t(c.unicode()), 1};  // U+FFFF: not a character
 }
 
+Genre genreDe(char32_t x) {
+  if (x == U'\n' || x == U'\r' || x == 0x85 || x == 0x2028 || x == 0x2029) return Genre::saut;
+  if (x == U'\t') return Genre::tabulation;
+  return QChar::isPrint(x) ? Genre::imprimable : Genre::invisible;
+}
+
+QString imprimable(const QString& texte) {
+  QString t;
+  t.reserve(texte.size());
+  for (qsizetype k = 0; k < texte.size();) {
+    const auto [x, unites] = pointDe(texte, k);
+    if (genreDe(x) == Genre::imprimable) t += texte.mid(k, unites);
+    k += unites;
+  }
+  return t;
+}
+
+QString compose(const QString& texte) { return texte.normalized(QString::NormalizationForm_C); }
+
+QString texteColle(const QString& champ, bool nom, int longueur) {
+  QString t = imprimable(compose(champ));
+  if (nom) {
+    for (QChar& c : t)
+      if (c.unicode() == 0xA0 || c.unicode() == 0x202F) c = QLatin1Char(' ');
+  }
+  if (longueur > 0 && t.size() > longueur) t.truncate(t[longueur - 1].isHighSurrogate() ? longueur - 1 : longueur);
+  return t;
+}
+
 int caractereSeul(const QString& texte) {
   if (texte.isEmpty()) return -1;
   const auto [u, unites] = pointDe(texte, 0);

@@ -79,6 +79,24 @@ QString texteTape(const QKeyEvent* e);
 // The code point that starts at `k` in `t` and how many units it takes; a lone surrogate is
 // one unit, and no character.
 std::pair<char32_t, int> pointDe(const QString& t, qsizetype k);
+// What a character that enters a cell is, the one rule for every road into a cell: a line
+// break (LF, CR, U+0085, U+2028, U+2029), a tab, a character that prints, or one that does
+// not (a control, a format character such as U+200B or U+00AD, a private or unassigned one,
+// a lone surrogate).
+enum class Genre { imprimable, saut, tabulation, invisible };
+Genre genreDe(char32_t x);
+// `texte` without what does not print (genreDe: the invisible characters, tabs and line
+// breaks): a text that comes from another file into a record's one-line field, a list's item.
+QString imprimable(const QString& texte);
+// A text that did not come from a single key (a paste, a drop, an input method's commit, a
+// workbook's cell) in composed form (NFC), as the code page holds it: « e » + U+0301 is « é ».
+QString compose(const QString& texte);
+// One field of a text that comes without keys, as a cell takes it: the entry point of the
+// grid's paste with no editor open, of a drop on a closed cell and of a workbook's cells. The
+// caller has split the rows (at any line break) and the fields (at tabs). Composed, only what
+// prints kept, a no-break space (U+00A0, U+202F) a blank when the cell holds a name (`nom`),
+// kept otherwise; no more than `longueur` UTF-16 units when above 0, never half a character.
+QString texteColle(const QString& champ, bool nom, int longueur);
 // The one printable character that `texte` is, whole past 16 bits (an emoji), or -1.
 int caractereSeul(const QString& texte);
 }  // namespace editeurscellule

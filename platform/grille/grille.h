@@ -162,6 +162,12 @@ class Grille : public QWidget {
   // editor is left out and said with the paste's other refusals.
   using ControleSaisie = std::function<QString(int col, int row, const QString& texte)>;
   void setControleSaisie(ControleSaisie c) { controle_ = std::move(c); }
+  // The cells that hold a team's or a person's name: a no-break space (U+00A0, U+202F) that
+  // enters one, typed or pasted, goes in as a blank, so that the name looks and compares as
+  // the one typed with a blank. KeyPress hears the blank.
+  using CelluleNom = std::function<bool(int col, int row)>;
+  void setCellulesNom(CelluleNom c) { nom_ = std::move(c); }
+  bool celluleNom(int col, int row) const { return nom_ && nom_(col, row); }
   // An editor holds a text that rule refused: its Esc is the editor's, not the window's.
   bool saisieRetenue() const;
   // From a KeyPress handler: `suite` runs once the character has been dealt with (in the
@@ -637,6 +643,7 @@ class Grille : public QWidget {
   int boutonEntete_ = 0;
   int optionspressepapier_ = 0;
   ControleSaisie controle_;
+  CelluleNom nom_;
   int ecoute_ = 0;                     // KeyPress is being heard
   std::function<void()> apres_;        // what its handler asked to run after the character
   std::function<void()> apresTouche_;  // the same, for the key the view is handling

@@ -9,10 +9,32 @@
 #include <numeric>
 
 #include "platform/grille/deleguegrille.h"
+#include "platform/grille/editeurscellule.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/modelegrille.h"
 #include "platform/grille/vuegrille.h"
 #include "platform/ui/dialogues.h"
+
+namespace {
+
+// The rows of a pasted text: any line break ends one (CR LF, LF, a lone CR, U+0085, U+2028,
+// U+2029), as a spreadsheet or another system writes it.
+QStringList lignesCollees(const QString& t) {
+  QStringList lignes(QString{});
+  for (qsizetype k = 0; k < t.size();) {
+    const auto [x, unites] = editeurscellule::pointDe(t, k);
+    if (editeurscellule::genreDe(x) == editeurscellule::Genre::saut) {
+      if (x == U'\r' && k + 1 < t.size() && t[k + 1] == u'\n') ++k;
+      lignes.push_back(QString{});
+    } else {
+      lignes.last() += t.mid(k, unites);
+    }
+    k += unites;
+  }
+  return lignes;
+}
+
+}  // namespace
 
 // n rows (columns) inserted or deleted at a data number; the count stays, so
 // the model sees one removal and one insertion.
@@ -180,7 +202,7 @@ void Grille::SwapRange(int col, int row, int col2, int row2, int destcol, int de
 void Grille::collerTexte(const QString& t, int col, int row) {
   const int i0 = ligneInterne(row), j0 = colonneInterne(col);
   if (i0 < 0 || j0 < 0) return;
-  QStringList lignes = QString(t).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+  QStringList lignes = lignesCollees(t);
   if (!lignes.isEmpty() && lignes.last().isEmpty()) lignes.removeLast();
   // What the cells cannot take is left out, and said once at the end: never a cell emptied in silence.
   QString refus;
@@ -191,10 +213,11 @@ void Grille::collerTexte(const QString& t, int col, int row) {
       const int i = i0 + l, j = j0 + k;
       const FormatCellule& f = stock_->formatCellule(i, j);
       if (Protect() && f.verrou) continue;
-      // No more than typing could put there.
-      const bool limite = (f.type == typecellule::texte || f.type == typecellule::liste) && !f.multiligne &&
-                          f.longueurmax > 0;
-      const QString texte = limite ? champs[k].left(f.longueurmax) : champs[k];
+      // No more than typing could put there, in the cell's case.
+      const bool limite = f.type == typecellule::texte || f.type == typecellule::liste;
+      QString texte = editeurscellule::texteColle(champs[k], celluleNom(numeroColonne(j), numeroLigne(i)),
+                                                  limite ? f.longueurmax : 0);
+      if (f.type == typecellule::texte && !f.multiligne && f.casse != 1) texte = f.casse == 2 ? texte.toUpper() : texte.toLower();
       QString r = refusSaisie(texte, f);
       if (r.isEmpty()) r = refusControle(numeroColonne(j), numeroLigne(i), texte);
       if (!r.isEmpty()) {
