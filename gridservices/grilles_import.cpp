@@ -16,7 +16,8 @@ bool accepte(int type, bool nombre) {
 }
 
 // The sheet replaces the grid's data; the formats stay, except that a cell
-// whose type cannot hold what the sheet gives becomes a text cell.
+// whose type cannot hold what the sheet gives becomes a text cell. A text
+// goes into its cell as a pasted field would.
 void remplir(Grille& g, const lectureclasseur::FeuilleLue& f) {
   g.ClearRange(-1, -1, -1, -1, true);
   g.setMaxRows(f.nblignes);
@@ -29,7 +30,7 @@ void remplir(Grille& g, const lectureclasseur::FeuilleLue& f) {
     g.setRow(c.ligne);
     if (!accepte(g.CellType(), c.nombre)) g.setCellType(typecellule::texte);
     if (c.nombre) g.SetText(c.colonne, c.ligne, c.valeur);
-    else g.SetText(c.colonne, c.ligne, c.texte);
+    else g.SetText(c.colonne, c.ligne, g.texteImporte(c.colonne, c.ligne, c.texte));
   }
   g.setCol(col);
   g.setRow(row);

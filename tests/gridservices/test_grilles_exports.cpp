@@ -512,6 +512,12 @@ TEST_F(Imports, ClasseursBinairesCelluleParCellule) {
     g.setRow(2);
     EXPECT_EQ(g.CellType(), typecellule::entier);
   }
+  // A multi-line cell keeps the workbook's lines.
+  g.setCol(1);
+  g.setRow(-1);
+  g.setTypeEditMultiLine(true);
+  importer(dans(QStringLiteral("joueurs.xls")));
+  EXPECT_EQ(g.GetText(1, 3), QStringLiteral("a\nb"));
 }
 
 TEST_F(Imports, CellulesSansReferenceEtTextesEnLigne) {
@@ -524,7 +530,7 @@ TEST_F(Imports, CellulesSansReferenceEtTextesEnLigne) {
   EXPECT_EQ(g.MaxRows(), 3);
   EXPECT_EQ(g.MaxCols(), 3);
   EXPECT_EQ(ligne(1), QStringList({"Réserve", "25", ""}));
-  EXPECT_EQ(ligne(3), QStringList({"", "", "a\rb"}));
+  EXPECT_EQ(ligne(3), QStringList({"", "", "a"}));  // the decoded CR ends a one-line cell's text
 }
 
 }  // namespace
