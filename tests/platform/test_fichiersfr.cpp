@@ -1,20 +1,26 @@
 // The file dialogs read French whatever the session's language: a folder's type,
 // the sizes and the modification dates, as the dialog's own list shows them, the
-// dates whole. A name typed without an extension gets the one its type gives.
+// dates whole. A name typed without an extension gets the one its type gives,
+// and replacing a file is asked in the program's own box, its title whole.
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLibraryInfo>
+#include <QLabel>
 #include <QLocale>
+#include <QPushButton>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "platform/ui/dialogues.h"
+#include "platform/ui/ecran.h"
 #include "platform/ui/fichiersfr.h"
 #include "support/dossiertemp.h"
 #include "support/repondeur.h"
@@ -120,4 +126,46 @@ TEST(DialogueFichierFr, UnNomSansExtensionPrendCelleDuType) {
   EXPECT_EQ(ui::fichierEnregistrer("Enregistrer un graphique",
                                    "BMP - Windows Bitmap (*.bmp);;SVG - Image vectorielle (*.svg)"),
             "/d/graphique.bmp");
+}
+
+TEST(DialogueFichierFr, RemplacerUnFichierSeDemandeDansUneBoiteAuTitreEntier) {
+  DossierTemp d;
+  d.ecrire("Impression.pdf", "x");
+  // The real boxes, driven as they come up.
+  ui::Repondeur* const avant = ui::repondeur();
+  ui::installerRepondeur(nullptr);
+  QStringList vues;
+  QTimer t;
+  QObject::connect(&t, &QTimer::timeout, [&] {
+    auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!w || !w->isVisible()) return;
+    const bool fichier = qobject_cast<QFileDialog*>(w) != nullptr;
+    if (fichier != (vues.size() % 2 == 0)) return;  // the box closed is still going
+    if (fichier) {
+      vues << QStringLiteral("dialogue");
+      w->accept();
+      return;
+    }
+    QString texte;
+    for (const QLabel* l : w->findChildren<QLabel*>()) texte += l->text();
+    vues << w->windowTitle() + QStringLiteral(" : ") + texte;
+    EXPECT_GE(w->width(), ui::largeurtitre(w));
+    QPushButton* b = boutonboite(*w, vues.size() < 4 ? QStringLiteral("Non") : QStringLiteral("Oui"));
+    ASSERT_NE(b, nullptr);
+    b->click();
+  });
+  t.start(0);
+  ui::DialogueFichier f;
+  f.titre = QStringLiteral("Imprimer dans un fichier PDF");
+  f.filtre = QStringLiteral("PDF (*.pdf)");
+  f.nom = d.chemin("Impression.pdf");
+  f.extension = QStringLiteral("pdf");
+  const QString choisi = ui::fichierEnregistrer(f);
+  t.stop();
+  ui::installerRepondeur(avant);
+  EXPECT_EQ(choisi, d.chemin("Impression.pdf"));
+  const QString question =
+      QStringLiteral("Imprimer dans un fichier PDF : Impression.pdf existe déjà.\nVoulez-vous le remplacer ?");
+  // « Non » brings the file box back.
+  EXPECT_EQ(vues, QStringList({"dialogue", question, "dialogue", question}));
 }
