@@ -581,6 +581,17 @@ int main(int argc, char** argv) {
                      lectureclasseur::lireFeuille(xlsx, 0, f);
                    }});
 
+  // The binary workbooks of the fixtures, BIFF8 and BIFF5 in turn.
+  const QByteArray biff[] = {classeurs::fixture(QStringLiteral("joueurs-biff8.xls")),
+                             classeurs::fixture(QStringLiteral("equipes-biff5.xls"))};
+  const QString xls = chemin(QStringLiteral("f.xls"));
+  qint64 tourxls = 0;
+  table.push_back({"xls", "classeur Excel binaire", 1, [&] {
+                     ecrirefichier(xls, muter(biff[tourxls++ % 2]));
+                     lectureclasseur::FeuilleLue f;
+                     lectureclasseur::lireFeuilleXls(xls, 0, f);
+                   }});
+
   creerparametres(0);
   fichier(numero::para).fermer();
   const QByteArray p = lirefichier(chemin(QStringLiteral("PARA.BRL")));
