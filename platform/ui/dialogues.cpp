@@ -72,6 +72,14 @@ QWidget* corpsmessage(const QString& texte, const QRect& zone) {
   return defile;
 }
 
+// A box's least width: that of its contents, and at least what its title bar
+// needs to show its whole title (a short text would cut it), but no more than
+// the screen's width, where a longer title is cut.
+void assezLargePourSonTitre(QDialog* boite, const QLayout* contenu) {
+  boite->setMinimumWidth(std::max(contenu->minimumSize().width(),
+                                  std::min(largeurtitre(boite), zoneecran(boite->parentWidget()).width())));
+}
+
 // The row of a box's buttons, right-aligned: OK (the default, Enter) accepts, Annuler rejects.
 QHBoxLayout* rangeeokannuler(QDialog* boite) {
   auto* h = new QHBoxLayout;
@@ -146,9 +154,7 @@ class BoiteMessage : public QDialog {
     pb[defaut]->setDefault(true);
     pb[defaut]->setFocus();
     vbox->addLayout(ligne);
-    // A short text would leave the title bar too narrow for its title; a title wider than the screen is cut.
-    setMinimumWidth(std::max(vbox->minimumSize().width(),
-                             std::min(largeurtitre(this), zoneecran(parentWidget()).width())));
+    assezLargePourSonTitre(this, vbox);
     // Esc and the close box answer Annuler where the box offers it, OK on a box
     // of OK alone; a question without either (Oui/Non ...) waits for its answer.
     for (const B& b : boutons)
@@ -427,6 +433,7 @@ class BoiteSaisie : public QDialog {
               [fichierAide, contexte = b.contexte] { shell::afficherRubrique(fichierAide, contexte); });
     }
     v->addLayout(h);
+    assezLargePourSonTitre(this, v);
     saisie_->setFocus();
     saisie_->selectAll();
   }
@@ -723,7 +730,7 @@ class BoiteImprimante : public QDialog {
     v->addLayout(rangeeokannuler(this));
     remplirpapiers(imprimante.pageLayout().pageSize());
     // Its controls alone would leave the title bar too narrow for « Configuration de l'imprimante ».
-    setMinimumWidth(std::max(v->minimumSize().width(), largeurtitre(this)));
+    assezLargePourSonTitre(this, v);
     connect(nom_, &QComboBox::currentIndexChanged, this, [this] { remplirpapiers(papierchoisi()); });
     nom_->setFocus();
   }
