@@ -185,9 +185,9 @@ bool ecrirereglage(ReglagesRec& r, const ChampTexte& champ, const QString& valeu
     brouille = brouillertexte(t, decalageecriture);
   } catch (const ErreurExecution&) {
     QString refuses;
-    for (QChar c : t) {
-      const int k = ansi::code(c);
-      if ((k < 0 || k + decalageecriture > 255) && !refuses.contains(c)) refuses += c;
+    for (qsizetype i = 0; i < t.size(); i += t[i].isHighSurrogate() && i + 1 < t.size() ? 2 : 1) {
+      const int k = ansi::code(t[i]);
+      if ((k < 0 || k + decalageecriture > 255) && !refuses.contains(signea(t, i))) refuses += signea(t, i);
     }
     refuser(t, QStringLiteral("Il contient des caractères que le programme ne sait pas enregistrer : « %1 ».")
                    .arg(refuses));

@@ -121,15 +121,6 @@ qsizetype premierintenable(const QString& nom, bool controles = false) {
   return -1;
 }
 
-// The character at `i` as a message names it: itself, whole past 16 bits (an emoji), or its
-// code (« U+200B ») when it does not print, so that the quotes never show nothing.
-QString signea(const QString& nom, qsizetype i) {
-  const auto [x, unites] = editeurscellule::pointDe(nom, i);
-  if (editeurscellule::genreDe(x) != editeurscellule::Genre::invisible) return nom.mid(i, unites);
-  const uint code = nom[i].isSurrogate() && unites == 1 ? nom[i].unicode() : uint(x);
-  return QStringLiteral("U+") + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
-}
-
 QString visible(const QString& nom) {
   QString v = nom;
   for (QChar& c : v)
@@ -160,6 +151,13 @@ QString refusnomequipe(const QString& nom, const QString& pourquoi) {
 }
 
 }  // namespace
+
+QString signea(const QString& nom, qsizetype i) {
+  const auto [x, unites] = editeurscellule::pointDe(nom, i);
+  if (editeurscellule::genreDe(x) != editeurscellule::Genre::invisible) return nom.mid(i, unites);
+  const uint code = nom[i].isSurrogate() && unites == 1 ? nom[i].unicode() : uint(x);
+  return QStringLiteral("U+") + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+}
 
 QString nomstocke(const QString& nom) {
   auto bord = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x00A0); };

@@ -50,8 +50,12 @@ QString motifnom(const QString& nom, int largeur, const QString& entree = {});
 // The same rule said to the user: nom becomes its stored form; false, after
 // the message, when it is refused. An empty name is the caller's business.
 bool verifnom(QString& nom, int largeur, const QString& entree = {});
+// The character at `i` of `texte` as a message names it: itself, whole past 16 bits (an
+// emoji), or its code (« U+200B ») when it does not print (editeurscellule::genreDe), so
+// that the quotes of a refusal never stand empty.
+QString signea(const QString& texte, qsizetype i);
 // The first character of `texte` that Windows-1252 cannot hold, whole (an emoji is
-// one character, not two halves); empty when there is none.
+// one character, not two halves), named as signea names it; empty when there is none.
 QString caractereintenable(const QString& texte);
 // That character refused as a cell says it, « Le caractère "Ω" ne peut pas être
 // enregistré dans `lieu`. »; empty when there is none.

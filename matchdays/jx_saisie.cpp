@@ -27,8 +27,10 @@ const QString refusbuts = QStringLiteral(
     "\"Suppr\" pour effacer des scores.");
 
 // A goal cell's text by the rule of its keys, so that a paste meets it too: digits, « F »,
-// « P » and blanks; the keys' message when another character is there.
+// « P » and blanks, or the « FG » of a general forfeit copied from another day; the keys'
+// message when another character is there.
 QString motifbuts(const QString& t) {
+  if (t.trimmed().compare(QLatin1String("FG"), Qt::CaseInsensitive) == 0) return QString();
   for (QChar c : t)
     if ((c < u'0' || c > u'9') && !QStringLiteral("FPfp ").contains(c)) return refusbuts;
   return QString();

@@ -3,6 +3,8 @@
 // referees from the match sheets, printing).
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -311,6 +313,12 @@ TEST_F(FenetreDatrenc, CollerCouperEtHeureRefusee) {
   w->commande(4);
   EXPECT_EQ(g->GetText(9, autre), "Stade du Ray");
   EXPECT_EQ(match(2, 3).lieu, "Stade du Ray             ");
+  // A place copied from a web page: what does not print left out, its no-break space kept
+  // (a place is no name), the row ended at its line break.
+  QGuiApplication::clipboard()->setText(QStringLiteral("Stade\u00A0du\u200B Ro\u00ADy\r"));
+  g->SetActiveCell(9, ligne(w, "02-02"));
+  w->commande(4);
+  EXPECT_EQ(octets("JOURN02.BRL").mid(JournRec::longueur + 96, 25), QByteArray("Stade\xA0" "du Roy").leftJustified(25, ' '));
   // The state list takes a reason of its own as well.
   taper(g, 1, autre, "Neige");
   EXPECT_EQ(match(2, 3).statut, "Neige                    ");

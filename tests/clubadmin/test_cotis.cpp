@@ -681,7 +681,7 @@ TEST_F(FenetreCotis, LesFichiersIllisiblesSontNommesUneFoisEtRienNeChange) {
   QByteArray hasard(100, char(0xA7));
   hasard[9] = '\x01';
   poser("Martin Paul", hasard);
-  poser("Petit Marc", fichecotis("Seniors", "Li\x07lle", 85));
+  poser("Petit Marc", QByteArray(2454, char(0xA7)));
   const auto avant = contenusdossier(cotisations);
   const QString deux = "Ces fichiers n'ont pas été lus :\r\n\r\n« Martin Paul » : il est endommagé.\r\n« Petit Marc » : il "
                        "est endommagé.\r\n\r\nIls n'ont pas été modifiés.";
@@ -717,6 +717,53 @@ TEST_F(FenetreCotis, LesFichiersIllisiblesSontNommesUneFoisEtRienNeChange) {
   EXPECT_EQ(w->g1(0)->GetText(2, 1), "");
   w->puter();
   EXPECT_EQ(contenusdossier(cotisations), avant);
+}
+
+// A category with a control byte, read from the players file: the new fee file keeps what
+// prints, and its account opens and takes a payment. An older file holding such bytes opens
+// with them left out, said once, not refused.
+TEST_F(FenetreCotis, UnOctetDeControleVenuDuFichierDesJoueursNeFermePasLeCompte) {
+  fixtures::Championnat c({"NICE", "LENS"});
+  c.journee(1, {{"NICE", "LENS", "", ""}});
+  c.joueur("LENS", 1).nom = "LEBRUN";
+  c.joueur("LENS", 1).prenom = "paul";
+  c.joueur("LENS", 1).categorie = "U\x02" "17";
+  c.ouvrir(d.chemin("commun/Essai.~6K"));
+  chercherequipe();
+  QByteArray ancien = fichecotis("Seniors", "Li\x07lle", 85);
+  ancien.replace(464, 6, "Stage\x1F");
+  poser("Petit Marc", ancien);
+  cotis* w = charger();
+  EXPECT_GE(w->cbe()->findText("Lille"), 1);
+  cliquer(w->btg(0));
+  choisir(w->le(), "Lens");
+  choisir(w->lc(), "Lebrun Paul");
+  EXPECT_EQ(w->g2()->GetText(1, 4), "U17");
+  cliquer(w->btg(4));
+  EXPECT_EQ(lire("Lebrun Paul").left(40), QByteArray("U17").leftJustified(40, ' '));
+  {
+    RepondeurScripte muet;
+    fenetres::decharger("cotis");
+  }
+  w = charger();
+  choisir(w->l(), "Lebrun Paul");
+  EXPECT_EQ(w->lb()->text(), "Lebrun Paul   -  Lens   -   U17");
+  Grille* s = w->g1(0);
+  taper(s, 4, 1, "Stage");
+  taper(s, 7, 1, "30");
+  cliquer(w->btg(1));
+  EXPECT_EQ(single(lire("Lebrun Paul"), 2324), 30.0f);
+  {
+    RepondeurScripte r;
+    r.message("Le fichier « Petit Marc » contenait des caractères de contrôle dans ses textes : ils ont été laissés de "
+              "côté.");
+    choisir(w->l(), "Petit Marc");
+    choisir(w->l(), "Lebrun Paul");
+    choisir(w->l(), "Petit Marc");
+  }
+  EXPECT_EQ(w->lb()->text(), "Petit Marc   -  Lille   -   Seniors");
+  EXPECT_EQ(w->g1(0)->GetText(4, 1), "Stage");
+  EXPECT_EQ(w->g1(1)->GetText(2, 3), "85,00");
 }
 
 // The other copy of the program: the same account shown, a payment typed and saved.

@@ -132,6 +132,7 @@ TEST_F(Reglages, TexteRefuseGardeLaValeurPrecedente) {
       {QString(151, 'x'), "151 caractères"},
       {"Coupe α", "« α »"},
       {"L'Haÿ", "« ÿ »"},  // code 255 cannot be shifted up
+      {QString::fromUtf8("Nice\u200B😀"), "« U+200B😀 »"},  // an invisible one by its code, an emoji whole
       {QString("fin") + QChar(0x1F), "contrôle"},
       {QString("Div") + QChar('\t') + "1", "contrôle"},  // stored, it would read as a damaged file
   };

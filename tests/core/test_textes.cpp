@@ -53,6 +53,30 @@ TEST(Textes, PetitsUtilitaires) {
   reinitialiserGlobales();
 }
 
+// A character that shows nothing is named by its code, so that the quotes never stand empty;
+// one that prints is named as it is, an emoji whole.
+TEST(Textes, UnCaractereInvisibleEstNommeParSonCode) {
+  const struct {
+    QString caractere, nomme;
+  } caracteres[] = {{QStringLiteral("\u200B"), "U+200B"},
+                    {QStringLiteral("\uFEFF"), "U+FEFF"},
+                    {QStringLiteral("\uE000"), "U+E000"},
+                    {QString(QChar(0xD800)), "U+D800"},
+                    {QStringLiteral("\u03A9"), QStringLiteral("\u03A9")},
+                    {QString::fromUtf8("😀"), QString::fromUtf8("😀")}};
+  for (const auto& c : caracteres) {
+    SCOPED_TRACE(c.nomme.toStdString());
+    const QString t = "Ch" + c.caractere + "xz";
+    EXPECT_EQ(caractereintenable(t), c.nomme);
+    EXPECT_TRUE(motifnom(t, 25).contains("contient le caractère « " + c.nomme + " »"));
+    EXPECT_TRUE(motifnomequipe(t).startsWith("Le nom d'équipe « " + t + " » contient le caractère « " + c.nomme +
+                                             " », que les fichiers du championnat ne savent pas enregistrer."));
+    EXPECT_TRUE(motiftexte(t).contains(" » contient le caractère « " + c.nomme + " »"));
+    EXPECT_EQ(motifcaractere(t, "le fichier des joueurs"),
+              "Le caractère \"" + c.nomme + "\" ne peut pas être enregistré dans le fichier des joueurs.");
+  }
+}
+
 TEST(Textes, VerifNomFichier) {
   {
     RepondeurScripte r;

@@ -171,6 +171,55 @@ TEST_F(FenetreJx, UneLettreComposeeEnTeteDuNomEstGardee) {
   }
 }
 
+// The grid's own paste, no editor open (Ctrl+V on a selected cell): what does not print is
+// left out, a line break ends the row, a decomposed accent is composed, a no-break space in
+// a team is a blank, and a score meets the rule of the goal keys, in one message.
+TEST_F(FenetreJx, LaCollePasseCeQuiSImprime) {
+  struct Cas {
+    const char* quoi;
+    int col;
+    QString colle;
+    QByteArray attendu;  // the field of match 1 in the day file, trimmed, in its code page
+    bool refuse = false;
+  };
+  const Cas cas[] = {
+      {"contrôle dans un score", 2, "2\u00011", "21"},
+      {"CR seul dans un score", 2, "2\r1", "2"},
+      {"DEL dans un score", 2, "2\u007F1", "21"},
+      {"trait d'union conditionnel dans un score", 2, "2\u00AD1", "21"},
+      {"un « 1 » de page web", 3, "\u200B1\u00AD", "1"},
+      {"lettre dans un score", 2, "1a", "", true},
+      {"forfait général copié d'une autre journée", 3, "fg", "FG"},
+      {"trait d'union conditionnel dans une équipe", 1, "Nan\u00ADtes", "Nantes"},
+      {"espace insécable dans une équipe", 4, "Saint\u00A0Etienne", "Saint Etienne"},
+      {"espace fine insécable dans une équipe", 1, "Saint\u202FEtienne", "Saint Etienne"},
+      {"accent décomposé", 1, "e\u0301toile", "\xE9toile"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Championnat ch = sixequipes();
+    ch.journee(1, {{"", "", "", ""}, {"METZ", "BREST", "", ""}, {"SAINT ETIENNE", "LYON", "", ""}});
+    ouvrir(ch);
+    RepondeurScripte r;
+    jx* w = charger();
+    ASSERT_EQ(w->journeeaffichee(), 1);
+    if (c.refuse) r.message(refusedition);
+    QApplication::clipboard()->setText(c.colle);
+    w->g1()->SetActiveCell(c.col, 1);
+    w->g1()->vue()->setFocus();
+    QTest::keyClick(w->g1()->vue(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(r.reste());
+    EXPECT_FALSE(w->g1()->EditMode());
+    w->valider();
+    const int champ[] = {0, 36, 86, 89, 61};
+    const int largeur[] = {0, 25, 3, 3, 25};
+    EXPECT_EQ(octets("JOURN01.BRL").mid(champ[c.col], largeur[c.col]).trimmed(), c.attendu);
+    EXPECT_EQ(w->g1()->GetText(c.col, 1), QString::fromLatin1(c.attendu));
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(FenetreJx, EnregistrerEcritLaDispositionJourneesV07) {
   ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("2")); });
   RepondeurScripte r;

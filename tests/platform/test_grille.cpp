@@ -617,6 +617,48 @@ TEST_F(GrilleTest, UnCollageSuitLaRegleDeLaFenetreEtLaLimite) {
   EXPECT_EQ(g.GetText(3, 2), "XY") << "the rule is the window's, for its cells";
 }
 
+// What the grid's paste and a drop from elsewhere put in a cell: what prints, composed, a
+// row at every line break; a no-break space a blank in a name's cell only; a several-lines
+// cell cut to its length like the others.
+TEST_F(GrilleTest, UnCollageNeGardeQueCeQuiSImprime) {
+  g.setMaxCols(3);
+  g.setCol(3);
+  g.setRow(-1);
+  g.setTypeEditMultiLine(true);
+  g.setTypeMaxEditLen(4);
+  g.setCellulesNom([](int c, int) { return c == 1; });
+  const struct {
+    const char* quoi;
+    QString colle;
+    std::array<const char*, 6> attendu;  // columns 1 to 3 of rows 1 and 2
+  } cas[] = {
+      {"contrôles, DEL, format", "a\u0001b\u007F\u00AD\u200B\uFEFF\uE000\t\u00ADc", {"ab", "c", "", "", "", ""}},
+      {"les sauts de ligne", "a\rb\u0085", {"a", "", "", "b", "", ""}},
+      {"U+2028, U+2029", "a\u2028b\u2029c", {"a", "", "", "b", "", ""}},
+      {"CR LF, un seul saut", "a\r\nb", {"a", "", "", "b", "", ""}},
+      {"accent décomposé", "e\u0301\tE\u0300", {"\u00E9", "\u00C8", "", "", "", ""}},
+      {"espaces insécables", "a\u00A0b\ta\u00A0b\ta\u202Fb", {"a b", "a\u00A0b", "a\u202Fb", "", "", ""}},
+      {"plusieurs lignes coupées", "\t\tabcdef", {"", "", "abcd", "", "", ""}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.ClearRange(-1, -1, -1, -1, true);
+    QGuiApplication::clipboard()->setText(c.colle);
+    g.SetActiveCell(1, 1);
+    g.ClipboardPaste();
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(g.GetText(k % 3 + 1, k / 3 + 1), QString::fromUtf8(c.attendu[size_t(k)])) << k;
+  }
+  // A drop on a closed cell takes the same road.
+  g.ClearRange(-1, -1, -1, -1, true);
+  g.setAllowDragDrop(true);
+  QMimeData texte;
+  texte.setText("Nan\u00ADtes\tSaint\u00A0\u200BEtienne");
+  auto* m = g.vue()->model();
+  ASSERT_TRUE(m->dropMimeData(&texte, Qt::CopyAction, -1, -1, m->index(1, 0)));
+  EXPECT_EQ(g.GetText(1, 2), "Nantes");
+  EXPECT_EQ(g.GetText(2, 2), "Saint\u00A0Etienne");
+}
+
 // A stored text that is no date, written into a date cell, is read back as it
 // was through a change of the date's form and the layout file, until a date is typed.
 TEST_F(GrilleTest, UnTexteSansDateResteTelQuelDansUneCelluleDate) {

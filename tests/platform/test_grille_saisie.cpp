@@ -786,3 +786,27 @@ TEST_F(GrilleCaracteres, UnCollageSAnnuleSeulEtLaCasseGardeLAnnulation) {
   annuler(e);
   EXPECT_EQ(texte(e), "avant");
 }
+
+// In an open editor too a pasted text is composed before it is heard, and in a name's cell a
+// no-break space goes in as a blank, typed on a closed cell, typed in the editor or pasted.
+TEST_F(GrilleSaisie, LEditeurComposeEtUnNomPrendUnBlancPourLEspaceInsecable) {
+  g.setCellulesNom([](int c, int) { return c == 1; });
+  QString entendu;
+  QObject::connect(&g, &Grille::KeyPress, [&](int& c) { entendu += QChar(char16_t(c)); });
+  const QString insecable(QChar(0xA0));
+  for (int col : {1, 2}) {
+    SCOPED_TRACE(col);
+    entendu.clear();
+    g.SetActiveCell(col, 1);
+    g.vue()->setFocus();
+    QTest::sendKeyEvent(QTest::Click, g.vue(), Qt::Key_Space, insecable, Qt::NoModifier);
+    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(e, nullptr);
+    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Space, insecable, Qt::NoModifier);
+    colleraucontrole(QStringLiteral("e\u0301") + insecable);
+    QTest::keyClick(e, Qt::Key_Return);
+    const QString blanc = col == 1 ? QStringLiteral(" ") : insecable;
+    EXPECT_EQ(g.GetText(col, 1), blanc + blanc + QStringLiteral("\u00E9") + blanc);
+    EXPECT_EQ(entendu.left(4), blanc + blanc + QStringLiteral("\u00E9") + blanc) << "KeyPress hears what goes in";
+  }
+}

@@ -120,3 +120,36 @@ TEST_F(FenetreJox, UnCommentaireColleNeGardeQueSesLignes) {
     EXPECT_EQ(champ(1, 120, 350), "x" + k.attendu.leftJustified(349, ' '));
   }
 }
+
+// A name pasted into the list with no editor open (Ctrl+V on its line): what does not print
+// is left out, a no-break space is a blank, a decomposed accent composed; the file holds what
+// the list shows.
+TEST_F(FenetreJox, UnNomCollePasseCeQuiSImprime) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  jox* w = carte(c, 1);
+  const struct {
+    const char* quoi;
+    QString colle;
+    QByteArray attendu;
+  } cas[] = {
+      {"un contrôle et DEL", "Du\u0001po\u007Fnt", "Dupont"},
+      {"un trait d'union conditionnel", "Le\u00ADroy", "Leroy"},
+      {"un « Martin » de page web", "\u200BMartin\uFEFF", "Martin"},
+      {"une espace insécable", "Saint\u00A0Jean", "Saint Jean"},
+  };
+  int ligne = 1;
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    RepondeurScripte r;
+    Grille* g = w->g3();
+    QApplication::clipboard()->setText(k.colle);
+    g->SetActiveCell(1, ++ligne);
+    g->vue()->setFocus();
+    QTest::keyClick(g->vue(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(g->EditMode());
+    EXPECT_EQ(g->GetText(1, ligne), QString::fromLatin1(k.attendu));
+    touche(Qt::Key_Down);  // a name goes to the file when its line is left
+    EXPECT_EQ(champ(ligne, 0, 25), texte(k.attendu.constData(), 25));
+  }
+}
