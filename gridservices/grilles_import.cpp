@@ -1,6 +1,7 @@
 // Imports into a grid: the first sheet of an Excel workbook, or a file of the
 // grid file format. The file is read whole before the grid is touched, so a
 // file that cannot be read changes nothing.
+#include "core/sources.h"
 #include "gridservices/grilles.h"
 #include "gridservices/grilles_cadrefichier.h"
 #include "platform/grille/grille.h"
@@ -50,7 +51,7 @@ void importerexcel(Grille& grille) {
   const QString f = grilles::demanderfichier(d);
   if (f.isEmpty()) return;
   lectureclasseur::FeuilleLue feuille;
-  const Resultat r = lectureclasseur::lireFeuilleClasseur(f, 0, feuille);
+  const Resultat r = lectureclasseur::lireFeuilleClasseur(f, 0, feuille, lecteurxlsduprogramme());
   if (r == Resultat::lue) {
     remplir(grille, feuille);
     return;

@@ -1,11 +1,9 @@
-// The binary workbook (.xls) through libfreexl, and the choice of a reader by
-// the file's first bytes.
-#include <QDate>
+// The binary workbook (.xls) read apart, and the choice of a reader by the
+// file's first bytes.
+#include <QElapsedTimer>
 #include <QFile>
-#include <QStringDecoder>
-#include <algorithm>
-#include <cmath>
-#include <freexl.h>
+#include <QProcess>
+#include <sys/resource.h>
 
 #include "platform/grille/lectureclasseur.h"
 
@@ -13,119 +11,54 @@ namespace lectureclasseur {
 
 namespace {
 
-// The library's handle, closed on every path (the library asks it even after a failed open).
-class Classeur {
- public:
-  Classeur() = default;
-  ~Classeur() { fermer(); }
-  Classeur(const Classeur&) = delete;
-  Classeur& operator=(const Classeur&) = delete;
-  // `infos`: the workbook's description alone, no cell loaded.
-  bool ouvrir(const QString& fichier, bool infos) {
-    fermer();
-    const QByteArray nom = QFile::encodeName(fichier);
-    const int r = infos ? freexl_open_info(nom.constData(), &h_) : freexl_open(nom.constData(), &h_);
-    return r == FREEXL_OK && h_ != nullptr;
-  }
-  const void* h() const { return h_; }
-
- private:
-  void fermer() {
-    if (h_) freexl_close(h_);
-    h_ = nullptr;
-  }
-  const void* h_ = nullptr;
-};
-
-// Sheet `index` made active; its size in `lignes` × `colonnes`. A protected
-// workbook is one the library cannot read: it says so here.
-Resultat choisirFeuille(const Classeur& c, int index, unsigned& lignes, unsigned short& colonnes) {
-  unsigned int info = 0;
-  if (freexl_get_info(c.h(), FREEXL_BIFF_PASSWORD, &info) != FREEXL_OK || info != FREEXL_BIFF_PLAIN)
-    return Resultat::endommage;
-  if (freexl_get_info(c.h(), FREEXL_BIFF_SHEET_COUNT, &info) != FREEXL_OK) return Resultat::endommage;
-  if (index < 0 || unsigned(index) >= info) return Resultat::pasUnClasseur;
-  if (freexl_select_active_worksheet(c.h(), static_cast<unsigned short>(index)) != FREEXL_OK ||
-      freexl_worksheet_dimensions(c.h(), &lignes, &colonnes) != FREEXL_OK)
-    return Resultat::endommage;
-  if (lignes > unsigned(maxLignes) || colonnes > maxColonnes || qint64(lignes) * colonnes > maxSurface)
-    return Resultat::tropGrande;
-  return Resultat::lue;
-}
-
-// "2009-03-14" as the grid writes a date, "14/03/2009"; a time after it stays.
-QString dateGrille(const QString& iso) {
-  const QDate d = QDate::fromString(iso.left(10), Qt::ISODate);
-  return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) + iso.mid(10) : iso;
-}
-
-// One cell; false when its text is no UTF-8 or longer than a cell of Excel holds.
-bool lireCellule(const FreeXL_CellValue& v, CelluleLue& c) {
-  switch (v.type) {
-    case FREEXL_CELL_INT:
-      c.nombre = true;
-      c.valeur = v.value.int_value;
-      return true;
-    case FREEXL_CELL_DOUBLE:
-      c.nombre = true;
-      c.valeur = v.value.double_value;
-      return std::isfinite(c.valeur);
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME: {
-      if (!v.value.text_value) return false;
-      QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-      c.texte = utf8(QByteArrayView(v.value.text_value));
-      if (utf8.hasError() || c.texte.size() > maxTexte) return false;
-      if (v.type == FREEXL_CELL_DATE || v.type == FREEXL_CELL_DATETIME) c.texte = dateGrille(c.texte);
-      return true;
-    }
-    default: return true;  // an empty cell
-  }
-}
+constexpr int dureeMax = 40000;                // ms; the largest sheet the bounds allow reads in a few seconds
+constexpr rlim_t memoireMax = rlim_t(2) << 30;  // address space of the reading process
+constexpr rlim_t processeurMax = 20;            // s of CPU: a file that sends the library round in circles
 
 }  // namespace
 
-Resultat lireFeuilleXls(const QString& fichier, int index, FeuilleLue& f) {
+Resultat lireFeuilleXls(const QString& lecteur, const QString& fichier, int index, FeuilleLue& f) {
   f = FeuilleLue{};
-  unsigned lignes = 0;
-  unsigned short colonnes = 0;
-  // The library gives room to every cell of the sheet when it loads it: the
-  // size is checked on the description first.
-  Classeur c;
-  if (!c.ouvrir(fichier, true)) return Resultat::endommage;
-  Resultat r = choisirFeuille(c, index, lignes, colonnes);
-  if (r != Resultat::lue) return r;
-  if (!c.ouvrir(fichier, false)) return Resultat::endommage;
-  r = choisirFeuille(c, index, lignes, colonnes);
-  if (r != Resultat::lue) return r;
-  FeuilleLue lue;
-  for (unsigned i = 0; i < lignes; ++i)
-    for (unsigned short j = 0; j < colonnes; ++j) {
-      FreeXL_CellValue v{};
-      if (freexl_get_cell_value(c.h(), i, j, &v) != FREEXL_OK) return Resultat::endommage;
-      CelluleLue cellule;
-      if (!lireCellule(v, cellule)) return Resultat::endommage;
-      if (!cellule.nombre && cellule.texte.isEmpty()) continue;
-      cellule.ligne = int(i) + 1;
-      cellule.colonne = int(j) + 1;
-      lue.nblignes = std::max(lue.nblignes, cellule.ligne);
-      lue.nbcolonnes = std::max(lue.nbcolonnes, cellule.colonne);
-      lue.cellules.push_back(std::move(cellule));
+  QProcess p;
+  p.setProgram(lecteur);
+  p.setArguments({fichier, QString::number(index)});
+  p.setStandardInputFile(QProcess::nullDevice());
+  p.setStandardErrorFile(QProcess::nullDevice());
+  p.setChildProcessModifier([] {
+    const rlimit memoire{memoireMax, memoireMax}, processeur{processeurMax, processeurMax};
+    setrlimit(RLIMIT_AS, &memoire);
+    setrlimit(RLIMIT_CPU, &processeur);
+  });
+  p.start(QIODevice::ReadOnly);
+  if (!p.waitForStarted()) return Resultat::endommage;
+  // Read as it comes, bounded: the bytes of the cells, their records, the header.
+  const qint64 plafond = maxSortie + qint64(maxCellules) * 13 + 64;
+  QByteArray sortie;
+  QElapsedTimer duree;
+  duree.start();
+  for (;;) {
+    const bool fini = p.state() == QProcess::NotRunning;
+    sortie += p.readAllStandardOutput();
+    if (sortie.size() > plafond || duree.elapsed() > dureeMax) {
+      p.kill();
+      p.waitForFinished();
+      return sortie.size() > plafond ? Resultat::tropGrande : Resultat::endommage;
     }
-  f = std::move(lue);
-  return Resultat::lue;
+    if (fini) break;
+    p.waitForReadyRead(100);
+  }
+  // Killed, crashed, or answering otherwise than by its output: a file it could not read.
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return Resultat::endommage;
+  return lireFeuilleLue(sortie, f);
 }
 
-Resultat lireFeuilleClasseur(const QString& fichier, int index, FeuilleLue& f) {
+Resultat lireFeuilleClasseur(const QString& fichier, int index, FeuilleLue& f, const QString& lecteurXls) {
   f = FeuilleLue{};
   QFile fic(fichier);
   if (!fic.open(QIODevice::ReadOnly)) return Resultat::pasUnClasseur;
   const QByteArray debut = fic.read(4);
   fic.close();
-  if (debut == QByteArrayView("\xD0\xCF\x11\xE0")) return lireFeuilleXls(fichier, index, f);
+  if (debut == QByteArrayView("\xD0\xCF\x11\xE0")) return lireFeuilleXls(lecteurXls, fichier, index, f);
   if (debut.startsWith("PK")) return lireFeuille(fichier, index, f);
   return Resultat::pasUnClasseur;
 }

@@ -581,15 +581,15 @@ int main(int argc, char** argv) {
                      lectureclasseur::lireFeuille(xlsx, 0, f);
                    }});
 
-  // The binary workbooks of the fixtures, BIFF8 and BIFF5 in turn.
-  const QByteArray biff[] = {classeurs::fixture(QStringLiteral("joueurs-biff8.xls")),
-                             classeurs::fixture(QStringLiteral("equipes-biff5.xls"))};
-  const QString xls = chemin(QStringLiteral("f.xls"));
-  qint64 tourxls = 0;
+  // What the binary workbooks' reader sends back (its library runs in a process of its own).
+  lectureclasseur::FeuilleLue feuillexls;
+  feuillexls.nblignes = 3;
+  feuillexls.nbcolonnes = 2;
+  feuillexls.cellules = {{1, 1, false, 0, QStringLiteral("Équipe")}, {2, 2, true, 12.5, {}}, {3, 1, false, 0, QStringLiteral("a")}};
+  const QByteArray xls = lectureclasseur::ecrireFeuilleLue(lectureclasseur::Resultat::lue, feuillexls);
   table.push_back({"xls", "classeur Excel binaire", 1, [&] {
-                     ecrirefichier(xls, muter(biff[tourxls++ % 2]));
                      lectureclasseur::FeuilleLue f;
-                     lectureclasseur::lireFeuilleXls(xls, 0, f);
+                     lectureclasseur::lireFeuilleLue(muter(xls), f);
                    }});
 
   creerparametres(0);

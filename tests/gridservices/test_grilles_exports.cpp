@@ -453,6 +453,16 @@ TEST_F(Imports, FichierIllisibleNeChangeRien) {
        pasUnClasseur},
       {"xls page de code inconnue",
        [&](const QString& f) { ecrire(f, remplacer(biff5, "42000200e404", "420002003412")); }, pasUnClasseur},
+      // Two bytes of the workbook changed, found by fuzzing: the library dies on it; its
+      // process only, and the import says the file is damaged.
+      {"xls qui fait tomber le lecteur",
+       [&](const QString& f) {
+         QByteArray b = biff8;
+         b[1791] = char(0xFE);
+         b[5428] = char(0x08);
+         ecrire(f, b);
+       },
+       pasUnClasseur},
       // Its DIMENSIONS record says 65536 rows of 256 columns: refused before a cell is loaded.
       {"xls trop grand",
        [&](const QString& f) {
