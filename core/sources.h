@@ -12,3 +12,5 @@ QString ressourcesduprogramme();
 // The sound module's file: installed among the libraries (<prefix>/lib/bralo
 // for <prefix>/bin/bralo), or in the build folder for a program run from there.
 QString modulesonduprogramme();
+// The binary workbooks' reader (bralo_xls), installed and found as the sound module is.
+QString lecteurxlsduprogramme();

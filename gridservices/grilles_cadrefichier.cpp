@@ -23,7 +23,7 @@ QString demanderfichier(const DialogueGrille& d) {
   ui::DialogueFichier f;
   f.titre = d.titre;
   f.extension = d.extension;
-  f.filtre = QStringLiteral("BRALO-II (*.%1)").arg(d.extension);
+  f.filtre = d.filtre.isEmpty() ? QStringLiteral("BRALO-II (*.%1)").arg(d.extension) : d.filtre;
   const QString commun = G().dossiercommun.trimmed();
   f.nom = commun.isEmpty() ? d.nom : QDir(commun).filePath(d.nom);
   f.demanderRemplacement = d.demanderRemplacement;

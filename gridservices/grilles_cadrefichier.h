@@ -24,10 +24,11 @@ class CadreFichier {
 
 struct DialogueGrille {
   QString titre;
-  QString extension;  // also gives the filter "BRALO-II (*.ext)"
+  QString extension;  // also gives the filter "BRALO-II (*.ext)" unless `filtre` is set
   QString nom;        // in the common data folder
   bool ouvrir = false;              // an open dialog, starting in the championships folder
   bool demanderRemplacement = true; // the dialog asks before replacing a file
+  QString filtre{};
 };
 
 // The chosen file, empty when cancelled; its folder becomes the current one.

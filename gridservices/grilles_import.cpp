@@ -1,6 +1,7 @@
 // Imports into a grid: the first sheet of an Excel workbook, or a file of the
 // grid file format. The file is read whole before the grid is touched, so a
 // file that cannot be read changes nothing.
+#include "core/sources.h"
 #include "gridservices/grilles.h"
 #include "gridservices/grilles_cadrefichier.h"
 #include "platform/grille/grille.h"
@@ -16,7 +17,8 @@ bool accepte(int type, bool nombre) {
 }
 
 // The sheet replaces the grid's data; the formats stay, except that a cell
-// whose type cannot hold what the sheet gives becomes a text cell.
+// whose type cannot hold what the sheet gives becomes a text cell. A text
+// goes into its cell as a pasted field would.
 void remplir(Grille& g, const lectureclasseur::FeuilleLue& f) {
   g.ClearRange(-1, -1, -1, -1, true);
   g.setMaxRows(f.nblignes);
@@ -29,7 +31,7 @@ void remplir(Grille& g, const lectureclasseur::FeuilleLue& f) {
     g.setRow(c.ligne);
     if (!accepte(g.CellType(), c.nombre)) g.setCellType(typecellule::texte);
     if (c.nombre) g.SetText(c.colonne, c.ligne, c.valeur);
-    else g.SetText(c.colonne, c.ligne, c.texte);
+    else g.SetText(c.colonne, c.ligne, g.texteImporte(c.colonne, c.ligne, c.texte));
   }
   g.setCol(col);
   g.setRow(row);
@@ -41,13 +43,15 @@ void remplir(Grille& g, const lectureclasseur::FeuilleLue& f) {
 void importerexcel(Grille& grille) {
   using lectureclasseur::Resultat;
   grilles::CadreFichier cadre(grille, true);
-  grilles::DialogueGrille d{QStringLiteral("Importer au format Excel"), QStringLiteral("xlsx"),
-                            QStringLiteral("Import_Excel_Bralo-II.xlsx")};
+  grilles::DialogueGrille d{QStringLiteral("Importer au format Excel"), QStringLiteral("xls"),
+                            QStringLiteral("Import_Excel_Bralo-II.xls")};
   d.ouvrir = true;
+  // Old binary workbooks and .xlsx alike; the reader is chosen by the file's content, not its name.
+  d.filtre = QStringLiteral("BRALO-II (*.xls *.xlsx *.XLS *.XLSX)");
   const QString f = grilles::demanderfichier(d);
   if (f.isEmpty()) return;
   lectureclasseur::FeuilleLue feuille;
-  const Resultat r = lectureclasseur::lireFeuille(f, 0, feuille);
+  const Resultat r = lectureclasseur::lireFeuilleClasseur(f, 0, feuille, lecteurxlsduprogramme());
   if (r == Resultat::lue) {
     remplir(grille, feuille);
     return;
@@ -59,7 +63,7 @@ void importerexcel(Grille& grille) {
                 .arg(lectureclasseur::maxLignes)
                 .arg(lectureclasseur::maxColonnes)
                 .arg(lectureclasseur::maxSurface)
-          : QStringLiteral("Ce fichier n'est pas un classeur Excel (.xlsx), ou il est endommagé : rien n'a été importé.");
+          : QStringLiteral("Ce fichier n'est pas un classeur Excel, ou il est endommagé : rien n'a été importé.");
   ui::msgbox(texte, ui::style::Exclamation, d.titre);
 }
 

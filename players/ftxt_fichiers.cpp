@@ -248,6 +248,7 @@ bool ftxt::enregistrersous() {
   d.filtre = filtreftxt;
   d.nom = g.joueurtexte;
   d.dossier = dossierinitial_;
+  d.extension = QStringLiteral("CVC");
   const QString choisi = ui::fichierEnregistrer(d);
   if (choisi.isEmpty() || choisi == g.joueurtexte) return false;
   const QString nom = notesjoueurs::nomenregistrement(choisi, true);

@@ -168,6 +168,10 @@ class Grille : public QWidget {
   using CelluleNom = std::function<bool(int col, int row)>;
   void setCellulesNom(CelluleNom c) { nom_ = std::move(c); }
   bool celluleNom(int col, int row) const { return nom_ && nom_(col, row); }
+  // A text from another file (a workbook's cell) as cell (col, row) takes it, by the rule of
+  // a paste's field: a one-line cell's text ends at its first line break, a multi-line
+  // cell's lines each go as a field.
+  QString texteImporte(int col, int row, const QString& texte) const;
   // An editor holds a text that rule refused: its Esc is the editor's, not the window's.
   bool saisieRetenue() const;
   // From a KeyPress handler: `suite` runs once the character has been dealt with (in the
@@ -583,6 +587,8 @@ class Grille : public QWidget {
   void ajusterTailleAuto();
   void appliquerCurseur();
   void collerTexte(const QString& t, int col, int row);
+  // One field of a paste as cell (i, j) (internal numbers) takes it: what prints, its length, its case.
+  QString champColle(int i, int j, const QString& champ) const;
   // The open edit ended before one of the grid's commands; false when its text was refused.
   // A command a key handler runs on a key typed in the editor leaves the edit to that key.
   bool terminerPourCommande();

@@ -199,6 +199,26 @@ void Grille::SwapRange(int col, int row, int col2, int row2, int destcol, int de
   cellulesChangees(b.i0, b.j0, b.i1, b.j1);
 }
 
+QString Grille::champColle(int i, int j, const QString& champ) const {
+  const FormatCellule& f = stock_->formatCellule(i, j);
+  // No more than typing could put there, in the cell's case.
+  const bool limite = f.type == typecellule::texte || f.type == typecellule::liste;
+  QString texte =
+      editeurscellule::texteColle(champ, celluleNom(numeroColonne(j), numeroLigne(i)), limite ? f.longueurmax : 0);
+  if (f.type == typecellule::texte && !f.multiligne && f.casse != 1) texte = f.casse == 2 ? texte.toUpper() : texte.toLower();
+  return texte;
+}
+
+QString Grille::texteImporte(int col, int row, const QString& texte) const {
+  const int i = ligneInterne(row), j = colonneInterne(col);
+  if (i < 0 || j < 0) return texte;
+  const QStringList lignes = lignesCollees(texte);
+  if (!stock_->formatCellule(i, j).multiligne) return champColle(i, j, lignes.constFirst());
+  QStringList champs;
+  for (const QString& l : lignes) champs << champColle(i, j, l);
+  return champs.join(QLatin1Char('\n'));
+}
+
 void Grille::collerTexte(const QString& t, int col, int row) {
   const int i0 = ligneInterne(row), j0 = colonneInterne(col);
   if (i0 < 0 || j0 < 0) return;
@@ -213,11 +233,7 @@ void Grille::collerTexte(const QString& t, int col, int row) {
       const int i = i0 + l, j = j0 + k;
       const FormatCellule& f = stock_->formatCellule(i, j);
       if (Protect() && f.verrou) continue;
-      // No more than typing could put there, in the cell's case.
-      const bool limite = f.type == typecellule::texte || f.type == typecellule::liste;
-      QString texte = editeurscellule::texteColle(champs[k], celluleNom(numeroColonne(j), numeroLigne(i)),
-                                                  limite ? f.longueurmax : 0);
-      if (f.type == typecellule::texte && !f.multiligne && f.casse != 1) texte = f.casse == 2 ? texte.toUpper() : texte.toLower();
+      const QString texte = champColle(i, j, champs[k]);
       QString r = refusSaisie(texte, f);
       if (r.isEmpty()) r = refusControle(numeroColonne(j), numeroLigne(i), texte);
       if (!r.isEmpty()) {

@@ -1,9 +1,11 @@
 #pragma once
-// Reading one sheet of an Excel workbook (.xlsx): the zip container through
+// Reading one sheet of an Excel workbook. A .xlsx: the zip container through
 // minizip's unzip API, the sheet, the shared strings and the workbook's
 // relations through QXmlStreamReader. The file is outside input: every part
 // is bounded (zip entry sizes, rows, columns, cells, text lengths) and a
-// document with a DTD is refused, so no entity is ever expanded.
+// document with a DTD is refused, so no entity is ever expanded. A binary
+// .xls (BIFF 2 to 8): through libfreexl, its sheet's size checked before any
+// cell is read.
 #include <QString>
 #include <vector>
 
@@ -33,5 +35,26 @@ enum class Resultat { lue, pasUnClasseur, endommage, tropGrande };
 bool estClasseur(const QString& fichier);
 // Sheet `index` (from 0, in the workbook's order) into `f`; `f` is left empty unless it was read.
 Resultat lireFeuille(const QString& fichier, int index, FeuilleLue& f);
+// The same from a binary workbook, read by the program `lecteur` (bralo_xls)
+// in a process of its own: a file that makes the library crash, loop or grow
+// without end costs that process only, and answers endommage (tropGrande
+// past the size bounds or the output's). Texts come in UTF-8 as the library
+// converts them from the workbook's code page; a date cell gives the text
+// JJ/MM/AAAA. A protected workbook, a text the library cannot convert or a
+// damaged file answer endommage.
+Resultat lireFeuilleXls(const QString& lecteur, const QString& fichier, int index, FeuilleLue& f);
+// The reader the file's first bytes name: D0 CF 11 E0 (a compound file) the
+// binary one, PK (a zip) the .xlsx one; any other file is pasUnClasseur.
+Resultat lireFeuilleClasseur(const QString& fichier, int index, FeuilleLue& f, const QString& lecteurXls);
+
+// What the binary reader sends back: "BRXL", then in QDataStream's order (big
+// endian) qint32 resultat, nblignes, nbcolonnes, quint32 the count of cells,
+// and for each cell qint32 ligne, colonne, quint8 1 for a number followed by
+// its double, 0 for a text followed by quint32 its UTF-8 length and its bytes.
+constexpr qint64 maxSortie = maxEntree;  // the texts' bytes, all cells together
+QByteArray ecrireFeuilleLue(Resultat r, const FeuilleLue& f);
+// Every count and text bounded as the sheet's reader bounds them; anything
+// else, or bytes left over, answers endommage with `f` left empty.
+Resultat lireFeuilleLue(const QByteArray& octets, FeuilleLue& f);
 
 }  // namespace lectureclasseur

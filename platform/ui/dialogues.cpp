@@ -19,6 +19,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -69,6 +70,14 @@ QWidget* corpsmessage(const QString& texte, const QRect& zone) {
   defile->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   defile->setFixedSize(l->sizeHint().width() + defile->verticalScrollBar()->sizeHint().width() + 4, hauteurmax);
   return defile;
+}
+
+// A box's least width: that of its contents, and at least what its title bar
+// needs to show its whole title (a short text would cut it), but no more than
+// the screen's width, where a longer title is cut.
+void assezLargePourSonTitre(QDialog* boite, const QLayout* contenu) {
+  boite->setMinimumWidth(std::max(contenu->minimumSize().width(),
+                                  std::min(largeurtitre(boite), zoneecran(boite->parentWidget()).width())));
 }
 
 // The row of a box's buttons, right-aligned: OK (the default, Enter) accepts, Annuler rejects.
@@ -145,6 +154,7 @@ class BoiteMessage : public QDialog {
     pb[defaut]->setDefault(true);
     pb[defaut]->setFocus();
     vbox->addLayout(ligne);
+    assezLargePourSonTitre(this, vbox);
     // Esc and the close box answer Annuler where the box offers it, OK on a box
     // of OK alone; a question without either (Oui/Non ...) waits for its answer.
     for (const B& b : boutons)
@@ -423,6 +433,7 @@ class BoiteSaisie : public QDialog {
               [fichierAide, contexte = b.contexte] { shell::afficherRubrique(fichierAide, contexte); });
     }
     v->addLayout(h);
+    assezLargePourSonTitre(this, v);
     saisie_->setFocus();
     saisie_->selectAll();
   }
@@ -491,14 +502,65 @@ QString inputbox(const QString& invite, const QString& titre, const QString& def
 }
 
 namespace {
+// The extension of a filter's first pattern: « BRALO-II (*.CVC *.cvc) » gives CVC;
+// none for « Tous (*) », « *.* » or a pattern of several extensions.
+QString extensionDuFiltre(const QString& filtre) {
+  const qsizetype debut = filtre.indexOf(QLatin1Char('(')), fin = filtre.indexOf(QLatin1Char(')'), debut + 1);
+  const QString motifs = debut >= 0 && fin > debut ? filtre.mid(debut + 1, fin - debut - 1) : filtre;
+  const QString premier = motifs.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+  if (!premier.startsWith(QLatin1String("*."))) return QString();
+  const QString e = premier.mid(2);
+  static const QRegularExpression simple(QStringLiteral("^[^*?\\[\\].]+$"));
+  return simple.match(e).hasMatch() ? e : QString();
+}
+
+// What a save box adds to a name typed without an extension: the caller's, or
+// else that of the type chosen in the box (filter `choisi` of `filtre`, Qt's form).
+QString extensionAjoutee(Boite::Genre g, const QString& extension, const QString& filtre, int choisi) {
+  if (!extension.isEmpty() || g != Boite::FichierEnregistrer) return extension;
+  const QStringList filtres = filtre.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+  return extensionDuFiltre(filtres.value(choisi >= 0 && choisi < filtres.size() ? choisi : 0));
+}
+
+QString avecExtension(const QString& nom, const QString& extension) {
+  if (nom.isEmpty() || extension.isEmpty() || !QFileInfo(nom).suffix().isEmpty()) return nom;
+  return nom + QLatin1Char('.') + extension;
+}
+
+// Runs the box. A save box whose caller left the extension to the type takes
+// the type's as the user changes it. Qt's own question before replacing a file
+// would be a QMessageBox, its title cut to the text's width: the program asks
+// it through its own box instead, and on « Non » the box comes back.
+QString executer(QFileDialog& f, bool demanderRemplacement, bool extensionDuType) {
+  f.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (extensionDuType) {
+    f.setDefaultSuffix(extensionDuFiltre(f.selectedNameFilter()));
+    QObject::connect(&f, &QFileDialog::filterSelected, &f,
+                     [&f](const QString& filtre) { f.setDefaultSuffix(extensionDuFiltre(filtre)); });
+  }
+  for (;;) {
+    if (f.exec() != QDialog::Accepted || f.selectedFiles().isEmpty()) return QString();
+    const QString choisi = f.selectedFiles().constFirst();
+    if (!demanderRemplacement || f.acceptMode() != QFileDialog::AcceptSave || !QFileInfo::exists(choisi))
+      return choisi;
+    const QString question = QFileInfo(choisi).fileName() + QStringLiteral(" existe déjà.\r\nVoulez-vous le remplacer ?");
+    if (msgbox(question, style::OuiNon | style::Exclamation | style::DefautBouton2, f.windowTitle()) == reponse::Oui)
+      return choisi;
+    f.selectFile(QFileInfo(choisi).fileName());
+  }
+}
+
 QString dialogueFichier(Boite::Genre g, const QString& titre, const QString& filtre, const QString& depart) {
+  const QString extension = extensionAjoutee(g, QString(), filtre, 0);
   if (g_repondeur) {
     Boite b;
     b.genre = g;
     b.titre = titre;
     b.filtre = filtre;
     b.defaut = depart;
-    return demander(b).texte;
+    b.extension = extension;
+    const QString choisi = demander(b).texte;
+    return g == Boite::Dossier ? choisi : avecExtension(choisi, extension);
   }
   QFileDialog f(ProprietaireBoites::parentboite(), titre, depart, filtre);
   franciser(f);
@@ -512,8 +574,7 @@ QString dialogueFichier(Boite::Genre g, const QString& titre, const QString& fil
       f.setFileMode(QFileDialog::Directory);
       f.setOption(QFileDialog::ShowDirsOnly);
   }
-  if (f.exec() != QDialog::Accepted || f.selectedFiles().isEmpty()) return QString();
-  return f.selectedFiles().constFirst();
+  return executer(f, true, g == Boite::FichierEnregistrer);
 }
 }  // namespace
 
@@ -524,12 +585,8 @@ QString fichierEnregistrer(const QString& titre, const QString& filtre, const QS
   return dialogueFichier(Boite::FichierEnregistrer, titre, filtre, depart);
 }
 namespace {
-QString avecExtension(const QString& nom, const QString& extension) {
-  if (nom.isEmpty() || extension.isEmpty() || !QFileInfo(nom).suffix().isEmpty()) return nom;
-  return nom + QLatin1Char('.') + extension;
-}
-
 QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
+  const QString extension = extensionAjoutee(g, d.extension, d.filtre, d.filtrechoisi);
   if (g_repondeur) {
     Boite b;
     b.genre = g;
@@ -537,9 +594,9 @@ QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
     b.filtre = d.filtre;
     b.defaut = d.nom;
     b.dossier = d.dossier;
-    b.extension = d.extension;
+    b.extension = extension;
     b.demanderRemplacement = d.demanderRemplacement;
-    return avecExtension(demander(b).texte, d.extension);
+    return avecExtension(demander(b).texte, extension);
   }
   QFileDialog f(ProprietaireBoites::parentboite(), d.titre);
   franciser(f);
@@ -549,13 +606,11 @@ QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
   const QStringList filtres = f.nameFilters();
   if (d.filtrechoisi > 0 && d.filtrechoisi < filtres.size()) f.selectNameFilter(filtres.at(d.filtrechoisi));
   f.setDefaultSuffix(d.extension);
-  f.setOption(QFileDialog::DontConfirmOverwrite, !d.demanderRemplacement);
   const QFileInfo nom(d.nom);
   const QString dossierNom = d.nom.contains(QLatin1Char('/')) ? nom.absolutePath() : QString();
   f.setDirectory(!dossierNom.isEmpty() && QFileInfo(dossierNom).isDir() ? dossierNom : d.dossier);
   f.selectFile(nom.fileName());
-  if (f.exec() != QDialog::Accepted || f.selectedFiles().isEmpty()) return QString();
-  return f.selectedFiles().constFirst();
+  return executer(f, d.demanderRemplacement, g == Boite::FichierEnregistrer && d.extension.isEmpty());
 }
 }  // namespace
 
@@ -675,7 +730,7 @@ class BoiteImprimante : public QDialog {
     v->addLayout(rangeeokannuler(this));
     remplirpapiers(imprimante.pageLayout().pageSize());
     // Its controls alone would leave the title bar too narrow for « Configuration de l'imprimante ».
-    setMinimumWidth(std::max(v->minimumSize().width(), largeurtitre(this)));
+    assezLargePourSonTitre(this, v);
     connect(nom_, &QComboBox::currentIndexChanged, this, [this] { remplirpapiers(papierchoisi()); });
     nom_->setFocus();
   }

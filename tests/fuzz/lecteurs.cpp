@@ -581,6 +581,17 @@ int main(int argc, char** argv) {
                      lectureclasseur::lireFeuille(xlsx, 0, f);
                    }});
 
+  // What the binary workbooks' reader sends back (its library runs in a process of its own).
+  lectureclasseur::FeuilleLue feuillexls;
+  feuillexls.nblignes = 3;
+  feuillexls.nbcolonnes = 2;
+  feuillexls.cellules = {{1, 1, false, 0, QStringLiteral("Équipe")}, {2, 2, true, 12.5, {}}, {3, 1, false, 0, QStringLiteral("a")}};
+  const QByteArray xls = lectureclasseur::ecrireFeuilleLue(lectureclasseur::Resultat::lue, feuillexls);
+  table.push_back({"xls", "classeur Excel binaire", 1, [&] {
+                     lectureclasseur::FeuilleLue f;
+                     lectureclasseur::lireFeuilleLue(muter(xls), f);
+                   }});
+
   creerparametres(0);
   fichier(numero::para).fermer();
   const QByteArray p = lirefichier(chemin(QStringLiteral("PARA.BRL")));

@@ -236,8 +236,8 @@ TEST_F(Exports, DialogueAnnuleNEcritRienEtNeChangeRien) {
        "BRALO-II (*.st3)"},
       {exportertexte, Genre::FichierEnregistrer, "Exporter au format texte", "Export_Texte_Bralo-II.txt",
        "BRALO-II (*.txt)"},
-      {importerexcel, Genre::FichierOuvrir, "Importer au format Excel", "Import_Excel_Bralo-II.xlsx",
-       "BRALO-II (*.xlsx)"},
+      {importerexcel, Genre::FichierOuvrir, "Importer au format Excel", "Import_Excel_Bralo-II.xls",
+       "BRALO-II (*.xls *.xlsx *.XLS *.XLSX)"},
       {importerst3, Genre::FichierOuvrir, "Importer au format BRALO-II", "Import_Bralo-II.st3",
        "BRALO-II (*.st3)"},
   };
@@ -394,7 +394,7 @@ TEST_F(Imports, RetourDeNotreExport) {
 
 TEST_F(Imports, FichierIllisibleNeChangeRien) {
   using namespace classeurs;
-  const QString pasUnClasseur = QStringLiteral("n'est pas un classeur Excel (.xlsx), ou il est endommagé");
+  const QString pasUnClasseur = QStringLiteral("Ce fichier n'est pas un classeur Excel, ou il est endommagé");
   const QString tropGrande = QStringLiteral("trop grande pour être importée");
   QByteArray bon;
   {
@@ -403,6 +403,16 @@ TEST_F(Imports, FichierIllisibleNeChangeRien) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     bon = f.readAll();
   }
+  const QByteArray biff8 = fixture(QStringLiteral("joueurs-biff8.xls")), biff5 = fixture(QStringLiteral("equipes-biff5.xls"));
+  const auto ecrire = [](const QString& f, const QByteArray& octets) {
+    QFile x(f);
+    ASSERT_TRUE(x.open(QIODevice::WriteOnly));
+    x.write(octets);
+  };
+  const auto remplacer = [](const QByteArray& octets, const char* avant, const char* apres) {
+    EXPECT_EQ(octets.count(QByteArray::fromHex(avant)), 1);
+    return QByteArray(octets).replace(QByteArray::fromHex(avant), QByteArray::fromHex(apres));
+  };
   const QByteArray bombe = R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;">]>)"
                            R"(<worksheet><sheetData><row><c t="inlineStr"><is><t>&b;</t></is></c></row></sheetData></worksheet>)";
   struct Cas {
@@ -436,6 +446,29 @@ TEST_F(Imports, FichierIllisibleNeChangeRien) {
          ecrireZip(f, classeurMinimal(feuille(QByteArray(65 * 1024 * 1024, ' '))));
        },
        tropGrande},
+      {"xls tronque", [&](const QString& f) { ecrire(f, biff8.left(biff8.size() / 2)); }, pasUnClasseur},
+      // A workbook's records changed in place: its code page record becomes a
+      // password record (a protected workbook), or names a code page that is none.
+      {"xls protege", [&](const QString& f) { ecrire(f, remplacer(biff5, "42000200e404", "2f0002000000")); },
+       pasUnClasseur},
+      {"xls page de code inconnue",
+       [&](const QString& f) { ecrire(f, remplacer(biff5, "42000200e404", "420002003412")); }, pasUnClasseur},
+      // Two bytes of the workbook changed, found by fuzzing: the library dies on it; its
+      // process only, and the import says the file is damaged.
+      {"xls qui fait tomber le lecteur",
+       [&](const QString& f) {
+         QByteArray b = biff8;
+         b[1791] = char(0xFE);
+         b[5428] = char(0x08);
+         ecrire(f, b);
+       },
+       pasUnClasseur},
+      // Its DIMENSIONS record says 65536 rows of 256 columns: refused before a cell is loaded.
+      {"xls trop grand",
+       [&](const QString& f) {
+         ecrire(f, remplacer(biff8, "00020e00000000000400000000000400", "00020e00000000000000010000000001"));
+       },
+       tropGrande},
   };
   const QString avant = etat(g);
   for (const Cas& c : cas) {
@@ -455,6 +488,48 @@ TEST_F(Imports, FichierIllisibleNeChangeRien) {
   EXPECT_EQ(etat(g), avant);
 }
 
+TEST_F(Imports, ClasseursBinairesCelluleParCellule) {
+  // The reader goes by the file's content: a name's extension says nothing.
+  const struct {
+    const char* fixture;
+    const char* nom;
+    std::vector<QStringList> lignes;
+  } cas[] = {
+      {"joueurs-biff8.xls", "joueurs.xls",
+       {{"Nom", "Buts", "Moyenne", "Né le"},
+        {"Élodie", "12", "2,75", "14/03/2009"},
+        {"a", "-3", "", ""},  // a line break ends a one-line cell's text
+        {"", "", "xy", ""}}},  // what does not print is left out
+      {"equipes-biff5.xls", "equipes.xlsx",
+       {{"Équipe", "Points", "Cotisation"}, {"Cœur de Lion", "7", "12,5"}, {"Élodie", "-2", "€ 30"}}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.fixture);
+    const QString f = dans(QString::fromLatin1(c.nom));
+    QFile x(f);
+    ASSERT_TRUE(x.open(QIODevice::WriteOnly));
+    x.write(classeurs::fixture(QString::fromLatin1(c.fixture)));
+    x.close();
+    // A whole-number column keeps its type where the sheet gives a number.
+    g.setCol(2);
+    g.setRow(-1);
+    g.setCellType(typecellule::entier);
+    importer(f);
+    ASSERT_EQ(g.MaxRows(), int(c.lignes.size()));
+    ASSERT_EQ(g.MaxCols(), int(c.lignes[0].size()));
+    for (int r = 1; r <= g.MaxRows(); ++r) EXPECT_EQ(ligne(r), c.lignes[r - 1]) << "ligne " << r;
+    g.setCol(2);
+    g.setRow(2);
+    EXPECT_EQ(g.CellType(), typecellule::entier);
+  }
+  // A multi-line cell keeps the workbook's lines.
+  g.setCol(1);
+  g.setRow(-1);
+  g.setTypeEditMultiLine(true);
+  importer(dans(QStringLiteral("joueurs.xls")));
+  EXPECT_EQ(g.GetText(1, 3), QStringLiteral("a\nb"));
+}
+
 TEST_F(Imports, CellulesSansReferenceEtTextesEnLigne) {
   using namespace classeurs;
   const QString f = dans(QStringLiteral("main.xlsx"));
@@ -465,7 +540,7 @@ TEST_F(Imports, CellulesSansReferenceEtTextesEnLigne) {
   EXPECT_EQ(g.MaxRows(), 3);
   EXPECT_EQ(g.MaxCols(), 3);
   EXPECT_EQ(ligne(1), QStringList({"Réserve", "25", ""}));
-  EXPECT_EQ(ligne(3), QStringList({"", "", "a\rb"}));
+  EXPECT_EQ(ligne(3), QStringList({"", "", "a"}));  // the decoded CR ends a one-line cell's text
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The message box itself, not the tests' responder: what Esc and the close box
-// answer by the buttons the box has, and a question that only its buttons answer.
+// answer by the buttons the box has, a question that only its buttons answer,
+// and a title bar wide enough for its title.
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/dialogues.h"
+#include "platform/ui/ecran.h"
 #include "support/repondeur.h"
 
 TEST(BoiteMessage, UneQuestionOuiNonNeSeFermeNiParLaCaseNiParEchap) {
@@ -57,4 +59,20 @@ TEST(BoiteMessage, EchapEtLaCaseDeFermetureRepondentSelonLesBoutons) {
       EXPECT_EQ(b->result(), c.reponse == ouverte ? -1 : c.reponse);
     }
   }
+}
+
+TEST(BoiteMessage, AussiLargeQueSonTitreSansDepasserLEcran) {
+  // A one-word text would leave the title bar cut: « Gestio... tests ».
+  for (const char* titre : {"Gestion des tests", "Occupation des terrains", "Modifier le nom d'une équipe"}) {
+    SCOPED_TRACE(titre);
+    const std::unique_ptr<QDialog> b = ui::boitemessage(QStringLiteral("Non"), ui::style::OK, QString::fromUtf8(titre));
+    b->show();
+    EXPECT_GE(b->width(), ui::largeurtitre(b.get()));
+    b->close();
+  }
+  const QSize avant = ui::simulerecran(QSize(640, 480));
+  const std::unique_ptr<QDialog> b = ui::boitemessage(QStringLiteral("Non"), ui::style::OK, QString(200, QChar('M')));
+  EXPECT_GT(ui::largeurtitre(b.get()), 640);
+  EXPECT_LE(b->minimumWidth(), 640) << "a title wider than the screen is cut";
+  ui::simulerecran(avant);
 }

@@ -1,12 +1,14 @@
 // The input box with a check: Enter runs the check as OK does, a refused
 // answer keeps the box open holding it, and Cancel still gives an empty answer;
-// a scripted answer runs the very same check, the empty one included.
+// a scripted answer runs the very same check, the empty one included; the box
+// is as wide as its title.
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "platform/ui/dialogues.h"
+#include "platform/ui/ecran.h"
 #include "support/repondeur.h"
 
 TEST(BoiteSaisie, EntreeVerifieEtAnnulerRendUneReponseVide) {
@@ -93,4 +95,13 @@ TEST(BoiteSaisie, UneReponseScripteeRefuseeDeuxFoisFaitEchouerLeTest) {
         EXPECT_FALSE(r.reste());
       },
       "refusée deux fois");
+}
+
+TEST(BoiteSaisie, AussiLargeQueSonTitre) {
+  RepondeurScripte r;
+  r.saisiereelle(QStringLiteral("Nom"), [](QDialog& b) {
+    EXPECT_GE(b.width(), ui::largeurtitre(&b));
+    QTest::mouseClick(boutonboite(b, QStringLiteral("Annuler")), Qt::LeftButton);
+  });
+  ui::inputbox(QStringLiteral("Nom"), QStringLiteral("Modifier le nom d'une équipe dans tout le championnat"));
 }

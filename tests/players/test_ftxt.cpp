@@ -121,7 +121,7 @@ TEST_F(FenetreFtxt, UneNoteNaitDuNomGlisseDunJoueur) {
 
 TEST_F(FenetreFtxt, EditeurLibreEnregistrerSousEtFichierRetenu) {
   ouvrirlambert();
-  const QString textes = d.chemin("Textes Club");
+  const QString textes = d.chemin("Textes 2026.27");  // a folder's full stop is no extension
   QDir().mkpath(textes);
   G().ftxtdepuisjx = -1;
   ftxt* w = fenetre();
@@ -134,6 +134,7 @@ TEST_F(FenetreFtxt, EditeurLibreEnregistrerSousEtFichierRetenu) {
     RepondeurScripte r;
     r.fichier(ui::Boite::FichierEnregistrer, textes + "/rapport");
     EXPECT_TRUE(w->enregistrersous());
+    EXPECT_EQ(r.vues.back().extension, "CVC");
   }
   QFile f(textes + "/rapport.cvc");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));

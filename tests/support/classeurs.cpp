@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+// The fixtures are compiled into the support library, whose resource nobody else references.
+static void chargerFixtures() { Q_INIT_RESOURCE(classeursxls); }
+
 namespace classeurs {
 
 void ecrireZip(const QString& fichier, const Entrees& entrees) {
@@ -58,6 +61,14 @@ QJsonArray lireParOpenpyxl(const QString& fichier) {
                                                                "ws.iter_rows(values_only=True)]))\n"),
                                                 fichier))
       .array();
+}
+
+QByteArray fixture(const QString& nom) {
+  static const bool charge = (chargerFixtures(), true);
+  (void)charge;
+  QFile f(QStringLiteral(":/classeurs/") + nom);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nom.toStdString();
+  return f.readAll();
 }
 
 }  // namespace classeurs

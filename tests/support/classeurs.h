@@ -1,7 +1,7 @@
 #pragma once
 // Small workbooks built by hand for the import tests: a zip of named entries
-// and the least parts that make a workbook with one sheet; and what a real
-// reader finds in a workbook.
+// and the least parts that make a workbook with one sheet; what a real reader
+// finds in a workbook; and the binary workbooks kept as fixtures.
 #include <QByteArray>
 #include <QJsonArray>
 #include <QString>
@@ -22,5 +22,7 @@ Entrees classeurMinimal(const QByteArray& document);
 QByteArray executerpython(const QString& script, const QString& fichier);
 // What openpyxl finds in a workbook: sheet names, then rows of values.
 QJsonArray lireParOpenpyxl(const QString& fichier);
+// A binary workbook kept in tests/fixtures (classeursxls.py tells how each was made).
+QByteArray fixture(const QString& nom);
 
 }  // namespace classeurs
