@@ -481,7 +481,7 @@ TEST_F(FenetreCotis, LeJoueurNommeParLesReglagesEstMontreEtGardeALaFermeture) {
   choisir(w->l(), "Martin Paul");
   // A save with no account shown (a filter emptied the grids) writes nothing.
   w->cbe()->setCurrentIndex(w->cbe()->findText("Lens"));
-  w->filtre_Click();
+  Q_EMIT w->cbe()->activated(w->cbe()->currentIndex());
   EXPECT_EQ(w->l()->count(), 1);
   w->puter();
   EXPECT_EQ(lire("Martin Paul"), fichecotis("Poussins", "Nice", 40));
@@ -700,12 +700,12 @@ TEST_F(FenetreCotis, LesFichiersIllisiblesSontNommesUneFoisEtRienNeChange) {
     RepondeurScripte r;
     r.message(deux);
     w->cbe()->setCurrentIndex(w->cbe()->findText("Lens"));
-    w->filtre_Click();
+    Q_EMIT w->cbe()->activated(w->cbe()->currentIndex());
   }
   ASSERT_EQ(w->l()->count(), 1);
   EXPECT_EQ(w->l()->item(0)->text(), "Dupont Jean");
   w->cbe()->setCurrentIndex(0);
-  w->filtre_Click();
+  Q_EMIT w->cbe()->activated(w->cbe()->currentIndex());
   choisir(w->l(), "Dupont Jean");
   {
     // Chosen, a damaged file is said and not shown: no save can write the grids over it.
