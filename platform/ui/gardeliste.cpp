@@ -32,7 +32,8 @@ void GardeListe::suivre(QObject* o) { o->installEventFilter(this); }
 
 // Seen before the list handles the event, while the choice is still the
 // window's. A list view chooses at the press and tells the click at the
-// release: each is the user's gesture until the event loop runs again.
+// release: each is the user's gesture until its choice is handled or the
+// event loop runs again.
 bool GardeListe::eventFilter(QObject* o, QEvent* e) {
   switch (e->type()) {
     case QEvent::MouseButtonPress:
@@ -72,7 +73,7 @@ void GardeListe::relayer(int rang) {
   enCours_ = true;
   Q_EMIT choix(rang);
   if (!vivante) return;
-  enCours_ = false;
+  enCours_ = geste_ = false;  // the gesture has made its choice
   retenir();
 }
 
