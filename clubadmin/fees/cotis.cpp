@@ -421,7 +421,7 @@ void cotis::charger() {
     // A list never written offers no category, and its 25 amounts are zeros.
     const OptlistRec l = listesoptions::liste(listesoptions::categories);
     QString montants;
-    for (float v : l.valeurs) montants += comptecotis::textemontant(v) + QLatin1Char('\t');
+    for (float v : l.valeurs) montants += comptecotis::textemontant(listesoptions::montant(v)) + QLatin1Char('\t');
     g2_->setCol(1);
     g2_->setRow(4);
     g2_->setTypeComboBoxList(listesoptions::textedeliste(l));

@@ -296,7 +296,7 @@ void cotis::le_Click() {
 QString cotis::montantcategorie(const QString& categorie) const {
   const OptlistRec l = listesoptions::liste(listesoptions::categories);
   const int k = listesoptions::rang(l, categorie, Qt::CaseInsensitive);
-  return k < 0 ? QString() : comptecotis::textemontant(l.valeurs[size_t(k)]);
+  return k < 0 ? QString() : comptecotis::textemontant(listesoptions::montant(l.valeurs[size_t(k)]));
 }
 
 void cotis::lc_Click() {
