@@ -8,7 +8,6 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QEvent>
 #include <algorithm>
@@ -486,10 +485,7 @@ void compar::equipechoisie(int i) {
 void compar::journeechangee(int i) {
   // A refused text keeps its editor, and the selector the range last compared.
   const bool prise = reglage_ || editionsfinies();
-  if (!prise) {
-    const QSignalBlocker b(lcb_[size_t(i)]);
-    lcb_[size_t(i)]->setValue(i == 0 ? journeedebut_ : journeefin_);
-  }
+  if (!prise) lcb_[size_t(i)]->remettre();
   eti_[size_t(i)]->setText((i == 0 ? QStringLiteral("De ") : QStringLiteral("à ")) + QStringLiteral("la journée n° ") +
                            QString::number(lcb_[size_t(i)]->value()));
   if (!prise || reglage_) return;

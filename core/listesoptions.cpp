@@ -1,5 +1,7 @@
 #include "core/listesoptions.h"
 
+#include <cmath>
+
 #include "core/enregistrements.h"
 #include "core/textes.h"
 #include "platform/grille/editeurscellule.h"
@@ -50,5 +52,7 @@ QString categoriedenaissance(const QString& naissance) {
   return categorie(liste(categories), liste(limitesinferieures), liste(limitessuperieures),
                    datelimite(naissance));
 }
+
+float montant(float stocke) { return std::isfinite(stocke) && std::abs(double(stocke)) <= 999999999.99 ? stocke : 0.0f; }
 
 }  // namespace listesoptions

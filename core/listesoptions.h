@@ -43,4 +43,9 @@ QString categoriedenaissance(const QString& naissance);
 // A limit as typed ("010195", "01/01/1995") in its stored form "JJ/MM/AAAA".
 QDate datelimite(const QString& texte);
 
+// A licence amount (valeurs) as every reader takes it: 0 when it is not a
+// finite number or lies beyond ±999 999 999,99 (a file damaged or made
+// elsewhere), so that it shows and counts as none.
+float montant(float stocke);
+
 }  // namespace listesoptions

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
-#include <cmath>
 #include <optional>
 
 #include "core/attente.h"
@@ -36,15 +35,19 @@ const char* const intitulesoptld[] = {"Postes tenus par les joueurs", "Catégori
                                       "Matchs hors Championnat",      "Principaux stades"};
 
 // An amount as the cell shows it: two decimals and the comma; empty for none.
-QString texteoptld(float v) { return v > 0 ? QLocale(QLocale::French).toString(double(v), 'f', 2) : QString(); }
+QString texteoptld(float stocke) {
+  const float v = listesoptions::montant(stocke);
+  return v > 0 ? QLocale(QLocale::French).toString(double(v), 'f', 2) : QString();
+}
 
-// The amount a cell holds; none when it is not a number (an empty cell is 0).
+// The amount a cell holds; none when it is not a number the list can keep
+// (an empty cell is 0).
 std::optional<float> montantoptld(const QString& texte) {
   const QString t = QString(texte.trimmed()).replace(u',', u'.');
   if (t.isEmpty()) return 0.0f;
   bool ok = false;
   const float v = t.toFloat(&ok);
-  if (!ok || !std::isfinite(v)) return std::nullopt;
+  if (!ok || listesoptions::montant(v) != v) return std::nullopt;
   return v;
 }
 
@@ -126,7 +129,12 @@ optld::optld(QWidget* parent) : FenetreDialogue(QStringLiteral("optld"), parent)
   connect(l_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* i) { souspiege(libelleoptld, [this, i] { l_ItemClick(i); }); });
   connect(g1_, &Grille::Change, this, [this](int c, int r) { souspiege(libelleoptld, [this, c, r] { g1_Change(c, r); }); });
-  connect(g1_, &Grille::AfterUserSort, this, [this](int) { souspiege(libelleoptld, [this] { puter(); }); });
+  connect(g1_, &Grille::AfterUserSort, this, [this](int) {
+    souspiege(libelleoptld, [this] {
+      modifiee_ = true;
+      puter();
+    });
+  });
   connect(g1_, &Grille::KeyDown, this, [this](int& t, int) { souspiege(libelleoptld, [this, &t] { g1_KeyDown(t); }); });
   connect(g1_, &Grille::KeyPress, this, [this](int& c) {
     // The decimal comma of the amounts.
@@ -166,11 +174,11 @@ optld::optld(QWidget* parent) : FenetreDialogue(QStringLiteral("optld"), parent)
 
 optld::~optld() {
   // Unloaded with the program after the files were closed: nothing left to write.
-  if (!fermee() && fichier(numero::optlist).estOuvert()) souspiege(libelleoptld, [this] { puter(); });
+  if (!fermee() && modifiee_ && fichier(numero::optlist).estOuvert()) souspiege(libelleoptld, [this] { puter(); });
 }
 
 void optld::fermeture() {
-  if (fichier(numero::optlist).estOuvert()) souspiege(libelleoptld, [this] { puter(); });
+  if (modifiee_ && fichier(numero::optlist).estOuvert()) souspiege(libelleoptld, [this] { puter(); });
 }
 
 void optld::resizeEvent(QResizeEvent* e) {
@@ -195,6 +203,7 @@ void optld::l_ItemClick(QListWidgetItem* item) {
 }
 
 void optld::inscr() {
+  modifiee_ = false;
   lireoptld(listecourante_);
   OptlistRec& r = tamponoptld();
   for (int k = 1; k <= OptlistRec::nombre; ++k) {
@@ -252,6 +261,7 @@ void optld::g1_Change(int col, int row) {
       if (u != t) g1_->SetText(1, row, u);
     }
   }
+  modifiee_ = true;
   puter();
 }
 
@@ -277,6 +287,7 @@ void optld::g1_KeyDown(int& touche) {
     }
   }
   g1_->ClearSelectedCells();
+  modifiee_ = true;
   puter();
   if (listecourante_ == listesoptions::categories) inscrd();
   touche = 0;

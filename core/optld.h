@@ -1,7 +1,9 @@
 #pragma once
 // "Options des listes déroulantes": the editor of the eight predefined lists
 // of "Optlist.BRL" (number 20, buffer G().enroptlist). Every change is written
-// at once, closing writes the current list once more. For the categories list
+// at once, closing writes the current list once more; a list nobody changed
+// stays as it was read, byte for byte (its amounts as stored, even those it
+// shows as none, its items unpadded). For the categories list
 // it shows the licence amounts and the birth-date limits of the active row
 // (records 10 and 11, tied to the categories by row number: that list is not
 // offered for sorting by a header click, so that the limits stay with their
@@ -61,6 +63,7 @@ class optld : public FenetreDialogue {
   std::array<QLabel*, 3> lb_{};
   BoutonImage* bt_ = nullptr;
   int16_t listecourante_ = 1;
+  bool modifiee_ = false;  // the current list was changed since it was shown
 };
 
 // Loads the editor, opens it on list n (1 to 8) and shows it modally, as the

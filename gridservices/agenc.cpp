@@ -33,6 +33,7 @@
 #include "platform/grille/grille.h"
 #include "platform/shell/aide.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ void agenc::construire() {
   scr_->setFixedWidth(160);
   cb_ = new QComboBox(picture1);
   cb_->setObjectName(QStringLiteral("cb"));
+  gardecb_ = new GardeListe(cb_);
   cb_->setMinimumWidth(180);
   // "Options" written over its picture, with room for both to sink.
   auto* cadreplm = new QWidget(picture1);
@@ -206,12 +208,11 @@ void agenc::construire() {
       agencer();
     });
   });
-  connect(cb_, &QComboBox::activated, this, [this](int) {
+  connect(gardecb_, &GardeListe::choix, this, [this] {
     souspiege(libelleagenc, [this] {
       if (!editionsfinies()) {
         // The page typed in stays, and the list names its team.
-        const QSignalBlocker b(cb_);
-        cb_->setCurrentText(formatnompropre(equipepage_));
+        gardecb_->remettre();
         return;
       }
       equipepage_ = enleverblancs(cb_->currentText()).toUpper();

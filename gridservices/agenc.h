@@ -18,6 +18,7 @@
 #include "platform/ui/barrenavigation.h"
 
 class Grille;
+class GardeListe;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -100,6 +101,7 @@ class agenc : public FenetreGrille<FenetreDialogue> {
   QLabel* lbj_ = nullptr;
   BarreNavigation* scr_ = nullptr;
   QComboBox* cb_ = nullptr;
+  GardeListe* gardecb_ = nullptr;  // the team of the page shown, put back when the page cannot be left
   BoutonImage* plm_ = nullptr;
   BoutonImage* lbplm_ = nullptr;          // the picture under plm's caption
   std::array<BoutonImage*, 3> imgr_{};

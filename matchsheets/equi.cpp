@@ -24,6 +24,7 @@
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ equi::equi(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("equi"
   construiremenu();
   lcl_ = new QComboBox(this);
   lcl_->setObjectName(QStringLiteral("lcl"));
+  gardelcl_ = new GardeListe(lcl_);
   lcl_->setGeometry(8, 30, 220, 24);
   lcb_ = new BarreNavigation(Qt::Horizontal, this);
   lcb_->setObjectName(QStringLiteral("lcb"));
@@ -97,7 +99,7 @@ equi::equi(QWidget* parent) : FenetreGrille<FenetreWidget>(QStringLiteral("equi"
   // ----
   zonetexture(this, 51, 1);
   zonetexture(cadabs_, 53);
-  connect(lcl_, qOverload<int>(&QComboBox::activated), this,
+  connect(gardelcl_, &GardeListe::choix, this,
           [this](int i) { souspiege(QStringLiteral("lcl_Click de Equi"), [&] { lcl_Click(i, false); }); });
   connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { lblj_->setText(QString::number(v)); });
   connect(lcb_, &BarreNavigation::changement, this,

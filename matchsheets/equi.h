@@ -16,6 +16,7 @@
 #include "platform/ui/barrenavigation.h"
 
 class Grille;
+class GardeListe;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -240,6 +241,7 @@ class equi : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   QMenu* a0_ = nullptr;
   std::array<QAction*, 11> m_{};
   QComboBox* lcl_ = nullptr;
+  GardeListe* gardelcl_ = nullptr;  // the team shown, put back when its sheet cannot be left
   BarreNavigation* lcb_ = nullptr;
   QLabel* lblj_ = nullptr;
   QLabel* stbar_ = nullptr;

@@ -16,6 +16,7 @@
 #include "matchsheets/equi.h"
 #include "matchsheets/operationsfeuille.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -70,8 +71,7 @@ void equi::lcl_Click(int index, bool sansquestion, bool activation) {
   if (index < 0) return;
   if (!sansquestion && (!editionsfinies() || !proposersauver())) {
     // The sheet typed in stays on screen, and the list names its team.
-    const QSignalBlocker b(lcl_);
-    lcl_->setCurrentIndex(indexequipeequi(*lcl_, montree_.nomequipe));
+    gardelcl_->remettre();
     return;
   }
   Globales& g = G();
@@ -96,8 +96,7 @@ void equi::lcb_Change(int valeur) {
   Globales& g = G();
   if (montree_.valide && valeur == montree_.journee && valeur == g.journee) return;
   if (!editionsfinies() || !proposersauver()) {
-    const QSignalBlocker b(lcb_);
-    lcb_->setValue(montree_.valide ? montree_.journee : g.journee);
+    lcb_->remettre();
     lblj_->setText(QString::number(lcb_->value()));
     return;
   }

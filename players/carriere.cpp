@@ -29,6 +29,7 @@
 #include "gridservices/grilles.h"
 #include "platform/grille/couleurs.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ void carriere::construire() {
   cb_->setObjectName(QStringLiteral("cb"));
   cb_->setGeometry(8, 36, 260, 24);
   cb_->setToolTip(QStringLiteral("Choisissez le fichier d'un joueur"));
-  connect(cb_, &QComboBox::activated, this,
+  gardecb_ = new GardeListe(cb_);
+  connect(gardecb_, &GardeListe::choix, this,
           [this] { souspiege(QStringLiteral("\"cb_Click\" de carriere"), [this] { choixfichier(); }); });
   reca_ = new QCheckBox(QStringLiteral("Récapitulation"), this);
   reca_->setObjectName(QStringLiteral("reca"));

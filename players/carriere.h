@@ -22,6 +22,7 @@
 
 class BoutonImage;
 class Grille;
+class GardeListe;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -120,6 +121,7 @@ class carriere : public FenetreGrille<FenetreDialogue> {
   QToolBar* barre_ = nullptr;
   std::array<QAction*, 19> bar_{};
   QComboBox* cb_ = nullptr;
+  GardeListe* gardecb_ = nullptr;  // the career shown, put back when it cannot be left
   std::array<Grille*, 3> g1_{};
   QCheckBox* reca_ = nullptr;
   QCheckBox* chk_ = nullptr;

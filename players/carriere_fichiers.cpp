@@ -16,6 +16,7 @@
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "players/carriere.h"
 
 namespace {
@@ -51,8 +52,7 @@ void carriere::rempl() {
 void carriere::choixfichier() {
   if (!g1_[0]->validerEdition()) {
     // The career typed in stays on screen, and the list names it.
-    const QSignalBlocker b(cb_);
-    cb_->setCurrentIndex(cb_->findText(fichiercarriere_));
+    gardecb_->remettre();
     return;
   }
   if (demanderenregistrer(modifie_)) puter();

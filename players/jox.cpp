@@ -29,6 +29,7 @@
 #include "core/textures.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/textesurfond.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -79,8 +80,9 @@ void jox::construire() {
 
   lcl_ = new QComboBox(cach_);
   lcl_->setObjectName(QStringLiteral("lcl"));
+  gardelcl_ = new GardeListe(lcl_);
   lcl_->setGeometry(10, 8, 260, 24);
-  connect(lcl_, &QComboBox::activated, this,
+  connect(gardelcl_, &GardeListe::choix, this,
           [this] { souspiege(QStringLiteral("\"lcl_Click\" de jox"), [this] { choixequipe(); }); });
 
   for (int i = 0; i < 7; ++i) {
@@ -224,8 +226,7 @@ void jox::choixequipe() {
   Globales& g = G();
   if (!validersaisies()) {
     // The team typed in stays on screen, and the list names it.
-    const QSignalBlocker b(lcl_);
-    lcl_->setCurrentText(formatnompropre(g.nomequipe.trimmed()));
+    gardelcl_->remettre();
     return;
   }
   verifenr();

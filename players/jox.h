@@ -28,6 +28,7 @@
 
 class BoutonImage;
 class Grille;
+class GardeListe;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -191,6 +192,7 @@ class jox : public FenetreGrille<FenetreWidget> {
   QAction* qt0_ = nullptr;
   QWidget* cach_ = nullptr;
   QComboBox* lcl_ = nullptr;
+  GardeListe* gardelcl_ = nullptr;  // the team shown, put back when its lists cannot be left
   Grille* g3_ = nullptr;
   std::array<Grille*, 2> g2_{};
   std::array<BoutonImage*, 7> bt_{};

@@ -63,5 +63,5 @@ void jox::montantcategorie() {
   const QString categorie = g2_[1]->GetText(2, 1).trimmed();
   const OptlistRec l = listesoptions::liste(listesoptions::categories);
   const int k = listesoptions::rang(l, categorie, Qt::CaseSensitive);
-  g2_[1]->SetText(1, 8, k < 0 ? QString() : videsizero(l.valeurs[size_t(k)]));
+  g2_[1]->SetText(1, 8, k < 0 ? QString() : videsizero(listesoptions::montant(l.valeurs[size_t(k)])));
 }

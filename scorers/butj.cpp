@@ -34,6 +34,7 @@
 #include "platform/ui/barre.h"
 #include "platform/ui/clavier.h"
 #include "scorers/butj_outils.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void butj::construire() {
 
   lcl_ = new QComboBox(this);
   lcl_->setObjectName(QStringLiteral("lcl"));
+  gardelcl_ = new GardeListe(lcl_);
   lcl_->setGeometry(10, 40, 230, 24);
   lcb_ = new BarreNavigation(Qt::Horizontal, this);
   lcb_->setObjectName(QStringLiteral("lcb"));
@@ -153,7 +155,7 @@ void butj::construire() {
   connect(lcb_, &QScrollBar::sliderMoved, this, [this](int v) { lbj_->setText(QString::number(v)); });
   connect(lcb_, &BarreNavigation::changement, this,
           [this](int v) { souspiege(QStringLiteral("\"lcb_Change\" de butj"), [&] { lcb_Change(v); }); });
-  connect(lcl_, qOverload<int>(&QComboBox::activated), this,
+  connect(gardelcl_, &GardeListe::choix, this,
           [this](int i) { souspiege(QStringLiteral("\"lcl_Click\" de butj"), [&] { lcl_Click(i); }); });
   connect(cb_, qOverload<int>(&QComboBox::activated), this,
           [this](int) { souspiege(QStringLiteral("\"cb_Click\" de butj"), [&] { cb_Click(); }); });

@@ -20,6 +20,7 @@
 
 class BoutonImage;
 class Grille;
+class GardeListe;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -150,6 +151,7 @@ class butj : public FenetreGrille<FenetreDialogue> {
   BoutonImage* cmdj_ = nullptr;
   QLabel* lbn_ = nullptr;
   QComboBox* lcl_ = nullptr;
+  GardeListe* gardelcl_ = nullptr;  // the team shown, put back when it cannot be left
   BarreNavigation* lcb_ = nullptr;
   QLabel* lbj_ = nullptr;
   QLabel* lb_ = nullptr;

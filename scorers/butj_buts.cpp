@@ -33,6 +33,7 @@
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "scorers/butj.h"
 #include "scorers/butj_fichiers.h"
 #include "scorers/butj_outils.h"
@@ -288,8 +289,7 @@ void butj::lcb_Change(int valeur) {
 void butj::lcl_Click(int index) {
   if (index < 0) return;
   if (!editionsfinies() || !verif()) {
-    const QSignalBlocker b(lcl_);
-    if (const int i = indexequipe(G().nomequipe); i >= 0) lcl_->setCurrentIndex(i);
+    gardelcl_->remettre();
     return;
   }
   Globales& g = G();

@@ -35,6 +35,7 @@
 #include "platform/shell/aide.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "players/listj.h"
 #include "socle/ecrituresure.h"
 #include "training/cellulesgrille.h"
@@ -256,7 +257,8 @@ void entrain::construireseance() {
   g1_->SetText(2, 0, QStringLiteral(" "));  // blank, not the column's letter
   cb_ = new QComboBox(this);
   cb_->setObjectName(QStringLiteral("cb"));
-  connect(cb_, &QComboBox::activated, this, [this](int position) {
+  gardecb_ = new GardeListe(cb_);
+  connect(gardecb_, &GardeListe::choix, this, [this](int position) {
     if (!parprogramme_) souspiege(QStringLiteral("\"cb_Click\" de entrain"), [&] { cb_Click(position); });
   });
   lbt_ = new QLabel(this);

@@ -24,6 +24,7 @@
 
 class BoutonImage;
 class Grille;
+class GardeListe;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -246,6 +247,7 @@ class entrain : public FenetreGrille<FenetreWidget> {
   std::array<QLabel*, 4> label2_{};
   Grille* g1_ = nullptr;
   QComboBox* cb_ = nullptr;
+  GardeListe* gardecb_ = nullptr;  // the session shown, put back when it cannot be left
   QLabel* lbt_ = nullptr;
   QLabel* leg_ = nullptr;
   QLabel* leg2_ = nullptr;
@@ -272,6 +274,8 @@ class entrain : public FenetreGrille<FenetreWidget> {
   std::array<Grille*, 3> g3_{};
   QComboBox* cbj_ = nullptr;
   QComboBox* cbnum_ = nullptr;
+  GardeListe* gardecbj_ = nullptr;  // the player and the test shown, put back when a text typed is refused
+  GardeListe* gardecbnum_ = nullptr;
   std::array<QRadioButton*, 2> opchks_{};
   std::array<BoutonImage*, 2> lbop_{};
   QCheckBox* chk_ = nullptr;

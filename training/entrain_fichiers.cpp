@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QSignalBlocker>
 
 #include "core/textes.h"
 #include "core/attente.h"
@@ -27,6 +26,7 @@
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "socle/chemins.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
@@ -580,11 +580,7 @@ bool entrain::ouvrirfichier(const QString& chemin) {
 void entrain::cb_Click(int position) {
   if (position < 0 || position >= cb_->count()) return;
   // The session shown stays, and the list names it again.
-  const auto rester = [this] {
-    const QSignalBlocker b(cb_);
-    for (int i = 0; i < cb_->count(); ++i)
-      if (tra(cb_->itemText(i)) == fichierseance_) cb_->setCurrentIndex(i);
-  };
+  const auto rester = [this] { gardecb_->remettre(); };
   // What an editor holds is part of the session asked about; a refused text keeps its editor.
   if (!editionsfinies()) return rester();
   if (grillemodifiee() && !fichierseance_.isEmpty()) {

@@ -31,6 +31,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "training/cellulesgrille.h"
 #include "training/entrain.h"
 #include "training/graphiquesentrainement.h"
@@ -153,11 +154,13 @@ void entrain::construirestats() {
   boug_->setFont(f);
   cbj_ = new QComboBox(cad_);
   cbj_->setObjectName(QStringLiteral("cbj"));
-  connect(cbj_, &QComboBox::activated, this,
+  gardecbj_ = new GardeListe(cbj_);
+  connect(gardecbj_, &GardeListe::choix, this,
           [this] { souspiege(QStringLiteral("\"cbj_Click\" de entrain"), [this] { cbj_Click(); }); });
   cbnum_ = new QComboBox(cad_);
   cbnum_->setObjectName(QStringLiteral("cbnum"));
-  connect(cbnum_, &QComboBox::activated, this,
+  gardecbnum_ = new GardeListe(cbnum_);
+  connect(gardecbnum_, &GardeListe::choix, this,
           [this] { souspiege(QStringLiteral("\"cbnum_Click\" de entrain"), [this] { cbnum_Click(); }); });
 
   g3_[0] = grillestatsentrain(cad_, 0,
@@ -572,13 +575,19 @@ void entrain::relancervue() {
 }
 
 void entrain::cbj_Click() {
-  if (!editionsfinies()) return;
+  if (!editionsfinies()) {
+    gardecbj_->remettre();
+    return;
+  }
   if (vuestats_ == 0) stat();
   else listeparj(0);
 }
 
 void entrain::cbnum_Click() {
-  if (!editionsfinies()) return;
+  if (!editionsfinies()) {
+    gardecbnum_->remettre();
+    return;
+  }
   chkch_->setChecked(false);
   for (int i = 0; i < 2; ++i) {
     opchks_[size_t(i)]->setEnabled(true);

@@ -62,6 +62,21 @@ constexpr const char* proprietetwips = "cadretwips";
 
 QPoint position(const QWidget* w) { return w->isWindow() ? w->pos() : w->geometry().topLeft(); }
 
+// Two records that show the same screen: each slot equal, a number read as a
+// number whatever its stored type (the integer size of the default design,
+// the float the screen stores) and within a twip (a position kept in whole twips).
+bool memeecran(const LogoRec& a, const LogoRec& b) {
+  for (int k = 0; k < LogoRec::nombre; ++k) {
+    if (a[k] == b[k]) continue;
+    const auto nombre = [](const Valeur& v) {
+      const Valeur::Type t = v.type();
+      return t == Valeur::Entier || t == Valeur::Long || t == Valeur::Simple || t == Valeur::Double;
+    };
+    if (!nombre(a[k]) || !nombre(b[k]) || std::abs(a[k].versreel() - b[k].versreel()) >= 1) return false;
+  }
+  return true;
+}
+
 Cadre cadre(const QWidget* w) {
   const QList<QVariant> v = w->property(proprietetwips).toList();
   const QPoint p = position(w);
@@ -176,7 +191,10 @@ Entree::Entree() : FenetreWidget(QStringLiteral("Entree")) {
   pas([] { curseurattente(); });
   deveniractive();
   G().typezone = 1;
-  pas([] { Ouvrlog(1); });
+  pas([this] {
+    Ouvrlog(1);
+    surdisque_ = R();
+  });
   pas([this] { inscrpo(); });
   pas([this] { inscr(); });
   zonechoisie = 0;
@@ -575,8 +593,10 @@ bool Entree::ecrire(const std::function<void(LogoRec&)>& changer) {
     diretroplong();
     return false;
   }
-  return souspiege(QStringLiteral("\"Entree\" de Bralo"),
-                   [&nouveau] { modifierlogo([&nouveau](LogoRec& r) { r = nouveau; }); });
+  return souspiege(QStringLiteral("\"Entree\" de Bralo"), [this, &nouveau] {
+    modifierlogo([&nouveau](LogoRec& r) { r = nouveau; });
+    surdisque_ = nouveau;
+  });
 }
 
 bool Entree::puter() {
@@ -850,7 +870,7 @@ void Entree::activation() {
 // it shows, so that nothing typed is lost while the disk is freed. Closed
 // again, it goes.
 bool Entree::fermetureacceptee() {
-  if (puter() || ecritureratee_) return true;
+  if (memeecran(etatecran(), surdisque_) || puter() || ecritureratee_) return true;
   ecritureratee_ = true;
   return false;
 }
@@ -924,6 +944,7 @@ void Entree::toucheF(int touche, Qt::KeyboardModifiers m) {
                        ui::style::OKAnnuler | ui::style::Information | ui::style::DefautBouton2,
                        titre) == ui::reponse::OK) {
           Ouvrlog(0);
+          surdisque_ = R();
           finprogramme();
         }
         break;

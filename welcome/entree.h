@@ -127,6 +127,7 @@ class Entree : public FenetreWidget {
   QString txprecedent_;
   bool remplissage_ = false;
   bool ecritureratee_ = false;  // a closing's write failed and the screen stayed once
+  LogoRec surdisque_;  // the record as the file holds it, last read or written here
   // A drag or a resize by the mouse.
   QWidget* glisse_ = nullptr;
   QPoint prise_;

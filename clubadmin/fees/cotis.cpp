@@ -29,6 +29,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -97,9 +98,13 @@ void cotis::construire() {
   cbe_->setObjectName(QStringLiteral("cbe"));
   cbc_ = new QComboBox(this);
   cbc_->setObjectName(QStringLiteral("cbc"));
-  for (QComboBox* c : {cbe_, cbc_}) {
+  gardecbe_ = new GardeListe(cbe_);
+  gardecbc_ = new GardeListe(cbc_);
+  for (GardeListe* garde : {gardecbe_, gardecbc_}) {
+    auto* c = static_cast<QComboBox*>(garde->parent());
     c->setToolTip(c == cbe_ ? QStringLiteral("Filtre par équipe") : QStringLiteral("Filtre par catégorie"));
-    connect(c, &QComboBox::activated, this, [this] { souspiege(libellecotis("cbe_Click"), [this] { filtre_Click(); }); });
+    connect(garde, &GardeListe::choix, this,
+            [this, garde] { souspiege(libellecotis("cbe_Click"), [this, garde] { filtre_Click(garde); }); });
   }
   lbb_ = new QCheckBox(QStringLiteral("Par liste"), this);
   lbb_->setObjectName(QStringLiteral("lbb"));
@@ -128,8 +133,8 @@ void cotis::construire() {
   }
   l_ = new QListWidget(this);
   l_->setObjectName(QStringLiteral("l"));
-  connect(l_, &QListWidget::itemClicked, this, [this] { souspiege(libellecotis("l_Click"), [this] { l_Click(); }); });
-  connect(l_, &QListWidget::itemActivated, this, [this] { souspiege(libellecotis("l_Click"), [this] { l_Click(); }); });
+  gardel_ = new GardeListe(l_);
+  connect(gardel_, &GardeListe::choix, this, [this] { souspiege(libellecotis("l_Click"), [this] { l_Click(); }); });
   lb_ = new QLabel(this);
   lb_->setObjectName(QStringLiteral("lb"));
 
@@ -147,8 +152,9 @@ void cotis::construire() {
   op_[0]->setChecked(true);
   cbt_ = new QComboBox(cad_);
   cbt_->setObjectName(QStringLiteral("cbt"));
+  gardecbt_ = new GardeListe(cbt_);
   cbt_->setGeometry(540, 6, 260, 24);
-  connect(cbt_, &QComboBox::activated, this, [this] { souspiege(libellecotis("cbt_Click"), [this] { cbt_Click(); }); });
+  connect(gardecbt_, &GardeListe::choix, this, [this] { souspiege(libellecotis("cbt_Click"), [this] { cbt_Click(); }); });
   for (int k : {2, 3}) g1_[size_t(k)]->setParent(cad_);
   cad_->hide();
 
@@ -339,9 +345,12 @@ void cotis::construirepanneau() {
   lchp_->setObjectName(QStringLiteral("lchp"));
   le_->setObjectName(QStringLiteral("le"));
   lc_->setObjectName(QStringLiteral("lc"));
-  connect(lchp_, &QListWidget::itemClicked, this, [this] { souspiege(libellecotis("lchp_Click"), [this] { lchp_Click(); }); });
-  connect(le_, &QListWidget::itemClicked, this, [this] { souspiege(libellecotis("le_Click"), [this] { le_Click(); }); });
-  connect(lc_, &QListWidget::itemClicked, this, [this] { souspiege(libellecotis("lc_Click"), [this] { lc_Click(); }); });
+  gardelchp_ = new GardeListe(lchp_);
+  gardele_ = new GardeListe(le_);
+  gardelc_ = new GardeListe(lc_);
+  connect(gardelchp_, &GardeListe::choix, this, [this] { souspiege(libellecotis("lchp_Click"), [this] { lchp_Click(); }); });
+  connect(gardele_, &GardeListe::choix, this, [this] { souspiege(libellecotis("le_Click"), [this] { le_Click(); }); });
+  connect(gardelc_, &GardeListe::choix, this, [this] { souspiege(libellecotis("lc_Click"), [this] { lc_Click(); }); });
 
   g2_ = new Grille(cadc_);
   g2_->setObjectName(QStringLiteral("g2"));
@@ -413,7 +422,7 @@ void cotis::charger() {
     // A list never written offers no category, and its 25 amounts are zeros.
     const OptlistRec l = listesoptions::liste(listesoptions::categories);
     QString montants;
-    for (float v : l.valeurs) montants += comptecotis::textemontant(v) + QLatin1Char('\t');
+    for (float v : l.valeurs) montants += comptecotis::textemontant(listesoptions::montant(v)) + QLatin1Char('\t');
     g2_->setCol(1);
     g2_->setRow(4);
     g2_->setTypeComboBoxList(listesoptions::textedeliste(l));

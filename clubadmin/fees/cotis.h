@@ -20,6 +20,7 @@
 #include "gridservices/fenetregrille.h"
 
 class BoutonImage;
+class GardeListe;
 class Grille;
 class QAction;
 class QCheckBox;
@@ -60,7 +61,8 @@ class cotis : public FenetreGrille<FenetreDialogue> {
   // The label buttons btg(0) to btg(6).
   void btg_Click(int index);
   void l_Click();
-  void filtre_Click();
+  // The team or category filter chosen.
+  void filtre_Click(GardeListe* filtre);
   void lbb_Click();
   void op_Click(int index);
   void cbt_Click();
@@ -155,6 +157,14 @@ class cotis : public FenetreGrille<FenetreDialogue> {
   std::array<QAction*, 16> bar_{};
   QTimer* minu_ = nullptr;
   QTimer* timer1_ = nullptr;
+  // Each list's choice shown, put back when a text typed is refused.
+  GardeListe* gardel_ = nullptr;
+  GardeListe* gardecbe_ = nullptr;
+  GardeListe* gardecbc_ = nullptr;
+  GardeListe* gardecbt_ = nullptr;
+  GardeListe* gardelchp_ = nullptr;
+  GardeListe* gardele_ = nullptr;
+  GardeListe* gardelc_ = nullptr;
 
   QString dossiercotis_;
   QString fichiercotis_;   // the player chosen, "" when none

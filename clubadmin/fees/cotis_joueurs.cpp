@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
-#include <QSignalBlocker>
 #include <QTimer>
 
 #include "championships/balayage.h"
@@ -22,6 +21,7 @@
 #include "platform/grille/editeurscellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "socle/chemins.h"
 
 namespace {
@@ -151,9 +151,7 @@ void cotis::l_Click() {
   if (!l_->currentItem()) return;
   if (!editionsfinies()) {
     // A refused text keeps its editor, and the list the account shown.
-    const QSignalBlocker b(l_);
-    const QList<QListWidgetItem*> montre = l_->findItems(fichiercotis_, Qt::MatchExactly);
-    l_->setCurrentItem(montre.isEmpty() ? nullptr : montre.first());
+    gardel_->remettre();
     return;
   }
   if (demanderenregistrer(cotismodifiee_)) puter();
@@ -169,8 +167,11 @@ void cotis::l_Click() {
     renommer();
 }
 
-void cotis::filtre_Click() {
-  if (!editionsfinies()) return;
+void cotis::filtre_Click(GardeListe* filtre) {
+  if (!editionsfinies()) {
+    filtre->remettre();
+    return;
+  }
   // The rebuild empties the grids: what was typed is offered for saving first.
   if (demanderenregistrer(cotismodifiee_)) puter();
   cotismodifiee_ = 0;
@@ -268,7 +269,11 @@ void cotis::ajouter() {
 }
 
 void cotis::lchp_Click() {
-  if (!lchp_->currentItem() || !editionsfinies()) return;
+  if (!lchp_->currentItem()) return;
+  if (!editionsfinies()) {
+    gardelchp_->remettre();
+    return;
+  }
   le_->clear();
   lc_->clear();
   joueurspanneau_.clear();
@@ -285,7 +290,11 @@ void cotis::lchp_Click() {
 }
 
 void cotis::le_Click() {
-  if (!le_->currentItem() || !editionsfinies()) return;
+  if (!le_->currentItem()) return;
+  if (!editionsfinies()) {
+    gardele_->remettre();
+    return;
+  }
   lc_->clear();
   for (int r : {2, 4, 6}) g2_->SetText(1, r, QString());
   g2_->SetText(1, 8, le_->currentItem()->text());
@@ -295,11 +304,15 @@ void cotis::le_Click() {
 QString cotis::montantcategorie(const QString& categorie) const {
   const OptlistRec l = listesoptions::liste(listesoptions::categories);
   const int k = listesoptions::rang(l, categorie, Qt::CaseInsensitive);
-  return k < 0 ? QString() : comptecotis::textemontant(l.valeurs[size_t(k)]);
+  return k < 0 ? QString() : comptecotis::textemontant(listesoptions::montant(l.valeurs[size_t(k)]));
 }
 
 void cotis::lc_Click() {
-  if (!lc_->currentItem() || !editionsfinies()) return;
+  if (!lc_->currentItem()) return;
+  if (!editionsfinies()) {
+    gardelc_->remettre();
+    return;
+  }
   const QString choisi = lc_->currentItem()->text();
   g2_->SetText(1, 2, choisi);
   for (const JoueursRec& j : joueurspanneau_) {

@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "gridservices/grilles.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "platform/grille/grille.h"
 
 namespace {
@@ -223,7 +224,10 @@ void cotis::op_Click(int index) {
 }
 
 void cotis::cbt_Click() {
-  if (!editionsfinies()) return;
+  if (!editionsfinies()) {
+    gardecbt_->remettre();
+    return;
+  }
   if (op_[0]->isChecked()) {
     if (cbt_->currentIndex() > 0) thema();
     else inscr2();

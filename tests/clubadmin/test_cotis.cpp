@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
@@ -481,7 +482,7 @@ TEST_F(FenetreCotis, LeJoueurNommeParLesReglagesEstMontreEtGardeALaFermeture) {
   choisir(w->l(), "Martin Paul");
   // A save with no account shown (a filter emptied the grids) writes nothing.
   w->cbe()->setCurrentIndex(w->cbe()->findText("Lens"));
-  w->filtre_Click();
+  Q_EMIT w->cbe()->activated(w->cbe()->currentIndex());
   EXPECT_EQ(w->l()->count(), 1);
   w->puter();
   EXPECT_EQ(lire("Martin Paul"), fichecotis("Poussins", "Nice", 40));
@@ -700,12 +701,12 @@ TEST_F(FenetreCotis, LesFichiersIllisiblesSontNommesUneFoisEtRienNeChange) {
     RepondeurScripte r;
     r.message(deux);
     w->cbe()->setCurrentIndex(w->cbe()->findText("Lens"));
-    w->filtre_Click();
+    Q_EMIT w->cbe()->activated(w->cbe()->currentIndex());
   }
   ASSERT_EQ(w->l()->count(), 1);
   EXPECT_EQ(w->l()->item(0)->text(), "Dupont Jean");
   w->cbe()->setCurrentIndex(0);
-  w->filtre_Click();
+  Q_EMIT w->cbe()->activated(w->cbe()->currentIndex());
   choisir(w->l(), "Dupont Jean");
   {
     // Chosen, a damaged file is said and not shown: no save can write the grids over it.
@@ -862,4 +863,96 @@ TEST_F(FenetreCotis, UnSignalDeFinDemandeDepuisSaBoucleModale) {
   EXPECT_FALSE(fenetres::estchargee("cotis"));
   EXPECT_EQ(lire("Dupont Jean").mid(464, 50), QByteArray("Stage").leftJustified(50, ' '));
   EXPECT_TRUE(QTest::qWaitFor([] { return !signauxfin::demandee(); }));
+}
+
+// A text refused in a cell's editor stops the change of every list of the
+// window, pressed or clicked as the user does: each names again what the
+// window shows, and the editor keeps the text.
+TEST_F(FenetreCotis, UnTexteRefuseRemetChaqueListeSurCeQueLaFenetreMontre) {
+  fixtures::championnatsjumeaux(G().dossiercommun);
+  const auto clic = [](QListWidget* l, const QString& texte) {
+    const auto trouves = l->findItems(texte, Qt::MatchExactly);
+    ASSERT_FALSE(trouves.isEmpty()) << texte.toStdString();
+    // Sent as the list gets it, the focus left in the cell's editor.
+    const QPointF ici = l->visualItemRect(trouves.first()).center();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, ici, l->viewport()->mapToGlobal(ici), Qt::LeftButton,
+                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(l->viewport(), &e);
+    }
+  };
+  const auto courant = [](QListWidget* l) { return l->currentItem() ? l->currentItem()->text() : QString(); };
+  struct Cas {
+    const char* quoi;
+    bool panneau;  // typed in the new-player panel, not in the account
+    std::function<void(cotis*)> avant;  // before the text is typed
+    std::function<void(cotis*)> geste;
+    std::function<void(cotis*)> verifier;
+  };
+  const Cas cas[] = {
+      {"Filtre par équipe", false, nullptr, [](cotis* w) { QTest::keyClick(w->cbe(), Qt::Key_Down); },
+       [](cotis* w) {
+         EXPECT_EQ(w->cbe()->currentText(), "Totalité");
+         EXPECT_EQ(w->l()->count(), 3);
+       }},
+      {"Filtre par catégorie", false, nullptr, [](cotis* w) { QTest::keyClick(w->cbc(), Qt::Key_Down); },
+       [](cotis* w) {
+         EXPECT_EQ(w->cbc()->currentText(), "Totalité");
+         EXPECT_EQ(w->l()->count(), 3);
+       }},
+      {"un autre joueur", false, nullptr, [&](cotis* w) { clic(w->l(), "Martin Paul"); },
+       [&](cotis* w) {
+         EXPECT_EQ(courant(w->l()), "Dupont Jean");
+         EXPECT_EQ(w->fichiercotis(), "Dupont Jean");
+       }},
+      {"l'objet de la liste", false,
+       [](cotis* w) {
+         w->lbb()->click();
+         ASSERT_FALSE(w->cad()->isHidden());
+       },
+       [](cotis* w) { QTest::keyClick(w->cbt(), Qt::Key_Down); },
+       [](cotis* w) { EXPECT_EQ(w->cbt()->currentText(), "Totalité"); }},
+      {"un autre championnat", true, nullptr, [&](cotis* w) { clic(w->lchp(), "X"); },
+       [&](cotis* w) {
+         EXPECT_EQ(courant(w->lchp()), "Essai");
+         EXPECT_EQ(courant(w->le()), "Nice");
+         EXPECT_EQ(w->le()->count(), 2);
+       }},
+      {"une autre équipe", true, nullptr, [&](cotis* w) { clic(w->le(), "Lens"); },
+       [&](cotis* w) {
+         EXPECT_EQ(courant(w->le()), "Nice");
+         EXPECT_EQ(w->lc()->count(), 0);
+       }},
+      {"un joueur du panneau", true, [&](cotis* w) { choisir(w->le(), "Lens"); }, [&](cotis* w) { clic(w->lc(), "Dupont Jean"); },
+       [&](cotis* w) {
+         EXPECT_EQ(courant(w->lc()), "");
+         EXPECT_EQ(w->g2()->GetText(1, 4), "");
+       }},
+  };
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 85));
+  QByteArray martin = fichecotis("Poussins", "Nice", 40);
+  martin.replace(464, 5, "Stage");
+  poser("Martin Paul", martin);
+  poser("Durand Luc", fichecotis("Seniors", "Nice", 85));
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    cotis* w = charger();
+    choisir(w->l(), "Dupont Jean");
+    if (k.panneau) {
+      cliquer(w->btg(0));
+      ASSERT_FALSE(w->cadc()->isHidden());
+    }
+    if (k.avant) k.avant(w);
+    taper(k.panneau ? w->g2() : w->g1(0), k.panneau ? 1 : 4, k.panneau ? 2 : 1, "SΩ", false);
+    {
+      RepondeurScripte r;
+      r.message("que les fichiers ne savent pas enregistrer");
+      k.geste(w);
+    }
+    k.verifier(w);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), "SΩ");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    RepondeurScripte muet;
+    toutdecharger();
+  }
 }

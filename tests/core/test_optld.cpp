@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <cstring>
+#include <limits>
 
 #include "core/enregistrements.h"
 #include "core/fenetres.h"
@@ -263,4 +265,43 @@ TEST_F(Optlist, LePanneauMontreLesLimitesDeLaCategorieOuLOnArrive) {
   EXPECT_EQ(limite(10, 1), blancs("01/01/1950", 25));
   EXPECT_EQ(limite(11, 1), blancs("01/01/1990", 25));
   EXPECT_EQ(limite(11, 3), blancs("01/01/1998", 25));
+}
+
+// Opened and closed on a list nobody changes, the window leaves the file as
+// it was read: items bordered or ended by NULs, amounts negative, not a number
+// or beyond what an amount can be, which it shows as none. A change writes
+// the list, such amounts as none.
+TEST_F(Optlist, UneListeQuePersonneNeChangeResteCommeElleAEteLue) {
+  QByteArray f = fichieroptlist();
+  char* r2 = f.data() + longueuroptlist;
+  memcpy(r2, "  Seniors", 9);
+  memcpy(r2 + 25, "Cadets\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 25);
+  memcpy(r2 + 50, "Juniors", 7);
+  memcpy(r2 + 75, "Minimes", 7);
+  const float montants[] = {-5.0f, std::numeric_limits<float>::quiet_NaN(), 1e30f, 85.0f};
+  for (int k = 0; k < 4; ++k) memcpy(r2 + 625 + 4 * k, &montants[k], 4);
+  d.ecrire("Optlist.BRL", f);
+  optld* w = montrer();
+  choisir(w, 2);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(w->g1()->GetText(2, k), "") << k;
+  EXPECT_EQ(w->g1()->GetText(2, 4), "85,00");
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("doit être un nombre"));
+    taper(w->g1(), 2, 4, QStringLiteral("1000000000"));
+  }
+  EXPECT_EQ(w->g1()->GetText(2, 4), "85,00");
+  choisir(w, 1);
+  choisir(w, 2);
+  w->close();
+  EXPECT_EQ(octets(), f);
+
+  w = montrer();
+  choisir(w, 2);
+  taper(w->g1(), 2, 4, QStringLiteral("90"));
+  w->close();
+  const QByteArray apres = octets();
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(apres.mid(longueuroptlist + 625 + 4 * k, 4), QByteArray(4, '\0')) << k;
+  EXPECT_EQ(apres.mid(longueuroptlist + 25, 25), blancs("Cadets", 25));
+  EXPECT_EQ(apres.mid(longueuroptlist + 725, 50), f.mid(longueuroptlist + 725, 50));
 }

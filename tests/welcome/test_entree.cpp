@@ -296,6 +296,43 @@ TEST_F(Accueil, LesOptionsEcriventAussitot) {
   EXPECT_EQ(disque()[54].versentier(), 2);
 }
 
+// Opened and left by « Suite » with nothing changed, the screen writes
+// nothing: from the default design a first start makes, and from one it
+// stored; a change made with the mouse is still written at the closing.
+TEST_F(Accueil, SuiteSansChangementNEcritRien) {
+  QByteArray premier;
+  const auto suite = [&] {
+    Entree* e = ouvrir();
+    if (premier.isEmpty()) premier = octets();  // the default design just made
+    // The frame where the record puts it, as a window manager places it (the
+    // offscreen platform puts the inside there and draws a frame around it).
+    e->move(e->geometry().topLeft());
+    QTest::mouseClick(e->lbl, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(fenetres::estchargee("Entree"));
+    fenetres::decharger("frmForm");
+  };
+  suite();
+  ASSERT_EQ(premier.size(), 1120);
+  suite();
+  suite();
+  EXPECT_EQ(octets(), premier);
+  // A stored design with moved zones is left alone too.
+  preparer([](LogoRec& r) {
+    r[1] = Valeur::simple(1234.5f);
+    r[7] = Valeur::simple(1500);
+  });
+  const QByteArray range = octets();
+  suite();
+  suite();
+  EXPECT_EQ(octets(), range);
+  Entree* e = ouvrir();
+  e->move(e->pos() + QPoint(30, 0));
+  QTest::mouseClick(e->lbl, Qt::LeftButton);
+  EXPECT_NE(octets(), range);
+  EXPECT_EQ(disque()[2].versreel(), double(entwips(e->pos().x())));
+}
+
 // The record never grows past its 1120 bytes: a title one character too long is
 // refused and the file stays as it was; one that just fits is taken.
 TEST_F(Accueil, LaPastilleDesTexturesSEnfonceAvecSonLibelle) {
