@@ -92,6 +92,7 @@ TEST(EcritureSure, GardeLesDroitsEtRefuseUnDossierAbsent) {
 // file written over, the folder as it was, no scratch left.
 TEST(EcritureSure, UnRenommageRefuseGardeSaRaison) {
   DossierTemp d;
+  QDir().mkpath(d.chemin("Journees.V07"));
   d.ecrire("Journees.V07/garde", "g");
   try {
     ecrituresure::remplacer(d.chemin("Journees.V07"), "octets");
