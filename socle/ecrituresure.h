@@ -30,10 +30,11 @@ class ModifieAilleurs : public std::exception {
 // Replaces `chemin` by `octets`. A failed write or rename carries its system
 // error and the number erreurs::numerosysteme gives it (61 a full medium, 60
 // the file-size limit reached), a path on no folder (empty or relative) is
-// error 76, a scratch file that cannot be made error 75; the target is untouched. Given `lu` (the file as a
-// window read it, no stamp for no file), the file is compared just before it is
-// replaced: changed since by anything but this program run (ecritures::inchange),
-// ModifieAilleurs and nothing written, not even the copy conserver promised.
+// error 76, a scratch file that cannot be made error 75; the target is
+// untouched. Given `lu` (the file as a window read it, no stamp for no file),
+// the file is compared just before it is replaced: changed since by anything
+// but this program run (ecritures::inchange), ModifieAilleurs and nothing
+// written, not even the copy conserver promised.
 // The file as written is told to ecritures, stamped on the written file itself.
 void remplacer(const QString& chemin, const QByteArray& octets, const Releve* lu = nullptr);
 // The check remplacer makes given `lu`, for a save made of other writes
