@@ -25,36 +25,23 @@ namespace {
 
 QByteArray natif(const QString& chemin) { return QFile::encodeName(chemin); }
 
-int numerosurerrno(int e) {
-  switch (e) {
-    case EEXIST:
-    case ENOTEMPTY: return erreurs::fichierExisteDeja;
-    case ENOENT: return erreurs::fichierIntrouvable;
-    case EACCES:
-    case EPERM:
-    case EROFS: return erreurs::permissionRefusee;
-    case ENOSPC: return erreurs::disquePlein;
-    default: return erreurs::accesChemin;
-  }
-}
-
 // rename(2) replaces an empty folder or a file; these never replace anything.
 void renommersansremplacer(const QString& de, const QString& vers) {
   if (::renameat2(AT_FDCWD, natif(de).constData(), AT_FDCWD, natif(vers).constData(), RENAME_NOREPLACE) == 0)
     return;
   const int e = errno;
-  if (e != EINVAL && e != ENOSYS) throw ErreurExecution(numerosurerrno(e), vers);
+  if (e != EINVAL && e != ENOSYS) throw ErreurExecution(erreurs::numerosysteme(e), vers);
   // A file system without that flag: check, then rename.
   if (QFileInfo::exists(vers) || QFileInfo(vers).isSymLink()) throw ErreurExecution(erreurs::fichierExisteDeja, vers);
   if (std::rename(natif(de).constData(), natif(vers).constData()) != 0)
-    throw ErreurExecution(numerosurerrno(errno), vers);
+    throw ErreurExecution(erreurs::numerosysteme(errno), vers);
 }
 
 // Swaps two folders; falls back to two renames through a spare name.
 void echangerdossiers(const QString& a, const QString& b, const QString& reserve) {
   if (::renameat2(AT_FDCWD, natif(a).constData(), AT_FDCWD, natif(b).constData(), RENAME_EXCHANGE) == 0) return;
   const int e = errno;
-  if (e != EINVAL && e != ENOSYS) throw ErreurExecution(numerosurerrno(e), b);
+  if (e != EINVAL && e != ENOSYS) throw ErreurExecution(erreurs::numerosysteme(e), b);
   renommersansremplacer(b, reserve);
   try {
     renommersansremplacer(a, b);
@@ -115,14 +102,21 @@ void copierfichier(const QFileInfo& source, const QString& cible) {
   if (!de.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::permissionRefusee, source.filePath());
   QFile vers(cible);
   if (!vers.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw ErreurExecution(erreurs::accesChemin, cible);
+  // The system's reason, as the write left it; a medium that gives none is taken for full.
+  const auto refus = [&cible] {
+    const int code = errno;
+    return ErreurExecution(code ? erreurs::numerosysteme(code) : erreurs::disquePlein, cible, code);
+  };
   std::vector<char> tampon(1 << 16);
   for (;;) {
     const qint64 lu = de.read(tampon.data(), qint64(tampon.size()));
     if (lu < 0) throw ErreurExecution(erreurs::accesChemin, source.filePath());
     if (lu == 0) break;
-    if (vers.write(tampon.data(), lu) != lu) throw ErreurExecution(erreurs::disquePlein, cible);
+    errno = 0;
+    if (vers.write(tampon.data(), lu) != lu) throw refus();
   }
-  if (!vers.flush()) throw ErreurExecution(erreurs::disquePlein, cible);
+  errno = 0;
+  if (!vers.flush()) throw refus();
   vers.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
 }
 
@@ -270,7 +264,7 @@ void creer(const QString& dossier, const QString& nomdossier, const std::functio
       const bool synchro = ::fsync(fd) == 0;
       const int code = errno;
       ::close(fd);
-      if (!synchro) throw ErreurExecution(ecrituresure::numerosysteme(code), e.filePath());
+      if (!synchro) throw ErreurExecution(erreurs::numerosysteme(code), e.filePath(), code);
     }
     ecrituresure::synchroniserdossier(travail);
     renommersansremplacer(travail, QDir(dossier).filePath(nomdossier));
@@ -305,7 +299,7 @@ bool reinitialiser(const QString& dossierchampionnat) {
   const QString ancien = chemins::resoudre(dossierchampionnat, QStringLiteral("PARA.ANC"));
   std::error_code ec;
   std::filesystem::rename(natif(para).toStdString(), natif(ancien).toStdString(), ec);
-  if (ec) throw ErreurExecution(numerosurerrno(ec.value()), para);
+  if (ec) throw ErreurExecution(erreurs::numerosysteme(ec.value()), para);
   const QString textures = chemins::sansSeparateurFinal(G().dossiertextures);
   if (!textures.isEmpty()) {
     const QString table = chemins::resoudre(textures, QStringLiteral("textures.BRL"));

@@ -36,6 +36,7 @@
 #include "platform/ui/dialogues.h"
 #include "platform/grille/couleurs.h"
 #include "platform/ui/imagesmots.h"
+#include "platform/session/signauxfin.h"
 
 namespace {
 
@@ -452,7 +453,8 @@ void frmForm::changeEvent(QEvent* e) {
 bool frmForm::fermetureacceptee() {
   if (assistantvisible()) {
     finassistant(5);
-    return false;
+    // The user's closing only puts the wizard away; the session's end goes on to the chooser's.
+    if (!signauxfin::demandee()) return false;
   }
   // Behind an open championship the other windows are the championship window's: they stay
   // with it. Otherwise the chooser goes last: while another window stays, it stays to go back to.

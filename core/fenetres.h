@@ -49,6 +49,8 @@ bool estchargee(const QString& nom);
 // Loads the window, shows it without blocking and brings it to the front.
 QWidget* afficher(const QString& nom);
 // Loads the window and shows it modally (through the dialog service); its result code.
+// The end of the session may unload and destroy the window before this
+// returns: the caller reaches it again by name (trouver), never by a pointer kept.
 int affichermodal(const QString& nom);
 // Closes and destroys the window (its close handlers run); answers whether it
 // is gone (true when it was not loaded). A window whose closing refused, or

@@ -19,18 +19,10 @@ FichierAleatoire::~FichierAleatoire() { fermer(); }
 namespace {
 
 int numeroErreurOuverture(int code, const QString& chemin) {
-  switch (code) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return erreurs::permissionRefusee;
-    case ENOENT:
-      return QFileInfo(QFileInfo(chemin).absolutePath()).isDir() ? erreurs::accesChemin : erreurs::cheminIntrouvable;
-    case ENOSPC:
-      return erreurs::disquePlein;
-    default:
-      return erreurs::accesChemin;  // also what is no regular file: a link out, a FIFO, a device
-  }
+  // A file missing from a folder that is there is a path error; a folder missing, a path not found.
+  if (code == ENOENT)
+    return QFileInfo(QFileInfo(chemin).absolutePath()).isDir() ? erreurs::accesChemin : erreurs::cheminIntrouvable;
+  return erreurs::numerosysteme(code);  // 75 also for what is no regular file: a link out, a FIFO, a device
 }
 
 // The data file on a descriptor of its own: a regular file only, never through a link out of its folder.
@@ -138,7 +130,7 @@ void FichierAleatoire::synchroniser() {
   if (!f) return;
   if (!f->flush() || ::fsync(f->handle()) != 0) {
     const int code = errno;
-    throw ErreurExecution(ecrituresure::numerosysteme(code), chemin_, code);
+    throw ErreurExecution(erreurs::numerosysteme(code), chemin_, code);
   }
 }
 
@@ -212,7 +204,7 @@ void FichierAleatoire::ecrireendirect(qint64 pos, const char* tampon, qint64 tot
       if (auto* f = qobject_cast<QFileDevice*>(appareil_.get())) f->resize(fin);
       else if (auto* b = qobject_cast<QBuffer*>(appareil_.get()); b && b->size() > fin) b->buffer().truncate(fin);
     }
-    throw ErreurExecution(erreurs::disquePlein, chemin_, code);
+    throw ErreurExecution(code ? erreurs::numerosysteme(code) : erreurs::disquePlein, chemin_, code);
   }
 }
 

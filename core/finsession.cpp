@@ -10,6 +10,7 @@
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/verrouchampionnat.h"
+#include "platform/graphique/editeurgraphique.h"
 #include "platform/session/signauxfin.h"
 #include "platform/ui/dialogues.h"
 
@@ -38,12 +39,32 @@ bool questionde(QWidget* w) {
 }
 
 // The modal window in front, when it is one of the program's: closed as the
-// end closes each window, with its question.
+// end closes each window, with its question. One the registry does not hold
+// (a set-up made on its caller's stack) is rejected, its closing asking as
+// its own Annuler would: its loop ends and its caller's scope destroys it.
+// The chart editor is rejected too, its changes dropped as its « Annuler »
+// drops them. Any other (a message box, a file box) is waited for.
 signauxfin::Modale fermermodale(QWidget* w) {
+  if (auto* editeur = qobject_cast<EditeurGraphique*>(w)) {
+    editeur->reject();
+    return signauxfin::Modale::fermee;
+  }
   const QString nom = w->objectName();
-  const bool fenetre = dynamic_cast<FenetreBase<QDialog>*>(w) || dynamic_cast<FenetreBase<QWidget>*>(w);
-  if (!fenetre || nom.isEmpty() || fenetres::trouver(nom) != w) return signauxfin::Modale::autre;
-  return fenetres::dechargercommefin(nom) ? signauxfin::Modale::fermee : signauxfin::Modale::restee;
+  auto* dialogue = dynamic_cast<FenetreDialogue*>(w);
+  if (!dialogue && !dynamic_cast<FenetreBase<QWidget>*>(w)) return signauxfin::Modale::autre;
+  if (!nom.isEmpty() && fenetres::trouver(nom) == w)
+    return fenetres::dechargercommefin(nom) ? signauxfin::Modale::fermee : signauxfin::Modale::restee;
+  if (!dialogue) return signauxfin::Modale::autre;
+  // Its question once, in reject's own closing, as the active sheet while it asks.
+  Globales& g = G();
+  const QPointer<QWidget> feuille = g.feuilleactive;
+  g.feuilleactive = w;
+  const QPointer<QDialog> d = dialogue;
+  d->reject();
+  if (feuille != w) g.feuilleactive = feuille;
+  if (!d || !d->isVisible()) return signauxfin::Modale::fermee;
+  fenetres::mettredevant(d);
+  return signauxfin::Modale::restee;
 }
 
 }  // namespace

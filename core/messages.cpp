@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "socle/chemins.h"
-#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/sources.h"
@@ -31,10 +30,10 @@ int numeroerreur(const std::exception& erreur) {
 
 namespace {
 
-// Error 61 says what was not saved and why, between the number and the
+// Errors 61 and 60 say what was not saved and why, between the number and the
 // advice; error 75 on a data file that is no regular file says that too, and
 // error 76 on a file of no folder.
-QString causemessages(int numero, const QString& chemin, int systeme) {
+QString causemessages(int numero, const QString& chemin) {
   if (numero == erreurs::accesChemin && !chemin.isEmpty() && chemins::fichierordinaire(chemin).isEmpty())
     return QStringLiteral("Le fichier « ") + QFileInfo(chemin).fileName() +
            QStringLiteral(" » n'est pas un fichier ordinaire (un lien hors du dossier, un tube ou un périphérique) : "
@@ -44,18 +43,18 @@ QString causemessages(int numero, const QString& chemin, int systeme) {
     return QStringLiteral("Aucun dossier n'est ouvert : le fichier ") +
            (chemin.isEmpty() ? QString() : QStringLiteral("« ") + chemin + QStringLiteral(" » ")) +
            QStringLiteral("n'a été ni lu ni écrit.") + CRLF + CRLF;
-  if (numero != erreurs::disquePlein) return QString();
+  if (!erreurs::sansPlace(numero)) return QString();
   const QString quoi = chemin.isEmpty()
                            ? QStringLiteral("Les données n'ont pas été enregistrées")
                            : QStringLiteral("Le fichier « ") + QFileInfo(chemin).fileName() +
                                  QStringLiteral(" » n'a pas été enregistré");
-  return quoi + QStringLiteral(". ") + ecrituresure::raison(numero, systeme) + CRLF + CRLF;
+  return quoi + QStringLiteral(". ") + erreurs::raison(numero) + CRLF + CRLF;
 }
 
-void rapportmessages(const QString& libelle, int numero, const QString& chemin, int systeme = 0) {
+void rapportmessages(const QString& libelle, int numero, const QString& chemin) {
   const QString texte = QStringLiteral("Une erreur est survenue dans la procédure ") + libelle + CRLF +
                         QStringLiteral("N° de l'erreur : ") + QString::number(numero) + CRLF + CRLF +
-                        causemessages(numero, chemin, systeme) +
+                        causemessages(numero, chemin) +
                         QStringLiteral("Si cette erreur persiste, veuillez bien noter ces éléments et contacter "
                                        "l'auteur svp.") +
                         CRLF + CRLF + QStringLiteral("MAIS AUPARAVANT, VEUILLEZ CONSULTER L'AIDE FOURNIE SVP.");
@@ -69,7 +68,7 @@ void erreurprocedure(const QString& libelle, int numero) { rapportmessages(libel
 
 void erreurprocedure(const QString& libelle, const std::exception& erreur) {
   const auto* e = dynamic_cast<const ErreurExecution*>(&erreur);
-  rapportmessages(libelle, numeroerreur(erreur), e ? e->description() : QString(), e ? e->systeme() : 0);
+  rapportmessages(libelle, numeroerreur(erreur), e ? e->description() : QString());
 }
 
 void erreurimage(const QString& chemin, int numero) {

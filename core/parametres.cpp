@@ -317,7 +317,7 @@ bool modifierparametres(int n, const std::function<void(ParaRec&)>& changer) {
     return true;
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Ce réglage n'a pas été enregistré dans les paramètres du championnat (PARA.BRL).") +
-                   CRLF + CRLF + ecrituresure::raison(e),
+                   CRLF + CRLF + erreurs::raison(e),
                ui::style::OK | ui::style::Exclamation, QStringLiteral("BRALO-II"));
     return false;
   }

@@ -16,7 +16,6 @@
 
 #include "socle/chemins.h"
 #include "socle/ecritures.h"
-#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "platform/ui/dialogues.h"
 
@@ -175,13 +174,13 @@ bool prendre(const QString& dossier, const QString& nom) {
     // first try once there is room.
     if (lu.perime) {
       const int refus = refusdecriture(dossier);
-      if (refus != 0 && ecrituresure::numerosysteme(refus) == erreurs::disquePlein) {
+      if (refus != 0 && erreurs::sansPlace(erreurs::numerosysteme(refus))) {
         if (!ouvrirquandmeme(
                 QStringLiteral("Le championnat « ") + nom +
                 QStringLiteral(" » est peut-être déjà ouvert par une autre copie de BRALO-II : le verrou laissé "
                                "par une copie qui n'est plus ouverte (processus n° %1) ne peut pas être remplacé. ")
                     .arg(d.pid) +
-                ecrituresure::raison(erreurs::disquePlein, refus) +
+                erreurs::raison(erreurs::numerosysteme(refus)) +
                 QStringLiteral("\r\n\r\nUne autre copie a pu l'ouvrir depuis sans verrou : BRALO-II ne peut pas "
                                "le vérifier. S'il est ouvert, ce sera sans verrou ; le verrou sera pris dès "
                                "que le disque aura de la place.")))

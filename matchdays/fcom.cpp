@@ -247,7 +247,7 @@ bool fcom::enregistrer() {
     }
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Le commentaire n'a pas pu être enregistré dans le fichier :") + CRLF + CRLF +
-                   QFileInfo(fichiercourant_).fileName() + CRLF + CRLF + ecrituresure::raison(e),
+                   QFileInfo(fichiercourant_).fileName() + CRLF + CRLF + erreurs::raison(e),
                ui::style::Exclamation, QStringLiteral("Commentaires"));
     modifie_ = -1;
     return false;

@@ -28,7 +28,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/imagesmots.h"
-#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 
 namespace {
 
@@ -344,7 +344,7 @@ void jx::fichierjoueurs(int index) {
     creerjoueurs(g.numequipe);
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Le fichier des joueurs n'a pas été créé.") + CRLF + CRLF +
-                   (e.numero() == erreurs::disquePlein ? ecrituresure::raison(e)
+                   (erreurs::sansPlace(e.numero()) ? erreurs::raison(e)
                                                        : QStringLiteral("Le fichier ne peut pas être écrit.")),
                ui::style::Exclamation, QStringLiteral("Joueurs"));
     return;

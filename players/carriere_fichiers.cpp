@@ -134,7 +134,7 @@ bool carriere::puter() {
     }
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("La carrière de ") + fichiercarriere_ + QStringLiteral(" n'a pas été enregistrée : ") +
-                   ecrituresure::raison(e) + CRLF + CRLF + QStringLiteral("Le fichier est resté tel qu'il était."),
+                   erreurs::raison(e) + CRLF + CRLF + QStringLiteral("Le fichier est resté tel qu'il était."),
                ui::style::Critique, QStringLiteral("Carriere d'un joueur"));
     modifie_ = 1;
     return false;
@@ -167,7 +167,7 @@ void carriere::creer() {
   try {
     ecrituresure::remplacer(c, QByteArray());
   } catch (const ErreurExecution& e) {
-    ui::msgbox(QStringLiteral("Le fichier de ") + nom + QStringLiteral(" n'a pas été créé : ") + ecrituresure::raison(e),
+    ui::msgbox(QStringLiteral("Le fichier de ") + nom + QStringLiteral(" n'a pas été créé : ") + erreurs::raison(e),
                ui::style::Critique, titrecarrieres);
     return;
   }

@@ -114,7 +114,7 @@ Renommage renommer(const QString& dossier, const QString& ancien, const QString&
     const int code = errno;
     ui::msgbox(QStringLiteral("La liste ") + QLatin1Char('"') + sansextension(ancien) + QLatin1Char('"') +
                    QStringLiteral(" n'a pas été renommée.") + CRLF + CRLF +
-                   ecrituresure::raison(ecrituresure::numerosysteme(code), code),
+                   erreurs::raison(erreurs::numerosysteme(code)),
                ui::style::OK | ui::style::Exclamation, QStringLiteral("Renommer"));
     return Renommage::refuse;
   }

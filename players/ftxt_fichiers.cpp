@@ -10,7 +10,6 @@
 #include "core/boutonimage.h"
 #include "core/buteurs.h"
 #include "socle/chemins.h"
-#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/joueursrec.h"
@@ -107,7 +106,7 @@ bool ftxt::sauvegarder(const QString& chemin) {
     return modifieailleurs::remplacer(chemin, notelue_, octets);
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Le fichier ") + QFileInfo(chemin).fileName() +
-                   QStringLiteral(" n'a pas été enregistré : ") + ecrituresure::raison(e),
+                   QStringLiteral(" n'a pas été enregistré : ") + erreurs::raison(e),
                ui::style::Critique, QStringLiteral("Enregistrer"));
     return false;
   }

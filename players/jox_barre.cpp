@@ -25,7 +25,7 @@
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
 #include "players/jox.h"
-#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ const BoutonBarre boutonsjox[] = {
 };
 
 QString raisonjox(const ErreurExecution& e) {
-  return e.numero() == erreurs::disquePlein ? ecrituresure::raison(e)
+  return erreurs::sansPlace(e.numero()) ? erreurs::raison(e)
                                             : QStringLiteral("Le fichier ne peut pas être écrit.");
 }
 

@@ -164,7 +164,7 @@ void jox::collerequipe() {
       ui::msgbox(QStringLiteral("L'équipe n'a pas été collée : les fichiers de cette équipe sont restés tels "
                                 "qu'ils étaient.") +
                      CRLF + CRLF +
-                     (e.numero() == erreurs::disquePlein ? ecrituresure::raison(e)
+                     (erreurs::sansPlace(e.numero()) ? erreurs::raison(e)
                                                          : QStringLiteral("Le fichier ne peut pas être écrit.")),
                  ui::style::Exclamation, titrecopie);
       ecri();

@@ -119,7 +119,7 @@ bool listejo::puter() {
       // Kept as changed: the user may save again once the cause is gone.
       ui::msgbox(QStringLiteral("La liste ") + QLatin1Char('"') + sansextension(nomliste_) + QLatin1Char('"') +
                      QStringLiteral(" n'a pas été enregistrée ; le fichier garde son contenu précédent.") + CRLF +
-                     CRLF + ecrituresure::raison(e),
+                     CRLF + erreurs::raison(e),
                  ui::style::OK | ui::style::Exclamation, QStringLiteral("Liste de joueurs"));
       listemodifiee_ = true;
       return false;
@@ -183,7 +183,7 @@ void listejo::creation(int mode) {
     ecrituresure::remplacer(chemin, QByteArray());
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("La liste ") + QLatin1Char('"') + nom.nom + QLatin1Char('"') +
-                   QStringLiteral(" n'a pas été créée.") + CRLF + CRLF + ecrituresure::raison(e),
+                   QStringLiteral(" n'a pas été créée.") + CRLF + CRLF + erreurs::raison(e),
                ui::style::OK | ui::style::Exclamation, QStringLiteral("Création"));
     return;
   }

@@ -20,11 +20,6 @@
 
 namespace ecrituresure {
 
-// EFBIG: the file-size limit of the process or of the medium; for the user, as full as ENOSPC.
-int numerosysteme(int code) {
-  return code == ENOSPC || code == EDQUOT || code == EFBIG ? erreurs::disquePlein : erreurs::accesChemin;
-}
-
 namespace {
 
 constexpr int modeherite = -1;
@@ -63,15 +58,17 @@ void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, con
   const bool complet = etape(brouillon.write(octets) == octets.size()) && etape(brouillon.flush()) &&
                        etape(::fsync(brouillon.handle()) == 0) &&
                        etape(QFileInfo(brouillon.fileName()).size() == octets.size());
-  if (!complet) throw ErreurExecution(numerosysteme(code), chemin, code);
+  if (!complet) throw ErreurExecution(erreurs::numerosysteme(code), chemin, code);
   // As late as can be: the scratch file is complete, and only the rename follows.
   verifier(chemin, lu);
   // Once the save is sure to happen: a refused or failed one keeps nothing aside.
   avantecriture(chemin);
   permissionsecrituresure(brouillon.handle(), chemin, mode);
   // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
-  if (std::rename(QFile::encodeName(brouillon.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0)
-    throw ErreurExecution(erreurs::accesChemin, chemin);
+  if (std::rename(QFile::encodeName(brouillon.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0) {
+    const int refus = errno;
+    throw ErreurExecution(erreurs::numerosysteme(refus), chemin, refus);
+  }
   brouillon.setAutoRemove(false);
   if (apresrenommage) apresrenommage(chemin);
   // The file written, on its descriptor (the rename changed its times): another
@@ -229,17 +226,5 @@ void synchroniserdossier(const QString& dossier) {
   ::fsync(fd);  // a folder that cannot be synced still holds the renamed file
   ::close(fd);
 }
-
-QString raison(int numero, int systeme) {
-  // The disk may have room to spare: the process's limit (ulimit -f) or the medium's largest file.
-  if (systeme == EFBIG) return QStringLiteral("La taille permise pour un fichier est dépassée.");
-  switch (numero) {
-    case erreurs::disquePlein: return QStringLiteral("Le disque est plein.");
-    case erreurs::permissionRefusee: return QStringLiteral("L'accès au fichier est refusé.");
-    default: return QStringLiteral("Le fichier ne peut pas être écrit.");
-  }
-}
-
-QString raison(const ErreurExecution& e) { return raison(e.numero(), e.systeme()); }
 
 }  // namespace ecrituresure

@@ -27,12 +27,14 @@ class ModifieAilleurs : public std::exception {
   QString chemin_;
 };
 
-// Replaces `chemin` by `octets`. A full medium (or the process's file-size
-// limit reached) is error 61, a path on no folder (empty or relative) error 76,
-// anything else error 75; the target is untouched. Given `lu` (the file as a
-// window read it, no stamp for no file), the file is compared just before it is
-// replaced: changed since by anything but this program run (ecritures::inchange),
-// ModifieAilleurs and nothing written, not even the copy conserver promised.
+// Replaces `chemin` by `octets`. A failed write or rename carries its system
+// error and the number erreurs::numerosysteme gives it (61 a full medium, 60
+// the file-size limit reached), a path on no folder (empty or relative) is
+// error 76, a scratch file that cannot be made error 75; the target is
+// untouched. Given `lu` (the file as a window read it, no stamp for no file),
+// the file is compared just before it is replaced: changed since by anything
+// but this program run (ecritures::inchange), ModifieAilleurs and nothing
+// written, not even the copy conserver promised.
 // The file as written is told to ecritures, stamped on the written file itself.
 void remplacer(const QString& chemin, const QByteArray& octets, const Releve* lu = nullptr);
 // The check remplacer makes given `lu`, for a save made of other writes
@@ -77,14 +79,5 @@ void enleverbrouillons(const QString& dossier, int profondeur = 0);
 
 // fsync of a folder, so that a rename in it survives a power cut; silent on failure.
 void synchroniserdossier(const QString& dossier);
-
-// The runtime error of a system error code: 61 for a full medium (ENOSPC,
-// EDQUOT, and EFBIG: a file-size limit reached), 75 otherwise.
-int numerosysteme(int code);
-
-// Why a save failed, in one French sentence: "Le disque est plein." for error 61,
-// but for a file-size limit reached (`systeme` EFBIG), which says so.
-QString raison(int numero, int systeme = 0);
-QString raison(const ErreurExecution& e);
 
 }  // namespace ecrituresure

@@ -1,7 +1,8 @@
 #pragma once
 // The runtime errors that procedures branch on by number (5 invalid argument,
-// 52 bad file name or number, 53 file not found, 61 disk full, 75 path or
-// file access error, 76 path not found ...). One type carries them all.
+// 52 bad file name or number, 53 file not found, 60 file-size limit reached,
+// 61 disk full, 75 path or file access error, 76 path not found ...). One type
+// carries them all; a system error code (errno) becomes its number here only.
 #include <QString>
 #include <exception>
 #include <string>
@@ -36,6 +37,7 @@ constexpr int fichierIntrouvable = 53;
 constexpr int fichierDejaOuvert = 55;
 constexpr int fichierExisteDeja = 58;
 constexpr int longueurIncorrecte = 59;
+constexpr int tailleDepassee = 60;  // the process's file-size limit (ulimit -f) or the medium's largest file
 constexpr int disquePlein = 61;
 constexpr int lectureAuDelaFin = 62;
 constexpr int permissionRefusee = 70;
@@ -44,4 +46,17 @@ constexpr int disqueNonPret = 71;
 constexpr int accesChemin = 75;
 constexpr int cheminIntrouvable = 76;
 constexpr int typeNonGere = 458;
+
+// The number of a system error code: 61 for a full medium (ENOSPC, EDQUOT),
+// 60 for a file-size limit reached (EFBIG), 70 for an access refused (EACCES,
+// EPERM, EROFS), 58 for a name taken (EEXIST, ENOTEMPTY), 53 for no such file
+// (ENOENT), 75 for anything else, 0 included.
+int numerosysteme(int code);
+// True for 61 and 60: the medium or the limit left no room for what was written.
+bool sansPlace(int numero);
+// Why a write failed, in one French sentence: « Le disque est plein. » for 61,
+// « La taille permise pour un fichier est dépassée. » for 60, « L'accès au
+// fichier est refusé. » for 70, « Le fichier ne peut pas être écrit. » else.
+QString raison(int numero);
+QString raison(const ErreurExecution& e);
 }  // namespace erreurs

@@ -11,7 +11,6 @@
 
 #include "core/boutonimage.h"
 #include "core/enregistrements.h"
-#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/parametres.h"
@@ -156,7 +155,7 @@ bool honneur::puter() {
     ecrireenr(numero::honneur, numtableau_, r);
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Le tableau d'honneur n° %1 n'a pas été enregistré.").arg(numtableau_) + CRLF + CRLF +
-                   ecrituresure::raison(e),
+                   erreurs::raison(e),
                ui::style::Exclamation, titrehonneur);
     return false;
   }

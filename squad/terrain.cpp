@@ -15,7 +15,6 @@
 #include "core/boutonimage.h"
 #include "core/boutons.h"
 #include "socle/chemins.h"
-#include "socle/ecrituresure.h"
 #include "core/enregistrements.h"
 #include "socle/erreur.h"
 #include "core/fenetres.h"
@@ -42,7 +41,7 @@ constexpr int slotmodeleterrain = 11;
 constexpr uint32_t couleurlblterrain = 16777152;
 
 QString messageecritureterrain(const ErreurExecution& e) {
-  return QStringLiteral("La composition de l'équipe n'a pas été enregistrée.") + CRLF + CRLF + ecrituresure::raison(e);
+  return QStringLiteral("La composition de l'équipe n'a pas été enregistrée.") + CRLF + CRLF + erreurs::raison(e);
 }
 
 }  // namespace

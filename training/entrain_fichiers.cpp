@@ -28,7 +28,6 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/gardeliste.h"
 #include "socle/chemins.h"
-#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "socle/horloge.h"
 #include "training/cellulesgrille.h"
@@ -529,7 +528,7 @@ void entrain::deposerseance(int cible) {
   try {
     seance::copierseance(source, existante.isEmpty() ? destination : existante);
   } catch (const ErreurExecution& e) {
-    ui::msgbox(QStringLiteral("La séance n'a pas été copiée.\r\n\r\n") + ecrituresure::raison(e), ui::style::Critique,
+    ui::msgbox(QStringLiteral("La séance n'a pas été copiée.\r\n\r\n") + erreurs::raison(e), ui::style::Critique,
                QStringLiteral("Copier"));
   }
 }
@@ -635,7 +634,7 @@ bool entrain::puter() {
       return false;
     }
   } catch (const ErreurExecution& e) {
-    ui::msgbox(QStringLiteral("La séance n'a pas été enregistrée.\r\n\r\n") + ecrituresure::raison(e),
+    ui::msgbox(QStringLiteral("La séance n'a pas été enregistrée.\r\n\r\n") + erreurs::raison(e),
                ui::style::Critique, titretests);
     ouvrirfichier(fichierseance_);
     return false;

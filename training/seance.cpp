@@ -225,7 +225,7 @@ namespace {
 
 // What the system said, in French, for the caller to show.
 bool refuseseance(QString* raison, int code) {
-  if (raison) *raison = ecrituresure::raison(ecrituresure::numerosysteme(code), code);
+  if (raison) *raison = erreurs::raison(erreurs::numerosysteme(code));
   return false;
 }
 
@@ -244,7 +244,7 @@ bool creerseance(const QString& chemin, QString* raison) {
   try {
     ecrituresure::remplacer(chemin, nouvelleseance());
   } catch (const ErreurExecution& e) {
-    if (raison) *raison = ecrituresure::raison(e);
+    if (raison) *raison = erreurs::raison(e);
     return false;
   }
   return true;

@@ -27,7 +27,6 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/textesurfond.h"
 #include "socle/chemins.h"
-#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 
 namespace {
@@ -353,7 +352,7 @@ void paraclub::creation() {
       return true;
     });
   } catch (const ErreurExecution& e) {
-    refus(QStringLiteral("Les réglages du programme n'ont pas été enregistrés.") + CRLF + CRLF + ecrituresure::raison(e),
+    refus(QStringLiteral("Les réglages du programme n'ont pas été enregistrés.") + CRLF + CRLF + erreurs::raison(e),
           QStringLiteral("Création"));
     return;
   }

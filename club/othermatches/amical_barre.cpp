@@ -22,7 +22,6 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
-#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 
 namespace hc = horschampionnat;
@@ -253,7 +252,7 @@ bool amical::puterma() {
     }
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les matchs n'ont pas été enregistrés dans le fichier « ") +
-                   QFileInfo(fichiercoupes_).fileName() + QStringLiteral(" ».") + CRLF + CRLF + ecrituresure::raison(e),
+                   QFileInfo(fichiercoupes_).fileName() + QStringLiteral(" ».") + CRLF + CRLF + erreurs::raison(e),
                ui::style::Critique | ui::style::OK, QStringLiteral("Enregistrer"));
     marquergrille(true);
     return false;

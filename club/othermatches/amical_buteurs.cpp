@@ -175,7 +175,7 @@ bool amical::ecrirebuteurs(const QVector<ButCoupesRec>& l, bool commelus) {
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les buteurs n'ont pas été enregistrés dans le fichier « ") +
                    QFileInfo(fichierbuteurs_).fileName() + QStringLiteral(" ».") + CRLF + CRLF +
-                   ecrituresure::raison(e),
+                   erreurs::raison(e),
                ui::style::Critique | ui::style::OK, QStringLiteral("Buteurs"));
     return false;
   }

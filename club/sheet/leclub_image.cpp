@@ -33,7 +33,6 @@
 #include "platform/grille/couleurs.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
-#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 
 namespace fc = fichiersclub;
@@ -125,7 +124,7 @@ bool leclub::ecrireimage(const QString& c, const Releve* lu) {
     return true;
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les réglages de l'image du club n'ont pas été enregistrés.") + CRLF + CRLF +
-                   ecrituresure::raison(e),
+                   erreurs::raison(e),
                ui::style::Exclamation, QStringLiteral("Le Club"));
     return false;
   }

@@ -10,7 +10,6 @@
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
-#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 
 namespace {
@@ -214,7 +213,7 @@ void cotis::puter() {
       return;
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les cotisations de ") + fichiercotis_ + QStringLiteral(" n'ont pas été enregistrées.") +
-                   CRLF + CRLF + ecrituresure::raison(e),
+                   CRLF + CRLF + erreurs::raison(e),
                ui::style::Exclamation, QStringLiteral("Cotisations"));
     return;
   }

@@ -26,7 +26,7 @@ const QDate originecotis(1899, 12, 30);
 
 QString pourquoicotis(int code) {
   return code == ENOENT ? QStringLiteral("Le fichier est introuvable.")
-                        : ecrituresure::raison(ecrituresure::numerosysteme(code), code);
+                        : erreurs::raison(erreurs::numerosysteme(code));
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ Issue creer(const QString& dossier, QString nom, const CotisationsRec& c) {
   try {
     ecrire(chemin(dossier, nom), c);
   } catch (const ErreurExecution& e) {
-    return {Resultat::echec, ecrituresure::raison(e)};
+    return {Resultat::echec, erreurs::raison(e)};
   }
   return {};
 }

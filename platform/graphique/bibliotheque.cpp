@@ -42,7 +42,7 @@ bool enregistrerDefinition(const QString& fichier, const QString& entree, const 
     ecrituresure::remplacer(fichier, QJsonDocument(racine).toJson(QJsonDocument::Indented));
     return true;
   } catch (const ErreurExecution& e) {
-    if (raison) *raison = ecrituresure::raison(e);
+    if (raison) *raison = erreurs::raison(e);
     return false;
   }
 }

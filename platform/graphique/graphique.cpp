@@ -867,7 +867,7 @@ bool Graphique::enregistrerImage(const QString& fichier, bool vectoriel, QString
   tampon.open(QIODevice::WriteOnly);
   if (!vectoriel) {
     if (!rendu().save(&tampon, QFileInfo(fichier).suffix().toUpper().toLatin1().constData())) {
-      if (raison) *raison = ecrituresure::raison(erreurs::accesChemin);
+      if (raison) *raison = erreurs::raison(erreurs::accesChemin);
       return false;
     }
   } else {
@@ -891,7 +891,7 @@ bool Graphique::enregistrerImage(const QString& fichier, bool vectoriel, QString
     ecrituresure::remplacer(fichier, tampon.data());
     return true;
   } catch (const ErreurExecution& e) {
-    if (raison) *raison = ecrituresure::raison(e);
+    if (raison) *raison = erreurs::raison(e);
     return false;
   }
 }

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <xlsxwriter.h>
 
-#include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "platform/grille/exportgrille.h"
 #include "platform/grille/stockcellules.h"
 
@@ -119,7 +119,7 @@ bool ecrireExcel(const StockCellules& s, const Zone& z, const QString& chemin, c
     if (!c.wb() || !remplir(c, s, z, feuille) || !c.fermer()) {
       // The library writes with stdio: the failing call's errno is still there.
       const int code = errno;
-      if (raison) *raison = ecrituresure::raison(ecrituresure::numerosysteme(code), code);
+      if (raison) *raison = erreurs::raison(erreurs::numerosysteme(code));
       return false;
     }
   }

@@ -343,7 +343,7 @@ bool ecrireFichier(const QString& chemin, const QByteArray& octets, QString* rai
     ecrituresure::remplacer(chemin, octets);
     return true;
   } catch (const ErreurExecution& e) {
-    if (raison) *raison = ecrituresure::raison(e);
+    if (raison) *raison = erreurs::raison(e);
     return false;
   }
 }

@@ -338,7 +338,7 @@ bool enregistrer(const Grille& g, const QString& chemin, QString* raison, const 
     ecrituresure::remplacer(chemin, ecrire(g.stock()), lu);
     return true;
   } catch (const ErreurExecution& e) {
-    if (raison) *raison = ecrituresure::raison(e);
+    if (raison) *raison = erreurs::raison(e);
     return false;
   }
 }

@@ -23,8 +23,8 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-Issue echec(const QString& cible, const QString& raison) {
-  ui::msgbox(messageechec(cible, raison), ui::style::Exclamation, QStringLiteral("BRALO-II"));
+Issue echec(const QString& cible, const QString& raison, bool commencee = false) {
+  ui::msgbox(messageechec(cible, raison, commencee), ui::style::Exclamation, QStringLiteral("BRALO-II"));
   return Issue::echouee;
 }
 
@@ -75,7 +75,7 @@ Issue versfichier(const Pages& pages, const Travail& t, QPrinter& sur) {
   try {
     ecrituresure::remplacer(fichier, tampon.data());
   } catch (const ErreurExecution& e) {
-    return echec(fichier, ecrituresure::raison(e));
+    return echec(fichier, erreurs::raison(e), true);
   }
   return Issue::imprimee;
 }
@@ -114,8 +114,10 @@ QPrinter& imprimante() {
   return *p;
 }
 
-QString messageechec(const QString& cible, const QString& raison) {
-  return QStringLiteral("L'impression n'a pas pu commencer.") + CRLF + CRLF + QDir::toNativeSeparators(cible) + CRLF +
+QString messageechec(const QString& cible, const QString& raison, bool commencee) {
+  return (commencee ? QStringLiteral("L'impression n'a pas été enregistrée.")
+                    : QStringLiteral("L'impression n'a pas pu commencer.")) +
+         CRLF + CRLF + QDir::toNativeSeparators(cible) + CRLF +
          raison;
 }
 

@@ -7,10 +7,11 @@
 // proposing the last name, with the question before replacing a file.
 //
 // The painter is begun here, and a PDF is made in memory, then written whole
-// through the safe writer: a print that cannot begin, or a file that cannot
-// be written, is said in one message for every window (« L'impression n'a pas
-// pu commencer. », the file or the printer, the reason), leaves no file half
-// written and answers `echouee`, so that the caller counts nothing as printed.
+// through the safe writer: a print that cannot begin (« L'impression n'a pas
+// pu commencer. ») or whose file cannot be written (« L'impression n'a pas été
+// enregistrée. ») is said in one message for every window, with the file or
+// the printer and the reason, leaves no file half written and answers
+// `echouee`, so that the caller counts nothing as printed.
 // The boxes of a print, its file question and its failure, are owned by the
 // window that prints: they come above it, a window kept above the others too.
 #include <QPageLayout>
@@ -69,7 +70,8 @@ Issue imprimerfenetre(QWidget* fenetre, const std::function<void()>& preparer = 
 // copy, not an editor's own.
 Issue imprimerdocument(QTextDocument& document, const Travail& travail = {});
 
-// The message of a print that failed, as imprimer shows it.
-QString messageechec(const QString& cible, const QString& raison);
+// The message of a print that failed, as imprimer shows it: `commencee` for
+// a print made whose file could not be written.
+QString messageechec(const QString& cible, const QString& raison, bool commencee = false);
 
 }  // namespace impression

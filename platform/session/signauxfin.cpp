@@ -88,11 +88,15 @@ void lancer() {
     return attendre(e);
   }
   if (t_profondeur != 1 || !e.principale) return attendre(e);
-  arreter(e);
-  const Encours encours;
-  // A copy: `fin` may install another while it runs.
-  const std::function<void()> fin = e.fin;
-  if (fin) fin();
+  if (e.attente) e.attente->stop();
+  {
+    // Asked until the walk is over: a window's closing tells the session's end from the user's.
+    const Encours encours;
+    // A copy: `fin` may install another while it runs.
+    const std::function<void()> fin = e.fin;
+    if (fin) fin();
+  }
+  e.demande = false;
 }
 
 void surpipe() {

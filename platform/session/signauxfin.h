@@ -38,7 +38,8 @@ void desinstaller();
 // Posted just before the main loop starts: `fin` runs only once that loop
 // turns (the loops of the start's own windows do not end the program).
 void boucleprincipale();
-// True from a signal until its walk has run or a window stayed.
+// True from a signal until its walk has run (while it runs too, so that a
+// closing knows the session's end asked it) or a window stayed.
 bool demandee();
 // The timer that waits, or null when none waits (tests).
 QTimer* attente();

@@ -185,7 +185,10 @@ QString fichierEnregistrer(const DialogueFichier& d);
 // (the printer then holds the choices), false when cancelled, Esc and the close
 // box included. A scripted answer OK presses OK on the box as it stands.
 bool configurerImprimante(QPrinter& imprimante, const QString& titre, QWidget* parent = nullptr);
-// Shows a window modally and returns its result code.
+// Shows a window modally and returns its result code. The end of the session
+// may close the window before this returns (rejected, or unloaded when the
+// registry holds it): the caller touches nothing of it afterwards but its
+// result, and a window of its own stack only through its scope's end.
 int executerModal(QDialog* fenetre);
 
 // The program's beep.

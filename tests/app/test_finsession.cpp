@@ -3,15 +3,22 @@
 // and a session manager's request to save asks without closing.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <optional>
 #include <string>
 
+#include "championships/frmform.h"
+#include "championshipstats/compar.h"
+#include "championshipstats/points.h"
 #include "core/finsession.h"
 #include "core/verrouchampionnat.h"
+#include "gridservices/configraph.h"
+#include "platform/graphique/graphique.h"
 #include "platform/session/signauxfin.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
@@ -94,9 +101,9 @@ TEST(FinSessionTaille, UneEcritureAuDelaDeLaLimiteEchoueSansTuerLeProgramme) {
   sigaction(SIGXFSZ, &avant, nullptr);
 
   ASSERT_TRUE(erreur);
-  EXPECT_EQ(erreur->numero(), erreurs::disquePlein);
+  EXPECT_EQ(erreur->numero(), erreurs::tailleDepassee);
   EXPECT_EQ(erreur->description(), d.chemin("Classement.pdf"));
-  EXPECT_EQ(ecrituresure::raison(*erreur), "La taille permise pour un fichier est dépassée.");
+  EXPECT_EQ(erreurs::raison(*erreur), "La taille permise pour un fichier est dépassée.");
   EXPECT_EQ(d.lire("Classement.pdf"), ancien);
   EXPECT_EQ(QDir(d.racine()).entryList(QDir::Files | QDir::Hidden), QStringList{"Classement.pdf"});
 }
@@ -267,4 +274,151 @@ TEST_F(FinSession, PendantLeDemarrageLaFenetreModaleSeFermeEtLaFinAttendLaBoucle
   EXPECT_TRUE(fenetres::estchargee("jx")) << "no walk before the main loop";
   signauxfin::boucleprincipale();
   fini();
+}
+
+namespace {
+
+// A chart's set-up, opened as each of its windows opens it; the window, when
+// it is shown modally, run in its own loop as the program runs it.
+struct CasReglages {
+  const char* quoi;
+  bool editeur;  // the chart editor opened over the set-up when the signal comes
+  std::function<void(RepondeurScripte& r, jx* w, std::function<void(QDialog&)> pendant)> ouvrir;
+};
+
+class FinSessionReglages : public FinSession, public ::testing::WithParamInterface<CasReglages> {};
+
+// The chart window shown modally, as its menu shows it; F2 there opens the set-up.
+void graphi(RepondeurScripte& r, jx*, std::function<void(QDialog&)> pendant) {
+  r.modalereelle("graphi", [&r, pendant](QDialog& g) {
+    r.modalereelle("configraph", pendant);
+    QTest::keyClick(&g, Qt::Key_F2);
+  });
+  fenetres::affichermodal("graphi");
+}
+
+// Nothing of the set-up is left on screen.
+bool reglagesvisibles() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && (qobject_cast<configraph*>(w) || w->objectName() == "EditeurGraphique")) return true;
+  return false;
+}
+
+}  // namespace
+
+// The set-up, made on its caller's stack and held by no registry, is closed
+// by the end as a registered window is: its loop ends, its caller goes on,
+// and the walk ends the program. Its chart editor open over it is rejected
+// first, what was typed in it dropped as its « Annuler » drops it.
+TEST_P(FinSessionReglages, LaConfigurationDesGraphiquesSeFermeEtLaFinSuit) {
+  const bool editeur = GetParam().editeur;
+  ouvrir(sixequipes());
+  ASSERT_TRUE(verrouchampionnat::prendre(dossier, "Essai"));
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  RepondeurScripte r;
+  int retours = 0;
+  // A guard only: a window the end leaves open fails the case instead of holding it.
+  const auto garde = [](QDialog& d) {
+    QTimer::singleShot(20000, &d, [&d] {
+      ADD_FAILURE() << d.objectName().toStdString() << " still open";
+      d.reject();
+    });
+  };
+  GetParam().ouvrir(r, w, [&](QDialog& reglages) {
+    ASSERT_TRUE(qobject_cast<configraph*>(&reglages));
+    garde(reglages);
+    if (!editeur) {
+      ::raise(SIGTERM);
+      return;
+    }
+    const QString titre = G().graphactif->modele().titre();
+    r.modalereelle("EditeurGraphique", [&garde](QDialog& e) {
+      garde(e);
+      QLineEdit* t = e.findChild<QLineEdit*>();
+      ASSERT_NE(t, nullptr);
+      t->setText("Tapé puis abandonné");
+      ::raise(SIGTERM);
+    });
+    static_cast<configraph&>(reglages).btt(0)->click();
+    ++retours;
+    EXPECT_EQ(G().graphactif->modele().titre(), titre) << "the editor's changes dropped";
+    EXPECT_TRUE(reglages.isVisible()) << "closed once the editor's loop is back";
+  });
+  fini();
+  EXPECT_FALSE(r.reste());
+  EXPECT_EQ(retours, editeur ? 1 : 0);
+  EXPECT_FALSE(reglagesvisibles());
+  EXPECT_FALSE(signauxfin::demandee());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fenetres, FinSessionReglages,
+    ::testing::Values(
+        CasReglages{"Graphi", false, graphi},
+        CasReglages{"GraphiEtSonEditeur", true, graphi},
+        CasReglages{"Points", false,
+                    [](RepondeurScripte& r, jx*, std::function<void(QDialog&)> pendant) {
+                      auto* p = qobject_cast<points*>(fenetres::afficher("points"));
+                      ASSERT_NE(p, nullptr);
+                      p->g1()->SetText(1, 1, "1");
+                      p->bouton(8)->trigger();
+                      ASSERT_TRUE(p->graphiqueaffiche());
+                      r.modalereelle("configraph", pendant);
+                      p->bouton(1)->trigger();
+                    }},
+        CasReglages{"Compar", false,
+                    [](RepondeurScripte& r, jx*, std::function<void(QDialog&)> pendant) {
+                      auto* c = qobject_cast<compar*>(fenetres::afficher("compar"));
+                      ASSERT_NE(c, nullptr);
+                      r.modalereelle("configraph", pendant);
+                      c->boutonrelache(8);
+                    }}),
+    [](const ::testing::TestParamInfo<CasReglages>& i) { return std::string(i.param.quoi); });
+
+// An edit left open in a cell (the user went to another program meanwhile)
+// is ended by the end as a command ends it: checked, stored, then asked about.
+TEST_F(FinSession, UneSaisieResteeOuverteEstFinieEtEnregistree) {
+  ouvrir(sixequipes(), [&] { param(1, 20, Valeur::texte("1")); });
+  ASSERT_TRUE(verrouchampionnat::prendre(dossier, "Essai"));
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  taper(w, 2, 1, "2");
+  taper(w, 3, 1, "7", false);
+  QApplication::setActiveWindow(nullptr);
+  RepondeurScripte r;
+  r.message(questionfin, ui::reponse::Oui);
+  ::raise(SIGTERM);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !r.reste(); }));
+  fini();
+  EXPECT_EQ(match(1, 1).butsdom.trimmed(), "2");
+  EXPECT_EQ(match(1, 1).butsext.trimmed(), "7");
+}
+
+// The creation wizard open: put away as its « Annuler » puts it away, then
+// the chooser closes and the program ends, in one walk, nothing asked. The
+// user's own closing of the chooser only puts the wizard away.
+TEST_F(FinSession, LAssistantDeCreationOuvertNArretePasLaFin) {
+  DossierTemp choix;
+  G().repertoirecourant = choix.racine();
+  G().dossiercourant = choix.racine();
+  auto* f = qobject_cast<frmForm*>(fenetres::afficher("frmForm"));
+  ASSERT_NE(f, nullptr);
+  f->bt_MouseUp(1);
+  f->tx()->setText("Nouveau");
+  QTest::keyClick(f->tx(), Qt::Key_Return);
+  ASSERT_TRUE(f->cadr(1)->isVisible());
+  EXPECT_FALSE(f->close());
+  EXPECT_FALSE(f->cadr(1)->isVisible()) << "the user's closing puts the wizard away";
+  EXPECT_EQ(fenetres::trouver("frmForm"), f);
+
+  f->bt_MouseUp(1);
+  f->tx()->setText("Nouveau");
+  QTest::keyClick(f->tx(), Qt::Key_Return);
+  ASSERT_TRUE(f->cadr(1)->isVisible());
+  RepondeurScripte r;  // nothing asked
+  ::raise(SIGTERM);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetres::estchargee("frmForm"); }));
+  EXPECT_FALSE(signauxfin::demandee());
+  EXPECT_TRUE(QDir(choix.racine()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }

@@ -183,7 +183,7 @@ QStringList entreesdudossier(const DossierTemp& d) {
   return QDir(d.racine()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
-// A full disk halfway: the error said (61), nothing left in the destination; with room the creation succeeds.
+// A full disk halfway (the file-size limit here): the error said (60), nothing left in the destination; with room the creation succeeds.
 TEST_F(Creer, UnDisquePleinNeLaissePasDeDemiChampionnat) {
   {
     LimiteTaille limite(4096);
@@ -191,7 +191,7 @@ TEST_F(Creer, UnDisquePleinNeLaissePasDeDemiChampionnat) {
       creerchampionnat(entrees(4), false);
       FAIL();
     } catch (const ErreurExecution& e) {
-      EXPECT_EQ(e.numero(), erreurs::disquePlein);
+      EXPECT_EQ(e.numero(), erreurs::tailleDepassee);
     }
   }
   EXPECT_TRUE(entreesdudossier(f).isEmpty());

@@ -6,7 +6,6 @@
 
 #include "clubadmin/fees/fichiercotis.h"
 #include "core/octets.h"
-#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "support/dossiertemp.h"
 #include "support/panne.h"
@@ -158,7 +157,7 @@ TEST_F(FichierCotis, UneEcritureCoupeeLaisseLAncienFichier) {
       fichiercotis::ecrire(dossier + "/Dupont Jean", c);
       ADD_FAILURE() << "une écriture coupée réussit";
     } catch (const ErreurExecution& e) {
-      EXPECT_EQ(ecrituresure::raison(e), "La taille permise pour un fichier est dépassée.");
+      EXPECT_EQ(erreurs::raison(e), "La taille permise pour un fichier est dépassée.");
     }
   }
   EXPECT_EQ(lire("Dupont Jean"), QByteArray(2454, 'A'));

@@ -157,9 +157,9 @@ TEST_F(EcritureEnregistrement, UnDisquePleinLaisseLeFichierIntact) {
         f.ecrire(c.n, enregistrement(s.longueur, c.n, 'n').constData());
         ADD_FAILURE() << "written";
       } catch (const ErreurExecution& e) {
-        EXPECT_EQ(e.numero(), erreurs::disquePlein);
+        EXPECT_EQ(e.numero(), erreurs::tailleDepassee);
         EXPECT_EQ(QFileInfo(e.description()).fileName(), s.fichier);
-        EXPECT_EQ(ecrituresure::raison(e), "La taille permise pour un fichier est dépassée.");
+        EXPECT_EQ(erreurs::raison(e), "La taille permise pour un fichier est dépassée.");
       }
     }
     EXPECT_EQ(d.lire(s.fichier), avant);

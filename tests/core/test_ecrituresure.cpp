@@ -42,8 +42,8 @@ TEST(EcritureSure, UneEcritureCoupeeLaisseLAncienFichier) {
         ecrituresure::remplacer(d.chemin("PARA.BRL"), QByteArray(16000, 'B'));
         FAIL();
       } catch (const ErreurExecution& e) {
-        EXPECT_EQ(e.numero(), erreurs::disquePlein);
-        EXPECT_EQ(ecrituresure::raison(e), "La taille permise pour un fichier est dépassée.");
+        EXPECT_EQ(e.numero(), erreurs::tailleDepassee);
+        EXPECT_EQ(erreurs::raison(e), "La taille permise pour un fichier est dépassée.");
       }
     }
     EXPECT_EQ(d.lire("PARA.BRL"), QByteArray(7952, 'A'));
@@ -86,6 +86,24 @@ TEST(EcritureSure, GardeLesDroitsEtRefuseUnDossierAbsent) {
   } catch (const ErreurExecution& e) {
     EXPECT_EQ(e.numero(), erreurs::accesChemin);
   }
+}
+
+// A rename refused (a folder holds the name) carries the system's reason: no
+// file written over, the folder as it was, no scratch left.
+TEST(EcritureSure, UnRenommageRefuseGardeSaRaison) {
+  DossierTemp d;
+  QDir().mkpath(d.chemin("Journees.V07"));
+  d.ecrire("Journees.V07/garde", "g");
+  try {
+    ecrituresure::remplacer(d.chemin("Journees.V07"), "octets");
+    FAIL();
+  } catch (const ErreurExecution& e) {
+    EXPECT_EQ(e.systeme(), EISDIR);
+    EXPECT_EQ(e.numero(), erreurs::accesChemin);
+    EXPECT_EQ(e.description(), d.chemin("Journees.V07"));
+  }
+  EXPECT_EQ(d.lire("Journees.V07/garde"), "g");
+  EXPECT_EQ(fichiersecrituresure(d), 0);
 }
 
 // A link in the folder is replaced by a regular file; its target is never written.

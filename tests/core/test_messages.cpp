@@ -3,8 +3,11 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+#include <QFile>
+#include <optional>
 #include <stdexcept>
 
+#include "socle/ecrituresure.h"
 #include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/messages.h"
@@ -12,6 +15,7 @@
 #include "platform/shell/aide.h"
 #include "platform/ui/dialogues.h"
 #include "support/dossiertemp.h"
+#include "support/panne.h"
 #include "support/repondeur.h"
 #include "core/sources.h"
 
@@ -57,6 +61,34 @@ TEST_F(Messages, UnDisquePleinDitCeQuiNAPasEteEnregistre) {
   r.message("N° de l'erreur : 61" + CRLF + CRLF + "Les données n'ont pas été enregistrées. Le disque est plein." + suite);
   erreurprocedure("\"m_Click\" de JX", ErreurExecution(61, "/champ/Ligue.~6K/JOURN03.BRL"));
   erreurprocedure("\"m_Click\" de JX", 61);
+}
+
+// The file-size limit reached is said by a number of its own, not the full
+// disk's, and the help page the box opens says what that number means.
+TEST_F(Messages, UneLimiteDeTailleASonNumeroEtSaLigneDAide) {
+  DossierTemp d;
+  std::optional<ErreurExecution> erreur;
+  {
+    LimiteTaille limite(100);
+    try {
+      ecrituresure::remplacer(d.chemin("MSsystjb.Drv"), QByteArray(1000, 'r'));
+    } catch (const ErreurExecution& e) {
+      erreur = e;
+    }
+  }
+  ASSERT_TRUE(erreur);
+  RepondeurScripte r;
+  r.message("N° de l'erreur : 60" + CRLF + CRLF +
+            "Le fichier « MSsystjb.Drv » n'a pas été enregistré. La taille permise pour un fichier est dépassée.");
+  erreurprocedure("\"Unload\" de Frmform.", *erreur);
+  ASSERT_EQ(r.vues.size(), 1u);
+  EXPECT_FALSE(r.vues[0].texte.contains("plein"));
+  EXPECT_EQ(r.vues[0].contexte, 36);
+  QFile page(ressourcesdessources() + "/help/36.html");
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString aide = QString::fromUtf8(page.readAll());
+  EXPECT_TRUE(aide.contains("<b>60</b> : La taille permise pour un fichier est dépassée."));
+  EXPECT_TRUE(aide.contains("<b>61</b> : le disque est plein"));
 }
 
 TEST_F(Messages, LePiegeRapporteEtArrete) {

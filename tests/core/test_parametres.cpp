@@ -144,7 +144,7 @@ TEST_F(Parametres, ValeursCopieesALOuverture) {
   }
 }
 
-// A reset on a full disk: error 61, PARA.BRL and its former backup kept byte for byte, no scratch file.
+// A reset on a full disk (the file-size limit here: error 60), PARA.BRL and its former backup kept byte for byte, no scratch file.
 TEST_F(Parametres, UnDisquePleinGardeLesParametresEtLeurCopie) {
   const QByteArray brl = QByteArray("parametres ").repeated(723).left(7952), anc = QByteArray(7952, 'A');
   d_.ecrire("PARA.BRL", brl);
@@ -155,7 +155,7 @@ TEST_F(Parametres, UnDisquePleinGardeLesParametresEtLeurCopie) {
       creerparametres(0);
       FAIL();
     } catch (const ErreurExecution& e) {
-      EXPECT_EQ(e.numero(), erreurs::disquePlein);
+      EXPECT_EQ(e.numero(), erreurs::tailleDepassee);
     }
   }
   EXPECT_EQ(para(), brl);

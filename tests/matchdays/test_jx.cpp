@@ -434,7 +434,7 @@ TEST_F(FenetreJx, UnDisquePleinNeChangeNiLaJourneeNiLesParametres) {
   taper(w, 3, 2, "0");
   {
     LimiteTaille limite(rlim_t(jour.size()) - 1);
-    r.message("\"m_Click\" de JX\r\nN° de l'erreur : 61\r\n\r\nLe fichier « JOURN03.BRL » n'a pas été "
+    r.message("\"m_Click\" de JX\r\nN° de l'erreur : 60\r\n\r\nLe fichier « JOURN03.BRL » n'a pas été "
               "enregistré. La taille permise pour un fichier est dépassée.");
     QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
   }

@@ -44,15 +44,19 @@ TEST(ImprimanteProgramme, UneImpressionQuiNePeutSEcrireLeDit) {
     QString reglee;   // the file the printer's set-up named, proposed by the question
     QString reponse;  // the file the user gives
     QString raison;   // part of the reason said
+    const char* entete;  // the message's first line: never begun, or made and not written
     bool pleine = false;
   };
+  const char* commencer = "L'impression n'a pas pu commencer.";
+  const char* enregistrer = "L'impression n'a pas été enregistrée.";
   const Cas cas[] = {
-      {"a folder that is gone", {}, d.chemin("parti/page.pdf"), "n'existe pas"},
-      {"a folder that cannot be written, even by root (/proc)", {}, "/proc/bralo-essai.pdf", "fichier"},
-      {"a path under a file", {}, d.chemin("fichier.txt/page.pdf"), "n'existe pas"},
-      {"a full medium", {}, d.chemin("plein.pdf"), "La taille permise pour un fichier est dépassée.", true},
+      {"a folder that is gone", {}, d.chemin("parti/page.pdf"), "n'existe pas", commencer},
+      {"a folder that cannot be written, even by root (/proc)", {}, "/proc/bralo-essai.pdf", "fichier", enregistrer},
+      {"a path under a file", {}, d.chemin("fichier.txt/page.pdf"), "n'existe pas", commencer},
+      {"the file-size limit", {}, d.chemin("plein.pdf"), "La taille permise pour un fichier est dépassée.", enregistrer,
+       true},
       {"the set-up's file, in a folder that is gone", d.chemin("parti/reglee.pdf"), d.chemin("parti/reglee.pdf"),
-       "n'existe pas"},
+       "n'existe pas", commencer},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -60,7 +64,7 @@ TEST(ImprimanteProgramme, UneImpressionQuiNePeutSEcrireLeDit) {
     impression::imprimante().setOutputFileName(c.reglee);
     RepondeurScripte r;
     r.fichier(ui::Boite::FichierEnregistrer, c.reponse);
-    r.message("L'impression n'a pas pu commencer.");
+    r.message(QString::fromUtf8(c.entete) + "\r\n\r\n" + QDir::toNativeSeparators(c.reponse));
     Issue issue;
     {
       std::optional<LimiteTaille> limite;
