@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -497,6 +498,35 @@ TEST_F(FenetreEntrain, FichiersCourtsOuCoupesEtEnregistrementManque) {
     ASSERT_FALSE(r.vues.empty());
     EXPECT_EQ(r.vues.front().titre, "Gestion des tests");
   }
+}
+
+// A test's nature reads whole in its heading, chosen from the list and read
+// back from the session's file, and the reading changes nothing to save.
+TEST_F(FenetreEntrain, LaNatureDUnTestSeLitEnEntierDansSonEntete) {
+  entrain* w = afficher();
+  arbre(w);
+  w->btg0_Click();
+  Grille* g2 = w->g2();
+  g2->setMaxRows(1);
+  g2->SetText(2, 1, "Vitesse 40 m (s)");
+  g2->SetText(3, 1, 20.0);
+  w->m2_Click(0);
+  ASSERT_TRUE(w->cadt()->isVisible());
+  g2->SetText(1, 1, "1");
+  w->btst_Click();
+  const auto entiere = [&w] {
+    const QHeaderView* h = w->g1()->vue()->horizontalHeader();
+    EXPECT_EQ(w->g1()->GetText(3, 0), "Vitesse 40 m (s)");
+    EXPECT_GE(h->sectionSize(2), h->sectionSizeHint(2));
+  };
+  entiere();
+  ASSERT_TRUE(w->puter());
+  fermer(w);
+  w = afficher();
+  w->btg0_Click();
+  entiere();
+  RepondeurScripte r;  // nothing asked: nothing changed
+  fermer(w);
 }
 
 TEST_F(FenetreEntrain, UneSeanceEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
