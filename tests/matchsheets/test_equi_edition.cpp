@@ -840,4 +840,27 @@ TEST_F(EditionEqui, LesLignesDesTitulairesSelonLEcran) {
   G().petitecran = 0;
 }
 
+// The coach's and the ground's names read whole in the match data, typed and read back.
+TEST_F(EditionEqui, LEntraineurEtLeStadeSeLisentEnEntier) {
+  const QString stade = QString::fromUtf8("Stade de la Mauselaine"), entraineur = "Van Den Berghe Jean";
+  equi* w = ouvrirfenetre();
+  Grille* g4 = w->ge(donnees);
+  g4->SetText(2, 8, entraineur);
+  g4->SetText(2, 10, stade);
+  QTest::keySequence(w, QKeySequence(Qt::CTRL | Qt::Key_S));
+  fenetres::decharger("equi");
+  w = ouvrirfenetre();
+  g4 = w->ge(donnees);
+  QTableView* v = g4->vue();
+  for (const auto& [ligne, texte] : {std::pair{8, entraineur}, std::pair{10, stade}}) {
+    SCOPED_TRACE(texte.toStdString());
+    ASSERT_EQ(g4->GetText(2, ligne), texte);
+    const QModelIndex i = v->model()->index(ligne - 1, 1);
+    QFont f = v->font();
+    if (const QVariant p = i.data(Qt::FontRole); p.isValid()) f = p.value<QFont>();
+    EXPECT_LE(QFontMetrics(f).horizontalAdvance(texte) + 4, v->visualRect(i).width());
+  }
+  fenetres::decharger("equi");
+}
+
 }  // namespace
