@@ -173,6 +173,7 @@ class frmForm : public FenetreWidget, public ChoixDossier {
   void lecto_Change(const QString& racine);
   void repo_MouseDown(Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
   void repo_Change();
+  void largeurlbcop(int largeur);
   void lbcop_MouseMove();
   void minu_Timer();
 

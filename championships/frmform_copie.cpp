@@ -1,7 +1,10 @@
 // The copy panel: an origin championship picked in its own folder list and
 // dragged onto the chooser's folder list, the destination.
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -91,7 +94,8 @@ void frmForm::construirecopie() {
   Image4_ = new BoutonImage(cachc_);
   Image4_->setPixmap(ui::imagemot(QStringLiteral("Aide"), QSize(64, 26)));
   Image4_->setFixedSize(64, 26);
-  Image4_->move(cachc_->width() - 64 - 14, 201);
+  // Beside the drive list, so that the picked name has its whole row.
+  Image4_->move(cachc_->width() - 64 - 14, 27);
 
   Label8_ = new QLabel(cachc_);
   Label8_->setWordWrap(true);
@@ -166,12 +170,25 @@ void frmForm::repo_Change() {
   if (estdossierchampionnat(c)) {
     lbcop_->setText(QFileInfo(c).fileName());
     lbcop_->setStyleSheet(QStringLiteral("background: #00c000; color: black;"));
-    lbcop_->resize(pxfrm(2350), lbcop_->height());
+    largeurlbcop(pxfrm(2350));
   } else {
     lbcop_->setText(QStringLiteral("Sélectionnez un championnat"));
     lbcop_->setStyleSheet(QStringLiteral("background: #c00000; color: white;"));
-    lbcop_->resize(pxfrm(2800), lbcop_->height());
+    largeurlbcop(pxfrm(2800));
   }
+}
+
+// The label reads whole: wider than `largeur` where its text needs it, up to
+// the panel's edge, and in a smaller type where even that is too narrow.
+void frmForm::largeurlbcop(int largeur) {
+  constexpr int marge = 8, taillemin = 6;
+  const int place = cachc_->width() - 2 * lbcop_->x();
+  QFont f = cachc_->font();
+  while (f.pointSizeF() > taillemin && QFontMetrics(f).horizontalAdvance(lbcop_->text()) + marge > place)
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+  lbcop_->setFont(f);
+  const int besoin = QFontMetrics(f).horizontalAdvance(lbcop_->text()) + marge;
+  lbcop_->resize(std::min(place, std::max(largeur, besoin)), lbcop_->height());
 }
 
 void frmForm::lbcop_MouseMove() {

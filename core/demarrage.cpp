@@ -195,10 +195,10 @@ bool Main() {
 }
 
 void verifierecran() {
-  // The layouts made for 640 x 480 are the ones that fit a screen up to 1280
-  // x 800 too: the others are drawn for a larger one.
-  const QSize t = ui::tailleecran();
-  if (!t.isEmpty() && (t.width() <= 1280 || t.height() <= 800)) G().petitecran = 1;
+  // Only the 640 x 480 screen takes the small layouts: their small rows and
+  // fonts would cut names on any larger one, where a window too large for the
+  // screen is made smaller at its show instead.
+  if (ui::tailleecran() == QSize(640, 480)) G().petitecran = 1;
 }
 
 bool lireregistre(int32_t racine, const QString& cle, const QString& valeur, QString& resultat) {

@@ -10,8 +10,7 @@
 // shown or done, and the program is to end with a non-zero status.
 bool Main();
 
-// petitecran := 1 on a screen no wider than 1280 or no higher than 800
-// pixels (640 by 480 among them); never set back to 0.
+// petitecran := 1 on a screen of exactly 640 by 480 pixels; never set back to 0.
 void verifierecran();
 
 // A value of the system's settings: "sDecimal" of "Control Panel\International"

@@ -205,6 +205,8 @@ void equi::construiregrilles() {
     }
   listecelluleequi(g4, 3, 6, terrainsequi);
   listecelluleequi(g4, 3, 7, meteoequi);
+  // The coach's and the ground's names read whole over the two cells beside them, which hold nothing.
+  for (int r : {8, 10}) g4.AddCellSpan(2, r, 3, 1);
   g4.setProtect(true);
 }
 

@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QTableView>
 
-#include "socle/ansi.h"
 #include "core/attente.h"
 #include "core/boutonimage.h"
 #include "core/buteurs.h"
@@ -329,8 +328,7 @@ QString butj::motifrefus(Grille& g, int col, int row, const QString& t) {
   g.setRow(r0);
   if (nombre || col == 2)
     return buts::minutecellule(t) ? QString() : QStringLiteral("La minute doit être un nombre de -32768 à 32767.");
-  return ansi::representable(t) ? QString()
-                                : QStringLiteral("Ce texte contient des caractères que le fichier ne peut pas enregistrer.");
+  return motiftexte(t);
 }
 
 bool butj::refuser(Grille& g, int col, int row, const QString& accepte) {

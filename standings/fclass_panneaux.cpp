@@ -203,6 +203,11 @@ void FCLASS::pagepanneau(QPainter& p, const QSizeF& page, int resolution) {
   titre.setBold(true);
   titre.setPointSize(28);
   p.setFont(titre);
+  // A title wider than the page takes a smaller type, down to the text's own size.
+  while (titre.pointSize() > normale.pointSize() && p.fontMetrics().horizontalAdvance(lb2_->text()) > page.width()) {
+    titre.setPointSize(titre.pointSize() - 1);
+    p.setFont(titre);
+  }
   p.setPen(QColor(255, 0, 0));
   const double ht = p.fontMetrics().height();
   p.drawText(QRectF(0, y, page.width(), ht), Qt::AlignHCenter,
@@ -220,11 +225,12 @@ void FCLASS::pagepanneau(QPainter& p, const QSizeF& page, int resolution) {
   p.drawText(QRectF(0, pied, page.width(), hl), Qt::AlignLeft | Qt::AlignTop,
              p.fontMetrics().elidedText(lb3_->text(), Qt::ElideRight, int(page.width())));
   // The chart at twice its size on screen, reduced to the room between the text and a
-  // line above the subtitle where the page is too short for it (a page lying down).
+  // line above the subtitle where the page is too short for it (a page lying down),
+  // and centred on the page in either orientation.
   const QSize taille(graph1_->width() * 2, graph1_->height() * 2);
   QSizeF place = QSizeF(taille) * (dpi / 96.0);
-  const QSizeF libre(page.width() - unites(1000), pied - hl - (y + unites(100)));
+  const QSizeF libre(page.width() - 2 * unites(1000), pied - hl - (y + unites(100)));
   if (libre.width() <= 0 || libre.height() <= 0) return;
   if (place.width() > libre.width() || place.height() > libre.height()) place.scale(libre, Qt::KeepAspectRatio);
-  p.drawImage(QRectF(QPointF(unites(1000), y + unites(100)), place), graph1_->rendu(taille));
+  p.drawImage(QRectF(QPointF((page.width() - place.width()) / 2, y + unites(100)), place), graph1_->rendu(taille));
 }

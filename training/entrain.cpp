@@ -419,7 +419,7 @@ bool entrain::enregistrerdisposition() {
   QString raison;
   if (exportergrillefichier(*g1_, dossiertests_ + QStringLiteral("/config.V07"), &raison)) return true;
   ui::msgbox(QStringLiteral("La disposition de la grille n'a pas été enregistrée.\r\n\r\n") + raison,
-             ui::style::Exclamation, QStringLiteral("BRALO-II"));
+             ui::style::Exclamation, QStringLiteral("Gestion des tests"));
   return false;
 }
 

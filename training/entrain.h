@@ -198,6 +198,7 @@ class entrain : public FenetreGrille<FenetreWidget> {
   void g1_MouseMove(double x, double y);
   void ligneviderfin();
   void appliquertableau(const seance::Tableau& t);
+  void entetesentieres();
   void coller();
   void supprimertest();
   void surlignercolonne(Grille& g, int c, bool moins, uint32_t texte);

@@ -246,7 +246,10 @@ QString entrain::motifnomliste(const QString& nom, int liste, const QString& anc
   QStringList autres = nomsliste(liste);
   autres.removeAll(ancien);
   if (nomjumeau(autres, nom).isEmpty()) return QString();
-  return liste == 1 ? QStringLiteral("Ce fichier a déjà été créé.") : QStringLiteral("Ce fichier existe déjà.");
+  if (liste == 1) return QStringLiteral("Ce fichier a déjà été créé.");
+  // A rename always has the selected name as `ancien`; an addition has none.
+  if (!ancien.isEmpty()) return QStringLiteral("Ce fichier existe déjà.");
+  return liste == 0 ? QStringLiteral("la catégorie existe déjà.") : QStringLiteral("le club existe déjà.");
 }
 
 ui::Verification entrain::verifnomliste(int liste, const QString& ancien, bool jumeaux) const {
@@ -324,15 +327,22 @@ void entrain::ajouter() {
     return;
   }
   // The name's own form is judged in its box: a session of that name may exist
-  // and still take a number. The numbered name is judged whole; its refusal
-  // asks both boxes again holding what was typed.
-  QString tape, numero, nom;
+  // and still take a number. The numbered name is judged whole: a form it
+  // cannot take asks both boxes again holding what was typed; a twin session
+  // ends the command, as an existing file does.
+  QString tape, numero, nom, forme;
   do {
     tape = nomtape(tape, verifnomliste(1, {}, false));
     if (nomstocke(tape).isEmpty()) return;
     numero = numerotape(numero);
     nom = seance::nomseance(tape, numero, horloge::aujourdhui());
-  } while (!nomvalide(nom, 1));
+    forme = seance::refusnom(nom, entreeliste(1));
+    if (!forme.isEmpty()) {
+      ui::bip();
+      ui::msgbox(forme, ui::style::Critique, titretests);
+    }
+  } while (!forme.isEmpty());
+  if (!nomvalide(nom, 1)) return;
   const QString chemin = tra(nom);
   QString c = dossiercategorie_;
   c.chop(1);

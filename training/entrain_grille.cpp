@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -179,6 +180,7 @@ void entrain::enteteclic(int col) {
   if (reponse.isEmpty()) return;
   g1_->SetText(col, 0, reponse);
   g1_Change(col, 0);
+  entetesentieres();
 }
 
 void entrain::g1_RightClick(int col, int row, int, int) {
@@ -389,6 +391,18 @@ void entrain::m2_Click(int index) {
   }
 }
 
+// Each test's nature reads whole in its heading: its performance column is
+// widened to it where the heading is the wider, never narrowed.
+void entrain::entetesentieres() {
+  const QHeaderView* h = g1_->vue()->horizontalHeader();
+  const int n = rs::nbtests(CellulesGrille(*g1_));
+  for (int k = 1; k <= n; ++k) {
+    const int perf = 2 * k + 1;
+    const double besoin = h->sectionSizeHint(perf - 1) * 15.0;
+    if (g1_->ColWidth(perf) < besoin) g1_->setColWidth(perf, besoin);
+  }
+}
+
 void entrain::appliquertableau(const seance::Tableau& t) {
   Grille& g = *g1_;
   g.setReDraw(false);
@@ -412,6 +426,7 @@ void entrain::appliquertableau(const seance::Tableau& t) {
   g.SetActiveCell(1, 1);
   couleurspresence();
   g.setReDraw(true);
+  entetesentieres();
   centra();
   surbil(0);
   marquergrille(false);

@@ -262,6 +262,8 @@ void entrain::btst_Click() {
     g1_->SetText(perf, 0, g.GetText(2, k).trimmed());
     g1_->SetActiveCell(perf, 1);
   }
+  entetesentieres();
+  centra();
   if (!coches.isEmpty()) label3_->setVisible(false);
   for (int k = 0; k < 4; ++k) masquer(k);
   marquergrille(true);

@@ -36,12 +36,17 @@ QVariant ModeleFichiersFr::data(const QModelIndex& index, int role) const {
 
 namespace {
 
-// At each showing, the list's columns are brought inside its width: the name
-// column gives up what the date column passes the edge by, and the dialog
-// widens for what the name column cannot give.
+// At each showing, and each time a folder's list is read, the size and type
+// columns take the width of their widest text ("134 octets", "document RTF"),
+// then the columns are brought inside the list's width: the name column gives
+// up what the date column passes the edge by, and the dialog widens for what
+// the name column cannot give.
 class ColonnesVisibles : public QObject {
  public:
-  ColonnesVisibles(QFileDialog& f, QTreeView& vue) : QObject(&f), dialogue_(f), vue_(vue) {}
+  ColonnesVisibles(QFileDialog& f, QTreeView& vue) : QObject(&f), dialogue_(f), vue_(vue) {
+    if (auto* m = f.findChild<QFileSystemModel*>())
+      connect(m, &QFileSystemModel::directoryLoaded, this, [this] { ajuster(); }, Qt::QueuedConnection);
+  }
   bool eventFilter(QObject* objet, QEvent* e) override {
     if (objet == &dialogue_ && e->type() == QEvent::Show) ajuster();
     return false;
@@ -54,6 +59,9 @@ class ColonnesVisibles : public QObject {
   }
   void ajuster() {
     QHeaderView* h = vue_.header();
+    // QTreeView hides the measure that QAbstractItemView offers.
+    const QAbstractItemView& liste = vue_;
+    for (int c : {1, 2}) h->resizeSection(c, std::max(h->sectionSize(c), liste.sizeHintForColumn(c)));
     if (depassement() <= 0) return;
     h->resizeSection(0, std::max(h->sectionSizeHint(0), h->sectionSize(0) - depassement()));
     if (const int reste = depassement(); reste > 0) dialogue_.resize(dialogue_.width() + reste, dialogue_.height());

@@ -455,7 +455,7 @@ std::vector<CasCommande> cas() {
        [](QWidget*, Grille&) {},
        [](QWidget* w, RepondeurScripte& r) {
          coller(QStringLiteral("x\u03A9"));
-         r.message(QStringLiteral("que le fichier ne peut pas enregistrer"));
+         r.message(QStringLiteral("Le texte « xΩ » contient le caractère « Ω », que les fichiers ne savent pas enregistrer."));
          cliquerbarre(fen<butj>(w)->lcb(), QStyle::SC_ScrollBarAddLine);
        },
        [](QWidget* w, Grille& g) {

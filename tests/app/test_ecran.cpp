@@ -1,7 +1,7 @@
 // On a 1280 x 800 screen: every window of the catalogue, opened on a season,
 // lies inside the part a desktop's panel leaves free, and every kind of
-// message box inside the screen, with their buttons; the
-// layouts made for the small screen are the ones used there; a window
+// message box inside the screen, with their buttons; the layouts made for
+// the small screen serve the 640 x 480 one alone; a window
 // closes at the first close the window system sends, and from the keyboard
 // by the key its kind gives.
 #include <QAbstractButton>
@@ -90,14 +90,14 @@ TEST_F(Ecran1280, ChaqueFenetreTientDansLEcranAvecSesBoutonsEtSeFermeALaPremiere
   EXPECT_GT(vues, 30);
 }
 
-// Where the small layouts serve (up to 1280 x 800), a window that holds its
-// panel at the panel's own size still centres it there, and the simultaneous
-// standings take the screen, as on a larger screen.
+// On a 1280 x 800 screen, which takes the large layouts, a window that holds
+// its panel at the panel's own size centres it, and the simultaneous
+// standings take the screen.
 TEST_F(Ecran1280, LesPanneauxCentresQuandLaFenetreLesTient) {
   EcranSimule ecran(ecranpetit.size());
   G().petitecran = 0;
   verifierecran();
-  ASSERT_EQ(G().petitecran, 1);
+  ASSERT_EQ(G().petitecran, 0);
   RepondeurQuiDecline muet;
   struct Cas {
     const char* fenetre;
@@ -145,12 +145,12 @@ TEST(EcranBoites, ChaqueBoiteDeMessageTientDansLEcranAvecSesBoutons) {
     }
 }
 
-TEST(EcranBoites, LesDispositionsDuPetitEcranServentJusquA1280Sur800) {
+TEST(EcranBoites, LesDispositionsDuPetitEcranPourLe640Sur480Seul) {
   struct Cas {
     QSize taille;
     int16_t attendu;
-  } const cas[] = {{{640, 480}, 1}, {{1280, 800}, 1}, {{1366, 768}, 1}, {{1024, 768}, 1},
-                   {{1920, 1080}, 0}, {{1440, 900}, 0}};
+  } const cas[] = {{{640, 480}, 1}, {{800, 600}, 0}, {{640, 800}, 0}, {{1280, 800}, 0}, {{1366, 768}, 0},
+                   {{1024, 768}, 0}, {{1920, 1080}, 0}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.taille.width() << "x" << c.taille.height());
     EcranSimule ecran(c.taille);

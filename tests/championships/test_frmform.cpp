@@ -308,6 +308,21 @@ TEST_F(Choix, LePanneauDeCopieEtSesTouches) {
 
   w.repo()->fixerchemin(f.chemin("Coupe.~6K"));
   EXPECT_EQ(w.lbcop()->text(), "Coupe.~6K");
+  // A long name reads whole within the panel, clear of its buttons.
+  const QString longue = QString::fromUtf8("Championnat de Besançon Côte 2027 - Promotion d'honneur.~6K");
+  dossier(longue);
+  for (const QString& nom : {longue, QString("Coupe.~6K")}) {
+    SCOPED_TRACE(nom.toStdString());
+    w.repo()->fixerchemin(f.chemin(nom));
+    QLabel* l = w.lbcop();
+    ASSERT_EQ(l->text(), nom);
+    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(nom), l->width());
+    EXPECT_TRUE(w.cachc()->rect().contains(l->geometry()));
+    for (QWidget* autre : w.cachc()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (autre == l || !autre->isVisibleTo(w.cachc())) continue;
+      EXPECT_FALSE(autre->geometry().intersects(l->geometry())) << autre->metaObject()->className();
+    }
+  }
   w.repo()->fixerchemin(f.racine());
   EXPECT_EQ(w.lbcop()->text(), "Sélectionnez un championnat");
 

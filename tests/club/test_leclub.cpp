@@ -201,7 +201,7 @@ TEST_F(LeClub, LesDirigeantsABordDesDonneesGeneralesSurLesPetitsEcrans) {
     EcranSimule ecran(c.ecran);
     G().petitecran = 0;
     verifierecran();
-    ASSERT_EQ(G().petitecran, 1);
+    ASSERT_EQ(G().petitecran, c.ecran == QSize(640, 480) ? 1 : 0);
     leclub* w = ouvrirfenetre();
     ASSERT_EQ(w->cb()->currentText(), "Alpha");
     QWidget* zone = w->cad(0);

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <memory>
 
+#include "core/demarrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/journees.h"
@@ -36,6 +37,7 @@
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/stockcellules.h"
+#include "support/ecransimule.h"
 #include "support/repondeur.h"
 #include "tests/matchsheets/disposition.h"
 
@@ -807,6 +809,58 @@ TEST_F(EssaiEqui, UneFeuilleRemplieSeLitSansChevauchement) {
     fenetres::decharger("equi");
   }
   G().petitecran = 0;
+}
+
+// The starters' rows at 350 twips and the match data's at 300 on every screen
+// but the 640 x 480 one, whose small layout has 180-twip rows in 7 points.
+TEST_F(EditionEqui, LesLignesDesTitulairesSelonLEcran) {
+  struct Cas {
+    QSize ecran;
+    int titulaires, donnees;  // pixels
+    bool petit;
+  } const cas[] = {{{1024, 768}, 23, 20, false}, {{1280, 800}, 23, 20, false}, {{640, 480}, 12, 12, true}};
+  G().enrreglages.memoireseule().feuillefixe() = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.ecran.width() << " x " << c.ecran.height());
+    EcranSimule ecran(c.ecran);
+    G().petitecran = 0;
+    verifierecran();
+    equi* w = ouvrirfenetre();
+    for (const auto& [i, attendu] : {std::pair{titulaires, c.titulaires}, std::pair{donnees, c.donnees}}) {
+      Grille* g = w->ge(i);
+      for (int r = 1; r <= g->MaxRows(); ++r) {
+        EXPECT_EQ(g->vue()->rowHeight(r - 1), attendu) << "grid " << i << " row " << r;
+        g->setCol(1);
+        g->setRow(r);
+        EXPECT_EQ(g->FontSize() == 7, c.petit) << "grid " << i << " row " << r;
+      }
+    }
+    fenetres::decharger("equi");
+  }
+  G().petitecran = 0;
+}
+
+// The coach's and the ground's names read whole in the match data, typed and read back.
+TEST_F(EditionEqui, LEntraineurEtLeStadeSeLisentEnEntier) {
+  const QString stade = QString::fromUtf8("Stade de la Mauselaine"), entraineur = "Van Den Berghe Jean";
+  equi* w = ouvrirfenetre();
+  Grille* g4 = w->ge(donnees);
+  g4->SetText(2, 8, entraineur);
+  g4->SetText(2, 10, stade);
+  QTest::keySequence(w, QKeySequence(Qt::CTRL | Qt::Key_S));
+  fenetres::decharger("equi");
+  w = ouvrirfenetre();
+  g4 = w->ge(donnees);
+  QTableView* v = g4->vue();
+  for (const auto& [ligne, texte] : {std::pair{8, entraineur}, std::pair{10, stade}}) {
+    SCOPED_TRACE(texte.toStdString());
+    ASSERT_EQ(g4->GetText(2, ligne), texte);
+    const QModelIndex i = v->model()->index(ligne - 1, 1);
+    QFont f = v->font();
+    if (const QVariant p = i.data(Qt::FontRole); p.isValid()) f = p.value<QFont>();
+    EXPECT_LE(QFontMetrics(f).horizontalAdvance(texte) + 4, v->visualRect(i).width());
+  }
+  fenetres::decharger("equi");
 }
 
 }  // namespace

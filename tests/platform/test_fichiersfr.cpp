@@ -68,6 +68,19 @@ TEST(DialogueFichierFr, LeTypeDesDossiersEtLesDatesSontEnFrancais) {
     EXPECT_GE(vue->header()->sectionSize(3), vue->itemDelegateForIndex(i)->sizeHint(o, i).width())
         << i.data().toString().toStdString();
   }
+  // Shown, the sizes and the types read whole too, in a folder read after the first.
+  QDir().mkpath(d.chemin("Comptes rendus"));
+  d.ecrire("Comptes rendus/Assemblée générale du club.rtf", QByteArray(134, 'x'));
+  f.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+  f.setDirectory(d.chemin("Comptes rendus"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return cellule("Assemblée générale du club.rtf", 1) == "134 octets"; }));
+  const QHeaderView* h = vue->header();
+  const QAbstractItemView* liste = vue;
+  for (int c : {1, 2})
+    EXPECT_TRUE(QTest::qWaitFor([&] { return h->sectionSize(c) >= liste->sizeHintForColumn(c); }))
+        << c << ": " << h->sectionSize(c) << " < " << liste->sizeHintForColumn(c);
+  EXPECT_LE(h->sectionPosition(3) + h->sectionSize(3), vue->viewport()->width());
   QLocale::setDefault(avant);
 }
 

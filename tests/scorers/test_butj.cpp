@@ -332,8 +332,10 @@ TEST_F(FenetreButj, UneMinuteOuUnNomQueLeFichierNePeutTenirEstRefuse) {
     QString saisi, garde, message;
   } cas[] = {
       {2, "40000", "12", "La minute doit être un nombre de -32768 à 32767."},
-      {1, QString::fromUtf8("Łukasz"), "ROUX A.", "Ce texte contient des caractères"},
-      {5, QString::fromUtf8("Ωmega"), "", "Ce texte contient des caractères"},
+      {1, QString::fromUtf8("Łukasz"), "ROUX A.",
+       QString::fromUtf8("Le texte « Łukasz » contient le caractère « Ł », que les fichiers ne savent pas enregistrer.")},
+      {5, QString::fromUtf8("Ωmega"), "",
+       QString::fromUtf8("Le texte « Ωmega » contient le caractère « Ω », que les fichiers ne savent pas enregistrer.")},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.saisi.toStdString());

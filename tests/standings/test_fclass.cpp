@@ -1029,8 +1029,9 @@ TEST_F(Fenetre, UnIntituleRefuseNeLaissePasDeModification) {
 }
 
 // The panel's page on the program's printer, upright or lying down (as a grid
-// printed in « Paysage » leaves it): painted on a canvas wider than the page by
-// a white border, nothing is drawn outside the page; the chart is there and
+// printed in « Paysage » leaves it), on A4 and A5: painted on a canvas wider
+// than the page by a white border, nothing is drawn outside the page; the title
+// is drawn whole (its last letter shows); the chart is there, centred, and
 // above the subtitle, which stands in its band 1200 twips above the bottom.
 TEST_F(Fenetre, LaPageDuPanneauTientDansLaFeuilleDansLesDeuxSens) {
   dixjourneesdenice().ouvrir(d.racine());
@@ -1040,10 +1041,21 @@ TEST_F(Fenetre, LaPageDuPanneauTientDansLaFeuilleDansLesDeuxSens) {
   f->bouton(23)->trigger();
   f->pourcent(1, 11);  // the longest text, on two paragraphs
   ASSERT_TRUE(f->btis()->isEnabled());
+  const QString titre = QString::fromUtf8("Championnat de Besançon Côte 2027");
+  f->lb2()->setText(titre);
   const SansImprimante sans;
-  for (const QPageLayout::Orientation o : {QPageLayout::Portrait, QPageLayout::Landscape}) {
-    SCOPED_TRACE(o == QPageLayout::Portrait ? "portrait" : "paysage");
+  const struct {
+    QPageSize::PageSizeId papier;
+    QPageLayout::Orientation o;
+  } feuilles[] = {{QPageSize::A4, QPageLayout::Portrait},
+                  {QPageSize::A4, QPageLayout::Landscape},
+                  {QPageSize::A5, QPageLayout::Portrait},
+                  {QPageSize::A5, QPageLayout::Landscape}};
+  for (const auto& [papier, o] : feuilles) {
+    SCOPED_TRACE(testing::Message() << QPageSize::name(papier).toStdString()
+                                    << (o == QPageLayout::Portrait ? " portrait" : " paysage"));
     QPageLayout l = impression::imprimante().pageLayout();
+    l.setPageSize(QPageSize(papier));
     l.setOrientation(o);
     l.setMode(QPageLayout::StandardMode);
     const QSize page = l.paintRectPixels(96).size();
@@ -1059,12 +1071,15 @@ TEST_F(Fenetre, LaPageDuPanneauTientDansLaFeuilleDansLesDeuxSens) {
       return image;
     };
     const QImage avec = peindre();
+    f->lb2()->setText(titre.chopped(1) + "8");
+    EXPECT_FALSE(peindre() == avec) << "the title cut before its last letter";
+    f->lb2()->setText(titre);
     const QString soustitre = f->lb3()->text();
     f->lb3()->setText(QString());
     const QImage sans = peindre();
     f->lb3()->setText(soustitre);
     const QRect dedans(QPoint(bord, bord), page);
-    int couleurs = 0, basgraphique = -1, hautpied = avec.height(), baspied = -1;
+    int couleurs = 0, basgraphique = -1, hautpied = avec.height(), baspied = -1, gauche = avec.width(), droite = -1;
     for (int y = 0; y < avec.height(); ++y)
       for (int x = 0; x < avec.width(); ++x) {
         const QColor c = avec.pixelColor(x, y);
@@ -1075,6 +1090,8 @@ TEST_F(Fenetre, LaPageDuPanneauTientDansLaFeuilleDansLesDeuxSens) {
         if (c.hsvSaturation() > 128 && c.value() > 60 && y > bord + page.height() / 4) {
           ++couleurs;  // the pie, the title being red at the top
           basgraphique = std::max(basgraphique, y);
+          gauche = std::min(gauche, x);
+          droite = std::max(droite, x);
         }
         if (c != sans.pixelColor(x, y)) {
           hautpied = std::min(hautpied, y);
@@ -1082,6 +1099,7 @@ TEST_F(Fenetre, LaPageDuPanneauTientDansLaFeuilleDansLesDeuxSens) {
         }
       }
     EXPECT_GT(couleurs, 1000) << "the pie is drawn";
+    EXPECT_LE(std::abs((gauche + droite) / 2 - (bord + page.width() / 2)), page.width() / 20) << gauche << " " << droite;
     const double ligne = QFontMetricsF(QFont("Arial", 12), &avec).height();
     const int fin = bord + page.height() - 1200 / 15;  // 1200 twips at 96 dpi
     ASSERT_GE(baspied, 0) << "the subtitle is drawn";

@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -486,6 +487,46 @@ TEST_F(FenetreEntrain, FichiersCourtsOuCoupesEtEnregistrementManque) {
   }
   EXPECT_EQ(g->GetText(1, 1), "DUPONT");
   EXPECT_EQ(QFileInfo(commun + "/tests/FC&~/U15~/Coupe.TST").size(), 3 * 793 + 3);  // never cut back
+
+  // A layout that cannot be written is said under the window's own title.
+  QDir().mkpath(commun + "/tests/config.V07");
+  {
+    RepondeurScripte r;
+    r.message("La disposition de la grille n'a pas été enregistrée.");
+    w->m1_Click(2);
+    EXPECT_FALSE(r.reste());
+    ASSERT_FALSE(r.vues.empty());
+    EXPECT_EQ(r.vues.front().titre, "Gestion des tests");
+  }
+}
+
+// A test's nature reads whole in its heading, chosen from the list and read
+// back from the session's file, and the reading changes nothing to save.
+TEST_F(FenetreEntrain, LaNatureDUnTestSeLitEnEntierDansSonEntete) {
+  entrain* w = afficher();
+  arbre(w);
+  w->btg0_Click();
+  Grille* g2 = w->g2();
+  g2->setMaxRows(1);
+  g2->SetText(2, 1, "Vitesse 40 m (s)");
+  g2->SetText(3, 1, 20.0);
+  w->m2_Click(0);
+  ASSERT_TRUE(w->cadt()->isVisible());
+  g2->SetText(1, 1, "1");
+  w->btst_Click();
+  const auto entiere = [&w] {
+    const QHeaderView* h = w->g1()->vue()->horizontalHeader();
+    EXPECT_EQ(w->g1()->GetText(3, 0), "Vitesse 40 m (s)");
+    EXPECT_GE(h->sectionSize(2), h->sectionSizeHint(2));
+  };
+  entiere();
+  ASSERT_TRUE(w->puter());
+  fermer(w);
+  w = afficher();
+  w->btg0_Click();
+  entiere();
+  RepondeurScripte r;  // nothing asked: nothing changed
+  fermer(w);
 }
 
 TEST_F(FenetreEntrain, UneSeanceEnregistreeParUneAutreCopieDemandeAvantDEtreEcrasee) {
@@ -584,9 +625,12 @@ TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
   {
     RepondeurScripte r;
     r.saisie("Tapez la catégorie à créer svp", QString(" U15") + QChar(0x00A0))
-        .message("existe déjà.")
+        .message("la catégorie existe déjà.")
         .saisie("Tapez la catégorie à créer svp", "");
     commande(w, 0, 0);
+    r.saisie("Tapez le club à créer svp", "fc ").message("le club existe déjà.").saisie("Tapez le club à créer svp", "");
+    commande(w, 2, 0);
+    EXPECT_FALSE(r.reste());
   }
   // What the system refuses is said: the category's folder became a file.
   QDir(commun + "/tests/FC&~/U15~").removeRecursively();
@@ -745,9 +789,11 @@ TEST_F(FenetreEntrain, UneSeanceNumeroteeAcoteDeCellesQuiExistent) {
   const Cas cas[] = {
       {"la séance sans numéro existe", 0, [&](RepondeurScripte& r) { r.saisie(invite, "260497").saisie(numero, "4"); }},
       {"la séance numérotée existe", 0,
+       [&](RepondeurScripte& r) { r.saisie(invite, "260497").saisie(numero, "3").message(cree); }},
+      {"un nom trop long une fois numéroté, puis la séance numérotée qui existe", 0,
        [&](RepondeurScripte& r) {
-         r.saisie(invite, "260497").saisie(numero, "3").message(cree);
-         r.saisie(invite, "", "260497");  // the box back, holding the name
+         r.saisie(invite, "260497").saisie(numero, QString(95, '9')).message("ne peut pas en compter plus");
+         r.saisie(invite, "260497", "260497").saisie(numero, "3", QString(95, '9')).message(cree);
        }},
       {"aucune n'existe", 0, [&](RepondeurScripte& r) { r.saisie(invite, "Vitesse").saisie(numero, "2"); }},
       {"créée par une autre copie, pas encore listée", 0,
