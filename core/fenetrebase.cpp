@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <stdexcept>
 #include <string>
@@ -120,6 +121,26 @@ QWidget* boitesaisie(QWidget* fenetre) {
   for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
     if (qobject_cast<Grille*>(p)) return nullptr;
   return w;
+}
+
+// The user's typing since the text was last set (setText, setValue, setPlainText clear the mark).
+QLineEdit* lignede(const QWidget* boite) {
+  if (auto* s = qobject_cast<const QAbstractSpinBox*>(boite)) return s->findChild<QLineEdit*>();
+  if (auto* c = qobject_cast<const QComboBox*>(boite)) return c->lineEdit();
+  return qobject_cast<QLineEdit*>(const_cast<QWidget*>(boite));
+}
+
+bool tapee(const QWidget* boite) {
+  if (QLineEdit* l = lignede(boite)) return l->isModified();
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(boite)) return p->document()->isModified();
+  if (auto* t = qobject_cast<const QTextEdit*>(boite)) return t->document()->isModified();
+  return true;
+}
+
+void frappeprise(QWidget* boite) {
+  if (QLineEdit* l = lignede(boite)) l->setModified(false);
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(boite)) p->document()->setModified(false);
+  else if (auto* t = qobject_cast<QTextEdit*>(boite)) t->document()->setModified(false);
 }
 
 QString texteboite(const QWidget* boite) {
@@ -283,6 +304,9 @@ bool FenetreBase<Forme>::editionsfinies() {
   // A save of the box that ends the edits again leaves the box once.
   QPointer<QWidget> boite = quittant_ ? nullptr : cyclefenetre::boitesaisie(this);
   if (!boite) return true;
+  // Nothing typed there since its text was shown (a box only clicked into): nothing to keep,
+  // and a text the user never gave does not stop the command or the session's end.
+  if (!cyclefenetre::tapee(boite)) return true;
   const int messages = ui::nombremessages();
   QFocusEvent sortie(QEvent::FocusOut, Qt::OtherFocusReason);
   quittant_ = true;
@@ -300,6 +324,7 @@ bool FenetreBase<Forme>::editionsfinies() {
   }
   quittee_ = boite;
   textequitte_ = cyclefenetre::texteboite(boite);
+  cyclefenetre::frappeprise(boite);
   return true;
 }
 

@@ -77,6 +77,10 @@ void effacerpointeurs(QWidget* fenetre);
 QWidget* boitesaisie(QWidget* fenetre);
 // What the box shows, to tell whether it changed since it was left.
 QString texteboite(const QWidget* boite);
+// Whether the user typed in the box since its text was last set by the program or taken
+// by editionsfinies(); frappeprise() marks its typing taken.
+bool tapee(const QWidget* boite);
+void frappeprise(QWidget* boite);
 }  // namespace cyclefenetre
 
 template <class Forme>
@@ -148,8 +152,9 @@ class FenetreBase : public Forme {
   // Runs the closing if it has not run; false when the window refused it.
   bool fermerfenetre();
   // Every grid's open edit ended as a command ends it, the text checked and
-  // stored in place, then the text box that holds the keys left as a move of
-  // the focus leaves it: the window's own filter gets a FocusOut
+  // stored in place, then the text box that holds the keys, when the user
+  // typed in it since its text was shown, left as a move of the focus
+  // leaves it: the window's own filter gets a FocusOut
   // (Qt::OtherFocusReason) for it and runs its save, the box keeping the keys
   // and its caret. The closing runs it first, and so does each handler that
   // reloads or refills a grid or acts from a scroll bar or a button that takes

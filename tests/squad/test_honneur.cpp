@@ -616,6 +616,26 @@ TEST_F(FenetreHonneur, UneLegendeRefuseeGardeLeTableauEtLaFenetre) {
   w->cbn(0)->setFocus(Qt::MouseFocusReason);
 }
 
+// A box only clicked into holds nothing typed: the bar and the closing go on with no word,
+// where its text as shown would be refused (a new board, no laureate), and nothing is written.
+TEST_F(FenetreHonneur, UneBoiteSansFrappeNArreteNiLaBarreNiLaFermeture) {
+  ouvrir();
+  ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Premier"));
+  const QByteArray avant = octets("tablho04.BRL");
+  honneur* w = afficher();
+  w->lcb()->setValue(2);  // the new board: no laureate
+  taperlegende(w, "");
+  RepondeurScripte r;  // no box
+  QTest::mouseClick(w->lcb(), Qt::LeftButton, {}, pointbarre(w->lcb()));
+  EXPECT_EQ(w->numtableau(), 1);
+  w->lcb()->setValue(2);
+  w->txt()->setFocus(Qt::MouseFocusReason);
+  QPointer<honneur> garde(w);
+  fermer(w);
+  EXPECT_TRUE(garde.isNull());
+  EXPECT_EQ(octets("tablho04.BRL"), avant);
+}
+
 // Another program taking the keys leaves the legend as typed: nothing saved or
 // said until the user comes back, to the box as it was, and leaves it.
 TEST_F(FenetreHonneur, UnAutreProgrammeNeQuittePasLaLegende) {
