@@ -1,14 +1,12 @@
 #include "core/cotisationsrec.h"
 
 #include "core/textes.h"
-#include "platform/grille/editeurscellule.h"
 
 bool CotisationsRec::nettoyer() {
   bool ote = false;
   auto nettoyertexte = [&ote](QString& t) {
-    t = nettoyerchaine(t);
-    const QString propre = editeurscellule::imprimable(t);
-    ote = ote || propre != t;
+    const QString propre = texteimprimable(t);
+    ote = ote || propre != nettoyerchaine(t);
     t = propre;
   };
   nettoyertexte(categorie);

@@ -4,11 +4,10 @@
 
 #include "core/enregistrements.h"
 #include "core/textes.h"
-#include "platform/grille/editeurscellule.h"
 
 namespace listesoptions {
 
-QString element(const QString& brut) { return nomstocke(editeurscellule::imprimable(nettoyerchaine(brut))); }
+QString element(const QString& brut) { return nomstocke(texteimprimable(brut)); }
 
 OptlistRec liste(int n) {
   OptlistRec r;

@@ -77,6 +77,8 @@ QString nettoyerchaine(const QString& valeur) {
   return enleverblancsdroite(valeur);
 }
 
+QString texteimprimable(const QString& valeur) { return editeurscellule::imprimable(nettoyerchaine(valeur)); }
+
 QString videsizero(const QVariant& valeur) {
   bool ok = false;
   const double v = valeur.toDouble(&ok);

@@ -21,6 +21,9 @@ QString sanscapitaine(const QString& nom, int gardercasse = 0);
 bool estcapitaine(const QString& nom);
 // The text before the first NUL, or the value without trailing blanks.
 QString nettoyerchaine(const QString& valeur);
+// A text field of a record as a reader takes it: nettoyerchaine, with only what prints
+// (editeurscellule::imprimable): no control byte another file brought goes on.
+QString texteimprimable(const QString& valeur);
 // The value when above zero, otherwise empty text.
 QString videsizero(const QVariant& valeur);
 QString nombreouvide(int n);

@@ -18,7 +18,6 @@
 #include "core/messages.h"
 #include "core/textes.h"
 #include "core/verifsaisie.h"
-#include "platform/grille/editeurscellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/gardeliste.h"
@@ -36,7 +35,7 @@ void remettrecombo(QComboBox* c, const QString& texte) {
 
 // A text of a player's record as the fee file takes it: up to its first NUL (a record never
 // written is zero bytes), only what prints (its reader refuses a control byte), trimmed.
-QString textejoueur(const QString& champ) { return editeurscellule::imprimable(nettoyerchaine(champ)).trimmed(); }
+QString textejoueur(const QString& champ) { return texteimprimable(champ).trimmed(); }
 
 // The player as the panel lists him, « Nom Prénom ».
 QString nomjoueur(const JoueursRec& j) {

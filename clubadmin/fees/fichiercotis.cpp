@@ -56,10 +56,6 @@ lectureunique::Etat lire(const QString& chemin, CotisationsRec& c, bool* nettoye
   const lectureunique::Etat e = lectureunique::lire(chemin, lu, [&ote](CotisationsRec& r) { ote = r.nettoyer(); });
   if (nettoye) *nettoye = e == lectureunique::Etat::lue && ote;
   if (lectureunique::illisible(e)) return e;
-  // The zero bytes of a field never written are its padding.
-  lu.categorie = nettoyerchaine(lu.categorie);
-  lu.equipe = nettoyerchaine(lu.equipe);
-  for (QString& o : lu.objets) o = nettoyerchaine(o);
   c = lu;
   return e;
 }
