@@ -102,10 +102,10 @@ void copierfichier(const QFileInfo& source, const QString& cible) {
   if (!de.open(QIODevice::ReadOnly)) throw ErreurExecution(erreurs::permissionRefusee, source.filePath());
   QFile vers(cible);
   if (!vers.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw ErreurExecution(erreurs::accesChemin, cible);
-  // The system's reason, as the write left it; a medium that gives none is taken for full.
+  // The system's reason, as the write left it.
   const auto refus = [&cible] {
     const int code = errno;
-    return ErreurExecution(code ? erreurs::numerosysteme(code) : erreurs::disquePlein, cible, code);
+    return ErreurExecution(erreurs::numeroecriture(code), cible, code);
   };
   std::vector<char> tampon(1 << 16);
   for (;;) {

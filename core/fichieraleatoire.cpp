@@ -204,7 +204,7 @@ void FichierAleatoire::ecrireendirect(qint64 pos, const char* tampon, qint64 tot
       if (auto* f = qobject_cast<QFileDevice*>(appareil_.get())) f->resize(fin);
       else if (auto* b = qobject_cast<QBuffer*>(appareil_.get()); b && b->size() > fin) b->buffer().truncate(fin);
     }
-    throw ErreurExecution(code ? erreurs::numerosysteme(code) : erreurs::disquePlein, chemin_, code);
+    throw ErreurExecution(erreurs::numeroecriture(code), chemin_, code);
   }
 }
 

@@ -26,6 +26,8 @@ int numerosysteme(int code) {
   }
 }
 
+int numeroecriture(int code) { return code ? numerosysteme(code) : disquePlein; }
+
 bool sansPlace(int numero) { return numero == disquePlein || numero == tailleDepassee; }
 
 QString raison(int numero) {

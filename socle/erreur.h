@@ -52,6 +52,9 @@ constexpr int typeNonGere = 458;
 // EPERM, EROFS), 58 for a name taken (EEXIST, ENOTEMPTY), 53 for no such file
 // (ENOENT), 75 for anything else, 0 included.
 int numerosysteme(int code);
+// The number of a write that fell short: its system error's, or 61 when the
+// system gave none (a short write on a full medium sets no errno).
+int numeroecriture(int code);
 // True for 61 and 60: the medium or the limit left no room for what was written.
 bool sansPlace(int numero);
 // Why a write failed, in one French sentence: « Le disque est plein. » for 61,
