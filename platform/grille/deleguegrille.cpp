@@ -225,7 +225,7 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
 
 void DelegueGrille::setEditorData(QWidget* editor, const QModelIndex& index) const {
   // The window that gets the keyboard back refills its cells (its activation): the typing stays.
- if (editor != interrompu_) remplirEditeur(editor, index);
+  if (editor != interrompu_) remplirEditeur(editor, index);
 }
 
 void DelegueGrille::remplirEditeur(QWidget* editor, const QModelIndex& index) const {
