@@ -20,6 +20,7 @@ bool accepte(int type, bool nombre) {
 // whose type cannot hold what the sheet gives becomes a text cell. The grid
 // keeps its columns, and its rows where its window fixes them: a window reads
 // its grid by them. Each cell goes in as a pasted field would, with its checks.
+// (A grid file, layout and data, replaces the whole grid but for fixed rows.)
 void remplir(Grille& g, const lectureclasseur::FeuilleLue& f, Grille::Refus& refus, int& dehors) {
   g.ClearRange(-1, -1, -1, -1, true);
   if (!g.lignesFixees()) g.setMaxRows(f.nblignes);
@@ -41,6 +42,18 @@ void remplir(Grille& g, const lectureclasseur::FeuilleLue& f, Grille::Refus& ref
   g.setBlockMode(bloc);
 }
 
+// A grid read whole from a file given back the rows its window fixes; the count of the cells
+// with a text that this left out.
+int garderlignes(Grille& g, int lignes) {
+  if (!g.lignesFixees()) return 0;
+  int dehors = 0;
+  for (int r = lignes + 1; r <= g.MaxRows(); ++r)
+    for (int c = 1; c <= g.MaxCols(); ++c)
+      if (!g.GetText(c, r).isEmpty()) ++dehors;
+  g.setMaxRows(lignes);
+  return dehors;
+}
+
 // A refused text is quoted on one short line.
 QString cite(const QString& texte) {
   constexpr int longueurcitee = 60;
@@ -51,7 +64,8 @@ QString cite(const QString& texte) {
 
 // What the import left out, said once after it: the cells refused, then those outside the grid.
 // The grid shows what it took behind the box.
-void direlaisses(Grille& g, const Grille::Refus& refus, int dehors, const QString& titre) {
+void direlaisses(Grille& g, const Grille::Refus& refus, int dehors, const QString& titre,
+                 const QString& source = QStringLiteral("du classeur")) {
   QStringList parties;
   if (refus.nombre == 1)
     parties << QStringLiteral("La cellule ") + cite(refus.texte) +
@@ -61,10 +75,11 @@ void direlaisses(Grille& g, const Grille::Refus& refus, int dehors, const QStrin
                    QStringLiteral(" cellules n'ont pas été importées : elles restent vides. La première, ") +
                    cite(refus.texte) + QStringLiteral(" :\r\n\r\n") + refus.motif;
   if (dehors == 1)
-    parties << QStringLiteral("Une cellule du classeur est en dehors du tableau : elle n'a pas été importée.");
+    parties << QStringLiteral("Une cellule ") + source +
+                   QStringLiteral(" est en dehors du tableau : elle n'a pas été importée.");
   else if (dehors > 1)
-    parties << QString::number(dehors) +
-                   QStringLiteral(" cellules du classeur sont en dehors du tableau : elles n'ont pas été importées.");
+    parties << QString::number(dehors) + QStringLiteral(" cellules ") + source +
+                   QStringLiteral(" sont en dehors du tableau : elles n'ont pas été importées.");
   if (parties.isEmpty()) return;
   g.setReDraw(true);
   ui::msgbox(parties.join(QStringLiteral("\r\n\r\n")), ui::style::Exclamation, titre);
@@ -109,6 +124,7 @@ void importerst3(Grille& grille) {
   d.ouvrir = true;
   const QString f = grilles::demanderfichier(d);
   if (f.isEmpty()) return;
+  const int lignes = grille.MaxRows();
   bool ok = false;
   try {
     ok = importergrillefichier(grille, f);
@@ -116,12 +132,13 @@ void importerst3(Grille& grille) {
     ok = false;
   }
   if (ok) {
-    // Another file's cells meet the checks of the window's own.
+    // The window's fixed rows stay, and another file's cells meet the checks of its own.
+    const int dehors = garderlignes(grille, lignes);
     Grille::Refus refus;
     grille.verifierApports(refus);
-    direlaisses(grille, refus, 0, d.titre);
+    direlaisses(grille, refus, dehors, d.titre, QStringLiteral("du fichier"));
     return;
   }
   ui::msgbox(QStringLiteral("Ce fichier n'est pas au format BRALO-II, ou il est endommagé : rien n'a été importé."),
-               ui::style::Exclamation, d.titre);
+             ui::style::Exclamation, d.titre);
 }

@@ -272,7 +272,12 @@ bool jx::renommercellule(int c, int r, const QString& tape) {
   // A rename given up gives the cell its team back: the current team, the title and the
   // next start then name a team of the championship, not a name typed and renamed nowhere.
   const auto renoncer = [&] {
-    g1_->SetText(c, r, nomaffiche(g.nomequipe));
+    // As the day's file holds it, when that is the team.
+    ouvrirjourneeaffichee(false);
+    JournRec m;
+    lireenr(numero::journee, r, m);
+    const QString stocke = enleverblancsdroite(c == 1 ? m.equipedom : m.equipeext);
+    g1_->SetText(c, r, nomcompare(stocke) == g.nomequipe ? stocke : nomaffiche(g.nomequipe));
     inscrf();
     return false;
   };
