@@ -269,16 +269,28 @@ void jx::nouvelleequipe() {
 bool jx::renommercellule(int c, int r, const QString& tape) {
   Globales& g = G();
   g.soustitreimpr = QStringLiteral("Modifier le nom d'une équipe");
+  // A rename given up gives the cell its team back: the current team, the title and the
+  // next start then name a team of the championship, not a name typed and renamed nowhere.
+  const auto renoncer = [&] {
+    // As the day's file holds it, when that is the team.
+    ouvrirjourneeaffichee(false);
+    JournRec m;
+    lireenr(numero::journee, r, m);
+    const QString stocke = enleverblancsdroite(c == 1 ? m.equipedom : m.equipeext);
+    g1_->SetText(c, r, nomcompare(stocke) == g.nomequipe ? stocke : nomaffiche(g.nomequipe));
+    inscrf();
+    return false;
+  };
   if (ui::msgbox(CRLF + QStringLiteral("Veuillez lire l'aide sur l'action de renommer une équipe svp.") + CRLF,
                  ui::style::OKAnnuler | ui::style::Information | ui::style::BoutonAide | ui::style::DefautBouton3,
                  g.soustitreimpr, g.fichieraide, 150) != ui::reponse::OK)
-    return false;
+    return renoncer();
   const int reponse = ui::msgbox(QStringLiteral("Modifier ") + g.nomequipe + QStringLiteral(" en ") + CRLF + tape +
                                      QStringLiteral(" partout ?"),
                                  ui::style::OuiNon | ui::style::Question | ui::style::BoutonAide, g.soustitreimpr,
                                  g.fichieraide, 19);
   g1_->SetActiveCell(c, r);
-  if (reponse != ui::reponse::Oui) return false;
+  if (reponse != ui::reponse::Oui) return renoncer();
   chercherequipe();
   const int ancien = [&] {
     const QString cle = g.nomequipe;

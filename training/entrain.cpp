@@ -237,7 +237,11 @@ void entrain::construiremenus() {
 void entrain::construireseance() {
   g1_ = new Grille(this);
   g1_->setObjectName(QStringLiteral("g1"));
-  controleansi(*g1_);  // its texts go into the session's file
+  // Its texts go into the session's file; a pasted or imported one meets its keys' rule too.
+  g1_->setControleSaisie([this](int c, int, const QString& t) {
+    const QString m = motiftexte(t);
+    return m.isEmpty() ? reglesseance::refustexte(CellulesGrille(*g1_), c, t) : m;
+  });
   g1_->setCellulesNom([](int c, int) { return c == 1; });  // the players' names
   g1_->setMaxCols(4);
   g1_->setMaxRows(1);

@@ -52,6 +52,14 @@ Touche touche(const seance::Cellules& g, int c, int k) {
   return t;
 }
 
+QString refustexte(const seance::Cellules& g, int c, const QString& texte) {
+  for (const char32_t k : texte.toUcs4()) {
+    const Touche t = touche(g, c, int(k));
+    if (!t.message.vide()) return t.message.texte;
+  }
+  return QString();
+}
+
 int numerotest(const QString& entete) {
   const double t = std::trunc(valeurentete(entete));
   return t >= 1 && t <= std::numeric_limits<int16_t>::max() ? int(t) : 0;

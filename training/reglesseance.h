@@ -38,6 +38,9 @@ struct Touche {
   Message message;
 };
 Touche touche(const seance::Cellules& g, int c, int caractere);
+// A text that comes into column c without its keys (a paste, an import) meets the rule of its
+// characters' keys: the message of the first one refused, or empty.
+QString refustexte(const seance::Cellules& g, int c, const QString& texte);
 
 // --- The tests list
 // The test number a mark heading holds, typed or stored: its leading number,

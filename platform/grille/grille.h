@@ -172,6 +172,27 @@ class Grille : public QWidget {
   // a paste's field: a one-line cell's text ends at its first line break, a multi-line
   // cell's lines each go as a field.
   QString texteImporte(int col, int row, const QString& texte) const;
+  // The cells that a paste or an import left out: the first text refused, its refusal, how many.
+  struct Refus {
+    QString texte, motif;
+    int nombre = 0;
+    void ajouter(const QString& t, const QString& m) {
+      if (nombre++ == 0) {
+        texte = t;
+        motif = m;
+      }
+    }
+  };
+  // A cell of another file (a workbook's) brought into cell (col, row): its text (a number as the
+  // cell shows it) as texteImporte gives it meets the checks of a paste, the cell's own and then
+  // the window's rule. Taken, it is written, a number with its own value; refused, the cell is
+  // emptied and counted in `refus`. No event is raised.
+  void apporter(int col, int row, const QString& texte, const double* nombre, Refus& refus);
+  // The same checks for every data cell of a grid read whole from another grid file.
+  void verifierApports(Refus& refus);
+  // The window gives the grid its row count: an import fills those rows and leaves out the others.
+  bool lignesFixees() const { return lignesfixees_; }
+  void setLignesFixees(bool b) { lignesfixees_ = b; }
   // An editor holds a text that rule refused: its Esc is the editor's, not the window's.
   bool saisieRetenue() const;
   // From a KeyPress handler: `suite` runs once the character has been dealt with (in the
@@ -589,6 +610,9 @@ class Grille : public QWidget {
   void collerTexte(const QString& t, int col, int row);
   // One field of a paste as cell (i, j) (internal numbers) takes it: what prints, its length, its case.
   QString champColle(int i, int j, const QString& champ) const;
+  // The checks of a text entering cell (i, j) by any road but typing (a paste, a drop, an import):
+  // the cell's own (a date, a number), then the window's rule. The refusal, or empty.
+  QString refusApport(int i, int j, const QString& texte) const;
   // The open edit ended before one of the grid's commands; false when its text was refused.
   // A command a key handler runs on a key typed in the editor leaves the edit to that key.
   bool terminerPourCommande();
@@ -650,6 +674,7 @@ class Grille : public QWidget {
   int optionspressepapier_ = 0;
   ControleSaisie controle_;
   CelluleNom nom_;
+  bool lignesfixees_ = false;
   int ecoute_ = 0;                     // KeyPress is being heard
   std::function<void()> apres_;        // what its handler asked to run after the character
   std::function<void()> apresTouche_;  // the same, for the key the view is handling

@@ -219,6 +219,41 @@ QString Grille::texteImporte(int col, int row, const QString& texte) const {
   return champs.join(QLatin1Char('\n'));
 }
 
+QString Grille::refusApport(int i, int j, const QString& texte) const {
+  const QString r = refusSaisie(texte, stock_->formatCellule(i, j));
+  return r.isEmpty() ? refusControle(numeroColonne(j), numeroLigne(i), texte) : r;
+}
+
+void Grille::apporter(int col, int row, const QString& texte, const double* nombre, Refus& refus) {
+  const int i = ligneInterne(row), j = colonneInterne(col);
+  if (i < 0 || j < 0) return;
+  const FormatCellule& f = stock_->formatCellule(i, j);
+  const QString montre = nombre ? contenuDepuisNombre(*nombre, f).texte : texte;
+  const QString t = texteImporte(col, row, montre);
+  const QString r = refusApport(i, j, t);
+  if (!r.isEmpty()) {
+    refus.ajouter(t, r);
+    ecrireContenu(i, j, {});
+    return;
+  }
+  // A number that went in as it shows keeps its own value.
+  ecrireContenu(i, j, nombre && t == montre ? contenuDepuisNombre(*nombre, f) : contenuDepuisTexte(t, f));
+}
+
+void Grille::verifierApports(Refus& refus) {
+  recalculerSiBesoin();
+  for (int i = stock_->nbEntetesLignes(); i < stock_->nbLignes(); ++i)
+    for (int j = stock_->nbEntetesColonnes(); j < stock_->nbColonnes(); ++j) {
+      const QString t = stock_->cellule(i, j).texte;
+      // A formula's result is the grid's own, not a text brought in.
+      if (t.isEmpty() || !stock_->formuleDe(i, j).isEmpty()) continue;
+      const QString r = refusApport(i, j, t);
+      if (r.isEmpty()) continue;
+      refus.ajouter(t, r);
+      ecrireContenu(i, j, {});
+    }
+}
+
 void Grille::collerTexte(const QString& t, int col, int row) {
   const int i0 = ligneInterne(row), j0 = colonneInterne(col);
   if (i0 < 0 || j0 < 0) return;
@@ -234,8 +269,7 @@ void Grille::collerTexte(const QString& t, int col, int row) {
       const FormatCellule& f = stock_->formatCellule(i, j);
       if (Protect() && f.verrou) continue;
       const QString texte = champColle(i, j, champs[k]);
-      QString r = refusSaisie(texte, f);
-      if (r.isEmpty()) r = refusControle(numeroColonne(j), numeroLigne(i), texte);
+      const QString r = refusApport(i, j, texte);
       if (!r.isEmpty()) {
         if (refusees++ == 0) refus = r;
         continue;

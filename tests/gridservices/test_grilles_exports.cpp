@@ -362,12 +362,13 @@ TEST_F(Imports, PremiereFeuilleRemplaceLeContenu) {
   g.setRow(-1);
   g.setCellType(typecellule::nombre);
   importer(f);
+  // The rows are the sheet's; the columns stay the grid's, the fourth emptied.
   EXPECT_EQ(g.MaxRows(), 4);
-  EXPECT_EQ(g.MaxCols(), 3);
-  EXPECT_EQ(ligne(1), QStringList({"Nom", "Buts", "Titulaire"}));
-  EXPECT_EQ(ligne(2), QStringList({"Zoé <&> Léa", "3,25", "VRAI"}));
-  EXPECT_EQ(ligne(3), QStringList({"", "", ""}));
-  EXPECT_EQ(ligne(4), QStringList({"", "", "-7"}));
+  EXPECT_EQ(g.MaxCols(), 4);
+  EXPECT_EQ(ligne(1), QStringList({"Nom", "Buts", "Titulaire", ""}));
+  EXPECT_EQ(ligne(2), QStringList({"Zoé <&> Léa", "3,25", "VRAI", ""}));
+  EXPECT_EQ(ligne(3), QStringList({"", "", "", ""}));
+  EXPECT_EQ(ligne(4), QStringList({"", "", "-7", ""}));
   EXPECT_EQ(g.GetText(1, 0), QStringLiteral("Titre1"));  // headers are the grid's
   g.setCol(3);
   g.setRow(4);
@@ -381,7 +382,7 @@ TEST_F(Imports, RetourDeNotreExport) {
   rep.fichier(Genre::FichierEnregistrer, dans(QStringLiteral("c.xlsx")));
   exporterexcel(g);
   Grille autre;
-  autre.setMaxCols(9);
+  autre.setMaxCols(4);
   rep.fichier(Genre::FichierOuvrir, dans(QStringLiteral("c.xlsx")));
   importerexcel(autre);
   ASSERT_EQ(autre.MaxRows(), 4);
@@ -514,9 +515,9 @@ TEST_F(Imports, ClasseursBinairesCelluleParCellule) {
     g.setCol(2);
     g.setRow(-1);
     g.setCellType(typecellule::entier);
+    g.setMaxCols(int(c.lignes[0].size()));
     importer(f);
     ASSERT_EQ(g.MaxRows(), int(c.lignes.size()));
-    ASSERT_EQ(g.MaxCols(), int(c.lignes[0].size()));
     for (int r = 1; r <= g.MaxRows(); ++r) EXPECT_EQ(ligne(r), c.lignes[r - 1]) << "ligne " << r;
     g.setCol(2);
     g.setRow(2);
@@ -526,7 +527,11 @@ TEST_F(Imports, ClasseursBinairesCelluleParCellule) {
   g.setCol(1);
   g.setRow(-1);
   g.setTypeEditMultiLine(true);
-  importer(dans(QStringLiteral("joueurs.xls")));
+  // The grid keeps the last sheet's three columns: the fourth of this one is left out, and said.
+  rep.fichier(Genre::FichierOuvrir, dans(QStringLiteral("joueurs.xls")))
+      .message(QStringLiteral("2 cellules du classeur sont en dehors du tableau : elles n'ont pas été importées."));
+  importerexcel(g);
+  EXPECT_EQ(g.MaxCols(), 3);
   EXPECT_EQ(g.GetText(1, 3), QStringLiteral("a\nb"));
 }
 
@@ -536,9 +541,9 @@ TEST_F(Imports, CellulesSansReferenceEtTextesEnLigne) {
   ecrireZip(f, classeurMinimal(feuille(R"(<row><c t="inlineStr"><is><r><t>Ré</t></r><r><t>serve</t></r>)"
                                        R"(<rPh><t>x</t></rPh></is></c><c><v>2.5E1</v></c></row>)"
                                        R"(<row r="3"><c r="C3" t="str"><f>A1</f><v>a_x000D_b</v></c></row>)")));
+  g.setMaxCols(3);
   importer(f);
   EXPECT_EQ(g.MaxRows(), 3);
-  EXPECT_EQ(g.MaxCols(), 3);
   EXPECT_EQ(ligne(1), QStringList({"Réserve", "25", ""}));
   EXPECT_EQ(ligne(3), QStringList({"", "", "a"}));  // the decoded CR ends a one-line cell's text
 }

@@ -192,6 +192,38 @@ TEST_F(GestionJx, RenommerPartoutDepuisLaGrille) {
   EXPECT_EQ(w->journeemodifiee(), 0);
 }
 
+// A rename given up gives the cell its team back: the current team, the title, the day's
+// file and the team reopened next time are the team's, not the name typed.
+TEST_F(GestionJx, UnRenommageAbandonneRendSonNomALaCellule) {
+  struct Cas {
+    const char* quoi;
+    int premiere;  // the answer to the help box
+    bool question;  // the rename question asked, answered No
+  };
+  const Cas cas[] = {{"Non", ui::reponse::OK, true}, {"Annuler", ui::reponse::Annuler, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    rouvrir(sixequipes());
+    RepondeurScripte r;
+    jx* w = charger();
+    w->g1()->SetActiveCell(1, 1);
+    G().nomequipe = "NICE";
+    w->inscrf();
+    const QString titre = w->windowTitle();
+    r.message("Veuillez lire l'aide sur l'action de renommer une équipe svp.", c.premiere);
+    if (c.question) r.message("Modifier NICE en \r\nMetzfc partout ?", ui::reponse::Non);
+    taper(w, 1, 1, "Metzfc");
+    ASSERT_FALSE(r.reste());
+    EXPECT_EQ(w->g1()->GetText(1, 1), "NICE");
+    w->g1()->SetActiveCell(1, 1);
+    QTest::mouseClick(w->valid(), Qt::LeftButton);
+    EXPECT_EQ(G().nomequipe, "NICE");
+    EXPECT_EQ(w->windowTitle(), titre);
+    EXPECT_EQ(match(1, 1).equipedom, QString("NICE").leftJustified(25, ' '));
+    EXPECT_EQ(enregistrementparametres(1)[19].verstexte().trimmed(), "NICE");
+  }
+}
+
 // The real first box takes the keyboard from the grid: that is no leaving of
 // the cell, and the question still names the team the cell held.
 TEST_F(GestionJx, LaBoiteDuRenommageNeChangePasLEquipeNommee) {

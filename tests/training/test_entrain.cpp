@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDrag>
@@ -256,6 +257,52 @@ TEST_F(FenetreEntrain, UnePerformanceGardeSesChiffresAutourDuPointRefuse) {
   EXPECT_EQ(nombre(g, 3, 1), 125.0);
   r.message("Des modifications ont été effectuées", ui::reponse::Non);
   r.message("Des perfomances n'ont pas été notées");
+  fermer(w);
+}
+
+// A decimal mark is stored as typed; a performance, whose keys refuse "." and ",", refuses
+// them pasted too, on a closed cell, with its keys' message: nothing stored.
+TEST_F(FenetreEntrain, UnNombreDecimalEstGardeOuRefuseParLaRegleDeSaCellule) {
+  entrain* w = seanceenregistree();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  struct Cas {
+    const char* quoi;
+    int col;
+    bool colle;
+    const char* texte;
+    const char* refus;  // the message, or nullptr
+    const char* montre;
+  };
+  const Cas cas[] = {
+      {"note tapée avec un point", 4, false, "5.2", nullptr, "5,20"},
+      {"note tapée avec une virgule", 6, false, "7,5", nullptr, "7,50"},
+      {"performance collée avec un point", 3, true, "5.2", "Caractère \".\" interdit dans cette colonne.", ""},
+      {"performance collée avec une virgule", 5, true, "1,5", "Caractère \",\" interdit dans cette colonne.", ""},
+      {"performance collée sans séparateur", 3, true, "12m5", nullptr, "12m5"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    RepondeurScripte r;
+    if (c.refus) r.message(c.refus);
+    if (c.colle) {
+      g->SetActiveCell(c.col, 1);
+      QApplication::clipboard()->setText(c.texte);
+      g->ClipboardPaste();
+    } else {
+      taper(g, c.col, 1, c.texte);
+    }
+    EXPECT_FALSE(r.reste());
+    EXPECT_EQ(g->GetText(c.col, 1), c.montre);
+  }
+  ASSERT_TRUE(w->puter());
+  QFile f(session());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray dupont = f.readAll().mid(793, 793);
+  EXPECT_EQ(dupont.mid(30, 8), QByteArray::fromHex("6666a640" "0000f040"));  // 5.2 and 7.5 as Single
+  EXPECT_EQ(dupont.mid(120, 20), QByteArray("12m5").leftJustified(20, ' '));
+  EXPECT_EQ(dupont.mid(140, 20).trimmed(), QByteArray());
+  RepondeurScripte r;
   fermer(w);
 }
 
