@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -92,6 +93,17 @@ bool GardeListe::eventFilter(QObject* o, QEvent* e) {
   }
   const QEvent::Type t = e->type();
   if (vue_ && t == QEvent::Show) suivrefenetre();
+  if (vue_ && o == vue_ && t == QEvent::FocusIn && vue_->currentRow() < 0) {
+    // The keyboard's coming puts the list's cursor on its first row, unchosen: with
+    // nothing chosen the first key chooses from the top, the first row included.
+    QTimer::singleShot(0, this, [this] {
+      QListWidgetItem* curseur = vue_->currentItem();
+      if (!curseur || curseur->isSelected() || montre_.rang >= 0 || !vue_->selectedItems().isEmpty()) return;
+      const QSignalBlocker bloque(vue_);
+      vue_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+      retenir();
+    });
+  }
   const bool souris = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
                       t == QEvent::MouseButtonRelease ||
                       (t == QEvent::MouseMove && static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton);
