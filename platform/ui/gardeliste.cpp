@@ -67,14 +67,15 @@ bool GardeListe::appuisouris(QEvent* e) {
     return false;
   }
   if (t != QEvent::MouseMove && t != QEvent::MouseButtonRelease) return false;
+  const auto* m = static_cast<QMouseEvent*>(e);
   if (retenu_) {
-    if (t == QEvent::MouseButtonRelease) retenu_ = false;
-    return true;
+    // Up to its release, or to a move with no button held: the box had the release.
+    retenu_ = t == QEvent::MouseMove && m->buttons() != Qt::NoButton;
+    if (retenu_ || t == QEvent::MouseButtonRelease) return true;
   }
   if (t == QEvent::MouseButtonRelease) {
     // No click follows a press whose row the release is not on, nor one of another
-    // button: the row it left chosen is told now.
-    const auto* m = static_cast<QMouseEvent*>(e);
+    // button: the row it left chosen is told once the list has handled the release.
     const bool clic = m->button() == Qt::LeftButton && vue_->indexAt(m->position().toPoint()).row() == enfonce_ &&
                       enfonce_ >= 0;
     if (!clic) direapres();

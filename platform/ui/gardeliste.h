@@ -2,18 +2,21 @@
 // A drop-down list or a list view whose choice its window may refuse (a text
 // refused in a grid's editor keeps it). The user's choice reaches the window
 // through `choix`, once for each choice: a drop-down list's activation (a
-// click, a key or a wheel step); a list view's click, its row changed by a key
-// (the arrows, Home, End, the pages, a typed first letter), and a press that
-// moves the row and ends without a click (a drag, another button), once the
-// list has handled the key or the release (the event loop runs first). The guard keeps the choice the window shows: the one
-// its handler left after the last choice, or one the window set since. The
-// window's own change is the shown one once the event loop runs; one followed
-// at once by the list's signal, or by the handler called from code, is a
-// choice being made, as the user's press, key or wheel on the list makes one.
-// A change made with the list's signals blocked is seen when the user's next
-// press, key or wheel on it begins. A press on a list view during which a box
-// came up (the editor it takes the keyboard from refused its text) chooses
-// nothing: the list stays as its window shows it, up to the release.
+// click, a key or a wheel step); a list view's click, its row moved by a key
+// (the arrows, Home, End, the pages, a typed first letter), and its row moved
+// by a press that ends without a click (a drag, another button). The last two
+// are told once the list has handled the key or the release (the event loop
+// runs first); a double click or Enter tells nothing more. A list view the
+// keyboard comes to with nothing chosen has its first key choose from the top.
+// The guard keeps the choice the window shows: the one its handler left after
+// the last choice, or one the window set since. The window's own change is the
+// shown one once the event loop runs; one followed at once by the list's
+// signal, or by the handler called from code, is a choice being made, as the
+// user's press, key or wheel on the list makes one. A change made with the
+// list's signals blocked is seen when the user's next press, key or wheel on it
+// begins. A press on a list view during which a box came up (the editor it
+// takes the keyboard from refused its text) chooses nothing: the list stays as
+// its window shows it, up to the release.
 // remettre(), from the handler, puts the choice shown back, signals blocked:
 // the list names what the window shows again. It is found by its text where
 // its place has moved; a text no longer listed leaves nothing chosen.
