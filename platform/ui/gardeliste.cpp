@@ -20,6 +20,7 @@ GardeListe::GardeListe(QComboBox* liste) : QObject(liste), combo_(liste) {
     suivre(o);
   connect(liste, &QComboBox::currentIndexChanged, this, &GardeListe::changement);
   connect(liste, &QComboBox::activated, this, &GardeListe::relayer);
+  suivrefenetre();
   retenir();
 }
 
@@ -36,8 +37,11 @@ GardeListe::GardeListe(QListWidget* liste) : QObject(liste), vue_(liste) {
 
 void GardeListe::suivre(QObject* o) { o->installEventFilter(this); }
 
+// The closed drop-down list itself, or the list view's viewport.
+QWidget* GardeListe::cible() const { return combo_ ? static_cast<QWidget*>(combo_) : vue_->viewport(); }
+
 void GardeListe::suivrefenetre() {
-  QWindow* f = vue_->window()->windowHandle();
+  QWindow* f = cible()->window()->windowHandle();
   if (!f || f == fenetre_) return;
   if (fenetre_) fenetre_->removeEventFilter(this);
   fenetre_ = f;
@@ -49,10 +53,9 @@ void GardeListe::suivrefenetre() {
 void GardeListe::noterappui(const QEvent* e) {
   if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick) return;
   const QPoint ou = static_cast<const QMouseEvent*>(e)->globalPosition().toPoint();
-  QWidget* haut = vue_->window();
+  QWidget* haut = cible()->window();
   const QWidget* sous = haut->childAt(haut->mapFromGlobal(ou));
-  const QWidget* port = vue_->viewport();
-  messages_ = sous && (sous == port || port->isAncestorOf(sous)) ? ui::nombremessages() : -1;
+  messages_ = sous && (sous == cible() || cible()->isAncestorOf(sous)) ? ui::nombremessages() : -1;
 }
 
 // True when the list is not to see the mouse event.
@@ -62,7 +65,7 @@ bool GardeListe::appuisouris(QEvent* e) {
     retenu_ = messages_ >= 0 && ui::nombremessages() != messages_;
     messages_ = -1;
     if (retenu_) return true;
-    if (t == QEvent::MouseButtonPress)
+    if (vue_ && t == QEvent::MouseButtonPress)
       enfonce_ = vue_->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()).row();
     return false;
   }
@@ -73,7 +76,7 @@ bool GardeListe::appuisouris(QEvent* e) {
     retenu_ = t == QEvent::MouseMove && m->buttons() != Qt::NoButton;
     if (retenu_ || t == QEvent::MouseButtonRelease) return true;
   }
-  if (t == QEvent::MouseButtonRelease) {
+  if (vue_ && t == QEvent::MouseButtonRelease) {
     // No click follows a press whose row the release is not on, nor one of another
     // button: the row it left chosen is told once the list has handled the release.
     const bool clic = m->button() == Qt::LeftButton && vue_->indexAt(m->position().toPoint()).row() == enfonce_ &&
@@ -93,7 +96,7 @@ bool GardeListe::eventFilter(QObject* o, QEvent* e) {
     return false;
   }
   const QEvent::Type t = e->type();
-  if (vue_ && t == QEvent::Show) suivrefenetre();
+  if (t == QEvent::Show && o == cible()) suivrefenetre();
   if (vue_ && o == vue_ && t == QEvent::FocusIn && vue_->currentRow() < 0) {
     // The keyboard's coming puts the list's cursor on its first row, unchosen: with
     // nothing chosen the first key chooses from the top, the first row included.
@@ -108,7 +111,7 @@ bool GardeListe::eventFilter(QObject* o, QEvent* e) {
   const bool souris = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
                       t == QEvent::MouseButtonRelease ||
                       (t == QEvent::MouseMove && static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton);
-  if (vue_ && o == vue_->viewport() && appuisouris(e)) return true;
+  if (o == cible() && appuisouris(e)) return true;
   switch (t) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -14,9 +14,9 @@
 // signal, or by the handler called from code, is a choice being made, as the
 // user's press, key or wheel on the list makes one. A change made with the
 // list's signals blocked is seen when the user's next press, key or wheel on it
-// begins. A press on a list view during which a box came up (the editor it
-// takes the keyboard from refused its text) chooses nothing: the list stays as
-// its window shows it, up to the release.
+// begins. A press on the list during which a box came up (the editor it takes
+// the keyboard from refused its text) chooses nothing and opens nothing: the
+// list stays as its window shows it, up to the release.
 // remettre(), from the handler, puts the choice shown back, signals blocked:
 // the list names what the window shows again. It is found by its text where
 // its place has moved; a text no longer listed leaves nothing chosen.
@@ -52,7 +52,8 @@ class GardeListe : public QObject {
   Choix actuel() const;
   void retenir();
   void suivre(QObject* o);
-  // The list view's own: the presses its window gets, and those the list gets.
+  // The presses the list's window gets, and those the list gets.
+  QWidget* cible() const;
   void suivrefenetre();
   void noterappui(const QEvent* e);
   bool appuisouris(QEvent* e);
@@ -67,7 +68,7 @@ class GardeListe : public QObject {
   bool souris_ = false;  // that event is the mouse's: its click tells the choice
   bool enCours_ = false;  // the window's handler of a choice runs
   bool aDire_ = false;  // a choice the list has made is told once it has handled its event
-  QPointer<QWindow> fenetre_;  // the list view's window, which gets each press first
+  QPointer<QWindow> fenetre_;  // the list's window, which gets each press first
   int messages_ = -1;  // the boxes shown when the window got a press over the list
   bool retenu_ = false;  // a press a box interrupted: the list takes nothing up to its release
   int enfonce_ = -1;  // the row the press began on (-1: none)

@@ -96,7 +96,7 @@ struct VueGardee {
   VueGardee() {
     vue->addItems({"Alpha", "Beta", "Carl", "Dora", "Emile", "Farid"});
     vue->setGeometry(0, 40, 200, 140);
-    fenetre.resize(220, 200);
+    fenetre.resize(220, 210);
     garde = new GardeListe(vue);
     QObject::connect(garde, &GardeListe::choix, vue, [this](int rang) {
       recus.push_back(rang);
@@ -215,6 +215,23 @@ TEST(GardeListe, UnAppuiQuUneBoiteInterrompt) {
   EXPECT_TRUE(v.vue->item(0)->isSelected());
   EXPECT_FALSE(v.vue->item(2)->isSelected());
   EXPECT_TRUE(v.recus.empty());
+  // A drop-down list does not open.
+  auto* liste = new QComboBox(&v.fenetre);
+  liste->addItems({"Lens", "Nice"});
+  liste->setGeometry(0, 184, 200, 14);
+  liste->show();
+  int activees = 0;
+  QObject::connect(new GardeListe(liste), &GardeListe::choix, liste, [&] { ++activees; });
+  const QPoint sur = liste->mapTo(&v.fenetre, liste->rect().center());
+  {
+    RepondeurScripte r;
+    r.message("refusé");
+    QTest::mousePress(w, Qt::LeftButton, {}, sur);
+  }
+  QTest::mouseRelease(w, Qt::LeftButton, {}, sur);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(liste->view()->isVisible());
+  EXPECT_EQ(activees, 0);
   // Once the line takes the keyboard's leaving, the list chooses again.
   v.ligne->clear();
   QTest::mouseClick(w, Qt::LeftButton, {}, ici);
