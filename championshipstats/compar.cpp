@@ -33,6 +33,7 @@
 #include "platform/grille/couleurs.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "standings/calculclassement.h"
 #include "standings/tableclassement.h"
 
@@ -185,7 +186,7 @@ void compar::construire() {
   l_->setObjectName(QStringLiteral("l"));
   l_->setGeometry(10, y, largeurcadbtcompar - 20, 80);
   l_->addItems(comparaison::themes);
-  connect(l_, &QListWidget::itemClicked, this, [this] { souspiege(libellecompar, [this] { lancer(); }); });
+  connect(new GardeListe(l_), &GardeListe::choix, this, [this] { souspiege(libellecompar, [this] { lancer(); }); });
   y += 90;
   struct Bouton {
     int i;
@@ -327,8 +328,8 @@ void compar::construirepanneau() {
   ll_->setObjectName(QStringLiteral("ll"));
   ll_->setGeometry(220, 6, 200, 84);
   ll_->addItems({QStringLiteral("Tous les matchs"), QStringLiteral("Matchs à domicile"), QStringLiteral("Matchs à l'extérieur")});
-  connect(ll_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-    souspiege(libellecompar, [this, it] { portee(ll_->row(it) + 1); });
+  connect(new GardeListe(ll_), &GardeListe::choix, this, [this](int rang) {
+    souspiege(libellecompar, [this, rang] { portee(rang + 1); });
   });
   struct Bouton {
     int i;

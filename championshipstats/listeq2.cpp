@@ -28,6 +28,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "platform/ui/imagesmots.h"
 
 namespace {
@@ -110,8 +111,8 @@ void listeq2::construire() {
   l1_ = new QListWidget(this);
   l1_->setObjectName(QStringLiteral("l1"));
   l1_->setFont(QFont(QStringLiteral("Times New Roman"), 11));
-  connect(l1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
-    souspiege(libellelisteq2("l1_ItemClick"), [&] { l1_Click(l1_->row(i)); });
+  connect(new GardeListe(l1_), &GardeListe::choix, this, [this](int rang) {
+    souspiege(libellelisteq2("l1_ItemClick"), [&] { l1_Click(rang); });
   });
 
   const auto caseetiquette = [this](QCheckBox*& c, BoutonImage*& l, const char* nom, const char* etiquette,

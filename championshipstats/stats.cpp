@@ -28,6 +28,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -160,8 +161,8 @@ void stats::construirepanneau() {
   l2_ = new QListWidget(mh_);
   l2_->setObjectName(QStringLiteral("l2"));
   l2_->setGeometry(10, 60, 230, 360);
-  connect(l2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-    souspiege(QStringLiteral("\"l2_ItemClick\" de stats."), [this, it] { choisirclub(l2_->row(it)); });
+  connect(new GardeListe(l2_), &GardeListe::choix, this, [this](int rang) {
+    souspiege(QStringLiteral("\"l2_ItemClick\" de stats."), [this, rang] { choisirclub(rang); });
   });
   label1_ = new QLabel(QStringLiteral("Cliquez dans la liste ci dessus pour afficher les séries du club sélectionné."), mh_);
   label1_->setObjectName(QStringLiteral("Label1"));

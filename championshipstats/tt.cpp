@@ -27,6 +27,7 @@
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -148,13 +149,13 @@ void tt::construire() {
   l_->setObjectName(QStringLiteral("l"));
   l_->setGeometry(8, hautgrillestt, 34, 400);
   l_->hide();
-  connect(l_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    souspiege(libellett, [this, item] {
+  connect(new GardeListe(l_), &GardeListe::choix, this, [this](int rang) {
+    souspiege(libellett, [this, rang] {
       minu_->stop();
       QFont g = lab_->font();
       g.setBold(false);
       lab_->setFont(g);
-      l_ItemClick(l_->row(item));
+      l_ItemClick(rang);
     });
   });
 

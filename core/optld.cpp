@@ -24,6 +24,7 @@
 #include "core/twips.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -126,8 +127,8 @@ optld::optld(QWidget* parent) : FenetreDialogue(QStringLiteral("optld"), parent)
     G().dblclic = 0;
     afficheraide(105);
   });
-  connect(l_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* i) { souspiege(libelleoptld, [this, i] { l_ItemClick(i); }); });
+  connect(new GardeListe(l_), &GardeListe::choix, this,
+          [this](int rang) { souspiege(libelleoptld, [this, rang] { l_ItemClick(l_->item(rang)); }); });
   connect(g1_, &Grille::Change, this, [this](int c, int r) { souspiege(libelleoptld, [this, c, r] { g1_Change(c, r); }); });
   connect(g1_, &Grille::AfterUserSort, this, [this](int) {
     souspiege(libelleoptld, [this] {

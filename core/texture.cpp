@@ -22,6 +22,7 @@
 #include "platform/grille/couleurs.h"
 #include "platform/shell/programmes.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ texture::texture() : FenetreDialogue(QStringLiteral("texture"), QApplication::ac
   l_ = new QListWidget(this);
   l_->setGeometry(10, 10, 110, 280);
   for (int k = 1; k <= 74; ++k) l_->addItem(QStringLiteral("Fond-%1").arg(k, 2, 10, QLatin1Char('0')));
-  connect(l_, &QListWidget::itemClicked, this, [this] { choisirimage(); });
+  connect(new GardeListe(l_), &GardeListe::choix, this, [this] { choisirimage(); });
 
   cad_ = new QFrame(this);
   cad_->setFrameShape(QFrame::StyledPanel);

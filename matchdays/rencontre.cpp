@@ -30,6 +30,7 @@
 #include "platform/grille/couleurs.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "platform/ui/imagesmots.h"
 
 namespace {
@@ -102,7 +103,7 @@ void rencontre::construire() {
   for (int i = 0; i < 2; ++i) {
     auto* liste = new QListWidget(this);
     liste->setGeometry(10 + 480 * i, 50, 200, 300);
-    connect(liste, &QListWidget::itemClicked, this, [this] { souspiege(libellerencontre, [this] { rech(); }); });
+    connect(new GardeListe(liste), &GardeListe::choix, this, [this] { souspiege(libellerencontre, [this] { rech(); }); });
     curseurappui(liste, QStringLiteral("H_Arrow.Cur"), QStringLiteral("H_Arrow2.Cur"));
     l_[size_t(i)] = liste;
   }

@@ -42,6 +42,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -334,8 +335,8 @@ void equi::construirerecherches() {
   connect(Timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
   Timer1_->start();
 
-  connect(l2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
-    souspiege(QStringLiteral("l2_ItemClick de Equi"), [&] { l2_ItemClick(l2_->row(i) + 1); });
+  connect(new GardeListe(l2_), &GardeListe::choix, this, [this](int rang) {
+    souspiege(QStringLiteral("l2_ItemClick de Equi"), [&] { l2_ItemClick(rang + 1); });
   });
   connect(chkr_, &QCheckBox::toggled, this,
           [this](bool) { souspiege(QStringLiteral("chkr_Click de Equi"), [&] { lancer(); }); });

@@ -23,6 +23,7 @@
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
+#include "platform/ui/gardeliste.h"
 #include "platform/ui/textesurfond.h"
 #include "players/cartejoueur.h"
 #include "players/jox.h"
@@ -98,7 +99,7 @@ void jox::construirecarte() {
   lij_->setObjectName(QStringLiteral("lij"));
   lij_->setGeometry(10, 40, 260, cad_->height() - 40 - int(enpixels(200)));
   lij_->viewport()->installEventFilter(this);
-  connect(lij_, &QListWidget::itemClicked, this,
+  connect(new GardeListe(lij_), &GardeListe::choix, this,
           [this] { souspiege(QStringLiteral("\"lij_Click\" de jox"), [this] { inscrfich(); }); });
 
   g1_ = new Grille(cad_);

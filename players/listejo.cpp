@@ -26,6 +26,7 @@
 #include "platform/fichiers/listedossiers.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -117,8 +118,8 @@ void listejo::construire() {
   fichier_->setObjectName(QStringLiteral("fichier"));
   fichier_->setSelectionMode(QAbstractItemView::SingleSelection);
   fichier_->viewport()->installEventFilter(this);
-  connect(fichier_, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-    souspiege(QStringLiteral("\"fichier_ItemClick\" de listejo."), [&] { fichier_Click(fichier_->row(it)); });
+  connect(new GardeListe(fichier_), &GardeListe::choix, this, [this](int rang) {
+    souspiege(QStringLiteral("\"fichier_ItemClick\" de listejo."), [&] { fichier_Click(rang); });
   });
   agencer();
 }

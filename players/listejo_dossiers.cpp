@@ -16,6 +16,7 @@
 #include "core/piege.h"
 #include "core/textes.h"
 #include "platform/fichiers/listedossiers.h"
+#include "platform/ui/gardeliste.h"
 #include "players/listejo.h"
 
 namespace {
@@ -47,13 +48,13 @@ void listejo::construiredossiers() {
   l2_ = new QListWidget(cad_);
   l2_->setObjectName(QStringLiteral("l2"));
   l2_->viewport()->installEventFilter(this);
-  connect(l2_, &QListWidget::itemClicked, this, [this] {
+  connect(new GardeListe(l2_), &GardeListe::choix, this, [this] {
     souspiege(QStringLiteral("\"l2_ItemClick\" de listejo."), [this] { l2_Click(); });
   });
   l3_ = new QListWidget(cad_);
   l3_->setObjectName(QStringLiteral("l3"));
   l3_->viewport()->installEventFilter(this);
-  connect(l3_, &QListWidget::itemClicked, this, [this] {
+  connect(new GardeListe(l3_), &GardeListe::choix, this, [this] {
     souspiege(QStringLiteral("\"l3_Click\" de listejo."), [this] { l3_Click(); });
   });
 

@@ -23,6 +23,7 @@
 #include "core/verifsaisie.h"
 #include "platform/grille/couleurs.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "players/pagesimages.h"
 #include "players/phot.h"
 
@@ -65,7 +66,7 @@ void Phot::construirevues() {
   l_->setObjectName(QStringLiteral("l"));
   l_->setGeometry(700, 10, pximages(2600), 400);
   l_->viewport()->installEventFilter(this);
-  connect(l_, &QListWidget::itemClicked, this,
+  connect(new GardeListe(l_), &GardeListe::choix, this,
           [this] { souspiege(QStringLiteral("\"l_ItemClick\" de Phot"), [this] { l_ItemClick(); }); });
   chrep_ = new QLabel(mh_[1]);
   chrep_->setObjectName(QStringLiteral("chrep"));

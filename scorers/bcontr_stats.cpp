@@ -25,6 +25,7 @@
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "scorers/bcontr.h"
 #include "scorers/butsencaisses.h"
 
@@ -40,7 +41,7 @@ void bcontr::construiredetail() {
   l_->setObjectName(QStringLiteral("l"));
   l_->setGeometry(8, 30, 170, 330);
   l_->viewport()->installEventFilter(this);
-  connect(l_, &QListWidget::itemClicked, this, [this] { l_Click(); });
+  connect(new GardeListe(l_), &GardeListe::choix, this, [this] { l_Click(); });
 
   g2_ = new Grille(c2);
   g2_->setObjectName(QStringLiteral("g2"));

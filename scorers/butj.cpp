@@ -159,7 +159,7 @@ void butj::construire() {
           [this](int i) { souspiege(QStringLiteral("\"lcl_Click\" de butj"), [&] { lcl_Click(i); }); });
   connect(cb_, qOverload<int>(&QComboBox::activated), this,
           [this](int) { souspiege(QStringLiteral("\"cb_Click\" de butj"), [&] { cb_Click(); }); });
-  connect(l_, &QListWidget::itemClicked, this,
+  connect(new GardeListe(l_), &GardeListe::choix, this,
           [this] { souspiege(QStringLiteral("\"l_Click\" de butj"), [&] { l_Click(); }); });
   const auto relache = [this](BoutonImage* b, const char* libelle, auto action) {
     connect(b, &BoutonImage::clic, this, [this, libelle, action] {

@@ -55,6 +55,8 @@ class entrain : public FenetreGrille<FenetreWidget> {
   bool aver();
   void copi(bool drapeau);
   void l_Click(int index);
+  // The choice of a row of list `index`, by the user: l_Click, then the rename a twin is offered.
+  void choisirliste(int index);
   void m_Click(int index);
   // The session of cb at that position opened (the save question first).
   void cb_Click(int position);

@@ -86,17 +86,8 @@ void entrain::construirefichiers() {
     l->setGeometry(gauche[i], 40, 260, 330);
     l->installEventFilter(this);
     l->viewport()->installEventFilter(this);
-    connect(l, &QListWidget::itemClicked, this, [this, i] {
-      souspiege(QStringLiteral("\"l_Click\" de entrain"), [&] {
-        l_Click(i);
-        // An older entry named alike but for blanks opens as itself; a name of its own is offered.
-        const QString nom = selection(i);
-        // The list's own folder: the clubs in the tests folder, the categories in the club's.
-        const QString lieu = i == 2 ? dossiertests_ : i == 0 ? dossierclub_ : dossierclub_ + '/' + dossiercategorie_;
-        if (!nom.isEmpty() && ajumeau(nomsliste(i), nom) && proposerrenommage(nom, titretests, lieu))
-          renommerselection();
-      });
-    });
+    // A row chosen by the mouse or the keys lists what it holds.
+    connect(new GardeListe(l), &GardeListe::choix, this, [this, i] { choisirliste(i); });
     l_[size_t(i)] = l;
   }
   l_[0]->setAcceptDrops(true);
@@ -181,6 +172,17 @@ QString entrain::selection(int liste) const {
 void entrain::selectionner(int liste, int position) {
   l_[size_t(liste)]->setCurrentRow(position);
   if (position >= 0) l_Click(liste);
+}
+
+void entrain::choisirliste(int index) {
+  souspiege(QStringLiteral("\"l_Click\" de entrain"), [&] {
+    l_Click(index);
+    // An older entry named alike but for blanks opens as itself; a name of its own is offered.
+    const QString nom = selection(index);
+    // The list's own folder: the clubs in the tests folder, the categories in the club's.
+    const QString lieu = index == 2 ? dossiertests_ : index == 0 ? dossierclub_ : dossierclub_ + '/' + dossiercategorie_;
+    if (!nom.isEmpty() && ajumeau(nomsliste(index), nom) && proposerrenommage(nom, titretests, lieu)) renommerselection();
+  });
 }
 
 void entrain::l_Click(int index) {
@@ -475,8 +477,13 @@ bool entrain::glisserseance(QObject* o, QEvent* e) {
     if (m->button() == Qt::RightButton)
       for (int i = 0; i < 3; ++i)
         if (o == l_[size_t(i)]->viewport()) {
+          // The row under the pointer is chosen as a click chooses it: the menu names it, and
+          // its commands act on what the lists then show.
           QListWidgetItem* it = l_[size_t(i)]->itemAt(m->position().toPoint());
-          if (it) l_[size_t(i)]->setCurrentItem(it);
+          if (it && it != l_[size_t(i)]->currentItem()) {
+            l_[size_t(i)]->setCurrentItem(it);
+            choisirliste(i);
+          }
           menufichiers(i, m->globalPosition().toPoint());
           return true;
         }

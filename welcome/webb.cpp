@@ -26,6 +26,7 @@
 #include "platform/ui/barre.h"
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "socle/chemins.h"
 #include "socle/ecrituresure.h"
 
@@ -163,7 +164,7 @@ void webb::construirepanneau() {
   Lf_ = new QListWidget(cad_);
   Lf_->setObjectName(QStringLiteral("Lf"));
   Lf_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Lf_, &QListWidget::itemClicked, this, [this] { souspiege(libellewebb("Lf_Click"), [this] { Lf_Click(); }); });
+  connect(new GardeListe(Lf_), &GardeListe::choix, this, [this] { souspiege(libellewebb("Lf_Click"), [this] { Lf_Click(); }); });
   connect(Lf_, &QListWidget::customContextMenuRequested, this, [this] { a_->popup(QCursor::pos()); });
   lb_ = new QLabel(QStringLiteral("Fichiers disponibles.") + CRLF + QStringLiteral("Cliquez pour ouvrir"), cad_);
   lb_->setObjectName(QStringLiteral("lb"));

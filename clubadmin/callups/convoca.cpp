@@ -35,6 +35,7 @@
 #include "platform/grille/impressiongrille.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "socle/chemins.h"
 
 namespace {
@@ -160,7 +161,7 @@ void Convoca::construirepanneau() {
   l2_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   l2_->setGeometry(10, 432, 286, 196);
   l2_->viewport()->installEventFilter(this);
-  connect(l2_, &QListWidget::itemClicked, this, [this] { souspiege(libelleconvoc("l2_Click"), [this] { l2_Click(); }); });
+  connect(new GardeListe(l2_), &GardeListe::choix, this, [this] { souspiege(libelleconvoc("l2_Click"), [this] { l2_Click(); }); });
   lnn_ = new QLabel(confi_);
   lnn_->setObjectName(QStringLiteral("lnn"));
   lnn_->setGeometry(304, 432, 130, 40);

@@ -956,3 +956,86 @@ TEST_F(FenetreCotis, UnTexteRefuseRemetChaqueListeSurCeQueLaFenetreMontre) {
     toutdecharger();
   }
 }
+
+// The row the keys move to is the one the window acts on, as a click's: the
+// account shown and saved is the highlighted player's, the panel's team and
+// player those highlighted; the question about a changed account comes first.
+TEST_F(FenetreCotis, LaLigneChoisieAuClavierEstCelleDontLaFenetreSeSert) {
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
+  poser("Martin Paul", fichecotis("Seniors", "Nice", 80));
+  const auto bas = [](QListWidget* l) {
+    l->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(l, Qt::Key_Down);
+    QCoreApplication::processEvents();
+  };
+  {
+    cotis* w = charger();
+    ASSERT_EQ(w->l()->count(), 2);
+    choisir(w->l(), "Dupont Jean");
+    taper(w->g1(0), 2, 1, "50");
+    {
+      RepondeurScripte r;
+      r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+      bas(w->l());
+    }
+    EXPECT_EQ(w->l()->currentItem()->text(), "Martin Paul");
+    EXPECT_EQ(w->fichiercotis(), "Martin Paul");
+    EXPECT_TRUE(w->lb()->text().startsWith("Martin Paul"));
+    taper(w->g1(0), 2, 1, "30");
+    cliquer(w->btg(1));
+    EXPECT_EQ(single(lire("Dupont Jean"), 320), 50.0f);
+    EXPECT_EQ(single(lire("Martin Paul"), 320), 30.0f);
+    // A click on another row: one question, and that player's account.
+    taper(w->g1(0), 2, 2, "5");
+    {
+      RepondeurScripte r;
+      r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+      QTest::mouseClick(w->l()->viewport(), Qt::LeftButton, {}, w->l()->visualItemRect(w->l()->item(0)).center());
+      QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(w->fichiercotis(), "Dupont Jean");
+    EXPECT_EQ(w->g1(0)->GetText(2, 1), "50,00");
+    RepondeurScripte muet;
+    toutdecharger();
+  }
+  // The panel: Down from Nice to Lens lists Lens's players, Down there names the first.
+  cotis* w = charger();
+  cliquer(w->btg(0));
+  ASSERT_EQ(w->le()->currentItem()->text(), "Nice");
+  bas(w->le());
+  EXPECT_EQ(w->le()->currentItem()->text(), "Lens");
+  EXPECT_EQ(w->g2()->GetText(1, 8), "Lens");
+  ASSERT_EQ(w->lc()->count(), 1);
+  bas(w->lc());
+  EXPECT_EQ(w->g2()->GetText(1, 2), "Dupont Jean");
+  w->g2()->SetText(1, 2, "Durand Luc");
+  cliquer(w->btg(4));
+  EXPECT_EQ(lire("Durand Luc"), fichecotis("Seniors", "Lens", 85));
+}
+
+// A press on the panel's teams while a text refused stays in the name's
+// editor: the refusal is said once as the editor loses the keyboard, the
+// team shown stays chosen, and « Appliquer » makes the account with it.
+TEST_F(FenetreCotis, UnAppuiQueLeRefusInterromptLaisseLEquipeMontree) {
+  cotis* w = charger();
+  cliquer(w->btg(0));
+  ASSERT_EQ(w->le()->currentItem()->text(), "Nice");
+  taper(w->g2(), 1, 2, "SΩ", false);
+  QListWidget* le = w->le();
+  const QPoint ici = le->viewport()->mapTo(w, le->visualItemRect(le->item(1)).center());
+  {
+    RepondeurScripte r;
+    r.message("que les fichiers ne savent pas enregistrer");
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, ici);
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, ici);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(le->currentItem()->text(), "Nice");
+  EXPECT_FALSE(le->item(1)->isSelected());
+  EXPECT_EQ(w->g2()->GetText(1, 8), "Nice");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  w->g2()->SetText(1, 2, "Durand Luc");
+  cliquer(w->btg(4));
+  EXPECT_EQ(lire("Durand Luc").mid(50, 30), QByteArray("Nice").leftJustified(30, ' '));
+}

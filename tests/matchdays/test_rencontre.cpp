@@ -113,6 +113,13 @@ TEST_F(Recherche, MatchsCherchesDansLOrdreDesJournees) {
     choisir(r, c.dom, c.ext);
     EXPECT_EQ(r->lb()->text(), c.attendu) << c.dom << "-" << c.ext;
   }
+  // A key chooses as a click does: Down from LENS to METZ at home against BREST.
+  r->l(0)->setCurrentRow(1);
+  r->l(1)->setCurrentRow(3);
+  QCoreApplication::processEvents();
+  QTest::keyClick(r->l(0), Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(r->lb()->text(), cas[0].attendu);
   // The return leg: the two teams change sides.
   choisir(r, 0, 1);
   r->cmd_Click(0);

@@ -3,12 +3,17 @@
 // set left it there.
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTest>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "platform/ui/dialogues.h"
 #include "platform/ui/gardeliste.h"
+#include "support/repondeur.h"
 
 TEST(GardeListe, UnChoixRefuseRevientSurCeQueLaFenetreMontre) {
   QComboBox liste;
@@ -75,4 +80,160 @@ TEST(GardeListe, UneVueDeListeChoisitALAppuiEtDitLeClicAuRelachement) {
   EXPECT_EQ(vue.currentRow(), 0);
   EXPECT_TRUE(vue.item(0)->isSelected());
   EXPECT_FALSE(vue.item(2)->isSelected());
+}
+
+namespace {
+
+// A list view shown in its own window, its guard's choices noted, each refused
+// when asked: the list named again what the window shows.
+struct VueGardee {
+  QWidget fenetre;
+  QLineEdit* ligne = new QLineEdit(&fenetre);
+  QListWidget* vue = new QListWidget(&fenetre);
+  GardeListe* garde = nullptr;
+  std::vector<int> recus;
+  bool refuser = false;
+  VueGardee() {
+    vue->addItems({"Alpha", "Beta", "Carl", "Dora", "Emile", "Farid"});
+    vue->setGeometry(0, 40, 200, 140);
+    fenetre.resize(220, 210);
+    garde = new GardeListe(vue);
+    QObject::connect(garde, &GardeListe::choix, vue, [this](int rang) {
+      recus.push_back(rang);
+      if (refuser) garde->remettre();
+    });
+    fenetre.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    vue->setCurrentRow(0);
+    QCoreApplication::processEvents();
+  }
+  QPoint centre(int rang) const { return vue->visualItemRect(vue->item(rang)).center(); }
+};
+
+}  // namespace
+
+// Every key that moves the row chooses it, once, as a click does; a refused
+// choice leaves the row the window shows.
+TEST(GardeListe, UneToucheQuiDeplaceLaLigneLaChoisit) {
+  const struct {
+    const char* quoi;
+    std::function<void(QListWidget*)> touche;
+    int rang;
+  } cas[] = {
+      {"Bas", [](QListWidget* l) { QTest::keyClick(l, Qt::Key_Down); }, 1},
+      {"Fin", [](QListWidget* l) { QTest::keyClick(l, Qt::Key_End); }, 5},
+      {"Page suivante", [](QListWidget* l) { QTest::keyClick(l, Qt::Key_PageDown); }, -2},
+      {"Première lettre", [](QListWidget* l) { QTest::keyClicks(l, "d"); }, 3},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    VueGardee v;
+    v.vue->setFocus();
+    c.touche(v.vue);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(v.recus.size(), 1u);
+    const int rang = c.rang == -2 ? v.vue->currentRow() : c.rang;
+    EXPECT_GT(rang, 0);
+    EXPECT_EQ(v.recus[0], rang);
+    // Refused: back on the row chosen.
+    v.recus.clear();
+    v.refuser = true;
+    QTest::keyClick(v.vue, Qt::Key_Home);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.recus, std::vector<int>{0});
+    EXPECT_EQ(v.vue->currentRow(), rang);
+    EXPECT_TRUE(v.vue->item(rang)->isSelected());
+    // The window's own change is the one it shows.
+    v.vue->setCurrentRow(1);
+    QCoreApplication::processEvents();
+    QTest::keyClick(v.vue, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.recus, (std::vector<int>{0, 2}));
+    EXPECT_EQ(v.vue->currentRow(), 1);
+    EXPECT_FALSE(v.vue->item(2)->isSelected());
+  }
+}
+
+// A click is one choice, told at its release; a drag, another button or a
+// double click tell theirs once too.
+TEST(GardeListe, UnGesteDeLaSourisEstUnSeulChoix) {
+  VueGardee v;
+  QTest::mouseClick(v.vue->viewport(), Qt::LeftButton, {}, v.centre(2));
+  EXPECT_EQ(v.recus, std::vector<int>{2});
+  // A double click: press, release, press, double click, release.
+  QTest::mouseClick(v.vue->viewport(), Qt::LeftButton, {}, v.centre(3));
+  QTest::mousePress(v.vue->viewport(), Qt::LeftButton, {}, v.centre(3));
+  QTest::mouseDClick(v.vue->viewport(), Qt::LeftButton, {}, v.centre(3));
+  QTest::mouseRelease(v.vue->viewport(), Qt::LeftButton, {}, v.centre(3));
+  EXPECT_EQ(v.recus, (std::vector<int>{2, 3}));
+  // Pressed on Beta, released on Emile: Emile is chosen.
+  QTest::mousePress(v.vue->viewport(), Qt::LeftButton, {}, v.centre(1));
+  QTest::mouseMove(v.vue->viewport(), v.centre(4));
+  QTest::mouseRelease(v.vue->viewport(), Qt::LeftButton, {}, v.centre(4));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(v.vue->currentRow(), 4);
+  EXPECT_EQ(v.recus, (std::vector<int>{2, 3, 4}));
+  QTest::mouseClick(v.vue->viewport(), Qt::RightButton, {}, v.centre(0));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(v.vue->currentRow(), 0);
+  EXPECT_EQ(v.recus, (std::vector<int>{2, 3, 4, 0}));
+  // A click on the row chosen tells it again, as the list's click does.
+  QTest::mouseClick(v.vue->viewport(), Qt::LeftButton, {}, v.centre(0));
+  EXPECT_EQ(v.recus, (std::vector<int>{2, 3, 4, 0, 0}));
+}
+
+// The line that has the keyboard says something as it loses it to the list's
+// press and keeps it: the press chooses nothing, the release neither.
+TEST(GardeListe, UnAppuiQuUneBoiteInterrompt) {
+  VueGardee v;
+  struct Refus : QObject {
+    QLineEdit* ligne;
+    explicit Refus(QLineEdit* l) : ligne(l) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::FocusOut && !ligne->text().isEmpty()) {
+        ui::msgbox(QStringLiteral("refusé"), ui::style::Critique, QStringLiteral("BRALO-II"));
+        ligne->setFocus();
+      }
+      return false;
+    }
+  } refus(v.ligne);
+  v.ligne->installEventFilter(&refus);
+  v.ligne->setText("x");
+  v.fenetre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v.fenetre));
+  v.ligne->setFocus();
+  QWindow* w = v.fenetre.windowHandle();
+  const QPoint ici = v.vue->viewport()->mapTo(&v.fenetre, v.centre(2));
+  {
+    RepondeurScripte r;
+    r.message("refusé");
+    QTest::mousePress(w, Qt::LeftButton, {}, ici);
+  }
+  QTest::mouseRelease(w, Qt::LeftButton, {}, ici);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(v.vue->currentRow(), 0);
+  EXPECT_TRUE(v.vue->item(0)->isSelected());
+  EXPECT_FALSE(v.vue->item(2)->isSelected());
+  EXPECT_TRUE(v.recus.empty());
+  // A drop-down list does not open.
+  auto* liste = new QComboBox(&v.fenetre);
+  liste->addItems({"Lens", "Nice"});
+  liste->setGeometry(0, 184, 200, 14);
+  liste->show();
+  int activees = 0;
+  QObject::connect(new GardeListe(liste), &GardeListe::choix, liste, [&] { ++activees; });
+  const QPoint sur = liste->mapTo(&v.fenetre, liste->rect().center());
+  {
+    RepondeurScripte r;
+    r.message("refusé");
+    QTest::mousePress(w, Qt::LeftButton, {}, sur);
+  }
+  QTest::mouseRelease(w, Qt::LeftButton, {}, sur);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(liste->view()->isVisible());
+  EXPECT_EQ(activees, 0);
+  // Once the line takes the keyboard's leaving, the list chooses again.
+  v.ligne->clear();
+  QTest::mouseClick(w, Qt::LeftButton, {}, ici);
+  EXPECT_EQ(v.recus, std::vector<int>{2});
 }

@@ -67,6 +67,13 @@ TEST_F(FenetreJox, LaFicheImprimableNeMontreQueLesLignesRemplies) {
   Q_EMIT w->lij()->itemClicked(w->lij()->currentItem());
   EXPECT_EQ(w->g1()->MaxRows(), 3);
   EXPECT_FALSE(legendescarte(w, 1).contains("Date de la licence :"));
+  // The keys choose as the click does: Home shows the first card, Down the second.
+  QTest::keyClick(w->lij(), Qt::Key_Home);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->g1()->GetText(1, 2), "DUPONT   ");
+  QTest::keyClick(w->lij(), Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w->g1()->GetText(2, 9), "06000   Nice");
 }
 
 TEST_F(FenetreJox, MasquerUneLigneEtAnnulerLesModifications) {

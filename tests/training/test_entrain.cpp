@@ -944,3 +944,51 @@ TEST_F(FenetreEntrain, UneAutreSeanceChoisieDemandePourLaSaisieEnCours) {
   EXPECT_FALSE(d.lire("commun/tests/FC&~/U15~/Autre.TST").contains("LEROY"));
   EXPECT_EQ(g->GetText(1, 1), "DUPONT");
 }
+
+// The row a key moves to in the clubs or the categories is the one the lists
+// and the commands then follow, as a click's.
+TEST_F(FenetreEntrain, LaLigneChoisieAuClavierEstCelleQueSuiventLesCommandes) {
+  for (const char* dossier : {"AS&~/Seniors~", "FC&~/U15~", "FC&~/U17~"}) QDir().mkpath(commun + "/tests/" + dossier);
+  d.ecrire("commun/tests/FC&~/U17~/Vieille.TST", seance::nouvelleseance());
+  entrain* w = afficher();
+  const auto cliquer = [w](int liste, const QString& nom) {
+    QListWidget* l = w->l(liste);
+    const auto trouves = l->findItems(nom, Qt::MatchExactly);
+    ASSERT_EQ(trouves.size(), 1) << nom.toStdString();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(trouves.first()).center());
+  };
+  const auto bas = [w](int liste) {
+    w->l(liste)->setFocus();
+    QTest::keyClick(w->l(liste), Qt::Key_Down);
+    QCoreApplication::processEvents();
+  };
+  const auto texte = [w](int liste) { return w->l(liste)->currentItem() ? w->l(liste)->currentItem()->text() : QString(); };
+  // The clubs: from AS to FC, whose categories are listed.
+  cliquer(2, "AS");
+  ASSERT_EQ(texte(0), "Seniors");
+  bas(2);
+  ASSERT_EQ(texte(2), "FC");
+  EXPECT_EQ(w->l(0)->count(), 2);
+  EXPECT_EQ(texte(0), "U15");
+  // The categories: from U15 to U17, whose session is listed and gets the new one.
+  bas(0);
+  ASSERT_EQ(texte(0), "U17");
+  ASSERT_EQ(w->l(1)->count(), 1);
+  EXPECT_EQ(w->l(1)->item(0)->text(), "Vieille");
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nom de la séance", "Nouvelle").saisie("Tapez le numéro", "");
+    commande(w, 1, 0);
+    EXPECT_FALSE(r.reste());
+  }
+  EXPECT_TRUE(QFileInfo::exists(commun + "/tests/FC&~/U17~/Nouvelle.TST"));
+  EXPECT_FALSE(QFileInfo::exists(commun + "/tests/FC&~/U15~/Nouvelle.TST"));
+  // A right click on another category chooses it as a click does: the menu names it.
+  QListWidget* l0 = w->l(0);
+  const QPoint ici = l0->visualItemRect(l0->item(0)).center();
+  QMouseEvent e(QEvent::MouseButtonPress, ici, l0->viewport()->mapToGlobal(ici), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(l0->viewport(), &e);
+  w->a(0)->hide();
+  EXPECT_EQ(texte(0), "U15");
+  EXPECT_EQ(w->l(1)->count(), 0);
+}
