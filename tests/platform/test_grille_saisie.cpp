@@ -689,15 +689,19 @@ TEST_F(GrilleSaisie, LaMoletteSurUnEditeurFaitDefilerLaGrille) {
 // letter is committed and heard: given up, left by Esc or by a click elsewhere, or its letter
 // refused, the cell keeps its text; its letter heard types over the text as a first key does.
 TEST_F(GrilleSaisie, UneCompositionNeChangeLaCelluleQuAvecSaLettre) {
-  // Columns 2 and 4 take digits only, by the window's rule; column 3 is a number cell, 4 a time.
+  // Columns 2 and 4 take digits only, by the window's rule; column 3 is a number cell, 4 and 5
+  // times.
   QObject::connect(&g, &Grille::KeyPress, &g, [&](int& k) {
-    if (g.ActiveCol() % 2 == 0 && k != 13 && (k < '0' || k > '9')) k = 0;
+    if ((g.ActiveCol() == 2 || g.ActiveCol() == 4) && k != 13 && (k < '0' || k > '9')) k = 0;
   });
+  g.setMaxCols(5);
   g.setCol(3);
   g.setRow(-1);
   g.setCellType(typecellule::entier);
-  g.setCol(4);
-  g.setCellType(typecellule::heure);
+  for (int col : {4, 5}) {
+    g.setCol(col);
+    g.setCellType(typecellule::heure);
+  }
   enum Fin { abandonEntree, echap, clicAilleurs, lettre };
   struct Cas {
     const char* quoi;
@@ -706,6 +710,7 @@ TEST_F(GrilleSaisie, UneCompositionNeChangeLaCelluleQuAvecSaLettre) {
     Fin fin;
     const char* lettre;  // committed
     const char* cellule;
+    bool ouvert = false;  // the letter heard, the editor open with the cell's text
   };
   const Cas cas[] = {
       {"abandonnée puis Entrée", 1, "abc", abandonEntree, "", "abc"},
@@ -716,6 +721,7 @@ TEST_F(GrilleSaisie, UneCompositionNeChangeLaCelluleQuAvecSaLettre) {
       {"cellule nombre abandonnée", 3, "42", abandonEntree, "", "42"},
       {"cellule nombre, un chiffre", 3, "42", lettre, "7", "7"},
       {"cellule heure, sa lettre refusée", 4, "12:30", lettre, "ô", "12:30"},
+      {"cellule heure, une lettre qu'elle ne prend pas", 5, "12:30", lettre, "ô", "12:30", true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -738,7 +744,7 @@ TEST_F(GrilleSaisie, UneCompositionNeChangeLaCelluleQuAvecSaLettre) {
     if (c.fin != echap && c.fin != clicAilleurs) QApplication::sendEvent(e, &fin);
     if (c.fin == echap) QTest::keyClick(e, Qt::Key_Escape);
     if (c.fin == clicAilleurs) QTest::mouseClick(g.vue()->viewport(), Qt::LeftButton, {}, rect(c.col, 4).center());
-    if (c.fin == lettre && QString::fromUtf8(c.cellule) != c.avant) {
+    if (c.fin == lettre && (QString::fromUtf8(c.cellule) != c.avant || c.ouvert)) {
       ASSERT_TRUE(g.EditMode());
       EXPECT_EQ(e->text(), QString::fromUtf8(c.cellule));
       QTest::keyClick(e, Qt::Key_Return);
