@@ -1,7 +1,10 @@
 // Filling a large grid cell by cell through its interface and showing it,
-// the first time in the process and then again; then scrolling it page by page. Run offscreen: QT_QPA_PLATFORM=offscreen.
+// the first time in the process and then again; then scrolling it page by page; a huge paste.
+// Run offscreen: QT_QPA_PLATFORM=offscreen.
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
@@ -92,6 +95,64 @@ void Defiler(benchmark::State& etat) {
   }
 }
 BENCHMARK(Defiler)->Unit(benchmark::kMicrosecond);
+
+// 1 MiB of text whose « é » are « e » + U+0301, pasted on a closed 255-character cell and into
+// the open editor of one: a paste costs what the cell keeps, not what the clipboard holds.
+QString collageDecompose() { return QStringLiteral("e\u0301").repeated(1 << 19); }
+
+void touche(QWidget* w, int cle, Qt::KeyboardModifiers m, const QString& texte) {
+  QKeyEvent appui(QEvent::KeyPress, cle, m, texte);
+  QApplication::sendEvent(w, &appui);
+  QKeyEvent relache(QEvent::KeyRelease, cle, m, texte);
+  QApplication::sendEvent(w, &relache);
+}
+
+// A small grid whose first cell keeps 255 characters, that text on the clipboard.
+void preparerCollage(Grille& g) {
+  g.setMaxCols(2);
+  g.setMaxRows(2);
+  g.setCol(1);
+  g.setRow(1);
+  g.setTypeMaxEditLen(255);
+  QGuiApplication::clipboard()->setText(collageDecompose());
+}
+
+void CollerDecomposeSurUneCellule(benchmark::State& etat) {
+  Grille g;
+  preparerCollage(g);
+  for (auto _ : etat) {
+    g.SetActiveCell(1, 1);
+    g.ClipboardPaste();
+    benchmark::DoNotOptimize(g.GetText(1, 1));
+  }
+}
+BENCHMARK(CollerDecomposeSurUneCellule)->Unit(benchmark::kMillisecond);
+
+void CollerDecomposeDansLEditeur(benchmark::State& etat) {
+  Grille g;
+  preparerCollage(g);
+  g.resize(400, 200);
+  g.show();
+  g.activateWindow();
+  for (int k = 0; k < 100 && !g.isActiveWindow(); ++k) QApplication::processEvents();
+  for (auto _ : etat) {
+    etat.PauseTiming();
+    g.SetActiveCell(1, 1);
+    g.vue()->setFocus();
+    touche(g.vue(), Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+    QWidget* editeur = QApplication::focusWidget();
+    if (!g.EditMode() || !editeur) {
+      etat.SkipWithError("no editor open");
+      break;
+    }
+    etat.ResumeTiming();
+    touche(editeur, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    etat.PauseTiming();
+    touche(editeur, Qt::Key_Escape, Qt::NoModifier, QString());
+    etat.ResumeTiming();
+  }
+}
+BENCHMARK(CollerDecomposeDansLEditeur)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

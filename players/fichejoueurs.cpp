@@ -74,6 +74,12 @@ QString messageaccent(QChar c) {
          CRLF + CRLF + QStringLiteral("Par contre vous pouvez taper n'importe quel caractère pour les prénoms.");
 }
 
+QString accentajoute(const QString& avant, const QString& apres) {
+  for (QChar c : apres)
+    if (caractererefuse(c) && apres.count(c) > avant.count(c)) return messageaccent(c);
+  return QString();
+}
+
 QVector<int> ordretri(const QVector<QString>& noms, int premier, int sens) {
   // Index i of the tables stands for record premier + i, as the file counts.
   QVector<QVector<int>> cles;

@@ -29,6 +29,10 @@ int16_t nombresaisi(const QString& texte);
 // message that says so.
 bool caractererefuse(QChar c);
 QString messageaccent(QChar c);
+// A surname given whole (pasted, imported, an edit ended) that was `avant`: the message of the
+// first of those characters that `apres` holds more often than `avant` did, as its keys would
+// have typed it; empty when none. Those the name held already stay, as they do under the keys.
+QString accentajoute(const QString& avant, const QString& apres);
 
 // The record numbers premier.. in their sorted order: the run from premier up
 // to the record before the first blank surname (noms[0] is record premier),

@@ -144,14 +144,17 @@ class jox : public FenetreGrille<FenetreWidget> {
   void entete(int compte);
   bool fichierjoueurs();
   bool fichierphotosouvert();
+  // The name on line `ligne` of the list into its record, the rest of the record as stored.
+  void enregistrernom(int ligne);
   void g3_Change(int col, int row);
   void g3_KeyPress(int& caractere);
   void g3_LeaveCell(int col, int row, int newcol, int newrow, bool& annuler);
   void g2_Change(int i, int col, int row);
   void g2_KeyPress(int& caractere);
   void g2_KeyDown(int i, int& touche, int etat);
-  // The next cell that takes a value in g (pas 1) or the one before (-1); none: the cell stays.
-  void valeursuivante(Grille& g, int pas);
+  // The next cell that takes a value in g (pas 1) or the one before (-1), made the active cell
+  // when `aller`; false when there is none: the cell stays.
+  bool valeursuivante(Grille& g, int pas, bool aller = true);
   void g2_ButtonClicked(int col, int row);
   bool refuserhorspage(int& caractere);
   // The players' file, as the card's refusal of a character names it.

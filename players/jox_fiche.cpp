@@ -265,10 +265,23 @@ void jox::verifenr() {
   if (modifie_) Enregistrer(numenr());
 }
 
+void jox::enregistrernom(int ligne) {
+  if (!fichierjoueurs()) return;
+  const int n = ligne + premierenr_ - 1;
+  JoueursRec j;
+  // A record that cannot be read is not written over.
+  if (!etapeenregistrer([&] { lireenr(numero::joueurs, n, j); })) return;
+  j.nom = g3_->GetText(1, ligne).left(25);
+  etapeenregistrer([&] { ecrireenr(numero::joueurs, n, j); });
+}
+
 void jox::g3_Change(int col, int row) {
   if (enlecture_) return;
   const QString t = g3_->GetText(col, row);
   if (!t.isEmpty() && t[0] != t[0].toUpper()) g3_->SetText(col, row, t[0].toUpper() + t.mid(1));
+  // A paste or a drop over several lines: the selected line's name waits for the line to be
+  // left, the others, never selected, go to the file now rather than be lost at the next reading.
+  if (row != g3_->ActiveRow()) enregistrernom(row);
   modifie_ = true;
   if (col == 1) entete(0);
   // The card names the line being typed, a new player's included.
@@ -322,8 +335,11 @@ void jox::g2_KeyDown(int i, int& touche, int etat) {
   // the edit ends where it is, then the card makes its own move.
   if (touche == 13 || touche == 9) {
     const int pas = touche == 9 && (etat & clavier::maj) ? -1 : 1;
+    Grille& g = *g2_[size_t(i)];
+    // Tab with no value to go to keeps the edit open as it is, text and caret.
+    const bool reste = touche == 9 && g.EditMode() && !valeursuivante(g, pas, false);
     touche = 0;
-    if (g2_[size_t(i)]->validerEdition()) valeursuivante(*g2_[size_t(i)], pas);
+    if (!reste && g.validerEdition()) valeursuivante(g, pas);
     return;
   }
   if (touche != 46 || etat != 0) return;  // Delete
@@ -333,16 +349,17 @@ void jox::g2_KeyDown(int i, int& touche, int etat) {
   Enregistrer(numenr());
 }
 
-void jox::valeursuivante(Grille& g, int pas) {
+bool jox::valeursuivante(Grille& g, int pas, bool aller) {
   const int colonnes = g.MaxCols(), n = g.MaxRows() * colonnes;
   for (int k = (g.ActiveRow() - 1) * colonnes + g.ActiveCol() - 1 + pas; k >= 0 && k < n; k += pas) {
     const int col = k % colonnes + 1, row = k / colonnes + 1;
     g.setCol(col);
     g.setRow(row);
     if (g.Lock() || g.RowHidden() || g.CellType() == typecellule::bouton) continue;
-    g.SetActiveCell(col, row);
-    return;
+    if (aller) g.SetActiveCell(col, row);
+    return true;
   }
+  return false;
 }
 
 void jox::g2_Change(int i, int col, int row) {

@@ -72,23 +72,12 @@ class EditeurDate : public EditeurLigne {
 };
 
 // A time is typed by sections and read whole: what comes without keys (a paste, a middle click,
-// a drop) goes in at once, by the one-line rule of `inserer` (up to a line break or a tab,
-// what does not print left out), for the time editor to read as its own paste.
+// a drop, an input method's commit) takes the road of every cell's (`inserer`), for the time
+// editor to read as typed.
 class EditeurHeure : public QTimeEdit {
  public:
-  explicit EditeurHeure(QWidget* parent) : QTimeEdit(parent) {
-    setLineEdit(new EditeurLigne(this, [](QWidget* ligne, const QString& texte) {
-      using editeurscellule::Genre;
-      QString mis;
-      for (qsizetype k = 0; k < texte.size();) {
-        const auto [x, unites] = editeurscellule::pointDe(texte, k);
-        const Genre genre = editeurscellule::genreDe(x);
-        if (genre == Genre::saut || genre == Genre::tabulation) break;
-        if (genre == Genre::imprimable) mis += texte.mid(k, unites);
-        k += unites;
-      }
-      editeurscellule::mettre(ligne, mis);
-    }));
+  EditeurHeure(QWidget* parent, ArriveeTexte arrivee) : QTimeEdit(parent) {
+    setLineEdit(new EditeurLigne(this, std::move(arrivee)));
   }
 };
 
@@ -172,7 +161,7 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
   switch (f.type) {
     case typecellule::date: w = new EditeurDate(parent, arrivee, f); break;
     case typecellule::heure: {
-      auto* t = new EditeurHeure(parent);
+      auto* t = new EditeurHeure(parent, arrivee);
       const QString sep(f.separateurheure);
       t->setDisplayFormat(f.secondes ? "HH" + sep + "mm" + sep + "ss" : "HH" + sep + "mm");
       w = t;
@@ -407,9 +396,9 @@ bool DelegueGrille::ouvertAuClavier(const QWidget* editeur) const {
 
 void DelegueGrille::inserer(QWidget* cible, const QString& arrive) {
   using editeurscellule::Genre;
-  const QString texte = editeurscellule::compose(arrive);
-  // An editable list's line belongs to the list, which is the editor the view opened.
-  QPointer<QWidget> editeur = qobject_cast<QComboBox*>(cible->parentWidget()) ? cible->parentWidget() : cible;
+  // An editable list's line belongs to the list, a time's to the time, which is the editor the view opened.
+  QWidget* parent = cible->parentWidget();
+  QPointer<QWidget> editeur = qobject_cast<QComboBox*>(parent) || qobject_cast<QTimeEdit*>(parent) ? parent : cible;
   if (editeurActif() != editeur) return;
   const bool lignes = qobject_cast<QPlainTextEdit*>(cible);
   // A composition's first letter is the closed cell's first key: it types over the cell's
@@ -421,6 +410,16 @@ void DelegueGrille::inserer(QWidget* cible, const QString& arrive) {
   }
   const editeurscellule::UneEtape etape(cible);
   int reste = editeurscellule::place(cible);
+  // Only what the room left is worth is composed and heard.
+  const QString texte = editeurscellule::compose(editeurscellule::borne(arrive, std::max(reste, 1)));
+  // A time reads its text whole, as its own paste puts it: each character heard, what passes
+  // goes in at once, before any step its handler asked for.
+  const bool enBloc = qobject_cast<QTimeEdit*>(editeur);
+  QString passe;
+  const auto poser = [&] {
+    if (!passe.isEmpty() && ouvertAuClavier(editeur)) editeurscellule::mettre(cible, std::exchange(passe, {}));
+  };
+  const auto fin = qScopeGuard(poser);
   for (qsizetype k = 0; k < texte.size();) {
     const auto [x, unites] = editeurscellule::pointDe(texte, k);
     k += unites;
@@ -445,6 +444,7 @@ void DelegueGrille::inserer(QWidget* cible, const QString& arrive) {
     premiere = false;
     if (ouvert && c == 0) {
       // Refused or absorbed: what came before is in, the caret after it.
+      poser();
       editeurscellule::deselectionner(cible);
     } else if (ouvert) {
       // A character the handler changed into one that is not printable stays out.
@@ -452,11 +452,15 @@ void DelegueGrille::inserer(QWidget* cible, const QString& arrive) {
       const QString mis = genre == Genre::saut && c == 13                     ? QStringLiteral("\n")
                           : editeurscellule::genreDe(u) == Genre::imprimable ? QString::fromUcs4(&u, 1)
                                                                              : QString();
-      editeurscellule::mettre(cible, mis);
+      if (enBloc) passe += mis;
+      else editeurscellule::mettre(cible, mis);
       reste -= int(mis.size());
     }
     // What its handler asked to run after the character (a move on) ends the insertion there.
-    if (apres) apres();
+    if (apres) {
+      poser();
+      apres();
+    }
     if (!ouvert || c == 0 || apres) return;
   }
 }
@@ -583,10 +587,11 @@ bool DelegueGrille::eventFilter(QObject* editor, QEvent* event) {
   }
   // Tab, back from the window's handlers, never types. With the grid's TAB setting it ends the
   // edit and moves on, a key's end, by Qt's own filter for a line and as that filter does for
-  // several lines, which it would let type the tab; without the setting it does nothing.
+  // several lines, which it would let type the tab; without the setting, or with no cell to
+  // go to (Tab on the last cell, Shift+Tab on the first), it does nothing.
   const int cle = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
   if (cle == Qt::Key_Tab || cle == Qt::Key_Backtab) {
-    if (!grille_.ProcessTab()) return true;
+    if (!grille_.ProcessTab() || grille_.tabulationSansSuite(cle == Qt::Key_Tab)) return true;
     auto* w = static_cast<QWidget*>(editor);
     if (!qobject_cast<QPlainTextEdit*>(w)) return parTouche([&] { return QStyledItemDelegate::eventFilter(editor, event); });
     return parTouche([&] {

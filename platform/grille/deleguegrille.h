@@ -89,7 +89,8 @@ class DelegueGrille : public QStyledItemDelegate {
   // several-lines editor a line break is heard as a typed Enter (13) and goes in as a new line.
   // Every other character that is not printable (a control, a format mark such as U+200B,
   // U+00AD or U+FEFF, a private-use or unassigned one, a lone surrogate) is left out silently.
-  // The text is composed first (editeurscellule::compose): « e » + U+0301 is heard as « é ».
+  // Only its start that the room left is worth (editeurscellule::borne) is read, composed first
+  // (editeurscellule::compose): « e » + U+0301 is heard as « é ».
   void inserer(QWidget* cible, const QString& texte);
   void remplirEditeur(QWidget* editor, const QModelIndex& index) const;
 

@@ -262,14 +262,25 @@ QString imprimable(const QString& texte) {
 
 QString compose(const QString& texte) { return texte.normalized(QString::NormalizationForm_C); }
 
-QString texteColle(const QString& champ, bool nom, int longueur) {
-  QString t = imprimable(compose(champ));
+QString borne(const QString& texte, int longueur) {
+  constexpr qsizetype plafond = 32767;  // a line editor's own maximum
+  // Four units a character: a letter and its marks, decomposed, and what does not print.
+  return couper(texte, int(longueur > 0 ? std::min(qsizetype(longueur) * 4, plafond) : plafond));
+}
+
+QString couper(const QString& texte, int longueur) {
+  if (longueur <= 0 || texte.size() <= longueur) return texte;
+  return texte.left(texte[longueur - 1].isHighSurrogate() ? longueur - 1 : longueur);
+}
+
+QString texteColle(const QString& champ, bool nom, int longueur, int casse) {
+  QString t = imprimable(compose(borne(champ, longueur)));
   if (nom) {
     for (QChar& c : t)
       if (c.unicode() == 0xA0 || c.unicode() == 0x202F) c = QLatin1Char(' ');
   }
-  if (longueur > 0 && t.size() > longueur) t.truncate(t[longueur - 1].isHighSurrogate() ? longueur - 1 : longueur);
-  return t;
+  if (casse != 1) t = casse == 2 ? t.toUpper() : t.toLower();
+  return couper(t, longueur);
 }
 
 bool retablir(const QKeyEvent* e) {

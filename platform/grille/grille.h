@@ -169,8 +169,8 @@ class Grille : public QWidget {
   void setCellulesNom(CelluleNom c) { nom_ = std::move(c); }
   bool celluleNom(int col, int row) const { return nom_ && nom_(col, row); }
   // A text from another file (a workbook's cell) as cell (col, row) takes it, by the rule of
-  // a paste's field: a one-line cell's text ends at its first line break, a multi-line
-  // cell's lines each go as a field.
+  // a paste's field: a one-line cell's text ends at its first line break, a several-lines
+  // cell takes it whole, cut at its length.
   QString texteImporte(int col, int row, const QString& texte) const;
   // The cells that a paste or an import left out: the first text refused, its refusal, how many.
   struct Refus {
@@ -527,6 +527,9 @@ class Grille : public QWidget {
   // Esc meets KeyDown only: it gives the typing up. Delete, with any modifier, meets
   // neither: the editor's own. `apres`: what KeyPress asked to run after it.
   bool toucheEditeur(QKeyEvent* e, int& caractere, std::function<void()>& apres);
+  // Tab (Shift+Tab when not `suivant`) has no cell to go to: the active cell is the last (the
+  // first) and no handler of Advance gives one past it.
+  bool tabulationSansSuite(bool suivant) const;
   // KeyPress hears `caractere` (0 back when it refused or absorbed it); `apres` takes what its
   // handler asked to run once the character has been dealt with.
   void entendre(int& caractere, std::function<void()>& apres);
@@ -608,11 +611,14 @@ class Grille : public QWidget {
   void ajusterTailleAuto();
   void appliquerCurseur();
   void collerTexte(const QString& t, int col, int row);
-  // One field of a paste as cell (i, j) (internal numbers) takes it: what prints, its length, its case.
+  // One field of a paste as cell (i, j) (internal numbers) takes it: what prints, its case, its
+  // length; a several-lines cell's line breaks as its own.
   QString champColle(int i, int j, const QString& champ) const;
   // The checks of a text entering cell (i, j) by any road but typing (a paste, a drop, an import):
   // the cell's own (a date, a number), then the window's rule. The refusal, or empty.
   QString refusApport(int i, int j, const QString& texte) const;
+  // A text cell edited on several lines.
+  static bool plusieursLignes(const FormatCellule& f);
   // The open edit ended before one of the grid's commands; false when its text was refused.
   // A command a key handler runs on a key typed in the editor leaves the edit to that key.
   bool terminerPourCommande();

@@ -203,20 +203,22 @@ QString Grille::champColle(int i, int j, const QString& champ) const {
   const FormatCellule& f = stock_->formatCellule(i, j);
   // No more than typing could put there, in the cell's case.
   const bool limite = f.type == typecellule::texte || f.type == typecellule::liste;
-  QString texte =
-      editeurscellule::texteColle(champ, celluleNom(numeroColonne(j), numeroLigne(i)), limite ? f.longueurmax : 0);
-  if (f.type == typecellule::texte && !f.multiligne && f.casse != 1) texte = f.casse == 2 ? texte.toUpper() : texte.toLower();
-  return texte;
+  const int longueur = limite ? f.longueurmax : 0;
+  const bool nom = celluleNom(numeroColonne(j), numeroLigne(i));
+  if (!plusieursLignes(f))
+    return editeurscellule::texteColle(champ, nom, longueur, f.type == typecellule::texte ? f.casse : 1);
+  // Several lines: each break the cell's own, the length counted over the whole text, a break one.
+  QStringList lignes = lignesCollees(editeurscellule::borne(champ, longueur));
+  for (QString& l : lignes) l = editeurscellule::texteColle(l, nom, 0);
+  return editeurscellule::couper(lignes.join(QLatin1Char('\n')), longueur);
 }
+
+bool Grille::plusieursLignes(const FormatCellule& f) { return f.type == typecellule::texte && f.multiligne; }
 
 QString Grille::texteImporte(int col, int row, const QString& texte) const {
   const int i = ligneInterne(row), j = colonneInterne(col);
   if (i < 0 || j < 0) return texte;
-  const QStringList lignes = lignesCollees(texte);
-  if (!stock_->formatCellule(i, j).multiligne) return champColle(i, j, lignes.constFirst());
-  QStringList champs;
-  for (const QString& l : lignes) champs << champColle(i, j, l);
-  return champs.join(QLatin1Char('\n'));
+  return champColle(i, j, plusieursLignes(stock_->formatCellule(i, j)) ? texte : lignesCollees(texte).constFirst());
 }
 
 QString Grille::refusApport(int i, int j, const QString& texte) const {
@@ -259,6 +261,10 @@ void Grille::collerTexte(const QString& t, int col, int row) {
   if (i0 < 0 || j0 < 0) return;
   QStringList lignes = lignesCollees(t);
   if (!lignes.isEmpty() && lignes.last().isEmpty()) lignes.removeLast();
+  // A text with no tab on a several-lines cell is that cell's text, as its editor's paste makes
+  // it; a block (tabs) and a text on a one-line cell put each line on a row.
+  if (lignes.size() > 1 && !t.contains(QLatin1Char('\t')) && plusieursLignes(stock_->formatCellule(i0, j0)))
+    lignes = QStringList(lignes.join(QLatin1Char('\n')));
   // What the cells cannot take is left out, and said once at the end: never a cell emptied in silence.
   QString refus;
   int refusees = 0;

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -401,4 +402,8 @@ void Grille::ligneRedimensionnee(int section, int nouvelle) {
   synchro_ = false;
   placerFigees();
   Q_EMIT RowHeightChange(section + 1, section + 1);
+}
+
+bool Grille::tabulationSansSuite(bool suivant) const {
+  return vue_->auBout(suivant) && !isSignalConnected(QMetaMethod::fromSignal(&Grille::Advance));
 }

@@ -227,20 +227,24 @@ void VueGrille::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
   }
 }
 
-QModelIndex VueGrille::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+bool VueGrille::passeLeBout(bool suivant, const QModelIndex& apres) const {
   const QModelIndex avant = currentIndex();
-  const QModelIndex apres = QTableView::moveCursor(action, modifiers);
-  if (!avant.isValid() || !apres.isValid()) return apres;
+  if (!avant.isValid() || !apres.isValid()) return false;
   const int m = model()->columnCount();
   const long a = long(avant.row()) * m + avant.column(), b = long(apres.row()) * m + apres.column();
+  return suivant ? b < a : b > a;
+}
+
+bool VueGrille::auBout(bool suivant) {
+  return passeLeBout(suivant, QTableView::moveCursor(suivant ? MoveNext : MovePrevious, Qt::NoModifier));
+}
+
+QModelIndex VueGrille::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex apres = QTableView::moveCursor(action, modifiers);
   // Going past the last or the first cell: the grid tells, and stays.
-  if (action == MoveNext && b < a) {
-    Q_EMIT grille_.Advance(true);
-    return avant;
-  }
-  if (action == MovePrevious && b > a) {
-    Q_EMIT grille_.Advance(false);
-    return avant;
+  if ((action == MoveNext || action == MovePrevious) && passeLeBout(action == MoveNext, apres)) {
+    Q_EMIT grille_.Advance(action == MoveNext);
+    return currentIndex();
   }
   return apres;
 }

@@ -19,6 +19,9 @@ class VueGrille : public QTableView {
   using QTableView::edit;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   bool enEdition() const { return state() == EditingState; }
+  // Tab's move (Shift+Tab's when not `suivant`) from the current cell would go round past the
+  // grid's last (first) cell.
+  bool auBout(bool suivant);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -45,6 +48,8 @@ class VueGrille : public QTableView {
 
  private:
   bool externe(const QMimeData* m) const;
+  // The move to `apres` goes round past the last cell (the first when not `suivant`).
+  bool passeLeBout(bool suivant, const QModelIndex& apres) const;
   // An editor of this pane that it has not closed yet.
   bool editeurdici(QWidget* editeur) const;
   // The editor open on a cell of this pane, or nullptr.

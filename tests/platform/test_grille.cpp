@@ -659,6 +659,60 @@ TEST_F(GrilleTest, UnCollageNeGardeQueCeQuiSImprime) {
   EXPECT_EQ(g.GetText(2, 2), "Saint\u00A0Etienne");
 }
 
+// A text with no tab on a closed several-lines cell is that cell's text, its breaks its own,
+// cut at its length as a whole; a block (tabs) and a text on a one-line cell still give a row
+// to each line; the case is put before the length is counted. An imported text the same.
+TEST_F(GrilleTest, UneCelluleDePlusieursLignesPrendLeTexteEntier) {
+  g.setMaxCols(3);
+  g.setMaxRows(3);
+  g.setCol(1);
+  g.setRow(-1);
+  g.setTypeMaxEditLen(5);
+  g.setTypeEditCharCase(2);
+  g.setCol(2);
+  g.setRow(2);
+  g.setTypeEditMultiLine(true);
+  g.setTypeMaxEditLen(20);
+  struct Cellule {
+    int col, row;
+    const char* texte;
+  };
+  const struct {
+    const char* quoi;
+    int col, row;
+    QString colle;
+    std::vector<Cellule> attendu;  // every other cell stays empty
+  } cas[] = {
+      {"deux lignes", 2, 2, "ligne un\r\nligne deux", {{2, 2, "ligne un\nligne deux"}}},
+      {"trois lignes au-delà de la longueur", 2, 2, "aaaaaaaa\nbbbbbbbb\ncccccccc", {{2, 2, "aaaaaaaa\nbbbbbbbb\ncc"}}},
+      {"son saut final et ce qui ne s'imprime pas", 2, 2, "a\u200B\u2028b\r\n", {{2, 2, "a\nb"}}},
+      {"un bloc", 2, 2, "x\ty\nz", {{2, 2, "x"}, {3, 2, "y"}, {2, 3, "z"}}},
+      {"la ligne au-dessus, d'une ligne", 2, 1, "haut\nbas", {{2, 1, "haut"}, {2, 2, "bas"}}},
+      {"ß en capitales", 1, 1, "ßßßßß", {{1, 1, "SSSSS"}}},
+      // Only the start the cell's room is worth is composed: nothing it keeps is lost.
+      {"1 Mio décomposé", 1, 1, QStringLiteral("e\u0301").repeated(1 << 19), {{1, 1, "ÉÉÉÉÉ"}}},
+      {"1 Mio décomposé sur plusieurs lignes", 2, 2, QStringLiteral("e\u0301\r\n").repeated(1 << 18),
+       {{2, 2, "é\né\né\né\né\né\né\né\né\né\n"}}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.ClearRange(-1, -1, -1, -1, true);
+    QGuiApplication::clipboard()->setText(c.colle);
+    g.SetActiveCell(c.col, c.row);
+    g.ClipboardPaste();
+    for (int col = 1; col <= 3; ++col)
+      for (int row = 1; row <= 3; ++row) {
+        QString attendu;
+        for (const Cellule& x : c.attendu)
+          if (x.col == col && x.row == row) attendu = QString::fromUtf8(x.texte);
+        EXPECT_EQ(g.GetText(col, row), attendu) << col << ", " << row;
+      }
+  }
+  EXPECT_EQ(g.texteImporte(2, 2, "aaaaaaaa\nbbbbbbbb\ncccccccc"), "aaaaaaaa\nbbbbbbbb\ncc");
+  EXPECT_EQ(g.texteImporte(2, 1, "haut\nbas"), "haut");
+  EXPECT_EQ(g.texteImporte(1, 1, "ßßßßß"), "SSSSS");
+}
+
 // A stored text that is no date, written into a date cell, is read back as it
 // was through a change of the date's form and the layout file, until a date is typed.
 TEST_F(GrilleTest, UnTexteSansDateResteTelQuelDansUneCelluleDate) {

@@ -689,13 +689,19 @@ TEST_F(GrilleSaisie, LaMoletteSurUnEditeurFaitDefilerLaGrille) {
 // letter is committed and heard: given up, left by Esc or by a click elsewhere, or its letter
 // refused, the cell keeps its text; its letter heard types over the text as a first key does.
 TEST_F(GrilleSaisie, UneCompositionNeChangeLaCelluleQuAvecSaLettre) {
-  // Column 2 takes digits only, by the window's rule; column 3 is a number cell.
+  // Columns 2 and 4 take digits only, by the window's rule; column 3 is a number cell, 4 and 5
+  // times.
   QObject::connect(&g, &Grille::KeyPress, &g, [&](int& k) {
-    if (g.ActiveCol() == 2 && k != 13 && (k < '0' || k > '9')) k = 0;
+    if ((g.ActiveCol() == 2 || g.ActiveCol() == 4) && k != 13 && (k < '0' || k > '9')) k = 0;
   });
+  g.setMaxCols(5);
   g.setCol(3);
   g.setRow(-1);
   g.setCellType(typecellule::entier);
+  for (int col : {4, 5}) {
+    g.setCol(col);
+    g.setCellType(typecellule::heure);
+  }
   enum Fin { abandonEntree, echap, clicAilleurs, lettre };
   struct Cas {
     const char* quoi;
@@ -704,6 +710,7 @@ TEST_F(GrilleSaisie, UneCompositionNeChangeLaCelluleQuAvecSaLettre) {
     Fin fin;
     const char* lettre;  // committed
     const char* cellule;
+    bool ouvert = false;  // the letter heard, the editor open with the cell's text
   };
   const Cas cas[] = {
       {"abandonnée puis Entrée", 1, "abc", abandonEntree, "", "abc"},
@@ -713,6 +720,8 @@ TEST_F(GrilleSaisie, UneCompositionNeChangeLaCelluleQuAvecSaLettre) {
       {"sa lettre entendue", 1, "abc", lettre, "ê", "ê"},
       {"cellule nombre abandonnée", 3, "42", abandonEntree, "", "42"},
       {"cellule nombre, un chiffre", 3, "42", lettre, "7", "7"},
+      {"cellule heure, sa lettre refusée", 4, "12:30", lettre, "ô", "12:30"},
+      {"cellule heure, une lettre qu'elle ne prend pas", 5, "12:30", lettre, "ô", "12:30", true},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -723,15 +732,19 @@ TEST_F(GrilleSaisie, UneCompositionNeChangeLaCelluleQuAvecSaLettre) {
     QApplication::sendEvent(QApplication::focusWidget(), &compose);
     ASSERT_TRUE(g.EditMode()) << "the editor shows the composition";
     auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const bool heure = !e;  // the focus is the time's, which shows the composition over its section
+    if (heure) e = QApplication::focusWidget()->findChild<QLineEdit*>();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->text(), g.GetText(c.col, 2)) << "nothing selected for the composition to replace";
-    EXPECT_FALSE(e->hasSelectedText());
+    if (!heure) {
+      EXPECT_EQ(e->text(), g.GetText(c.col, 2)) << "nothing selected for the composition to replace";
+      EXPECT_FALSE(e->hasSelectedText());
+    }
     QInputMethodEvent fin(QString(), {});
     if (c.fin == lettre) fin.setCommitString(QString::fromUtf8(c.lettre));
     if (c.fin != echap && c.fin != clicAilleurs) QApplication::sendEvent(e, &fin);
     if (c.fin == echap) QTest::keyClick(e, Qt::Key_Escape);
     if (c.fin == clicAilleurs) QTest::mouseClick(g.vue()->viewport(), Qt::LeftButton, {}, rect(c.col, 4).center());
-    if (c.fin == lettre && QString::fromUtf8(c.cellule) != c.avant) {
+    if (c.fin == lettre && (QString::fromUtf8(c.cellule) != c.avant || c.ouvert)) {
       ASSERT_TRUE(g.EditMode());
       EXPECT_EQ(e->text(), QString::fromUtf8(c.cellule));
       QTest::keyClick(e, Qt::Key_Return);
@@ -920,7 +933,8 @@ TEST_F(GrilleCaracteres, UnCollageSAnnuleSeulEtLaCasseGardeLAnnulation) {
 
 
 // A typed Tab is never a character of a cell: with the grid's TAB setting it ends the edit and
-// moves on, from one line and from several alike; without it, it does nothing.
+// moves on, from one line and from several alike; without it, or with no cell to go to (the
+// last cell, Shift+Tab on the first), it does nothing.
 TEST_F(GrilleSaisie, UneTabulationNeSeTapePas) {
   g.setCol(3);
   g.setRow(-1);
@@ -931,6 +945,7 @@ TEST_F(GrilleSaisie, UneTabulationNeSeTapePas) {
     int col;
     Qt::Key cle;
     int suivante;  // the cell that gets « cd »
+    int ligne = 2;
   };
   const Cas cas[] = {
       {"une ligne, Tab", true, 2, Qt::Key_Tab, 3},
@@ -938,12 +953,15 @@ TEST_F(GrilleSaisie, UneTabulationNeSeTapePas) {
       {"plusieurs lignes, Maj+Tab", true, 3, Qt::Key_Backtab, 2},
       {"une ligne, sans TAB", false, 2, Qt::Key_Tab, 2},
       {"plusieurs lignes, sans TAB", false, 3, Qt::Key_Tab, 3},
+      {"la dernière cellule, Tab", true, 4, Qt::Key_Tab, 4, 6},
+      {"la première cellule, Maj+Tab", true, 1, Qt::Key_Backtab, 1, 1},
+      {"plusieurs lignes, la dernière ligne", true, 3, Qt::Key_Tab, 4, 6},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
     g.ClearRange(-1, -1, -1, -1, true);
     g.setProcessTab(c.tabulation);
-    g.SetActiveCell(c.col, 2);
+    g.SetActiveCell(c.col, c.ligne);
     g.vue()->setFocus();
     const auto taper = [](const char* t) {
       for (const char* x = t; *x; ++x) QTest::keyClick(QApplication::focusWidget(), *x);
@@ -953,12 +971,13 @@ TEST_F(GrilleSaisie, UneTabulationNeSeTapePas) {
     taper("cd");
     EXPECT_TRUE(g.EditMode());
     EXPECT_EQ(g.ActiveCol(), c.suivante);
+    EXPECT_EQ(g.ActiveRow(), c.ligne);
     EXPECT_TRUE(g.validerEdition());
     if (c.suivante == c.col) {
-      EXPECT_EQ(g.GetText(c.col, 2), "abcd");
+      EXPECT_EQ(g.GetText(c.col, c.ligne), "abcd");
     } else {
-      EXPECT_EQ(g.GetText(c.col, 2), "ab");
-      EXPECT_EQ(g.GetText(c.suivante, 2), "cd");
+      EXPECT_EQ(g.GetText(c.col, c.ligne), "ab");
+      EXPECT_EQ(g.GetText(c.suivante, c.ligne), "cd");
     }
   }
 }
@@ -990,6 +1009,19 @@ TEST_F(GrilleCaracteres, PlusieursLignesSArretentALaLongueur) {
   EXPECT_EQ(texte(e), "zbc\ndi");
   valider(e);
   EXPECT_EQ(g.GetText(3, 2), "zbc\ndi");
+}
+
+// Only the start of a paste that the editor's room is worth is composed and heard: 1 MiB of
+// decomposed letters fills that room, in the cell's case, and no more.
+TEST_F(GrilleCaracteres, UnCollageDecomposeRemplitLaPlace) {
+  for (int col : {3, 4}) {
+    SCOPED_TRACE(col);
+    QWidget* e = editeur(col);
+    ASSERT_NE(e, nullptr);
+    colleraucontrole(QStringLiteral("e\u0301").repeated(1 << 19));
+    EXPECT_EQ(texte(e), col == 3 ? "z" + QString(254, QChar(0xE9)) : "Z" + QString(254, QChar(0xC9)));
+    QTest::keyClick(e, Qt::Key_Escape);
+  }
 }
 
 // Another program takes the keyboard (a window of no widget of ours): the edit stays open, its

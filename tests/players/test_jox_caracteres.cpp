@@ -156,3 +156,130 @@ TEST_F(FenetreJox, UnNomCollePasseCeQuiSImprime) {
     EXPECT_EQ(champ(ligne, 0, 25), texte(k.attendu.constData(), 25));
   }
 }
+
+// Names pasted on several lines of the list, with no editor open: the selected line's waits
+// for the line to be left, the others go to the file at once; each line gets its capital, and
+// the list read again from the file shows all three.
+TEST_F(FenetreJox, UnCollageSurPlusieursLignesVaAuFichier) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  jox* w = carte(c, 1);
+  RepondeurScripte r;
+  Grille* g = w->g3();
+  QApplication::clipboard()->setText("andre\r\nbruno\r\ncyril\r\n");
+  g->SetActiveCell(1, 2);
+  g->vue()->setFocus();
+  QTest::keyClick(g->vue(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_FALSE(g->EditMode());
+  touche(Qt::Key_Down);  // line 2 left
+  const char* noms[] = {"Andre", "Bruno", "Cyril"};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(g->GetText(1, k + 2), noms[k]);
+    EXPECT_EQ(champ(k + 2, 0, 25), texte(noms[k], 25));
+  }
+  w->ecri();
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(g->GetText(1, k + 2), noms[k]);
+  EXPECT_EQ(g->GetText(1, 0), "Joueurs  (4)");
+}
+
+// An accent the list's keys refuse is refused pasted too, with their message; one the name
+// held already stays when the name is edited, as it does under the keys.
+TEST_F(FenetreJox, UnAccentCollePasseLaRegleDesTouches) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  c.joueur("NICE", 3).nom = "H\u00E9l\u00E8ne";
+  jox* w = carte(c, 1);
+  Grille* g = w->g3();
+  {
+    RepondeurScripte r;
+    r.message("Vous avez tapé  \"é\"");
+    QApplication::clipboard()->setText("Céline");
+    g->SetActiveCell(1, 2);
+    g->vue()->setFocus();
+    QTest::keyClick(g->vue(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(r.reste());
+    EXPECT_EQ(g->GetText(1, 2), "");
+  }
+  RepondeurScripte r;
+  g->SetActiveCell(1, 3);
+  g->vue()->setFocus();
+  g->setEditMode(true);
+  ASSERT_TRUE(g->EditMode());
+  touche(Qt::Key_End);
+  frappe('s');
+  touche(Qt::Key_Return);
+  EXPECT_EQ(g->GetText(1, 3), "H\u00E9l\u00E8nes");
+  touche(Qt::Key_Up);
+  EXPECT_EQ(champ(2, 0, 25), QByteArray(25, '\0')) << "as never written";
+  EXPECT_EQ(champ(3, 0, 25), QByteArray("H\xE9l\xE8nes").leftJustified(25, ' '));
+}
+
+// Lines pasted on the closed comment are its lines, up to its 350 characters, in the card and
+// the file; pasted on the line above it, they go down the card a line each.
+TEST_F(FenetreJox, DesLignesColleesSurLeCommentaireFerme) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  jox* w = carte(c, 1);
+  RepondeurScripte r;
+  int p = 1;
+  w->affich(p);
+  Grille* g = w->g2(1);
+  const QString cent = QString(99, QLatin1Char('a')) + "\r\n";
+  const struct {
+    const char* quoi;
+    int ligne;
+    QString colle;
+    QString commentaire;
+  } cas[] = {
+      {"deux lignes", 14, "ligne un\r\nligne deux", "ligne un\nligne deux"},
+      {"quatre lignes au-delà de 350", 14, cent.repeated(4), QString(99, 'a') + "\n" + QString(99, 'a') + "\n" +
+                                                                QString(99, 'a') + "\n" + QString(50, 'a')},
+      {"la ligne au-dessus", 13, "haut\nbas", "bas"},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    QApplication::clipboard()->setText(k.colle);
+    g->SetActiveCell(2, k.ligne);
+    g->vue()->setFocus();
+    QTest::keyClick(g->vue(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(g->EditMode());
+    EXPECT_EQ(g->GetText(2, 14), k.commentaire);
+    EXPECT_EQ(champ(1, 120, 350), k.commentaire.toLatin1().leftJustified(350, ' '));
+  }
+  EXPECT_EQ(g->GetText(2, 13), "haut");
+}
+
+// Tab on the card's last value keeps its edit open, text and caret: what is typed next goes on
+// from there, in « Commentaire » and « Zone libre » alike; Shift+Tab on the first value the same.
+TEST_F(FenetreJox, TabSurLaDerniereValeurGardeLaSaisie) {
+  fixtures::Championnat c = equipes();
+  c.joueur("NICE", 1).nom = "DUPONT";
+  jox* w = carte(c, 1);
+  RepondeurScripte r;
+  const struct {
+    const char* quoi;
+    int volet, ligne;
+    Qt::KeyboardModifiers maj;
+    int offset, largeur;
+  } cas[] = {
+      {"Commentaire", 1, 14, Qt::NoModifier, 120, 350},
+      {"Zone libre", 0, 14, Qt::NoModifier, 720, 25},
+      {"Prénom, Maj+Tab", 0, 1, Qt::ShiftModifier, 25, 25},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    int p = k.volet;
+    w->affich(p);
+    Grille* g = w->g2(k.volet);
+    g->SetActiveCell(2, k.ligne);
+    g->vue()->setFocus();
+    for (QChar x : QString("Bon")) frappe(x);
+    touche(Qt::Key_Tab, k.maj);
+    ASSERT_TRUE(g->EditMode());
+    EXPECT_EQ(g->ActiveRow(), k.ligne);
+    for (QChar x : QString(" gaucher")) frappe(x);
+    touche(Qt::Key_Return, k.volet == 1 ? Qt::ControlModifier : Qt::NoModifier);
+    EXPECT_EQ(g->GetText(2, k.ligne), "Bon gaucher");
+    EXPECT_EQ(champ(1, k.offset, k.largeur), texte("Bon gaucher", k.largeur));
+  }
+}
