@@ -262,12 +262,19 @@ QString imprimable(const QString& texte) {
 
 QString compose(const QString& texte) { return texte.normalized(QString::NormalizationForm_C); }
 
+bool espace(char32_t x) { return QChar::category(x) == QChar::Separator_Space; }
+
+QString blancsDuNom(const QString& texte) {
+  QString t = texte;
+  // Every space of Unicode is in its first plane: one unit each.
+  for (QChar& c : t)
+    if (espace(c.unicode())) c = QLatin1Char(' ');
+  return t;
+}
+
 QString texteColle(const QString& champ, bool nom, int longueur) {
   QString t = imprimable(compose(champ));
-  if (nom) {
-    for (QChar& c : t)
-      if (c.unicode() == 0xA0 || c.unicode() == 0x202F) c = QLatin1Char(' ');
-  }
+  if (nom) t = blancsDuNom(t);
   if (longueur > 0 && t.size() > longueur) t.truncate(t[longueur - 1].isHighSurrogate() ? longueur - 1 : longueur);
   return t;
 }
