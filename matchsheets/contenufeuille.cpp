@@ -112,6 +112,18 @@ const QString& ContenuGrilles::cellule(int grille, int ligne, int colonne) const
   return cellules[size_t(grille)][size_t(ligne - 1)][colonne - 1];
 }
 
+bool cellulenombre(int grille, int ligne, int colonne) {
+  switch (grille) {
+    case titulaires: return colonne == 1 || colonne == 3;
+    case changements: return colonne == 3 || colonne == 5;
+    case avertissements: return colonne == 2;
+    case remplacants: return colonne == 1;
+    default:
+      return (colonne == 2 && (ligne == 1 || ligne == 2 || ligne == 4 || ligne == 5 || ligne == 9)) ||
+             (colonne == 4 && (ligne == 2 || ligne == 3 || ligne == 9));
+  }
+}
+
 QString libelledonnees(int ligne, int colonne) {
   if (ligne < 1 || ligne > 11 || colonne < 1 || colonne > 4) return QString();
   return QString::fromUtf8(libellescf[ligne - 1][colonne - 1]);

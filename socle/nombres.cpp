@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+bool separateurMilliers(char32_t c) { return c == U' ' || c == 0xA0 || c == 0x202F || c == 0x2009; }
+
 bool lireNombre(const QString& t, double& v) {
   QString s;
   s.reserve(t.size());
   for (QChar c : t) {
     const char16_t u = c.unicode();
-    if (u == u' ' || u == 0xA0 || u == 0x202F || u == 0x2009 || u == u'€' || u == u'$' || u == u'%' || u == u'\t') continue;
+    if (separateurMilliers(u) || u == u'€' || u == u'$' || u == u'%' || u == u'\t') continue;
     s += (u == u',') ? QChar(u'.') : c;
   }
   if (s.isEmpty()) return false;

@@ -8,3 +8,5 @@
 // a French page), tabs, currency and percent signs ignored. False when the rest is not a
 // finite number (an empty text neither).
 bool lireNombre(const QString& t, double& v);
+// One of those blanks that part the thousands.
+bool separateurMilliers(char32_t c);
