@@ -51,7 +51,7 @@ void frmForm::renommer() {
       QStringLiteral("Renommer"), v, g.fichieraide, 150, verification([entree](const QString& t) {
         const QString nom = enleverblancsdroite(t);
         return motifnomfichier(nom, entree(nom));
-      })));
+      }), ui::Attendu::nom));
   if (n.isEmpty()) return;
   if (championnat::dossierpris(g.dossiercourant, n + championnat::extension, QFileInfo(source).fileName())) {
     if (ui::msgbox(QStringLiteral("Un championnat du même nom existe déjà.\r\nRenommer quand même ?"),

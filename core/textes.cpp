@@ -156,7 +156,9 @@ QString refusnomequipe(const QString& nom, const QString& pourquoi) {
 
 QString signea(const QString& nom, qsizetype i) {
   const auto [x, unites] = editeurscellule::pointDe(nom, i);
-  if (editeurscellule::genreDe(x) != editeurscellule::Genre::invisible) return nom.mid(i, unites);
+  // A space the code page cannot hold shows as a blank between the quotes: named too.
+  const bool blanc = editeurscellule::espace(x) && ansi::code(nom[i]) < 0;
+  if (editeurscellule::genreDe(x) != editeurscellule::Genre::invisible && !blanc) return nom.mid(i, unites);
   const uint code = nom[i].isSurrogate() && unites == 1 ? nom[i].unicode() : uint(x);
   return QStringLiteral("U+") + QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
 }

@@ -54,8 +54,9 @@ QString motifnom(const QString& nom, int largeur, const QString& entree = {});
 // the message, when it is refused. An empty name is the caller's business.
 bool verifnom(QString& nom, int largeur, const QString& entree = {});
 // The character at `i` of `texte` as a message names it: itself, whole past 16 bits (an
-// emoji), or its code (« U+200B ») when it does not print (editeurscellule::genreDe), so
-// that the quotes of a refusal never stand empty.
+// emoji), or its code (« U+200B ») when it does not print (editeurscellule::genreDe) or is
+// a space that Windows-1252 cannot hold (« U+3000 »), so that the quotes of a refusal never
+// stand empty.
 QString signea(const QString& texte, qsizetype i);
 // The first character of `texte` that Windows-1252 cannot hold, whole (an emoji is
 // one character, not two halves), named as signea names it; empty when there is none.

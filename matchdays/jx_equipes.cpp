@@ -253,7 +253,7 @@ void jx::nouvelleequipe() {
                                        QStringLiteral("Vous devrez recharger le championnat pour") + CRLF +
                                        QStringLiteral("entériner la modification.") + CRLF,
                                    QStringLiteral("AJOUTER"), QStringLiteral(" "), G().fichieraide, 11,
-                                   verification(motifnomequipe));
+                                   verification(motifnomequipe), ui::Attendu::nom);
   if (enleverblancs(nom).isEmpty()) return;
   if (!nomlibre(nom, 0)) return;
   // The return to the chooser closes them anyway: one that stays keeps the teams file as it is.

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "socle/erreur.h"
+#include "socle/nombres.h"
 #include "core/textes.h"
 #include "matchsheets/conventionsfeuille.h"
 
@@ -37,15 +38,12 @@ QString sansinconnucf(const QString& t) {
   return s == QLatin1String("???") ? QString() : s;
 }
 
-// A cell read as a number; a text that is not one is error 13.
+// A cell read as a number (« 1 234 » too); an empty cell is 0, a text that is not one error 13.
 double nombrecf(const QString& texte) {
-  QString t = enleverblancs(texte);
-  if (t.isEmpty()) return 0;
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  if (!ok || !std::isfinite(v)) throw ErreurExecution(erreurs::typeIncompatible, texte);
-  return v;
+  double v = 0;
+  if (lireNombre(texte, v)) return v;
+  if (enleverblancs(texte).isEmpty()) return 0;
+  throw ErreurExecution(erreurs::typeIncompatible, texte);
 }
 
 int16_t entiercf(const QString& texte) {
@@ -112,6 +110,18 @@ QString& ContenuGrilles::cellule(int grille, int ligne, int colonne) {
 
 const QString& ContenuGrilles::cellule(int grille, int ligne, int colonne) const {
   return cellules[size_t(grille)][size_t(ligne - 1)][colonne - 1];
+}
+
+bool cellulenombre(int grille, int ligne, int colonne) {
+  switch (grille) {
+    case titulaires: return colonne == 1 || colonne == 3;
+    case changements: return colonne == 3 || colonne == 5;
+    case avertissements: return colonne == 2;
+    case remplacants: return colonne == 1;
+    default:
+      return (colonne == 2 && (ligne == 1 || ligne == 2 || ligne == 4 || ligne == 5 || ligne == 9)) ||
+             (colonne == 4 && (ligne == 2 || ligne == 3 || ligne == 9));
+  }
 }
 
 QString libelledonnees(int ligne, int colonne) {

@@ -28,6 +28,9 @@ struct ContenuGrilles {
 
 // The labels of the match data grid (row, column from 1), empty between them.
 QString libelledonnees(int ligne, int colonne);
+// Whether a save reads the cell as a number (a shirt number, a rating, a minute, a count, the
+// attendance, the takings, the durations), stored as one: its text is not kept.
+bool cellulenombre(int grille, int ligne, int colonne);
 
 // How the shirt numbers and the names are looked up (the players file, the
 // name case option); the window passes operationsfeuille's.

@@ -27,6 +27,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
+#include "socle/nombres.h"
 
 namespace {
 
@@ -74,8 +75,13 @@ void equi::construireedition() {
       souspiege(QStringLiteral("ge_KeyUp de Equi"), [&] { ge_KeyUp(i, k, e); });
     });
     connect(g, &Grille::KeyPress, this, [this, i](int& c) { ge_KeyPress(i, c); });
-    // A pasted text meets the rule its keys meet.
-    controleansi(*g, lieufeuillehorspage);
+    // A pasted text meets the rule its keys meet. A number is stored as one: the spaces that
+    // part its thousands (« 1 234 ») need no place in the code page.
+    g->setControleSaisie([i](int c, int r, const QString& t) {
+      double v = 0;
+      if (contenufeuille::cellulenombre(i, r, c) && lireNombre(t, v)) return QString();
+      return motifcaractere(t, lieufeuillehorspage);
+    });
     // The players' names (the starters', the substitutes', those who left, came on or were
     // booked), the referee's and the coach's.
     g->setCellulesNom([i](int c, int r) {
@@ -200,7 +206,10 @@ void equi::ge_KeyUp(int i, int& code, int) {
   g.SetActiveCell(n, r >= g.MaxRows() ? 1 : r + 1);
 }
 
-void equi::ge_KeyPress(int, int& caractere) {
+void equi::ge_KeyPress(int i, int& caractere) {
+  const Grille& g = *ge_[size_t(i)];
+  if (caractere > 0 && separateurMilliers(char32_t(caractere)) && contenufeuille::cellulenombre(i, g.ActiveRow(), g.ActiveCol()))
+    return;
   const QString m = motiftouche(caractere, lieufeuillehorspage);
   if (m.isEmpty()) return;
   caractere = 0;

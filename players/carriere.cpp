@@ -101,6 +101,7 @@ void carriere::construiregrilles() {
   }
   controleansi(*g1_[0]);  // its rows go into the career file
   Grille& c = *g1_[0];
+  c.setCellulesNom([](int col, int) { return col == 1; });  // the clubs
   c.setMaxCols(nbcolonnes);
   c.setMaxRows(0);
   const QStringList& e = fichiercarriere::entetes();

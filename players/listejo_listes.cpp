@@ -170,7 +170,7 @@ void listejo::creation(int mode) {
   const QString tape = ui::inputbox(
       QStringLiteral("Tapez le nom de la liste de joueurs que vous désirez créer. (30 caractères au maximum)") + CRLF +
           CRLF + QStringLiteral("Ce nom peut être, par exemple, le nom de votre club."),
-      QStringLiteral("Création d'une liste de joueurs"), QString(), verifnomliste(true));
+      QStringLiteral("Création d'une liste de joueurs"), QString(), verifnomliste(true), ui::Attendu::nom);
   QStringList existantes;
   for (int i = 0; i < fichier_->count(); ++i) existantes << fichier_->item(i)->text();
   const fichierliste::NomCreation nom = fichierliste::examinercreation(tape, existantes);
@@ -218,7 +218,7 @@ void listejo::renommer() {
   const QString actuel = sansextension(nomliste_);
   const QString tape = ui::inputbox(QStringLiteral("Renommer ") + actuel + CRLF + CRLF +
                                         QStringLiteral("Tapez le nouveau nom du fichier."),
-                                    QStringLiteral("Renommer"), actuel, verifnomliste(false));
+                                    QStringLiteral("Renommer"), actuel, verifnomliste(false), ui::Attendu::nom);
   if (fichierliste::renommer(dossierdivers_, nomliste_, tape) != fichierliste::Renommage::fait) return;
   const QString nouveau = enleverblancsdroite(tape);
   nomliste_ = nouveau + fichierliste::suffixe;

@@ -76,6 +76,7 @@ void butj::construiregrilles() {
   g1_->setTypeComboBoxEditable(true);
   g1_->setTypeComboBoxList(elementsbuts(buts::origines()));
   formatcolonne(*g1_, 5, typecellule::texte, 25);
+  g1_->setCellulesNom([](int c, int) { return c == 1 || c == 5; });  // the scorers and the passers
   g1_->setCol(-1);
   g1_->setRow(-1);
   g1_->setFontName(QStringLiteral("Arial"));
@@ -98,6 +99,7 @@ void butj::construiregrilles() {
     g2_->setColWidth(c, largeurs2[c - 1]);
   }
   formatcolonne(*g2_, 1, typecellule::texte, 25);
+  g2_->setCellulesNom([](int c, int) { return c == 1; });  // the players
   formatcolonne(*g2_, 2, typecellule::nombre, 0);
   formatcolonne(*g2_, 3, typecellule::liste, 0);
   g2_->setTypeComboBoxList(elementsbuts(buts::actions()));

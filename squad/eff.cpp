@@ -148,6 +148,7 @@ void eff::dessinergrille() {
   g.setMaxRows(0);
   g.setMaxCols(remplissageeffectif::nbcolonnes);
   g.setMaxRows(1);
+  g.setCellulesNom([](int c, int) { return c == 1 || c == 2 || c == 4; });  // names, first names, clubs
   g.setAutoSize(true);
   for (int c = 1; c <= remplissageeffectif::nbcolonnes; ++c) {
     g.SetText(c, 0, QString::fromUtf8(enteteseff[c - 1]));

@@ -54,7 +54,7 @@ QString nomtape(const QString& defaut, const ui::Verification& verification) {
           QStringLiteral("S'il s'agit d'une date, tapez cette date sous la forme JJMMAAAA   (Ex : 26041997 = Samedi 26 "
                          "Avril 1997)") +
           CRLF + CRLF + QStringLiteral("Veuillez consulter l'aide fournie svp.") + CRLF,
-      QStringLiteral("Gestion des fichiers"), defaut, G().fichieraide, 180, verification);
+      QStringLiteral("Gestion des fichiers"), defaut, G().fichieraide, 180, verification, ui::Attendu::nom);
 }
 
 // Its optional number, at creation.
@@ -303,7 +303,8 @@ void entrain::ajouter() {
   if (liste != 1) {
     const QString quoi = liste == 0 ? QStringLiteral("la catégorie") : QStringLiteral("le club");
     const QString nom = nomstocke(ui::inputbox(QStringLiteral("Tapez ") + quoi + QStringLiteral(" à créer svp"),
-                                               QStringLiteral("Création"), QString(), verifnomliste(liste, {})));
+                                               QStringLiteral("Création"), QString(), verifnomliste(liste, {}),
+                                               ui::Attendu::nom));
     if (nom.isEmpty()) return;
     const QString parent = liste == 0 ? dossierclub_ : dossiertests_;
     const QString dossier = liste == 0 ? nom + QLatin1Char('~') : nom + QStringLiteral("&~");
@@ -377,7 +378,7 @@ void entrain::renommerselection() {
   if (liste != 1) {
     const QString nom =
         nomstocke(ui::inputbox(QStringLiteral("Tapez la nouvelle appellation svp"), QStringLiteral("Renommer"), ancien,
-                               verifnomliste(liste, ancien)));
+                               verifnomliste(liste, ancien), ui::Attendu::nom));
     if (nom.isEmpty()) return;
     const QString parent = liste == 0 ? dossierclub_ : dossiertests_;
     const QString marque = liste == 0 ? QStringLiteral("~") : QStringLiteral("&~");

@@ -426,7 +426,7 @@ void webb::enregistrerresultat() {
   const int position = Lf_->currentItem() ? Lf_->currentRow() : -1;
   const QString propose = Lf_->currentItem() ? Lf_->currentItem()->text().chopped(4) : QString();
   QString saisie = ui::inputbox(QStringLiteral("Veuillez inscrire le nom du fichier svp"), QStringLiteral("Enregistrer"), propose,
-                                verifnomweb());
+                                verifnomweb(), ui::Attendu::nom);
   if (saisie.isEmpty() || !nomaccepte(saisie)) return;
   QString nom = accesweb::nomenregistrement(saisie);
   // An older grid named alike but for blanks is that grid: the question below is about it.
@@ -460,7 +460,7 @@ void webb::renommer() {
   const int position = Lf_->currentRow();
   const QString ancien = Lf_->currentItem()->text();
   QString nom = ui::inputbox(QStringLiteral("Veuillez inscrire le nom du fichier svp"), QStringLiteral("Enregistrer"),
-                             nomstocke(ancien.chopped(4)), verifnomweb());
+                             nomstocke(ancien.chopped(4)), verifnomweb(), ui::Attendu::nom);
   if (nom.isEmpty() || !nomaccepte(nom)) return;
   nom = accesweb::nomrenomme(nom);
   QStringList autres = nomsliste();

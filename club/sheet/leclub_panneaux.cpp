@@ -328,7 +328,7 @@ void leclub::renommertexte() {
   const QString actuel = fc::nomtexte(fichierlibre_, c);
   QString reponse =
       nomstocke(ui::inputbox(QStringLiteral("Tapez le nouveau nom du fichier svp."), QStringLiteral("Renommer"), actuel,
-                             verifclub(false)));
+                             verifclub(false), ui::Attendu::nom));
   if (reponse.isEmpty()) return;
   const QString nouveau = fc::fichiertexte(reponse, c);
   const QString autre = nomjumeau(fc::textes(dossierclub_, c), reponse);
@@ -354,7 +354,8 @@ void leclub::renommertexte() {
 
 void leclub::enregistrersous() {
   QString reponse = nomstocke(
-      ui::inputbox(QStringLiteral("Tapez le nom du fchier svp."), QStringLiteral("Enregistrer sous..."), QString(), verifclub(false)));
+      ui::inputbox(QStringLiteral("Tapez le nom du fchier svp."), QStringLiteral("Enregistrer sous..."), QString(), verifclub(false),
+                   ui::Attendu::nom));
   if (reponse.isEmpty()) return;
   const QString c = clubaffiche();
   // A text named alike but for blanks or case is that text: the question below replaces it.
@@ -382,7 +383,8 @@ void leclub::renommerclub() {
   const QString c = club();
   if (c.isEmpty()) return;
   const QString nom = nomstocke(
-      ui::inputbox(QStringLiteral("Tapez le nouveau nom du club svp."), QStringLiteral("Renommer"), nomstocke(c), verifclub(true)));
+      ui::inputbox(QStringLiteral("Tapez le nouveau nom du club svp."), QStringLiteral("Renommer"), nomstocke(c), verifclub(true),
+                   ui::Attendu::nom));
   if (nom.isEmpty()) return;
   QStringList autres = fc::clubs(dossierclub_);
   autres.removeAll(c);

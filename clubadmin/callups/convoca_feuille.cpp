@@ -70,6 +70,10 @@ void Convoca::construirefeuille() {
   g.setReDraw(false);
   g.setMaxCols(7);
   g.setMaxRows(41);
+  // The opponent, the players and substitutes, the coach and those who go with the team.
+  g.setCellulesNom([](int c, int r) {
+    return (c == 3 && r == 14) || ((c == 2 || c == 4) && r >= 26 && r <= 38) || (c >= 2 && r >= 40);
+  });
   const int largeurs[] = {690, 2190, 540, 2235, 1845, 360, 2000};
   for (int c = 1; c <= 7; ++c) g.setColWidth(c, largeurs[c - 1]);
   g.setCol(-1);

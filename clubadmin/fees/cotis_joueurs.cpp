@@ -225,7 +225,7 @@ void cotis::renommer() {
   // Stored as the lists compare it: a leading blank would make a twin of another player.
   const QString reponse = nomstocke(
       ui::inputbox(QStringLiteral("Tapez le nouveau nom svp."), QStringLiteral("Renommer"), nomstocke(l_->currentItem()->text()),
-                   verificationnom(longueurnommax, QStringLiteral("%1"))));
+                   verificationnom(longueurnommax, QStringLiteral("%1")), ui::Attendu::nom));
   if (reponse.isEmpty()) return;
   const fichiercotis::Issue i = fichiercotis::renommer(dossiercotis_, fichiercotis_, reponse);
   switch (i.resultat) {

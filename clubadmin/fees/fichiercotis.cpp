@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -17,6 +16,7 @@
 #include "socle/ecritures.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
+#include "socle/nombres.h"
 
 namespace fichiercotis {
 
@@ -79,13 +79,7 @@ CotisationsRec nouveau(const QString& categorie, const QString& equipe, const QS
   // Copied from the players file: only what the fee file's reader takes.
   c.categorie = editeurscellule::imprimable(categorie).trimmed();
   c.equipe = editeurscellule::imprimable(equipe).trimmed();
-  const QString m = montant.trimmed();
-  if (!m.isEmpty()) {
-    bool ok = false;
-    double v = QLocale().toDouble(QString(m).remove(QLocale().groupSeparator()), &ok);
-    if (!ok) v = m.toDouble(&ok);
-    if (ok && std::isfinite(v)) c.cotisation[0] = float(v);
-  }
+  if (double v = 0; lireNombre(montant, v)) c.cotisation[0] = float(v);
   return c;
 }
 

@@ -184,7 +184,7 @@ QWidget* DelegueGrille::createEditor(QWidget* parent, const QStyleOptionViewItem
       if (typecellule::numerique(f.type)) {
         auto* l = new EditeurLigne(parent, arrivee);
         // Code points in braces: unbraced, x00A0 reads as x00 followed by the letter A and 0.
-        static const QRegularExpression chiffres(QStringLiteral("[-+]?[0-9 \\x{00A0}\\x{202F}]*([.,][0-9]*)?\\s*[€$%]?"));
+        static const QRegularExpression chiffres(QStringLiteral("[-+]?[0-9 \\x{00A0}\\x{202F}\\x{2009}]*([.,][0-9]*)?\\s*[€$%]?"));
         l->setValidator(new QRegularExpressionValidator(chiffres, l));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         w = l;

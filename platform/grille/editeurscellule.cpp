@@ -262,6 +262,16 @@ QString imprimable(const QString& texte) {
 
 QString compose(const QString& texte) { return texte.normalized(QString::NormalizationForm_C); }
 
+bool espace(char32_t x) { return QChar::category(x) == QChar::Separator_Space; }
+
+QString blancsDuNom(const QString& texte) {
+  QString t = texte;
+  // Every space of Unicode is in its first plane: one unit each.
+  for (QChar& c : t)
+    if (espace(c.unicode())) c = QLatin1Char(' ');
+  return t;
+}
+
 QString borne(const QString& texte, int longueur) {
   constexpr qsizetype plafond = 32767;  // a line editor's own maximum
   // Four units a character: a letter and its marks, decomposed, and what does not print.
@@ -275,10 +285,7 @@ QString couper(const QString& texte, int longueur) {
 
 QString texteColle(const QString& champ, bool nom, int longueur, int casse) {
   QString t = imprimable(compose(borne(champ, longueur)));
-  if (nom) {
-    for (QChar& c : t)
-      if (c.unicode() == 0xA0 || c.unicode() == 0x202F) c = QLatin1Char(' ');
-  }
+  if (nom) t = blancsDuNom(t);
   if (casse != 1) t = casse == 2 ? t.toUpper() : t.toLower();
   return couper(t, longueur);
 }

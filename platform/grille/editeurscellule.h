@@ -97,6 +97,12 @@ QString imprimable(const QString& texte);
 // A text that did not come from a single key (a paste, a drop, an input method's commit, a
 // workbook's cell) in composed form (NFC), as the code page holds it: « e » + U+0301 is « é ».
 QString compose(const QString& texte);
+// Whether `x` is a space of Unicode (general category Zs: U+0020, the no-break U+00A0 and
+// U+202F, the thin U+2009, the ideographic U+3000 ...), which a name takes as a blank.
+bool espace(char32_t x);
+// A name's text with each of those spaces a blank, so that it looks and compares as the one
+// typed with blanks.
+QString blancsDuNom(const QString& texte);
 // The start of a text that comes without keys worth composing and judging for a room of
 // `longueur` UTF-16 units (0: no length): a few times that room, never past a line editor's
 // own maximum, never half a character; so that a paste costs what its cell keeps.
@@ -106,9 +112,9 @@ QString couper(const QString& texte, int longueur);
 // One field of a text that comes without keys, as a cell takes it: the entry point of the
 // grid's paste with no editor open, of a drop on a closed cell and of a workbook's cells. The
 // caller has split the rows (at any line break) and the fields (at tabs). Its start (`borne`)
-// composed, only what prints kept, a no-break space (U+00A0, U+202F) a blank when the cell
-// holds a name (`nom`), kept otherwise; put in the case `casse` (0 lower, 1 as it comes, 2
-// upper) before it is cut to `longueur` (couper): « ß » is « SS » in capitals.
+// composed, only what prints kept, its spaces blanks when the cell holds a name (`nom`:
+// blancsDuNom), kept otherwise; put in the case `casse` (0 lower, 1 as it comes, 2 upper)
+// before it is cut to `longueur` (couper): « ß » is « SS » in capitals.
 QString texteColle(const QString& champ, bool nom, int longueur, int casse = 1);
 // Ctrl+Y, the redo key of the other systems, beside the platform's own (Ctrl+Shift+Z here).
 bool retablir(const QKeyEvent* e);

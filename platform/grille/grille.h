@@ -162,9 +162,10 @@ class Grille : public QWidget {
   // editor is left out and said with the paste's other refusals.
   using ControleSaisie = std::function<QString(int col, int row, const QString& texte)>;
   void setControleSaisie(ControleSaisie c) { controle_ = std::move(c); }
-  // The cells that hold a team's or a person's name: a no-break space (U+00A0, U+202F) that
-  // enters one, typed or pasted, goes in as a blank, so that the name looks and compares as
-  // the one typed with a blank. KeyPress hears the blank.
+  // The cells that hold a team's or a person's name: a space of Unicode (a no-break, thin or
+  // ideographic one: editeurscellule::espace) that enters one, typed or pasted, goes in as a
+  // blank, so that the name looks and compares as the one typed with a blank. KeyPress hears
+  // the blank.
   using CelluleNom = std::function<bool(int col, int row)>;
   void setCellulesNom(CelluleNom c) { nom_ = std::move(c); }
   bool celluleNom(int col, int row) const { return nom_ && nom_(col, row); }

@@ -123,7 +123,7 @@ void Grille::apresCaractere(std::function<void()> suite) {
 void Grille::entendre(int& caractere, std::function<void()>& apres) {
   // A box a handler shows may run another grid's keys meanwhile: each keeps its own.
   std::function<void()> avant = std::exchange(apres_, {});
-  if ((caractere == 0xA0 || caractere == 0x202F) && celluleNom(ActiveCol(), ActiveRow())) caractere = ' ';
+  if (caractere > 0 && editeurscellule::espace(char32_t(caractere)) && celluleNom(ActiveCol(), ActiveRow())) caractere = ' ';
   ++ecoute_;
   Q_EMIT KeyPress(caractere);
   --ecoute_;

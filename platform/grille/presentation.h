@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/grille/formatcellule.h"
+#include "socle/nombres.h"
 
 struct Contenu {
   QString texte;      // as shown; empty = no value
@@ -32,8 +33,6 @@ QString valeurBrute(const Contenu& c, const FormatCellule& f);
 // Whether the content counts as a number for sorts and formulas.
 bool valeurNumerique(const Contenu& c, const FormatCellule& f, double& v);
 
-// A number in a text: blanks, currency and percent signs ignored, comma or point.
-bool lireNombre(const QString& t, double& v);
 // A number as a text cell shows it: up to 15 significant digits, decimal comma.
 QString texteNombreLibre(double v);
 QString texteNombre(double v, const FormatCellule& f);

@@ -31,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/grille/editeurscellule.h"
 #include "platform/shell/aide.h"
 #include "platform/ui/ecran.h"
 #include "platform/ui/fichiersfr.h"
@@ -405,8 +406,9 @@ std::unique_ptr<QDialog> boitemessage(const QString& texte, int st, const QStrin
   return std::make_unique<BoiteMessage>(texte, st, titre, QString(), 0);
 }
 
-QString inputbox(const QString& invite, const QString& titre, const QString& defaut, const Verification& verification) {
-  return inputbox(invite, titre, defaut, QString(), 0, verification);
+QString inputbox(const QString& invite, const QString& titre, const QString& defaut, const Verification& verification,
+                 Attendu attendu) {
+  return inputbox(invite, titre, defaut, QString(), 0, verification, attendu);
 }
 
 namespace {
@@ -416,9 +418,9 @@ namespace {
 // What it shows is one Boite, which the scripted responder is handed as it stands.
 class BoiteSaisie : public QDialog {
  public:
-  BoiteSaisie(const Boite& b, const QString& fichierAide, Verification verification)
+  BoiteSaisie(const Boite& b, const QString& fichierAide, Verification verification, Attendu attendu)
       : QDialog(ProprietaireBoites::parentboite()), boite_(b), fichierAide_(fichierAide),
-        verification_(std::move(verification)) {
+        verification_(std::move(verification)), attendu_(attendu) {
     setWindowTitle(b.titre.isEmpty() ? QStringLiteral("BRALO-II") : b.titre);
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QString(b.texte).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
@@ -437,7 +439,7 @@ class BoiteSaisie : public QDialog {
     saisie_->setFocus();
     saisie_->selectAll();
   }
-  QString texte() const { return saisie_->text(); }
+  QString texte() const { return retenu(saisie_->text()); }
   // The box as it stands: its line's text and caret as the defaults of the next asking.
   const Boite& decrite() {
     boite_.defaut = saisie_->text();
@@ -449,7 +451,8 @@ class BoiteSaisie : public QDialog {
   // The one check of the box's answer, at OK as for a scripted answer: true
   // when taken; refused, the refusal is said on the line, which keeps the
   // answer, the caret at the refusal's place and nothing selected.
-  bool verifier(const QString& reponse) {
+  bool verifier(const QString& tape) {
+    const QString reponse = retenu(tape);
     if (saisie_->text() != reponse) saisie_->setText(reponse);
     if (!verification_) return true;
     const std::optional<Refus> r = verification_(reponse);
@@ -471,7 +474,14 @@ class BoiteSaisie : public QDialog {
  private:
   Boite boite_;
   QString fichierAide_;
+  // What the answer keeps of a text typed or pasted.
+  QString retenu(const QString& tape) const {
+    const QString t = editeurscellule::imprimable(editeurscellule::compose(tape));
+    return attendu_ == Attendu::nom ? editeurscellule::blancsDuNom(t) : t;
+  }
+
   Verification verification_;
+  Attendu attendu_;
   QLineEdit* saisie_;
   bool verifiee_ = false;  // refused once: the caret's place is the refusal's
   bool repondue_ = false;
@@ -480,9 +490,9 @@ class BoiteSaisie : public QDialog {
 }  // namespace
 
 QString inputbox(const QString& invite, const QString& titre, const QString& defaut, const QString& fichierAide,
-                 int contexte, const Verification& verification) {
+                 int contexte, const Verification& verification, Attendu attendu) {
   BoiteSaisie d({.genre = Boite::Saisie, .texte = invite, .titre = titre, .contexte = contexte, .defaut = defaut},
-                fichierAide, verification);
+                fichierAide, verification, attendu);
   if (!g_repondeur) return d.exec() == QDialog::Accepted ? d.texte() : QString();
   // Scripted: an answer is OK pressed on it (an empty one too), Annuler gives up;
   // each answer refused is said, and the box asked again holding it.
@@ -491,7 +501,7 @@ QString inputbox(const QString& invite, const QString& titre, const QString& def
     const Reponse r = demander(d.decrite(), &d);
     if (d.repondue()) return d.result() == QDialog::Accepted ? d.texte() : QString();
     if (r.bouton == reponse::Annuler) return QString();
-    if (d.verifier(r.texte)) return r.texte;
+    if (d.verifier(r.texte)) return d.texte();
     // The same answer refused again would be asked for ever: the script is wrong.
     if (refusees.contains(r.texte)) {
       g_repondeur->fauteduscript(QStringLiteral("Réponse refusée deux fois : ") + r.texte);

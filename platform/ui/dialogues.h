@@ -140,15 +140,20 @@ struct Refus {
 };
 // The check an input box runs at OK: the refusal, or nothing when the answer is taken.
 using Verification = std::function<std::optional<Refus>(const QString&)>;
-// Input box; Cancel gives "". With a check, an answer it refuses (an empty one
+// What an input box's answer is: a text, or a name, whose spaces (a no-break, thin or
+// ideographic one) are blanks, as in a name's cell (editeurscellule::blancsDuNom).
+enum class Attendu { texte, nom };
+// Input box; Cancel gives "". Its answer, checked and given, keeps what prints alone, as a
+// cell keeps it (editeurscellule::imprimable): a pasted tab, line break, soft hyphen or
+// U+200B is left out. With a check, an answer it refuses (an empty one
 // too) is said as refuser says it, and the box stays open holding it, the caret
 // at the refusal's place, nothing selected, so that the typing goes on. A
 // scripted answer runs the same check; Annuler as its button gives "".
 QString inputbox(const QString& invite, const QString& titre = QString(), const QString& defaut = QString(),
-                 const Verification& verification = {});
+                 const Verification& verification = {}, Attendu attendu = Attendu::texte);
 // The same with a Help button that opens topic `contexte` of the help file while the box stays open.
 QString inputbox(const QString& invite, const QString& titre, const QString& defaut, const QString& fichierAide,
-                 int contexte, const Verification& verification = {});
+                 int contexte, const Verification& verification = {}, Attendu attendu = Attendu::texte);
 // File dialogs; an empty text when cancelled.
 QString fichierOuvrir(const QString& titre, const QString& filtre, const QString& depart = QString());
 QString fichierEnregistrer(const QString& titre, const QString& filtre, const QString& depart = QString());

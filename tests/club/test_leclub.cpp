@@ -834,7 +834,8 @@ TEST_F(LeClub, LesNomsSontGardesCommeLesFichiersLesGardent) {
   w->cbl_Click();
   const Cas textes[] = {
       {"hors code page", QString::fromUtf8("Ωmega"), QString::fromUtf8("« Ω »")},
-      {"saut de ligne", "No\ntes", "caractère de contrôle"},
+      // A pasted line break is left out of the answer: the name is then the one that exists.
+      {"saut de ligne", "No\ntes", ""},
       {"blancs autour", " Notes ", ""},
   };
   for (const Cas& c : textes) {

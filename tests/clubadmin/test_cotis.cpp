@@ -625,7 +625,8 @@ TEST_F(FenetreCotis, LesNomsSontGardesCommeLesFichiersLesGardent) {
   const Cas renommages[] = {
       {"devant un autre", " Alpha", "Un autre joueur a déjà un fichier de ce nom : Alpha"},
       {"hors code page", QString::fromUtf8("Ωmega"), "« Ω »"},
-      {"saut de ligne", "Be\nta", "caractère de contrôle"},
+      // A line break pasted is left out of the answer: the name is then the other's.
+      {"saut de ligne", "Al\npha", "Un autre joueur a déjà un fichier de ce nom : Alpha"},
   };
   for (const Cas& c : renommages) {
     SCOPED_TRACE(c.quoi);
@@ -633,7 +634,7 @@ TEST_F(FenetreCotis, LesNomsSontGardesCommeLesFichiersLesGardent) {
     r.saisie("Tapez le nouveau nom svp.", c.nom);
     r.message(QString::fromUtf8(c.message));
     // The name's own rule keeps the box open, holding the name; Cancel then.
-    if (!c.nom.startsWith(' ')) r.saisie("Tapez le nouveau nom svp.", "", c.nom);
+    if (!QByteArray(c.message).startsWith("Un autre")) r.saisie("Tapez le nouveau nom svp.", "", c.nom);
     cliquer(w->btg(3));
     EXPECT_EQ(QDir(cotisations).entryList(QDir::Files | QDir::Hidden), avant);
     EXPECT_EQ(w->fichiercotis(), "Beta");

@@ -67,6 +67,18 @@ TEST_F(FichierCotis, UneCreationEcritLeRecordDeLaTable) {
   EXPECT_EQ(lire("Dupont Jean"), attendu);
 }
 
+// The panel's amount written the French way is read as the fees grid reads it; a text that is
+// no number is none.
+TEST(MontantCotis, LeMontantDeLaLicenceSeLitALaFrancaise) {
+  const std::pair<QString, float> cas[] = {{"85", 85.0f},          {"1\u00A0250,00", 1250.0f}, {"1 250,5", 1250.5f},
+                                           {"1\u202F250", 1250.0f}, {"1\u2009250.25", 1250.25f}, {"", 0.0f},
+                                           {"douze", 0.0f}};
+  for (const auto& [montant, attendu] : cas) {
+    SCOPED_TRACE(montant.toStdString());
+    EXPECT_FLOAT_EQ(fichiercotis::nouveau("Seniors", "ASC NICE", montant).cotisation[0], attendu);
+  }
+}
+
 TEST_F(FichierCotis, LesChampsSontLusAuxOffsetsDeLaTable) {
   QByteArray b(2454, ' ');
   octets::ecrireDouble(b.data() + 80 + 8, 36526.0);    // licence date of line 1: 01/01/2000

@@ -53,8 +53,8 @@ TEST(Textes, PetitsUtilitaires) {
   reinitialiserGlobales();
 }
 
-// A character that shows nothing is named by its code, so that the quotes never stand empty;
-// one that prints is named as it is, an emoji whole.
+// A character that shows nothing, or a space the files cannot hold, is named by its code, so
+// that the quotes never stand empty; one that prints is named as it is, an emoji whole.
 TEST(Textes, UnCaractereInvisibleEstNommeParSonCode) {
   const struct {
     QString caractere, nomme;
@@ -62,6 +62,8 @@ TEST(Textes, UnCaractereInvisibleEstNommeParSonCode) {
                     {QStringLiteral("\uFEFF"), "U+FEFF"},
                     {QStringLiteral("\uE000"), "U+E000"},
                     {QString(QChar(0xD800)), "U+D800"},
+                    {QStringLiteral("\u3000"), "U+3000"},  // a space would show as a blank
+                    {QStringLiteral("\u2009"), "U+2009"},
                     {QStringLiteral("\u03A9"), QStringLiteral("\u03A9")},
                     {QString::fromUtf8("😀"), QString::fromUtf8("😀")}};
   for (const auto& c : caracteres) {

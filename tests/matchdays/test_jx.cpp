@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "core/boutonimage.h"
+#include "core/dates.h"
 #include "core/fonds.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/fichiergrille.h"
@@ -69,6 +70,19 @@ TEST_F(FenetreJx, LeTitreSansNumeroPourUnJourAuDelaDesFeuilles) {
   w->lcb()->setValue(2);
   ASSERT_EQ(w->journeeaffichee(), 2);
   EXPECT_FALSE(w->windowTitle().contains("Match n")) << w->windowTitle().toStdString();
+}
+
+// The day's date pasted from elsewhere with characters that do not print is its 8 digits.
+TEST_F(FenetreJx, UneDateColleeSansCeQuiNeSImprimePas) {
+  ouvrir(sixequipes());
+  RepondeurScripte r;
+  jx* w = charger();
+  ASSERT_NE(w, nullptr);
+  r.saisie("Tapez la date de la journée", QStringLiteral("\u200B2604\u00AD1997\r\n"));
+  w->lbd_MouseUp(Qt::RightButton, Qt::ControlModifier);
+  EXPECT_FALSE(r.reste());
+  EXPECT_EQ(w->lbd()->text(), datelongue("26041997", 0));
+  EXPECT_TRUE(w->lbd()->text().startsWith("Samedi 26"));
 }
 
 TEST_F(FenetreJx, OuvertureSansJourneeJoueeEtBaremeOfficiel) {

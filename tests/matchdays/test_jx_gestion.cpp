@@ -142,6 +142,14 @@ TEST_F(GestionJx, AjouterUneEquipe) {
   EXPECT_EQ(r.vues[0].contexte, 11);
   EXPECT_EQ(r.vues.back().style, ui::style::Critique);
   EXPECT_EQ(fichier(numero::classem).nombreEnregistrements(), 6);
+  // So is one that differs from it by what does not print or by its kind of space.
+  for (const QString& tape : {QStringLiteral("eq\u00AD03"), QStringLiteral("\u200Beq03\u00A0")}) {
+    SCOPED_TRACE(tape.toStdString());
+    r.saisie("Veuillez taper le nom de l'équipe à ajouter.", tape);
+    r.message("est déjà inscrite dans la liste.");
+    w->m1(13)->trigger();
+    EXPECT_EQ(fichier(numero::classem).nombreEnregistrements(), 6);
+  }
   r.saisie("Veuillez taper le nom de l'équipe à ajouter.", "Paris sg");
   w->m1(13)->trigger();
   EXPECT_EQ(G().nbequipes, 7);

@@ -239,6 +239,45 @@ TEST_F(Equi, JamaisLeMauvaisFichierQuandUneAutreFenetreDeplaceLeContexte) {
   }
 }
 
+// « Spectateurs » and « Recettes » written the French way, their thousands parted by a blank,
+// a no-break or a thin space, are read; a text still not a number is error 13 said once, the
+// field keeps its stored value and the names typed beside it are saved.
+TEST_F(Equi, UnNombreALaFrancaiseEstLuEtUnTexteQuiNEnEstPasLaisseLeResteEnregistre) {
+  equi* w = ouvrirfenetre();  // Lens, day 1
+  // Typed as the keyboard gives it: a space that is not on the keys comes as its text.
+  const auto taperpartout = [](Grille* g, int col, int row, const QString& texte) {
+    g->SetText(col, row, QString());
+    g->SetActiveCell(col, row);
+    g->vue()->setFocus();
+    for (QChar c : texte) QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_Space, QString(c), Qt::NoModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  };
+  const struct {
+    const char* nom;
+    QString spectateurs, recettes;
+    float lus[2];
+    bool erreur;
+  } cas[] = {
+      {"BLANC", "1 234", "1\u00A0234", {1234, 1234}, false},
+      {"NOIR", "1\u202F235", "2\u2009500,5", {1235, 2500.5f}, false},
+      {"ROUX", "12a", "1 000", {1235, 1000}, true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    taper(w->ge(titulaires), 2, 3, c.nom);
+    taperpartout(w->ge(donnees), 2, 4, c.spectateurs);
+    taperpartout(w->ge(donnees), 2, 5, c.recettes);
+    RepondeurScripte r;
+    if (c.erreur) r.message("N° de l'erreur : 13");
+    enregistrer(w);
+    EXPECT_FALSE(r.reste());
+    const QByteArray lens = D::enregistrement(fichierequipe(2), 1);
+    EXPECT_EQ(D::texte(lens, D::titulaires, 3), D::rempli(c.nom));
+    EXPECT_FLOAT_EQ(D::simple(lens, D::valeursmatch, 3), c.lus[0]);
+    EXPECT_FLOAT_EQ(D::simple(lens, D::valeursmatch, 4), c.lus[1]);
+  }
+}
+
 TEST_F(Equi, LaQuestionGardeLeChangementEtNonNEcritRien) {
   equi* w = ouvrirfenetre();
   const QByteArray avant = fichierequipe(2);

@@ -105,3 +105,43 @@ TEST(BoiteSaisie, AussiLargeQueSonTitre) {
   });
   ui::inputbox(QStringLiteral("Nom"), QStringLiteral("Modifier le nom d'une équipe dans tout le championnat"));
 }
+
+// The answer keeps what prints, as a cell does, checked and given alike; a name's spaces are
+// blanks besides. The box itself and a scripted answer take the one road.
+TEST(BoiteSaisie, LaReponseNeGardeQueCeQuiSImprime) {
+  const struct {
+    const char* quoi;
+    QString tape;
+    ui::Attendu attendu;
+    const char* reponse;
+  } cas[] = {
+      {"trait d'union conditionnel", "F\u00ADC", ui::Attendu::texte, "FC"},
+      {"espace sans chasse, tabulation, saut", "\u200BSaint\tJean\r\n", ui::Attendu::texte, "SaintJean"},
+      {"accent décomposé", "Ce\u0301line", ui::Attendu::texte, "C\u00E9line"},
+      {"espace insécable d'un texte", "Saint\u00A0Jean", ui::Attendu::texte, "Saint\u00A0Jean"},
+      {"espace insécable d'un nom", "Saint\u00A0Jean", ui::Attendu::nom, "Saint Jean"},
+      {"espace fine et idéographique d'un nom", "A\u2009B\u3000C\u00AD", ui::Attendu::nom, "A B C"},
+  };
+  for (const auto& c : cas) {
+    for (const bool reelle : {true, false}) {
+      SCOPED_TRACE(std::string(c.quoi) + (reelle ? ", la boîte" : ", le script"));
+      QString verifie;
+      const ui::Verification garder = [&](const QString& t) -> std::optional<ui::Refus> {
+        verifie = t;
+        return std::nullopt;
+      };
+      RepondeurScripte r;
+      if (reelle) {
+        r.saisiereelle(QStringLiteral("Tapez"), [&](QDialog& b) {
+          auto* l = b.findChild<QLineEdit*>(QStringLiteral("saisie"));
+          l->setText(c.tape);
+          QTest::keyClick(l, Qt::Key_Return);
+        });
+      } else {
+        r.saisie(QStringLiteral("Tapez"), c.tape);
+      }
+      EXPECT_EQ(ui::inputbox(QStringLiteral("Tapez"), QString(), QString(), garder, c.attendu), QString::fromUtf8(c.reponse));
+      EXPECT_EQ(verifie, QString::fromUtf8(c.reponse));
+    }
+  }
+}

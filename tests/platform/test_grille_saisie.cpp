@@ -1096,26 +1096,68 @@ TEST_F(GrilleSaisie, UneSaisieAttendLeRetourDeLaFenetre) {
   }
 }
 
-// In an open editor too a pasted text is composed before it is heard, and in a name's cell a
-// no-break space goes in as a blank, typed on a closed cell, typed in the editor or pasted.
-TEST_F(GrilleSaisie, LEditeurComposeEtUnNomPrendUnBlancPourLEspaceInsecable) {
+// The spaces a copied French text brings: the no-break ones, the thin one, a figure space, an
+// em space, a medium mathematical space, the ideographic space.
+const char16_t espacesunicode[] = {0xA0, 0x202F, 0x2009, 0x2007, 0x2003, 0x205F, 0x3000};
+
+// In an open editor too a pasted text is composed before it is heard, and in a name's cell
+// every space goes in as a blank, typed on a closed cell, typed in the editor or pasted.
+TEST_F(GrilleSaisie, LEditeurComposeEtUnNomPrendUnBlancPourChaqueEspace) {
   g.setCellulesNom([](int c, int) { return c == 1; });
   QString entendu;
   QObject::connect(&g, &Grille::KeyPress, [&](int& c) { entendu += QChar(char16_t(c)); });
-  const QString insecable(QChar(0xA0));
-  for (int col : {1, 2}) {
-    SCOPED_TRACE(col);
-    entendu.clear();
-    g.SetActiveCell(col, 1);
-    g.vue()->setFocus();
-    QTest::sendKeyEvent(QTest::Click, g.vue(), Qt::Key_Space, insecable, Qt::NoModifier);
-    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  for (char16_t u : espacesunicode) {
+    const QString espace(QChar{u});
+    for (int col : {1, 2}) {
+      SCOPED_TRACE(QString::number(u, 16).toStdString() + " colonne " + std::to_string(col));
+      entendu.clear();
+      g.SetText(col, 1, QString());
+      g.SetActiveCell(col, 1);
+      g.vue()->setFocus();
+      QTest::sendKeyEvent(QTest::Click, g.vue(), Qt::Key_Space, espace, Qt::NoModifier);
+      auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(e, nullptr);
+      QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Space, espace, Qt::NoModifier);
+      colleraucontrole(QStringLiteral("e\u0301") + espace);
+      QTest::keyClick(e, Qt::Key_Return);
+      const QString blanc = col == 1 ? QStringLiteral(" ") : espace;
+      EXPECT_EQ(g.GetText(col, 1), blanc + blanc + QStringLiteral("\u00E9") + blanc);
+      EXPECT_EQ(entendu.left(4), blanc + blanc + QStringLiteral("\u00E9") + blanc) << "KeyPress hears what goes in";
+    }
+  }
+}
+
+// In a number cell the no-break and thin spaces part the thousands, pasted on the closed cell
+// or typed in its editor; the other spaces are no part of a number.
+TEST_F(GrilleSaisie, LesEspacesDesMilliersDansUnMontant) {
+  g.setCol(3);
+  g.setRow(-1);
+  g.setCellType(typecellule::nombre);
+  g.setTypeNumberDecPlaces(2);
+  for (char16_t u : espacesunicode) {
+    SCOPED_TRACE(QString::number(u, 16).toStdString());
+    const bool milliers = u == 0xA0 || u == 0x202F || u == 0x2009;
+    const QString montant = QStringLiteral("1") + QChar{u} + QStringLiteral("234,5");
+    g.SetText(3, 1, QStringLiteral("7"));
+    {
+      RepondeurScripte r;
+      if (!milliers) r.message("n'est pas un nombre");
+      QGuiApplication::clipboard()->setText(montant);
+      g.SetActiveCell(3, 1);
+      g.ClipboardPaste();
+    }
+    g.setCol(3);
+    g.setRow(1);
+    EXPECT_EQ(g.Value(), milliers ? "1234.5" : "7");
+    g.SetText(3, 1, QString());
+    QLineEdit* e = ouvrir(3, 1, "1");
     ASSERT_NE(e, nullptr);
-    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Space, insecable, Qt::NoModifier);
-    colleraucontrole(QStringLiteral("e\u0301") + insecable);
+    QTest::sendKeyEvent(QTest::Click, e, Qt::Key_Space, QString(QChar{u}), Qt::NoModifier);
+    for (char c : {'2', '3', '4'}) QTest::keyClick(e, c);
+    EXPECT_EQ(e->text(), milliers ? QStringLiteral("1") + QChar{u} + QStringLiteral("234") : QStringLiteral("1234"));
     QTest::keyClick(e, Qt::Key_Return);
-    const QString blanc = col == 1 ? QStringLiteral(" ") : insecable;
-    EXPECT_EQ(g.GetText(col, 1), blanc + blanc + QStringLiteral("\u00E9") + blanc);
-    EXPECT_EQ(entendu.left(4), blanc + blanc + QStringLiteral("\u00E9") + blanc) << "KeyPress hears what goes in";
+    g.setCol(3);
+    g.setRow(1);
+    EXPECT_EQ(g.Value(), "1234") << "a space the number cannot hold is not typed";
   }
 }

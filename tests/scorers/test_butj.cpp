@@ -2,6 +2,7 @@
 // captions, the day, team and side changes with their save question, never
 // the wrong file, and the departures of the default grid and of a refused
 // creation.
+#include <QClipboard>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -69,6 +70,27 @@ TEST_F(FenetreButj, LesButsTapesVontDansLeFichierCreeOctetPourOctet) {
   EXPECT_EQ(g->GetText(2, 2), "");  // a stored 0
   EXPECT_EQ(g->GetText(2, 3), "88");
   EXPECT_TRUE(QFileInfo::exists(dossier + "/But_jour.V07"));
+}
+
+// A name pasted with a no-break or thin space is the scorer typed with a blank, in the file too.
+TEST_F(FenetreButj, UnEspaceDansUnNomCollEstUnBlanc) {
+  ouvrir(quatreequipes());
+  butj* w = charger();
+  const auto coller = [](Grille* g, int col, const QString& texte) {
+    QGuiApplication::clipboard()->setText(texte);
+    g->SetActiveCell(col, 1);
+    g->ClipboardPaste();
+  };
+  coller(w->g1(), 1, QStringLiteral("Roux\u00A0A."));
+  coller(w->g1(), 5, QStringLiteral("Petit\u202FJ."));
+  coller(w->g2(), 1, QStringLiteral("Durand\u2009P."));
+  EXPECT_EQ(w->g2()->GetText(1, 1), "Durand P.");
+  RepondeurScripte r;
+  r.message("Le fichier des buteurs de cette équipe n'existe pas.", ui::reponse::Oui);
+  w->commande(1);
+  const QByteArray e = octets("BUT02.BRL").mid(2431, 2431);
+  EXPECT_EQ(e.mid(1, 25), texte("Roux A.", 25));
+  EXPECT_EQ(e.mid(1621, 25), texte("Petit J.", 25));
 }
 
 // A full disk as the goals are saved: the scorers file as it was, the message says why.

@@ -640,7 +640,6 @@ TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
       {"300 caractères", long300, "Ce nom compte 300 caractères ; il ne peut pas en compter plus de 100."},
       {"hors code page", QString::fromUtf8("漢字"), "« 漢 »"},
       {"grec", QString::fromUtf8("Ωmega"), "« Ω »"},
-      {"tabulation", "U\t16", "caractère de contrôle"},
   };
   const char* invites[3] = {"Tapez la catégorie à créer svp", "Tapez le nom de la séance", "Tapez le club à créer svp"};
   for (int liste : {2, 0, 1}) {
@@ -688,6 +687,19 @@ TEST_F(FenetreEntrain, AucunNomNEstPerduSansUnMot) {
     r.message("La séance n'a pas été créée");
     commande(w, 1, 0);
     EXPECT_FALSE(r.reste());
+  }
+  // Nor does a name that differs from one by what does not print or by its kind of space.
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le club à créer svp", "Saint Jean");
+    commande(w, 2, 0);
+    for (const QString& tape : {QStringLiteral("F\u00ADC"), QStringLiteral("Saint\u00A0Jean"), QStringLiteral("Saint\u2009Jean")}) {
+      SCOPED_TRACE(tape.toStdString());
+      r.saisie("Tapez le club à créer svp", tape).message("le club existe déjà.").saisie("Tapez le club à créer svp", "");
+      commande(w, 2, 0);
+    }
+    EXPECT_FALSE(r.reste());
+    EXPECT_EQ(QDir(commun + "/tests").entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"FC&~", "Saint Jean&~"}));
   }
 }
 

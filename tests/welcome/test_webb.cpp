@@ -232,7 +232,6 @@ TEST_F(Webb, LesNomsDesGrillesSuiventLaRegleDesNoms) {
   };
   const Cas cas[] = {
       {"hors code page", QString::fromUtf8("漢字"), "« 漢 »"},
-      {"tabulation", "a\tb", "caractère de contrôle"},
       {"101 caractères", QString(101, 'a'), "Ce nom compte 101 caractères ; il ne peut pas en compter plus de 100."},
   };
   for (const Cas& c : cas) {

@@ -1,0 +1,12 @@
+#pragma once
+// The one reading of a number the user writes, the French way or the other: « 1 234,5 »,
+// « 1 234.5 », « 1234 € ».
+#include <QString>
+
+// A number in a text: a comma or a point before the decimals; the blanks that part the
+// thousands (U+0020, the no-break U+00A0 and U+202F, the thin U+2009: a number copied from
+// a French page), tabs, currency and percent signs ignored. False when the rest is not a
+// finite number (an empty text neither).
+bool lireNombre(const QString& t, double& v);
+// One of those blanks that part the thousands.
+bool separateurMilliers(char32_t c);
