@@ -530,8 +530,10 @@ QString avecExtension(const QString& nom, const QString& extension) {
 // Runs the box. A save box whose caller left the extension to the type takes
 // the type's as the user changes it. Qt's own question before replacing a file
 // would be a QMessageBox, its title cut to the text's width: the program asks
-// it through its own box instead, and on « Non » the box comes back.
-QString executer(QFileDialog& f, bool demanderRemplacement, bool extensionDuType) {
+// it through its own box instead, and on « Non » the box comes back. The name
+// asked about and answered is the one the caller will write (`nomecrit`).
+QString executer(QFileDialog& f, bool demanderRemplacement, bool extensionDuType,
+                 const std::function<QString(const QString&)>& nomecrit = {}) {
   f.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (extensionDuType) {
     f.setDefaultSuffix(extensionDuFiltre(f.selectedNameFilter()));
@@ -541,11 +543,12 @@ QString executer(QFileDialog& f, bool demanderRemplacement, bool extensionDuType
   for (;;) {
     if (f.exec() != QDialog::Accepted || f.selectedFiles().isEmpty()) return QString();
     const QString choisi = f.selectedFiles().constFirst();
-    if (!demanderRemplacement || f.acceptMode() != QFileDialog::AcceptSave || !QFileInfo::exists(choisi))
-      return choisi;
-    const QString question = QFileInfo(choisi).fileName() + QStringLiteral(" existe déjà.\r\nVoulez-vous le remplacer ?");
+    const QString ecrit = nomecrit ? nomecrit(choisi) : choisi;
+    if (!demanderRemplacement || f.acceptMode() != QFileDialog::AcceptSave || !QFileInfo::exists(ecrit))
+      return ecrit;
+    const QString question = QFileInfo(ecrit).fileName() + QStringLiteral(" existe déjà.\r\nVoulez-vous le remplacer ?");
     if (msgbox(question, style::OuiNon | style::Exclamation | style::DefautBouton2, f.windowTitle()) == reponse::Oui)
-      return choisi;
+      return ecrit;
     f.selectFile(QFileInfo(choisi).fileName());
   }
 }
@@ -596,7 +599,8 @@ QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
     b.dossier = d.dossier;
     b.extension = extension;
     b.demanderRemplacement = d.demanderRemplacement;
-    return avecExtension(demander(b).texte, extension);
+    const QString choisi = avecExtension(demander(b).texte, extension);
+    return d.nomecrit && !choisi.isEmpty() ? d.nomecrit(choisi) : choisi;
   }
   QFileDialog f(ProprietaireBoites::parentboite(), d.titre);
   franciser(f);
@@ -610,7 +614,7 @@ QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
   const QString dossierNom = d.nom.contains(QLatin1Char('/')) ? nom.absolutePath() : QString();
   f.setDirectory(!dossierNom.isEmpty() && QFileInfo(dossierNom).isDir() ? dossierNom : d.dossier);
   f.selectFile(nom.fileName());
-  return executer(f, d.demanderRemplacement, g == Boite::FichierEnregistrer && d.extension.isEmpty());
+  return executer(f, d.demanderRemplacement, g == Boite::FichierEnregistrer && d.extension.isEmpty(), d.nomecrit);
 }
 }  // namespace
 
