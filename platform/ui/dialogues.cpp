@@ -94,6 +94,26 @@ QHBoxLayout* rangeeokannuler(QDialog* boite) {
   return h;
 }
 
+// A box shows in front of every window of the program, those kept above the
+// others (a comment, the calendar, the player picker) too: a plain dialog of
+// its owner would open under them, its buttons hidden, the program seemingly
+// frozen. Every box is built by one of the functions below and goes through here.
+void devantdetout(QWidget* boite) {
+  const QWidgetList fenetres = QApplication::topLevelWidgets();
+  if (std::any_of(fenetres.cbegin(), fenetres.cend(), [boite](const QWidget* w) {
+        return w != boite && w->isVisible() && !w->isMinimized() && (w->windowFlags() & Qt::WindowStaysOnTopHint);
+      }))
+    boite->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+// The colour box, over `parent`; an invalid colour when cancelled.
+QColor couleurchoisie(const QColor& initiale, QWidget* parent, const QString& titre) {
+  QColorDialog d(initiale, parent);
+  if (!titre.isEmpty()) d.setWindowTitle(titre);
+  devantdetout(&d);
+  return d.exec() == QDialog::Accepted ? d.selectedColor() : QColor();
+}
+
 // Our own box: Qt's closes on Help, this one keeps the box open while the topic shows.
 class BoiteMessage : public QDialog {
  public:
@@ -159,6 +179,7 @@ class BoiteMessage : public QDialog {
     // of OK alone; a question without either (Oui/Non ...) waits for its answer.
     for (const B& b : boutons)
       if (b.code == reponse::Annuler || boutons.size() == 1) fermeture_ = b.code;
+    devantdetout(this);
   }
   void reject() override {
     if (fermeture_ != 0) done(fermeture_);
@@ -302,7 +323,7 @@ class DialoguePolice : public QDialog {
     auto* h = new QHBoxLayout;
     auto* bc = new QPushButton(QStringLiteral("Couleur..."));
     connect(bc, &QPushButton::clicked, this, [this] {
-      const QColor c = QColorDialog::getColor(resultat.couleur, this);
+      const QColor c = couleurchoisie(resultat.couleur, this, QString());
       if (c.isValid()) resultat.couleur = c;
     });
     h->addWidget(bc);
@@ -317,6 +338,7 @@ class DialoguePolice : public QDialog {
     connect(bb, &QDialogButtonBox::rejected, this, &QDialog::reject);
     h->addWidget(bb);
     v->addLayout(h);
+    devantdetout(this);
   }
   Police valeur() {
     resultat.police = fd_->currentFont();
@@ -483,6 +505,7 @@ QString inputbox(const QString& invite, const QString& titre, const QString& def
                  int contexte, const Verification& verification) {
   BoiteSaisie d({.genre = Boite::Saisie, .texte = invite, .titre = titre, .contexte = contexte, .defaut = defaut},
                 fichierAide, verification);
+  devantdetout(&d);
   if (!g_repondeur) return d.exec() == QDialog::Accepted ? d.texte() : QString();
   // Scripted: an answer is OK pressed on it (an empty one too), Annuler gives up;
   // each answer refused is said, and the box asked again holding it.
@@ -566,6 +589,7 @@ QString dialogueFichier(Boite::Genre g, const QString& titre, const QString& fil
     return g == Boite::Dossier ? choisi : avecExtension(choisi, extension);
   }
   QFileDialog f(ProprietaireBoites::parentboite(), titre, depart, filtre);
+  devantdetout(&f);
   franciser(f);
   switch (g) {
     case Boite::FichierOuvrir: f.setFileMode(QFileDialog::ExistingFile); break;
@@ -603,6 +627,7 @@ QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
     return d.nomecrit && !choisi.isEmpty() ? d.nomecrit(choisi) : choisi;
   }
   QFileDialog f(ProprietaireBoites::parentboite(), d.titre);
+  devantdetout(&f);
   franciser(f);
   f.setAcceptMode(g == Boite::FichierOuvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   f.setFileMode(g == Boite::FichierOuvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -633,7 +658,7 @@ std::optional<QColor> choisirCouleur(const QColor& initiale, const QString& titr
     b.defaut = initiale.name();
     return demander(b).couleur;
   }
-  const QColor c = QColorDialog::getColor(initiale, ProprietaireBoites::parentboite(), titre);
+  const QColor c = couleurchoisie(initiale, ProprietaireBoites::parentboite(), titre);
   if (!c.isValid()) return std::nullopt;
   return c;
 }
@@ -737,6 +762,7 @@ class BoiteImprimante : public QDialog {
     assezLargePourSonTitre(this, v);
     connect(nom_, &QComboBox::currentIndexChanged, this, [this] { remplirpapiers(papierchoisi()); });
     nom_->setFocus();
+    devantdetout(this);
   }
   // OK pressed: the choices go to the printer.
   void accept() override {

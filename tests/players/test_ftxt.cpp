@@ -156,6 +156,33 @@ TEST_F(FenetreFtxt, EnregistrerSousDemandeAvantDEcrireSurUneNote) {
   EXPECT_EQ(QDir(textes).entryList(QDir::Files), QStringList{"dupont.cvc"});
 }
 
+// « Enregistrer sous » with the calendar up (kept above the others): the file
+// box comes in front of it, and the end closes the calendar first.
+TEST_F(FenetreFtxt, LaBoiteDEnregistrementVientDevantLeCalendrier) {
+  ouvrirlambert();
+  G().ftxtdepuisjx = -1;
+  ftxt* w = fenetre();
+  QWidget* cale = fenetres::afficher("Cale");
+  ASSERT_NE(cale, nullptr);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(cale));
+  w->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  const QStringList fin = fenetres::ordrefin();
+  EXPECT_LT(fin.indexOf("Cale"), fin.indexOf("ftxt")) << fin.join(' ').toStdString();
+  w->tx()->setPlainText("Rapport");
+  bool vue = false;
+  {
+    BoitesReelles boites([&](QDialog& b) {
+      vue = qobject_cast<QFileDialog*>(&b) != nullptr;
+      EXPECT_TRUE(b.windowFlags() & Qt::WindowStaysOnTopHint);
+      b.reject();
+    });
+    EXPECT_FALSE(w->enregistrersous());
+  }
+  EXPECT_TRUE(vue);
+  fenetres::decharger("Cale");
+}
+
 TEST_F(FenetreFtxt, EditeurLibreEnregistrerSousEtFichierRetenu) {
   ouvrirlambert();
   const QString textes = d.chemin("Textes 2026.27");  // a folder's full stop is no extension
