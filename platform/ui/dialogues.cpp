@@ -572,6 +572,8 @@ QString executer(QFileDialog& f, bool demanderRemplacement, bool extensionDuType
     const QString question = QFileInfo(ecrit).fileName() + QStringLiteral(" existe déjà.\r\nVoulez-vous le remplacer ?");
     if (msgbox(question, style::OuiNon | style::Exclamation | style::DefautBouton2, f.windowTitle()) == reponse::Oui)
       return ecrit;
+    // Back in the folder of the name chosen, which a path typed in full may have left.
+    f.setDirectory(QFileInfo(choisi).absolutePath());
     f.selectFile(QFileInfo(choisi).fileName());
   }
 }

@@ -123,8 +123,8 @@ TEST_F(FenetreFtxt, UneNoteNaitDuNomGlisseDunJoueur) {
 }
 
 // A note written over asks first, on the name the note will have: « Dupont »
-// and « dupont » typed over dupont.cvc; « Non » brings the box back, and the
-// file stays as it was.
+// and « dupont » typed over dupont.cvc; « Non » brings the box back in the
+// folder typed the first time, and the file stays as it was.
 TEST_F(FenetreFtxt, EnregistrerSousDemandeAvantDEcrireSurUneNote) {
   ouvrirlambert();
   const QString textes = d.chemin("Textes");
@@ -137,12 +137,12 @@ TEST_F(FenetreFtxt, EnregistrerSousDemandeAvantDEcrireSurUneNote) {
   G().ftxtdepuisjx = -1;
   ftxt* w = fenetre();
   w->tx()->setPlainText("Un autre texte");
-  QStringList tapes = {"Dupont", "dupont"}, questions;
+  QStringList tapes = {textes + "/Dupont", "dupont"}, questions;
   {
     BoitesReelles boites([&](QDialog& b) {
       if (auto* fichier = qobject_cast<QFileDialog*>(&b)) {
         if (tapes.isEmpty()) return fichier->reject();
-        fichier->findChild<QLineEdit*>("fileNameEdit")->setText(textes + "/" + tapes.takeFirst());
+        fichier->findChild<QLineEdit*>("fileNameEdit")->setText(tapes.takeFirst());
         return b.accept();  // QFileDialog::accept, through the public QDialog one
       }
       questions << BoitesReelles::texteboite(b);
