@@ -202,11 +202,15 @@ void placerfenetre(QWidget* fenetre, const QPoint& haut) {
     if (demandee.width() > libre.width() || demandee.height() > libre.height())
       fenetre->setMinimumSize(fenetre->minimumSize().boundedTo(libre));
     donnee = demandee.boundedTo(libre);
-    const QSize hors = donnee.grownBy(cadre);
-    const int x = std::clamp(haut.x(), zone.left(), std::max(zone.left(), zone.right() - hors.width() + 1));
-    const int y = std::clamp(haut.y(), zone.top(), std::max(zone.top(), zone.bottom() - hors.height() + 1));
-    return QRect(QPoint(x, y), hors);
+    return cadredanslecran(haut, demandee, cadre, zone);
   });
+}
+
+QRect cadredanslecran(const QPoint& haut, const QSize& taille, const QMargins& cadre, const QRect& zone) {
+  const QSize hors = taille.boundedTo(zone.size().shrunkBy(cadre)).grownBy(cadre);
+  const int x = std::clamp(haut.x(), zone.left(), std::max(zone.left(), zone.right() - hors.width() + 1));
+  const int y = std::clamp(haut.y(), zone.top(), std::max(zone.top(), zone.bottom() - hors.height() + 1));
+  return QRect(QPoint(x, y), hors);
 }
 
 QMargins cadrefenetre(const QWidget* fenetre) {

@@ -32,6 +32,9 @@ void cadredesladepart(QWidget* fenetre);
 // takes for the frame to lie inside the free part of the screen, through
 // placercadre. A window maximised or full screen is left as it is.
 void placerfenetre(QWidget* fenetre, const QPoint& haut);
+// The frame placerfenetre gives a window of inside `taille` whose frame it puts
+// at `haut`, `cadre` the frame's margins, on `zone`, the free part of its screen.
+QRect cadredanslecran(const QPoint& haut, const QSize& taille, const QMargins& cadre, const QRect& zone);
 
 // What the window system's frame (title bar and borders) adds around the
 // window's inside; none until the window system has framed the window.

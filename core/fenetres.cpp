@@ -1,5 +1,6 @@
 #include "core/fenetres.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "core/globales.h"
@@ -25,24 +27,36 @@ struct Inscription {
 // Tells a window that has just closed for good: Qt clears WA_DeleteOnClose
 // before it posts the deletion, so a window that had it when its close event
 // came and has lost it since is on its way out.
+// It also counts each loaded window's activations, for the order of the end.
 class Guetteur : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Close) {
       auto* w = static_cast<QWidget*>(o);
       if (w->testAttribute(Qt::WA_DeleteOnClose)) fermees.insert(w);
+    } else if (e->type() == QEvent::WindowActivate) {
+      activations.insert(o, ++derniereactivation);
     }
     return false;
   }
   bool estfermee(QWidget* w) const { return fermees.contains(w) && !w->testAttribute(Qt::WA_DeleteOnClose); }
   void oublier(QWidget* w) { fermees.remove(w); }
+  void detruite(QObject* o) {
+    fermees.remove(o);
+    activations.remove(o);
+  }
   QSet<QObject*> fermees;
+  QHash<QObject*, quint64> activations;  // the latest activation of each, 0 for none
+  quint64 derniereactivation = 0;
 };
 
 struct Registre {
   QHash<QString, Inscription> inscriptions;
   QHash<QString, QPointer<QWidget>> chargees;
   QHash<QString, quint64> rangs;  // order of loading, for chargees()
+  // The window that was active when each one was loaded, the one it belongs
+  // to: its name, and the window itself, which a later one of that name is not.
+  QHash<QString, std::pair<QString, QPointer<QWidget>>> ouvreurs;
   quint64 prochainrang = 0;
   Guetteur guetteur;
 };
@@ -127,13 +141,16 @@ QWidget* charger(const QString& nom) {
     qWarning("fenêtre non inscrite : %s", qUtf8Printable(nom));
     return nullptr;
   }
+  QWidget* const active = QApplication::activeWindow();
+  const QString ouvreur = active ? r.chargees.key(active) : QString();
   QWidget* w = f->fabrique();
   if (!w) return nullptr;
   if (w->objectName().isEmpty()) w->setObjectName(nom);
   w->installEventFilter(&r.guetteur);
-  QObject::connect(w, &QObject::destroyed, [&r](QObject* o) { r.guetteur.fermees.remove(o); });
+  QObject::connect(w, &QObject::destroyed, [&r](QObject* o) { r.guetteur.detruite(o); });
   r.chargees.insert(nom, w);
   r.rangs.insert(nom, r.prochainrang++);
+  r.ouvreurs.insert(nom, {ouvreur, ouvreur.isEmpty() ? nullptr : active});
   return w;
 }
 
@@ -258,7 +275,37 @@ QString messagerestee(const QWidget* w) {
 }
 
 QStringList ordrefin() {
-  QStringList noms = chargees();
+  Registre& r = registre();
+  // The top-most first, as the user sees them, without asking a window manager:
+  // the windows kept above the others, then the latest activated, those never
+  // activated in the order they were loaded.
+  QStringList vues = chargees();
+  const auto dessus = [](const QString& nom) {
+    const QWidget* w = trouver(nom);
+    return w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint);
+  };
+  const auto activation = [&r](const QString& nom) { return r.guetteur.activations.value(trouver(nom)); };
+  std::stable_sort(vues.begin(), vues.end(), [&](const QString& a, const QString& b) {
+    if (dessus(a) != dessus(b)) return dessus(a);
+    return activation(a) > activation(b);
+  });
+  // A window's own windows (the match sheet's comment) close before it: its
+  // question is not asked under them, and they may still need what it holds.
+  const auto proprietaire = [&r](const QString& nom) -> const QWidget* {
+    const auto& [ouvreur, w] = r.ouvreurs.value(nom);
+    return w && trouver(ouvreur) == w ? w.data() : nullptr;
+  };
+  QStringList noms;
+  QSet<QString> places;
+  std::function<void(const QString&)> placer = [&](const QString& nom) {
+    if (places.contains(nom)) return;
+    places.insert(nom);
+    const QWidget* w = trouver(nom);
+    for (const QString& sienne : std::as_const(vues))
+      if (proprietaire(sienne) == w) placer(sienne);
+    noms << nom;
+  };
+  for (const QString& nom : std::as_const(vues)) placer(nom);
   // The championship window and then the chooser go last: the first closes
   // the championship once every window on it is gone, and while a window
   // stays the program keeps the chooser to go back to.

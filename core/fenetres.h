@@ -62,8 +62,11 @@ bool endechargement(const QWidget* w);
 // Names of the loaded windows, in the order they were loaded: the closings
 // that walk them go the same way every time.
 QStringList chargees();
-// Names of the loaded windows in the order of the program's end: as they were
-// loaded, the championship window and then the chooser last.
+// Names of the loaded windows in the order of the program's end, the top-most
+// first: the windows kept above the others, then the most recently activated
+// (those never activated in the order they were loaded), a window's own
+// windows (those loaded while it was the active window) always before it; the
+// championship window and then the chooser last.
 QStringList ordrefin();
 // Unloads every loaded window in that order, each made the active sheet while
 // it closes (its closing may read what is in front); the program's end.

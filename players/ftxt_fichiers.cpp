@@ -248,10 +248,11 @@ bool ftxt::enregistrersous() {
   d.nom = g.joueurtexte;
   d.dossier = dossierinitial_;
   d.extension = QStringLiteral("CVC");
-  const QString choisi = ui::fichierEnregistrer(d);
-  if (choisi.isEmpty() || choisi == g.joueurtexte) return false;
-  const QString nom = notesjoueurs::nomenregistrement(choisi, true);
-  if (nom == g.joueurtexte) return false;
+  // The box asks about replacing the file the note will be written to, in lower case.
+  QString choisi;
+  d.nomecrit = [&choisi](const QString& c) { return notesjoueurs::nomenregistrement(choisi = c, true); };
+  const QString nom = ui::fichierEnregistrer(d);
+  if (nom.isEmpty() || choisi == g.joueurtexte || nom == g.joueurtexte) return false;
   if (!sauvegarder(nom)) return false;
   g.joueurtexte = nom;
   nomstatut(g.joueurtexte, 1);

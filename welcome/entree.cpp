@@ -34,6 +34,7 @@
 #include "platform/grille/imprimante.h"
 #include "platform/grille/couleurs.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/ecran.h"
 #include "platform/ui/textesurfond.h"
 
 namespace {
@@ -562,8 +563,11 @@ LogoRec Entree::etatecran() const {
   LogoRec r = G().enrlogo;
   const bool max = windowState() & Qt::WindowMaximized;
   r[60] = I(max ? 2 : 0);
-  const Cadre f = cadre(this);
-  r[1] = S(f.haut), r[2] = S(f.gauche), r[3] = S(f.hauteur), r[4] = S(f.largeur);
+  // A smaller screen's fitting is not stored: the window would stay cut on every later screen.
+  if (!placeduregistre()) {
+    const Cadre f = cadre(this);
+    r[1] = S(f.haut), r[2] = S(f.gauche), r[3] = S(f.hauteur), r[4] = S(f.largeur);
+  }
   const auto image = [&](int i, int etire, int e, int bordure) {
     const Cadre c = cadre(ima[size_t(i)]);
     r[etire] = B(etire_[size_t(i)]);
@@ -584,6 +588,15 @@ LogoRec Entree::etatecran() const {
   r[37] = B(transparent_);
   r[38] = B(animation());
   return r;
+}
+
+bool Entree::placeduregistre() const {
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return false;
+  const QPoint haut(int(enpixels(arrondi(nombre(2)))), int(enpixels(arrondi(nombre(1)))));
+  const QSize taille(int(std::max<int64_t>(0, enpixels(arrondi(nombre(4))))),
+                     int(std::max<int64_t>(0, enpixels(arrondi(nombre(3))))));
+  const QMargins m = cadrefenetre(this);
+  return geometry() == interieurcadre(cadredanslecran(haut, taille, m, ui::zoneecran(this)), m, minimumSize());
 }
 
 bool Entree::ecrire(const std::function<void(LogoRec&)>& changer) {

@@ -100,6 +100,9 @@ class Entree : public FenetreWidget {
   void construirepanneau();
   // The record as puter would write it.
   LogoRec etatecran() const;
+  // Whether the window stands where the screen put the record's place, moved
+  // and made smaller to fit it: no change of the user's.
+  bool placeduregistre() const;
   // The record changed by `changer` on a copy, written when its typed form
   // fits, and kept in memory once written (modifierlogo); false after a
   // message, memory and file as they were.

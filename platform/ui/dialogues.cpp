@@ -95,6 +95,26 @@ QHBoxLayout* rangeeokannuler(QDialog* boite) {
   return h;
 }
 
+// A box shows in front of every window of the program, those kept above the
+// others (a comment, the calendar, the player picker) too: a plain dialog of
+// its owner would open under them, its buttons hidden, the program seemingly
+// frozen. Every box is built by one of the functions below and goes through here.
+void devantdetout(QWidget* boite) {
+  const QWidgetList fenetres = QApplication::topLevelWidgets();
+  if (std::any_of(fenetres.cbegin(), fenetres.cend(), [boite](const QWidget* w) {
+        return w != boite && w->isVisible() && !w->isMinimized() && (w->windowFlags() & Qt::WindowStaysOnTopHint);
+      }))
+    boite->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+// The colour box, over `parent`; an invalid colour when cancelled.
+QColor couleurchoisie(const QColor& initiale, QWidget* parent, const QString& titre) {
+  QColorDialog d(initiale, parent);
+  if (!titre.isEmpty()) d.setWindowTitle(titre);
+  devantdetout(&d);
+  return d.exec() == QDialog::Accepted ? d.selectedColor() : QColor();
+}
+
 // Our own box: Qt's closes on Help, this one keeps the box open while the topic shows.
 class BoiteMessage : public QDialog {
  public:
@@ -160,6 +180,7 @@ class BoiteMessage : public QDialog {
     // of OK alone; a question without either (Oui/Non ...) waits for its answer.
     for (const B& b : boutons)
       if (b.code == reponse::Annuler || boutons.size() == 1) fermeture_ = b.code;
+    devantdetout(this);
   }
   void reject() override {
     if (fermeture_ != 0) done(fermeture_);
@@ -303,7 +324,7 @@ class DialoguePolice : public QDialog {
     auto* h = new QHBoxLayout;
     auto* bc = new QPushButton(QStringLiteral("Couleur..."));
     connect(bc, &QPushButton::clicked, this, [this] {
-      const QColor c = QColorDialog::getColor(resultat.couleur, this);
+      const QColor c = couleurchoisie(resultat.couleur, this, QString());
       if (c.isValid()) resultat.couleur = c;
     });
     h->addWidget(bc);
@@ -318,6 +339,7 @@ class DialoguePolice : public QDialog {
     connect(bb, &QDialogButtonBox::rejected, this, &QDialog::reject);
     h->addWidget(bb);
     v->addLayout(h);
+    devantdetout(this);
   }
   Police valeur() {
     resultat.police = fd_->currentFont();
@@ -493,6 +515,7 @@ QString inputbox(const QString& invite, const QString& titre, const QString& def
                  int contexte, const Verification& verification, Attendu attendu) {
   BoiteSaisie d({.genre = Boite::Saisie, .texte = invite, .titre = titre, .contexte = contexte, .defaut = defaut},
                 fichierAide, verification, attendu);
+  devantdetout(&d);
   if (!g_repondeur) return d.exec() == QDialog::Accepted ? d.texte() : QString();
   // Scripted: an answer is OK pressed on it (an empty one too), Annuler gives up;
   // each answer refused is said, and the box asked again holding it.
@@ -540,8 +563,10 @@ QString avecExtension(const QString& nom, const QString& extension) {
 // Runs the box. A save box whose caller left the extension to the type takes
 // the type's as the user changes it. Qt's own question before replacing a file
 // would be a QMessageBox, its title cut to the text's width: the program asks
-// it through its own box instead, and on « Non » the box comes back.
-QString executer(QFileDialog& f, bool demanderRemplacement, bool extensionDuType) {
+// it through its own box instead, and on « Non » the box comes back. The name
+// asked about and answered is the one the caller will write (`nomecrit`).
+QString executer(QFileDialog& f, bool demanderRemplacement, bool extensionDuType,
+                 const std::function<QString(const QString&)>& nomecrit = {}) {
   f.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (extensionDuType) {
     f.setDefaultSuffix(extensionDuFiltre(f.selectedNameFilter()));
@@ -551,11 +576,14 @@ QString executer(QFileDialog& f, bool demanderRemplacement, bool extensionDuType
   for (;;) {
     if (f.exec() != QDialog::Accepted || f.selectedFiles().isEmpty()) return QString();
     const QString choisi = f.selectedFiles().constFirst();
-    if (!demanderRemplacement || f.acceptMode() != QFileDialog::AcceptSave || !QFileInfo::exists(choisi))
-      return choisi;
-    const QString question = QFileInfo(choisi).fileName() + QStringLiteral(" existe déjà.\r\nVoulez-vous le remplacer ?");
+    const QString ecrit = nomecrit ? nomecrit(choisi) : choisi;
+    if (!demanderRemplacement || f.acceptMode() != QFileDialog::AcceptSave || !QFileInfo::exists(ecrit))
+      return ecrit;
+    const QString question = QFileInfo(ecrit).fileName() + QStringLiteral(" existe déjà.\r\nVoulez-vous le remplacer ?");
     if (msgbox(question, style::OuiNon | style::Exclamation | style::DefautBouton2, f.windowTitle()) == reponse::Oui)
-      return choisi;
+      return ecrit;
+    // Back in the folder of the name chosen, which a path typed in full may have left.
+    f.setDirectory(QFileInfo(choisi).absolutePath());
     f.selectFile(QFileInfo(choisi).fileName());
   }
 }
@@ -573,6 +601,7 @@ QString dialogueFichier(Boite::Genre g, const QString& titre, const QString& fil
     return g == Boite::Dossier ? choisi : avecExtension(choisi, extension);
   }
   QFileDialog f(ProprietaireBoites::parentboite(), titre, depart, filtre);
+  devantdetout(&f);
   franciser(f);
   switch (g) {
     case Boite::FichierOuvrir: f.setFileMode(QFileDialog::ExistingFile); break;
@@ -606,9 +635,11 @@ QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
     b.dossier = d.dossier;
     b.extension = extension;
     b.demanderRemplacement = d.demanderRemplacement;
-    return avecExtension(demander(b).texte, extension);
+    const QString choisi = avecExtension(demander(b).texte, extension);
+    return d.nomecrit && !choisi.isEmpty() ? d.nomecrit(choisi) : choisi;
   }
   QFileDialog f(ProprietaireBoites::parentboite(), d.titre);
+  devantdetout(&f);
   franciser(f);
   f.setAcceptMode(g == Boite::FichierOuvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   f.setFileMode(g == Boite::FichierOuvrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -620,7 +651,7 @@ QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
   const QString dossierNom = d.nom.contains(QLatin1Char('/')) ? nom.absolutePath() : QString();
   f.setDirectory(!dossierNom.isEmpty() && QFileInfo(dossierNom).isDir() ? dossierNom : d.dossier);
   f.selectFile(nom.fileName());
-  return executer(f, d.demanderRemplacement, g == Boite::FichierEnregistrer && d.extension.isEmpty());
+  return executer(f, d.demanderRemplacement, g == Boite::FichierEnregistrer && d.extension.isEmpty(), d.nomecrit);
 }
 }  // namespace
 
@@ -639,7 +670,7 @@ std::optional<QColor> choisirCouleur(const QColor& initiale, const QString& titr
     b.defaut = initiale.name();
     return demander(b).couleur;
   }
-  const QColor c = QColorDialog::getColor(initiale, ProprietaireBoites::parentboite(), titre);
+  const QColor c = couleurchoisie(initiale, ProprietaireBoites::parentboite(), titre);
   if (!c.isValid()) return std::nullopt;
   return c;
 }
@@ -743,6 +774,7 @@ class BoiteImprimante : public QDialog {
     assezLargePourSonTitre(this, v);
     connect(nom_, &QComboBox::currentIndexChanged, this, [this] { remplirpapiers(papierchoisi()); });
     nom_->setFocus();
+    devantdetout(this);
   }
   // OK pressed: the choices go to the printer.
   void accept() override {

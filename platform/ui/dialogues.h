@@ -182,6 +182,9 @@ struct DialogueFichier {
   QString extension;  // without the dot
   bool demanderRemplacement = true;
   int filtrechoisi = 0;  // the filter shown first, from 0
+  // The name the caller will write for the one chosen (its own case, say):
+  // the one a save box asks about replacing, and its answer.
+  std::function<QString(const QString&)> nomecrit{};
 };
 QString fichierOuvrir(const DialogueFichier& d);
 QString fichierEnregistrer(const DialogueFichier& d);

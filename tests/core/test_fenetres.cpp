@@ -176,6 +176,32 @@ TEST_F(Fenetres, DechargerToutFermeLeChoixEnDernierEtLeGardeTantQuUneFenetreRest
   fenetres::remplacer("essairetive", nullptr);
 }
 
+// The end closes the top-most first, as the registry alone tells it: the
+// windows kept above the others, then the latest activated, a window's own
+// windows (loaded while it was active) before it, the chooser last.
+TEST_F(Fenetres, LOrdreDeLaFinCommenceParLaFenetreDuDessus) {
+  const QStringList noms = {"essaiproprietaire", "essaisienne", "essaidessus", "essaiautre", "essaicachee"};
+  for (const QString& n : noms) fenetres::remplacer(n, [] { return new QWidget; });
+  const auto activer = [](const QString& n) {
+    QWidget* w = fenetres::afficher(n);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  };
+  fenetres::charger("frmForm");
+  activer("essaiautre");
+  activer("essaiproprietaire");
+  activer("essaisienne");  // loaded while its owner is active
+  fenetres::charger("essaicachee");
+  fenetres::charger("essaidessus")->setWindowFlag(Qt::WindowStaysOnTopHint);
+  fenetres::trouver("essaidessus")->show();
+  activer("essaiautre");
+  activer("essaiproprietaire");  // the latest, though its own window goes before it
+  // The hidden one was loaded while the owner's own window was active: its own in turn.
+  EXPECT_EQ(fenetres::ordrefin().join(' '),
+            "essaidessus essaicachee essaisienne essaiproprietaire essaiautre frmForm");
+  EXPECT_TRUE(fenetres::dechargertout());
+  for (const QString& n : noms) fenetres::remplacer(n, nullptr);
+}
+
 TEST_F(Fenetres, LesFenetresAVenirSontDesRemplacantsEnFrancais) {
   // Every window is built now: a stand-in registered here shows what one looks like.
   if (!fenetres::estinscrite("avenir")) fenetres::inscrireprovisoire("avenir", "Fenêtre à venir");

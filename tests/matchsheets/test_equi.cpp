@@ -405,6 +405,37 @@ TEST_F(Equi, LeCommentaireOuvertSuitLaFeuille) {
   EXPECT_TRUE(fcom->windowTitle().startsWith("Metz")) << fcom->windowTitle().toStdString();
 }
 
+// The sheet closed with its comment open (a window kept above the others,
+// shown by « Voir le commentaire »): its question comes in front of the
+// comment too; and the end of the session closes the comment first, though the
+// sheet was the last activated.
+TEST_F(Equi, LaQuestionDeLaFeuilleVientDevantLeCommentaire) {
+  for (const bool commentaire : {true, false}) {
+    SCOPED_TRACE(commentaire ? "comment open" : "no comment");
+    equi* w = ouvrirfenetre();
+    if (commentaire) {
+      w->m4_Click(10);
+      QWidget* fcom = fenetres::trouver("fcom");
+      ASSERT_NE(fcom, nullptr);
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(fcom));
+      ASSERT_TRUE(fcom->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+    taper(w->ge(donnees), 2, 3, "X");  // the sheet activated again
+    const QStringList fin = fenetres::ordrefin();
+    if (commentaire) {
+      EXPECT_LT(fin.indexOf("fcom"), fin.indexOf("equi")) << fin.join(' ').toStdString();
+    }
+    RepondeurScripte r;
+    r.boitereelle(question, [commentaire](QDialog& b) {
+      EXPECT_EQ(bool(b.windowFlags() & Qt::WindowStaysOnTopHint), commentaire);
+      boutonboite(b, "Non")->click();
+    });
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fenetres::decharger("fcom");
+  }
+}
+
 TEST_F(Equi, EffacerAnnulerEtReinitialiser) {
   equi* w = ouvrirfenetre();
   Grille* g0 = w->ge(titulaires);

@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QTextBlock>
@@ -18,6 +20,7 @@
 #include "platform/texteriche/rtf.h"
 #include "players/ftxt.h"
 #include "core/modifieailleurs.h"
+#include "support/boitesreelles.h"
 #include "support/enfant.h"
 #include "support/fininstallee.h"
 #include "support/panne.h"
@@ -117,6 +120,67 @@ TEST_F(FenetreFtxt, UneNoteNaitDuNomGlisseDunJoueur) {
   ASSERT_EQ(w->lj()->count(), 1);
   EXPECT_EQ(w->lj()->item(0)->text(), "Néant");
   fermer(w);
+}
+
+// A note written over asks first, on the name the note will have: « Dupont »
+// and « dupont » typed over dupont.cvc; « Non » brings the box back in the
+// folder typed the first time, and the file stays as it was.
+TEST_F(FenetreFtxt, EnregistrerSousDemandeAvantDEcrireSurUneNote) {
+  ouvrirlambert();
+  const QString textes = d.chemin("Textes");
+  QDir().mkpath(textes);
+  const QByteArray note = rtfde("La note de Dupont");
+  QFile f(textes + "/dupont.cvc");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(note);
+  f.close();
+  G().ftxtdepuisjx = -1;
+  ftxt* w = fenetre();
+  w->tx()->setPlainText("Un autre texte");
+  QStringList tapes = {textes + "/Dupont", "dupont"}, questions;
+  {
+    BoitesReelles boites([&](QDialog& b) {
+      if (auto* fichier = qobject_cast<QFileDialog*>(&b)) {
+        if (tapes.isEmpty()) return fichier->reject();
+        fichier->findChild<QLineEdit*>("fileNameEdit")->setText(tapes.takeFirst());
+        return b.accept();  // QFileDialog::accept, through the public QDialog one
+      }
+      questions << BoitesReelles::texteboite(b);
+      boutonboite(b, "Non")->click();
+    });
+    EXPECT_FALSE(w->enregistrersous());
+  }
+  EXPECT_EQ(questions, QStringList(2, "dupont.cvc existe déjà.\nVoulez-vous le remplacer ?"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), note);
+  EXPECT_EQ(QDir(textes).entryList(QDir::Files), QStringList{"dupont.cvc"});
+}
+
+// « Enregistrer sous » with the calendar up (kept above the others): the file
+// box comes in front of it, and the end closes the calendar first.
+TEST_F(FenetreFtxt, LaBoiteDEnregistrementVientDevantLeCalendrier) {
+  ouvrirlambert();
+  G().ftxtdepuisjx = -1;
+  ftxt* w = fenetre();
+  QWidget* cale = fenetres::afficher("Cale");
+  ASSERT_NE(cale, nullptr);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(cale));
+  w->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  const QStringList fin = fenetres::ordrefin();
+  EXPECT_LT(fin.indexOf("Cale"), fin.indexOf("ftxt")) << fin.join(' ').toStdString();
+  w->tx()->setPlainText("Rapport");
+  bool vue = false;
+  {
+    BoitesReelles boites([&](QDialog& b) {
+      vue = qobject_cast<QFileDialog*>(&b) != nullptr;
+      EXPECT_TRUE(b.windowFlags() & Qt::WindowStaysOnTopHint);
+      b.reject();
+    });
+    EXPECT_FALSE(w->enregistrersous());
+  }
+  EXPECT_TRUE(vue);
+  fenetres::decharger("Cale");
 }
 
 TEST_F(FenetreFtxt, EditeurLibreEnregistrerSousEtFichierRetenu) {

@@ -14,12 +14,14 @@
 #include <sys/stat.h>
 
 #include "core/appli.h"
+#include "core/fenetrage.h"
 #include "core/fonds.h"
 #include "core/globales.h"
 #include "core/images.h"
 #include "core/logo.h"
 #include "core/logorec.h"
 #include "core/twips.h"
+#include "support/ecransimule.h"
 #include "support/ecrituresbrutes.h"
 #include "support/fond.h"
 #include "support/panne.h"
@@ -331,6 +333,53 @@ TEST_F(Accueil, SuiteSansChangementNEcritRien) {
   QTest::mouseClick(e->lbl, Qt::LeftButton);
   EXPECT_NE(octets(), range);
   EXPECT_EQ(disque()[2].versreel(), double(entwips(e->pos().x())));
+}
+
+// A record placed on a larger screen: shown on a smaller one the window is
+// moved and made smaller to fit, which is no change of the user's; « Suite »
+// leaves the file as it was, start after start. Moved there by the user, the
+// place is written.
+TEST_F(Accueil, UnePlaceAjusteeALEcranNEstPasUnChangement) {
+  // Made at 1280 x 800: 900 x 600 pixels, its frame at (200, 164).
+  preparer([](LogoRec& r) {
+    r[1] = Valeur::simple(2460), r[2] = Valeur::simple(3000);
+    r[3] = Valeur::simple(9000), r[4] = Valeur::simple(13500);
+  });
+  const QByteArray range = octets();
+  const auto ouvrirplacee = [&] {
+    Entree* e = ouvrir();
+    EXPECT_TRUE(QTest::qWaitFor([e] { return !placementenattente(e); }));
+    return e;
+  };
+  const auto suite = [&](Entree* e) {
+    QTest::mouseClick(e->lbl, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(fenetres::estchargee("Entree"));
+    fenetres::decharger("frmForm");
+  };
+  for (const QSize taille : {QSize(800, 600), QSize(640, 480)}) {
+    SCOPED_TRACE(taille.width());
+    EcranSimule ecran(taille);
+    for (int fois = 0; fois < 2; ++fois) {
+      Entree* e = ouvrirplacee();
+      EXPECT_LE(e->frameGeometry().width(), taille.width());
+      EXPECT_LE(e->frameGeometry().height(), taille.height());
+      suite(e);
+      EXPECT_EQ(octets(), range);
+    }
+  }
+  // Moved and made smaller by the user on the small screen: written.
+  EcranSimule ecran(QSize(800, 600));
+  Entree* e = ouvrirplacee();
+  e->resize(e->size() - QSize(40, 30));
+  e->move(e->pos() + QPoint(20, 10));
+  const QPoint place = e->pos();
+  const QSize dimension = e->size();
+  suite(e);
+  EXPECT_EQ(disque()[2].versreel(), double(entwips(place.x())));
+  EXPECT_EQ(disque()[1].versreel(), double(entwips(place.y())));
+  EXPECT_EQ(disque()[3].versreel(), double(entwips(dimension.height())));
+  EXPECT_EQ(disque()[4].versreel(), double(entwips(dimension.width())));
 }
 
 // The record never grows past its 1120 bytes: a title one character too long is
