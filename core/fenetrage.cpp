@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/boutons.h"
+#include "core/defilement.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/twips.h"
@@ -199,8 +200,10 @@ void placerfenetre(QWidget* fenetre, const QPoint& haut) {
     if (fenetre->size() != donnee) demandee = fenetre->size();
     const QRect zone = ecrande(fenetre);
     const QSize libre = zone.size().shrunkBy(cadre);
-    if (demandee.width() > libre.width() || demandee.height() > libre.height())
+    if (demandee.width() > libre.width() || demandee.height() > libre.height()) {
+      defilerfenetre(fenetre);  // made smaller, it scrolls: no control is cut
       fenetre->setMinimumSize(fenetre->minimumSize().boundedTo(libre));
+    }
     donnee = demandee.boundedTo(libre);
     const QSize hors = donnee.grownBy(cadre);
     const int x = std::clamp(haut.x(), zone.left(), std::max(zone.left(), zone.right() - hors.width() + 1));

@@ -30,7 +30,8 @@ void tenirdanslecran(QWidget* fenetre);
 void cadredesladepart(QWidget* fenetre);
 // The window's frame at `haut`, moved and the window made smaller as far as it
 // takes for the frame to lie inside the free part of the screen, through
-// placercadre. A window maximised or full screen is left as it is.
+// placercadre; a window made smaller scrolls its controls (defilerfenetre). A
+// window maximised or full screen is left as it is.
 void placerfenetre(QWidget* fenetre, const QPoint& haut);
 
 // What the window system's frame (title bar and borders) adds around the
