@@ -68,15 +68,6 @@ void appliquercadre(QWidget* fenetre, const QRect& exterieur, const QMargins& ca
   }
 }
 
-// The margins a frame not given yet will have: the window manager draws its windows' frames
-// alike, so those of a framed window of the same kind; else a usual title bar and border.
-QMargins cadreprobable(const QWidget* fenetre) {
-  for (const QWidget* w : QApplication::topLevelWidgets())
-    if (w != fenetre && w->isVisible() && w->windowType() == fenetre->windowType() && !w->isFullScreen())
-      if (const QMargins c = cadrefenetre(w); !c.isNull()) return c;
-  return QMargins(4, 30, 4, 4);
-}
-
 // Places the window again when the window system first tells its frame, then goes:
 // later moves are the user's.
 class PlacementCadre : public QObject {
@@ -210,6 +201,14 @@ void placerfenetre(QWidget* fenetre, const QPoint& haut) {
     const int y = std::clamp(haut.y(), zone.top(), std::max(zone.top(), zone.bottom() - hors.height() + 1));
     return QRect(QPoint(x, y), hors);
   });
+}
+
+QMargins cadreprobable(const QWidget* fenetre) {
+  // The window manager draws its windows' frames alike.
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w != fenetre && w->isVisible() && w->windowType() == fenetre->windowType() && !w->isFullScreen())
+      if (const QMargins c = cadrefenetre(w); !c.isNull()) return c;
+  return QMargins(4, 30, 4, 4);
 }
 
 QMargins cadrefenetre(const QWidget* fenetre) {

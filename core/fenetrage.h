@@ -37,6 +37,9 @@ void placerfenetre(QWidget* fenetre, const QPoint& haut);
 // What the window system's frame (title bar and borders) adds around the
 // window's inside; none until the window system has framed the window.
 QMargins cadrefenetre(const QWidget* fenetre);
+// The margins a frame not given yet will have: those of a framed window of the same kind, else
+// a usual title bar and border.
+QMargins cadreprobable(const QWidget* fenetre);
 // The inside of a window whose frame is `exterieur`, `cadre` being the frame's
 // margins. Never smaller than `minimum`: a window that cannot be made so small
 // keeps the top left that `exterieur` gives its frame, its title bar in view.
