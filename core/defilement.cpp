@@ -96,6 +96,12 @@ void defilerfenetre(QWidget* fenetre) {
     w->setVisible(visible);
   }
   zone->lower();  // under the menu bar and what the window adds later
+  // The vertical scroll bar starts under the menu bar, which covers the area's top.
+  if (const auto* barre = fenetre->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+    auto* sous = new QWidget;
+    sous->setFixedHeight(barre->height());
+    zone->addScrollBarWidget(sous, Qt::AlignTop);
+  }
   zone->show();
   zone->mesurer();
   if (focus && focus != fenetre && !fenetre->focusWidget()) focus->setFocus(Qt::OtherFocusReason);

@@ -75,6 +75,8 @@ TEST_F(Defilement, UneFenetrePlusGrandeQueLEcranFaitDefilerSesControlesTelsQuels
   EXPECT_TRUE(w.loin->isVisible());
   EXPECT_TRUE(w.panneau->isHidden()) << "a hidden panel stays hidden";
   EXPECT_EQ(w.barre->parentWidget(), &w) << "the menu bar does not scroll";
+  EXPECT_GE(zone->verticalScrollBar()->mapTo(&w, QPoint(0, 0)).y(), w.barre->height())
+      << "the scroll bar's top is not under the menu bar";
   EXPECT_EQ(w.focusWidget(), w.ligne);
   EXPECT_LT(w.width(), 800) << "the window keeps its own size, smaller than its content";
   EXPECT_GE(zone->widget()->width(), 980);
