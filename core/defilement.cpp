@@ -1,6 +1,7 @@
 #include "core/defilement.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -68,6 +69,17 @@ class ZoneDefilement : public QScrollArea {
   QWidget* fenetre_;
 };
 
+// While the controls move: their box keeps the focus, unseen, so that no window takes it for
+// the user leaving the box (and saves it) or coming back (and selects its text).
+class FocusTenu : public QObject {
+ public:
+  FocusTenu() { QCoreApplication::instance()->installEventFilter(this); }
+  ~FocusTenu() override { QCoreApplication::instance()->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    return e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut;
+  }
+};
+
 }  // namespace
 
 QScrollArea* zonededefilement(const QWidget* fenetre) {
@@ -77,6 +89,7 @@ QScrollArea* zonededefilement(const QWidget* fenetre) {
 void defilerfenetre(QWidget* fenetre) {
   if (!fenetre || zonededefilement(fenetre)) return;
   // As they stand: moving a control hides it and takes its focus.
+  const FocusTenu tenu;
   QWidget* focus = fenetre->focusWidget();
   std::vector<std::pair<QWidget*, bool>> controles;
   for (QObject* o : fenetre->children())

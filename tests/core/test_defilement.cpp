@@ -1,6 +1,7 @@
 // A window larger than the free part of the screen: made smaller, it scrolls
 // its controls, which keep their names, places, visibility and the focus;
 // the menu bar stays on top; a window that fits is left as it is.
+#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -90,6 +91,31 @@ TEST_F(Defilement, UneFenetrePlusGrandeQueLEcranFaitDefilerSesControlesTelsQuels
   w.panneau->setGeometry(1100, 100, 200, 200);
   w.panneau->show();
   EXPECT_GE(zone->widget()->width(), 1300);
+}
+
+// A window already active when it comes to scroll, its box holding the keys:
+// the box keeps them, and the window sees no leaving of it to save on.
+TEST_F(Defilement, LaBoiteQuiALesTouchesLesGardeSansEtreQuittee) {
+  EcranSimule ecran(QSize(800, 600));
+  FenetreHaute w;
+  w.resize(600, 400);
+  montrer(w);
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.ligne->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), w.ligne);
+  struct Compte : QObject {
+    int sorties = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      sorties += e->type() == QEvent::FocusOut;
+      return false;
+    }
+  } compte;
+  w.ligne->installEventFilter(&compte);
+  defilerfenetre(&w);
+  ASSERT_NE(zonededefilement(&w), nullptr);
+  EXPECT_EQ(compte.sorties, 0);
+  EXPECT_EQ(QApplication::focusWidget(), w.ligne);
 }
 
 // A window with a layout: the layout goes into the scroll area with its
