@@ -37,7 +37,9 @@ TEST_F(FenetreJx, LeCadreEtSaBarreDeTitreTiennentDansLaPartieLibreDeLEcran) {
       ASSERT_NE(b, nullptr);
       for (int k = 0; k < 3; ++k) {
         EXPECT_FALSE(b->geometry().intersects(w->nbu(k)->geometry())) << "bt" << i << " over nbu" << k;
-        if (k < 2) EXPECT_FALSE(b->geometry().intersects(w->eti(k)->geometry())) << "bt" << i << " over eti" << k;
+        if (k < 2) {
+          EXPECT_FALSE(b->geometry().intersects(w->eti(k)->geometry())) << "bt" << i << " over eti" << k;
+        }
       }
     }
     G().codeappel = 934;  // closed as for the chooser: the next case opens the window again
