@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/boutons.h"
+#include "core/defilement.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/twips.h"
@@ -65,15 +66,6 @@ void appliquercadre(QWidget* fenetre, const QRect& exterieur, const QMargins& ca
   } else {
     fenetre->move(exterieur.topLeft());  // before the window exists, Qt takes it as the frame's place
   }
-}
-
-// The margins a frame not given yet will have: the window manager draws its windows' frames
-// alike, so those of a framed window of the same kind; else a usual title bar and border.
-QMargins cadreprobable(const QWidget* fenetre) {
-  for (const QWidget* w : QApplication::topLevelWidgets())
-    if (w != fenetre && w->isVisible() && w->windowType() == fenetre->windowType() && !w->isFullScreen())
-      if (const QMargins c = cadrefenetre(w); !c.isNull()) return c;
-  return QMargins(4, 30, 4, 4);
 }
 
 // Places the window again when the window system first tells its frame, then goes:
@@ -199,8 +191,10 @@ void placerfenetre(QWidget* fenetre, const QPoint& haut) {
     if (fenetre->size() != donnee) demandee = fenetre->size();
     const QRect zone = ecrande(fenetre);
     const QSize libre = zone.size().shrunkBy(cadre);
-    if (demandee.width() > libre.width() || demandee.height() > libre.height())
+    if (demandee.width() > libre.width() || demandee.height() > libre.height()) {
+      defilerfenetre(fenetre);  // made smaller, it scrolls: no control is cut
       fenetre->setMinimumSize(fenetre->minimumSize().boundedTo(libre));
+    }
     donnee = demandee.boundedTo(libre);
     return cadredanslecran(haut, demandee, cadre, zone);
   });
@@ -211,6 +205,14 @@ QRect cadredanslecran(const QPoint& haut, const QSize& taille, const QMargins& c
   const int x = std::clamp(haut.x(), zone.left(), std::max(zone.left(), zone.right() - hors.width() + 1));
   const int y = std::clamp(haut.y(), zone.top(), std::max(zone.top(), zone.bottom() - hors.height() + 1));
   return QRect(QPoint(x, y), hors);
+}
+
+QMargins cadreprobable(const QWidget* fenetre) {
+  // The window manager draws its windows' frames alike.
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w != fenetre && w->isVisible() && w->windowType() == fenetre->windowType() && !w->isFullScreen())
+      if (const QMargins c = cadrefenetre(w); !c.isNull()) return c;
+  return QMargins(4, 30, 4, 4);
 }
 
 QMargins cadrefenetre(const QWidget* fenetre) {

@@ -30,7 +30,8 @@ void tenirdanslecran(QWidget* fenetre);
 void cadredesladepart(QWidget* fenetre);
 // The window's frame at `haut`, moved and the window made smaller as far as it
 // takes for the frame to lie inside the free part of the screen, through
-// placercadre. A window maximised or full screen is left as it is.
+// placercadre; a window made smaller scrolls its controls (defilerfenetre). A
+// window maximised or full screen is left as it is.
 void placerfenetre(QWidget* fenetre, const QPoint& haut);
 // The frame placerfenetre gives a window of inside `taille` whose frame it puts
 // at `haut`, `cadre` the frame's margins, on `zone`, the free part of its screen.
@@ -39,6 +40,9 @@ QRect cadredanslecran(const QPoint& haut, const QSize& taille, const QMargins& c
 // What the window system's frame (title bar and borders) adds around the
 // window's inside; none until the window system has framed the window.
 QMargins cadrefenetre(const QWidget* fenetre);
+// The margins a frame not given yet will have: those of a framed window of the same kind, else
+// a usual title bar and border.
+QMargins cadreprobable(const QWidget* fenetre);
 // The inside of a window whose frame is `exterieur`, `cadre` being the frame's
 // margins. Never smaller than `minimum`: a window that cannot be made so small
 // keeps the top left that `exterieur` gives its frame, its title bar in view.

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/attente.h"
 #include "core/boutonimage.h"
@@ -110,8 +111,14 @@ void jx::lesbarre() {
   if (numerique) cads_->move(w - (largeurbt + cads_->width()) - pxicones(100), haut);
   valid_->move(cads_->x(), cads_->y() + cads_->height() + 8);
   mul_[1]->setFixedWidth(std::max(100, w - mul_[0]->width() - pxicones(200)));
-  const int ecart = pxicones(G().petitecran ? 150 : 400);
-  // The view buttons follow the day scroll bar in the bottom frame.
+  // The view buttons follow the day scroll bar in the bottom frame, short of the totals'
+  // first caption: on a narrow window their gaps narrow, then the scroll bar.
+  const int n = int(bt_.size()), fin = eti_[0]->x() - 8;
+  int largeurs = 0;
+  for (const BoutonImage* b : bt_) largeurs += b->width();
+  const int manque = lcb_->x() + lcb_->width() + n * 4 + largeurs - fin;
+  if (manque > 0) lcb_->resize(std::max(120, lcb_->width() - manque), lcb_->height());
+  const int ecart = std::clamp((fin - lcb_->x() - lcb_->width() - largeurs) / n, 4, pxicones(G().petitecran ? 150 : 400));
   int x = lcb_->x() + lcb_->width() + ecart;
   for (BoutonImage* b : bt_) {
     b->move(x, lcb_->y() - 6);

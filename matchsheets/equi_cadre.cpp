@@ -46,6 +46,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/ecran.h"
 
 namespace {
 
@@ -70,10 +71,11 @@ constexpr double pxcadre = 15.0;  // twips a pixel
 // its headers and scroll bars as the view draws them, the cells as stored.
 int bordgrille(const Grille& g) { return 2 * g.vue()->frameWidth(); }
 
-int hauteurvisible(const Grille& g, int lignes, bool defile) {
+// Its rows as stored, or all `hauteurligne` twips high when one is given.
+int hauteurvisible(const Grille& g, int lignes, bool defile, double hauteurligne = 0) {
   const QHeaderView* h = g.vue()->horizontalHeader();
   double t = 0;
-  for (int r = 1; r <= lignes; ++r) t += g.RowHeight(r);
+  for (int r = 1; r <= lignes; ++r) t += hauteurligne > 0 ? hauteurligne : g.RowHeight(r);
   return (g.ColHeadersShow() ? std::max(h->height(), h->sizeHint().height()) : 0) + int(std::ceil(t / pxcadre)) +
          (defile ? g.vue()->horizontalScrollBar()->sizeHint().height() : 0) + bordgrille(g);
 }
@@ -206,7 +208,25 @@ void equi::construirecadre() {
   }
   if (fichier(numero::reglages).estOuvert()) lireenr(numero::reglages, 1, g.enrreglages.memoireseule());
   chkreso_->setChecked(g.enrreglages.feuillefixe() == 1);
-  petitecran_ = g.petitecran;
+  // The small layout on the 640 x 480 screen, and on any screen too low for the large one,
+  // whose grids would run under the window's bottom edge.
+  const QMargins cadre = cadreprobable(this);
+  const int libre = ui::zoneecran(this).height() - cadre.top() - cadre.bottom();
+  petitecran_ = g.petitecran == 1 || libre < hauteurgrandedisposition() ? 1 : 0;
+}
+
+int equi::hauteurgrandedisposition() const {
+  // As the layout below lays the grids out on a large screen, from their design top, with the
+  // notes option under the cards and the status line at the bottom.
+  const Grille& g0 = *ge_[titulaires];
+  const Grille& g1 = *ge_[changements];
+  const Grille& g2 = *ge_[avertissements];
+  const Grille& g4 = *ge_[donnees];
+  const int haut = 56, statut = 22;
+  const int droite = haut + hauteurvisible(g0, g0.MaxRows(), false, 350) + 18 +
+                     hauteurvisible(g4, g4.MaxRows(), false, 300);
+  const int gauche = haut + hauteurvisible(g1, 13, true) + 7 + hauteurvisible(g2, 10, true) + 6 + 22;
+  return std::max(droite, gauche) + 8 + statut;
 }
 
 void equi::bar_ButtonClick(int n) {

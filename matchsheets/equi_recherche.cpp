@@ -94,7 +94,7 @@ class DispositionRecherches : public QObject {
       : QObject(fenetre), fenetre_(fenetre), cad_(fenetre->cad()), c2_(fenetre->c2()), l2_(fenetre->l2()),
         l2vue_(fenetre->l2()->viewport()), lbcr_(fenetre->lbcr()) {}
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Resize && o == fenetre_) fenetre_->disposerrecherches(G().petitecran == 1);
+    if (e->type() == QEvent::Resize && o == fenetre_) fenetre_->disposerrecherches(fenetre_->petit());
     if (e->type() == QEvent::MouseMove && o == cad_) {
       QString banniere;  // the program's line
       afficherchampionnat(banniere);
@@ -431,7 +431,7 @@ void equi::insrow(int Row, int ht, int centr, const QString& txt, int coul, bool
 }
 
 void equi::avert(int flag) {
-  const double gauche = flag == 0 || G().petitecran == 1 ? 8300 : 6300;
+  const double gauche = flag == 0 || petitecran_ == 1 ? 8300 : 6300;
   for (QRadioButton* b : chobil_) b->move(pxrecherche(gauche), b->y());
 }
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolBar>
+#include <algorithm>
 
 #include "core/attente.h"
 #include "core/boutons.h"
@@ -219,12 +220,13 @@ void listejo::fermeture() {
 
 void listejo::resizeEvent(QResizeEvent* e) {
   FenetreWidget::resizeEvent(e);
-  // At its size and centred where the window holds it; over the whole window where it does not.
-  if (width() < largeurcad || height() < hauteurcad) {
+  // Over the whole window on the 640 x 480 screen; elsewhere at its size, centred where the
+  // window holds it, else from the edge it runs past, the window scrolling to the rest.
+  if (G().petitecran == 1) {
     cad_->setGeometry(0, 0, width(), height());
   } else {
     cad_->resize(largeurcad, hauteurcad);
-    cad_->move((width() - largeurcad) / 2, (height() - hauteurcad) / 2);
+    cad_->move(std::max(0, (width() - largeurcad) / 2), std::max(0, (height() - hauteurcad) / 2));
   }
   appliquertexture(this, zonefenetrelistejo);
   appliquertexture(cad_, zonecadlistejo);

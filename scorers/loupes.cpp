@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/attente.h"
 #include "core/boutonimage.h"
@@ -552,11 +553,28 @@ void Loupes::resizeEvent(QResizeEvent* e) {
   FenetreGrille::resizeEvent(e);
   appliquertexture(this, 199);
   appliquertexture(cad_, 200);
-  cach_->setGeometry(0, 36, width(), 40);
+  placerbandeau();
   souspiege(QStringLiteral("\"Form_Resize\" de Loupes."), [this] {
     for (int k : {0, 1, 3}) ajusterlignes(*g1_[size_t(k)], int(height() * 15.0), 0, 0);
     centrergrille();
   });
+}
+
+void Loupes::placerbandeau() {
+  // On a window narrower than the design's row, the two lists give up some of their width so
+  // that the last option reads whole; on a narrower one still, the band runs on past the
+  // window's edge, a scroll away, rather than cut the option.
+  const int manque = std::max(0, 750 + chki_->sizeHint().width() + 8 - width());
+  const int rendu = std::min(manque, 80), avant = rendu / 2;
+  lcl_->setGeometry(8, 8, 200 - avant, 24);
+  for (int i = 0; i < 2; ++i) {
+    chk_[size_t(i)]->move(224 + i * 120 - avant, 10);
+    lbchk_[size_t(i)]->move(244 + i * 120 - avant, 10);
+  }
+  cb_->setGeometry(470 - avant, 8, 180 - (rendu - avant), 24);
+  synt_->move(664 - rendu, 10);
+  chki_->setGeometry(750 - rendu, 10, chki_->sizeHint().width(), 20);
+  cach_->setGeometry(0, 36, std::max(width(), chki_->x() + chki_->width() + 8), 40);
 }
 
 void Loupes::mouseMoveEvent(QMouseEvent* e) {

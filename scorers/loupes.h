@@ -81,6 +81,8 @@ class Loupes : public FenetreGrille<FenetreDialogue> {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  // The band of options across the window's width, each of them read whole.
+  void placerbandeau();
   // loupes.cpp
   void construire();
   void construiregrilles();

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QTableView>
 #include <QToolBar>
+#include <algorithm>
 
 #include "core/attente.h"
 #include "core/boutonimage.h"
@@ -298,7 +299,8 @@ void previ::resizeEvent(QResizeEvent* e) {
   appliquertexture(this, zoneprevi);
   barre_->setGeometry(0, 0, width(), 34);
   lbl_->move(10, height() - lbl_->height() - 6);
-  lb_->move((width() - lb_->width()) / 2, (height() - lb_->height()) / 2);
+  // Centred, or from the edge of a window too narrow for it, which then scrolls to the rest.
+  lb_->move(std::max(0, (width() - lb_->width()) / 2), std::max(0, (height() - lb_->height()) / 2));
   cad_->move((width() - cad_->width()) / 2, std::max(40, cad_->y()));
   souspiege(QStringLiteral("\"Form_Resize\" de previ"), [this] { centrer(); });
 }

@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "core/attente.h"
+#include "core/defilement.h"
 #include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/fonds.h"
@@ -407,4 +408,7 @@ void classmult::resizeEvent(QResizeEvent* e) {
   barre_->move(width() - barre_->width() - pxclassmult(100), 0);
   appliquertexture(this, 34);
   recentr();
+  // The window takes the screen: on a narrow one the cascade runs past its edge, and scrolls.
+  const QRect etendue = childrenRect();
+  if (etendue.right() >= width() || etendue.bottom() >= height()) defilerfenetre(this);
 }

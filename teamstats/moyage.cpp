@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolTip>
+#include <algorithm>
 
 #include "core/attente.h"
 #include "core/boutonimage.h"
@@ -385,7 +386,9 @@ void moyage::resizeEvent(QResizeEvent* e) {
 }
 
 void moyage::placer() {
-  cach_->setGeometry(0, 0, width(), hautbandemoyage);
+  // The band runs past a narrow window's edge rather than cut the count of players: the window
+  // scrolls to it.
+  cach_->setGeometry(0, 0, std::max(width(), lbr_->x() + lbr_->width() + margemoyage), hautbandemoyage);
   const int xl = width() - largeurlistemoyage - margemoyage;
   const int haut = hautbandemoyage + 6;
   const int hmh = std::max(100, height() - hautbandemoyage - margemoyage - 6);

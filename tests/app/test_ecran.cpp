@@ -1,22 +1,32 @@
 // On a 1280 x 800 screen: every window of the catalogue, opened on a season,
 // lies inside the part a desktop's panel leaves free, and every kind of
-// message box inside the screen, with their buttons; the layouts made for
-// the small screen serve the 640 x 480 one alone; a window
-// closes at the first close the window system sends, and from the keyboard
-// by the key its kind gives.
+// message box inside the screen, with their buttons; on a netbook's and an
+// older computer's screen each window's controls lie inside it or a scroll
+// away; the layouts made for the small screen serve the 640 x 480 one alone;
+// a window closes at the first close the window system sends, and from the
+// keyboard by the key its kind gives.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "core/demarrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/sources.h"
+#include "platform/grille/grille.h"
 #include "platform/shell/aide.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/ecran.h"
@@ -44,7 +54,93 @@ QStringList horsecran(QWidget* w) {
   return hors;
 }
 
-using Ecran1280 = FenetresSurSaison;
+// What of a control the user must see: a label's text or picture, a check
+// box's box and caption, all of a button or a grid.
+QRect partvue(QWidget* c) {
+  if (auto* l = qobject_cast<QLabel*>(c)) {
+    const bool texte = l->pixmap().isNull() && !l->wordWrap() && !Qt::mightBeRichText(l->text());
+    const int bord = 2 * (l->frameWidth() + l->margin());
+    const QSize t = texte ? l->fontMetrics().size(Qt::TextShowMnemonic, l->text()) + QSize(bord + l->indent(), bord)
+                          : l->sizeHint();
+    return QStyle::alignedRect(l->layoutDirection(), l->alignment(), t.boundedTo(l->size()), l->rect());
+  }
+  if (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c))
+    return QRect(0, 0, std::min(c->width(), c->sizeHint().width()), c->height());
+  return c->rect();
+}
+
+// Where the control cannot be seen, even scrolled to: the part seen lies inside
+// each of its parents, up to the window; inside a scroll area's content, the
+// scroll bars show wherever the content runs past the area.
+QString horsdevue(QWidget* w, QWidget* c) {
+  QRect r = partvue(c);
+  for (QWidget* p = c; p != w; p = p->parentWidget()) {
+    r.translate(p->pos());
+    QWidget* parent = p->parentWidget();
+    auto* zone = parent->parentWidget() ? qobject_cast<QScrollArea*>(parent->parentWidget()->parentWidget()) : nullptr;
+    if (!parent->rect().contains(r)) return QStringLiteral("cut by %1").arg(parent->objectName());
+    if (zone && zone->widget() == parent) {
+      const QSize vue = zone->viewport()->size();
+      if ((parent->width() > vue.width() && !zone->horizontalScrollBar()->isVisibleTo(w)) ||
+          (parent->height() > vue.height() && !zone->verticalScrollBar()->isVisibleTo(w)))
+        return QStringLiteral("no scroll bar in %1").arg(zone->objectName());
+      p = zone;
+      r = zone->rect();
+    }
+  }
+  return QString();
+}
+
+// The buttons, texts and grids of the window that the user cannot reach.
+QStringList horsdeportee(QWidget* w) {
+  QStringList hors;
+  if (!w->isMaximized() && !ui::zoneecran(w).contains(w->frameGeometry()))
+    hors << QStringLiteral("%1 x %2 at %3, %4").arg(w->width()).arg(w->height()).arg(w->x()).arg(w->y());
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    auto* l = qobject_cast<QLabel*>(c);
+    const bool controle = qobject_cast<QAbstractButton*>(c) || qobject_cast<Grille*>(c) ||
+                          (l && (!l->text().isEmpty() || !l->pixmap().isNull()));
+    if (!controle || !c->isVisibleTo(w) || c->size().isEmpty()) continue;
+    bool interne = false;  // a grid's or a list's own parts
+    for (QWidget* p = c->parentWidget(); p != w; p = p->parentWidget())
+      interne = interne || qobject_cast<Grille*>(p) || qobject_cast<QAbstractItemView*>(p);
+    // Kept above or left of the window, out of view on purpose until the program moves it in.
+    const QRect place(c->mapTo(w, QPoint(0, 0)), c->size());
+    if (interne || place.right() < 0 || place.bottom() < 0) continue;
+    if (const QString pourquoi = horsdevue(w, c); !pourquoi.isEmpty())
+      hors << QStringLiteral("%1 \"%2\" %3").arg(c->objectName(), l ? l->text().left(30) : QString(), pourquoi);
+  }
+  return hors;
+}
+
+class Ecran1280 : public FenetresSurSaison {
+ protected:
+  // Each window of the catalogue opened by name on the season and shown, what
+  // it asks declined, no other program started: `voir` is given each one that
+  // shows. How many showed.
+  int chaquefenetre(const std::function<void(QPointer<QWidget>&)>& voir) {
+    RepondeurQuiDecline muet;
+    const QByteArray chemin = qgetenv("PATH");
+    qputenv("PATH", "");  // no calculator, browser or mail program starts
+    int vues = 0;
+    for (const QString& nom : fenetres::inscrites()) {
+      if (fenetres::estprovisoire(nom)) continue;
+      SCOPED_TRACE(nom.toStdString());
+      saisonouverte();
+      QPointer<QWidget> w = fenetres::charger(nom);
+      if (!w) continue;
+      w->show();
+      QCoreApplication::processEvents();
+      if (w && w->isVisible()) {
+        ++vues;
+        voir(w);
+      }
+      dechargertout();
+    }
+    qputenv("PATH", chemin);
+    return vues;
+  }
+};
 
 // The key goes where the user's would: to the control that has the focus.
 void presser(QWidget* w, QKeyCombination touche) {
@@ -61,33 +157,32 @@ void presser(QWidget* w, QKeyCombination touche) {
 
 TEST_F(Ecran1280, ChaqueFenetreTientDansLEcranAvecSesBoutonsEtSeFermeALaPremiereDemande) {
   EcranSimule ecran(ecranpetit.size(), QMargins(0, 24, 0, 0));  // a desktop's panel along the top
-  RepondeurQuiDecline muet;
-  const QByteArray chemin = qgetenv("PATH");
-  qputenv("PATH", "");  // no calculator, browser or mail program starts
-  int vues = 0;
-  for (const QString& nom : fenetres::inscrites()) {
-    if (fenetres::estprovisoire(nom)) continue;
-    SCOPED_TRACE(nom.toStdString());
-    saisonouverte();
-    QPointer<QWidget> w = fenetres::charger(nom);
-    if (!w) continue;
-    w->show();
-    QCoreApplication::processEvents();
-    if (w && w->isVisible()) {
-      ++vues;
-      const QStringList hors = horsecran(w);
-      EXPECT_TRUE(hors.isEmpty()) << hors.join("; ").toStdString();
-      if (w->windowHandle()) {
-        // As the window manager's close box: through the window system.
-        w->windowHandle()->close();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(!w || !w->isVisible()) << "still open after the first close";
-      }
+  const int vues = chaquefenetre([](QPointer<QWidget>& w) {
+    const QStringList hors = horsecran(w);
+    EXPECT_TRUE(hors.isEmpty()) << hors.join("; ").toStdString();
+    if (w->windowHandle()) {
+      // As the window manager's close box: through the window system.
+      w->windowHandle()->close();
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(!w || !w->isVisible()) << "still open after the first close";
     }
-    dechargertout();
-  }
-  qputenv("PATH", chemin);
+  });
   EXPECT_GT(vues, 30);
+}
+
+// On a netbook's screen and on an older computer's, a desktop's panel along
+// the top: every window of the catalogue inside the free part, and each of
+// its buttons, texts and grids inside it or a scroll away.
+TEST_F(Ecran1280, SurUnPetitEcranChaqueControleEstDansLaFenetreOuAPorteeDeDefilement) {
+  for (const QSize taille : {QSize(1024, 600), QSize(800, 600)}) {
+    SCOPED_TRACE(testing::Message() << taille.width() << " x " << taille.height());
+    EcranSimule ecran(taille, QMargins(0, 24, 0, 0));
+    const int vues = chaquefenetre([](QPointer<QWidget>& w) {
+      const QStringList hors = horsdeportee(w);
+      EXPECT_TRUE(hors.isEmpty()) << hors.join("; ").toStdString();
+    });
+    EXPECT_GT(vues, 30);
+  }
 }
 
 // On a 1280 x 800 screen, which takes the large layouts, a window that holds

@@ -1,5 +1,6 @@
 // The championship window on the screens of a laptop and an older office
-// computer: its frame, title bar included, over the free part of the screen.
+// computer: its frame, title bar included, over the free part of the screen,
+// and its bottom frame's buttons clear of the totals.
 #include <gtest/gtest.h>
 
 #include "core/twips.h"
@@ -30,6 +31,17 @@ TEST_F(FenetreJx, LeCadreEtSaBarreDeTitreTiennentDansLaPartieLibreDeLEcran) {
     EXPECT_EQ(cadre.topLeft(), libre.topLeft());
     EXPECT_EQ(cadre.width(), libre.width());
     EXPECT_EQ(cadre.height(), libre.height() - int(enpixels(70)));
+    // The view buttons of the bottom frame stop short of the totals and their captions.
+    for (int i = 0; i < 8; ++i) {
+      const QWidget* b = w->fr()->findChild<QWidget*>(QStringLiteral("bt%1").arg(i));
+      ASSERT_NE(b, nullptr);
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_FALSE(b->geometry().intersects(w->nbu(k)->geometry())) << "bt" << i << " over nbu" << k;
+        if (k < 2) {
+          EXPECT_FALSE(b->geometry().intersects(w->eti(k)->geometry())) << "bt" << i << " over eti" << k;
+        }
+      }
+    }
     G().codeappel = 934;  // closed as for the chooser: the next case opens the window again
     toutdecharger();
   }

@@ -811,14 +811,19 @@ TEST_F(EssaiEqui, UneFeuilleRemplieSeLitSansChevauchement) {
   G().petitecran = 0;
 }
 
-// The starters' rows at 350 twips and the match data's at 300 on every screen
-// but the 640 x 480 one, whose small layout has 180-twip rows in 7 points.
+// The starters' rows at 350 twips and the match data's at 300 on a screen high
+// enough for that large layout; the 640 x 480 screen, and one too low for it
+// (a netbook's 1024 x 600), take the small layout's 180-twip rows in 7 points.
 TEST_F(EditionEqui, LesLignesDesTitulairesSelonLEcran) {
   struct Cas {
     QSize ecran;
     int titulaires, donnees;  // pixels
     bool petit;
-  } const cas[] = {{{1024, 768}, 23, 20, false}, {{1280, 800}, 23, 20, false}, {{640, 480}, 12, 12, true}};
+  } const cas[] = {{{1024, 768}, 23, 20, false},
+                   {{1280, 800}, 23, 20, false},
+                   {{640, 480}, 12, 12, true},
+                   {{1024, 600}, 12, 12, true},
+                   {{800, 600}, 12, 12, true}};
   G().enrreglages.memoireseule().feuillefixe() = 0;
   for (const Cas& c : cas) {
     SCOPED_TRACE(testing::Message() << c.ecran.width() << " x " << c.ecran.height());

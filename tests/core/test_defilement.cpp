@@ -1,0 +1,140 @@
+// A window larger than the free part of the screen: made smaller, it scrolls
+// its controls, which keep their names, places, visibility and the focus;
+// the menu bar stays on top; a window that fits is left as it is.
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "appli.h"
+#include "core/defilement.h"
+#include "core/fenetrage.h"
+#include "core/fenetrebase.h"
+#include "platform/ui/barre.h"
+#include "platform/ui/ecran.h"
+#include "support/ecransimule.h"
+
+namespace {
+
+class Defilement : public Appli {};
+
+// "jx" lends its line of the table of screens.
+class FenetreHaute : public FenetreWidget {
+ public:
+  FenetreHaute() : FenetreWidget(QStringLiteral("jx")) {
+    barre = barremenus(this);
+    barre->addMenu(QStringLiteral("&Edition"));
+    ligne = new QLineEdit(this);
+    ligne->setObjectName(QStringLiteral("ligne"));
+    ligne->setGeometry(10, 40, 200, 24);
+    loin = new QPushButton(QStringLiteral("Loin"), this);
+    loin->setObjectName(QStringLiteral("loin"));
+    loin->setGeometry(900, 700, 80, 24);
+    panneau = new QFrame(this);
+    panneau->setObjectName(QStringLiteral("panneau"));
+    panneau->setGeometry(100, 100, 200, 200);
+    panneau->hide();
+    ligne->setFocus();
+  }
+  QMenuBar* barre;
+  QLineEdit* ligne;
+  QPushButton* loin;
+  QFrame* panneau;
+};
+
+void montrer(QWidget& w) {
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QTRY_VERIFY(!placementenattente(&w));
+}
+
+}  // namespace
+
+TEST_F(Defilement, UneFenetrePlusGrandeQueLEcranFaitDefilerSesControlesTelsQuels) {
+  EcranSimule ecran(QSize(800, 600), QMargins(0, 24, 0, 0));
+  {
+    FenetreHaute petite;
+    petite.resize(600, 400);
+    montrer(petite);
+    EXPECT_EQ(zonededefilement(&petite), nullptr) << "it fits: its controls are its own";
+    EXPECT_EQ(petite.loin->parentWidget(), &petite);
+  }
+  FenetreHaute w;
+  w.resize(1000, 800);
+  montrer(w);
+  EXPECT_TRUE(ui::zoneecran(&w).contains(w.frameGeometry()));
+  QScrollArea* zone = zonededefilement(&w);
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(w.findChild<QPushButton*>(QStringLiteral("loin")), w.loin);
+  EXPECT_EQ(w.loin->pos(), QPoint(900, 700)) << "its place in the window's coordinates, unscrolled";
+  EXPECT_TRUE(w.loin->isVisible());
+  EXPECT_TRUE(w.panneau->isHidden()) << "a hidden panel stays hidden";
+  EXPECT_EQ(w.barre->parentWidget(), &w) << "the menu bar does not scroll";
+  EXPECT_GE(zone->verticalScrollBar()->mapTo(&w, QPoint(0, 0)).y(), w.barre->height())
+      << "the scroll bar's top is not under the menu bar";
+  EXPECT_EQ(w.focusWidget(), w.ligne);
+  EXPECT_LT(w.width(), 800) << "the window keeps its own size, smaller than its content";
+  EXPECT_GE(zone->widget()->width(), 980);
+  EXPECT_GE(zone->widget()->height(), 724);
+  EXPECT_TRUE(zone->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(zone->verticalScrollBar()->isVisible());
+  zone->ensureWidgetVisible(w.loin, 0, 0);
+  const QRect vu(w.loin->mapTo(zone->viewport(), QPoint(0, 0)), w.loin->size());
+  EXPECT_TRUE(zone->viewport()->rect().contains(vu));
+  // A panel shown later beyond the content makes the content larger.
+  w.panneau->setGeometry(1100, 100, 200, 200);
+  w.panneau->show();
+  EXPECT_GE(zone->widget()->width(), 1300);
+}
+
+// A window already active when it comes to scroll, its box holding the keys:
+// the box keeps them, and the window sees no leaving of it to save on.
+TEST_F(Defilement, LaBoiteQuiALesTouchesLesGardeSansEtreQuittee) {
+  EcranSimule ecran(QSize(800, 600));
+  FenetreHaute w;
+  w.resize(600, 400);
+  montrer(w);
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  w.ligne->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), w.ligne);
+  struct Compte : QObject {
+    int sorties = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      sorties += e->type() == QEvent::FocusOut;
+      return false;
+    }
+  } compte;
+  w.ligne->installEventFilter(&compte);
+  defilerfenetre(&w);
+  ASSERT_NE(zonededefilement(&w), nullptr);
+  EXPECT_EQ(compte.sorties, 0);
+  EXPECT_EQ(QApplication::focusWidget(), w.ligne);
+}
+
+// A window with a layout: the layout goes into the scroll area with its
+// controls, which keep their least size.
+TEST_F(Defilement, LaDispositionDUneFenetreDefileAvecSesControles) {
+  EcranSimule ecran(QSize(800, 600));
+  FenetreWidget* w = new FenetreHaute;
+  auto* haut = new QFrame;
+  haut->setObjectName(QStringLiteral("haut"));
+  haut->setMinimumSize(300, 900);
+  auto* l = new QVBoxLayout(w);
+  l->addWidget(haut);
+  w->resize(700, 950);
+  montrer(*w);
+  QScrollArea* zone = zonededefilement(w);
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->widget()->layout(), l);
+  EXPECT_EQ(haut->parentWidget(), zone->widget());
+  EXPECT_GE(haut->height(), 900);
+  EXPECT_TRUE(zone->verticalScrollBar()->isVisible());
+  w->close();
+}
