@@ -359,7 +359,7 @@ bool carriere::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   } else if (t == QEvent::FocusIn && o == tx_) {
-    QTimer::singleShot(0, tx_, [this] { tx_->selectAll(); });
+    entreeDansBoite(o, e);
   } else if (t == QEvent::MouseMove && o == l_->viewport()) {
     // The item under the pointer is highlighted as a drop target would be.
     const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();

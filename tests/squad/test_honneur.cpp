@@ -271,7 +271,8 @@ TEST_F(FenetreHonneur, ClassementTotalSonPodiumEtSonGraphique) {
   {
     RepondeurScripte r;
     r.message("Vous dépassez le nombre de joueurs inscrits dans les tableaux d'honneur (4)");
-    w->txg()->setText("6");
+    w->txg()->selectAll();
+    QTest::keyClicks(w->txg(), "6");  // typed
     quitter(w->txg());
     EXPECT_EQ(r.vues.at(0).titre, "Graphique");
   }
@@ -602,8 +603,10 @@ TEST_F(FenetreHonneur, UneLegendeRefuseeGardeLeTableauEtLaFenetre) {
            {"la case de la fenêtre", [w] { w->close(); }}}) {
     SCOPED_TRACE(quoi);
     RepondeurScripte r;
-    r.message(refus);
+    r.message(refus + "\r\n\r\nAbandonner ce qui a été tapé ?", ui::reponse::Non);
     geste();
+    ASSERT_EQ(r.vues.size(), 1u);
+    EXPECT_EQ(r.vues[0].style & 0x30F, ui::style::OuiNon | ui::style::DefautBouton2);
     EXPECT_EQ(w->numtableau(), 2);
     EXPECT_EQ(w->lcb()->value(), 2);
     EXPECT_TRUE(w->isVisible());
@@ -633,6 +636,49 @@ TEST_F(FenetreHonneur, UneBoiteSansFrappeNArreteNiLaBarreNiLaFermeture) {
   QPointer<honneur> garde(w);
   fermer(w);
   EXPECT_TRUE(garde.isNull());
+  EXPECT_EQ(octets("tablho04.BRL"), avant);
+}
+
+// On the new board: a letter typed and erased is no typing (the bar, the arrow back and the
+// close box go with no word, no board written); a legend typed with no laureate asks once at
+// the close box whether to drop it, and Oui closes the window with no board written.
+TEST_F(FenetreHonneur, UneFrappeEffaceeOuAbandonneeNArretePasLaFenetre) {
+  ouvrir();
+  ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Premier"));
+  const QByteArray avant = octets("tablho04.BRL");
+  const auto nouveau = [this] {
+    honneur* w = afficher();
+    w->lcb()->setValue(2);  // the new board: no laureate
+    return w;
+  };
+  for (const auto& [quoi, geste, tableau] : std::vector<std::tuple<const char*, std::function<void(honneur*)>, int>>{
+           {"la barre", [](honneur* w) { QTest::mouseClick(w->lcb(), Qt::LeftButton, {}, pointbarre(w->lcb())); }, 1},
+           {"précédent", [](honneur* w) { QTest::mouseClick(w->bti(4), Qt::LeftButton); }, 1},
+           {"la case de la fenêtre", [this](honneur* w) { fermer(w); }, 0}}) {
+    SCOPED_TRACE(quoi);
+    QPointer<honneur> w = nouveau();
+    taperlegende(w, "");
+    QTest::keyClick(w->txt(), Qt::Key_End);
+    QTest::keyClick(w->txt(), Qt::Key_C);
+    QTest::keyClick(w->txt(), Qt::Key_Backspace);
+    {
+      RepondeurScripte r;  // no box
+      geste(w);
+    }
+    if (tableau == 0) EXPECT_TRUE(w.isNull());
+    else EXPECT_EQ(w->numtableau(), tableau);
+    EXPECT_EQ(octets("tablho04.BRL"), avant);
+    if (w) fermer(w);
+  }
+  QPointer<honneur> w = nouveau();
+  taperlegende(w, "Champions");
+  {
+    RepondeurScripte r;
+    r.message("Vous n'avez pas inscrit le lauréat du tableau d'honneur n° 2.\r\n\r\nAbandonner ce qui a été tapé ?",
+              ui::reponse::Oui);
+    fermer(w);
+  }
+  EXPECT_TRUE(w.isNull());
   EXPECT_EQ(octets("tablho04.BRL"), avant);
 }
 
