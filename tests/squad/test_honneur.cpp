@@ -165,6 +165,14 @@ class FenetreHonneur : public Appli {
     QCoreApplication::processEvents();  // its focus-in selection done
     QTest::keyClicks(w->txt(), texte);
   }
+  // The file of one board, « ROUX P. » and « Premier », kept as `avant`, and the window on it.
+  QByteArray avant;
+  honneur* afficherunseul() {
+    ouvrir();
+    ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Premier"));
+    avant = octets("tablho04.BRL");
+    return afficher();
+  }
   static void quitter(QWidget* w) {
     QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &e);
@@ -682,13 +690,32 @@ TEST_F(FenetreHonneur, UneFrappeEffaceeOuAbandonneeNArretePasLaFenetre) {
   EXPECT_EQ(octets("tablho04.BRL"), avant);
 }
 
+// The chart's count as shown is no typing: left on a one-board file, it is not refused. A
+// legend refused as its box is left for it is said once, and the box keeps the keys.
+TEST_F(FenetreHonneur, UnRefusParSortieEstDitUneFois) {
+  honneur* w = afficherunseul();
+  taperlegende(w, "");
+  {
+    RepondeurScripte r;  // no box
+    w->txg()->setFocus(Qt::MouseFocusReason);
+    w->txt()->setFocus(Qt::MouseFocusReason);
+  }
+  for (QChar k : QString::fromUtf8("Zoe ω")) QTest::sendKeyEvent(QTest::Click, w->txt(), Qt::Key_unknown, QString(k), {});
+  {
+    RepondeurScripte r;
+    r.message(QString::fromUtf8("contient le caractère « ω »"));
+    w->txg()->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(r.vues.size(), 1u);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), w->txt());
+  EXPECT_EQ(octets("tablho04.BRL"), avant);
+  w->txt()->setText("Premier");  // nothing left to refuse at the end
+}
+
 // Another program taking the keys leaves the legend as typed: nothing saved or
 // said until the user comes back, to the box as it was, and leaves it.
 TEST_F(FenetreHonneur, UnAutreProgrammeNeQuittePasLaLegende) {
-  ouvrir();
-  ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Premier"));
-  const QByteArray avant = octets("tablho04.BRL");
-  honneur* w = afficher();
+  honneur* w = afficherunseul();
   taperlegende(w, "Champions");
   {
     RepondeurScripte r;  // no box
