@@ -12,8 +12,9 @@
 // - a closing that runs exactly once however the window closes (done, the
 //   close box, Esc, the registry's unload), as the window: numecran is its
 //   screen and the boxes it shows come in front with it; every grid's open
-//   edit ends first, and the text box that holds the keys is left (its
-//   window's filter runs its save), then fermetureacceptee() may refuse it,
+//   edit ends first, and the text box that holds the keys, typed in, is left
+//   (its window's filter runs its save; a refusal there offers to drop the
+//   typing), then fermetureacceptee() may refuse it,
 //   and then nothing of the closing runs and the window stays; otherwise
 //   fermeture(), then the context it declared is put back, then the active
 //   pointers that point into it are cleared, then apresfermeture(). A window that stays loaded when

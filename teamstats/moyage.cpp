@@ -326,8 +326,9 @@ void moyage::moyg_Click() {
 void moyage::chk_Click() { moyenage(moyg_->isChecked() ? 1 : 0); }
 
 void moyage::lcb_Change(int i) {
-  // An editor left open on a table ends first, as at every bar's change; one refused keeps the range.
-  const bool prise = editionsfinies();
+  // An editor left open on a table ends first, as at every bar's change; one refused keeps the
+  // range, a date refused unless its typing is dropped.
+  const bool prise = editionsfinies(true);
   if (!prise) lcb_[size_t(i)]->remettre();
   lbj_[size_t(i)]->setNum(lcb_[size_t(i)]->value());
   if (!prise) return;

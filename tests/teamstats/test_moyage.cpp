@@ -189,14 +189,14 @@ TEST_F(FenetreMoyage, UneDateTapeeRefuseeArreteLaBarreLeBoutonEtLaFermeture) {
   moyage* w = ouvrirfenetre();
   ASSERT_NE(w, nullptr);
   const int jour = w->lcb(0)->value();
-  // The closing offers to drop the typing (declined here); the window's own bar and button do not.
+  // The bar and the closing offer to drop the typing (declined here); the button does not.
   struct Cas {
     const char* quoi;
     std::function<void()> geste;
     int bouton;
   };
   for (const Cas& c : std::vector<Cas>{
-           {"la barre", [w] { QTest::mouseClick(w->lcb(0), Qt::LeftButton, {}, pointbarre(w->lcb(0), QStyle::SC_ScrollBarAddLine)); }, ui::reponse::OK},
+           {"la barre", [w] { QTest::mouseClick(w->lcb(0), Qt::LeftButton, {}, pointbarre(w->lcb(0), QStyle::SC_ScrollBarAddLine)); }, ui::reponse::Non},
            {"Appliquer", [w] { QTest::mouseClick(w->appl(), Qt::LeftButton); }, ui::reponse::OK},
            {"la fermeture", [w] { w->close(); }, ui::reponse::Non}}) {
     SCOPED_TRACE(c.quoi);
