@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "core/ecrans.h"
 #include "core/fenetrage.h"
@@ -432,8 +433,19 @@ bool FenetreBase<Forme>::sortieDeBoite(QObject* objet, QEvent* e, const std::fun
   if (boite && !cyclefenetre::tapee(boite)) return false;
   // The refusal gives the box the focus back from inside its leaving: the same move loses it again.
   if (boite && !quittant_ && refusee_ == boite && texterefuse_ == cyclefenetre::texteboite(boite)) return false;
+  // Nor does a refusal's message or focus, taken while the box's save runs, leave it again.
+  if (sauvant_ && sauvant_.data() == objet) return false;
   const int messages = ui::nombremessages();
-  sauver();
+  {
+    const QPointer<QObject> avant = std::exchange(sauvant_, objet);
+    try {
+      sauver();
+    } catch (...) {
+      sauvant_ = avant;
+      throw;
+    }
+    sauvant_ = avant;
+  }
   if (!boite || quittant_) return true;  // editionsfinies() tells what was said
   if (ui::nombremessages() == messages) {
     cyclefenetre::frappeprise(boite);

@@ -207,6 +207,7 @@ class FenetreBase : public Forme {
   bool spontanee_ = false;
   QPointer<QWidget> refusee_;  // the box whose leaving was refused, until the event loop turns
   QString texterefuse_;
+  QPointer<QObject> sauvant_;  // the box whose save sortieDeBoite() runs
   bool quittant_ = false;  // editionsfinies() is leaving the box
 };
 

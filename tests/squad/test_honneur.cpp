@@ -691,7 +691,8 @@ TEST_F(FenetreHonneur, UneFrappeEffaceeOuAbandonneeNArretePasLaFenetre) {
 }
 
 // The chart's count as shown is no typing: left on a one-board file, it is not refused. A
-// legend refused as its box is left for it is said once, and the box keeps the keys.
+// legend refused as its box is left is said once, and the box keeps the keys; so is one
+// refused at the closing whose refusal takes the focus elsewhere.
 TEST_F(FenetreHonneur, UnRefusParSortieEstDitUneFois) {
   honneur* w = afficherunseul();
   taperlegende(w, "");
@@ -710,6 +711,21 @@ TEST_F(FenetreHonneur, UnRefusParSortieEstDitUneFois) {
   EXPECT_EQ(QApplication::focusWidget(), w->txt());
   EXPECT_EQ(octets("tablho04.BRL"), avant);
   w->txt()->setText("Premier");  // nothing left to refuse at the end
+
+  // The legend left by the closing, the board's note refused: the refusal takes the focus
+  // to the note, which leaves the legend again while its save runs; said once all the same.
+  taperlegende(w, "Champions");
+  w->cbn(0)->setEditText(QString::fromUtf8("ω"));
+  {
+    RepondeurScripte r;
+    r.message(QString::fromUtf8("contient le caractère « ω »"), ui::reponse::Non);
+    w->close();
+    EXPECT_EQ(r.vues.size(), 1u);
+  }
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(octets("tablho04.BRL"), avant);
+  w->cbn(0)->setEditText("12");
+  w->txt()->setText("Premier");
 }
 
 // Another program taking the keys leaves the legend as typed: nothing saved or
