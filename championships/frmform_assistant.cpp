@@ -454,13 +454,14 @@ bool frmForm::filtreassistant(QObject* objet, QEvent* e) {
       if (objet == tx_) ecran(1);
       else if (objet == txnb_) ecran(2);
       for (QLineEdit* t : txmd_)
-        if (objet == t) QTimer::singleShot(0, t, [t] { t->selectAll(); });
+        if (objet == t) entreeDansBoite(objet, e);
       return false;
     case QEvent::FocusOut:
-      if (objet == Txd_ && sortieDeBoite(objet, e)) {
-        QString d = Txd_->text();
-        Txd_->setText(normaliserdate(d, 0));
-      }
+      if (objet == Txd_)
+        sortieDeBoite(objet, e, [this] {
+          QString d = Txd_->text();
+          Txd_->setText(normaliserdate(d, 0));
+        });
       return false;
     case QEvent::MouseMove:
       if (objet == img_ || objet == Label4_) survolerlk(-1);

@@ -12,9 +12,12 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "core/ecrans.h"
 #include "core/fenetrage.h"
@@ -106,8 +109,7 @@ void effacerpointeurs(QWidget* fenetre) {
   if (dedans(g.graphactif.data())) g.graphactif = nullptr;
 }
 
-QWidget* boitesaisie(QWidget* fenetre) {
-  QWidget* w = fenetre->focusWidget();
+QWidget* boitede(QWidget* w) {
   if (!w) return nullptr;
   // The line of a spin box or of an editable list answers for its control, which the filters watch.
   if (qobject_cast<QLineEdit*>(w) && w->parentWidget() &&
@@ -123,25 +125,7 @@ QWidget* boitesaisie(QWidget* fenetre) {
   return w;
 }
 
-// The user's typing since the text was last set (setText, setValue, setPlainText clear the mark).
-QLineEdit* lignede(const QWidget* boite) {
-  if (auto* s = qobject_cast<const QAbstractSpinBox*>(boite)) return s->findChild<QLineEdit*>();
-  if (auto* c = qobject_cast<const QComboBox*>(boite)) return c->lineEdit();
-  return qobject_cast<QLineEdit*>(const_cast<QWidget*>(boite));
-}
-
-bool tapee(const QWidget* boite) {
-  if (QLineEdit* l = lignede(boite)) return l->isModified();
-  if (auto* p = qobject_cast<const QPlainTextEdit*>(boite)) return p->document()->isModified();
-  if (auto* t = qobject_cast<const QTextEdit*>(boite)) return t->document()->isModified();
-  return true;
-}
-
-void frappeprise(QWidget* boite) {
-  if (QLineEdit* l = lignede(boite)) l->setModified(false);
-  else if (auto* p = qobject_cast<QPlainTextEdit*>(boite)) p->document()->setModified(false);
-  else if (auto* t = qobject_cast<QTextEdit*>(boite)) t->document()->setModified(false);
-}
+QWidget* boitesaisie(QWidget* fenetre) { return boitede(fenetre->focusWidget()); }
 
 QString texteboite(const QWidget* boite) {
   if (auto* l = qobject_cast<const QLineEdit*>(boite)) return l->text();
@@ -152,6 +136,111 @@ QString texteboite(const QWidget* boite) {
   return QString();
 }
 
+namespace {
+
+// The line that takes the typing of a line, a spin box or an editable list.
+QLineEdit* lignede(const QWidget* boite) {
+  if (auto* s = qobject_cast<const QAbstractSpinBox*>(boite)) return s->findChild<QLineEdit*>();
+  if (auto* c = qobject_cast<const QComboBox*>(boite)) return c->lineEdit();
+  return qobject_cast<QLineEdit*>(const_cast<QWidget*>(boite));
+}
+
+QTextDocument* documentde(const QWidget* boite) {
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(boite)) return p->document();
+  if (auto* t = qobject_cast<const QTextEdit*>(boite)) return t->document();
+  return nullptr;
+}
+
+// The user's typing since the text was last set (setText, setValue, setPlainText clear the mark).
+bool modifiee(const QWidget* boite) {
+  if (QLineEdit* l = lignede(boite)) return l->isModified();
+  if (QTextDocument* d = documentde(boite)) return d->isModified();
+  return true;
+}
+
+// The text a box's typing is told from, kept on the box. A text the program
+// sets (the typing mark cleared) becomes it: seen as it changes, or, set with
+// the box's signals blocked, at the user's next edit.
+class Reference : public QObject {
+ public:
+  explicit Reference(QWidget* boite) : QObject(boite), texte(texteboite(boite)), boite_(boite) {
+    const auto suivre = [this] { reprendre(); };
+    if (QLineEdit* l = lignede(boite)) {
+      connect(l, &QLineEdit::textChanged, this, suivre);
+      l->installEventFilter(this);
+    } else if (QTextDocument* d = documentde(boite)) {
+      connect(d, &QTextDocument::contentsChanged, this, suivre);
+      boite->installEventFilter(this);
+      if (auto* a = qobject_cast<QAbstractScrollArea*>(boite)) a->viewport()->installEventFilter(this);
+    }
+  }
+  static Reference* de(const QWidget* boite) {
+    for (QObject* o : boite->children())
+      if (auto* r = dynamic_cast<Reference*>(o)) return r;
+    return nullptr;
+  }
+  QString texte;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::InputMethod:
+      case QEvent::ContextMenu:
+      case QEvent::Drop:
+      case QEvent::MouseButtonRelease:  // the middle button's paste
+        reprendre();
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  void reprendre() {
+    if (!modifiee(boite_)) texte = texteboite(boite_);
+  }
+  QWidget* boite_;
+};
+
+}  // namespace
+
+bool entree(const QWidget* boite) { return Reference::de(boite) != nullptr; }
+
+void toutselectionner(QWidget* boite) {
+  // Once the entry is done: a click places the caret after the focus-in.
+  if (auto* p = qobject_cast<QPlainTextEdit*>(boite)) QMetaObject::invokeMethod(p, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
+  else if (auto* t = qobject_cast<QTextEdit*>(boite)) QMetaObject::invokeMethod(t, &QTextEdit::selectAll, Qt::QueuedConnection);
+  else if (QLineEdit* l = lignede(boite)) QMetaObject::invokeMethod(l, &QLineEdit::selectAll, Qt::QueuedConnection);
+}
+
+void noterentree(QWidget* boite) {
+  if (!Reference::de(boite)) new Reference(boite);
+}
+
+bool tapee(const QWidget* boite) {
+  if (!modifiee(boite)) return false;
+  const Reference* r = Reference::de(boite);
+  return !r || r->texte != texteboite(boite);
+}
+
+void frappeprise(QWidget* boite) {
+  if (QLineEdit* l = lignede(boite)) l->setModified(false);
+  else if (QTextDocument* d = documentde(boite)) d->setModified(false);
+  if (Reference* r = Reference::de(boite)) r->texte = texteboite(boite);
+}
+
+void abandonnerfrappe(QWidget* boite) {
+  const Reference* r = Reference::de(boite);
+  if (!r) return;
+  const QString texte = r->texte;
+  if (auto* c = qobject_cast<QComboBox*>(boite)) c->setEditText(texte);
+  else if (QLineEdit* l = lignede(boite)) l->setText(texte);
+  else if (auto* p = qobject_cast<QPlainTextEdit*>(boite)) p->setPlainText(texte);
+  else if (auto* t = qobject_cast<QTextEdit*>(boite)) t->setPlainText(texte);
+  frappeprise(boite);
+}
+
 }  // namespace cyclefenetre
 
 template <class Forme>
@@ -160,6 +249,10 @@ FenetreBase<Forme>::FenetreBase(const QString& nom, QWidget* parent)
   if (const ecran::Ecran* e = ecran::trouver(nom)) ecran_ = e->numero;
   this->setObjectName(nom);
   this->setAttribute(Qt::WA_DeleteOnClose);
+  // Each box of the window is entered once: what is typed is told from its text then.
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nouveau) {
+    if (QWidget* b = cyclefenetre::boitede(nouveau); b && b->window() == this) cyclefenetre::noterentree(b);
+  });
 }
 
 template <class Forme>
@@ -264,7 +357,7 @@ bool FenetreBase<Forme>::fermerfenetre() {
   enfermeture_ = true;
   const bool acceptee = commefenetre([this] {
     if (!fermeturesouspiege(QStringLiteral("\"QueryUnload\" de ") + this->objectName(),
-                            [this] { return editionsfinies() && fermetureacceptee(); }))
+                            [this] { return editionsfinies(true) && fermetureacceptee(); }))
       return false;
     fermee_ = true;
     // Whatever fails in a step is told, and the closing goes on.
@@ -287,14 +380,14 @@ bool FenetreBase<Forme>::demandersansfermer() {
   enfermeture_ = true;
   const bool garde = commefenetre([this] {
     return fermeturesouspiege(QStringLiteral("\"QueryUnload\" de ") + this->objectName(),
-                              [this] { return editionsfinies() && questionsansfermer(); });
+                              [this] { return editionsfinies(true) && questionsansfermer(); });
   });
   enfermeture_ = false;
   return garde;
 }
 
 template <class Forme>
-bool FenetreBase<Forme>::editionsfinies() {
+bool FenetreBase<Forme>::editionsfinies(bool abandon) {
   // As a command ends them: the text checked and stored in place. One refused
   // keeps the window, its typing in the editor, and is said at each close.
   for (Grille* grille : this->template findChildren<Grille*>())
@@ -303,10 +396,11 @@ bool FenetreBase<Forme>::editionsfinies() {
   // after the command, or never when the window closes.
   // A save of the box that ends the edits again leaves the box once.
   QPointer<QWidget> boite = quittant_ ? nullptr : cyclefenetre::boitesaisie(this);
-  if (!boite) return true;
-  // Nothing typed there since its text was shown (a box only clicked into): nothing to keep,
+  // Nothing typed there (a box only clicked into, a letter typed and erased): nothing to keep,
   // and a text the user never gave does not stop the command or the session's end.
-  if (!cyclefenetre::tapee(boite)) return true;
+  if (!boite || !cyclefenetre::tapee(boite)) return true;
+  std::optional<ui::AbandonPossible> question;
+  if (abandon) question.emplace();
   const int messages = ui::nombremessages();
   QFocusEvent sortie(QEvent::FocusOut, Qt::OtherFocusReason);
   quittant_ = true;
@@ -318,36 +412,62 @@ bool FenetreBase<Forme>::editionsfinies() {
     throw;
   }
   quittant_ = false;
-  if (ui::nombremessages() != messages || !boite) {
-    quittee_ = nullptr;
-    return false;
+  if (!boite) return false;
+  if (ui::nombremessages() == messages) {
+    cyclefenetre::frappeprise(boite);
+    return true;
   }
-  quittee_ = boite;
-  textequitte_ = cyclefenetre::texteboite(boite);
-  cyclefenetre::frappeprise(boite);
+  if (!question || !question->abandonne()) return false;
+  cyclefenetre::abandonnerfrappe(boite);
   return true;
 }
 
 template <class Forme>
-bool FenetreBase<Forme>::sortieDeBoite(QObject* boite, QEvent* e) {
+bool FenetreBase<Forme>::sortieDeBoite(QObject* objet, QEvent* e, const std::function<void()>& sauver) {
   if (e->type() != QEvent::FocusOut) return false;
-  if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason && !QApplication::activeWindow()) {
-    horsprogramme_ = boite;
-    return false;
+  // Another window or program took the keys, or a menu or popup opened over the box: not left.
+  const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+  if (raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason) return false;
+  // A control that holds no text (a list to choose from) is left at every move.
+  QPointer<QWidget> boite = cyclefenetre::boitede(qobject_cast<QWidget*>(objet));
+  if (boite && !cyclefenetre::tapee(boite)) return false;
+  // The refusal gives the box the focus back from inside its leaving: the same move loses it again.
+  if (boite && !quittant_ && refusee_ == boite && texterefuse_ == cyclefenetre::texteboite(boite)) return false;
+  // Nor does a refusal's message or focus, taken while the box's save runs, leave it again.
+  if (sauvant_ && sauvant_.data() == objet) return false;
+  const int messages = ui::nombremessages();
+  {
+    const QPointer<QObject> avant = std::exchange(sauvant_, objet);
+    try {
+      sauver();
+    } catch (...) {
+      sauvant_ = avant;
+      throw;
+    }
+    sauvant_ = avant;
   }
-  if (!quittee_ || quittee_.data() != boite) return true;
-  const bool change = textequitte_ != cyclefenetre::texteboite(quittee_);
-  if (!quittant_) quittee_ = nullptr;  // the real leaving: the next one saves again
-  return change;
+  if (!boite || quittant_) return true;  // editionsfinies() tells what was said
+  if (ui::nombremessages() == messages) {
+    cyclefenetre::frappeprise(boite);
+    return true;
+  }
+  refusee_ = boite;
+  texterefuse_ = cyclefenetre::texteboite(boite);
+  QTimer::singleShot(0, this, [this] { refusee_ = nullptr; });
+  return true;
 }
 
 template <class Forme>
-bool FenetreBase<Forme>::entreeDansBoite(QObject* boite, QEvent* e) {
+bool FenetreBase<Forme>::entreeDansBoite(QObject* objet, QEvent* e) {
   if (e->type() != QEvent::FocusIn) return false;
-  const bool retour = horsprogramme_ && horsprogramme_.data() == boite &&
-                      static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason;
-  if (horsprogramme_.data() == boite) horsprogramme_ = nullptr;
-  return !retour;
+  QWidget* boite = cyclefenetre::boitede(qobject_cast<QWidget*>(objet));
+  if (!boite) return false;
+  // The window's return and a popup's close give the focus back to a box entered before.
+  const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
+  if ((raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason) && cyclefenetre::entree(boite))
+    return false;
+  cyclefenetre::toutselectionner(boite);
+  return true;
 }
 
 template <class Forme>

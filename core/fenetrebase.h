@@ -12,8 +12,9 @@
 // - a closing that runs exactly once however the window closes (done, the
 //   close box, Esc, the registry's unload), as the window: numecran is its
 //   screen and the boxes it shows come in front with it; every grid's open
-//   edit ends first, and the text box that holds the keys is left (its
-//   window's filter runs its save), then fermetureacceptee() may refuse it,
+//   edit ends first, and the text box that holds the keys, typed in, is left
+//   (its window's filter runs its save; a refusal there offers to drop the
+//   typing), then fermetureacceptee() may refuse it,
 //   and then nothing of the closing runs and the window stays; otherwise
 //   fermeture(), then the context it declared is put back, then the active
 //   pointers that point into it are cleared, then apresfermeture(). A window that stays loaded when
@@ -23,6 +24,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QCloseEvent;
@@ -72,15 +74,28 @@ const Zone* zonetouchee(QObject* objet, QEvent* e, const std::vector<Zone>& zone
 void changer(const Zone& z);
 // feuilleactive, grilleactive and graphactif, where they point into the window.
 void effacerpointeurs(QWidget* fenetre);
-// The text box of `fenetre` that holds its keys, outside any grid (a line, a
-// spin box, an editable list, a text area), or nullptr.
+// The text box that `w` is or types for (the line of a spin box or of an editable list
+// answers for its control), outside any grid: a line, a spin box, an editable list, a
+// text area; or nullptr.
+QWidget* boitede(QWidget* w);
+// The text box of `fenetre` that holds its keys, or nullptr.
 QWidget* boitesaisie(QWidget* fenetre);
-// What the box shows, to tell whether it changed since it was left.
+// What the box shows.
 QString texteboite(const QWidget* boite);
-// Whether the user typed in the box since its text was last set by the program or taken
-// by editionsfinies(); frappeprise() marks its typing taken.
+// The box's entry: the text it holds now is the one its typing is told from, unless it has
+// one already (a box is entered once; it keeps its text when the window comes back).
+void noterentree(QWidget* boite);
+// Whether the box was entered before.
+bool entree(const QWidget* boite);
+// Its whole text selected, once the event under way is done.
+void toutselectionner(QWidget* boite);
+// Whether the user typed in the box: its text differs from the one it held at its entry, or
+// since the program last set it or its typing was taken (erasing what was typed is no typing).
 bool tapee(const QWidget* boite);
+// Its typing taken: the text it holds is the one to tell the next typing from.
 void frappeprise(QWidget* boite);
+// Its typing dropped: the box holds its entry's text again.
+void abandonnerfrappe(QWidget* boite);
 }  // namespace cyclefenetre
 
 template <class Forme>
@@ -153,23 +168,28 @@ class FenetreBase : public Forme {
   bool fermerfenetre();
   // Every grid's open edit ended as a command ends it, the text checked and
   // stored in place, then the text box that holds the keys, when the user
-  // typed in it since its text was shown, left as a move of the focus
-  // leaves it: the window's own filter gets a FocusOut
-  // (Qt::OtherFocusReason) for it and runs its save, the box keeping the keys
-  // and its caret. The closing runs it first, and so does each handler that
-  // reloads or refills a grid or acts from a scroll bar or a button that takes
-  // no focus. False when a refused text keeps its editor, or the box's save
-  // said something (a refusal, a failed write); the handler then changes nothing.
-  bool editionsfinies();
-  // For a filter that saves a box on QEvent::FocusOut: true when this focus
-  // loss of `boite` is a leaving to save on. False when another program took
-  // the keys (Qt::ActiveWindowFocusReason with no window of the program
-  // active: the box is left when the user comes back and leaves it), and for
-  // the real focus loss after editionsfinies() left the box, its text unchanged.
-  bool sortieDeBoite(QObject* boite, QEvent* e);
-  // For a filter that selects a box's text as it gets the focus: false when
-  // the focus comes back to the box that sortieDeBoite() saw left for another
-  // program, whose caret and selection stay as the user left them.
+  // typed in it, left as a move of the focus leaves it: the window's own
+  // filter gets a FocusOut (Qt::OtherFocusReason) for it and runs its save,
+  // the box keeping the keys and its caret. The closing runs it first, and so
+  // does each handler that reloads or refills a grid or acts from a scroll bar
+  // or a button that takes no focus. False when a refused text keeps its
+  // editor, or the box's save said something (a refusal, a failed write); the
+  // handler then changes nothing. With `abandon` (the closing, a scroll bar, an
+  // arrow: a leaving the user did not aim at the box), the box's refusal asks
+  // « Abandonner ce qui a été tapé ? »: Oui puts its entry's text back and the
+  // handler goes on; a grid's refused editor still holds.
+  bool editionsfinies(bool abandon = false);
+  // For a filter that saves a box on its leaving: on a FocusOut of `boite` that
+  // leaves it with its text typed, runs `sauver` and answers true. No leaving:
+  // another window or program taking the keys (the box is left when the user
+  // comes back and leaves it), its own context menu, a popup; the box with no
+  // typing (its entry's text, or its typing taken); the same refused text lost
+  // again by the same move (one leaving, one refusal).
+  bool sortieDeBoite(QObject* boite, QEvent* e, const std::function<void()>& sauver);
+  // For a filter that selects a box's text as it gets the focus: on the user's
+  // entry (a click, Tab, the program's move), the whole text is selected once the
+  // entry is done, and true; not when the window comes back to the box or a
+  // popup closes over it, whose caret and selection stay as the user left them.
   bool entreeDansBoite(QObject* boite, QEvent* e);
 
  private:
@@ -185,10 +205,9 @@ class FenetreBase : public Forme {
   bool fermee_ = false;
   bool enfermeture_ = false;
   bool spontanee_ = false;
-  // The box editionsfinies() last left with no word said, and its text then.
-  QPointer<QWidget> quittee_;
-  QString textequitte_;
-  QPointer<QObject> horsprogramme_;  // the box left for another program
+  QPointer<QWidget> refusee_;  // the box whose leaving was refused, until the event loop turns
+  QString texterefuse_;
+  QPointer<QObject> sauvant_;  // the box whose save sortieDeBoite() runs
   bool quittant_ = false;  // editionsfinies() is leaving the box
 };
 

@@ -267,7 +267,6 @@ void agenc::construirepanneau() {
   tx_->setFixedWidth(40);
   tx_->installEventFilter(this);
   l->addWidget(tx_, 2, 1);
-  connect(tx_, &QLineEdit::editingFinished, this, [this] { souspiege(libelleagenc, [this] { agencer(); }); });
   retour_ = boutonimageagenc(QStringLiteral("retour"), QStringLiteral("ordre.png"), QStringLiteral("⇅"), c0);
   retour_->setToolTip(QStringLiteral("Modifie l'ordre d'affichage "));
   l->addWidget(retour_, 3, 2);
@@ -545,10 +544,8 @@ bool agenc::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  if ((o == lti_[0] || o == lti_[1]) && e->type() == QEvent::FocusIn) {
-    auto* t = static_cast<QLineEdit*>(o);
-    QTimer::singleShot(0, t, [t] { t->selectAll(); });
-  }
+  if (o == lti_[0] || o == lti_[1]) entreeDansBoite(o, e);
+  if (o == tx_) sortieDeBoite(o, e, [this] { souspiege(libelleagenc, [this] { agencer(); }); });
   if (e->type() == QEvent::MouseButtonRelease) {
     for (int i = 0; i < agencreglages::nbechantillons; ++i)
       if (o == lbco_[size_t(i)]) {

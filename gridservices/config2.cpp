@@ -164,9 +164,8 @@ bool config2::eventFilter(QObject* o, QEvent* e) {
   const bool entree = e->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return ||
                                                         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter);
   const bool dimension = boite == txl_ || boite == txh_;
-  if (entreeDansBoite(o, e) &&
-      (boite == txtour_[0] || boite == txtour_[1] || dimension || std::find(txlt_.begin(), txlt_.end(), boite) != txlt_.end()))
-    QMetaObject::invokeMethod(boite, &QLineEdit::selectAll, Qt::QueuedConnection);
+  if (boite == txtour_[0] || boite == txtour_[1] || dimension || std::find(txlt_.begin(), txlt_.end(), boite) != txlt_.end())
+    entreeDansBoite(o, e);
   if (entree && (boite == txtour_[0] || boite == txtour_[1])) {
     (boite == txtour_[0] ? txtour_[1] : txtour_[0])->setFocus();
     return true;
@@ -176,15 +175,13 @@ bool config2::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   if (entree && dimension) (boite == txl_ ? txh_ : txl_)->setFocus();
-  if (e->type() == QEvent::FocusOut && sortieDeBoite(o, e)) {
-    if (boite == txtour_[0] || boite == txtour_[1]) {
-      const int i = boite == txtour_[0] ? 0 : 1;
-      agir("\"TxTour_LostFocus\" de config2.", [this, i] { TxTour_LostFocus(i); });
-    } else if (boite == txl_) {
-      agir("\"txl_LostFocus\" de config2.", [this] { txl_LostFocus(); });
-    } else if (boite == txh_) {
-      agir("\"txh_LostFocus\" de config2.", [this] { txh_LostFocus(); });
-    }
+  if (boite == txtour_[0] || boite == txtour_[1]) {
+    const int i = boite == txtour_[0] ? 0 : 1;
+    sortieDeBoite(o, e, [this, i] { agir("\"TxTour_LostFocus\" de config2.", [this, i] { TxTour_LostFocus(i); }); });
+  } else if (boite == txl_) {
+    sortieDeBoite(o, e, [this] { agir("\"txl_LostFocus\" de config2.", [this] { txl_LostFocus(); }); });
+  } else if (boite == txh_) {
+    sortieDeBoite(o, e, [this] { agir("\"txh_LostFocus\" de config2.", [this] { txh_LostFocus(); }); });
   }
   return FenetreDialogue::eventFilter(o, e);
 }

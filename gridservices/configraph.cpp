@@ -300,8 +300,7 @@ void configraph::configt() {
 bool configraph::eventFilter(QObject* o, QEvent* e) {
   for (int i = 0; i < 3; ++i) {
     if (o != tx_[size_t(i)]) continue;
-    if (e->type() == QEvent::FocusOut) {
-      if (sortieDeBoite(o, e)) quitter(i);
+    if (sortieDeBoite(o, e, [this, i] { quitter(i); })) {
     } else if (e->type() == QEvent::KeyPress) {
       const int k = static_cast<QKeyEvent*>(e)->key();
       if (k == Qt::Key_Return || k == Qt::Key_Enter) {

@@ -548,14 +548,15 @@ bool imprit::eventFilter(QObject* o, QEvent* e) {
       else if (o == zoomp_) ah_->setFocus();
       if (o == tx_[4] || o == tx_[2] || o == zoomp_) return true;
     }
-  } else if (e->type() == QEvent::FocusOut && sortieDeBoite(o, e)) {
-    if (o == tx_[4])
-      souspiege(libelleimprit, [this] {
-        imprimer(1);
-        zoomq();
-      });
-    else if (o == zoomp_)
-      quitterzoom();
+  } else if (sortieDeBoite(o, e, [this, o] {
+               if (o == tx_[4])
+                 souspiege(libelleimprit, [this] {
+                   imprimer(1);
+                   zoomq();
+                 });
+               else if (o == zoomp_)
+                 quitterzoom();
+             })) {
   } else if (e->type() == QEvent::MouseButtonRelease) {
     if (o == lignesparpage_) tx_[4]->setFocus();
     else if (o == depage_) tx_[2]->setFocus();

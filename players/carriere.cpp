@@ -347,6 +347,7 @@ void carriere::mouseMoveEvent(QMouseEvent* e) {
 
 bool carriere::eventFilter(QObject* o, QEvent* e) {
   const QEvent::Type t = e->type();
+  if (o == tx_) entreeDansBoite(o, e);
   if (t == QEvent::MouseButtonRelease) {
     if (o == l_->viewport()) {
       chargericone(2, l_->viewport(), QStringLiteral("H_Arrow.cur"));
@@ -359,8 +360,6 @@ bool carriere::eventFilter(QObject* o, QEvent* e) {
       deplacerfenetre(cachp_, lbp_);
       return true;
     }
-  } else if (t == QEvent::FocusIn && o == tx_) {
-    QTimer::singleShot(0, tx_, [this] { tx_->selectAll(); });
   } else if (t == QEvent::MouseMove && o == l_->viewport()) {
     // The item under the pointer is highlighted as a drop target would be.
     const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();

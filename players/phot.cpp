@@ -323,6 +323,9 @@ bool Phot::eventFilter(QObject* objet, QEvent* e) {
     }
     return false;
   }
+  for (int i = 0; i < 4; ++i)
+    if (objet == tx_[size_t(i)])
+      sortieDeBoite(objet, e, [this, i] { souspiege(QStringLiteral("\"tx_LostFocus\" de Phot"), [this, i] { tx_LostFocus(i); }); });
   if (evenementimage(objet, e)) return true;
   if (e->type() == QEvent::MouseButtonRelease) {
     for (QWidget* w : {mh_[0], mh_[1], mh_[2], static_cast<QWidget*>(inimag_)})

@@ -42,11 +42,10 @@ void fondjoueurs(QLabel* w, uint32_t couleur) {
   w->setPalette(p);
 }
 
-// A text box that tells its window of Enter and of losing the focus.
+// A text box that tells its window of Enter (its leaving is the window's filter's).
 class BoiteOption : public QLineEdit {
  public:
-  BoiteOption(QWidget* parent, std::function<void()> entree, std::function<void()> perte)
-      : QLineEdit(parent), entree_(std::move(entree)), perte_(std::move(perte)) {}
+  BoiteOption(QWidget* parent, std::function<void()> entree) : QLineEdit(parent), entree_(std::move(entree)) {}
 
  protected:
   void keyPressEvent(QKeyEvent* e) override {
@@ -56,13 +55,9 @@ class BoiteOption : public QLineEdit {
     }
     QLineEdit::keyPressEvent(e);
   }
-  void focusOutEvent(QFocusEvent* e) override {
-    QLineEdit::focusOutEvent(e);
-    perte_();
-  }
 
  private:
-  std::function<void()> entree_, perte_;
+  std::function<void()> entree_;
 };
 
 }  // namespace
@@ -87,8 +82,8 @@ void Phot::construirecadj() {
     e->setGeometry(12, 30 + 26 * i, 196, 22);
     lbj_[size_t(i)] = e;
     auto* t = new BoiteOption(
-        cadj_, [this] { souspiege(QStringLiteral("\"tx_KeyPress\" de Phot"), [this] { phjoueurs(); }); },
-        [this, i] { souspiege(QStringLiteral("\"tx_LostFocus\" de Phot"), [this, i] { tx_LostFocus(i); }); });
+        cadj_, [this] { souspiege(QStringLiteral("\"tx_KeyPress\" de Phot"), [this] { phjoueurs(); }); });
+    t->installEventFilter(this);
     t->setObjectName(QStringLiteral("tx%1").arg(i));
     t->setGeometry(212, 30 + 26 * i, 54, 22);
     tx_[size_t(i)] = t;

@@ -430,14 +430,12 @@ bool bcontr::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  if (o == cb_ && t == QEvent::FocusOut && sortieDeBoite(o, e)) {
-    const QSignalBlocker b(cb_);
-    cb_->setCurrentIndex(cb_->findText(formatnompropre(G().nomequipe, 0)));
-  }
-  if ((o == tx_[0] || o == tx_[1]) && t == QEvent::FocusIn) {
-    auto* x = static_cast<QLineEdit*>(o);
-    QTimer::singleShot(0, x, [x] { x->selectAll(); });
-  }
+  if (o == cb_)
+    sortieDeBoite(o, e, [this] {
+      const QSignalBlocker b(cb_);
+      cb_->setCurrentIndex(cb_->findText(formatnompropre(G().nomequipe, 0)));
+    });
+  if (o == tx_[0] || o == tx_[1]) entreeDansBoite(o, e);
   if ((o == opr_[0] || o == opr_[1]) && t == QEvent::MouseButtonRelease) {
     QTimer::singleShot(0, this, [this] {
       for (QRadioButton* r : opr_) {

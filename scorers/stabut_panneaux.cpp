@@ -354,8 +354,7 @@ bool stabut::eventFilter(QObject* o, QEvent* e) {
       }
     if (o == leq_->viewport()) chargericone(2, leq_, QStringLiteral("h_arrow2.cur"));
   }
-  if (e->type() == QEvent::FocusIn)
-    if (auto* l = qobject_cast<QLineEdit*>(o)) QMetaObject::invokeMethod(l, &QLineEdit::selectAll, Qt::QueuedConnection);
+  if (qobject_cast<QLineEdit*>(o)) entreeDansBoite(o, e);
   if (e->type() == QEvent::MouseButtonRelease) {
     if (o == leq_->viewport()) chargericone(2, leq_, QStringLiteral("h_arrow.cur"));
   }

@@ -80,8 +80,9 @@ honneur::~honneur() = default;
 
 void honneur::lcb_Change(int valeur) {
   if (valeur == numtableau_) return;
-  // What an editor holds is part of the board asked about; a refused text keeps the board.
-  if (!editionsfinies()) {
+  // What an editor holds is part of the board asked about; a refused text keeps the board,
+  // unless its typing is dropped.
+  if (!editionsfinies(true)) {
     lcb_->remettre();
     return;
   }
@@ -98,7 +99,8 @@ void honneur::lcb_Change(int valeur) {
 
 void honneur::bti_Click(int index) {
   // The legend typed goes with the board saved or left; a refusal keeps both.
-  if ((index == 0 || (index >= 4 && index <= 7)) && !editionsfinies()) return;
+  // An arrow may drop it instead.
+  if ((index == 0 || (index >= 4 && index <= 7)) && !editionsfinies(index != 0)) return;
   switch (index) {
     case 0:
       if (puter()) inscrg1();
@@ -131,7 +133,7 @@ void honneur::cmd_Click(int index) {
 
 void honneur::bt_Click(int index) {
   // The edit panel stays open when its board was refused.
-  if (index == 0 && !editionsfinies()) return;
+  if (index == 0 && !editionsfinies(true)) return;
   if (index == 0 && demanderenregistrer(tabmodifie_) && !puter()) {
     tabmodifie_ = -1;
     return;
@@ -232,23 +234,17 @@ bool honneur::eventFilter(QObject* o, QEvent* e) {
       if (traite) return true;
     }
   if (o == txt_ || o == txg_) {
-    if (t == QEvent::FocusIn) {
-      if (entreeDansBoite(o, e)) QTimer::singleShot(0, static_cast<QLineEdit*>(o), &QLineEdit::selectAll);
-    } else if (t == QEvent::KeyPress) {
+    entreeDansBoite(o, e);
+    if (t == QEvent::KeyPress) {
       const int k = static_cast<QKeyEvent*>(e)->key();
       if (k == Qt::Key_Return || k == Qt::Key_Enter) {
         if (o == txg_) txt_->setFocus(Qt::TabFocusReason);
         return true;  // dropped
       }
-    } else if (t == QEvent::FocusOut) {
-      // Only a move of the focus inside the program saves: not the window that loses it to another.
-      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      if (sortieDeBoite(o, e) && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
-        if (o == txt_)
-          souspiege(QStringLiteral("\"txt_LostFocus\" de honneur"), [this] { txt_LostFocus(); });
-        else
-          souspiege(QStringLiteral("\"txg_LostFocus\" de honneur"), [this] { txg_LostFocus(); });
-      }
+    } else if (o == txt_) {
+      sortieDeBoite(o, e, [this] { souspiege(QStringLiteral("\"txt_LostFocus\" de honneur"), [this] { txt_LostFocus(); }); });
+    } else {
+      sortieDeBoite(o, e, [this] { souspiege(QStringLiteral("\"txg_LostFocus\" de honneur"), [this] { txg_LostFocus(); }); });
     }
     return false;
   }

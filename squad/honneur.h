@@ -151,7 +151,6 @@ class honneur : public FenetreGrille<FenetreWidget> {
   int listeaffichee_ = 0;
   int etatphoto_ = 0;
   QString photolaureat_;
-  bool sauvegardetexte_ = false;  // the legend's save is running (its message takes the focus)
   bool redimension_ = false;      // the picture is sized with the right button
   std::array<bool, 3> notetapee_{};  // the note was typed since its list last opened
   QPointer<QWidget> sourceglissee_;  // the picker's list while it drags over a place

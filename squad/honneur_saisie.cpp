@@ -72,18 +72,7 @@ void honneur::deposer(int i, bool panneau, const QString& texte) {
   lb_[size_t(i)]->setText(nom);
 }
 
-void honneur::txt_LostFocus() {
-  // The refusal's message takes the focus: no second save for it.
-  if (sauvegardetexte_) return;
-  sauvegardetexte_ = true;
-  try {
-    puter();
-  } catch (...) {
-    sauvegardetexte_ = false;
-    throw;
-  }
-  sauvegardetexte_ = false;
-}
+void honneur::txt_LostFocus() { puter(); }
 
 void honneur::txg_LostFocus() {
   const int n = g1_[1]->MaxRows();

@@ -345,15 +345,17 @@ bool cjaune::eventFilter(QObject* o, QEvent* e) {
     deplacerfenetre(cad_, boug_);
     return true;
   }
-  if ((o == tx_ || o == txl_) && entreeDansBoite(o, e))
-    QMetaObject::invokeMethod(o, [o] { static_cast<QLineEdit*>(o)->selectAll(); }, Qt::QueuedConnection);
-  if ((o == tx_ || o == txl_) && e->type() == QEvent::FocusOut && sortieDeBoite(o, e))
-    souspiege(QStringLiteral("\"tx_LostFocus\" de cjaune."), [this, o] {
-      if (o == tx_)
-        tx_Valider();
-      else
-        txl_Valider();
+  if (o == tx_ || o == txl_) {
+    entreeDansBoite(o, e);
+    sortieDeBoite(o, e, [this, o] {
+      souspiege(QStringLiteral("\"tx_LostFocus\" de cjaune."), [this, o] {
+        if (o == tx_)
+          tx_Valider();
+        else
+          txl_Valider();
+      });
     });
+  }
   if ((o == tx_ || o == txl_) && e->type() == QEvent::KeyPress) {
     const auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

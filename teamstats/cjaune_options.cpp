@@ -291,8 +291,8 @@ void cjaune::txl_Valider() {
 }
 
 void cjaune::img_Click(int i) {
-  // The arrows take no focus: the value typed is taken before it is stepped.
-  if (!editionsfinies()) return;
+  // The arrows take no focus: the value typed is taken before it is stepped (or dropped, refused).
+  if (!editionsfinies(true)) return;
   QLineEdit* boite = i < 2 ? tx_ : txl_;
   const double v = valeurentete(boite->text());
   const double plancher = i < 2 ? 0 : 1;

@@ -280,7 +280,7 @@ bool listdiv::eventFilter(QObject* o, QEvent* e) {
         return true;
       }
       case QEvent::FocusOut:
-        if (sortieDeBoite(o, e)) souspiege(QStringLiteral("\"tx_LostFocus\" de listdiv."), [this] { confi(); });
+        sortieDeBoite(o, e, [this] { souspiege(QStringLiteral("\"tx_LostFocus\" de listdiv."), [this] { confi(); }); });
         return false;
       default: break;
     }

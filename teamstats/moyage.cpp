@@ -327,8 +327,9 @@ void moyage::moyg_Click() {
 void moyage::chk_Click() { moyenage(moyg_->isChecked() ? 1 : 0); }
 
 void moyage::lcb_Change(int i) {
-  // An editor left open on a table ends first, as at every bar's change; one refused keeps the range.
-  const bool prise = editionsfinies();
+  // An editor left open on a table ends first, as at every bar's change; one refused keeps the
+  // range, a date refused unless its typing is dropped.
+  const bool prise = editionsfinies(true);
   if (!prise) lcb_[size_t(i)]->remettre();
   lbj_[size_t(i)]->setNum(lcb_[size_t(i)]->value());
   if (!prise) return;
@@ -424,14 +425,9 @@ bool moyage::eventFilter(QObject* o, QEvent* e) {
     if (o == chog_[size_t(i)] && (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter)) survoloption(i);
     QLineEdit* t = tx_[size_t(i)];
     if (o == t) {
-      if (e->type() == QEvent::FocusIn) {
-        if (entreeDansBoite(o, e)) QMetaObject::invokeMethod(t, &QLineEdit::selectAll, Qt::QueuedConnection);
-      } else if (e->type() == QEvent::FocusOut) {
-        // A box or another window taking the focus is no leaving of the box.
-        const Qt::FocusReason raison = static_cast<QFocusEvent*>(e)->reason();
-        if (!sortieDeBoite(o, e) || raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason) return false;
-        souspiege(piegemoyage("tx_LostFocus"), [this, i] { tx_LostFocus(i); });
-      } else if (e->type() == QEvent::KeyPress) {
+      entreeDansBoite(o, e);
+      sortieDeBoite(o, e, [this, i] { souspiege(piegemoyage("tx_LostFocus"), [this, i] { tx_LostFocus(i); }); });
+      if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
           if (i == 0) tx_[1]->setFocus();

@@ -320,14 +320,7 @@ void entrain::construireoptions() {
   tx_ = new QLineEdit(cado_);
   tx_->setObjectName(QStringLiteral("tx"));
   tx_->setGeometry(236, 236, 36, 24);
-  connect(tx_, &QLineEdit::editingFinished, this, [this] {
-    souspiege(QStringLiteral("\"tx_LostFocus\" de entrain"), [this] {
-      bool ok = false;
-      const int n = tx_->text().trimmed().toInt(&ok);
-      if (!ok || n < 1 || n > 5) tx_->setText(QStringLiteral("1"));
-      ecrireoptions();
-    });
-  });
+  tx_->installEventFilter(this);  // its leaving: tx_LostFocus
   connect(tx_, &QLineEdit::returnPressed, this, [this] { chko_[0]->setFocus(); });
   command2_ = new BoutonImage(QStringLiteral("X"), cado_);
   command2_->setObjectName(QStringLiteral("Command2"));

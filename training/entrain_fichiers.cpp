@@ -560,6 +560,15 @@ bool entrain::eventFilter(QObject* o, QEvent* e) {
     deplacerfenetre(o == bougo_ ? cado_ : cadt_, static_cast<QWidget*>(o));
     return true;
   }
+  if (o == tx_)
+    sortieDeBoite(o, e, [this] {
+      souspiege(QStringLiteral("\"tx_LostFocus\" de entrain"), [this] {
+        bool ok = false;
+        const int n = tx_->text().trimmed().toInt(&ok);
+        if (!ok || n < 1 || n > 5) tx_->setText(QStringLiteral("1"));
+        ecrireoptions();
+      });
+    });
   bool traite = false;
   for (int i = 0; i < 3; ++i)
     if (l_[size_t(i)] && (o == l_[size_t(i)] || o == l_[size_t(i)]->viewport() || o == lbl_[size_t(i)])) {

@@ -1027,7 +1027,7 @@ bool Entree::eventFilter(QObject* objet, QEvent* e) {
       if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && zonechoisie != 3) return true;
     }
   }
-  if (objet == tx && t == QEvent::FocusIn) QMetaObject::invokeMethod(tx, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
+  if (objet == tx) entreeDansBoite(objet, e);
   if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease && t != QEvent::MouseMove &&
       t != QEvent::MouseButtonDblClick)
     return FenetreWidget::eventFilter(objet, e);

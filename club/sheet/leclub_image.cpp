@@ -481,14 +481,17 @@ bool leclub::eventFilter(QObject* o, QEvent* e) {
           }
       break;
     case QEvent::FocusOut:
-      // Leaving the name box for another control confirms the name, as Enter does.
-      if (o == tx_ && cach_->isVisible() && !tx_->text().isEmpty()) {
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason)
+      // Leaving the name box confirms the name, as Enter does, once the move is done; not at the closing.
+      if (o == tx_ && cach_->isVisible() && !tx_->text().isEmpty())
+        sortieDeBoite(o, e, [this] {
           QMetaObject::invokeMethod(
-              this, [this] { souspiege(QStringLiteral("\"tx_LostFocus\" de LECLUB."), [this] { creer(); }); },
+              this,
+              [this] {
+                if (!fermee() && cach_->isVisible())
+                  souspiege(QStringLiteral("\"tx_LostFocus\" de LECLUB."), [this] { creer(); });
+              },
               Qt::QueuedConnection);
-      }
+        });
       break;
     case QEvent::KeyPress:
       if (o == tx_) {

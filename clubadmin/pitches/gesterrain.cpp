@@ -621,16 +621,17 @@ bool gesterrain::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  // A box of the new day that takes the focus, however it comes, has its whole text selected.
-  if (e->type() == QEvent::FocusIn) {
-    for (QComboBox* c : cbd_)
-      if (o == c && c->lineEdit()) c->lineEdit()->selectAll();
-    for (QLineEdit* t : tx_)
-      if (o == t) t->selectAll();
-  }
+  // A box of the new day that the user enters has its whole text selected.
+  for (QComboBox* c : cbd_)
+    if (o == c) entreeDansBoite(o, e);
+  for (QLineEdit* t : tx_)
+    if (o == t) entreeDansBoite(o, e);
   if (o == txn_ && txn_Glisser(e)) return true;
-  if (o == txn_ && e->type() == QEvent::FocusOut && !txn_->text().trimmed().isEmpty() && sortieDeBoite(o, e))
-    souspiege(libelleterrain("txn_LostFocus"), [this] { rech(txn_->text().trimmed().toUpper()); });
+  if (o == txn_)
+    sortieDeBoite(o, e, [this] {
+      if (!txn_->text().trimmed().isEmpty())
+        souspiege(libelleterrain("txn_LostFocus"), [this] { rech(txn_->text().trimmed().toUpper()); });
+    });
   if ((o == boug_ || o == bougc_) && e->type() == QEvent::MouseButtonPress)
     deplacerfenetre(o == boug_ ? cad_ : cach_, static_cast<QWidget*>(o));
   return FenetreGrille::eventFilter(o, e);

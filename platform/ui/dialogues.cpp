@@ -385,8 +385,19 @@ Repondeur* repondeur() { return g_repondeur; }
 int nombremessages() { return g_messages; }
 
 namespace {
-int montrermessage(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
-  ++g_messages;
+AbandonPossible* g_abandon = nullptr;
+}  // namespace
+
+AbandonPossible::AbandonPossible() : precedent_(g_abandon) { g_abandon = this; }
+AbandonPossible::~AbandonPossible() { g_abandon = precedent_; }
+AbandonPossible* AbandonPossible::enattente() { return g_abandon && !g_abandon->pose_ ? g_abandon : nullptr; }
+void AbandonPossible::repondre(int bouton) {
+  pose_ = true;
+  abandonne_ = bouton == reponse::Oui;
+}
+
+namespace {
+int afficher(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
   if (g_repondeur) {
     return demander({.genre = Boite::Message, .texte = texte, .titre = titre, .style = st, .contexte = contexte,
                      .defaut = fichierAide})
@@ -395,6 +406,21 @@ int montrermessage(const QString& texte, int st, const QString& titre, const QSt
   BoiteMessage m(texte, st, titre, fichierAide, contexte);
   return m.exec();
 }
+
+int montrermessage(QString texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
+  ++g_messages;
+  // A refusal where the typing may be dropped: its text, then the question.
+  AbandonPossible* abandon = (st & 15) == style::OK ? AbandonPossible::enattente() : nullptr;
+  if (abandon) {
+    texte += QStringLiteral("\r\n\r\nAbandonner ce qui a été tapé ?");
+    st = (st & ~(15 | style::DefautBouton2 | style::DefautBouton3)) | style::OuiNon | style::DefautBouton2;
+  }
+  const int r = afficher(texte, st, titre, fichierAide, contexte);
+  if (!abandon) return r;
+  abandon->repondre(r);
+  return reponse::OK;
+}
+
 }  // namespace
 
 int msgbox(const QString& texte, int st, const QString& titre, const QString& fichierAide, int contexte) {

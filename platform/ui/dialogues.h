@@ -126,6 +126,27 @@ int nombremessages();
 // message, as msgbox shows it. An editable combo box is refused in its line.
 void refuser(QWidget* controle, int curseur, const QString& texte, int style = style::Critique,
              const QString& titre = QString(), const QString& fichierAide = QString(), int contexte = 0);
+// While one lives, the first refusal said (a message of OK alone, msgbox's or
+// refuser's) asks after its own text « Abandonner ce qui a été tapé ? », Oui and
+// Non, Non the default: a leaving the user did not aim at the box (a closing, a
+// scroll bar) may drop the typing instead of holding the window.
+class AbandonPossible {
+ public:
+  AbandonPossible();
+  ~AbandonPossible();
+  AbandonPossible(const AbandonPossible&) = delete;
+  AbandonPossible& operator=(const AbandonPossible&) = delete;
+  // Oui was answered.
+  bool abandonne() const { return abandonne_; }
+  // The dialog service's: the one alive that has not asked yet, or nullptr; its answer.
+  static AbandonPossible* enattente();
+  void repondre(int bouton);
+
+ private:
+  AbandonPossible* precedent_;
+  bool pose_ = false;
+  bool abandonne_ = false;
+};
 // The box msgbox shows, built and not shown (tests measure its layout).
 std::unique_ptr<QDialog> boitemessage(const QString& texte, int style, const QString& titre);
 // Why an input box's answer is refused: the message, shown as msgbox shows it,

@@ -216,7 +216,8 @@ TEST_F(Assistant, LesSixEcransLeursControlesEtLeursMessages) {
   EXPECT_EQ(w.txmd(2)->text(), QStringLiteral("90"));
   w.txmd(0)->setText(QStringLiteral("2"));
   entree(w.txmd(0));
-  w.Txd()->setText(QStringLiteral("010926"));
+  w.Txd()->selectAll();
+  QTest::keyClicks(w.Txd(), QStringLiteral("010926"));  // typed
   QFocusEvent sortie(QEvent::FocusOut);
   QApplication::sendEvent(w.Txd(), &sortie);
   capture(w, "4-parametres");

@@ -139,6 +139,7 @@ TEST_F(FenetreTerrains, LesCasesDeLaNouvelleJourneeSelectionnentLeurTexte) {
       if (qobject_cast<QComboBox*>(p)) return p;
     return f;
   };
+  QCoreApplication::processEvents();  // the entry's selection, once the entry is done
   ASSERT_EQ(focus(), w->cbd(0));
   EXPECT_EQ(choisi(w->cbd(0)), "02");
   const struct {
@@ -149,11 +150,13 @@ TEST_F(FenetreTerrains, LesCasesDeLaNouvelleJourneeSelectionnentLeurTexte) {
   for (const auto& o : ordre) {
     SCOPED_TRACE(o.suivant->objectName().toStdString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
     ASSERT_EQ(focus(), o.suivant);
     EXPECT_EQ(choisi(o.suivant), o.texte);
   }
   // A box focused anew: typing replaces its text.
   w->cbd(1)->setFocus();
+  QCoreApplication::processEvents();
   QTest::keyClicks(QApplication::focusWidget(), "11");
   EXPECT_EQ(w->cbd(1)->currentText(), "11");
 }

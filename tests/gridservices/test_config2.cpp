@@ -162,7 +162,8 @@ TEST_F(Config2, NombreDEntetesEtTypeHorsDesHuit) {
   for (int i = 0; i < 8; ++i) EXPECT_FALSE(f->optyp(i)->isChecked()) << i;
   EXPECT_EQ(f->TxTour(0)->text(), QStringLiteral("1"));
   // "2" and Enter: the key goes no further, the other box takes the focus; the count when it is left.
-  f->TxTour(0)->setText(QStringLiteral("2 lignes"));
+  f->TxTour(0)->selectAll();
+  QTest::keyClicks(f->TxTour(0), QStringLiteral("2 lignes"));  // typed
   QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QCoreApplication::sendEvent(f->TxTour(0), &entree);
   EXPECT_EQ(f->focusWidget(), f->TxTour(1));
@@ -284,7 +285,8 @@ TEST_F(Config2, DispositionEtTailles) {
   G().grillemodifiee[3] = false;
   for (int c = 1; c <= 5; ++c) g->setColWidth(c, 900);
   g->SetSelection(2, 2, 4, 2);
-  f->txl()->setText(QStringLiteral("1200"));
+  f->txl()->selectAll();
+  QTest::keyClicks(f->txl(), QStringLiteral("1200"));  // typed
   QFocusEvent sortie(QEvent::FocusOut);
   QCoreApplication::sendEvent(f->txl(), &sortie);
   for (int c = 2; c <= 4; ++c) EXPECT_EQ(g->ColWidth(c), 1200) << c;

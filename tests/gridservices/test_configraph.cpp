@@ -249,13 +249,15 @@ TEST_F(Configraph, TitresEtLegendeDeLAxe) {
   f->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(f));
   f->tx(0)->setFocus();
-  f->tx(0)->setText("Nouveau titre");
+  f->tx(0)->selectAll();
+  QTest::keyClicks(f->tx(0), "Nouveau titre");  // typed
   QTest::keyClick(f->tx(0), Qt::Key_Return);
   EXPECT_EQ(m().titre(), "Nouveau titre");
   EXPECT_TRUE(f->tx(1)->hasFocus());
   QTest::keyClick(f->tx(1), Qt::Key_Return);
   m().fixerOrientationTitreGauche(0);
-  f->tx(2)->setText("Points");
+  f->tx(2)->selectAll();
+  QTest::keyClicks(f->tx(2), "Points");  // typed
   QTest::keyClick(f->tx(2), Qt::Key_Return);
   EXPECT_TRUE(f->tx(0)->hasFocus());
   EXPECT_EQ(m().titreGauche(), "Points");

@@ -214,7 +214,8 @@ TEST_F(Imprit, ControlesDuZoom) {
   QApplication::setActiveWindow(f);
   ASSERT_TRUE(QTest::qWaitForWindowActive(f));
   f->zoomp()->setFocus();
-  f->zoomp()->setText(QStringLiteral("350"));
+  f->zoomp()->selectAll();
+  QTest::keyClicks(f->zoomp(), QStringLiteral("350"));  // typed
   QTest::keyClick(f->zoomp(), Qt::Key_Return);  // leaves the field, which clamps
   EXPECT_EQ(f->zoomp()->text(), QStringLiteral("200"));
   EXPECT_EQ(f->ah()->value(), 200);

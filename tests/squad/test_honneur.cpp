@@ -165,6 +165,14 @@ class FenetreHonneur : public Appli {
     QCoreApplication::processEvents();  // its focus-in selection done
     QTest::keyClicks(w->txt(), texte);
   }
+  // The file of one board, « ROUX P. » and « Premier », kept as `avant`, and the window on it.
+  QByteArray avant;
+  honneur* afficherunseul() {
+    ouvrir();
+    ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Premier"));
+    avant = octets("tablho04.BRL");
+    return afficher();
+  }
   static void quitter(QWidget* w) {
     QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &e);
@@ -271,7 +279,8 @@ TEST_F(FenetreHonneur, ClassementTotalSonPodiumEtSonGraphique) {
   {
     RepondeurScripte r;
     r.message("Vous dépassez le nombre de joueurs inscrits dans les tableaux d'honneur (4)");
-    w->txg()->setText("6");
+    w->txg()->selectAll();
+    QTest::keyClicks(w->txg(), "6");  // typed
     quitter(w->txg());
     EXPECT_EQ(r.vues.at(0).titre, "Graphique");
   }
@@ -602,8 +611,10 @@ TEST_F(FenetreHonneur, UneLegendeRefuseeGardeLeTableauEtLaFenetre) {
            {"la case de la fenêtre", [w] { w->close(); }}}) {
     SCOPED_TRACE(quoi);
     RepondeurScripte r;
-    r.message(refus);
+    r.message(refus + "\r\n\r\nAbandonner ce qui a été tapé ?", ui::reponse::Non);
     geste();
+    ASSERT_EQ(r.vues.size(), 1u);
+    EXPECT_EQ(r.vues[0].style & 0x30F, ui::style::OuiNon | ui::style::DefautBouton2);
     EXPECT_EQ(w->numtableau(), 2);
     EXPECT_EQ(w->lcb()->value(), 2);
     EXPECT_TRUE(w->isVisible());
@@ -636,13 +647,91 @@ TEST_F(FenetreHonneur, UneBoiteSansFrappeNArreteNiLaBarreNiLaFermeture) {
   EXPECT_EQ(octets("tablho04.BRL"), avant);
 }
 
-// Another program taking the keys leaves the legend as typed: nothing saved or
-// said until the user comes back, to the box as it was, and leaves it.
-TEST_F(FenetreHonneur, UnAutreProgrammeNeQuittePasLaLegende) {
+// On the new board: a letter typed and erased is no typing (the bar, the arrow back and the
+// close box go with no word, no board written); a legend typed with no laureate asks once at
+// the close box whether to drop it, and Oui closes the window with no board written.
+TEST_F(FenetreHonneur, UneFrappeEffaceeOuAbandonneeNArretePasLaFenetre) {
   ouvrir();
   ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Premier"));
   const QByteArray avant = octets("tablho04.BRL");
-  honneur* w = afficher();
+  const auto nouveau = [this] {
+    honneur* w = afficher();
+    w->lcb()->setValue(2);  // the new board: no laureate
+    return w;
+  };
+  for (const auto& [quoi, geste, tableau] : std::vector<std::tuple<const char*, std::function<void(honneur*)>, int>>{
+           {"la barre", [](honneur* w) { QTest::mouseClick(w->lcb(), Qt::LeftButton, {}, pointbarre(w->lcb())); }, 1},
+           {"précédent", [](honneur* w) { QTest::mouseClick(w->bti(4), Qt::LeftButton); }, 1},
+           {"la case de la fenêtre", [this](honneur* w) { fermer(w); }, 0}}) {
+    SCOPED_TRACE(quoi);
+    QPointer<honneur> w = nouveau();
+    taperlegende(w, "");
+    QTest::keyClick(w->txt(), Qt::Key_End);
+    QTest::keyClick(w->txt(), Qt::Key_C);
+    QTest::keyClick(w->txt(), Qt::Key_Backspace);
+    {
+      RepondeurScripte r;  // no box
+      geste(w);
+    }
+    if (tableau == 0) EXPECT_TRUE(w.isNull());
+    else EXPECT_EQ(w->numtableau(), tableau);
+    EXPECT_EQ(octets("tablho04.BRL"), avant);
+    if (w) fermer(w);
+  }
+  QPointer<honneur> w = nouveau();
+  taperlegende(w, "Champions");
+  {
+    RepondeurScripte r;
+    r.message("Vous n'avez pas inscrit le lauréat du tableau d'honneur n° 2.\r\n\r\nAbandonner ce qui a été tapé ?",
+              ui::reponse::Oui);
+    fermer(w);
+  }
+  EXPECT_TRUE(w.isNull());
+  EXPECT_EQ(octets("tablho04.BRL"), avant);
+}
+
+// The chart's count as shown is no typing: left on a one-board file, it is not refused. A
+// legend refused as its box is left is said once, and the box keeps the keys; so is one
+// refused at the closing whose refusal takes the focus elsewhere.
+TEST_F(FenetreHonneur, UnRefusParSortieEstDitUneFois) {
+  honneur* w = afficherunseul();
+  taperlegende(w, "");
+  {
+    RepondeurScripte r;  // no box
+    w->txg()->setFocus(Qt::MouseFocusReason);
+    w->txt()->setFocus(Qt::MouseFocusReason);
+  }
+  for (QChar k : QString::fromUtf8("Zoe ω")) QTest::sendKeyEvent(QTest::Click, w->txt(), Qt::Key_unknown, QString(k), {});
+  {
+    RepondeurScripte r;
+    r.message(QString::fromUtf8("contient le caractère « ω »"));
+    w->txg()->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(r.vues.size(), 1u);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), w->txt());
+  EXPECT_EQ(octets("tablho04.BRL"), avant);
+  w->txt()->setText("Premier");  // nothing left to refuse at the end
+
+  // The legend left by the closing, the board's note refused: the refusal takes the focus
+  // to the note, which leaves the legend again while its save runs; said once all the same.
+  taperlegende(w, "Champions");
+  w->cbn(0)->setEditText(QString::fromUtf8("ω"));
+  {
+    RepondeurScripte r;
+    r.message(QString::fromUtf8("contient le caractère « ω »"), ui::reponse::Non);
+    w->close();
+    EXPECT_EQ(r.vues.size(), 1u);
+  }
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(octets("tablho04.BRL"), avant);
+  w->cbn(0)->setEditText("12");
+  w->txt()->setText("Premier");
+}
+
+// Another program taking the keys leaves the legend as typed: nothing saved or
+// said until the user comes back, to the box as it was, and leaves it.
+TEST_F(FenetreHonneur, UnAutreProgrammeNeQuittePasLaLegende) {
+  honneur* w = afficherunseul();
   taperlegende(w, "Champions");
   {
     RepondeurScripte r;  // no box

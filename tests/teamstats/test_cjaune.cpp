@@ -16,6 +16,7 @@
 #include "platform/grille/grille.h"
 #include "teamstats/cjaune.h"
 #include "support/autreprogramme.h"
+#include "support/menuboite.h"
 #include "support/parametrespanne.h"
 
 namespace {
@@ -167,7 +168,8 @@ TEST_F(FenetreCjaune, LesOptionsRestentApresReouverture) {
 }
 
 // The threshold typed and not left is stored before the arrows, the sort and
-// the closing act, which take no focus; another program taking the keys stores nothing.
+// the closing act, which take no focus; another program taking the keys, or the box's own
+// menu, stores nothing; typed back to what it held, the box holds no typing to store.
 TEST_F(FenetreCjaune, LeSeuilTapeEstPrisParLesBoutonsEtLaFermeture) {
   struct Cas {
     const char* quoi;
@@ -179,6 +181,14 @@ TEST_F(FenetreCjaune, LeSeuilTapeEstPrisParLesBoutonsEtLaFermeture) {
       {"le tri", [](cjaune* w) { QTest::mouseClick(w->bt(1), Qt::LeftButton); }, 5},
       {"la fermeture", [](cjaune* w) { w->close(); }, 5},
       {"un autre programme", [](cjaune*) { AutreProgramme autre; }, 2},
+      {"le menu de la case", [](cjaune* w) { menudelaboite(w->tx(), [] { EXPECT_EQ(element2(45).versreel(), 2.0); }); }, 2},
+      {"effacé puis la fermeture",
+       [](cjaune* w) {
+         QTest::keyClick(w->tx(), Qt::Key_Backspace);
+         QTest::keyClicks(w->tx(), "2");
+         w->close();
+       },
+       2},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);

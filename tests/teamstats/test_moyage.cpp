@@ -189,17 +189,24 @@ TEST_F(FenetreMoyage, UneDateTapeeRefuseeArreteLaBarreLeBoutonEtLaFermeture) {
   moyage* w = ouvrirfenetre();
   ASSERT_NE(w, nullptr);
   const int jour = w->lcb(0)->value();
-  for (const auto& [quoi, geste] : std::vector<std::pair<const char*, std::function<void()>>>{
-           {"la barre", [w] { QTest::mouseClick(w->lcb(0), Qt::LeftButton, {}, pointbarre(w->lcb(0), QStyle::SC_ScrollBarAddLine)); }},
-           {"Appliquer", [w] { QTest::mouseClick(w->appl(), Qt::LeftButton); }},
-           {"la fermeture", [w] { w->close(); }}}) {
-    SCOPED_TRACE(quoi);
+  // The bar and the closing offer to drop the typing (declined here); the button does not.
+  struct Cas {
+    const char* quoi;
+    std::function<void()> geste;
+    int bouton;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"la barre", [w] { QTest::mouseClick(w->lcb(0), Qt::LeftButton, {}, pointbarre(w->lcb(0), QStyle::SC_ScrollBarAddLine)); }, ui::reponse::Non},
+           {"Appliquer", [w] { QTest::mouseClick(w->appl(), Qt::LeftButton); }, ui::reponse::OK},
+           {"la fermeture", [w] { w->close(); }, ui::reponse::Non}}) {
+    SCOPED_TRACE(c.quoi);
     w->appl()->show();
     w->tx(0)->setFocus(Qt::MouseFocusReason);
     w->tx(0)->selectAll();
     QTest::keyClicks(w->tx(0), "3102");
     RepondeurScripte r;
-    r.message("La date inscrite n'est pas valable");
+    r.message("La date inscrite n'est pas valable", c.bouton);
+    const auto& geste = c.geste;
     geste();
     EXPECT_EQ(w->lcb(0)->value(), jour);
     EXPECT_TRUE(w->isVisible());

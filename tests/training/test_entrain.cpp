@@ -42,6 +42,8 @@
 #include "platform/grille/fichiergrille.h"
 #include "support/enfant.h"
 #include "support/glissement.h"
+#include "support/autreprogramme.h"
+#include "support/menuboite.h"
 #include "support/repondeur.h"
 #include "training/seance.h"
 #include "training/entrain.h"
@@ -1003,4 +1005,33 @@ TEST_F(FenetreEntrain, LaLigneChoisieAuClavierEstCelleQueSuiventLesCommandes) {
   w->a(0)->hide();
   EXPECT_EQ(texte(0), "U15");
   EXPECT_EQ(w->l(1)->count(), 0);
+}
+
+// « Un clic Droit affiche le menu n° : » typed stays in its box, the file unchanged, while
+// another program or the box's menu has the keys; the box's leaving stores it.
+TEST_F(FenetreEntrain, LeNumeroDuMenuNEstPrisQuEnQuittantLaCase) {
+  ASSERT_TRUE(modifierparametres(4, [](ParaRec& r4) { r4[60] = Valeur::texte("4"); }));
+  entrain* w = afficher();
+  w->cado()->setVisible(true);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_EQ(w->tx()->text(), "4");
+  w->tx()->setFocus(Qt::MouseFocusReason);
+  w->tx()->selectAll();
+  QTest::keyClicks(w->tx(), "9");
+  const auto fichier = [] { return enregistrementparametres(4)[60].verstexte().trimmed(); };
+  {
+    RepondeurScripte r;  // no box
+    {
+      AutreProgramme autre;
+      EXPECT_EQ(fichier(), "4");
+    }
+    AutreProgramme::revenir(w);
+    menudelaboite(w->tx(), [&] { EXPECT_EQ(fichier(), "4"); });
+  }
+  EXPECT_EQ(w->tx()->text(), "9");
+  EXPECT_EQ(fichier(), "4");
+  w->chko(0)->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w->tx()->text(), "1");  // out of 1 to 5
+  EXPECT_EQ(fichier(), "1");
 }

@@ -25,6 +25,8 @@
 #include "support/ecrituresbrutes.h"
 #include "support/fond.h"
 #include "support/panne.h"
+#include "support/autreprogramme.h"
+#include "support/menuboite.h"
 #include "support/repondeur.h"
 #include "welcome/entree.h"
 
@@ -490,6 +492,26 @@ TEST_F(Accueil, LeRefusRendLeFocusSansSelectionner) {
   EXPECT_EQ(e->tx->toPlainText(), "FC Sètefin");
   e->close();
   EXPECT_EQ(disque()[12], Valeur::texte("FC Sètefin"));
+}
+
+// Neither another program nor the box's own menu is an entry into the title: back, nothing is
+// selected and the typing goes on after what was typed.
+TEST_F(Accueil, LeRetourDUnAutreProgrammeOuDuMenuNeSelectionnePasLeTitre) {
+  Entree* e = ouvrirtitre();
+  QCoreApplication::processEvents();  // the focus-in's selection of the title
+  QTest::keyClicks(e->tx, QStringLiteral("FC Sete"));
+  {
+    AutreProgramme autre;
+  }
+  AutreProgramme::revenir(e);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(e->tx->textCursor().hasSelection());
+  QTest::keyClicks(e->tx, QStringLiteral("fin"));
+  EXPECT_EQ(e->tx->toPlainText(), "FC Setefin");
+  menudelaboite(e->tx, [] {});
+  EXPECT_EQ(QApplication::focusWidget(), e->tx);
+  QTest::keyClicks(e->tx, QStringLiteral("!"));
+  EXPECT_EQ(e->tx->toPlainText(), "FC Setefin!");
 }
 
 // A typed Tab is no character of a title: it leaves the box, and the file keeps no tab.
