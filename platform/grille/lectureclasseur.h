@@ -4,10 +4,17 @@
 // relations through QXmlStreamReader. The file is outside input: every part
 // is bounded (zip entry sizes, rows, columns, cells, text lengths) and a
 // document with a DTD is refused, so no entity is ever expanded. A binary
-// .xls (BIFF 2 to 8): through libfreexl, its sheet's size checked before any
-// cell is read.
+// .xls: through libfreexl in a program of its own, its sheet's size checked
+// before any cell is read. The library reads the compound file of BIFF 5 and
+// BIFF 8 only: a bare record stream of BIFF 2, 3 or 4 (Excel 2.x to 4.0, one
+// sheet or a « 4W » workbook) it refuses, and so does a BIFF 2 to 4 stream
+// put in a compound file; such a file is told apart (ancienFormat), never
+// handed to it.
 #include <QString>
+#include <functional>
 #include <vector>
+
+class QProcess;
 
 namespace lectureclasseur {
 
@@ -29,7 +36,16 @@ struct FeuilleLue {
   std::vector<CelluleLue> cellules;
 };
 
-enum class Resultat { lue, pasUnClasseur, endommage, tropGrande };
+// sansLecteur: the binary reader could not be started (missing, not
+// executable, or without its libraries); interrompue: its wait was given up;
+// ancienFormat: a workbook of Excel 2.x to 4.0.
+enum class Resultat { lue, pasUnClasseur, endommage, tropGrande, sansLecteur, interrompue, ancienFormat };
+
+// How the caller waits for the binary reader's process: events go on until
+// the process has finished; false when the wait was given up, the process
+// killed.
+using Attente = std::function<bool(QProcess& processus)>;
+
 
 // Whether the file is a workbook that names at least one sheet.
 bool estClasseur(const QString& fichier);
@@ -41,11 +57,17 @@ Resultat lireFeuille(const QString& fichier, int index, FeuilleLue& f);
 // past the size bounds or the output's). Texts come in UTF-8 as the library
 // converts them from the workbook's code page; a date cell gives the text
 // JJ/MM/AAAA. A protected workbook, a text the library cannot convert or a
-// damaged file answer endommage.
-Resultat lireFeuilleXls(const QString& lecteur, const QString& fichier, int index, FeuilleLue& f);
+// damaged file answer endommage. No core file is ever left by the process.
+// Without `attente`, the wait runs an event loop that takes no user input.
+Resultat lireFeuilleXls(const QString& lecteur, const QString& fichier, int index, FeuilleLue& f,
+                        const Attente& attente = {});
 // The reader the file's first bytes name: D0 CF 11 E0 (a compound file) the
-// binary one, PK (a zip) the .xlsx one; any other file is pasUnClasseur.
-Resultat lireFeuilleClasseur(const QString& fichier, int index, FeuilleLue& f, const QString& lecteurXls);
+// binary one, PK (a zip) the .xlsx one; a first record that is a BOF of
+// BIFF 2, 3 or 4 (09 00, 09 02, 09 04) is ancienFormat; any other file is
+// pasUnClasseur, and so is what is no regular file (a FIFO, a device, a
+// folder), refused before it is read.
+Resultat lireFeuilleClasseur(const QString& fichier, int index, FeuilleLue& f, const QString& lecteurXls,
+                             const Attente& attente = {});
 
 // What the binary reader sends back: "BRXL", then in QDataStream's order (big
 // endian) qint32 resultat, nblignes, nbcolonnes, quint32 the count of cells,
