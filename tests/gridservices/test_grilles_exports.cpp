@@ -1,18 +1,29 @@
 // Exports of a grid to Excel, HTML, XML and text, and imports from Excel,
 // through the procedures that the grid configuration window calls.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "core/fenetres.h"
 #include "core/globales.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
+#include "platform/grille/lectureclasseur.h"
+#include "platform/session/signauxfin.h"
 #include "support/classeurs.h"
 #include "support/dossiertemp.h"
+#include "support/fininstallee.h"
 #include "support/panne.h"
 #include "support/repondeur.h"
 
@@ -541,6 +552,170 @@ TEST_F(Imports, CellulesSansReferenceEtTextesEnLigne) {
   EXPECT_EQ(g.MaxCols(), 3);
   EXPECT_EQ(ligne(1), QStringList({"Réserve", "25", ""}));
   EXPECT_EQ(ligne(3), QStringList({"", "", "a"}));  // the decoded CR ends a one-line cell's text
+}
+
+// --- The binary reader's process, and what is no workbook of ours to read
+
+struct Lecteurs : Imports {
+  // A stand-in for the binary reader: a shell script.
+  QString lecteur(const QString& nom, const QByteArray& script) {
+    const QString f = d.chemin(nom);
+    d.ecrire(nom, "#!/bin/sh\n" + script);
+    ::chmod(QFile::encodeName(f).constData(), 0755);
+    return f;
+  }
+  // A workbook the binary reader is asked for.
+  QString classeurxls() {
+    const QString f = dans(QStringLiteral("joueurs.xls"));
+    d.ecrire(QStringLiteral("commun/joueurs.xls"), classeurs::fixture(QStringLiteral("joueurs-biff8.xls")));
+    return f;
+  }
+};
+
+TEST_F(Lecteurs, UnLecteurQuiManqueSeNommeSansAccuserLeFichier) {
+  const QString endommage = QStringLiteral("Ce fichier n'est pas un classeur Excel, ou il est endommagé");
+  d.ecrire(QStringLiteral("copie"), "\x7f" "ELF");
+  const struct {
+    const char* nom;
+    QString lecteur, message;
+  } cas[] = {
+      {"absent", d.chemin(QStringLiteral("bin/bralo_xls")),
+       QStringLiteral("Le lecteur des classeurs .xls (%1) est introuvable : réinstallez le programme.")
+           .arg(d.chemin(QStringLiteral("bin/bralo_xls")))},
+      {"non executable", d.chemin(QStringLiteral("copie")),
+       QStringLiteral("Le lecteur des classeurs .xls (%1) ne peut pas être lancé").arg(d.chemin(QStringLiteral("copie")))},
+      // What the system's loader answers when the reader's libraries are missing.
+      {"sans ses bibliotheques", lecteur(QStringLiteral("sansbib"), "exit 127\n"), QStringLiteral("ne peut pas être lancé")},
+      // A reader that dies leaves no core file: its limit is 0.
+      {"qui tombe", lecteur(QStringLiteral("tombe"), "ulimit -c > \"$0.coeur\"; kill -SEGV $$\n"), endommage},
+  };
+  const QString f = classeurxls();
+  const QString avant = etat(g);
+  // Core files allowed here, so that the reader's own limit shows.
+  rlimit coeur{};
+  ::getrlimit(RLIMIT_CORE, &coeur);
+  const rlimit permis{std::min<rlim_t>(coeur.rlim_max, 1 << 20), coeur.rlim_max};
+  ::setrlimit(RLIMIT_CORE, &permis);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    rep.fichier(Genre::FichierOuvrir, f).message(c.message);
+    importerexcel(g, c.lecteur);
+    EXPECT_FALSE(rep.reste());
+    EXPECT_EQ(etat(g), avant);
+  }
+  ::setrlimit(RLIMIT_CORE, &coeur);
+  EXPECT_EQ(d.lire(QStringLiteral("tombe.coeur")), "0\n");
+}
+
+// A reader that works long: the events go on under the wait, the wait window
+// shows modal with the wait pointer, and the session's end kills the reader,
+// imports nothing, asks nothing, and its walk goes on.
+TEST_F(Lecteurs, LAttenteLaisseTournerLesEvenementsEtLaFinDeSessionLArrete) {
+  const QString dort = lecteur(QStringLiteral("dort"), "echo $$ > \"$0.pid\"; exec sleep 5\n");
+  const QString f = classeurxls();
+  const QString avant = etat(g);
+  int tours = 0;
+  bool vue = false;
+  QTimer tic;
+  tic.setInterval(10);
+  QObject::connect(&tic, &QTimer::timeout, [&] {
+    ++tours;
+    QWidget* a = fenetres::trouver(QStringLiteral("attente"));
+    if (vue || !a || !a->isVisible() || QApplication::activeModalWidget() != a || !QApplication::overrideCursor() ||
+        QApplication::overrideCursor()->shape() != Qt::WaitCursor)
+      return;
+    vue = true;
+    ::raise(SIGTERM);
+  });
+  tic.start();
+  const FinInstallee fin;
+  rep.fichier(Genre::FichierOuvrir, f);
+  importerexcel(g, dort);
+  EXPECT_TRUE(vue);
+  EXPECT_GT(tours, 10);
+  EXPECT_EQ(rep.vues.size(), 1u) << "only the file box";
+  EXPECT_EQ(etat(g), avant);
+  EXPECT_TRUE(g.ReDraw());
+  EXPECT_FALSE(QApplication::overrideCursor());
+  const pid_t pid = d.lire(QStringLiteral("dort.pid")).trimmed().toInt();
+  ASSERT_GT(pid, 0);
+  EXPECT_NE(::kill(pid, 0), 0) << "the reader still runs";
+  EXPECT_TRUE(QTest::qWaitFor([] { return !signauxfin::demandee(); }));
+  EXPECT_FALSE(fenetres::estchargee(QStringLiteral("attente")));
+}
+
+TEST_F(Lecteurs, CeQuiNEstPasUnFichierOrdinaireEstRefuseSansAttendre) {
+  const QString fifo = dans(QStringLiteral("tube.xls"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString avant = etat(g);
+  for (const QString& f : {fifo, G().dossiercommun}) {
+    rep.fichier(Genre::FichierOuvrir, f).message(QStringLiteral("Ce fichier n'est pas un classeur Excel"));
+    importerexcel(g);
+    EXPECT_FALSE(rep.reste());
+    EXPECT_EQ(etat(g), avant);
+  }
+  // The .xlsx road opens nothing else.
+  lectureclasseur::FeuilleLue feuille;
+  EXPECT_EQ(lectureclasseur::lireFeuille(fifo, 0, feuille), lectureclasseur::Resultat::pasUnClasseur);
+  EXPECT_FALSE(lectureclasseur::estClasseur(fifo));
+}
+
+// Excel 2.x to 4.0: a bare stream of records, its first a BOF.
+TEST_F(Lecteurs, UnClasseurDExcelDeuxAQuatreSeDitCommeTel) {
+  const auto enregistrement = [](quint16 id, const QByteArray& donnees) {
+    QByteArray r;
+    for (const quint16 v : {id, quint16(donnees.size())}) r += char(v & 0xFF), r += char(v >> 8);
+    return r + donnees;
+  };
+  const QByteArray fin = enregistrement(0x000A, {});
+  const QByteArray etiquette = enregistrement(0x0204, hex("00 00 00 00 0f 00 03 00") + "Nom");
+  const struct {
+    const char* nom;
+    QByteArray octets;
+  } cas[] = {
+      {"BIFF2", enregistrement(0x0009, hex("02 00 10 00")) + enregistrement(0x0004, hex("00 00 00 00 00 00 00 03")) +
+                    "Nom" + fin},
+      {"BIFF3", enregistrement(0x0209, hex("00 00 10 00 00 00")) + etiquette + fin},
+      {"BIFF4", enregistrement(0x0409, hex("00 00 10 00 00 00")) + etiquette + fin},
+      {"BIFF4 4W", enregistrement(0x0409, hex("00 00 00 01 00 00")) + fin +
+                       enregistrement(0x0409, hex("00 00 10 00 00 00")) + etiquette + fin},
+  };
+  const QString avant = etat(g);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    d.ecrire(QStringLiteral("commun/ancien.xls"), c.octets);
+    rep.fichier(Genre::FichierOuvrir, dans(QStringLiteral("ancien.xls")))
+        .message(QStringLiteral("Ce classeur est au format d'Excel 2.x à 4.0, que le programme ne lit pas : "
+                                "enregistrez-le au format Excel 97-2003 ou .xlsx."));
+    importerexcel(g);
+    EXPECT_FALSE(rep.reste());
+    EXPECT_EQ(etat(g), avant);
+  }
+}
+
+// Dates, times and numbers of an .xlsx by their cells' formats, as another program writes them.
+TEST_F(Imports, LesDatesDUnXlsxSeLisentCommeCellesDUnXls) {
+  const QString f = d.chemin(QStringLiteral("dates.xlsx"));
+  classeurs::executerpython(QStringLiteral("import sys, datetime, openpyxl\n"
+                                           "wb = openpyxl.Workbook()\n"
+                                           "ws = wb.active\n"
+                                           "def cell(ref, v, fmt):\n"
+                                           "    ws[ref] = v\n"
+                                           "    ws[ref].number_format = fmt\n"
+                                           "cell('A1', datetime.date(2026, 3, 14), 'mm-dd-yy')\n"  // built-in 14
+                                           "cell('B1', datetime.date(2026, 3, 14), 'dd/mm/yyyy')\n"
+                                           "cell('C1', datetime.date(1900, 1, 1), 'd-mmm-yyyy')\n"
+                                           "cell('D1', datetime.datetime(2026, 3, 14, 10, 30), 'dd/mm/yyyy hh:mm')\n"
+                                           "cell('E1', datetime.time(10, 30), 'h:mm')\n"  // built-in 20
+                                           "cell('F1', 1.5, '[h]:mm')\n"
+                                           "cell('G1', 2.5, '\"jour \"0.0')\n"
+                                           "cell('H1', 3, 'General')\n"
+                                           "wb.save(sys.argv[1])\n"),
+                            f);
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  importer(f);
+  EXPECT_EQ(ligne(1), QStringList({"14/03/2026", "14/03/2026", "01/01/1900", "14/03/2026 10:30:00", "10:30:00",
+                                   "1,5", "2,5", "3"}));
 }
 
 }  // namespace
