@@ -227,6 +227,7 @@ void Grille::collerTexte(const QString& t, int col, int row) {
   // What the cells cannot take is left out, and said once at the end: never a cell emptied in silence.
   QString refus;
   int refusees = 0;
+  bool critique = false;
   for (int l = 0; l < lignes.size() && i0 + l < stock_->nbLignes(); ++l) {
     const QStringList champs = lignes[l].split(QLatin1Char('\t'));
     for (int k = 0; k < champs.size() && j0 + k < stock_->nbColonnes(); ++k) {
@@ -235,9 +236,14 @@ void Grille::collerTexte(const QString& t, int col, int row) {
       if (Protect() && f.verrou) continue;
       const QString texte = champColle(i, j, champs[k]);
       QString r = refusSaisie(texte, f);
-      if (r.isEmpty()) r = refusControle(numeroColonne(j), numeroLigne(i), texte);
+      const bool controle = r.isEmpty();
+      if (controle) r = refusControle(numeroColonne(j), numeroLigne(i), texte);
       if (!r.isEmpty()) {
-        if (refusees++ == 0) refus = r;
+        // The window's own refusal shows its icon as a typed one does.
+        if (refusees++ == 0) {
+          refus = r;
+          critique = controle;
+        }
         continue;
       }
       if (stock_->ecrire(i, j, contenuDepuisTexte(texte, f))) {
@@ -248,7 +254,7 @@ void Grille::collerTexte(const QString& t, int col, int row) {
   }
   if (refusees > 1)
     refus = QString::number(refusees) + QStringLiteral(" cellules n'ont pas été collées. La première :\r\n\r\n") + refus;
-  if (refusees > 0) ui::msgbox(refus, ui::style::Exclamation, QStringLiteral("BRALO-II"));
+  if (refusees > 0) ui::msgbox(refus, critique ? ui::style::Critique : ui::style::Exclamation, QStringLiteral("BRALO-II"));
 }
 
 // --- What the user does to cells
