@@ -162,8 +162,10 @@ bool attendreprocessus(QProcess& p) {
     QObject::connect(&delai, &QTimer::timeout, &boucle, [&] {
       QWidget* w = fenetres::charger(QStringLiteral("attente"));
       if (!w) return;
-      // Modal: the session's end closes it as it closes the modal window in front.
+      // Modal: the session's end closes it as it closes the modal window in front. Above the
+      // windows kept on top (the grid configuration that asked for the import).
       w->setWindowModality(Qt::ApplicationModal);
+      w->setWindowFlag(Qt::WindowStaysOnTopHint);
       montree = true;
       sanssaisie.fenetre = afficherattente();
       curseurattente();
