@@ -31,6 +31,7 @@ void etape(F&& f) {
   } catch (const std::exception&) {
   }
 }
+
 // While it lives, the user's input goes nowhere, and the wait window's
 // closing (the session's end) runs `fermee`.
 class SansSaisie : public QObject {
