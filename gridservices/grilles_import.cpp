@@ -84,10 +84,6 @@ void importerexcel(Grille& grille, const QString& lecteur) {
                        QFileInfo::exists(lecteur) ? QStringLiteral("ne peut pas être lancé")
                                                   : QStringLiteral("est introuvable"));
       break;
-    case Resultat::ancienFormat:
-      texte = QStringLiteral("Ce classeur est au format d'Excel 2.x à 4.0, que le programme ne lit pas : "
-                             "enregistrez-le au format Excel 97-2003 ou .xlsx. Rien n'a été importé.");
-      break;
     default:
       texte = QStringLiteral("Ce fichier n'est pas un classeur Excel, ou il est endommagé : rien n'a été importé.");
   }

@@ -1,6 +1,7 @@
 // bralo_xls FICHIER FEUILLE: the program that reads one sheet of a binary
-// workbook through libfreexl, for the grid's import (the compound file of
-// BIFF 5 and BIFF 8: the library reads no BIFF 2 to 4 stream), and writes
+// workbook, for the grid's import: the compound file of BIFF 5 and BIFF 8
+// through libfreexl, the bare stream of BIFF 2 to 4, which the library does
+// not read, by lireFeuilleAncienne; it writes
 // what it read on its standard output (ecrireFeuilleLue). Built apart from the
 // program, never linked into it: the library is not proof against a damaged
 // file, and what it does on one stays in this process. It exits 0 once it has
@@ -141,7 +142,16 @@ int main(int argc, char** argv) {
   const int fd = ::open(argv[1], O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat etat {};
   const bool ordinaire = fd >= 0 && ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
-  const Resultat r = ordinaire ? lire(QStringLiteral("/proc/self/fd/%1").arg(fd), index, f) : Resultat::pasUnClasseur;
+  Resultat r = Resultat::pasUnClasseur;
+  if (ordinaire) {
+    QFile fic;
+    QByteArray debut;
+    if (fic.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) debut = fic.peek(4);
+    if (!estFluxAncien(debut)) r = lire(QStringLiteral("/proc/self/fd/%1").arg(fd), index, f);
+    // Read whole, as bounded as a zip's entry.
+    else if (etat.st_size > maxEntree) r = Resultat::tropGrande;
+    else r = lireFeuilleAncienne(fic.readAll(), index, f);
+  }
   const QByteArray sortie = ecrireFeuilleLue(r, r == Resultat::lue ? f : FeuilleLue{});
   return std::fwrite(sortie.constData(), 1, size_t(sortie.size()), stdout) == size_t(sortie.size()) &&
                  std::fflush(stdout) == 0

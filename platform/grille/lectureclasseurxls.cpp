@@ -92,11 +92,9 @@ Resultat lireFeuilleClasseur(const QString& fichier, int index, FeuilleLue& f, c
   if (fic.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) debut = fic.read(4);
   else ::close(fd);
   fic.close();
-  if (debut == QByteArrayView("\xD0\xCF\x11\xE0")) return lireFeuilleXls(lecteurXls, fichier, index, f, attente);
+  if (debut == QByteArrayView("\xD0\xCF\x11\xE0") || estFluxAncien(debut))
+    return lireFeuilleXls(lecteurXls, fichier, index, f, attente);
   if (debut.startsWith("PK")) return lireFeuille(fichier, index, f);
-  // Excel 2.x to 4.0: a bare stream of records whose first is a BOF.
-  for (const char version : {'\x00', '\x02', '\x04'})
-    if (debut.size() == 4 && debut[0] == '\x09' && debut[1] == version) return Resultat::ancienFormat;
   return Resultat::pasUnClasseur;
 }
 

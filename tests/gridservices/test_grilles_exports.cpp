@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -660,33 +661,73 @@ TEST_F(Lecteurs, CeQuiNEstPasUnFichierOrdinaireEstRefuseSansAttendre) {
   EXPECT_FALSE(lectureclasseur::estClasseur(fifo));
 }
 
-// Excel 2.x to 4.0: a bare stream of records, its first a BOF.
-TEST_F(Lecteurs, UnClasseurDExcelDeuxAQuatreSeDitCommeTel) {
-  const auto enregistrement = [](quint16 id, const QByteArray& donnees) {
-    QByteArray r;
-    for (const quint16 v : {id, quint16(donnees.size())}) r += char(v & 0xFF), r += char(v >> 8);
-    return r + donnees;
+// Excel 2.x to 4.0: a bare stream of records, its first a BOF, read by the
+// binary reader's program; records written from the format's tables.
+TEST_F(Lecteurs, LesClasseursDExcelDeuxAQuatreSImportent) {
+  const auto r = [](quint16 id, const QByteArray& donnees) {
+    QByteArray o;
+    for (const quint16 v : {id, quint16(donnees.size())}) o += char(v & 0xFF), o += char(v >> 8);
+    return o + donnees;
   };
-  const QByteArray fin = enregistrement(0x000A, {});
-  const QByteArray etiquette = enregistrement(0x0204, hex("00 00 00 00 0f 00 03 00") + "Nom");
+  const auto u16 = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
+  const auto u32 = [&](quint32 v) { return u16(int(v & 0xFFFF)) + u16(int(v >> 16)); };
+  const auto f64 = [](double v) {
+    QByteArray o(8, '\0');
+    std::memcpy(o.data(), &v, 8);
+    return o;
+  };
+  const auto place = [&](int ligne, int colonne) { return u16(ligne) + u16(colonne); };
+  const QByteArray fin = r(0x000A, {});
+  // BIFF 2: the second attribute byte names the cell's format by its rank.
+  const QByteArray biff2 = r(0x0009, u16(2) + u16(0x10)) + r(0x001E, "\x07General") + r(0x001E, "\x0a" "dd/mm/yyyy") +
+                           r(0x0004, place(0, 0) + QByteArray(3, '\0') + "\x06\xC9lodie") +
+                           r(0x0002, place(0, 1) + QByteArray(3, '\0') + u16(12)) +
+                           r(0x0003, place(1, 1) + QByteArray("\0\x01\0", 3) + f64(46095)) +
+                           r(0x0005, place(1, 0) + QByteArray(3, '\0') + QByteArray("\x01\x00", 2)) + fin;
+  // BIFF 3 and 4: a cell names its cell format (XF), which names its format.
+  const auto biff34 = [&](int version, quint16 bof) {
+    const QByteArray format = version == 3 ? r(0x001E, "\x07General") + r(0x001E, "\x0a" "dd/mm/yyyy")
+                                           : r(0x041E, u16(0) + "\x07General") + r(0x041E, u16(1) + "\x0a" "dd/mm/yyyy");
+    const quint16 xf = version == 3 ? 0x0243 : 0x0443;
+    return r(bof, u16(0) + u16(0x10) + u16(0)) + r(0x0042, u16(850)) + format + r(xf, QByteArray("\0\0", 2)) +
+           r(xf, QByteArray("\0\x01", 2)) + r(0x0204, place(0, 0) + u16(0) + u16(3) + "C\x93t") +
+           r(0x027E, place(0, 1) + u16(0) + u32(quint32(-7) << 2 | 2)) +  // a whole number
+           r(0x027E, place(0, 2) + u16(0) + u32(quint32(1275) << 2 | 3)) +  // a hundredth of one
+           r(0x0203, place(1, 1) + u16(1) + f64(46095.5)) +
+           r(version == 3 ? 0x0206 : 0x0406, place(1, 0) + u16(0) + f64(2.5) + u16(0) + u32(0) + u16(0)) +
+           r(version == 3 ? 0x0206 : 0x0406,
+             place(1, 2) + u16(0) + QByteArray("\0\0\0\0\0\0\xFF\xFF", 8) + u16(0) + u32(0) + u16(0)) +
+           r(0x0207, u16(2) + "ok") + fin;
+  };
+  const QByteArray biff3 = biff34(3, 0x0209), biff4 = biff34(4, 0x0409);
+  // « 4W »: the workbook's globals, then its sheets; the first is imported.
+  const QByteArray w4 = r(0x0409, u16(0) + u16(0x100) + u16(0)) + r(0x008F, u32(0) + u16(0) + "\x01" "A") + fin + biff4 +
+                        r(0x0409, u16(0) + u16(0x10) + u16(0)) + r(0x0204, place(0, 0) + u16(0) + u16(1) + "x") + fin;
+  const QStringList trois{"Côt", "-7", "12,75"};
+  const QStringList apres{"2,5", "14/03/2026", "ok"};
   const struct {
     const char* nom;
     QByteArray octets;
+    std::vector<QStringList> lignes;
   } cas[] = {
-      {"BIFF2", enregistrement(0x0009, hex("02 00 10 00")) + enregistrement(0x0004, hex("00 00 00 00 00 00 00 03")) +
-                    "Nom" + fin},
-      {"BIFF3", enregistrement(0x0209, hex("00 00 10 00 00 00")) + etiquette + fin},
-      {"BIFF4", enregistrement(0x0409, hex("00 00 10 00 00 00")) + etiquette + fin},
-      {"BIFF4 4W", enregistrement(0x0409, hex("00 00 00 01 00 00")) + fin +
-                       enregistrement(0x0409, hex("00 00 10 00 00 00")) + etiquette + fin},
+      {"BIFF2", biff2, {{"Élodie", "12"}, {"VRAI", "14/03/2026"}}},
+      {"BIFF3", biff3, {trois, apres}},
+      {"BIFF4", biff4, {trois, apres}},
+      {"BIFF4 4W", w4, {trois, apres}},
   };
-  const QString avant = etat(g);
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     d.ecrire(QStringLiteral("commun/ancien.xls"), c.octets);
+    importer(dans(QStringLiteral("ancien.xls")));
+    ASSERT_EQ(g.MaxRows(), int(c.lignes.size()));
+    for (int l = 1; l <= g.MaxRows(); ++l) EXPECT_EQ(ligne(l), c.lignes[size_t(l - 1)]) << "ligne " << l;
+  }
+  // Cut short, or in a code page that is none: damaged, and nothing changes.
+  const QString avant = etat(g);
+  for (const QByteArray& octets : {biff4.left(biff4.size() - 6), QByteArray(biff3).replace(u16(850), u16(0x1234))}) {
+    d.ecrire(QStringLiteral("commun/ancien.xls"), octets);
     rep.fichier(Genre::FichierOuvrir, dans(QStringLiteral("ancien.xls")))
-        .message(QStringLiteral("Ce classeur est au format d'Excel 2.x à 4.0, que le programme ne lit pas : "
-                                "enregistrez-le au format Excel 97-2003 ou .xlsx."));
+        .message(QStringLiteral("Ce fichier n'est pas un classeur Excel, ou il est endommagé"));
     importerexcel(g);
     EXPECT_FALSE(rep.reste());
     EXPECT_EQ(etat(g), avant);
