@@ -1,9 +1,16 @@
 #include "core/attente.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFont>
 #include <QLabel>
+#include <QPointer>
+#include <QProcess>
 #include <QRegion>
+#include <QTimer>
+#include <functional>
+#include <utility>
 
 #include "socle/chemins.h"
 #include "core/fenetres.h"
@@ -24,6 +31,48 @@ void etape(F&& f) {
   } catch (const std::exception&) {
   }
 }
+
+// While it lives, the user's input goes nowhere, and the wait window's
+// closing (the session's end) runs `fermee`.
+class SansSaisie : public QObject {
+ public:
+  explicit SansSaisie(std::function<void()> fermee) : fermee_(std::move(fermee)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~SansSaisie() override { QCoreApplication::instance()->removeEventFilter(this); }
+  SansSaisie(const SansSaisie&) = delete;
+  SansSaisie& operator=(const SansSaisie&) = delete;
+  QPointer<QWidget> fenetre;
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::Close:
+        return e->spontaneous();
+      // A menu's or a window's shortcut would start a command under the wait.
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+        return true;
+      case QEvent::Hide:
+        if (fenetre && objet == fenetre) fermee_();
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  std::function<void()> fermee_;
+};
+
 }  // namespace
 
 attente::attente() : FenetreDialogue(QStringLiteral("attente")) {
@@ -97,6 +146,36 @@ attente* afficherattente() {
 void fermerattente() {
   fenetres::decharger(QStringLiteral("attente"));
   curseurnormal();
+}
+
+bool attendreprocessus(QProcess& p) {
+  if (p.state() == QProcess::NotRunning) return true;
+  bool abandonnee = false, montree = false;
+  QEventLoop boucle;
+  QObject::connect(&p, &QProcess::finished, &boucle, &QEventLoop::quit);
+  {
+    SansSaisie sanssaisie([&] {
+      abandonnee = true;
+      p.kill();
+    });
+    QTimer delai;
+    delai.setSingleShot(true);
+    QObject::connect(&delai, &QTimer::timeout, &boucle, [&] {
+      QWidget* w = fenetres::charger(QStringLiteral("attente"));
+      if (!w) return;
+      // Modal: the session's end closes it as it closes the modal window in front. Above the
+      // windows kept on top (the grid configuration that asked for the import).
+      w->setWindowModality(Qt::ApplicationModal);
+      w->setWindowFlag(Qt::WindowStaysOnTopHint);
+      montree = true;
+      sanssaisie.fenetre = afficherattente();
+      curseurattente();
+    });
+    delai.start(500);
+    boucle.exec();
+  }
+  if (montree) fermerattente();
+  return !abandonnee;
 }
 
 void afficheraide(int16_t contexte) {

@@ -6,6 +6,7 @@
 #include "core/fenetrebase.h"
 
 class QLabel;
+class QProcess;
 
 class attente : public FenetreDialogue {
  public:
@@ -28,6 +29,14 @@ class attente : public FenetreDialogue {
 attente* afficherattente();
 // Unloads the wait window and restores the normal pointer.
 void fermerattente();
+
+// The wait for work done by another process (the workbook reader): the
+// events go on and the windows repaint, the user's keys, clicks and close
+// boxes go nowhere; past half a second the wait window shows in front,
+// modal, with the wait pointer. The session's end closes that window (as it
+// closes any modal one): the process is killed then, and false answers that
+// the wait was given up. Returns once the process has finished.
+bool attendreprocessus(QProcess& p);
 
 // Opens the help at a context number (the wait window is loaded, not shown).
 void afficheraide(int16_t contexte);

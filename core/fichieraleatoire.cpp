@@ -19,10 +19,7 @@ FichierAleatoire::~FichierAleatoire() { fermer(); }
 namespace {
 
 int numeroErreurOuverture(int code, const QString& chemin) {
-  // A file missing from a folder that is there is a path error; a folder missing, a path not found.
-  if (code == ENOENT)
-    return QFileInfo(QFileInfo(chemin).absolutePath()).isDir() ? erreurs::accesChemin : erreurs::cheminIntrouvable;
-  return erreurs::numerosysteme(code);  // 75 also for what is no regular file: a link out, a FIFO, a device
+  return erreurs::numerosysteme(code, erreurs::Contexte::ouverture, chemin);
 }
 
 // The data file on a descriptor of its own: a regular file only, never through a link out of its folder.

@@ -52,6 +52,6 @@ QString categoriedenaissance(const QString& naissance) {
                    datelimite(naissance));
 }
 
-float montant(float stocke) { return std::isfinite(stocke) && std::abs(double(stocke)) <= 999999999.99 ? stocke : 0.0f; }
+float montant(float stocke) { return std::isfinite(stocke) && std::abs(double(stocke)) <= montantmax ? stocke : 0.0f; }
 
 }  // namespace listesoptions

@@ -47,5 +47,8 @@ QDate datelimite(const QString& texte);
 // finite number or lies beyond ±999 999 999,99 (a file damaged or made
 // elsewhere), so that it shows and counts as none.
 float montant(float stocke);
+// The largest amount, in both senses, and its French writing.
+constexpr double montantmax = 999999999.99;
+inline constexpr const char16_t* montantmaxtexte = u"999 999 999,99";
 
 }  // namespace listesoptions

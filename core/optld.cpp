@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <optional>
 
 #include "core/attente.h"
@@ -247,7 +248,13 @@ bool optld::montant(int row) {
   }
   lireoptld(listecourante_);
   g1_->SetText(2, row, texteoptld(tamponoptld().valeurs[size_t(row - 1)]));
-  ui::msgbox(QStringLiteral("Le montant de la licence doit être un nombre (par exemple 12,50)."),
+  // A number past the limit is refused for the limit, not as no number.
+  bool nombre = false;
+  const double d = QString(t.trimmed()).replace(u',', u'.').toDouble(&nombre);
+  const QString limite = QString::fromUtf16(listesoptions::montantmaxtexte);
+  ui::msgbox(nombre && std::isfinite(d)
+                 ? QStringLiteral("Le montant de la licence doit être compris entre -%1 et %1.").arg(limite)
+                 : QStringLiteral("Le montant de la licence doit être un nombre (par exemple 12,50)."),
              ui::style::Exclamation, QStringLiteral("BRALO-II"));
   return false;
 }

@@ -112,6 +112,8 @@ void exporterxml(Grille& grille);
 void exporterst3(Grille& grille);
 void exportertexte(Grille& grille);
 void importerexcel(Grille& grille);
+// The same with the binary workbooks' reader given (a stand-in, for tests).
+void importerexcel(Grille& grille, const QString& lecteur);
 void importerst3(Grille& grille);
 // The grid, layout and data, to and from a file of the grid file format; false
 // when it could not be written or read, without a message (the callers tell

@@ -1,6 +1,11 @@
 // Imports into a grid: the first sheet of an Excel workbook, or a file of the
 // grid file format. The file is read whole before the grid is touched, so a
 // file that cannot be read changes nothing.
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+#include "core/attente.h"
 #include "core/sources.h"
 #include "gridservices/grilles.h"
 #include "gridservices/grilles_cadrefichier.h"
@@ -87,9 +92,12 @@ void direlaisses(Grille& g, const Grille::Refus& refus, int dehors, const QStrin
 
 }  // namespace
 
-void importerexcel(Grille& grille) {
+void importerexcel(Grille& grille) { importerexcel(grille, lecteurxlsduprogramme()); }
+
+void importerexcel(Grille& grille, const QString& lecteur) {
   using lectureclasseur::Resultat;
-  grilles::CadreFichier cadre(grille, true);
+  // The grid paints on while the reader works; only its filling is held.
+  grilles::CadreFichier cadre(grille, false);
   grilles::DialogueGrille d{QStringLiteral("Importer au format Excel"), QStringLiteral("xls"),
                             QStringLiteral("Import_Excel_Bralo-II.xls")};
   d.ouvrir = true;
@@ -97,23 +105,40 @@ void importerexcel(Grille& grille) {
   d.filtre = QStringLiteral("BRALO-II (*.xls *.xlsx *.XLS *.XLSX)");
   const QString f = grilles::demanderfichier(d);
   if (f.isEmpty()) return;
+  // Its window may close while the reader works: nothing is imported into it then.
+  const QPointer<Grille> garde(&grille);
   lectureclasseur::FeuilleLue feuille;
-  const Resultat r = lectureclasseur::lireFeuilleClasseur(f, 0, feuille, lecteurxlsduprogramme());
+  const Resultat r = lectureclasseur::lireFeuilleClasseur(f, 0, feuille, lecteur, attendreprocessus);
+  // Given up for the session's end: nothing changes, and nothing is asked of the user.
+  if (!garde || r == Resultat::interrompue) return;
   if (r == Resultat::lue) {
     Grille::Refus refus;
     int dehors = 0;
-    remplir(grille, feuille, refus, dehors);
+    {
+      const RedessinSuspendu suspendu(grille);
+      remplir(grille, feuille, refus, dehors);
+    }
     direlaisses(grille, refus, dehors, d.titre);
     return;
   }
-  const QString texte =
-      r == Resultat::tropGrande
-          ? QStringLiteral("Cette feuille est trop grande pour être importée (au plus %1 lignes, %2 colonnes et "
-                           "%3 cellules en tout) : rien n'a été importé.")
-                .arg(lectureclasseur::maxLignes)
-                .arg(lectureclasseur::maxColonnes)
-                .arg(lectureclasseur::maxSurface)
-          : QStringLiteral("Ce fichier n'est pas un classeur Excel, ou il est endommagé : rien n'a été importé.");
+  QString texte;
+  switch (r) {
+    case Resultat::tropGrande:
+      texte = QStringLiteral("Cette feuille est trop grande pour être importée (au plus %1 lignes, %2 colonnes et "
+                             "%3 cellules en tout) : rien n'a été importé.")
+                  .arg(lectureclasseur::maxLignes)
+                  .arg(lectureclasseur::maxColonnes)
+                  .arg(lectureclasseur::maxSurface);
+      break;
+    case Resultat::sansLecteur:
+      texte = QStringLiteral("Le lecteur des classeurs .xls (%1) %2 : réinstallez le programme. Rien n'a été importé.")
+                  .arg(QDir::toNativeSeparators(lecteur),
+                       QFileInfo::exists(lecteur) ? QStringLiteral("ne peut pas être lancé")
+                                                  : QStringLiteral("est introuvable"));
+      break;
+    default:
+      texte = QStringLiteral("Ce fichier n'est pas un classeur Excel, ou il est endommagé : rien n'a été importé.");
+  }
   ui::msgbox(texte, ui::style::Exclamation, d.titre);
 }
 

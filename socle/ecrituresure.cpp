@@ -51,14 +51,14 @@ void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, con
   // true after a flush that failed.
   int code = 0;
   auto etape = [&code](bool reussi) {
-    if (!reussi && code == 0) code = errno ? errno : EIO;
+    if (!reussi && code == 0) code = errno;
     return reussi;
   };
   errno = 0;
   const bool complet = etape(brouillon.write(octets) == octets.size()) && etape(brouillon.flush()) &&
                        etape(::fsync(brouillon.handle()) == 0) &&
                        etape(QFileInfo(brouillon.fileName()).size() == octets.size());
-  if (!complet) throw ErreurExecution(erreurs::numerosysteme(code), chemin, code);
+  if (!complet) throw ErreurExecution(erreurs::numeroecriture(code), chemin, code);
   // As late as can be: the scratch file is complete, and only the rename follows.
   verifier(chemin, lu);
   // Once the save is sure to happen: a refused or failed one keeps nothing aside.

@@ -28,7 +28,7 @@ class ModifieAilleurs : public std::exception {
 };
 
 // Replaces `chemin` by `octets`. A failed write or rename carries its system
-// error and the number erreurs::numerosysteme gives it (61 a full medium, 60
+// error and the number erreurs::numeroecriture gives it (61 a full medium, 60
 // the file-size limit reached), a path on no folder (empty or relative) is
 // error 76, a scratch file that cannot be made error 75; the target is
 // untouched. Given `lu` (the file as a window read it, no stamp for no file),

@@ -1,5 +1,6 @@
 #include "socle/erreur.h"
 
+#include <QFileInfo>
 #include <cerrno>
 
 ErreurExecution::ErreurExecution(int numero, QString description, int systeme)
@@ -10,23 +11,45 @@ ErreurExecution::ErreurExecution(int numero, QString description, int systeme)
 
 namespace erreurs {
 
-int numerosysteme(int code) {
-  switch (code) {
-    case ENOSPC:
-    case EDQUOT: return disquePlein;
+namespace {
+
+constexpr int selondossier = -1;  // 75 or 76, by the presence of the file's folder
+
+// One row a system code: its number when a file is read, written, opened as a data file.
+struct Ligne {
+  int code, lecture, ecriture, ouverture;
+};
+constexpr Ligne table[] = {
+    {0, accesChemin, disquePlein, accesChemin},
+    {ENOSPC, disquePlein, disquePlein, disquePlein},
+    {EDQUOT, disquePlein, disquePlein, disquePlein},
     // The disk may have room to spare: the limit is the process's or the medium's.
-    case EFBIG: return tailleDepassee;
-    case EACCES:
-    case EPERM:
-    case EROFS: return permissionRefusee;
-    case EEXIST:
-    case ENOTEMPTY: return fichierExisteDeja;
-    case ENOENT: return fichierIntrouvable;
-    default: return accesChemin;
-  }
+    {EFBIG, tailleDepassee, tailleDepassee, tailleDepassee},
+    {EACCES, permissionRefusee, permissionRefusee, permissionRefusee},
+    {EPERM, permissionRefusee, permissionRefusee, permissionRefusee},
+    {EROFS, permissionRefusee, permissionRefusee, permissionRefusee},
+    {EEXIST, fichierExisteDeja, fichierExisteDeja, fichierExisteDeja},
+    {ENOTEMPTY, fichierExisteDeja, fichierExisteDeja, fichierExisteDeja},
+    {ENOENT, fichierIntrouvable, fichierIntrouvable, selondossier},
+    {ENOTDIR, cheminIntrouvable, cheminIntrouvable, cheminIntrouvable},
+    {ENAMETOOLONG, cheminIntrouvable, cheminIntrouvable, cheminIntrouvable},
+    {ELOOP, cheminIntrouvable, cheminIntrouvable, accesChemin},
+};
+
+}  // namespace
+
+int numerosysteme(int code, Contexte contexte, const QString& chemin) {
+  int numero = accesChemin;
+  for (const Ligne& l : table)
+    if (l.code == code)
+      numero = contexte == Contexte::lecture ? l.lecture : contexte == Contexte::ecriture ? l.ecriture : l.ouverture;
+  // A file missing from a folder that is there is a path error; a folder missing, a path not found.
+  if (numero == selondossier)
+    numero = QFileInfo(QFileInfo(chemin).absolutePath()).isDir() ? accesChemin : cheminIntrouvable;
+  return numero;
 }
 
-int numeroecriture(int code) { return code ? numerosysteme(code) : disquePlein; }
+int numeroecriture(int code) { return numerosysteme(code, Contexte::ecriture); }
 
 bool sansPlace(int numero) { return numero == disquePlein || numero == tailleDepassee; }
 

@@ -47,13 +47,22 @@ constexpr int accesChemin = 75;
 constexpr int cheminIntrouvable = 76;
 constexpr int typeNonGere = 458;
 
-// The number of a system error code: 61 for a full medium (ENOSPC, EDQUOT),
-// 60 for a file-size limit reached (EFBIG), 70 for an access refused (EACCES,
-// EPERM, EROFS), 58 for a name taken (EEXIST, ENOTEMPTY), 53 for no such file
-// (ENOENT), 75 for anything else, 0 included.
-int numerosysteme(int code);
-// The number of a write that fell short: its system error's, or 61 when the
-// system gave none (a short write on a full medium sets no errno).
+// What the failed call was doing, for the one table that numbers a system
+// error code (errno):
+// - lecture: a file read, or any call not below; no such file (ENOENT) is 53;
+// - ecriture: a write that fell short; with no code (a short write on a full
+//   medium sets none) it is 61;
+// - ouverture: a data file opened by chemins::ouvrirordinaire; no such file
+//   is 75 in a folder that is there, 76 when the folder is not, and its ELOOP
+//   (no regular file there: a link out, a FIFO, a device) is 75.
+// Everywhere: 61 a full medium (ENOSPC, EDQUOT), 60 a file-size limit
+// reached (EFBIG), 70 an access refused (EACCES, EPERM, EROFS), 58 a name
+// taken (EEXIST, ENOTEMPTY), 76 a path that cannot lead to the file
+// (ENOTDIR, ENAMETOOLONG, ELOOP), 75 anything else.
+enum class Contexte { lecture, ecriture, ouverture };
+// `chemin`: the file opened, for ouverture's ENOENT.
+int numerosysteme(int code, Contexte contexte = Contexte::lecture, const QString& chemin = QString());
+// numerosysteme(code, Contexte::ecriture).
 int numeroecriture(int code);
 // True for 61 and 60: the medium or the limit left no room for what was written.
 bool sansPlace(int numero);

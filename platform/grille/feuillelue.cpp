@@ -1,5 +1,6 @@
 // What the binary workbook's reader sends back, both ways (see lectureclasseur.h).
 #include <QDataStream>
+#include <QDate>
 #include <QIODevice>
 #include <QStringDecoder>
 #include <algorithm>
@@ -12,6 +13,67 @@ namespace lectureclasseur {
 namespace {
 constexpr char magie[] = "BRXL";
 }  // namespace
+
+Genre genreCode(QStringView code) {
+  bool jour = false, mois = false, heure = false;
+  for (qsizetype k = 0; k < code.size(); ++k) {
+    const QChar c = code[k].toLower();
+    if (c == u'"') {
+      k = code.indexOf(u'"', k + 1);
+      if (k < 0) break;
+    } else if (c == u'\\' || c == u'_' || c == u'*') {
+      ++k;
+    } else if (c == u'[') {
+      const qsizetype fin = code.indexOf(u']', k + 1);
+      if (fin < 0) break;
+      const QStringView dedans = code.sliced(k + 1, fin - k - 1);
+      if (!dedans.isEmpty() && std::all_of(dedans.begin(), dedans.end(), [](QChar e) {
+            return QStringView(u"hHmMsS").contains(e);
+          }))
+        return Genre::nombre;
+      k = fin;
+    } else if (c == u'd' || c == u'y') {
+      jour = true;
+    } else if (c == u'm') {
+      mois = true;
+    } else if (c == u'h' || c == u's') {
+      heure = true;
+    }
+  }
+  jour = jour || (mois && !heure);
+  return jour ? (heure ? Genre::dateheure : Genre::date) : heure ? Genre::heure : Genre::nombre;
+}
+
+QString texteDate(double v, Genre g, bool mil904) {
+  if (!(v >= 0) || v >= 2958466) return QString();
+  qint64 jours = qint64(std::floor(v));
+  qint64 secondes = std::llround((v - double(jours)) * 86400);
+  if (secondes == 86400) {
+    ++jours;
+    secondes = 0;
+  }
+  // Excel's 1900 calendar has a 29 February 1900: the days after it are one off.
+  const QDate d = mil904 ? QDate(1904, 1, 1).addDays(jours)
+                         : QDate(1899, 12, jours < 60 ? 31 : 30).addDays(jours);
+  const QString heure = QStringLiteral("%1:%2:%3")
+                            .arg(secondes / 3600, 2, 10, QLatin1Char('0'))
+                            .arg(secondes / 60 % 60, 2, 10, QLatin1Char('0'))
+                            .arg(secondes % 60, 2, 10, QLatin1Char('0'));
+  const QString jour = d.toString(QStringLiteral("dd/MM/yyyy"));
+  return g == Genre::heure ? heure : g == Genre::date ? jour : jour + QLatin1Char(' ') + heure;
+}
+
+
+Resultat ajouterCellule(FeuilleLue& f, CelluleLue c) {
+  if (c.ligne > maxLignes || c.colonne > maxColonnes || f.cellules.size() >= size_t(maxCellules))
+    return Resultat::tropGrande;
+  f.nblignes = std::max(f.nblignes, c.ligne);
+  f.nbcolonnes = std::max(f.nbcolonnes, c.colonne);
+  // The grid gives every row up to its last cell: the sheet's rectangle is what it costs.
+  if (qint64(f.nblignes) * f.nbcolonnes > maxSurface) return Resultat::tropGrande;
+  f.cellules.push_back(std::move(c));
+  return Resultat::lue;
+}
 
 QByteArray ecrireFeuilleLue(Resultat r, const FeuilleLue& f) {
   QByteArray octets(magie, 4);

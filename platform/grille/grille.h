@@ -616,8 +616,9 @@ class Grille : public QWidget {
   // length; a several-lines cell's line breaks as its own.
   QString champColle(int i, int j, const QString& champ) const;
   // The checks of a text entering cell (i, j) by any road but typing (a paste, a drop, an import):
-  // the cell's own (a date, a number), then the window's rule. The refusal, or empty.
-  QString refusApport(int i, int j, const QString& texte) const;
+  // the cell's own (a date, a number), then the window's rule. The refusal, or empty;
+  // `duControle`, when given, tells whether the window's rule was the one asked last.
+  QString refusApport(int i, int j, const QString& texte, bool* duControle = nullptr) const;
   // A text cell edited on several lines.
   static bool plusieursLignes(const FormatCellule& f);
   // The open edit ended before one of the grid's commands; false when its text was refused.

@@ -221,8 +221,9 @@ QString Grille::texteImporte(int col, int row, const QString& texte) const {
   return champColle(i, j, plusieursLignes(stock_->formatCellule(i, j)) ? texte : lignesCollees(texte).constFirst());
 }
 
-QString Grille::refusApport(int i, int j, const QString& texte) const {
+QString Grille::refusApport(int i, int j, const QString& texte, bool* duControle) const {
   const QString r = refusSaisie(texte, stock_->formatCellule(i, j));
+  if (duControle) *duControle = r.isEmpty();
   return r.isEmpty() ? refusControle(numeroColonne(j), numeroLigne(i), texte) : r;
 }
 
@@ -268,6 +269,7 @@ void Grille::collerTexte(const QString& t, int col, int row) {
   // What the cells cannot take is left out, and said once at the end: never a cell emptied in silence.
   QString refus;
   int refusees = 0;
+  bool critique = false;
   for (int l = 0; l < lignes.size() && i0 + l < stock_->nbLignes(); ++l) {
     const QStringList champs = lignes[l].split(QLatin1Char('\t'));
     for (int k = 0; k < champs.size() && j0 + k < stock_->nbColonnes(); ++k) {
@@ -275,9 +277,14 @@ void Grille::collerTexte(const QString& t, int col, int row) {
       const FormatCellule& f = stock_->formatCellule(i, j);
       if (Protect() && f.verrou) continue;
       const QString texte = champColle(i, j, champs[k]);
-      const QString r = refusApport(i, j, texte);
+      bool controle = false;
+      const QString r = refusApport(i, j, texte, &controle);
       if (!r.isEmpty()) {
-        if (refusees++ == 0) refus = r;
+        // The window's own refusal shows its icon as a typed one does.
+        if (refusees++ == 0) {
+          refus = r;
+          critique = controle;
+        }
         continue;
       }
       if (stock_->ecrire(i, j, contenuDepuisTexte(texte, f))) {
@@ -288,7 +295,7 @@ void Grille::collerTexte(const QString& t, int col, int row) {
   }
   if (refusees > 1)
     refus = QString::number(refusees) + QStringLiteral(" cellules n'ont pas été collées. La première :\r\n\r\n") + refus;
-  if (refusees > 0) ui::msgbox(refus, ui::style::Exclamation, QStringLiteral("BRALO-II"));
+  if (refusees > 0) ui::msgbox(refus, critique ? ui::style::Critique : ui::style::Exclamation, QStringLiteral("BRALO-II"));
 }
 
 // --- What the user does to cells

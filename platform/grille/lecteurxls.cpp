@@ -1,5 +1,7 @@
 // bralo_xls FICHIER FEUILLE: the program that reads one sheet of a binary
-// workbook (BIFF 2 to 8) through libfreexl, for the grid's import, and writes
+// workbook, for the grid's import: the compound file of BIFF 5 and BIFF 8
+// through libfreexl, the bare stream of BIFF 2 to 4, which the library does
+// not read, by lireFeuilleAncienne; it writes
 // what it read on its standard output (ecrireFeuilleLue). Built apart from the
 // program, never linked into it: the library is not proof against a damaged
 // file, and what it does on one stays in this process. It exits 0 once it has
@@ -11,7 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <freexl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/grille/lectureclasseur.h"
 
@@ -133,7 +138,20 @@ int main(int argc, char** argv) {
   const int index = QByteArray(argv[2]).toInt(&ok);
   if (!ok) return 2;
   FeuilleLue f;
-  const Resultat r = lire(QFile::decodeName(argv[1]), index, f);
+  // A regular file only, opened once: the library reads it through this descriptor's name.
+  const int fd = ::open(argv[1], O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat etat {};
+  const bool ordinaire = fd >= 0 && ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
+  Resultat r = Resultat::pasUnClasseur;
+  if (ordinaire) {
+    QFile fic;
+    QByteArray debut;
+    if (fic.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) debut = fic.peek(4);
+    if (!estFluxAncien(debut)) r = lire(QStringLiteral("/proc/self/fd/%1").arg(fd), index, f);
+    // Read whole, as bounded as a zip's entry.
+    else if (etat.st_size > maxEntree) r = Resultat::tropGrande;
+    else r = lireFeuilleAncienne(fic.readAll(), index, f);
+  }
   const QByteArray sortie = ecrireFeuilleLue(r, r == Resultat::lue ? f : FeuilleLue{});
   return std::fwrite(sortie.constData(), 1, size_t(sortie.size()), stdout) == size_t(sortie.size()) &&
                  std::fflush(stdout) == 0

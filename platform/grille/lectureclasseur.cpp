@@ -1,22 +1,48 @@
 #include "platform/grille/lectureclasseur.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <unzip.h>
+
+#include "socle/chemins.h"
 
 namespace lectureclasseur {
 
 namespace {
 
-// The zip container, closed when it goes.
+// The zip's own file functions on a stream of the descriptor that
+// ouvrirordinaire gave (the path is never opened again).
+voidpf ouvrirdescripteur(voidpf opaque, const void*, int) {
+  const int fd = ::fcntl(*static_cast<int*>(opaque), F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return nullptr;
+  FILE* f = ::fdopen(fd, "rb");
+  if (!f) ::close(fd);
+  return f;
+}
+
+// The zip container, closed when it goes; only a regular file is opened.
 class Zip {
  public:
-  explicit Zip(const QString& fichier) : z_(unzOpen64(QFile::encodeName(fichier).constData())) {}
+  explicit Zip(const QString& fichier) : fd_(chemins::ouvrirordinaire(fichier, O_RDONLY)) {
+    if (fd_ < 0) return;
+    zlib_filefunc64_def fonctions{};
+    fill_fopen64_filefunc(&fonctions);
+    fonctions.zopen64_file = ouvrirdescripteur;
+    fonctions.opaque = &fd_;
+    z_ = unzOpen2_64("", &fonctions);
+  }
   ~Zip() {
     if (z_) unzClose(z_);
+    if (fd_ >= 0) ::close(fd_);
   }
   Zip(const Zip&) = delete;
   Zip& operator=(const Zip&) = delete;
@@ -54,7 +80,8 @@ class Zip {
   }
 
  private:
-  unzFile z_;
+  int fd_;
+  unzFile z_ = nullptr;
 };
 
 // Walks a document and calls `f` on every element start; `f` may read the
@@ -186,8 +213,49 @@ bool reference(QStringView r, int& colonne, int& ligne) {
   return true;
 }
 
-Resultat lireCellule(QXmlStreamReader& x, const QStringList& chaines, CelluleLue& c, bool& valeur) {
+// The built-in formats of dates and times (14 to 22) by their number.
+Genre genreIntegre(int id) {
+  if (id >= 14 && id <= 17) return Genre::date;
+  if (id >= 18 && id <= 21) return Genre::heure;
+  return id == 22 ? Genre::dateheure : Genre::nombre;
+}
+
+// The cell formats of the workbook (cellXfs, by index) as kinds of number.
+struct Styles {
+  std::vector<Genre> genres;
+  bool mil904 = false;  // dates counted from 1 January 1904
+};
+
+constexpr int maxStyles = 65536;
+
+Resultat lireStyles(const QByteArray& octets, Styles& st) {
+  QHash<int, QString> codes;
+  std::vector<int> formats;
+  const Resultat r = parcourir(octets, [&](QXmlStreamReader& x) {
+    if (x.name() == QLatin1String("numFmt")) {
+      const auto a = x.attributes();
+      codes.insert(a.value(QLatin1String("numFmtId")).toInt(), a.value(QLatin1String("formatCode")).toString());
+    } else if (x.name() == QLatin1String("cellXfs")) {
+      while (x.readNextStartElement()) {
+        if (x.name() == QLatin1String("xf")) {
+          if (formats.size() >= size_t(maxStyles)) return Resultat::endommage;
+          formats.push_back(x.attributes().value(QLatin1String("numFmtId")).toInt());
+        }
+        x.skipCurrentElement();
+      }
+    }
+    return Resultat::lue;
+  });
+  if (r != Resultat::lue) return r;
+  for (const int id : formats) st.genres.push_back(codes.contains(id) ? genreCode(codes.value(id)) : genreIntegre(id));
+  return Resultat::lue;
+}
+
+Resultat lireCellule(QXmlStreamReader& x, const QStringList& chaines, const Styles& styles, CelluleLue& c,
+                     bool& valeur) {
   const QString type = x.attributes().value(QLatin1String("t")).toString();
+  bool avecstyle = false;
+  const int style = x.attributes().value(QLatin1String("s")).toInt(&avecstyle);
   QString v;
   bool aV = false;
   valeur = false;
@@ -215,6 +283,12 @@ Resultat lireCellule(QXmlStreamReader& x, const QStringList& chaines, CelluleLue
     c.valeur = v.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(c.valeur)) return Resultat::endommage;
     c.nombre = true;
+    const Genre g = avecstyle && style >= 0 && size_t(style) < styles.genres.size() ? styles.genres[size_t(style)]
+                                                                                     : Genre::nombre;
+    if (g != Genre::nombre) {
+      c.texte = texteDate(c.valeur, g, styles.mil904);
+      c.nombre = c.texte.isEmpty();
+    }
   } else if (type == QLatin1String("s")) {
     bool ok = false;
     const int i = v.trimmed().toInt(&ok);
@@ -229,7 +303,7 @@ Resultat lireCellule(QXmlStreamReader& x, const QStringList& chaines, CelluleLue
   return Resultat::lue;
 }
 
-Resultat lireDonnees(const QByteArray& octets, const QStringList& chaines, FeuilleLue& f) {
+Resultat lireDonnees(const QByteArray& octets, const QStringList& chaines, const Styles& styles, FeuilleLue& f) {
   int ligne = 0, colonne = 0;
   return parcourir(octets, [&](QXmlStreamReader& x) {
     const auto a = x.attributes();
@@ -258,24 +332,24 @@ Resultat lireDonnees(const QByteArray& octets, const QStringList& chaines, Feuil
     ligne = c.ligne;
     colonne = c.colonne;
     bool valeur = false;
-    const Resultat res = lireCellule(x, chaines, c, valeur);
+    const Resultat res = lireCellule(x, chaines, styles, c, valeur);
     if (res != Resultat::lue || !valeur) return res;
-    if (c.ligne > maxLignes || c.colonne > maxColonnes || f.cellules.size() >= size_t(maxCellules))
-      return Resultat::tropGrande;
-    f.nblignes = std::max(f.nblignes, c.ligne);
-    f.nbcolonnes = std::max(f.nbcolonnes, c.colonne);
-    // The grid gives every row up to its last cell: the sheet's rectangle is what it costs.
-    if (qint64(f.nblignes) * f.nbcolonnes > maxSurface) return Resultat::tropGrande;
-    f.cellules.push_back(std::move(c));
-    return Resultat::lue;
+    return ajouterCellule(f, std::move(c));
   });
 }
 
-// The workbook's part and the sheets it names, in order (their zip entries).
-Resultat feuilles(Zip& zip, QString& classeur, QStringList& entrees) {
+// The parts of a workbook that a sheet's reading takes.
+struct Parties {
+  QStringList feuilles;   // the sheets' zip entries, in the workbook's order
+  QString chaines, styles;  // empty when the workbook has none
+  bool mil904 = false;
+};
+
+// The workbook's part and the parts it names.
+Resultat lireParties(Zip& zip, Parties& p) {
   QByteArray b;
   Relations racine;
-  classeur = QStringLiteral("xl/workbook.xml");
+  QString classeur = QStringLiteral("xl/workbook.xml");
   Resultat r = zip.lire(QStringLiteral("_rels/.rels"), b);
   if (r == Resultat::lue) {
     r = lireRelations(b, racine);
@@ -289,6 +363,10 @@ Resultat feuilles(Zip& zip, QString& classeur, QStringList& entrees) {
   if (r != Resultat::lue) return r;
   QStringList ids;
   r = parcourir(b, [&](QXmlStreamReader& x) {
+    if (x.name() == QLatin1String("workbookPr")) {
+      const QStringView v = x.attributes().value(QLatin1String("date1904"));
+      p.mil904 = v == QLatin1String("1") || v == QLatin1String("true");
+    }
     if (x.name() != QLatin1String("sheet")) return Resultat::lue;
     // The relation's id is the namespaced "id" attribute (r:id).
     for (const QXmlStreamAttribute& at : x.attributes())
@@ -302,12 +380,13 @@ Resultat feuilles(Zip& zip, QString& classeur, QStringList& entrees) {
   if (r != Resultat::lue) return r == Resultat::pasUnClasseur ? Resultat::endommage : r;
   const QString dossier = dossierDe(classeur);
   for (const QString& id : ids)
-    if (rel.cibles.contains(id)) entrees << resoudre(dossier, rel.cibles.value(id));
-  if (rel.parType.contains(QStringLiteral("sharedStrings")))
-    classeur = resoudre(dossier, rel.parType.value(QStringLiteral("sharedStrings")));
-  else
-    classeur.clear();
-  return entrees.isEmpty() ? Resultat::pasUnClasseur : Resultat::lue;
+    if (rel.cibles.contains(id)) p.feuilles << resoudre(dossier, rel.cibles.value(id));
+  const auto partie = [&](const QString& type) {
+    return rel.parType.contains(type) ? resoudre(dossier, rel.parType.value(type)) : QString();
+  };
+  p.chaines = partie(QStringLiteral("sharedStrings"));
+  p.styles = partie(QStringLiteral("styles"));
+  return p.feuilles.isEmpty() ? Resultat::pasUnClasseur : Resultat::lue;
 }
 
 }  // namespace
@@ -315,29 +394,34 @@ Resultat feuilles(Zip& zip, QString& classeur, QStringList& entrees) {
 bool estClasseur(const QString& fichier) {
   Zip zip(fichier);
   if (!zip.ouvert()) return false;
-  QString chaines;
-  QStringList entrees;
-  return feuilles(zip, chaines, entrees) == Resultat::lue;
+  Parties p;
+  return lireParties(zip, p) == Resultat::lue;
 }
 
 Resultat lireFeuille(const QString& fichier, int index, FeuilleLue& f) {
   f = FeuilleLue{};
   Zip zip(fichier);
   if (!zip.ouvert()) return Resultat::pasUnClasseur;
-  QString entreeChaines;
-  QStringList entrees;
-  Resultat r = feuilles(zip, entreeChaines, entrees);
+  Parties p;
+  Resultat r = lireParties(zip, p);
   if (r != Resultat::lue) return r;
-  if (index < 0 || index >= entrees.size()) return Resultat::pasUnClasseur;
+  if (index < 0 || index >= p.feuilles.size()) return Resultat::pasUnClasseur;
   QStringList chaines;
+  Styles styles;
+  styles.mil904 = p.mil904;
   QByteArray b;
-  if (!entreeChaines.isEmpty()) {
-    r = zip.lire(entreeChaines, b);
+  if (!p.chaines.isEmpty()) {
+    r = zip.lire(p.chaines, b);
     if (r == Resultat::lue) r = lireChaines(b, chaines);
     if (r != Resultat::lue) return r == Resultat::pasUnClasseur ? Resultat::endommage : r;
   }
-  r = zip.lire(entrees[index], b);
-  if (r == Resultat::lue) r = lireDonnees(b, chaines, f);
+  if (!p.styles.isEmpty()) {
+    r = zip.lire(p.styles, b);
+    if (r == Resultat::lue) r = lireStyles(b, styles);
+    if (r != Resultat::lue) return r == Resultat::pasUnClasseur ? Resultat::endommage : r;
+  }
+  r = zip.lire(p.feuilles[index], b);
+  if (r == Resultat::lue) r = lireDonnees(b, chaines, styles, f);
   if (r != Resultat::lue) {
     f = FeuilleLue{};
     return r == Resultat::pasUnClasseur ? Resultat::endommage : r;

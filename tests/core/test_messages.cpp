@@ -87,7 +87,7 @@ TEST_F(Messages, UneLimiteDeTailleASonNumeroEtSaLigneDAide) {
   QFile page(ressourcesdessources() + "/help/36.html");
   ASSERT_TRUE(page.open(QIODevice::ReadOnly));
   const QString aide = QString::fromUtf8(page.readAll());
-  EXPECT_TRUE(aide.contains("<b>60</b> : La taille permise pour un fichier est dépassée."));
+  EXPECT_TRUE(aide.contains("<b>60</b> : le fichier dépasse la taille permise"));
   EXPECT_TRUE(aide.contains("<b>61</b> : le disque est plein"));
 }
 

@@ -94,14 +94,23 @@ TEST_F(Optlist, LesSaisiesSEcriventALeurPlaceEtLaReserveResteIntacte) {
   EXPECT_EQ(f->g1()->GetText(2, 1), QStringLiteral("12,50"));
   EXPECT_EQ(octets().mid(1400, 4), QByteArray::fromHex("00004841"));
 
-  // An amount that is no number: said, and the stored amount back.
-  {
+  // An amount refused: said with its cause, and the stored amount back.
+  const struct {
+    const char* tape;
+    const char* message;
+  } refus[] = {
+      {"abc", "Le montant de la licence doit être un nombre (par exemple 12,50)."},
+      {"1000000000", "Le montant de la licence doit être compris entre -999 999 999,99 et 999 999 999,99."},
+  };
+  for (const auto& c : refus) {
+    SCOPED_TRACE(c.tape);
     RepondeurScripte r;
-    r.message(QStringLiteral("doit être un nombre"));
-    taper(f->g1(), 2, 1, QStringLiteral("abc"));
+    r.message(QString::fromUtf8(c.message));
+    taper(f->g1(), 2, 1, QString::fromLatin1(c.tape));
+    EXPECT_FALSE(r.reste());
+    EXPECT_EQ(f->g1()->GetText(2, 1), QStringLiteral("12,50"));
+    EXPECT_EQ(octets().mid(1400, 4), QByteArray::fromHex("00004841"));
   }
-  EXPECT_EQ(f->g1()->GetText(2, 1), QStringLiteral("12,50"));
-  EXPECT_EQ(octets().mid(1400, 4), QByteArray::fromHex("00004841"));
 
   f->g1()->SetActiveCell(1, 2);
   taper(f->g2(), 1, 1, QStringLiteral("010195"));
@@ -287,7 +296,7 @@ TEST_F(Optlist, UneListeQuePersonneNeChangeResteCommeElleAEteLue) {
   EXPECT_EQ(w->g1()->GetText(2, 4), "85,00");
   {
     RepondeurScripte r;
-    r.message(QStringLiteral("doit être un nombre"));
+    r.message(QStringLiteral("doit être compris entre -999 999 999,99 et 999 999 999,99"));
     taper(w->g1(), 2, 4, QStringLiteral("1000000000"));
   }
   EXPECT_EQ(w->g1()->GetText(2, 4), "85,00");

@@ -1,5 +1,6 @@
 // The base layers: Windows-1252 texts, paths, fixed-number record files, the dialog service.
 #include <QBuffer>
+#include <cerrno>
 #include <QDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -97,6 +98,43 @@ TEST(FichierAleatoire, EcritureCourteEstUneErreur) {
     }
     EXPECT_EQ(ecrits, int(std::min<qint64>(n / 4, 2)));
   }
+}
+
+// One table numbers the system's codes, by what the failed call was doing.
+TEST(Erreurs, UnCodeDuSystemeSelonCeQueFaisaitLAppel) {
+  DossierTemp d;
+  using erreurs::Contexte;
+  const QString dansundossier = d.chemin("X.BRL"), sansdossier = d.chemin("absent/X.BRL");
+  const struct {
+    const char* nom;
+    int code;
+    Contexte contexte;
+    QString chemin;
+    int numero;
+  } cas[] = {
+      {"a short write, no code", 0, Contexte::ecriture, {}, 61},
+      {"a read, no code", 0, Contexte::lecture, {}, 75},
+      {"a full disk", ENOSPC, Contexte::lecture, {}, 61},
+      {"a quota", EDQUOT, Contexte::ecriture, {}, 61},
+      {"the file-size limit", EFBIG, Contexte::ecriture, {}, 60},
+      {"access refused", EACCES, Contexte::ouverture, dansundossier, 70},
+      {"not permitted", EPERM, Contexte::ecriture, {}, 70},
+      {"a read-only medium", EROFS, Contexte::ecriture, {}, 70},
+      {"a name taken", EEXIST, Contexte::lecture, {}, 58},
+      {"a folder not empty", ENOTEMPTY, Contexte::lecture, {}, 58},
+      {"a file read that is missing", ENOENT, Contexte::lecture, {}, 53},
+      {"a data file missing from its folder", ENOENT, Contexte::ouverture, dansundossier, 75},
+      {"a data file whose folder is missing", ENOENT, Contexte::ouverture, sansdossier, 76},
+      {"a file on the way", ENOTDIR, Contexte::lecture, {}, 76},
+      {"a name too long", ENAMETOOLONG, Contexte::ouverture, dansundossier, 76},
+      {"links in a circle", ELOOP, Contexte::ecriture, {}, 76},
+      {"a data file that is no regular file", ELOOP, Contexte::ouverture, dansundossier, 75},
+      {"anything else", EIO, Contexte::ecriture, {}, 75},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(erreurs::numerosysteme(c.code, c.contexte, c.chemin), c.numero) << c.nom;
+  EXPECT_EQ(erreurs::numeroecriture(0), 61);
+  EXPECT_EQ(erreurs::numerosysteme(0), 75) << "a read by default";
 }
 
 // Only regular files are data files: a FIFO, a link to a device, a link out of

@@ -592,6 +592,15 @@ int main(int argc, char** argv) {
                      lectureclasseur::lireFeuilleLue(muter(xls), f);
                    }});
 
+  // A workbook of Excel 4.0 (a BIFF 4 stream), read by the binary reader's program itself.
+  const QByteArray biff4 = QByteArray::fromHex(
+      "0904060000001000000042000200520343040200000004020b0000000000000003004e6f6d"
+      "7e020a000100010000001e00000003020e0001000000000000000000000029400a000000");
+  table.push_back({"biff4", "classeur Excel 4.0", 1, [&] {
+                     lectureclasseur::FeuilleLue f;
+                     lectureclasseur::lireFeuilleAncienne(muter(biff4), 0, f);
+                   }});
+
   creerparametres(0);
   fichier(numero::para).fermer();
   const QByteArray p = lirefichier(chemin(QStringLiteral("PARA.BRL")));

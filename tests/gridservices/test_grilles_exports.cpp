@@ -1,18 +1,30 @@
 // Exports of a grid to Excel, HTML, XML and text, and imports from Excel,
 // through the procedures that the grid configuration window calls.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
+#include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "core/fenetres.h"
 #include "core/globales.h"
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
+#include "platform/grille/lectureclasseur.h"
+#include "platform/session/signauxfin.h"
 #include "support/classeurs.h"
 #include "support/dossiertemp.h"
+#include "support/fininstallee.h"
 #include "support/panne.h"
 #include "support/repondeur.h"
 
@@ -546,6 +558,210 @@ TEST_F(Imports, CellulesSansReferenceEtTextesEnLigne) {
   EXPECT_EQ(g.MaxRows(), 3);
   EXPECT_EQ(ligne(1), QStringList({"Réserve", "25", ""}));
   EXPECT_EQ(ligne(3), QStringList({"", "", "a"}));  // the decoded CR ends a one-line cell's text
+}
+
+// --- The binary reader's process, and what is no workbook of ours to read
+
+struct Lecteurs : Imports {
+  // A stand-in for the binary reader: a shell script.
+  QString lecteur(const QString& nom, const QByteArray& script) {
+    const QString f = d.chemin(nom);
+    d.ecrire(nom, "#!/bin/sh\n" + script);
+    ::chmod(QFile::encodeName(f).constData(), 0755);
+    return f;
+  }
+  // A workbook the binary reader is asked for.
+  QString classeurxls() {
+    const QString f = dans(QStringLiteral("joueurs.xls"));
+    d.ecrire(QStringLiteral("commun/joueurs.xls"), classeurs::fixture(QStringLiteral("joueurs-biff8.xls")));
+    return f;
+  }
+};
+
+TEST_F(Lecteurs, UnLecteurQuiManqueSeNommeSansAccuserLeFichier) {
+  const QString endommage = QStringLiteral("Ce fichier n'est pas un classeur Excel, ou il est endommagé");
+  d.ecrire(QStringLiteral("copie"), "\x7f" "ELF");
+  const struct {
+    const char* nom;
+    QString lecteur, message;
+  } cas[] = {
+      {"absent", d.chemin(QStringLiteral("bin/bralo_xls")),
+       QStringLiteral("Le lecteur des classeurs .xls (%1) est introuvable : réinstallez le programme.")
+           .arg(d.chemin(QStringLiteral("bin/bralo_xls")))},
+      {"non executable", d.chemin(QStringLiteral("copie")),
+       QStringLiteral("Le lecteur des classeurs .xls (%1) ne peut pas être lancé").arg(d.chemin(QStringLiteral("copie")))},
+      // What the system's loader answers when the reader's libraries are missing.
+      {"sans ses bibliotheques", lecteur(QStringLiteral("sansbib"), "exit 127\n"), QStringLiteral("ne peut pas être lancé")},
+      // A reader that dies leaves no core file: its limit is 0.
+      {"qui tombe", lecteur(QStringLiteral("tombe"), "ulimit -c > \"$0.coeur\"; kill -SEGV $$\n"), endommage},
+  };
+  const QString f = classeurxls();
+  const QString avant = etat(g);
+  // Core files allowed here, so that the reader's own limit shows.
+  rlimit coeur{};
+  ::getrlimit(RLIMIT_CORE, &coeur);
+  const rlimit permis{std::min<rlim_t>(coeur.rlim_max, 1 << 20), coeur.rlim_max};
+  ::setrlimit(RLIMIT_CORE, &permis);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    rep.fichier(Genre::FichierOuvrir, f).message(c.message);
+    importerexcel(g, c.lecteur);
+    EXPECT_FALSE(rep.reste());
+    EXPECT_EQ(etat(g), avant);
+  }
+  ::setrlimit(RLIMIT_CORE, &coeur);
+  EXPECT_EQ(d.lire(QStringLiteral("tombe.coeur")), "0\n");
+}
+
+// A reader that works long: the events go on under the wait, the wait window
+// shows modal with the wait pointer, and the session's end kills the reader,
+// imports nothing, asks nothing, and its walk goes on.
+TEST_F(Lecteurs, LAttenteLaisseTournerLesEvenementsEtLaFinDeSessionLArrete) {
+  const QString dort = lecteur(QStringLiteral("dort"), "echo $$ > \"$0.pid\"; exec sleep 5\n");
+  const QString f = classeurxls();
+  const QString avant = etat(g);
+  int tours = 0;
+  bool vue = false;
+  QTimer tic;
+  tic.setInterval(10);
+  QObject::connect(&tic, &QTimer::timeout, [&] {
+    ++tours;
+    QWidget* a = fenetres::trouver(QStringLiteral("attente"));
+    if (vue || !a || !a->isVisible() || QApplication::activeModalWidget() != a || !QApplication::overrideCursor() ||
+        QApplication::overrideCursor()->shape() != Qt::WaitCursor)
+      return;
+    vue = true;
+    ::raise(SIGTERM);
+  });
+  tic.start();
+  const FinInstallee fin;
+  rep.fichier(Genre::FichierOuvrir, f);
+  importerexcel(g, dort);
+  EXPECT_TRUE(vue);
+  EXPECT_GT(tours, 10);
+  EXPECT_EQ(rep.vues.size(), 1u) << "only the file box";
+  EXPECT_EQ(etat(g), avant);
+  EXPECT_TRUE(g.ReDraw());
+  EXPECT_FALSE(QApplication::overrideCursor());
+  const pid_t pid = d.lire(QStringLiteral("dort.pid")).trimmed().toInt();
+  ASSERT_GT(pid, 0);
+  EXPECT_NE(::kill(pid, 0), 0) << "the reader still runs";
+  EXPECT_TRUE(QTest::qWaitFor([] { return !signauxfin::demandee(); }));
+  EXPECT_FALSE(fenetres::estchargee(QStringLiteral("attente")));
+}
+
+TEST_F(Lecteurs, CeQuiNEstPasUnFichierOrdinaireEstRefuseSansAttendre) {
+  const QString fifo = dans(QStringLiteral("tube.xls"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString avant = etat(g);
+  for (const QString& f : {fifo, G().dossiercommun}) {
+    rep.fichier(Genre::FichierOuvrir, f).message(QStringLiteral("Ce fichier n'est pas un classeur Excel"));
+    importerexcel(g);
+    EXPECT_FALSE(rep.reste());
+    EXPECT_EQ(etat(g), avant);
+  }
+  // The .xlsx road opens nothing else.
+  lectureclasseur::FeuilleLue feuille;
+  EXPECT_EQ(lectureclasseur::lireFeuille(fifo, 0, feuille), lectureclasseur::Resultat::pasUnClasseur);
+  EXPECT_FALSE(lectureclasseur::estClasseur(fifo));
+}
+
+// Excel 2.x to 4.0: a bare stream of records, its first a BOF, read by the
+// binary reader's program; records written from the format's tables.
+TEST_F(Lecteurs, LesClasseursDExcelDeuxAQuatreSImportent) {
+  const auto r = [](quint16 id, const QByteArray& donnees) {
+    QByteArray o;
+    for (const quint16 v : {id, quint16(donnees.size())}) o += char(v & 0xFF), o += char(v >> 8);
+    return o + donnees;
+  };
+  const auto u16 = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
+  const auto u32 = [&](quint32 v) { return u16(int(v & 0xFFFF)) + u16(int(v >> 16)); };
+  const auto f64 = [](double v) {
+    QByteArray o(8, '\0');
+    std::memcpy(o.data(), &v, 8);
+    return o;
+  };
+  const auto place = [&](int ligne, int colonne) { return u16(ligne) + u16(colonne); };
+  const QByteArray fin = r(0x000A, {});
+  // BIFF 2: the second attribute byte names the cell's format by its rank.
+  const QByteArray biff2 = r(0x0009, u16(2) + u16(0x10)) + r(0x001E, "\x07General") + r(0x001E, "\x0a" "dd/mm/yyyy") +
+                           r(0x0004, place(0, 0) + QByteArray(3, '\0') + "\x06\xC9lodie") +
+                           r(0x0002, place(0, 1) + QByteArray(3, '\0') + u16(12)) +
+                           r(0x0003, place(1, 1) + QByteArray("\0\x01\0", 3) + f64(46095)) +
+                           r(0x0005, place(1, 0) + QByteArray(3, '\0') + QByteArray("\x01\x00", 2)) + fin;
+  // BIFF 3 and 4: a cell names its cell format (XF), which names its format.
+  const auto biff34 = [&](int version, quint16 bof) {
+    const QByteArray format = version == 3 ? r(0x001E, "\x07General") + r(0x001E, "\x0a" "dd/mm/yyyy")
+                                           : r(0x041E, u16(0) + "\x07General") + r(0x041E, u16(1) + "\x0a" "dd/mm/yyyy");
+    const quint16 xf = version == 3 ? 0x0243 : 0x0443;
+    return r(bof, u16(0) + u16(0x10) + u16(0)) + r(0x0042, u16(850)) + format + r(xf, QByteArray("\0\0", 2)) +
+           r(xf, QByteArray("\0\x01", 2)) + r(0x0204, place(0, 0) + u16(0) + u16(3) + "C\x93t") +
+           r(0x027E, place(0, 1) + u16(0) + u32(quint32(-7) << 2 | 2)) +  // a whole number
+           r(0x027E, place(0, 2) + u16(0) + u32(quint32(1275) << 2 | 3)) +  // a hundredth of one
+           r(0x0203, place(1, 1) + u16(1) + f64(46095.5)) +
+           r(version == 3 ? 0x0206 : 0x0406, place(1, 0) + u16(0) + f64(2.5) + u16(0) + u32(0) + u16(0)) +
+           r(version == 3 ? 0x0206 : 0x0406,
+             place(1, 2) + u16(0) + QByteArray("\0\0\0\0\0\0\xFF\xFF", 8) + u16(0) + u32(0) + u16(0)) +
+           r(0x0207, u16(2) + "ok") + fin;
+  };
+  const QByteArray biff3 = biff34(3, 0x0209), biff4 = biff34(4, 0x0409);
+  // « 4W »: the workbook's globals, then its sheets; the first is imported.
+  const QByteArray w4 = r(0x0409, u16(0) + u16(0x100) + u16(0)) + r(0x008F, u32(0) + u16(0) + "\x01" "A") + fin + biff4 +
+                        r(0x0409, u16(0) + u16(0x10) + u16(0)) + r(0x0204, place(0, 0) + u16(0) + u16(1) + "x") + fin;
+  const QStringList trois{"Côt", "-7", "12,75"};
+  const QStringList apres{"2,5", "14/03/2026", "ok"};
+  const struct {
+    const char* nom;
+    QByteArray octets;
+    std::vector<QStringList> lignes;
+  } cas[] = {
+      {"BIFF2", biff2, {{"Élodie", "12"}, {"VRAI", "14/03/2026"}}},
+      {"BIFF3", biff3, {trois, apres}},
+      {"BIFF4", biff4, {trois, apres}},
+      {"BIFF4 4W", w4, {trois, apres}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    d.ecrire(QStringLiteral("commun/ancien.xls"), c.octets);
+    importer(dans(QStringLiteral("ancien.xls")));
+    ASSERT_EQ(g.MaxRows(), int(c.lignes.size()));
+    for (int l = 1; l <= g.MaxRows(); ++l) EXPECT_EQ(ligne(l), c.lignes[size_t(l - 1)]) << "ligne " << l;
+  }
+  // Cut short, or in a code page that is none: damaged, and nothing changes.
+  const QString avant = etat(g);
+  for (const QByteArray& octets : {biff4.left(biff4.size() - 6), QByteArray(biff3).replace(u16(850), u16(0x1234))}) {
+    d.ecrire(QStringLiteral("commun/ancien.xls"), octets);
+    rep.fichier(Genre::FichierOuvrir, dans(QStringLiteral("ancien.xls")))
+        .message(QStringLiteral("Ce fichier n'est pas un classeur Excel, ou il est endommagé"));
+    importerexcel(g);
+    EXPECT_FALSE(rep.reste());
+    EXPECT_EQ(etat(g), avant);
+  }
+}
+
+// Dates, times and numbers of an .xlsx by their cells' formats, as another program writes them.
+TEST_F(Imports, LesDatesDUnXlsxSeLisentCommeCellesDUnXls) {
+  const QString f = d.chemin(QStringLiteral("dates.xlsx"));
+  classeurs::executerpython(QStringLiteral("import sys, datetime, openpyxl\n"
+                                           "wb = openpyxl.Workbook()\n"
+                                           "ws = wb.active\n"
+                                           "def cell(ref, v, fmt):\n"
+                                           "    ws[ref] = v\n"
+                                           "    ws[ref].number_format = fmt\n"
+                                           "cell('A1', datetime.date(2026, 3, 14), 'mm-dd-yy')\n"  // built-in 14
+                                           "cell('B1', datetime.date(2026, 3, 14), 'dd/mm/yyyy')\n"
+                                           "cell('C1', datetime.date(1900, 1, 1), 'd-mmm-yyyy')\n"
+                                           "cell('D1', datetime.datetime(2026, 3, 14, 10, 30), 'dd/mm/yyyy hh:mm')\n"
+                                           "cell('E1', datetime.time(10, 30), 'h:mm')\n"  // built-in 20
+                                           "cell('F1', 1.5, '[h]:mm')\n"
+                                           "cell('G1', 2.5, '\"jour \"0.0')\n"
+                                           "cell('H1', 3, 'General')\n"
+                                           "wb.save(sys.argv[1])\n"),
+                            f);
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  importer(f);
+  EXPECT_EQ(ligne(1), QStringList({"14/03/2026", "14/03/2026", "01/01/1900", "14/03/2026 10:30:00", "10:30:00",
+                                   "1,5", "2,5", "3"}));
 }
 
 }  // namespace

@@ -209,6 +209,10 @@ TEST_F(FenetreJx, LaCollePasseCeQuiSImprime) {
     w->g1()->vue()->setFocus();
     QTest::keyClick(w->g1()->vue(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_FALSE(r.reste());
+    // The icon of the same character typed.
+    if (c.refuse) {
+      EXPECT_EQ(r.vues.back().style & 0x70, ui::style::Critique);
+    }
     EXPECT_FALSE(w->g1()->EditMode());
     w->valider();
     const int champ[] = {0, 36, 86, 89, 61};
