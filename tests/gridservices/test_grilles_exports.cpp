@@ -725,7 +725,12 @@ TEST_F(Lecteurs, LesClasseursDExcelDeuxAQuatreSImportent) {
     d.ecrire(QStringLiteral("commun/ancien.xls"), c.octets);
     importer(dans(QStringLiteral("ancien.xls")));
     ASSERT_EQ(g.MaxRows(), int(c.lignes.size()));
-    for (int l = 1; l <= g.MaxRows(); ++l) EXPECT_EQ(ligne(l), c.lignes[size_t(l - 1)]) << "ligne " << l;
+    // The grid keeps its own columns: those the sheet leaves are empty.
+    for (int l = 1; l <= g.MaxRows(); ++l) {
+      QStringList attendu = c.lignes[size_t(l - 1)];
+      while (attendu.size() < g.MaxCols()) attendu << QString();
+      EXPECT_EQ(ligne(l), attendu) << "ligne " << l;
+    }
   }
   // Cut short, or in a code page that is none: damaged, and nothing changes.
   const QString avant = etat(g);
@@ -759,6 +764,7 @@ TEST_F(Imports, LesDatesDUnXlsxSeLisentCommeCellesDUnXls) {
                                            "wb.save(sys.argv[1])\n"),
                             f);
   ASSERT_FALSE(::testing::Test::HasFailure());
+  g.setMaxCols(8);  // the grid keeps its columns: as many as the sheet's
   importer(f);
   EXPECT_EQ(ligne(1), QStringList({"14/03/2026", "14/03/2026", "01/01/1900", "14/03/2026 10:30:00", "10:30:00",
                                    "1,5", "2,5", "3"}));
