@@ -13,7 +13,7 @@
 
 #include "platform/ui/dialogues.h"
 
-GardeListe::GardeListe(QComboBox* liste) : QObject(liste), combo_(liste) {
+GardeListe::GardeListe(QComboBox* liste) : QObject(liste), combo_(liste), cible_(liste) {
   // The open list's choice is made in its own view.
   for (QObject* o : {static_cast<QObject*>(liste), static_cast<QObject*>(liste->view()),
                      static_cast<QObject*>(liste->view()->viewport())})
@@ -24,7 +24,7 @@ GardeListe::GardeListe(QComboBox* liste) : QObject(liste), combo_(liste) {
   retenir();
 }
 
-GardeListe::GardeListe(QListWidget* liste) : QObject(liste), vue_(liste) {
+GardeListe::GardeListe(QListWidget* liste) : QObject(liste), vue_(liste), cible_(liste->viewport()) {
   // The keys reach the list, the mouse its viewport.
   suivre(liste);
   suivre(liste->viewport());
@@ -38,7 +38,7 @@ GardeListe::GardeListe(QListWidget* liste) : QObject(liste), vue_(liste) {
 void GardeListe::suivre(QObject* o) { o->installEventFilter(this); }
 
 // The closed drop-down list itself, or the list view's viewport.
-QWidget* GardeListe::cible() const { return combo_ ? static_cast<QWidget*>(combo_) : vue_->viewport(); }
+QWidget* GardeListe::cible() const { return cible_; }
 
 void GardeListe::suivrefenetre() {
   QWindow* f = cible()->window()->windowHandle();

@@ -59,6 +59,9 @@ class GardeListe : public QObject {
   bool appuisouris(QEvent* e);
   QComboBox* combo_ = nullptr;
   QListWidget* vue_ = nullptr;
+  // Kept from the start: the list's viewport is told of its end while the list
+  // itself is half destroyed, and may no longer be asked for it.
+  QWidget* cible_ = nullptr;
   Choix montre_;  // the choice the window shows
   // The window's changes not yet taken as shown: the list's choice before the
   // last of them, and at it.
