@@ -42,14 +42,23 @@ QString texteoptld(float stocke) {
   return v > 0 ? QLocale(QLocale::French).toString(double(v), 'f', 2) : QString();
 }
 
-// The amount a cell holds; none when it is not a number the list can keep
-// (an empty cell is 0).
-std::optional<float> montantoptld(const QString& texte) {
+// The number a cell holds, finite (an empty cell is 0); none when it holds no number.
+std::optional<double> nombreoptld(const QString& texte) {
   const QString t = QString(texte.trimmed()).replace(u',', u'.');
-  if (t.isEmpty()) return 0.0f;
+  if (t.isEmpty()) return 0.0;
   bool ok = false;
-  const float v = t.toFloat(&ok);
-  if (!ok || listesoptions::montant(v) != v) return std::nullopt;
+  const double v = t.toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// The amount a cell holds; none when it is not a number the list can keep.
+std::optional<float> montantoptld(const QString& texte) {
+  const std::optional<double> d = nombreoptld(texte);
+  if (!d) return std::nullopt;
+  const float v = float(*d);
+  // Too small for a float is no amount either, as too large is.
+  if ((v == 0) != (*d == 0) || listesoptions::montant(v) != v) return std::nullopt;
   return v;
 }
 
@@ -249,10 +258,8 @@ bool optld::montant(int row) {
   lireoptld(listecourante_);
   g1_->SetText(2, row, texteoptld(tamponoptld().valeurs[size_t(row - 1)]));
   // A number past the limit is refused for the limit, not as no number.
-  bool nombre = false;
-  const double d = QString(t.trimmed()).replace(u',', u'.').toDouble(&nombre);
   const QString limite = QString::fromUtf16(listesoptions::montantmaxtexte);
-  ui::msgbox(nombre && std::isfinite(d)
+  ui::msgbox(nombreoptld(t)
                  ? QStringLiteral("Le montant de la licence doit être compris entre -%1 et %1.").arg(limite)
                  : QStringLiteral("Le montant de la licence doit être un nombre (par exemple 12,50)."),
              ui::style::Exclamation, QStringLiteral("BRALO-II"));

@@ -351,8 +351,7 @@ void jx::fichierjoueurs(int index) {
     creerjoueurs(g.numequipe);
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Le fichier des joueurs n'a pas été créé.") + CRLF + CRLF +
-                   (erreurs::sansPlace(e.numero()) ? erreurs::raison(e)
-                                                       : QStringLiteral("Le fichier ne peut pas être écrit.")),
+                   erreurs::raisonecriture(e),
                ui::style::Exclamation, QStringLiteral("Joueurs"));
     return;
   }

@@ -43,11 +43,6 @@ const BoutonBarre boutonsjox[] = {
     {16, QStyle::SP_DialogHelpButton, "Aide"},
 };
 
-QString raisonjox(const ErreurExecution& e) {
-  return erreurs::sansPlace(e.numero()) ? erreurs::raison(e)
-                                            : QStringLiteral("Le fichier ne peut pas être écrit.");
-}
-
 // The file as it is on the disk now, read by its path (another copy's save since
 // the number was opened included), records 1..max(au moins, its whole records).
 QByteArray contenujox(const QString& chemin, int longueur, int aumoins, modifieailleurs::Lu& lu) {
@@ -110,7 +105,7 @@ void jox::reecrire(const std::function<void(fichejoueurs::Fichiers&)>& operation
   modifieailleurs::Lu lujoueurs, luphotos;
   const auto nonmodifies = [](const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les fichiers des joueurs et des photos n'ont pas été modifiés.") + CRLF + CRLF +
-                   raisonjox(e),
+                   erreurs::raisonecriture(e),
                ui::style::Exclamation, QStringLiteral("BRALO-II"));
   };
   try {

@@ -164,8 +164,7 @@ void jox::collerequipe() {
       ui::msgbox(QStringLiteral("L'équipe n'a pas été collée : les fichiers de cette équipe sont restés tels "
                                 "qu'ils étaient.") +
                      CRLF + CRLF +
-                     (erreurs::sansPlace(e.numero()) ? erreurs::raison(e)
-                                                         : QStringLiteral("Le fichier ne peut pas être écrit.")),
+                     erreurs::raisonecriture(e),
                  ui::style::Exclamation, titrecopie);
       ecri();
       return;

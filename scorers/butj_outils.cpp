@@ -1,6 +1,5 @@
 #include "scorers/butj_outils.h"
 
-#include "socle/erreur.h"
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
 
@@ -44,7 +43,3 @@ void montrerloupes(Grille& g, const QVector<buts::LigneLoupe>& lignes) {
 QString etiquettede(const QMimeData* m) { return glisser::lire(m).etiquette; }
 QString textede(const QMimeData* m) { return glisser::lire(m).texte; }
 
-QString raisonecriture(const ErreurExecution& e) {
-  return erreurs::sansPlace(e.numero()) ? erreurs::raison(e)
-                                            : QStringLiteral("Le fichier ne peut pas être écrit.");
-}

@@ -8,7 +8,6 @@
 #include "core/twips.h"
 #include "scorers/buts.h"
 
-class ErreurExecution;
 class Grille;
 class QMimeData;
 
@@ -23,9 +22,6 @@ void montrerloupes(Grille& g, const QVector<buts::LigneLoupe>& lignes);
 // Empty for a drag that is not the drag service's.
 QString etiquettede(const QMimeData* m);
 QString textede(const QMimeData* m);
-
-// Why a record could not be written, as the save messages say it.
-QString raisonecriture(const ErreurExecution& e);
 
 // The team the window works on is put in the context while a core opener or
 // question needs it, and the context is given back afterwards.

@@ -64,4 +64,8 @@ QString raison(int numero) {
 
 QString raison(const ErreurExecution& e) { return raison(e.numero()); }
 
+QString raisonecriture(const ErreurExecution& e) {
+  return sansPlace(e.numero()) ? raison(e) : QStringLiteral("Le fichier ne peut pas être écrit.");
+}
+
 }  // namespace erreurs

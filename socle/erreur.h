@@ -71,4 +71,7 @@ bool sansPlace(int numero);
 // fichier est refusé. » for 70, « Le fichier ne peut pas être écrit. » else.
 QString raison(int numero);
 QString raison(const ErreurExecution& e);
+// Why a record could not be written, as the save messages say it: raison for 61 and 60,
+// « Le fichier ne peut pas être écrit. » for anything else.
+QString raisonecriture(const ErreurExecution& e);
 }  // namespace erreurs

@@ -69,9 +69,7 @@ void separerAnnulation(QLineEdit* l) {
 
 EditeurLigne::EditeurLigne(QWidget* parent, ArriveeTexte arrivee) : QLineEdit(parent), arrivee_(std::move(arrivee)) {}
 
-QString EditeurLigne::enCasse(const QString& texte) const {
-  return casse_ == 2 ? texte.toUpper() : casse_ == 0 ? texte.toLower() : texte;
-}
+QString EditeurLigne::enCasse(const QString& texte) const { return editeurscellule::enCasse(texte, casse_); }
 
 void EditeurLigne::keyPressEvent(QKeyEvent* e) {
   if (e->matches(QKeySequence::Paste) && !isReadOnly()) {
@@ -262,6 +260,10 @@ QString imprimable(const QString& texte) {
 
 QString compose(const QString& texte) { return texte.normalized(QString::NormalizationForm_C); }
 
+QString enCasse(const QString& texte, int casse) {
+  return casse == 2 ? texte.toUpper() : casse == 0 ? texte.toLower() : texte;
+}
+
 bool espace(char32_t x) { return QChar::category(x) == QChar::Separator_Space; }
 
 QString blancsDuNom(const QString& texte) {
@@ -286,8 +288,7 @@ QString couper(const QString& texte, int longueur) {
 QString texteColle(const QString& champ, bool nom, int longueur, int casse) {
   QString t = imprimable(compose(borne(champ, longueur)));
   if (nom) t = blancsDuNom(t);
-  if (casse != 1) t = casse == 2 ? t.toUpper() : t.toLower();
-  return couper(t, longueur);
+  return couper(enCasse(t, casse), longueur);
 }
 
 bool retablir(const QKeyEvent* e) {

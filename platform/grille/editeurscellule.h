@@ -97,6 +97,8 @@ QString imprimable(const QString& texte);
 // A text that did not come from a single key (a paste, a drop, an input method's commit, a
 // workbook's cell) in composed form (NFC), as the code page holds it: « e » + U+0301 is « é ».
 QString compose(const QString& texte);
+// `texte` in a cell's case: 0 lower, 1 as it comes, 2 upper (« ß » is « SS » in capitals).
+QString enCasse(const QString& texte, int casse);
 // Whether `x` is a space of Unicode (general category Zs: U+0020, the no-break U+00A0 and
 // U+202F, the thin U+2009, the ideographic U+3000 ...), which a name takes as a blank.
 bool espace(char32_t x);

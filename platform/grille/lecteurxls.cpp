@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QFile>
 #include <QStringDecoder>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
@@ -120,9 +119,7 @@ Resultat lire(const QString& fichier, int index, FeuilleLue& f) {
       if ((textes += cellule.texte.size() * 3) > maxSortie) return Resultat::tropGrande;
       cellule.ligne = int(i) + 1;
       cellule.colonne = int(j) + 1;
-      f.nblignes = std::max(f.nblignes, cellule.ligne);
-      f.nbcolonnes = std::max(f.nbcolonnes, cellule.colonne);
-      f.cellules.push_back(std::move(cellule));
+      if (r = ajouterCellule(f, std::move(cellule)); r != Resultat::lue) return r;
     }
   return Resultat::lue;
 }
