@@ -75,6 +75,7 @@ void triclassg::construireg1() {
   connect(g1_, &Grille::ButtonClicked, this, [this](int c, int, int) {
     if (c == 2) clubs();
   });
+  g1_->setControleSaisie([this](int c, int, const QString& t) { return c == 3 ? refusnom(t) : QString(); });
   connect(g1_, &Grille::Change, this, [this](int c, int r) {
     if (c >= 4 && c <= 9) colorerajustement(c, r);
     if (c == 3) souspiege(libelletriclassg, [this, r] { renommer(r); });
