@@ -199,6 +199,9 @@ class frmForm : public FenetreWidget, public ChoixDossier {
   void precedent();
   void vuegrille(int colonne, int lignes, int gauche);
   void g1_Change(int col, int row);
+  // What the team grid refuses, typed, pasted or imported: a name that could not name the
+  // team's files, or one that another row already names.
+  void brancherregles();
   void g1_ButtonClicked(int col, int row);
   void colorerequipes(int suivie);
   int equipesuivie() const;

@@ -170,11 +170,7 @@ void frmForm::construireassistant() {
   g1_->setCol(1);
   g1_->setRow(-1);
   g1_->setTypeMaxEditLen(50);
-  g1_->setControleSaisie([](int c, int, const QString& t) {
-    const QString m = c == 1 ? motifnomequipe(t) : QString();
-    if (!m.isEmpty()) jouerson(1);
-    return m;
-  });
+  brancherregles();
   g1_->setCellulesNom([](int c, int) { return c == 1; });
   g1_->setScrollBars(2);
   g1_->setScrollBarExtMode(true);

@@ -321,22 +321,29 @@ int frmForm::doublon(int* premier) const {
 void frmForm::g1_Change(int col, int row) {
   if (col != 1) return;
   souspiege(QStringLiteral("\"g1_Change\" de Frmform."), [&] {
-    QString texte = g1_->GetText(1, row);
-    if (enleverblancs(texte).isEmpty()) return;
-    if (chk_->isChecked()) {
-      texte = formatnompropre(texte, 0);
-      g1_->SetText(1, row, texte);
+    // The name and its twins were refused before it came in (the grid's control).
+    const QString texte = g1_->GetText(1, row);
+    if (!enleverblancs(texte).isEmpty() && chk_->isChecked()) g1_->SetText(1, row, formatnompropre(texte, 0));
+  });
+}
+
+void frmForm::brancherregles() {
+  g1_->setControleSaisie([this](int c, int row, const QString& t) {
+    if (c != 1) return QString();
+    const QString m = motifnomequipe(t);
+    if (!m.isEmpty()) {
+      jouerson(1);
+      return m;
     }
-    if (!verifnomequipe(texte)) {
-      g1_->SetText(1, row, QString());
-      return;
-    }
-    int premiere = 0;
-    for (int r = 1; r <= g1_->MaxRows() && !premiere; ++r)
-      if (cle(g1_->GetText(1, r)) == cle(texte)) premiere = r;
-    if (premiere == row) return;
-    ui::msgbox(formatnompropre(texte, 0) + QStringLiteral(" est déjà inscrit !! "), ui::style::Question, titre);
-    g1_->SetText(1, row, QString());
+    if (enleverblancs(t).isEmpty()) return QString();
+    // A row above that names it already; a twin below is found when the screen is left.
+    for (int r = 1; r < row; ++r)
+      if (cle(g1_->GetText(1, r)) == cle(t)) return formatnompropre(t, 0) + QStringLiteral(" est déjà inscrit !! ");
+    return QString();
+  });
+  g1_->setPresentationControle([](const QString& refus) {
+    return refus.endsWith(QStringLiteral(" est déjà inscrit !! ")) ? Grille::BoiteControle{titre, ui::style::Question}
+                                                                  : Grille::BoiteControle();
   });
 }
 

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
-#include <cmath>
 #include <optional>
 
 #include "core/attente.h"
@@ -26,6 +25,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "platform/ui/gardeliste.h"
+#include "socle/nombres.h"
 
 namespace {
 
@@ -42,13 +42,12 @@ QString texteoptld(float stocke) {
   return v > 0 ? QLocale(QLocale::French).toString(double(v), 'f', 2) : QString();
 }
 
-// The number a cell holds, finite (an empty cell is 0); none when it holds no number.
+// The number a cell holds, read as the user writes it (« 1 234,50 »), finite (an empty cell is 0);
+// none when it holds no number.
 std::optional<double> nombreoptld(const QString& texte) {
-  const QString t = QString(texte.trimmed()).replace(u',', u'.');
-  if (t.isEmpty()) return 0.0;
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  if (!ok || !std::isfinite(v)) return std::nullopt;
+  if (texte.trimmed().isEmpty()) return 0.0;
+  double v = 0;
+  if (!lireNombre(texte, v)) return std::nullopt;
   return v;
 }
 
@@ -61,6 +60,28 @@ std::optional<float> montantoptld(const QString& texte) {
   if ((v == 0) != (*d == 0) || listesoptions::montant(v) != v) return std::nullopt;
   return v;
 }
+
+// What a category's amount cell refuses, typed, pasted or imported: a text that is no number, or
+// a number past the limit (for the limit, not as no number).
+QString refusmontantoptld(const QString& texte) {
+  if (montantoptld(texte)) return QString();
+  const QString limite = QString::fromUtf16(listesoptions::montantmaxtexte);
+  return nombreoptld(texte) ? QStringLiteral("Le montant de la licence doit être compris entre -%1 et %1.").arg(limite)
+                            : QStringLiteral("Le montant de la licence doit être un nombre (par exemple 12,50).");
+}
+
+// What a birth-date limit refuses: a text that is no date once normalised.
+QString refuslimiteoptld(QString texte) {
+  if (texte.trimmed().isEmpty()) return QString();
+  normaliserdate(texte, 0);
+  return listesoptions::datelimite(texte).isValid()
+             ? QString()
+             : QStringLiteral("Cette date n'est pas valable : tapez-la sous la forme JJMMAA ou JJ/MM/AAAA "
+                              "(par exemple 010195).");
+}
+
+// Those refusals were said with the exclamation mark before the paste met them.
+Grille::BoiteControle boiteoptld(const QString&) { return {QStringLiteral("BRALO-II"), ui::style::Exclamation}; }
 
 OptlistRec& tamponoptld() { return G().enroptlist; }
 
@@ -84,7 +105,13 @@ optld::optld(QWidget* parent) : FenetreDialogue(QStringLiteral("optld"), parent)
   auto* droite = new QVBoxLayout;
   g1_ = new Grille;
   g1_->setObjectName(QStringLiteral("g1"));
-  controleansi(*g1_);  // its options go into Optlist.BRL
+  // Its options go into Optlist.BRL; a category's amount is a number the list can keep.
+  g1_->setControleSaisie([this](int c, int, const QString& t) {
+    return c == 2 && listecourante_ == listesoptions::categories ? refusmontantoptld(t) : motiftexte(t);
+  });
+  g1_->setPresentationControle([](const QString& refus) {
+    return refus.startsWith(QStringLiteral("Le montant de la licence")) ? boiteoptld(refus) : Grille::BoiteControle();
+  });
   g1_->setMaxCols(2);
   g1_->setMaxRows(OptlistRec::nombre);
   g1_->setColWidth(1, 2200);
@@ -116,6 +143,8 @@ optld::optld(QWidget* parent) : FenetreDialogue(QStringLiteral("optld"), parent)
   lb_[0]->setFont(gras);
   g2_ = new Grille;
   g2_->setObjectName(QStringLiteral("g2"));
+  g2_->setControleSaisie([](int, int, const QString& t) { return refuslimiteoptld(t); });
+  g2_->setPresentationControle(boiteoptld);
   g2_->setMaxCols(2);
   g2_->setMaxRows(1);
   g2_->setColWidth(1, 1500);
@@ -247,28 +276,18 @@ void optld::puter() {
   ecrireoptld(listecourante_);
 }
 
-bool optld::montant(int row) {
+void optld::montant(int row) {
   const QString t = g1_->GetText(2, row);
   const auto v = montantoptld(t);
-  if (v) {
-    const QString affiche = texteoptld(*v);
-    if (affiche != t) g1_->SetText(2, row, affiche);
-    return true;
-  }
-  lireoptld(listecourante_);
-  g1_->SetText(2, row, texteoptld(tamponoptld().valeurs[size_t(row - 1)]));
-  // A number past the limit is refused for the limit, not as no number.
-  const QString limite = QString::fromUtf16(listesoptions::montantmaxtexte);
-  ui::msgbox(nombreoptld(t)
-                 ? QStringLiteral("Le montant de la licence doit être compris entre -%1 et %1.").arg(limite)
-                 : QStringLiteral("Le montant de la licence doit être un nombre (par exemple 12,50)."),
-             ui::style::Exclamation, QStringLiteral("BRALO-II"));
-  return false;
+  if (!v) return;  // none of the user's roads: the stored amount stays
+  // Shown as it is stored until the list is shown again, where a negative one is blank.
+  const QString affiche = *v != 0 ? QLocale(QLocale::French).toString(double(*v), 'f', 2) : QString();
+  if (affiche != t) g1_->SetText(2, row, affiche);
 }
 
 void optld::g1_Change(int col, int row) {
   if (row < 1 || row > OptlistRec::nombre) return;
-  if (col == 2 && listecourante_ == listesoptions::categories && !montant(row)) return;
+  if (col == 2 && listecourante_ == listesoptions::categories) montant(row);
   if (col == 1) {
     const QString t = g1_->GetText(1, row);
     if (!t.isEmpty()) {
@@ -316,13 +335,8 @@ void optld::g2_ranger() {
     else t.clear();
     lireoptld(listesoptions::limitesinferieures + i);
     QString& stockee = tamponoptld().elements[size_t(r - 1)];
-    if (!t.isEmpty() && !listesoptions::datelimite(t).isValid()) {
-      g2_->SetText(i + 1, 1, listesoptions::element(stockee));
-      ui::msgbox(QStringLiteral("Cette date n'est pas valable : tapez-la sous la forme JJMMAA ou JJ/MM/AAAA "
-                                "(par exemple 010195)."),
-                 ui::style::Exclamation, QStringLiteral("BRALO-II"));
-      continue;
-    }
+    // Refused before it came in; a date that is none still is not stored.
+    if (!t.isEmpty() && !listesoptions::datelimite(t).isValid()) continue;
     if (t != g2_->GetText(i + 1, 1)) g2_->SetText(i + 1, 1, t);
     stockee = t;
     ecrireoptld(listesoptions::limitesinferieures + i);

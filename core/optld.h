@@ -53,8 +53,8 @@ class optld : public FenetreDialogue {
   void g1_Change(int col, int row);
   void g1_KeyDown(int& touche);
   void g2_ranger();
-  // A category amount typed: a number, or the stored value back with a message.
-  bool montant(int row);
+  // A category amount taken: shown as it is stored.
+  void montant(int row);
 
   QListWidget* l_ = nullptr;
   Grille* g1_ = nullptr;

@@ -141,7 +141,6 @@ class butj : public FenetreGrille<FenetreDialogue> {
   // A minute or name that the file cannot hold, come by another way than the editor: said, and the cell given back.
   // Why the file cannot keep `t` in that cell of the goals or the misses, or empty.
   static QString motifrefus(Grille& g, int col, int row, const QString& t);
-  bool refuser(Grille& g, int col, int row, const QString& accepte);
 
   Grille* g1_ = nullptr;
   Grille* g2_ = nullptr;

@@ -333,26 +333,12 @@ QString butj::motifrefus(Grille& g, int col, int row, const QString& t) {
   return motiftexte(t);
 }
 
-bool butj::refuser(Grille& g, int col, int row, const QString& accepte) {
-  const QString message = motifrefus(g, col, row, g.GetText(col, row));
-  if (message.isEmpty()) return false;
-  ui::bip();
-  ui::msgbox(message, ui::style::Exclamation, QStringLiteral("BRALO-II"));
-  const bool avant = affichage_;
-  affichage_ = true;
-  g.SetText(col, row, accepte);
-  affichage_ = avant;
-  return true;
-}
-
 void butj::g1_Change(int col, int row) {
   if (affichage_ || row < 1 || row > ButRec::nblignes) return;
   buts::LigneBut& a = acceptesbuts_[row - 1];
   QString* accepte[6] = {nullptr, &a.buteur, &a.minute, &a.nature, &a.origine, &a.passeur};
   if (col < 1 || col > 5) return;
-  g1_->setCol(col);
-  g1_->setRow(row);
-  if (refuser(*g1_, col, row, *accepte[col])) return;
+  // What the file cannot keep was refused before it came in (motifrefus, the grid's control).
   QString t = g1_->GetText(col, row);
   affichage_ = true;
   if ((col == 1 || col == 5) && G().nompropre) {

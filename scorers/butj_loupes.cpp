@@ -74,9 +74,6 @@ void butj::g2_Change(int col, int row) {
   if (affichage_ || row < 1 || row > LoupesRec::nblignes || col < 1 || col > 3) return;
   buts::LigneLoupe& a = accepteesloupes_[row - 1];
   QString* accepte[4] = {nullptr, &a.joueur, &a.minute, &a.action};
-  g2_->setCol(col);
-  g2_->setRow(row);
-  if (refuser(*g2_, col, row, *accepte[col])) return;
   QString t = g2_->GetText(col, row);
   if (col == 1 && G().nompropre) {
     t = formatnompropre(t);

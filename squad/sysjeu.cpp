@@ -145,6 +145,10 @@ sysjeu::sysjeu(QWidget* parent) : FenetreGrille<FenetreDialogue>(QStringLiteral(
   g1_->setWidth(2300 + 6 * 390 + 80);
   g1_->setEditEnterAction(5);
   optionsfeuille(*g1_);
+  // A line's total past 10, typed, pasted or imported, is refused before it comes in.
+  g1_->setControleSaisie([this](int c, int r, const QString& t) { return refusligne(c, r, t); });
+  g1_->setPresentationControle(
+      [](const QString&) { return Grille::BoiteControle{systemes::titremessages(), ui::style::Critique}; });
   connect(g1_, &Grille::KeyPress, this, [this](int& c) { souspiege(libellesysjeu, [this, &c] { g1_KeyPress(c); }); });
   connect(g1_, &Grille::KeyDown, this,
           [this](int& t, int e) { souspiege(libellesysjeu, [this, &t, e] { g1_KeyDown(t, e); }); });
@@ -223,23 +227,17 @@ void sysjeu::affich(int ligne) {
 }
 
 bool sysjeu::verif(int ligne) {
-  verifok_ = false;
-  g1_->setEditEnterAction(5);
-  if (systemes::total(lignes(ligne)) > systemes::totalmax) {
-    g1_->setEditEnterAction(0);
-    ui::msgbox(systemes::messagetotal(), ui::style::Critique, systemes::titremessages());
-    const int col = g1_->ActiveCol();
-    auto vider = [this, col, ligne] {
-      g1_->SetActiveCell(col, ligne);
-      g1_->SetText(col, ligne, QString());
-    };
-    vider();
-    // The Tab that ended the edit moves the cursor on after this: it comes back.
-    QTimer::singleShot(0, this, [this, col, ligne] { g1_->SetActiveCell(col, ligne); });
-    return false;
-  }
-  verifok_ = true;
-  return true;
+  // A total past 10 never comes in (refusligne): only the Delete key changes a row unchecked,
+  // and it lowers the total.
+  verifok_ = systemes::total(lignes(ligne)) <= systemes::totalmax;
+  return verifok_;
+}
+
+QString sysjeu::refusligne(int col, int row, const QString& texte) const {
+  if (col < 2 || col > 7) return QString();
+  std::array<int, 6> l = lignes(row);
+  l[size_t(col - 2)] = texte.trimmed().toInt();
+  return systemes::total(l) > systemes::totalmax ? systemes::messagetotal() : QString();
 }
 
 void sysjeu::inscr() {

@@ -25,6 +25,8 @@ class sysjeu : public FenetreGrille<FenetreDialogue> {
   void inscr();
   void inscrire();
   bool verif(int ligne);
+  // The line check of a text entering cell (col, row): the total message, or empty.
+  QString refusligne(int col, int row, const QString& texte) const;
 
   Grille* g1() const { return g1_; }
   QLabel* leno() const { return leno_; }

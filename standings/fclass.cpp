@@ -155,6 +155,11 @@ void FCLASS::construire() {
   g1_->setScrollBars(3);
   g1_->setScrollBarExtMode(true);
   g1_->setMouseTracking(true);
+  // Penalty points typed, pasted or imported: a 16-bit whole number.
+  g1_->setControleSaisie([](int c, int, const QString& t) { return c == 10 && !lirepenalite(t) ? messagepenalite : QString(); });
+  g1_->setPresentationControle([](const QString&) {
+    return Grille::BoiteControle{QStringLiteral("Classement Général"), ui::style::Exclamation};
+  });
   connect(g1_, &Grille::Change, this, [this](int c, int r) { souspiege(libelle, [=, this] { cellulemodifiee(c, r); }); });
   connect(g1_, &Grille::LeaveCell, this, [this](int, int, int c, int r, bool&) {
     souspiege(libelle, [=, this] { entreecellule(c, r); });
@@ -387,6 +392,7 @@ void FCLASS::cellulemodifiee(int col, int row) {
   const int k = eq.cle(nom);
   if (k < 0) return;
   const auto valeur = lirepenalite(g1_->GetText(10, row));
+  // Only the Delete key brings a text no check has met: the empty one.
   if (!valeur) {
     ui::msgbox(messagepenalite, ui::style::Exclamation, QStringLiteral("Classement Général"));
     g1_->SetText(10, row, QString::number(eq.equipes[size_t(k)].penalites));

@@ -116,6 +116,9 @@ class triclassg : public FenetreDialogue {
   void g1_MouseMove(double x, double y);
   // triclassg_suppression.cpp
   void renommer(int r);
+  // What a team's new name typed, pasted or imported is refused for: a name already listed, or
+  // one that could not name the team's files. Empty when it may be used.
+  QString refusnom(const QString& t) const;
   // triclassg_options.cpp
   void construireg4();
   void construireg5();

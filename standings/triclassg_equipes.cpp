@@ -4,6 +4,7 @@
 #include "core/classemrec.h"
 #include "core/enregistrements.h"
 #include "core/globales.h"
+#include "core/messages.h"
 #include "core/textes.h"
 #include "core/piege.h"
 #include "platform/grille/grille.h"
@@ -74,6 +75,13 @@ void triclassg::construireg1() {
   connect(g1_, &Grille::KeyDown, this, [this](int& k, int) { souspiege(libelletriclassg, [&k, this] { g1_KeyDown(k); }); });
   connect(g1_, &Grille::ButtonClicked, this, [this](int c, int, int) {
     if (c == 2) clubs();
+  });
+  g1_->setControleSaisie([this](int c, int, const QString& t) {
+    if (c != 3) return QString();
+    const QString m = refusnom(t);
+    // The name's own refusal sounds, as it does wherever a team is named.
+    if (!m.isEmpty() && m == motifnomequipe(t)) jouerson(1);
+    return m;
   });
   connect(g1_, &Grille::Change, this, [this](int c, int r) {
     if (c >= 4 && c <= 9) colorerajustement(c, r);

@@ -43,30 +43,24 @@ QByteArray sansenregistrement(const QByteArray& octets, int d, int longueur) {
 
 }  // namespace
 
+QString triclassg::refusnom(const QString& t) const {
+  const QString compare = t.trimmed().toUpper();
+  for (int i = 1; i <= G().nbequipes; ++i) {
+    ClassemRec autre;
+    lireenr(numero::classem, i, autre);
+    if (autre.nomequipe.trimmed().toUpper() == compare)
+      return QStringLiteral("L'équipe ") + articlede(t) + QStringLiteral(" est déjà inscrite dans la liste.");
+  }
+  return motifnomequipe(t);
+}
+
 void triclassg::renommer(int r) {
   Globales& g = G();
   const QString t = g1_->GetText(3, r);
   ClassemRec e;
   lireenr(numero::classem, g1_->GetText(10, r).toInt(), e);
   QString ancien = e.nomequipe;
-  const QString compare = t.trimmed().toUpper();
-  bool pris = false;
-  for (int i = 1; i <= g.nbequipes && !pris; ++i) {
-    ClassemRec autre;
-    lireenr(numero::classem, i, autre);
-    pris = autre.nomequipe.trimmed().toUpper() == compare;
-  }
-  if (pris) {
-    ui::msgbox(QStringLiteral("L'équipe ") + articlede(t) + QStringLiteral(" est déjà inscrite dans la liste."),
-               ui::style::Critique, QStringLiteral("BRALO-II"));
-    affich();
-    return;
-  }
-  // A name that could not name the team's files is refused with its own message.
-  if (!verifnomequipe(t)) {
-    affich();
-    return;
-  }
+  // A name refused (refusnom) never came in: the text here may be used.
   const QString question = CRLF + QStringLiteral("Vous allez modifier le nom de cette équipe partout dans le programme.") +
                            CRLF + CRLF + QStringLiteral("Ancien nom : ") + formatnompropre(ancien.trimmed()) + CRLF +
                            CRLF + QStringLiteral("Nouveau nom : ") + t + CRLF + CRLF +

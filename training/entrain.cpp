@@ -238,9 +238,14 @@ void entrain::construireseance() {
   g1_ = new Grille(this);
   g1_->setObjectName(QStringLiteral("g1"));
   // Its texts go into the session's file; a pasted or imported one meets its keys' rule too.
-  g1_->setControleSaisie([this](int c, int, const QString& t) {
-    const QString m = motiftexte(t);
-    return m.isEmpty() ? reglesseance::refustexte(CellulesGrille(*g1_), c, t) : m;
+  g1_->setControleSaisie([this](int c, int r, const QString& t) {
+    QString m = motiftexte(t);
+    if (m.isEmpty()) m = reglesseance::refustexte(CellulesGrille(*g1_), c, t);
+    return m.isEmpty() ? reglesseance::refuscellule(CellulesGrille(*g1_), CellulesGrille(*g2_), c, r, t).texte : m;
+  });
+  g1_->setPresentationControle([](const QString& refus) {
+    const reglesseance::Message m = reglesseance::boiterefus(refus);
+    return Grille::BoiteControle{m.titre, m.style};
   });
   g1_->setCellulesNom([](int c, int) { return c == 1; });  // the players' names
   g1_->setMaxCols(4);

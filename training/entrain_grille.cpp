@@ -128,8 +128,6 @@ void entrain::g1_Change(int c, int r) {
   const CellulesGrille liste(*g2_);
   const rs::Suite s = rs::apreschangement(cellules, liste, c, r);
   if (s.couleurspresence) couleurspresence();
-  montrer(s.refus);
-  if (!s.refus.vide()) return;
   if (s.surbrillance > 0) surbil(s.surbrillance);
   if (s.modifiee) marquergrille(true);
 }

@@ -16,6 +16,12 @@ using seance::noteseance;
 
 QString textenombre(double v) { return QString::number(v, 'g', 15); }
 
+const Message absentseance{QStringLiteral("Ce joueur n'est pas inscrit comme présent (P) dans la 2ème colonne."),
+                           QStringLiteral("Entraînement'"), ui::style::Critique, 0};
+const Message notetropforte{QStringLiteral("la note tapée excéde la base de la notation pour ce test.\r\n\r\n"
+                                           "Cliquez sur le bouton \"T\" pour modifier ou vérifier"),
+                            QStringLiteral("Test"), ui::style::Critique, 0};
+
 }  // namespace
 
 int nbtests(const seance::Cellules& g) { return std::max(0, (g.colonnes() - 4) / 2); }
@@ -97,10 +103,7 @@ double base(const seance::Cellules& liste, int numero) {
 }
 
 Message verinote(const seance::Cellules& g, const seance::Cellules& liste, double note, int colonne) {
-  if (note <= base(liste, numerotest(g.texte(colonne, 0)))) return {};
-  return {QStringLiteral("la note tapée excéde la base de la notation pour ce test.\r\n\r\nCliquez sur le bouton "
-                         "\"T\" pour modifier ou vérifier"),
-          QStringLiteral("Test"), ui::style::Critique, 0};
+  return note <= base(liste, numerotest(g.texte(colonne, 0))) ? Message{} : notetropforte;
 }
 
 Message verinum(const seance::Cellules& g, int numero, int colonne) {
@@ -159,10 +162,24 @@ void calcul(seance::Cellules& g) {
   }
 }
 
+Message refuscellule(const seance::Cellules& g, const seance::Cellules& liste, int c, int r, const QString& texte) {
+  const int n = nbtests(g);
+  if (r < 1 || c < 3 || c > 2 * n + 2 || texte.trimmed().isEmpty()) return {};
+  if (g.texte(2, r).trimmed() != QLatin1String("P")) return absentseance;
+  if (!colonnenote(c, n)) return {};
+  const std::optional<double> note = noteseance(texte);
+  return note ? verinote(g, liste, *note, c) : Message{};
+}
+
+Message boiterefus(const QString& texte) {
+  for (const Message& m : {absentseance, notetropforte})
+    if (texte == m.texte) return m;
+  return {};
+}
+
 Suite apreschangement(seance::Cellules& g, const seance::Cellules& liste, int c, int r) {
   Suite s;
   const int n = nbtests(g);
-  const bool test = c >= 3 && c <= 2 * n + 2;
   const bool vide = g.texte(c, r).trimmed().isEmpty();
   if (c == 1) {
     if (r >= 1 && g.texte(2, r).trimmed().isEmpty() && !vide) g.fixer(2, r, QStringLiteral("P"));
@@ -174,20 +191,8 @@ Suite apreschangement(seance::Cellules& g, const seance::Cellules& liste, int c,
     if (r >= 1 && code != g.texte(2, r)) g.fixer(2, r, code);
     s.couleurspresence = true;
   }
-  if (test && r >= 1 && !vide && g.texte(2, r).trimmed() != QLatin1String("P")) {
-    g.fixer(c, r, QString());
-    s.refus = {QStringLiteral("Ce joueur n'est pas inscrit comme présent (P) dans la 2ème colonne."),
-               QStringLiteral("Entraînement'"), ui::style::Critique, 0};
-    return s;
-  }
   if (colonnenote(c, n) && !vide) {
     if (r >= 1) {
-      const std::optional<double> note = noteseance(g.texte(c, r));
-      s.refus = note ? verinote(g, liste, *note, c) : Message{};
-      if (!s.refus.vide()) {
-        g.fixer(c, r, QString());
-        return s;
-      }
       calcul(g);
       s.calcul = true;
     } else {

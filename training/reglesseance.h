@@ -71,8 +71,14 @@ void calcul(seance::Cellules& g);
 
 // What the window does after the user changed cell (c, r), the cells already
 // changed by these rules.
+// What a text entering cell (c, r) of the session grid is refused for, typed, pasted or imported:
+// a performance or a mark for a player not present (P), a mark above its test's base. Empty when
+// the cell takes it.
+Message refuscellule(const seance::Cellules& g, const seance::Cellules& liste, int c, int r, const QString& texte);
+// The message (its title and icon) whose words a refusal of refuscellule are; empty for any other text.
+Message boiterefus(const QString& texte);
+
 struct Suite {
-  Message refus;              // shown; the cell has been emptied
   bool couleurspresence = false;
   bool calcul = false;        // done already
   int surbrillance = 0;       // the performance column whose highlight is refreshed

@@ -159,6 +159,7 @@ void cotis::construire() {
   cad_->hide();
 
   construirepanneau();
+  brancherregles();
 
   minu_ = new QTimer(this);
   minu_->setObjectName(QStringLiteral("minu"));
@@ -177,8 +178,6 @@ void cotis::construiregrilles() {
     g1_[size_t(k)] = g;
     activersautsdepage(*g);
   }
-  // The account and the player's panel go into the fee file.
-  for (int k : {0, 1}) controleansi(*g1_[size_t(k)]);
   auto nombres = [](Grille* g, int c) {
     g->setCol(c);
     g->setRow(-1);
@@ -312,8 +311,8 @@ void cotis::construiregrilles() {
   for (int k = 0; k < 4; ++k) {
     Grille* g = g1_[size_t(k)];
     if (k < 2)
-      connect(g, &Grille::Change, this, [this, k](int c, int r) {
-        souspiege(libellecotis("g1_Change"), [=, this] { saisiechangee(k, c, r); });
+      connect(g, &Grille::Change, this, [this, k](int c, int) {
+        souspiege(libellecotis("g1_Change"), [=, this] { saisiechangee(k, c); });
       });
     connect(g, &Grille::KeyDown, this, [this, k, g](int& touche, int etat) {
       souspiege(libellecotis("g1_KeyDown"), [&, this] {
@@ -354,7 +353,6 @@ void cotis::construirepanneau() {
 
   g2_ = new Grille(cadc_);
   g2_->setObjectName(QStringLiteral("g2"));
-  controleansi(*g2_);  // the new player's team and category go into the fee file
   g2_->setCellulesNom([](int, int r) { return r == 2 || r == 8; });  // the player and his team
   g2_->setMaxCols(1);
   g2_->setMaxRows(8);
@@ -497,12 +495,7 @@ void cotis::commande(int bouton) {
       case 8:
         grille->ClipboardPaste();
         cotismodifiee_ = -1;
-        if (vue == 0) {
-          for (int r = 1; r <= comptecotis::nblignes; ++r)
-            for (int c : {2, 6, 7})
-              if (refusernegatifs(c, r)) r = comptecotis::nblignes + 1;
-          suivi();
-        }
+        if (vue == 0) suivi();
         break;
       case 10: trigrille(*grille, 2); break;
       case 11: basculergrille(*grille); break;

@@ -114,8 +114,9 @@ class cotis : public FenetreGrille<FenetreDialogue> {
   // cotis_saisie.cpp
   comptecotis::Lignes lirelignes() const;
   void montrerlignes(const comptecotis::Lignes& lignes);
-  bool refusernegatifs(int col, int row);
-  void saisiechangee(int index, int col, int row);
+  // What the account's, the summary's and the new player's cells refuse, whatever brings the text.
+  void brancherregles();
+  void saisiechangee(int index, int col);
   void viderpanneau();
   // cotis_joueurs.cpp
   void choisirjoueur(const QString& nom);

@@ -11,12 +11,15 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "socle/erreur.h"
+#include "socle/nombres.h"
 
 namespace {
 
 constexpr uint32_t blanccotis = 0xFFFFFF, noircotis = 0x000000, ivoirecotis = 0xF0FFFF;  // RGB(255, 255, 240)
 constexpr uint32_t rougesaisie = 0x0000FF, bleusaisie = 0xFF0000;
 constexpr int lignetotauxcotis = -998;  // header row 3 of the entry grid, 2 of the lists
+const QString negatifcotis =
+    QStringLiteral("Une somme ne peut pas être négative.\r\n\r\nVeuillez inscrire un montant positif svp.");
 
 double nombrecotis(const Grille* g, int col, int row) {
   auto* h = const_cast<Grille*>(g);
@@ -222,19 +225,28 @@ void cotis::puter() {
   listesperimees_ = 0;
 }
 
-bool cotis::refusernegatifs(int col, int row) {
-  if (nombrecotis(g1_[0], col, row) >= 0) return false;
-  g1_[0]->SetText(col, row, QString());
-  ui::msgbox(QStringLiteral("Une somme ne peut pas être négative.") + CRLF + CRLF +
-                 QStringLiteral("Veuillez inscrire un montant positif svp."),
-             ui::style::Exclamation, QStringLiteral("Cotisations"));
-  return true;
+void cotis::brancherregles() {
+  // A payment's sum, typed, pasted or imported, is never below zero; the texts go into the fee
+  // file (its code page). A number needs no place in the code page: the blanks that part its
+  // thousands (« 1 234 », the thin ones included) are the number reader's.
+  auto regle = [](bool nombre, bool somme, const QString& t) {
+    double v = 0;
+    if (nombre && lireNombre(t, v)) return somme && v < 0 ? negatifcotis : QString();
+    return motiftexte(t);
+  };
+  g1_[0]->setControleSaisie([regle](int c, int, const QString& t) { return regle(c == 2 || c >= 6, c == 2 || c == 6 || c == 7, t); });
+  g1_[0]->setPresentationControle([](const QString& refus) {
+    return refus == negatifcotis ? Grille::BoiteControle{QStringLiteral("Cotisations"), ui::style::Exclamation}
+                                 : Grille::BoiteControle();
+  });
+  g1_[1]->setControleSaisie([regle](int c, int, const QString& t) { return regle(c == 2, false, t); });
+  // The panel's licence amount, and the new player's texts.
+  g2_->setControleSaisie([regle](int, int r, const QString& t) { return regle(r == 6, false, t); });
 }
 
-void cotis::saisiechangee(int index, int col, int row) {
+void cotis::saisiechangee(int index, int col) {
   if (enremplissage_) return;
   if ((index == 0 && col == 4) || (index == 1 && col == 4)) listesperimees_ = -1;
-  if (index == 0 && (col == 2 || col == 6 || col == 7)) refusernegatifs(col, row);
   cotismodifiee_ = -1;
   suivi();
 }

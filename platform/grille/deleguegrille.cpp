@@ -283,7 +283,11 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, con
   QString refus = refusSaisie(t, f);
   // What the window's rule refuses stays in the editor, to be mended or given up.
   const bool garder = refus.isEmpty() && !(refus = grille_.refusControle(col, row, t)).isEmpty();
-  if (!refus.isEmpty()) ui::msgbox(refus, garder ? ui::style::Critique : ui::style::Exclamation, QStringLiteral("BRALO-II"));
+  if (!refus.isEmpty()) {
+    Grille::BoiteControle b = garder ? grille_.boiteControle(refus) : Grille::BoiteControle();
+    if (b.titre.isEmpty()) b = {QStringLiteral("BRALO-II"), garder ? ui::style::Critique : ui::style::Exclamation};
+    ui::msgbox(refus, b.style, b.titre);
+  }
   moi->retenirEditeur(false);
   moi->validation_ = valide;
   if (!refus.isEmpty()) {

@@ -162,6 +162,14 @@ class Grille : public QWidget {
   // editor is left out and said with the paste's other refusals.
   using ControleSaisie = std::function<QString(int col, int row, const QString& texte)>;
   void setControleSaisie(ControleSaisie c) { controle_ = std::move(c); }
+  // The box in which the keys hear a refusal of that rule: its title and its icon (ui::style),
+  // by the refusal's words. Unless told, « BRALO-II » and the critical icon.
+  struct BoiteControle {
+    QString titre;
+    int style = 0;
+  };
+  using PresentationControle = std::function<BoiteControle(const QString& refus)>;
+  void setPresentationControle(PresentationControle p) { presentation_ = std::move(p); }
   // The cells that hold a team's or a person's name: a space of Unicode (a no-break, thin or
   // ideographic one: editeurscellule::espace) that enters one, typed or pasted, goes in as a
   // blank, so that the name looks and compares as the one typed with a blank. KeyPress hears
@@ -524,6 +532,9 @@ class Grille : public QWidget {
   QString refusControle(int col, int row, const QString& texte) const {
     return controle_ ? controle_(col, row, texte) : QString();
   }
+  // The box of a refusal of the window's rule, as setPresentationControle gives it; empty when
+  // the window gave none.
+  BoiteControle boiteControle(const QString& refus) const { return presentation_ ? presentation_(refus) : BoiteControle(); }
   // A key typed in a cell's editor: KeyDown and KeyPress first; true when the window swallowed it.
   // Esc meets KeyDown only: it gives the typing up. Delete, with any modifier, meets
   // neither: the editor's own. `apres`: what KeyPress asked to run after it.
@@ -681,6 +692,7 @@ class Grille : public QWidget {
   int boutonEntete_ = 0;
   int optionspressepapier_ = 0;
   ControleSaisie controle_;
+  PresentationControle presentation_;
   CelluleNom nom_;
   bool lignesfixees_ = false;
   int ecoute_ = 0;                     // KeyPress is being heard

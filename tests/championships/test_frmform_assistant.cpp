@@ -28,6 +28,7 @@
 #include "support/dossiertemp.h"
 #include "support/lignesgrille.h"
 #include "support/repondeur.h"
+#include "support/saisiegrille.h"
 
 namespace {
 
@@ -183,12 +184,16 @@ TEST_F(Assistant, LesSixEcransLeursControlesEtLeursMessages) {
     RepondeurScripte r;
     r.message(QStringLiteral("Vous n'avez pas inscrit la totalité des équipes de ce championnat."));
     r.message(QStringLiteral("Nice est déjà inscrit !! "));
+    r.message(QStringLiteral("Nice est déjà inscrit !! "));
     r.message(QStringLiteral("Lens est déjà inscrit !! "));
     r.message(QStringLiteral("le signe \"/\", que vous avez inclu dans le nom"));
     altT(w);
     w.g1()->saisir(1, 1, QStringLiteral("nice"));
     w.g1()->saisir(1, 2, QStringLiteral("Lens"));
-    w.g1()->saisir(1, 3, QStringLiteral(" NICE "));
+    // A twin typed waits in its editor; pasted, it is left out with the paste's refusals.
+    donneracellule(w.g1(), 1, 3, QStringLiteral(" NICE "), false);
+    abandonnersaisie();
+    donneracellule(w.g1(), 1, 3, QStringLiteral("nice"), true);
     EXPECT_EQ(w.g1()->GetText(1, 1), QStringLiteral("Nice"));
     EXPECT_EQ(w.g1()->GetText(1, 3), QString());
     // Names put there without typing are checked when leaving the screen.
@@ -197,11 +202,12 @@ TEST_F(Assistant, LesSixEcransLeursControlesEtLeursMessages) {
     altT(w);
     w.g1()->SetText(1, 3, QStringLiteral("Metz/B"));
     altT(w);
-    ASSERT_EQ(r.vues.size(), 4u);
+    ASSERT_EQ(r.vues.size(), 5u);
     boite(r.vues[0], QStringLiteral("création"), ui::style::Critique);
     boite(r.vues[1], creation, ui::style::Question);
-    boite(r.vues[2], creation, ui::style::Question);
-    boite(r.vues[3], QStringLiteral("BRALO-II"), ui::style::Critique);
+    boite(r.vues[2], QStringLiteral("BRALO-II"), ui::style::Critique);
+    boite(r.vues[3], creation, ui::style::Question);
+    boite(r.vues[4], QStringLiteral("BRALO-II"), ui::style::Critique);
     EXPECT_EQ(w.etapecourante(), 2);
     EXPECT_TRUE(w.g1()->isVisible());
   }

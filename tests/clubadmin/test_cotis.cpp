@@ -3,6 +3,7 @@
 // list view, delete, rename and the closing.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -317,6 +318,7 @@ TEST_F(FenetreCotis, LeCompteSuitLaSaisieEtSEnregistre) {
     RepondeurScripte r;
     r.message("Une somme ne peut pas être négative.");
     taper(s, 7, 3, "-5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   }
   EXPECT_EQ(s->GetText(7, 3), "");
   EXPECT_EQ(w->cotismodifiee(), -1);
@@ -349,6 +351,103 @@ TEST_F(FenetreCotis, LeCompteSuitLaSaisieEtSEnregistre) {
                 EXPECT_EQ(G().soustitreimpr, "Licences :  Somme versée : 80,00  -   Reste à verser : 20,00");
               }});
   w->commande(5);
+}
+
+// A sum below zero, typed or pasted into a payment's column, never reaches the fee file: the keys
+// hear it in the window's own box, the text waiting in its editor; a paste says it with its other
+// refusals in its one message.
+TEST_F(FenetreCotis, UneSommeNegativeEstRefuseeParToutesLesRoutes) {
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
+  cotis* w = charger();
+  choisir(w->l(), "Dupont Jean");
+  Grille* s = w->g1(0);
+  for (const int col : {2, 6, 7}) {
+    SCOPED_TRACE(col);
+    RepondeurScripte r;
+    r.message("Une somme ne peut pas être négative.\r\n\r\nVeuillez inscrire un montant positif svp.");
+    taper(s, col, 1, "-5");
+    ASSERT_EQ(r.vues.size(), 1u);
+    EXPECT_EQ(r.vues[0].titre, "Cotisations");
+    EXPECT_EQ(r.vues[0].style, ui::style::Exclamation);
+    auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editeur, nullptr);
+    EXPECT_EQ(editeur->text(), "-5");
+    EXPECT_EQ(editeur->cursorPosition(), 2);
+    QTest::keyClick(editeur, Qt::Key_Escape);
+    EXPECT_EQ(s->GetText(col, 1), "");
+  }
+  {
+    RepondeurScripte r;
+    r.message("3 cellules n'ont pas été collées. La première :\r\n\r\nUne somme ne peut pas être négative.");
+    QGuiApplication::clipboard()->setText("10\t-5\n-3\tdouze\n4\t7\n");
+    s->SetActiveCell(6, 1);
+    s->ClipboardPaste();
+    r.message("Une somme ne peut pas être négative.");
+    QGuiApplication::clipboard()->setText("-2\n30");
+    s->SetActiveCell(2, 1);
+    w->commande(8);
+  }
+  EXPECT_EQ(s->GetText(7, 1), "");
+  EXPECT_EQ(s->GetText(6, 2), "");
+  EXPECT_EQ(s->GetText(7, 3), "7,00");
+  EXPECT_EQ(s->GetText(2, 2), "30,00");
+  EXPECT_EQ(w->cotismodifiee(), -1);
+  cliquer(w->btg(1));
+  const QByteArray b = lire("Dupont Jean");
+  ASSERT_EQ(b.size(), 2454);
+  for (int o : {320, 2204, 2324})
+    for (int k = 0; k < 30; ++k) EXPECT_GE(single(b, o + 4 * k), 0.0f) << o << " " << k;
+  EXPECT_EQ(single(b, 2204), 10.0f);
+  EXPECT_EQ(single(b, 2204 + 8), 4.0f);
+  EXPECT_EQ(single(b, 2324 + 8), 7.0f);
+  EXPECT_EQ(single(b, 320 + 4), 30.0f);
+}
+
+// An amount written the French way, its thousands parted by a blank, a no-break or a thin
+// space, typed or pasted: read as the number in the account, the summary and the new player's
+// licence amount.
+TEST_F(FenetreCotis, LesMilliersALaFrancaiseSontDesNombres) {
+  struct Cas {
+    int grille, col, row;
+    const char* texte;
+    int offset;
+    float valeur;
+  };
+  const Cas cas[] = {
+      {0, 2, 1, "2\u202F500", 320, 2500}, {0, 6, 1, "1\u2009000", 2204, 1000}, {0, 7, 1, "1\u00A0000,5", 2324, 1000.5f},
+      {0, 2, 2, "3 000", 324, 3000},      {1, 2, 3, "1\u202F234,50", 440, 1234.5f},
+  };
+  for (const bool colle : {false, true}) {
+    SCOPED_TRACE(colle ? "collé" : "tapé");
+    poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
+    cotis* w = charger();
+    choisir(w->l(), "Dupont Jean");
+    for (const Cas& c : cas) {
+      Grille* g = w->g1(c.grille);
+      if (colle) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.texte));
+        g->SetActiveCell(c.col, c.row);
+        g->ClipboardPaste();
+      } else {
+        taper(g, c.col, c.row, QString::fromUtf8(c.texte));
+      }
+    }
+    cliquer(w->btg(1));
+    const QByteArray b = lire("Dupont Jean");
+    for (const Cas& c : cas) EXPECT_EQ(single(b, c.offset), c.valeur) << c.texte;
+    RepondeurScripte muet;
+    toutdecharger();
+  }
+  // The new player's licence amount.
+  cotis* w = charger();
+  cliquer(w->btg(0));
+  choisir(w->le(), "Lens");
+  choisir(w->lc(), "Dupont Jean");
+  QFile::remove(cotisations + "/Dupont Jean");
+  taper(w->g2(), 1, 6, QStringLiteral("1\u202F234,50"));
+  EXPECT_EQ(w->g2()->GetText(1, 6), QStringLiteral("1\u202F234,50"));
+  cliquer(w->btg(4));
+  EXPECT_EQ(lire("Dupont Jean"), fichecotis("Seniors", "Lens", 1234.5f));
 }
 
 // Dates of payments as the user types them, kept in the file and at the next opening;

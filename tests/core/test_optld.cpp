@@ -2,6 +2,7 @@
 // written from its layout, the drop-down text and the category of a birth
 // date, and the editing window opened as its callers open it.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -80,6 +81,11 @@ class Optlist : public ::testing::Test {
     for (QChar c : texte) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   }
+  static void coller(Grille* g, int col, int row, const QString& texte) {
+    QGuiApplication::clipboard()->setText(texte);
+    g->SetActiveCell(col, row);
+    g->ClipboardPaste();
+  }
   static QByteArray blancs(const QByteArray& texte, int largeur) { return texte + QByteArray(largeur - texte.size(), ' '); }
 };
 
@@ -94,7 +100,8 @@ TEST_F(Optlist, LesSaisiesSEcriventALeurPlaceEtLaReserveResteIntacte) {
   EXPECT_EQ(f->g1()->GetText(2, 1), QStringLiteral("12,50"));
   EXPECT_EQ(octets().mid(1400, 4), QByteArray::fromHex("00004841"));
 
-  // An amount refused: said with its cause, and the stored amount back.
+  // An amount refused, typed or pasted: said with its cause, the stored amount kept; the keys'
+  // text waits in its editor, where Esc gives it up.
   const struct {
     const char* tape;
     const char* message;
@@ -102,18 +109,44 @@ TEST_F(Optlist, LesSaisiesSEcriventALeurPlaceEtLaReserveResteIntacte) {
       {"abc", "Le montant de la licence doit être un nombre (par exemple 12,50)."},
       {"1000000000", "Le montant de la licence doit être compris entre -999 999 999,99 et 999 999 999,99."},
   };
-  for (const auto& c : refus) {
-    SCOPED_TRACE(c.tape);
-    RepondeurScripte r;
-    r.message(QString::fromUtf8(c.message));
-    taper(f->g1(), 2, 1, QString::fromLatin1(c.tape));
-    EXPECT_FALSE(r.reste());
-    EXPECT_EQ(f->g1()->GetText(2, 1), QStringLiteral("12,50"));
-    EXPECT_EQ(octets().mid(1400, 4), QByteArray::fromHex("00004841"));
-  }
+  for (const auto& c : refus)
+    for (const bool colle : {false, true}) {
+      SCOPED_TRACE(std::string(c.tape) + (colle ? " collé" : " tapé"));
+      RepondeurScripte r;
+      r.message(QString::fromUtf8(c.message));
+      if (colle) {
+        coller(f->g1(), 2, 1, QString::fromLatin1(c.tape));
+      } else {
+        taper(f->g1(), 2, 1, QString::fromLatin1(c.tape));
+        ASSERT_EQ(r.vues.size(), 1u);
+        EXPECT_EQ(r.vues[0].titre, "BRALO-II");
+        EXPECT_EQ(r.vues[0].style, ui::style::Exclamation);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      }
+      EXPECT_FALSE(r.reste());
+      EXPECT_EQ(f->g1()->GetText(2, 1), QStringLiteral("12,50"));
+      EXPECT_EQ(octets().mid(1400, 4), QByteArray::fromHex("00004841"));
+    }
+  // Below zero, inside the limits: stored as typed, written the French way (« 1 234,50 »).
+  taper(f->g1(), 2, 2, QStringLiteral("-5"));
+  EXPECT_EQ(f->g1()->GetText(2, 2), QStringLiteral("-5,00"));
+  EXPECT_EQ(octets().mid(1404, 4), QByteArray::fromHex("0000a0c0"));
+  coller(f->g1(), 2, 3, QStringLiteral("1\u202F234,50"));
+  EXPECT_EQ(octets().mid(1408, 4), QByteArray::fromHex("00509a44"));
+  choisir(f, 1);
+  choisir(f, 2);
+  EXPECT_EQ(f->g1()->GetText(2, 2), QString());
+  EXPECT_EQ(octets().mid(1404, 4), QByteArray::fromHex("0000a0c0"));
 
   f->g1()->SetActiveCell(1, 2);
   taper(f->g2(), 1, 1, QStringLiteral("010195"));
+  EXPECT_EQ(f->g2()->GetText(1, 1), QStringLiteral("01/01/1995"));
+  EXPECT_EQ(octets().mid(7000, 25), blancs("01/01/1995", 25));
+  {
+    RepondeurScripte r;
+    r.message(QStringLiteral("Cette date n'est pas valable"));
+    coller(f->g2(), 1, 1, QStringLiteral("310295"));
+  }
   EXPECT_EQ(f->g2()->GetText(1, 1), QStringLiteral("01/01/1995"));
   EXPECT_EQ(octets().mid(7000, 25), blancs("01/01/1995", 25));
 
@@ -298,6 +331,7 @@ TEST_F(Optlist, UneListeQuePersonneNeChangeResteCommeElleAEteLue) {
     RepondeurScripte r;
     r.message(QStringLiteral("doit être compris entre -999 999 999,99 et 999 999 999,99"));
     taper(w->g1(), 2, 4, QStringLiteral("1000000000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   }
   EXPECT_EQ(w->g1()->GetText(2, 4), "85,00");
   choisir(w, 1);

@@ -15,6 +15,7 @@
 #include "support/panne.h"
 #include "support/temps.h"
 #include "butj_fixture.h"
+#include "support/saisiegrille.h"
 #include "core/enregistrements.h"
 #include "core/fichiersdonnees.h"
 #include "platform/grille/peintrecellules.h"
@@ -359,13 +360,16 @@ TEST_F(FenetreButj, UneMinuteOuUnNomQueLeFichierNePeutTenirEstRefuse) {
       {5, QString::fromUtf8("Ωmega"), "",
        QString::fromUtf8("Le texte « Ωmega » contient le caractère « Ω », que les fichiers ne savent pas enregistrer.")},
   };
-  for (const Cas& k : cas) {
-    SCOPED_TRACE(k.saisi.toStdString());
-    RepondeurScripte r;
-    r.message(k.message);
-    choisir(g, k.col, 1, k.saisi);
-    EXPECT_EQ(g->GetText(k.col, 1), k.garde);
-  }
+  for (const Cas& k : cas)
+    for (const bool colle : {false, true}) {
+      SCOPED_TRACE(k.saisi.toStdString() + (colle ? " collé" : " tapé"));
+      RepondeurScripte r;
+      r.message(k.message);
+      donneracellule(g, k.col, 1, k.saisi, colle);
+      if (!colle) abandonnersaisie();
+      EXPECT_FALSE(r.reste());
+      EXPECT_EQ(g->GetText(k.col, 1), k.garde);
+    }
   EXPECT_FALSE(w->modifie());
   choisir(g, 2, 1, "-32768");
   EXPECT_EQ(g->GetText(2, 1), "-32768");

@@ -18,6 +18,7 @@
 #include "squad/systemes.h"
 #include "support/parametrespanne.h"
 #include "support/repondeur.h"
+#include "support/saisiegrille.h"
 
 namespace {
 
@@ -90,16 +91,24 @@ TEST_F(FenetreSysjeu, UnSystemeTapeVaDansLEnregistrementDeSonEquipe) {
   EXPECT_NEAR(twips(w->terr()->height()), 3180, 8);
   if (!qEnvironmentVariable("BRALO_APERCUS").isEmpty()) w->grab().save(qEnvironmentVariable("BRALO_APERCUS") + "/sysjeu.png");
 
-  // A further 2 (total 12): the message, the cell emptied, nothing written.
-  {
+  // A further 2 (total 12), typed or pasted: the message, the cell empty, nothing written; the
+  // keys' digit waits in its editor.
+  for (const bool colle : {false, true}) {
+    SCOPED_TRACE(colle ? "collé" : "tapé");
     RepondeurScripte r;
     r.message("Erreur, le total de la ligne est supèrieur à 10 !!");
-    taper(w, 5, 6, '2');
+    if (colle) {
+      donneracellule(w->g1(), 5, 6, "2", true);
+    } else {
+      taper(w, 5, 6, '2');
+      abandonnersaisie();
+    }
     ASSERT_FALSE(r.reste());
-    EXPECT_EQ(r.vues.front().titre, "Système de jeu");
+    EXPECT_EQ(r.vues.front().titre, colle ? "BRALO-II" : "Système de jeu");
+    EXPECT_EQ(r.vues.front().style, ui::style::Critique);
+    EXPECT_EQ(w->g1()->GetText(5, 6), "");
+    EXPECT_EQ(octets("FichDivers.BRL"), attendu);
   }
-  EXPECT_EQ(w->g1()->GetText(5, 6), "");
-  EXPECT_EQ(octets("FichDivers.BRL"), attendu);
 
   // Refused keys.
   {

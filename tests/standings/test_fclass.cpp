@@ -57,6 +57,7 @@
 #include "support/lignesgrille.h"
 #include "support/parametrespanne.h"
 #include "support/repondeur.h"
+#include "support/saisiegrille.h"
 #include "core/sources.h"
 
 using fixtures::Championnat;
@@ -203,14 +204,23 @@ TEST_F(Fenetre, UnePenaliteTapeeEstEnregistreeEtRecalculee) {
   EXPECT_EQ(equipeLue("LENS").penalites, 2);
   EXPECT_EQ(equipeLue("LENS").points, 1);
   EXPECT_EQ(g->GetText(2, ligneDe(g, "Lens")), "1");
-  // Anything but a 16-bit whole number: a French message and the stored value back.
-  for (const char* faux : {"40000", "deux"}) {
-    RepondeurScripte r;
-    r.message(QStringLiteral("nombre entier de -32768 à 32767"));
-    g->saisir(10, ligneDe(g, "Lens"), QString::fromUtf8(faux));
-    EXPECT_EQ(g->GetText(10, ligneDe(g, "Lens")), "2") << faux;
-    EXPECT_EQ(equipeLue("LENS").penalites, 2);
-  }
+  // Anything but a 16-bit whole number, typed or pasted: the window's message, the stored
+  // value kept; the keys' text waits in its editor.
+  for (const char* faux : {"40000", "deux"})
+    for (const bool colle : {false, true}) {
+      SCOPED_TRACE(std::string(faux) + (colle ? " collé" : " tapé"));
+      RepondeurScripte r;
+      r.message(QStringLiteral("nombre entier de -32768 à 32767"));
+      donneracellule(g, 10, ligneDe(g, "Lens"), QString::fromUtf8(faux), colle);
+      ASSERT_EQ(r.vues.size(), 1u);
+      if (!colle) {
+        EXPECT_EQ(r.vues[0].titre, "Classement Général");
+        EXPECT_EQ(r.vues[0].style, ui::style::Exclamation);
+        abandonnersaisie();
+      }
+      EXPECT_EQ(g->GetText(10, ligneDe(g, "Lens")), "2");
+      EXPECT_EQ(equipeLue("LENS").penalites, 2);
+    }
 }
 
 // A full disk refuses the penalties column and the points scale: each control

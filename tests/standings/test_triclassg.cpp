@@ -27,6 +27,7 @@
 #include "support/parametrespanne.h"
 #include "support/glissement.h"
 #include "support/repondeur.h"
+#include "support/saisiegrille.h"
 
 using fixtures::Championnat;
 using fixtures::ecrireslotpara;
@@ -406,18 +407,24 @@ TEST_F(Triclassg, RenommerRefuseUnNomDejaInscritEtAnnulerNeChangeRien) {
   triclassg* w = ouvrir();
   Grille* g1 = w->g1();
   const QByteArray avant = octets("CLASSEM.BRL");
-  {
-    RepondeurScripte r;
-    r.message(QStringLiteral("L'équipe de  metz  est déjà inscrite dans la liste."));
-    g1->saisir(3, 2, QStringLiteral(" metz "));
-  }
-  EXPECT_EQ(g1->GetText(3, 2), "Lens");
-  {
-    RepondeurScripte r;
-    r.message(QStringLiteral("le signe \"/\", que vous avez inclu dans le nom, est interdit par le système."));
-    g1->saisir(3, 2, QStringLiteral("a/b"));
-  }
-  EXPECT_EQ(g1->GetText(3, 2), "Lens");
+  // Refused typed or pasted, before any question: the keys' text waits in its editor.
+  const struct {
+    const char* nom;
+    const char* message;
+  } refus[] = {{" metz ", "L'équipe de  metz  est déjà inscrite dans la liste."},
+               {"a/b", "le signe \"/\", que vous avez inclu dans le nom, est interdit par le système."}};
+  for (const auto& c : refus)
+    for (const bool colle : {false, true}) {
+      SCOPED_TRACE(std::string(c.nom) + (colle ? " collé" : " tapé"));
+      RepondeurScripte r;
+      r.message(QString::fromUtf8(c.message));
+      donneracellule(g1, 3, 2, QString::fromUtf8(c.nom), colle);
+      ASSERT_EQ(r.vues.size(), 1u);
+      EXPECT_EQ(r.vues[0].titre, "BRALO-II");
+      EXPECT_EQ(r.vues[0].style, ui::style::Critique);
+      if (!colle) abandonnersaisie();
+      EXPECT_EQ(g1->GetText(3, 2), "Lens");
+    }
   {
     RepondeurScripte r;
     r.message(QStringLiteral("Ancien nom : Lens"), ui::reponse::Annuler);

@@ -45,6 +45,7 @@
 #include "support/autreprogramme.h"
 #include "support/menuboite.h"
 #include "support/repondeur.h"
+#include "support/saisiegrille.h"
 #include "training/seance.h"
 #include "training/entrain.h"
 
@@ -199,12 +200,23 @@ TEST_F(FenetreEntrain, TroisJoueursDeuxTestsEnregistresEtRelus) {
     taper(g, 2, 2, "a");
     EXPECT_EQ(g->GetText(2, 2), "A");
     taper(g, 4, 1, "20");
+    // Refused typed (the text waits in its editor) or pasted (the paste's one message).
     r.message("la note tapée excéde la base de la notation pour ce test.");
     taper(g, 4, 3, "21");
+    abandonnersaisie();
     EXPECT_EQ(g->GetText(4, 3), "");
     r.message("Ce joueur n'est pas inscrit comme présent (P)");
     taper(g, 6, 2, "5");
+    abandonnersaisie();
     EXPECT_EQ(g->GetText(6, 2), "");
+    ASSERT_EQ(r.vues.size(), 2u);
+    EXPECT_EQ(r.vues[0].titre, "Test");
+    EXPECT_EQ(r.vues[1].titre, "Entraînement'");
+    r.message("3 cellules n'ont pas été collées. La première :\r\n\r\nCe joueur n'est pas inscrit comme présent (P)");
+    donneracellule(g, 4, 2, "5\t\t5\n21", true);
+    EXPECT_EQ(g->GetText(4, 2), "");
+    EXPECT_EQ(g->GetText(6, 2), "");
+    EXPECT_EQ(g->GetText(4, 3), "");
     taper(g, 4, 3, "0");
     taper(g, 6, 3, "0");
   }

@@ -59,26 +59,24 @@ TEST(ReglesSeance, ToucheParColonne) {
 TEST(ReglesSeance, NoteJusquALaBaseEtPresenceExigee) {
   Grilles x;
   x.g.fixer(4, 1, "20");
-  rs::Suite s = rs::apreschangement(x.g, x.liste, 4, 1);
-  EXPECT_TRUE(s.refus.vide());
+  const rs::Suite s = rs::apreschangement(x.g, x.liste, 4, 1);
   EXPECT_TRUE(s.modifiee);
   EXPECT_EQ(x.g.texte(7, 1), "20");
 
-  x.g.fixer(4, 1, "21");
-  s = rs::apreschangement(x.g, x.liste, 4, 1);
-  EXPECT_EQ(s.refus.texte, "la note tapée excéde la base de la notation pour ce test.\r\n\r\nCliquez sur le bouton "
-                           "\"T\" pour modifier ou vérifier");
-  EXPECT_FALSE(s.modifiee);
-  EXPECT_EQ(x.g.texte(4, 1), "");
+  const rs::Message trop = rs::refuscellule(x.g, x.liste, 4, 1, "21");
+  EXPECT_EQ(trop.texte, "la note tapée excéde la base de la notation pour ce test.\r\n\r\nCliquez sur le bouton "
+                        "\"T\" pour modifier ou vérifier");
+  EXPECT_EQ(rs::boiterefus(trop.texte).titre, "Test");
+  EXPECT_TRUE(rs::refuscellule(x.g, x.liste, 4, 1, "20").vide());
 
   // Not present: neither a performance nor a mark, in any test column.
   for (int c : {3, 6}) {
     SCOPED_TRACE(c);
-    x.g.fixer(c, 2, "5");
-    s = rs::apreschangement(x.g, x.liste, c, 2);
-    EXPECT_EQ(s.refus.texte, "Ce joueur n'est pas inscrit comme présent (P) dans la 2ème colonne.");
-    EXPECT_EQ(s.refus.titre, "Entraînement'");
-    EXPECT_EQ(x.g.texte(c, 2), "");
+    const rs::Message m = rs::refuscellule(x.g, x.liste, c, 2, "5");
+    EXPECT_EQ(m.texte, "Ce joueur n'est pas inscrit comme présent (P) dans la 2ème colonne.");
+    EXPECT_EQ(m.titre, "Entraînement'");
+    EXPECT_EQ(rs::boiterefus(m.texte).titre, "Entraînement'");
+    EXPECT_TRUE(rs::refuscellule(x.g, x.liste, c, 2, "").vide());
   }
 
   // A test number with no row in the list: any mark above 0 is refused.
