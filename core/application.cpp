@@ -7,6 +7,7 @@
 #include "socle/erreur.h"
 #include "core/messages.h"
 #include "platform/session/signauxfin.h"
+#include "platform/ui/polices.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ QString libelle(const std::pair<QString, QString>& noms) {
 }
 
 }  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { polices::substituer(); }
 
 bool Application::notify(QObject* destinataire, QEvent* evenement) {
   // Taken before delivery: a handler may delete the receiver before it throws.

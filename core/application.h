@@ -11,7 +11,7 @@
 
 class Application : public QApplication {
  public:
-  Application(int& argc, char** argv) : QApplication(argc, argv) {}
+  Application(int& argc, char** argv);
   bool notify(QObject* destinataire, QEvent* evenement) override;
 };
 

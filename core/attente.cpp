@@ -82,24 +82,30 @@ attente::attente() : FenetreDialogue(QStringLiteral("attente")) {
   fenetreoutil();
   setWindowTitle(QStringLiteral("BRALO-II"));
   setFixedSize(270, 222);
+  // The designed places stand centred and inside the ellipse that slot 45 cuts (10, 0 to
+  // 260, 220): its width is 180 at the label's top and 190 at the pictures' foot. The fixed
+  // text wraps into two lines there, so that a font wider than the one it was drawn for
+  // (« MS Sans Serif » is substituted) still shows it whole.
   lab = new QLabel(QStringLiteral(" Veuillez patienter svp.   traitement en cours..."), this);
   QFont f(QStringLiteral("MS Sans Serif"));
   f.setPointSizeF(8.25);
   lab->setFont(f);
-  lab->adjustSize();
-  lab->move(0, 34);
+  lab->setWordWrap(true);
+  lab->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lab->setGeometry(55, 34, 160, 30);
   lb = new QLabel(QStringLiteral("Bralo-II"), this);
   QFont fb(QStringLiteral("Times New Roman"), 12);
   fb.setBold(true);
   lb->setFont(fb);
   lb->setAlignment(Qt::AlignCenter);
-  lb->setGeometry(0, 64, 230, 44);
+  lb->setGeometry(20, 66, 230, 44);
   Image1 = new QLabel(this);
   Image2 = new QLabel(this);
   for (QLabel* im : {Image1, Image2}) {
-    im->setGeometry(0, 118, 64, 64);
+    im->setGeometry(103, 118, 64, 64);
     im->setAlignment(Qt::AlignCenter);
   }
+  Image2->move(116, 118);
   // The two pictures belong to the window: a missing one is simply not shown.
   const QString images = chemins::sansSeparateurFinal(G().dossierimages);
   etape([&] { Image1->setPixmap(chargerimage(chemins::resoudre(images, QStringLiteral("attente1.png")))); });

@@ -118,6 +118,11 @@ void prechargerenfond() {
   std::atexit(finir);
 }
 
+void substituer() {
+  // Its widths are close to those of Arial, of which Liberation Sans is the metric twin.
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
 void prechargerapresapplication(const QList<QFont>& premieres) {
   Fil& f = fil();
   if (!qApp || f.applicationdite) return;

@@ -21,6 +21,11 @@ void prechargerapresapplication(const QList<QFont>& premieres);
 // while the configuration still loads, would parse everything again.
 void attendre();
 
+// The faces that stored layouts name and this system lacks are drawn in an installed face of
+// the same widths, so that a text measured for its column still fits it: fontconfig alone
+// gives « MS Sans Serif » a face a sixth wider. Once the application exists.
+void substituer();
+
 // The configuration FcInit loads, without the templates folder, every file of
 // which FcInit also parses only to be able to list them (a third of its time).
 // Fonts built; nullptr when it cannot be read. The caller destroys it.

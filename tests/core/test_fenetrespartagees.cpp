@@ -64,11 +64,40 @@ TEST_F(Partagees, FenetreDAttente) {
   fermerattente();
   EXPECT_FALSE(fenetres::estchargee("attente"));
 
-  // Drawn as an ellipse, the controls keep their designed places.
+}
+
+// Drawn as an ellipse, the controls keep their designed places, and what they show is whole
+// inside it with the fonts this machine substitutes, whichever picture is drawn.
+TEST_F(Partagees, LAttenteEnEllipseMontreSesTextesEntiers) {
   G().enrpara.memoireseule()[45] = Valeur::entier(1);
-  auto* e = static_cast<attente*>(fenetres::charger("attente"));
-  EXPECT_FALSE(e->mask().isEmpty());
-  EXPECT_EQ(e->lab->x(), 0);
+  bool vues[2] = {false, false};
+  for (quint32 graine = 1; graine < 40 && !(vues[0] && vues[1]); ++graine) {
+    hasard::graine(graine);
+    auto* e = static_cast<attente*>(fenetres::charger("attente"));
+    const QRegion ellipse = e->mask();
+    ASSERT_FALSE(ellipse.isEmpty());
+    const auto dedans = [&](const QRect& r) { return QRegion(r).subtracted(ellipse).isEmpty(); };
+    for (QLabel* l : {e->lab, e->lb}) {
+      SCOPED_TRACE(l->text().toStdString());
+      const QRect texte = l->fontMetrics().boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap,
+                                                        l->text());
+      EXPECT_TRUE(l->contentsRect().contains(texte)) << "the label does not cut its own text";
+      EXPECT_TRUE(dedans(texte.translated(l->pos())));
+    }
+    QLabel* image = e->Image1->isHidden() ? e->Image2 : e->Image1;
+    vues[image == e->Image2 ? 1 : 0] = true;
+    EXPECT_TRUE(dedans(image->geometry()));
+    fermerattente();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(vues[0] && vues[1]);
+  // Not drawn as an ellipse, they stand where the centring puts them: the same places.
+  G().enrpara.memoireseule()[45] = Valeur::entier(0);
+  auto* a = static_cast<attente*>(fenetres::charger("attente"));
+  EXPECT_EQ(a->lab->geometry(), QRect(55, 34, 160, 30));
+  EXPECT_EQ(a->lb->x(), 20);
+  EXPECT_EQ(a->Image1->x(), 103);
+  EXPECT_EQ(a->Image2->x(), 116);
   fermerattente();
 }
 

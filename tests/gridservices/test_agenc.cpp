@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -276,6 +278,48 @@ TEST_F(FenetreAgenc, UnStyleChoisiEtLImpressionEnPdf) {
     w->imgr_Click(2);
     photographier(w, "agenc_styles.png");
   }
+}
+
+// The standings block of a new championship: its longest name, in the teams' style (11 points),
+// whole in the width of its column, as the face the style names would show it.
+class AgencNouveau : public fixtures::TestChampionnat {
+ protected:
+  void TearDown() override {
+    for (const QString& n : fenetres::chargees()) fenetres::decharger(n);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fixtures::TestChampionnat::TearDown();
+  }
+};
+
+TEST_F(AgencNouveau, LeNomLePlusLongTientDansSaColonne) {
+  fixtures::Championnat c({"OLYMPIQUE DE MARSEILLE", "LENS", "METZ", "BREST"});
+  c.journee(1, {{"OLYMPIQUE DE MARSEILLE", "LENS", "", ""}, {"METZ", "BREST", "", ""}});
+  c.ouvrir(d.racine());
+  G().nomchamp = "Promo";
+  G().dossierimages = ressourcesdessources() + "/images/";
+  G().journee = 1;
+  consulterjournee();
+  agenc* w = qobject_cast<agenc*>(fenetres::afficher("agenc"));
+  ASSERT_NE(w, nullptr);
+  Grille& g = *w->g1();
+  int r = 1;
+  while (r <= g.MaxRows() && g.GetText(3, r) != "Equipes    ") ++r;
+  ASSERT_LE(r, g.MaxRows()) << "no standings block";
+  int plus = 0;
+  for (int k = 1; k <= 4; ++k)
+    if (g.GetText(3, r + k).size() > g.GetText(3, r + plus).size() || plus == 0) plus = k;
+  ASSERT_EQ(g.GetText(3, r + plus), "Olympique De Marseille");
+  g.setCol(3);
+  g.setRow(r + plus);
+  QFont police(g.FontName());
+  police.setPointSizeF(g.FontSize());
+  EXPECT_DOUBLE_EQ(g.FontSize(), 11);
+  // Measured in points on the printer, where the page goes; the cell keeps a margin each side.
+  QPrinter imprimante(QPrinter::HighResolution);
+  const QFontMetricsF m(police, &imprimante);
+  const double points = m.horizontalAdvance(g.GetText(3, r + plus)) * 72.0 / imprimante.resolution();
+  const double colonne = g.ColWidth(3) / 20.0 - 2 * 3 * 0.75;
+  EXPECT_LE(points, colonne) << QFontInfo(police).family().toStdString();
 }
 
 }  // namespace
