@@ -142,6 +142,7 @@ void frmForm::construire() {
   Dirdirs_->setObjectName(QStringLiteral("Dirdirs"));
   Dirdirs_->setGeometry(pxfrm(4800), pxfrm(1470), pxfrm(2715), pxfrm(2885));
   drvdrives_ = new fichiers::ListeLecteurs(cadr_[0]);
+  drvdrives_->setObjectName(QStringLiteral("drvdrives"));
   drvdrives_->setGeometry(pxfrm(4770), pxfrm(4770), pxfrm(6060) - pxfrm(4770) - 6, 24);
 
   construirecommandes();
