@@ -2,15 +2,23 @@
 // through the list guard, or is one whose window acts on another gesture of
 // its own: a release, a press that begins a drag, a drive's change, a check
 // mark. A list added to a window without the guard fails here.
+#include <QApplication>
 #include <QComboBox>
 #include <QListView>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTreeView>
 #include <gtest/gtest.h>
 #include <set>
 
+#include "core/defilement.h"
 #include "core/fenetres.h"
+#include "platform/grille/fichiergrille.h"
 #include "platform/ui/gardeliste.h"
+#include "support/ecransimule.h"
+#include "support/molette.h"
 #include "tests/app/saisonouverte.h"
 
 namespace {
@@ -95,4 +103,60 @@ TEST_F(ListesGardees, ChaqueListeEstGardeeOuAgitParSonPropreGeste) {
   for (const HorsGarde& h : horsgarde)
     EXPECT_TRUE(vues.count({QString::fromLatin1(h.fenetre), QString::fromLatin1(h.liste)}))
         << h.fenetre << " " << h.liste << " : plus hors de la garde";
+}
+
+// At 800 x 600, in each window whose page scrolls and holds lists: a notch of
+// the wheel over a list that has not the keyboard scrolls the page (down, or
+// across for a page that scrolls only across) and leaves the list as it was,
+// its handler not run.
+TEST_F(ListesGardees, LaMoletteSurUneListeSansLeClavierFaitDefilerLaPage) {
+  EcranSimule ecran(QSize(800, 600), QMargins(0, 24, 0, 0));
+  RepondeurQuiDecline muet;
+  const char* const fenetresdefilees[] = {"Convoca", "FCLASS",  "Loupes",     "assid2", "chapmtotal",
+                                          "cjaune",  "eff",     "gesterrain", "graphi", "journtotal",
+                                          "jox",     "leclub",  "moyage",     "vracs"};
+  for (const char* nom : fenetresdefilees) {
+    SCOPED_TRACE(nom);
+    saisonouverte();
+    // A club to show: without one, the club's sheet opens on its creation panel.
+    QDir().mkpath(d.chemin("commun/Divers"));
+    Grille vide;
+    ASSERT_TRUE(fichiergrille::enregistrer(vide, d.chemin("commun/Divers/Alpha.CLBRL")));
+    QPointer<QWidget> w = montrer(QString::fromLatin1(nom));
+    ASSERT_TRUE(w);
+    QScrollArea* page = zonededefilement(w);
+    ASSERT_TRUE(page) << w->width() << "x" << w->height();
+    // The page's way: down, or across when it scrolls only that way.
+    const bool travers = page->verticalScrollBar()->maximum() == 0;
+    QScrollBar* barre = travers ? page->horizontalScrollBar() : page->verticalScrollBar();
+    ASSERT_GT(barre->maximum(), 0);
+    int essayees = 0;
+    for (QWidget* l : listes(w)) {
+      if (!w || !page->widget()->isAncestorOf(l) || !l->isVisibleTo(w) || !l->isEnabled()) continue;
+      SCOPED_TRACE(l->objectName().toStdString());
+      page->ensureWidgetVisible(l, 0, 0);
+      QCoreApplication::processEvents();
+      const QPoint centre = l->mapTo(w, l->rect().center());
+      QWidget* sous = w->childAt(centre);
+      if (sous != l && !l->isAncestorOf(sous)) continue;  // covered by another control
+      if (l->hasFocus() || l->isAncestorOf(QApplication::focusWidget())) l->clearFocus();
+      auto* combo = qobject_cast<QComboBox*>(l);
+      auto* vue = qobject_cast<QAbstractItemView*>(l);
+      const int avant = combo ? combo->currentIndex() : vue->currentIndex().row();
+      QSignalSpy activee(combo ? static_cast<QObject*>(combo) : vue->selectionModel(),
+                         combo ? SIGNAL(activated(int)) : SIGNAL(currentChanged(QModelIndex, QModelIndex)));
+      const int haut = barre->value();
+      const int cran = haut < barre->maximum() ? -1 : 1;
+      molette(l, cran, travers ? Qt::Horizontal : Qt::Vertical);
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(w);
+      EXPECT_EQ(barre->value() > haut, cran < 0);
+      EXPECT_NE(barre->value(), haut);
+      EXPECT_EQ(combo ? combo->currentIndex() : vue->currentIndex().row(), avant);
+      EXPECT_EQ(activee.count(), 0);
+      ++essayees;
+    }
+    EXPECT_GT(essayees, 0);
+    dechargertout();
+  }
 }
