@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QListWidget>
+#include <QTreeWidget>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -32,7 +34,13 @@ GardeListe::GardeListe(QAbstractItemView* liste) : QObject(liste), vue_(liste), 
     if (!vue_->signalsBlocked()) changement();
   });
   // A double click or Enter chooses nothing more than the click or the key did.
-  connect(liste, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { relayer(i.row()); });
+  // Through the list's own click, which is the view's.
+  if (auto* l = qobject_cast<QListWidget*>(liste))
+    connect(l, &QListWidget::itemClicked, this, [this, l](QListWidgetItem* it) { relayer(l->row(it)); });
+  else if (auto* t = qobject_cast<QTreeWidget*>(liste))
+    connect(t, &QTreeWidget::itemClicked, this, [this, t](QTreeWidgetItem* it) { relayer(t->indexOfTopLevelItem(it)); });
+  else
+    connect(liste, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { relayer(i.row()); });
   suivrefenetre();
   retenir();
 }
