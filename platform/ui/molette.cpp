@@ -4,7 +4,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QListView>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -31,9 +33,31 @@ bool listedansunepage(const QWidget* w) {
 
 bool prendlamolette(const QWidget* w) { return changeparlamolette(w) || listedansunepage(w); }
 
+// The control the user last gave the keyboard to, by a click, Tab or a shortcut.
+// The program's own setFocus takes it away; a window's coming back, or a
+// drop-down list's closing, gives back what was there.
+QPointer<QWidget> donneparlutilisateur;
+
+void noterfocus(QObject* o, const QEvent* e) {
+  if (e->type() != QEvent::FocusIn || !o->isWidgetType()) return;
+  // An open drop-down list's own view: the list keeps what it had.
+  if (static_cast<QWidget*>(o)->window()->windowType() == Qt::Popup) return;
+  switch (static_cast<const QFocusEvent*>(e)->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason: donneparlutilisateur = static_cast<QWidget*>(o); break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason: break;
+    default: donneparlutilisateur = nullptr; break;
+  }
+}
+
+bool dedans(const QWidget* w, const QWidget* c) { return w && (w == c || c->isAncestorOf(w)); }
+
+// The user has given the control the keyboard, and it has it still.
 bool aleclavier(const QWidget* c) {
-  const QWidget* f = QApplication::focusWidget();
-  return f && (f == c || c->isAncestorOf(f));
+  return dedans(QApplication::focusWidget(), c) && dedans(donneparlutilisateur, c);
 }
 
 }  // namespace
@@ -41,6 +65,7 @@ bool aleclavier(const QWidget* c) {
 namespace molette {
 
 bool detourner(QObject* destinataire, QEvent* e) {
+  noterfocus(destinataire, e);
   // An open drop-down list has the wheel to itself, and Qt keeps it there.
   if (e->type() != QEvent::Wheel || !destinataire->isWidgetType() || QApplication::activePopupWidget()) return false;
   auto* w = static_cast<QWidget*>(destinataire);

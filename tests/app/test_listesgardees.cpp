@@ -106,7 +106,8 @@ TEST_F(ListesGardees, ChaqueListeEstGardeeOuAgitParSonPropreGeste) {
 }
 
 // At 800 x 600, in each window whose page scrolls and holds lists: a notch of
-// the wheel over a list that has not the keyboard scrolls the page (down, or
+// the wheel over a list that the user has not given the keyboard (the window
+// may have given it the focus as it opened) scrolls the page (down, or
 // across for a page that scrolls only across) and leaves the list as it was,
 // its handler not run.
 TEST_F(ListesGardees, LaMoletteSurUneListeSansLeClavierFaitDefilerLaPage) {
@@ -139,7 +140,6 @@ TEST_F(ListesGardees, LaMoletteSurUneListeSansLeClavierFaitDefilerLaPage) {
       const QPoint centre = l->mapTo(w, l->rect().center());
       QWidget* sous = w->childAt(centre);
       if (sous != l && !l->isAncestorOf(sous)) continue;  // covered by another control
-      if (l->hasFocus() || l->isAncestorOf(QApplication::focusWidget())) l->clearFocus();
       auto* combo = qobject_cast<QComboBox*>(l);
       auto* vue = qobject_cast<QAbstractItemView*>(l);
       const int avant = combo ? combo->currentIndex() : vue->currentIndex().row();

@@ -275,15 +275,17 @@ TEST(GardeListe, LaMoletteNeChoisitQueDansUneListeQuiALeClavier) {
   const struct {
     const char* quoi;
     QWidget* clavier;
+    Qt::FocusReason raison;  // how the keyboard came there
     QWidget* sous;
     std::vector<int> choix;
     bool defile;  // the page scrolls
   } cas[] = {
-      {"molette, liste qui a le clavier : un choix, la page reste", liste, liste, {1}, false},
-      {"molette, liste sans le clavier : pas de choix, la page défile", ligne, liste, {}, true},
-      {"molette, vue de liste sans le clavier : la page défile", ligne, vue, {}, true},
-      {"molette, vue de liste qui a le clavier : elle défile, la page reste", vue, vue, {}, false},
-      {"molette, liste sans le clavier hors de la page : rien", ligne, seule, {}, false},
+      {"molette, liste qui a le clavier : un choix, la page reste", liste, Qt::TabFocusReason, liste, {1}, false},
+      {"molette, liste sans le clavier : pas de choix, la page défile", ligne, Qt::TabFocusReason, liste, {}, true},
+      {"molette, liste que le programme a mise au clavier : la page défile", liste, Qt::OtherFocusReason, liste, {}, true},
+      {"molette, vue de liste sans le clavier : la page défile", ligne, Qt::MouseFocusReason, vue, {}, true},
+      {"molette, vue de liste qui a le clavier : elle défile, la page reste", vue, Qt::MouseFocusReason, vue, {}, false},
+      {"molette, liste sans le clavier hors de la page : rien", ligne, Qt::TabFocusReason, seule, {}, false},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -292,7 +294,7 @@ TEST(GardeListe, LaMoletteNeChoisitQueDansUneListeQuiALeClavier) {
     liste->setCurrentIndex(0);
     QCoreApplication::processEvents();
     recus.clear();
-    c.clavier->setFocus();
+    c.clavier->setFocus(c.raison);
     molette(c.sous);
     QCoreApplication::processEvents();
     EXPECT_EQ(recus, c.choix);
