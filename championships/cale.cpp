@@ -30,6 +30,7 @@
 #include "platform/glisser/glisser.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/ecran.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -138,11 +139,11 @@ void Cale::construire() {
   l->addWidget(g1_, 0, Qt::AlignHCenter);
   l->addLayout(bas);
 
-  connect(lda_, &QComboBox::activated, this, [this](int i) {
+  connect(new GardeListe(lda_), &GardeListe::choix, this, [this](int i) {
     anneeaffichee_ = int16_t(1900 + i);
     construiremois();
   });
-  connect(ldm_, &QComboBox::activated, this, [this](int i) {
+  connect(new GardeListe(ldm_), &GardeListe::choix, this, [this](int i) {
     moisaffiche_ = int16_t(i + 1);
     construiremois();
   });

@@ -34,6 +34,7 @@
 #include "platform/fichiers/listedossiers.h"
 #include "platform/fichiers/listelecteurs.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 #include "platform/grille/couleurs.h"
 #include "platform/ui/imagesmots.h"
 #include "platform/session/signauxfin.h"
@@ -141,13 +142,15 @@ void frmForm::construire() {
   Dirdirs_->setObjectName(QStringLiteral("Dirdirs"));
   Dirdirs_->setGeometry(pxfrm(4800), pxfrm(1470), pxfrm(2715), pxfrm(2885));
   drvdrives_ = new fichiers::ListeLecteurs(cadr_[0]);
+  drvdrives_->setObjectName(QStringLiteral("drvdrives"));
   drvdrives_->setGeometry(pxfrm(4770), pxfrm(4770), pxfrm(6060) - pxfrm(4770) - 6, 24);
 
   construirecommandes();
   construirecopie();
   construiremenu();
 
-  connect(fichier_, &QTreeWidget::itemClicked, this, [this] { fichier_ItemClick(); });
+  // A key that moves the highlight chooses as a click does: the commands act on the row shown.
+  connect(new GardeListe(fichier_), &GardeListe::choix, this, [this] { fichier_ItemClick(); });
   connect(fichier_, &QTreeWidget::itemDoubleClicked, this, [this] { appuyer(0); });
   connect(Dirdirs_, &fichiers::ListeDossiers::cheminchange, this, [this] { Dirdirs_Change(); });
   connect(Dirdirs_, &fichiers::ListeDossiers::relache, this,

@@ -149,6 +149,8 @@ class frmForm : public FenetreWidget, public ChoixDossier {
   void fichier_ItemClick();
   void selectionner(const QString& nom);
   QString premiereselection() const;
+  // The highlighted championship, trimmed; nomchamp when nothing is highlighted.
+  QString championnatensurbrillance() const;
   QString championnatchoisi();
   void ouvrir();
   // True, after saying so, when the championship window holds files that

@@ -67,6 +67,7 @@ void frmForm::construirecopie() {
   legende(Label3_, "#404040");
   Label3_->move(12, 8);
   lecto_ = new fichiers::ListeLecteurs(cachc_);
+  lecto_->setObjectName(QStringLiteral("lecto"));
   lecto_->setGeometry(12, 28, 170, 24);
   repo_ = new fichiers::ListeDossiers(&championnat::sousdossiers, cachc_);
   repo_->setObjectName(QStringLiteral("repo"));

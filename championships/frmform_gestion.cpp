@@ -34,8 +34,7 @@ struct FichiersFermes {
 
 void frmForm::renommer() {
   Globales& g = G();
-  QString v = enleverblancs(g.nomchamp);
-  if (v.isEmpty()) v = premiereselection();
+  const QString v = championnatensurbrillance();
   if (v.isEmpty()) {
     ui::msgbox(QStringLiteral("Sélectionnez une équipe svp"), ui::style::Critique, QStringLiteral("Renommer"));
     return;

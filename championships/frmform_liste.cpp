@@ -103,6 +103,13 @@ void frmForm::selectionner(const QString& nom) {
   }
 }
 
+// What the list shows chosen: a key's move told to the guard a moment later
+// is already there, so that a command right after it acts on that row.
+QString frmForm::championnatensurbrillance() const {
+  const QString nom = enleverblancs(premiereselection());
+  return nom.isEmpty() ? enleverblancs(G().nomchamp) : nom;
+}
+
 QString frmForm::premiereselection() const {
   for (int i = 0; i < fichier_->topLevelItemCount(); ++i)
     if (fichier_->topLevelItem(i)->isSelected()) return fichier_->topLevelItem(i)->text(0);
@@ -110,8 +117,7 @@ QString frmForm::premiereselection() const {
 }
 
 QString frmForm::championnatchoisi() {
-  QString nom = enleverblancs(G().nomchamp);
-  if (nom.isEmpty()) nom = premiereselection();
+  QString nom = championnatensurbrillance();
   if (nom.isEmpty()) {
     ui::msgbox(QStringLiteral("Veuillez sélectionner un championnat dans la liste située à gauche en cliquant dessus "
                               "pour le mettre en surbrillance."),

@@ -18,6 +18,7 @@
 #include "gridservices/grilles.h"
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void chapmtotal::construire() {
   cbe_ = new QComboBox(this);
   cbe_->setObjectName(QStringLiteral("cbe"));
   cbe_->setGeometry(x, 4, 200, 26);
-  connect(cbe_, &QComboBox::activated, this, [this] {
+  connect(new GardeListe(cbe_), &GardeListe::choix, this, [this] {
     if (charge_) souspiege(libellechapmtotal, [this] { inscr(); });
   });
   cbc_ = new QComboBox(this);
@@ -80,7 +81,7 @@ void chapmtotal::construire() {
   cbc_->setGeometry(x + 210, 4, 150, 26);
   cbc_->addItems({totalitechapmtotal, QStringLiteral("VD (ou DE)"), QStringLiteral("VE (ou DD)"),
                   QStringLiteral("Matchs Nuls")});
-  connect(cbc_, &QComboBox::activated, this, [this] {
+  connect(new GardeListe(cbc_), &GardeListe::choix, this, [this] {
     if (!charge_) return;
     souspiege(libellechapmtotal, [this] {
       chk_->setEnabled(cbc_->currentIndex() > 0);

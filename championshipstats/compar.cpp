@@ -88,7 +88,7 @@ void compar::construire() {
     c->setObjectName(QStringLiteral("cb%1").arg(i));
     c->setGeometry(20, 10 + 30 * i, 260, 24);
     c->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,255,192); color: rgb(0,0,255); }"));
-    connect(c, &QComboBox::activated, this, [this, i] {
+    connect(new GardeListe(c), &GardeListe::choix, this, [this, i] {
       souspiege(libellecompar, [this, i] { equipechoisie(i); });
     });
     cb_[size_t(i)] = c;

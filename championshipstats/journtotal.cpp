@@ -39,6 +39,7 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/textesurfond.h"
 #include "socle/chemins.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -97,12 +98,12 @@ void journtotal::construire() {
   cb_ = new QComboBox(this);
   cb_->setObjectName(QStringLiteral("cb"));
   cb_->setGeometry(160, 4, 330, 24);
-  connect(cb_, qOverload<int>(&QComboBox::activated), this,
+  connect(new GardeListe(cb_), &GardeListe::choix, this,
           [this](int) { souspiege(libellejourntotal("cb_Click"), [this] { cb_Click(); }); });
   cbl_ = new QComboBox(this);
   cbl_->setObjectName(QStringLiteral("cbl"));
   cbl_->setGeometry(500, 4, 300, 24);
-  connect(cbl_, qOverload<int>(&QComboBox::activated), this,
+  connect(new GardeListe(cbl_), &GardeListe::choix, this,
           [this](int) { souspiege(libellejourntotal("cbl_Click"), [this] { inscr(); }); });
 
   chk_ = new QCheckBox(this);

@@ -30,6 +30,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ void zizi::construireoptions() {
     auto* c = new QComboBox(cach_);
     c->setObjectName(QStringLiteral("cb%1").arg(i));
     c->setGeometry(135, y, 70, 24);
-    connect(c, &QComboBox::activated, this, [this, i] {
+    connect(new GardeListe(c), &GardeListe::choix, this, [this, i] {
       souspiege(QStringLiteral("\"cb_Click\" de zizi."), [this, i] { journeechoisie(i); });
     });
     cb_[size_t(i)] = c;

@@ -7,6 +7,7 @@
 #include "socle/erreur.h"
 #include "core/messages.h"
 #include "platform/session/signauxfin.h"
+#include "platform/ui/molette.h"
 #include "platform/ui/polices.h"
 
 namespace {
@@ -35,6 +36,8 @@ bool Application::notify(QObject* destinataire, QEvent* evenement) {
   // Every event passes here: the end of the session knows whether a command runs.
   const signauxfin::Livraison livraison;
   try {
+    // Before Qt gives a control the focus for the wheel.
+    if (molette::detourner(destinataire, evenement)) return true;
     return QApplication::notify(destinataire, evenement);
   } catch (const std::exception& e) {
     erreurprocedure(libelle(noms), e);

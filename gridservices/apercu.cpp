@@ -26,6 +26,7 @@
 #include "platform/grille/grille.h"
 #include "platform/grille/impressiongrille.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ apercu::apercu(QWidget* parent) : FenetreDialogue(QStringLiteral("apercu"), pare
   if (stocke < 0 || stocke >= int16_t(entrees.size())) stocke = 0;
   combo1_->setCurrentIndex(stocke);
   choix();
-  connect(combo1_, &QComboBox::activated, this, [this] { choix(); });
+  connect(new GardeListe(combo1_), &GardeListe::choix, this, [this] { choix(); });
   connect(vimpr_, &ApercuGrille::pageChangee, this, [this] { legende(); });
   connect(bt_[0], &BoutonImage::relache, this, [this] { souspiege(libelleapercu, [this] { imprimer(); }); });
   connect(bt_[1], &BoutonImage::relache, this, [this] { vimpr_->basculerZoom(); });

@@ -16,6 +16,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ QWidget* config2::construirepage6() {
     gt->addWidget(l, k, 0);
     gt->addWidget(cbt_[size_t(k)], k, 1);
     gt->addWidget(chtt_[size_t(k)], k, 2);
-    connect(cbt_[size_t(k)], &QComboBox::activated, this, [this] { agir("\"cbt_Click\" de config2.", [this] { tris(); }); });
+    connect(new GardeListe(cbt_[size_t(k)]), &GardeListe::choix, this, [this] { agir("\"cbt_Click\" de config2.", [this] { tris(); }); });
     connect(chtt_[size_t(k)], &BoutonImage::relache, this,
             [this, k] { agir("\"chtt_MouseUp\" de config2.", [this, k] { chtt_MouseUp(k); }); });
   }

@@ -268,7 +268,7 @@ void equi::construirerecherches() {
     c->setGeometry(6 + 130 * n, 20, 60, 22);
     for (int d = 1; d <= G().nbjournees; ++d) c->addItem(QString::number(d));
     cb_[size_t(n)] = c;
-    connect(c, qOverload<int>(&QComboBox::activated), this,
+    connect(new GardeListe(c), &GardeListe::choix, this,
             [this](int) { souspiege(QStringLiteral("cb_Click de Equi"), [&] { lancer(); }); });
   }
   cb_[0]->setCurrentText(QStringLiteral("1"));

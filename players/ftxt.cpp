@@ -35,6 +35,7 @@
 #include "platform/texteriche/rtf.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/imagesmots.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -302,13 +303,13 @@ void ftxt::construirebarres() {
   QAction* separateur = barre1_[11];
   barre1_[11] = barre1t_->insertWidget(separateur, place);
   barre1t_->removeAction(separateur);
-  connect(pol_, &QComboBox::activated, this, [this] {
+  connect(new GardeListe(pol_), &GardeListe::choix, this, [this] {
     QTextCharFormat f;
     f.setFontFamilies({pol_->currentText()});
     tx_->mergeCurrentCharFormat(f);
     tx_->setFocus();
   });
-  connect(siz_, &QComboBox::activated, this, [this] {
+  connect(new GardeListe(siz_), &GardeListe::choix, this, [this] {
     const double t = siz_->currentText().toDouble();
     if (t <= 0) return;
     QTextCharFormat f;

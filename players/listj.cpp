@@ -27,6 +27,7 @@
 #include "platform/glisser/glisser.h"
 #include "platform/glisser/surlignage.h"
 #include "players/fichierliste.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void listj::construire() {
   }
   cb_ = new QComboBox(this);
   cb_->setObjectName(QStringLiteral("cb"));
-  connect(cb_, &QComboBox::activated, this, [this] {
+  connect(new GardeListe(cb_), &GardeListe::choix, this, [this] {
     souspiege(QStringLiteral("\"cb_Click\" de listj."), [this] { cb_Click(); });
   });
   hlp_ = new QLabel(QStringLiteral("?"), this);

@@ -33,6 +33,7 @@
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
 #include "scorers/butsencaisses.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void bcontr::construire() {
   cb_->setGeometry(10, 38, 260, 24);
   cb_->setToolTip(QStringLiteral("Choisissez une autre équipe "));
   cb_->installEventFilter(this);
-  connect(cb_, qOverload<int>(&QComboBox::activated), this,
+  connect(new GardeListe(cb_), &GardeListe::choix, this,
           [this](int) { souspiege(QStringLiteral("\"cb_Click\" ") + libellebcontr, [this] { cb_Click(); }); });
 
   leg_ = new QLabel(this);

@@ -157,7 +157,7 @@ void butj::construire() {
           [this](int v) { souspiege(QStringLiteral("\"lcb_Change\" de butj"), [&] { lcb_Change(v); }); });
   connect(gardelcl_, &GardeListe::choix, this,
           [this](int i) { souspiege(QStringLiteral("\"lcl_Click\" de butj"), [&] { lcl_Click(i); }); });
-  connect(cb_, qOverload<int>(&QComboBox::activated), this,
+  connect(new GardeListe(cb_), &GardeListe::choix, this,
           [this](int) { souspiege(QStringLiteral("\"cb_Click\" de butj"), [&] { cb_Click(); }); });
   connect(new GardeListe(l_), &GardeListe::choix, this,
           [this] { souspiege(QStringLiteral("\"l_Click\" de butj"), [&] { l_Click(); }); });

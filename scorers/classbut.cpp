@@ -35,6 +35,7 @@
 #include "platform/ui/clavier.h"
 #include "platform/ui/dialogues.h"
 #include "scorers/compterbuteurs.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ void classbut::construire() {
     if (etat == (clavier::ctrl | clavier::maj) && (code == 'P' || code == 'S'))
       souspiege(QStringLiteral("\"g1_KeyDown\" de classbut"), [&] { sautdepage(*g1_, code); });
   });
-  connect(cb_, qOverload<int>(&QComboBox::activated), this,
+  connect(new GardeListe(cb_), &GardeListe::choix, this,
           [this](int) { souspiege(QStringLiteral("\"cb_Click\" de classbut"), [&] { cb_Click(); }); });
   for (int i = 0; i < 2; ++i)
     connect(info_[size_t(i)], &BoutonImage::relache, this, [this, i](Qt::MouseButton, Qt::KeyboardModifiers) {

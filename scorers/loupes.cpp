@@ -35,6 +35,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void Loupes::construire() {
   lcl_ = new QComboBox(cach_);
   lcl_->setObjectName(QStringLiteral("lcl"));
   lcl_->setGeometry(8, 8, 200, 24);
-  connect(lcl_, &QComboBox::activated, this, [this] { souspiege(QStringLiteral("\"lcl_Click\" de Loupes."), [this] { lcl_Click(); }); });
+  connect(new GardeListe(lcl_), &GardeListe::choix, this, [this] { souspiege(QStringLiteral("\"lcl_Click\" de Loupes."), [this] { lcl_Click(); }); });
   const std::array<const char*, 2> libelles{"  Par Joueur", "  Détail"};
   for (int i = 0; i < 2; ++i) {
     chk_[size_t(i)] = new QCheckBox(cach_);
@@ -123,7 +124,7 @@ void Loupes::construire() {
   cb_->setGeometry(470, 8, 180, 24);
   cb_->setAutoFillBackground(true);
   cb_->installEventFilter(this);
-  connect(cb_, &QComboBox::activated, this, [this] { souspiege(QStringLiteral("\"cb_Click\" de Loupes."), [this] { cb_Click(); }); });
+  connect(new GardeListe(cb_), &GardeListe::choix, this, [this] { souspiege(QStringLiteral("\"cb_Click\" de Loupes."), [this] { cb_Click(); }); });
   synt_ = new BoutonImage(QStringLiteral("synthèse"), cach_);
   synt_->setObjectName(QStringLiteral("synt"));
   synt_->setGeometry(664, 10, 80, 20);

@@ -28,6 +28,7 @@
 #include "platform/grille/grille.h"
 #include "platform/ui/dialogues.h"
 #include "squad/remplissageeffectif.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void eff::construire() {
   for (int i = 0; i < 2; ++i) {
     cb_[size_t(i)] = new QComboBox(this);
     cb_[size_t(i)]->setObjectName(QStringLiteral("cb%1").arg(i));
-    connect(cb_[size_t(i)], &QComboBox::activated, this, [this] {
+    connect(new GardeListe(cb_[size_t(i)]), &GardeListe::choix, this, [this] {
       souspiege(QStringLiteral("\"cb_Click\" de eff"), [this] { changementliste(); });
     });
   }

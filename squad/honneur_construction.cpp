@@ -25,6 +25,7 @@
 #include "platform/ui/barre.h"
 #include "squad/honneur.h"
 #include "squad/tableauhonneur.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -381,7 +382,7 @@ void honneur::construireedition(QFrame* p) {
     // "activated" when a typed note that matches an item loses the focus.
     connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, i] { notetapee_[size_t(i)] = true; });
     c->view()->installEventFilter(this);
-    connect(c, &QComboBox::activated, this, [this, i] {
+    connect(new GardeListe(c), &GardeListe::choix, this, [this, i] {
       if (!notetapee_[size_t(i)]) tabmodifie_ = -1;
     });
     cbn_[size_t(i)] = c;

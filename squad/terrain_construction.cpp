@@ -13,6 +13,7 @@
 #include "core/twips.h"
 #include "squad/pelouse.h"
 #include "squad/terrain.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ void terrain::construireoutils() {
   cb_->setGeometry(recttwipsterrain(270, 3060, 1545, 330));
   for (int n = 1; n <= g.derjournee; ++n) cb_->addItem(texteordinal(n, 0, QStringLiteral("Journée")));
   cb_->setCurrentIndex(-1);
-  connect(cb_, &QComboBox::activated, this, [this](int i) {
+  connect(new GardeListe(cb_), &GardeListe::choix, this, [this](int i) {
     souspiege(QStringLiteral("\"terrain\" (composition des équipes sur le terrain)"), [this, i] { afficherjour(i + 1); });
   });
 

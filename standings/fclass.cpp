@@ -37,6 +37,7 @@
 #include "standings/traitsseparation.h"
 #include "standings/triclassement.h"
 #include "platform/ui/barre.h"
+#include "platform/ui/gardeliste.h"
 
 using fclass::ecrireslot;
 using fclass::entierslot;
@@ -90,7 +91,7 @@ void FCLASS::construire() {
     cb_[size_t(i)] = new QComboBox;
     cb_[size_t(i)]->setObjectName(QStringLiteral("cb%1").arg(i));
     cb_[size_t(i)]->setMinimumContentsLength(3);
-    connect(cb_[size_t(i)], &QComboBox::activated, this, [this] { choixjournee(); });
+    connect(new GardeListe(cb_[size_t(i)]), &GardeListe::choix, this, [this] { choixjournee(); });
     h->addWidget(cb_[size_t(i)]);
   }
   actual_ = new BoutonImage;

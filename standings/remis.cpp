@@ -33,6 +33,7 @@
 #include "standings/equipes.h"
 #include "standings/outilsfenetres.h"
 #include "standings/triclassement.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void remis::construire() {
   cb_->setObjectName(QStringLiteral("cb"));
   cb_->setMinimumContentsLength(22);
   cb_->setGeometry(8, 34, 220, 24);
-  connect(cb_, &QComboBox::activated, this, [this] { souspiege(libelleremis, [this] { equipechoisie(); }); });
+  connect(new GardeListe(cb_), &GardeListe::choix, this, [this] { souspiege(libelleremis, [this] { equipechoisie(); }); });
   const std::array<const char*, 2> bulles{"De la journée n°...", "à  la journée n°..."};
   for (int i = 0; i < 2; ++i) {
     auto* s = new BarreNavigation(Qt::Horizontal, this);

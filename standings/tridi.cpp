@@ -32,6 +32,7 @@
 #include "standings/historique.h"
 #include "standings/outilsfenetres.h"
 #include "standings/trisdivers.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void tridi::construire() {
     auto* c = new QComboBox(this);
     c->setObjectName(QStringLiteral("cb%1").arg(i));
     c->setGeometry(110 + i * 220, 36, 60, 24);
-    connect(c, &QComboBox::activated, this, [this] {
+    connect(new GardeListe(c), &GardeListe::choix, this, [this] {
       if (charge_) souspiege(libelletridi, [this] { journeechoisie(); });
     });
     cb_[size_t(i)] = c;

@@ -28,6 +28,7 @@
 #include "platform/grille/grille.h"
 #include "teamstats/equipelue.h"
 #include "teamstats/evenements.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void cjaune::construire() {
   cb_->setObjectName(QStringLiteral("cb"));
   cb_->addItems(evenements::genres());
   cb_->setGeometry(6 + 5 * 76 + 12, 6, 220, 24);
-  connect(cb_, &QComboBox::activated, this, [this] { souspiege(QStringLiteral("\"cb_Click\" de cjaune."), [this] { cb_Click(); }); });
+  connect(new GardeListe(cb_), &GardeListe::choix, this, [this] { souspiege(QStringLiteral("\"cb_Click\" de cjaune."), [this] { cb_Click(); }); });
 
   leg_ = new QLabel(this);
   leg_->setObjectName(QStringLiteral("leg"));

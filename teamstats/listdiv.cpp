@@ -24,6 +24,7 @@
 #include "platform/ui/dialogues.h"
 #include "teamstats/joueurchampionnats.h"
 #include "teamstats/listdiv_listes.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void listdiv::construirejoueur() {
   cb_->setObjectName(QStringLiteral("cb"));
   cb_->setEditable(false);  // a list's name is chosen, never typed
   cb_->setGeometry(310, 36, 200, 24);
-  connect(cb_, &QComboBox::activated, this,
+  connect(new GardeListe(cb_), &GardeListe::choix, this,
           [this] { souspiege(QStringLiteral("\"cb_Click\" de listdiv."), [this] { cb_Click(); }); });
   cmdj_ = bouton(c, QStringLiteral("Equipe"), QStringLiteral("cmdj"),
                  QStringLiteral("Affiche la liste des joueurs de l'équipe active "));

@@ -32,6 +32,7 @@
 #include "platform/ui/barre.h"
 #include "platform/ui/textesurfond.h"
 #include "teamstats/ages.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void moyage::construire() {
   cbjx_ = new QComboBox(cach_);
   cbjx_->setObjectName(QStringLiteral("cbjx"));
   cbjx_->setGeometry(8, 40, 360, 24);
-  connect(cbjx_, &QComboBox::activated, this, [this] { souspiege(piegemoyage("cbjx_Click"), [this] { cbjx_Click(); }); });
+  connect(new GardeListe(cbjx_), &GardeListe::choix, this, [this] { souspiege(piegemoyage("cbjx_Click"), [this] { cbjx_Click(); }); });
   moyg_ = new QCheckBox(QStringLiteral("Moyenne d'âge pour chaque journée"), cach_);
   moyg_->setObjectName(QStringLiteral("moyg"));
   moyg_->setGeometry(384, 40, 270, 24);

@@ -36,6 +36,7 @@
 #include "platform/ui/dialogues.h"
 #include "platform/ui/ecran.h"
 #include "platform/ui/listederoulante.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void statequipe::construire() {
   cb_->setFont(gras);
   cb_->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,255,192); }"));
   cbaction_ = barre_->addWidget(cb_);
-  connect(cb_, &QComboBox::activated, this, [this](int i) {
+  connect(new GardeListe(cb_), &GardeListe::choix, this, [this](int i) {
     souspiege(QStringLiteral("\"cb_Click\"") + libellestatequipe, [this, i] { cb_choix(i); });
   });
   connect(cb, &ListeDeroulante::ouverte, this, [this] {

@@ -37,6 +37,7 @@
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
 #include "teamstats/equipelue.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void vracs::construire() {
   cbb_ = new QComboBox(this);
   cbb_->setObjectName(QStringLiteral("cbb"));
   cbb_->setGeometry(barre_->width() + 16, 6, 220, 24);
-  connect(cbb_, &QComboBox::activated, this, [this] { souspiege(QStringLiteral("\"cbb_Click\" de vracs."), [this] { cbb_Click(); }); });
+  connect(new GardeListe(cbb_), &GardeListe::choix, this, [this] { souspiege(QStringLiteral("\"cbb_Click\" de vracs."), [this] { cbb_Click(); }); });
   const int x0 = cbb_->geometry().right() + 16;
   // Labels over the window's background keep their own, so that they read on any texture.
   Label1_[0] = etiquette(QStringLiteral("Label10"), QStringLiteral("De la journée n°"), this);
@@ -91,7 +92,7 @@ void vracs::construire() {
   for (int i = 0; i < 2; ++i) {
     cb_[size_t(i)] = new QComboBox(this);
     cb_[size_t(i)]->setObjectName(QStringLiteral("cb%1").arg(i));
-    connect(cb_[size_t(i)], &QComboBox::activated, this,
+    connect(new GardeListe(cb_[size_t(i)]), &GardeListe::choix, this,
             [this, i] { souspiege(QStringLiteral("\"cb_Click\" de vracs."), [this, i] { cb_Click(i); }); });
   }
   cb_[0]->setGeometry(x0 + 112, 6, 60, 24);

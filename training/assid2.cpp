@@ -32,6 +32,7 @@
 #include "training/assiduite.h"
 #include "training/cellulesgrille.h"
 #include "training/seance.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -137,10 +138,10 @@ void assid2::construire() {
     cb_[size_t(i)]->setObjectName(QStringLiteral("cb%1").arg(i));
     cb_[size_t(i)]->setGeometry(340 + 190 * i, 4, 180, 24);
   }
-  connect(cb_[0], &QComboBox::activated, this, [this](int i) {
+  connect(new GardeListe(cb_[0]), &GardeListe::choix, this, [this](int i) {
     souspiege(QStringLiteral("\"cb_Click\" de assid2"), [&] { cb_Click(i); });
   });
-  connect(cb_[1], &QComboBox::activated, this, [this](int) {
+  connect(new GardeListe(cb_[1]), &GardeListe::choix, this, [this](int) {
     souspiege(QStringLiteral("\"cb_Click\" de assid2"), [this] {
       perimer();
       if (!chargement_) construirevue();
@@ -166,7 +167,7 @@ void assid2::construire() {
     cbd_[size_t(i)] = new QComboBox(this);
     cbd_[size_t(i)]->setObjectName(QStringLiteral("cbd%1").arg(i));
     cbd_[size_t(i)]->setGeometry(340 + 300 * i, 34, 110, 24);
-    connect(cbd_[size_t(i)], &QComboBox::activated, this, [this] {
+    connect(new GardeListe(cbd_[size_t(i)]), &GardeListe::choix, this, [this] {
       if (chargement_) return;
       perimer();
       souspiege(QStringLiteral("\"cbd_Click\" de assid2"), [this] { construirevue(); });
@@ -192,7 +193,7 @@ void assid2::construire() {
     minu_->stop();
     cbjfond(false);
   });
-  connect(cbj_, &QComboBox::activated, this, [this](int i) {
+  connect(new GardeListe(cbj_), &GardeListe::choix, this, [this](int i) {
     if (chargement_) return;
     souspiege(QStringLiteral("\"cbj_Click\" de assid2"), [&] {
       voir();

@@ -12,6 +12,7 @@
 #include "gridservices/grilles.h"
 #include "platform/grille/formatcellule.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/gardeliste.h"
 
 namespace hc = horschampionnat;
 
@@ -50,7 +51,7 @@ void amical::construirepanneau1() {
   cb_->setObjectName(QStringLiteral("cb"));
   for (const char* e : hc::genres) cb_->addItem(QString::fromUtf8(e));
   cb_->setGeometry(6, 27, 150, 24);
-  connect(cb_, &QComboBox::activated, this,
+  connect(new GardeListe(cb_), &GardeListe::choix, this,
           [this](int i) { souspiege(libelleclassementamical, [=, this] { choixgenre(i); }); });
   chlt_ = new BoutonImage(QStringLiteral("<>"), p);
   chlt_->setObjectName(QStringLiteral("chlt"));

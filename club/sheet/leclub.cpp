@@ -32,6 +32,7 @@
 #include "platform/shell/aide.h"
 #include "platform/ui/barre.h"
 #include "platform/ui/dialogues.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ void leclub::construirebarre() {
   cb_ = new QComboBox(this);
   cb_->setObjectName(QStringLiteral("cb"));
   cb_->setGeometry(cadr->x() + cadr->width() + 8, 4, 3500 / 15, 24);
-  connect(cb_, &QComboBox::activated, this,
+  connect(new GardeListe(cb_), &GardeListe::choix, this,
           [this](int) { souspiege(QStringLiteral("\"cb_Click\" de LECLUB."), [this] { cb_Click(); }); });
 }
 
@@ -161,7 +162,7 @@ void leclub::construirezones() {
   cbl_ = new QComboBox(cad_[2]);
   cbl_->setObjectName(QStringLiteral("cbl"));
   cbl_->setGeometry(8, 8, 200, 24);
-  connect(cbl_, &QComboBox::activated, this,
+  connect(new GardeListe(cbl_), &GardeListe::choix, this,
           [this](int) { souspiege(QStringLiteral("\"cbl_Click\" de LECLUB."), [this] { cbl_Click(); }); });
   const std::array<const char*, 2> textes{"Nouveau", "Renommer"};
   for (int i = 0; i < 2; ++i) {

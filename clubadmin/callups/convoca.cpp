@@ -91,8 +91,8 @@ void Convoca::construire() {
   barre_->addWidget(imv_);
   barre_->move(0, 0);
   barre_->adjustSize();
-  connect(cbj_, &QComboBox::activated, this, [this] { souspiege(libelleconvoc("cbj_Click"), [this] { cbj_Click(); }); });
-  connect(cbn_, &QComboBox::activated, this, [this] { souspiege(libelleconvoc("cbn_Click"), [this] { cbn_Click(); }); });
+  connect(new GardeListe(cbj_), &GardeListe::choix, this, [this] { souspiege(libelleconvoc("cbj_Click"), [this] { cbj_Click(); }); });
+  connect(new GardeListe(cbn_), &GardeListe::choix, this, [this] { souspiege(libelleconvoc("cbn_Click"), [this] { cbn_Click(); }); });
   connect(imv_, &BoutonImage::clic, this, [this] {
     confi_->show();
     confi_->raise();
@@ -147,7 +147,7 @@ void Convoca::construirepanneau() {
   cbl_ = new QComboBox(confi_);
   cbl_->setObjectName(QStringLiteral("cbl"));
   cbl_->setGeometry(10, 404, 250, 24);
-  connect(cbl_, &QComboBox::activated, this, [this] { souspiege(libelleconvoc("cbl_Click"), [this] { cbl_Click(); }); });
+  connect(new GardeListe(cbl_), &GardeListe::choix, this, [this] { souspiege(libelleconvoc("cbl_Click"), [this] { cbl_Click(); }); });
   reto_ = new BoutonImage(QStringLiteral("<<"), confi_);
   reto_->setObjectName(QStringLiteral("reto"));
   reto_->setToolTip(QStringLiteral("Liste des joueurs de l'équipe "));

@@ -33,6 +33,7 @@
 #include "platform/ui/dialogues.h"
 #include "socle/chemins.h"
 #include "socle/horloge.h"
+#include "platform/ui/gardeliste.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void gesterrain::construire() {
   cb_->setObjectName(QStringLiteral("cb"));
   cb_->setToolTip(QStringLiteral("Liste des fichiers disponibles "));
   cb_->setGeometry(0, 2, 140, 24);
-  connect(cb_, &QComboBox::activated, this, [this] { souspiege(libelleterrain("cb_Click"), [this] { cb_Click(); }); });
+  connect(new GardeListe(cb_), &GardeListe::choix, this, [this] { souspiege(libelleterrain("cb_Click"), [this] { cb_Click(); }); });
   const char* const pas[] = {"Journée suivante ", "Journée précédente "};
   for (int i = 0; i < 2; ++i) {
     auto* b = new BoutonImage(QString::fromUtf8(i == 0 ? ">" : "<"), picture1_);
@@ -157,7 +158,7 @@ void gesterrain::construirepanneaux() {
     c->setGeometry(10 + 90 * i, 70, 80, 24);
     const int de = i == 2 ? 1997 : 1, a = i == 0 ? 31 : i == 1 ? 12 : 2050;
     for (int v = de; v <= a; ++v) c->addItem(i == 2 ? QString::number(v) : QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')));
-    connect(c, &QComboBox::activated, this, [this] {
+    connect(new GardeListe(c), &GardeListe::choix, this, [this] {
       lbd_->setText(datelongue(cbd_[0]->currentText() + cbd_[1]->currentText() + cbd_[2]->currentText(), 0));
     });
     c->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -24,13 +25,22 @@ GardeListe::GardeListe(QComboBox* liste) : QObject(liste), combo_(liste), cible_
   retenir();
 }
 
-GardeListe::GardeListe(QListWidget* liste) : QObject(liste), vue_(liste), cible_(liste->viewport()) {
+GardeListe::GardeListe(QAbstractItemView* liste) : QObject(liste), vue_(liste), cible_(liste->viewport()) {
   // The keys reach the list, the mouse its viewport.
   suivre(liste);
   suivre(liste->viewport());
-  connect(liste, &QListWidget::currentRowChanged, this, &GardeListe::changement);
+  // The selection's signals, unlike the list's, are not blocked with it: a blocked change is not heard.
+  connect(liste->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    if (!vue_->signalsBlocked()) changement();
+  });
   // A double click or Enter chooses nothing more than the click or the key did.
-  connect(liste, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { relayer(vue_->row(item)); });
+  // Through the list's own click, which is the view's.
+  if (auto* l = qobject_cast<QListWidget*>(liste))
+    connect(l, &QListWidget::itemClicked, this, [this, l](QListWidgetItem* it) { relayer(l->row(it)); });
+  else if (auto* t = qobject_cast<QTreeWidget*>(liste))
+    connect(t, &QTreeWidget::itemClicked, this, [this, t](QTreeWidgetItem* it) { relayer(t->indexOfTopLevelItem(it)); });
+  else
+    connect(liste, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { relayer(i.row()); });
   suivrefenetre();
   retenir();
 }
@@ -97,12 +107,14 @@ bool GardeListe::eventFilter(QObject* o, QEvent* e) {
   }
   const QEvent::Type t = e->type();
   if (t == QEvent::Show && o == cible()) suivrefenetre();
-  if (vue_ && o == vue_ && t == QEvent::FocusIn && vue_->currentRow() < 0) {
+  if (vue_ && o == vue_ && t == QEvent::FocusIn && rangcourant() < 0) {
     // The keyboard's coming puts the list's cursor on its first row, unchosen: with
     // nothing chosen the first key chooses from the top, the first row included.
     QTimer::singleShot(0, this, [this] {
-      QListWidgetItem* curseur = vue_->currentItem();
-      if (!curseur || curseur->isSelected() || montre_.rang >= 0 || !vue_->selectedItems().isEmpty()) return;
+      const QItemSelectionModel* selection = vue_->selectionModel();
+      const QModelIndex curseur = vue_->currentIndex();
+      if (!curseur.isValid() || selection->isSelected(curseur) || montre_.rang >= 0 || selection->hasSelection())
+        return;
       const QSignalBlocker bloque(vue_);
       vue_->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
       retenir();
@@ -175,8 +187,8 @@ void GardeListe::relayer(int rang) {
 }
 
 GardeListe::Choix GardeListe::actuel() const {
-  const int rang = combo_ ? combo_->currentIndex() : vue_->currentRow();
-  return {rang, rang < 0 ? QString() : combo_ ? combo_->itemText(rang) : vue_->item(rang)->text()};
+  const int rang = combo_ ? combo_->currentIndex() : rangcourant();
+  return {rang, rang < 0 ? QString() : combo_ ? combo_->itemText(rang) : texte(rang)};
 }
 
 void GardeListe::retenir() {
@@ -193,15 +205,31 @@ void GardeListe::remettre() {
     const QSignalBlocker bloque(combo_);
     combo_->setCurrentIndex(i);
   } else {
-    if (rang >= 0 && rang < vue_->count() && vue_->item(rang)->text() == texte) {
+    if (rang >= 0 && rang < vue_->model()->rowCount() && this->texte(rang) == texte) {
       i = rang;
     } else if (rang >= 0) {
-      const QList<QListWidgetItem*> trouves = vue_->findItems(texte, Qt::MatchExactly);
-      if (!trouves.isEmpty()) i = vue_->row(trouves.first());
+      for (int r = 0; r < vue_->model()->rowCount() && i < 0; ++r)
+        if (this->texte(r) == texte) i = r;
     }
     const QSignalBlocker bloque(vue_);
-    vue_->setCurrentRow(i);
-    if (i < 0) vue_->clearSelection();
+    placer(i);
   }
   retenir();
+}
+
+int GardeListe::rangcourant() const {
+  const QModelIndex i = vue_->currentIndex();
+  return i.isValid() && !i.parent().isValid() ? i.row() : -1;
+}
+
+QString GardeListe::texte(int rang) const { return vue_->model()->index(rang, 0).data().toString(); }
+
+void GardeListe::placer(int rang) {
+  QItemSelectionModel* selection = vue_->selectionModel();
+  if (rang < 0) {
+    selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    return;
+  }
+  selection->setCurrentIndex(vue_->model()->index(rang, 0),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }

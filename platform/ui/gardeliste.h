@@ -2,7 +2,9 @@
 // A drop-down list or a list view whose choice its window may refuse (a text
 // refused in a grid's editor keeps it). The user's choice reaches the window
 // through `choix`, once for each choice: a drop-down list's activation (a
-// click, a key or a wheel step); a list view's click, its row moved by a key
+// click, a key, or a wheel step once the list has the keyboard: without it the
+// wheel passes the list by, platform/ui/molette.h); a list view's click (a list
+// or a one-level tree, its rows the top level), its row moved by a key
 // (the arrows, Home, End, the pages, a typed first letter), and its row moved
 // by a press that ends without a click (a drag, another button). The last two
 // are told once the list has handled the key or the release (the event loop
@@ -25,14 +27,14 @@
 #include <QString>
 
 class QComboBox;
-class QListWidget;
+class QAbstractItemView;
 class QWindow;
 
 class GardeListe : public QObject {
   Q_OBJECT
  public:
   explicit GardeListe(QComboBox* liste);
-  explicit GardeListe(QListWidget* liste);
+  explicit GardeListe(QAbstractItemView* liste);
   void remettre();
 
  Q_SIGNALS:
@@ -52,13 +54,17 @@ class GardeListe : public QObject {
   Choix actuel() const;
   void retenir();
   void suivre(QObject* o);
+  // The list view's rows: the current one (-1: none), its text, and one made current and selected.
+  int rangcourant() const;
+  QString texte(int rang) const;
+  void placer(int rang);
   // The presses the list's window gets, and those the list gets.
   QWidget* cible() const;
   void suivrefenetre();
   void noterappui(const QEvent* e);
   bool appuisouris(QEvent* e);
   QComboBox* combo_ = nullptr;
-  QListWidget* vue_ = nullptr;
+  QAbstractItemView* vue_ = nullptr;
   // Kept from the start: the list's viewport is told of its end while the list
   // itself is half destroyed, and may no longer be asked for it.
   QWidget* cible_ = nullptr;

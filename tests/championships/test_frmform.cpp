@@ -157,6 +157,51 @@ TEST_F(Choix, OuvrirUnChampionnatValable) {
   w.appuyer(0);
 }
 
+// A key that moves the highlight chooses the championship as a click does,
+// and every command acts on the one highlighted, even before the event loop runs.
+TEST_F(Choix, LesTouchesChoisissentLeChampionnatEnSurbrillance) {
+  for (const char* n : {"Alpha", "Beta", "Delta", "Gamma"}) dossier(QString::fromLatin1(n) + ".~6K");
+  frmForm w;
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  cliquer(w, 0);
+  ASSERT_EQ(G().nomchamp, "Alpha");
+  w.fichier()->setFocus();
+  const struct {
+    const char* quoi;
+    Qt::Key touche;
+    const char* nom;
+  } cas[] = {{"Bas", Qt::Key_Down, "Beta"},          {"Bas encore", Qt::Key_Down, "Delta"},
+             {"Fin", Qt::Key_End, "Gamma"},          {"Haut", Qt::Key_Up, "Delta"},
+             {"Début", Qt::Key_Home, "Alpha"},       {"Page suivante", Qt::Key_PageDown, "Gamma"},
+             {"Page précédente", Qt::Key_PageUp, "Alpha"}, {"Première lettre", Qt::Key_D, "Delta"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    QTest::keyClick(w.fichier(), c.touche);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(G().nomchamp, c.nom);
+    EXPECT_EQ(w.fichier()->currentItem()->text(0), c.nom);
+  }
+  {
+    RepondeurScripte r;
+    r.message("Voulez-vous vraiment supprimer le championnat:\r\nGamma ?", ui::reponse::Non);
+    r.saisie("Tapez le nouveau nom du Championnat.", "", QStringLiteral("Beta"));
+    QTest::keyClick(w.fichier(), Qt::Key_Down);
+    w.appuyer(3);
+    QTest::keyClick(w.fichier(), Qt::Key_Home);
+    QTest::keyClick(w.fichier(), Qt::Key_Down);
+    w.appuyer(2);
+  }
+  // Clicked, then Down, then Enter at once: the one highlighted opens.
+  cliquer(w, 0);
+  RepondeurScripte r;
+  r.message("Ce championnat n'est pas valable, veuillez vérifier le contenu du répertoire : Beta.~6K");
+  QTest::keyClick(w.fichier(), Qt::Key_Down);
+  QTest::keyClick(w.fichier(), Qt::Key_Return);
+  EXPECT_EQ(G().repertoirecourant, f.chemin("Beta.~6K"));
+  EXPECT_FALSE(QFileInfo::exists(f.chemin("Alpha.~6K/CLASSEM.BRL")));
+}
+
 TEST_F(Choix, LaFermetureRetientLeDossierEtLeChampionnat) {
   dossier("Coupe.~6K");
   dossier("cup.~6k");

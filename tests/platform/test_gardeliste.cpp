@@ -1,10 +1,13 @@
 // The guard of a list whose choice its window may refuse: put back on what
 // the window shows, whether its handler, the window's own code or a blocked
 // set left it there.
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTest>
 #include <QWindow>
@@ -13,6 +16,7 @@
 
 #include "platform/ui/dialogues.h"
 #include "platform/ui/gardeliste.h"
+#include "support/molette.h"
 #include "support/repondeur.h"
 
 TEST(GardeListe, UnChoixRefuseRevientSurCeQueLaFenetreMontre) {
@@ -236,4 +240,68 @@ TEST(GardeListe, UnAppuiQuUneBoiteInterrompt) {
   v.ligne->clear();
   QTest::mouseClick(w, Qt::LeftButton, {}, ici);
   EXPECT_EQ(v.recus, std::vector<int>{2});
+}
+
+// The wheel chooses only in a list that has the keyboard: over one that has it
+// not, it scrolls the page that holds the list, or does nothing.
+TEST(GardeListe, LaMoletteNeChoisitQueDansUneListeQuiALeClavier) {
+  QWidget fenetre;
+  fenetre.resize(300, 200);
+  auto* page = new QScrollArea(&fenetre);
+  page->setGeometry(fenetre.rect());
+  auto* contenu = new QWidget;
+  contenu->setMinimumSize(260, 900);
+  page->setWidget(contenu);
+  auto* ligne = new QLineEdit(contenu);
+  ligne->setGeometry(10, 10, 100, 24);
+  auto* liste = new QComboBox(contenu);
+  liste->addItems({"Lens", "Nice", "Metz", "Brest"});
+  liste->setGeometry(10, 50, 120, 24);
+  auto* vue = new QListWidget(contenu);
+  vue->addItems(QString("Alpha Beta Carl Dora Emile Farid Gaston Hugo Ines Jules").split(' '));
+  vue->setGeometry(140, 40, 100, 60);
+  // Out of any page: a list beside it.
+  auto* seule = new QComboBox(&fenetre);
+  seule->addItems({"Lens", "Nice"});
+  seule->setGeometry(0, 0, 10, 10);
+  std::vector<int> recus;
+  QObject::connect(new GardeListe(liste), &GardeListe::choix, liste, [&](int r) { recus.push_back(r); });
+  QObject::connect(new GardeListe(vue), &GardeListe::choix, vue, [&](int r) { recus.push_back(100 + r); });
+  QObject::connect(new GardeListe(seule), &GardeListe::choix, seule, [&](int r) { recus.push_back(200 + r); });
+  fenetre.show();
+  fenetre.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+  QScrollBar* barre = page->verticalScrollBar();
+  const struct {
+    const char* quoi;
+    QWidget* clavier;
+    Qt::FocusReason raison;  // how the keyboard came there
+    QWidget* sous;
+    std::vector<int> choix;
+    bool defile;  // the page scrolls
+  } cas[] = {
+      {"molette, liste qui a le clavier : un choix, la page reste", liste, Qt::TabFocusReason, liste, {1}, false},
+      {"molette, liste sans le clavier : pas de choix, la page défile", ligne, Qt::TabFocusReason, liste, {}, true},
+      {"molette, liste que le programme a mise au clavier : la page défile", liste, Qt::OtherFocusReason, liste, {}, true},
+      {"molette, vue de liste sans le clavier : la page défile", ligne, Qt::MouseFocusReason, vue, {}, true},
+      {"molette, vue de liste qui a le clavier : elle défile, la page reste", vue, Qt::MouseFocusReason, vue, {}, false},
+      {"molette, liste sans le clavier hors de la page : rien", ligne, Qt::TabFocusReason, seule, {}, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    barre->setValue(0);
+    vue->scrollToTop();
+    liste->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    recus.clear();
+    c.clavier->setFocus(c.raison);
+    molette(c.sous);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recus, c.choix);
+    EXPECT_EQ(barre->value() > 0, c.defile);
+    EXPECT_EQ(liste->currentIndex(), c.choix.empty() ? 0 : 1);
+    EXPECT_EQ(seule->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), c.clavier);  // the wheel gives no focus
+    EXPECT_EQ(vue->verticalScrollBar()->value() > 0, c.sous == vue && !c.defile);
+  }
 }
