@@ -296,11 +296,11 @@ std::vector<Abandon>& abandons() {
 }  // namespace
 
 bool nouvelleactivation(QWidget* fenetre) {
-  Active& a = active();
-  const bool retour = a.partie && a.derniere == fenetre;
-  a.derniere = fenetre;
-  a.partie = false;
-  return !retour;
+  // The program's active window, already the new one: a tool window that is activated with its
+  // owner is told as its owner is. The watch above notes the change once every window has been told.
+  const Active& a = active();
+  QWidget* w = QApplication::activeWindow();
+  return !(a.partie && a.derniere && (w ? w : fenetre) == a.derniere);
 }
 
 void oublieractive(QWidget* fenetre) {

@@ -104,7 +104,7 @@ void rendrefrappe(QWidget* boite, const QString& texte);
 // Whether `fenetre`'s WindowActivate makes it the program's active window in
 // place of another (of its windows, a box included, directly or with another
 // program in between): false when it is the window that was active when the
-// program lost the keys, come back. The window is the program's last active one after it.
+// program lost the keys, come back.
 bool nouvelleactivation(QWidget* fenetre);
 // `fenetre` hidden: shown again, its activation is a new one.
 void oublieractive(QWidget* fenetre);
