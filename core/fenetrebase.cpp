@@ -230,16 +230,92 @@ void frappeprise(QWidget* boite) {
   if (Reference* r = Reference::de(boite)) r->texte = texteboite(boite);
 }
 
-void abandonnerfrappe(QWidget* boite) {
-  const Reference* r = Reference::de(boite);
-  if (!r) return;
-  const QString texte = r->texte;
+namespace {
+// By value: the text may be the reference's own, which the change itself moves.
+void poser(QWidget* boite, const QString texte) {
   if (auto* c = qobject_cast<QComboBox*>(boite)) c->setEditText(texte);
   else if (QLineEdit* l = lignede(boite)) l->setText(texte);
   else if (auto* p = qobject_cast<QPlainTextEdit*>(boite)) p->setPlainText(texte);
   else if (auto* t = qobject_cast<QTextEdit*>(boite)) t->setPlainText(texte);
+}
+}  // namespace
+
+void abandonnerfrappe(QWidget* boite) {
+  const Reference* r = Reference::de(boite);
+  if (!r) return;
+  poser(boite, r->texte);
   frappeprise(boite);
 }
+
+void rendrefrappe(QWidget* boite, const QString& texte) {
+  Reference* r = Reference::de(boite);
+  const QString entree = r ? r->texte : QString();
+  poser(boite, texte);
+  if (QLineEdit* l = lignede(boite)) l->setModified(true);
+  else if (QTextDocument* d = documentde(boite)) d->setModified(true);
+  if (r) r->texte = entree;
+}
+
+namespace {
+
+// The program's last active window, and whether the program lost the keys since.
+struct Active {
+  QPointer<QWidget> derniere;
+  bool partie = false;
+  bool suivie = false;
+};
+
+Active& active() {
+  static Active a;
+  if (!a.suivie && qApp) {
+    a.suivie = true;
+    // Every window of the program, a box included; none active: another program has the keys.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] {
+      Active& a = active();
+      QWidget* w = QApplication::activeWindow();
+      if (!w) {
+        a.partie = true;
+      } else if (w != a.derniere) {
+        a.derniere = w;
+        a.partie = false;
+      }
+    });
+  }
+  return a;
+}
+
+struct Abandon {
+  QPointer<QWidget> boite;
+  QString texte;
+};
+std::vector<Abandon>& abandons() {
+  static std::vector<Abandon> a;
+  return a;
+}
+
+}  // namespace
+
+bool nouvelleactivation(QWidget* fenetre) {
+  // The program's active window, already the new one: a tool window that is activated with its
+  // owner is told as its owner is. The watch above notes the change once every window has been told.
+  const Active& a = active();
+  QWidget* w = QApplication::activeWindow();
+  return !(a.partie && a.derniere && (w ? w : fenetre) == a.derniere);
+}
+
+void oublieractive(QWidget* fenetre) {
+  Active& a = active();
+  if (a.derniere == fenetre) a.derniere = nullptr;
+}
+
+void abandonneralafin(QWidget* boite) { abandons().push_back({boite, texteboite(boite)}); }
+
+void abandonsfin() {
+  for (const Abandon& a : std::exchange(abandons(), {}))
+    if (a.boite && texteboite(a.boite) == a.texte) abandonnerfrappe(a.boite);
+}
+
+void oublierabandons() { abandons().clear(); }
 
 }  // namespace cyclefenetre
 
@@ -301,8 +377,11 @@ bool FenetreBase<Forme>::event(QEvent* e) {
       if (this->isWindow() && !placementenattente(this)) tenirdanslecran(this);
       return r;
     }
+    case QEvent::Hide:
+      if (!e->spontaneous()) cyclefenetre::oublieractive(this);
+      break;
     case QEvent::WindowActivate:
-      if (!fermee_) {
+      if (!fermee_ && cyclefenetre::nouvelleactivation(this)) {
         // Each window traps its own activation; this catches what a later one forgets.
         souspiege(QStringLiteral("\"Form_Activate\" de ") + this->objectName(), [this] {
           cyclefenetre::activer(this, ecran_, zones_, outil_);
@@ -378,11 +457,19 @@ bool FenetreBase<Forme>::demandersansfermer() {
   if (fermee_) return true;
   if (enfermeture_) return false;
   enfermeture_ = true;
+  sansfermer_ = true;
   const bool garde = commefenetre([this] {
     return fermeturesouspiege(QStringLiteral("\"QueryUnload\" de ") + this->objectName(),
                               [this] { return editionsfinies(true) && questionsansfermer(); });
   });
+  sansfermer_ = false;
   enfermeture_ = false;
+  // The logout may yet be cancelled: the typing dropped stays in its box until it goes on.
+  // Unless the question put another text there.
+  if (QPointer<QWidget> boite = std::exchange(rendue_, nullptr); boite && cyclefenetre::texteboite(boite) == texteabandonne_) {
+    cyclefenetre::rendrefrappe(boite, texterendu_);
+    cyclefenetre::abandonneralafin(boite);
+  }
   return garde;
 }
 
@@ -401,7 +488,7 @@ bool FenetreBase<Forme>::editionsfinies(bool abandon) {
   if (!boite || !cyclefenetre::tapee(boite)) return true;
   std::optional<ui::AbandonPossible> question;
   if (abandon) question.emplace();
-  const int messages = ui::nombremessages();
+  const int messages = ui::nombremessages(), refus = ui::nombrerefus();
   QFocusEvent sortie(QEvent::FocusOut, Qt::OtherFocusReason);
   quittant_ = true;
   // The window's filter alone: the box itself keeps its focus, caret and selection.
@@ -417,8 +504,15 @@ bool FenetreBase<Forme>::editionsfinies(bool abandon) {
     cyclefenetre::frappeprise(boite);
     return true;
   }
+  // A write that failed, an error told: said, the typing left untaken; no refusal to hold the command.
+  if (ui::nombrerefus() == refus) return true;
   if (!question || !question->abandonne()) return false;
+  if (sansfermer_) {
+    rendue_ = boite;
+    texterendu_ = cyclefenetre::texteboite(boite);
+  }
   cyclefenetre::abandonnerfrappe(boite);
+  if (sansfermer_) texteabandonne_ = cyclefenetre::texteboite(boite);
   return true;
 }
 
@@ -438,6 +532,8 @@ bool FenetreBase<Forme>::sortieDeBoite(QObject* objet, QEvent* e, const std::fun
   const int messages = ui::nombremessages();
   {
     const QPointer<QObject> avant = std::exchange(sauvant_, objet);
+    // What the save refuses with no control of its own is the box's text: the box takes the focus back.
+    const ui::BoiteQuittee quittee(boite);
     try {
       sauver();
     } catch (...) {

@@ -4,7 +4,9 @@
 // - its name as object name, and Qt::WA_DeleteOnClose unless it opts out;
 // - on activation: numecran := its screen (when it has one), feuilleactive :=
 //   the window, the normal pointer, its texture zones painted, then its own
-//   activation();
+//   activation(); an activation is the program's active window changing: the
+//   window that was active when another program took the keys runs none when
+//   it comes back;
 // - a Ctrl+Shift mouse release over one of its zones opens the texture window
 //   on that zone;
 // - Esc closes a dialog (as Qt does) and not a widget window; either may say
@@ -96,6 +98,24 @@ bool tapee(const QWidget* boite);
 void frappeprise(QWidget* boite);
 // Its typing dropped: the box holds its entry's text again.
 void abandonnerfrappe(QWidget* boite);
+// The typing `texte` put back in the box, as typed (what it is told from stays its entry's text).
+void rendrefrappe(QWidget* boite, const QString& texte);
+
+// Whether `fenetre`'s WindowActivate makes it the program's active window in
+// place of another (of its windows, a box included, directly or with another
+// program in between): false when it is the window that was active when the
+// program lost the keys, come back.
+bool nouvelleactivation(QWidget* fenetre);
+// `fenetre` hidden: shown again, its activation is a new one.
+void oublieractive(QWidget* fenetre);
+
+// The typing a session's save agreed to drop (« Oui » to « Abandonner ce qui a
+// été tapé ? »), left in its box until the session manager says the logout goes
+// on: `abandonneralafin` notes it, `abandonsfin` drops each one whose box
+// still holds what was noted, `oublierabandons` forgets them (a new save asks again).
+void abandonneralafin(QWidget* boite);
+void abandonsfin();
+void oublierabandons();
 }  // namespace cyclefenetre
 
 template <class Forme>
@@ -108,7 +128,9 @@ class FenetreBase : public Forme {
   // The closing's question asked as the closing asks it (its screen, its
   // grids' edits ended, its boxes over it), the window kept open: the desktop
   // session saves before it ends, and may yet be cancelled. False when the
-  // window must stay.
+  // window must stay. A typing the user agrees to drop stays in its box, noted
+  // for the logout's going on (cyclefenetre::abandonneralafin); the question
+  // after it is asked on the box as dropped.
   bool demandersansfermer();
 
  protected:
@@ -173,8 +195,10 @@ class FenetreBase : public Forme {
   // the box keeping the keys and its caret. The closing runs it first, and so
   // does each handler that reloads or refills a grid or acts from a scroll bar
   // or a button that takes no focus. False when a refused text keeps its
-  // editor, or the box's save said something (a refusal, a failed write); the
-  // handler then changes nothing. With `abandon` (the closing, a scroll bar, an
+  // editor, or the box's save refused its text (ui::refuser); the handler then
+  // changes nothing. A box the save shows that is no refusal (a failed write,
+  // an error told) does not stop it: the typing stays untaken, and the handler
+  // goes on. With `abandon` (the closing, a scroll bar, an
   // arrow: a leaving the user did not aim at the box), the box's refusal asks
   // « Abandonner ce qui a été tapé ? »: Oui puts its entry's text back and the
   // handler goes on; a grid's refused editor still holds.
@@ -184,7 +208,9 @@ class FenetreBase : public Forme {
   // another window or program taking the keys (the box is left when the user
   // comes back and leaves it), its own context menu, a popup; the box with no
   // typing (its entry's text, or its typing taken); the same refused text lost
-  // again by the same move (one leaving, one refusal).
+  // again by the same move (one leaving, one refusal). A refusal with no
+  // control of its own (ui::refuser(nullptr, ...)) refuses the box: the box
+  // takes the focus back from the control the user went to.
   bool sortieDeBoite(QObject* boite, QEvent* e, const std::function<void()>& sauver);
   // For a filter that selects a box's text as it gets the focus: on the user's
   // entry (a click, Tab, the program's move), the whole text is selected once the
@@ -209,6 +235,9 @@ class FenetreBase : public Forme {
   QString texterefuse_;
   QPointer<QObject> sauvant_;  // the box whose save sortieDeBoite() runs
   bool quittant_ = false;  // editionsfinies() is leaving the box
+  bool sansfermer_ = false;  // demandersansfermer() asks: a typing dropped is given back after
+  QPointer<QWidget> rendue_;  // the box whose typing it dropped, that typing, and the text left
+  QString texterendu_, texteabandonne_;
 };
 
 extern template class FenetreBase<QDialog>;

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QSessionManager>
+#include <utility>
 
 #include "core/fenetrebase.h"
 #include "core/fenetres.h"
@@ -18,6 +19,17 @@ namespace finsession {
 namespace {
 
 QMetaObject::Connection g_enregistrement, g_etat;
+
+// The session manager's Die comes as a Quit to the application: the logout goes on, and the
+// typing its save agreed to drop is dropped before the windows close.
+class GuetteurDie : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == QCoreApplication::instance() && e->type() == QEvent::Quit) cyclefenetre::abandonsfin();
+    return false;
+  }
+};
+GuetteurDie* g_die = nullptr;
 
 // Its question asked as its closing asks it, the window kept and the active
 // sheet for the time it asks; true for a window of no base (a placeholder),
@@ -77,6 +89,8 @@ bool quitter() {
 }
 
 bool enregistrersansfermer() {
+  // Asked again: what an earlier, cancelled logout was told is forgotten.
+  cyclefenetre::oublierabandons();
   for (const QString& nom : fenetres::ordrefin()) {
     QPointer<QWidget> w = fenetres::trouver(nom);
     if (!w) continue;
@@ -108,12 +122,16 @@ void installer() {
   g_etat = QObject::connect(
       app, &QGuiApplication::saveStateRequest, app,
       [](QSessionManager& m) { m.setRestartHint(QSessionManager::RestartNever); }, Qt::DirectConnection);
+  g_die = new GuetteurDie;
+  app->installEventFilter(g_die);
 }
 
 void desinstaller() {
   signauxfin::desinstaller();
   QObject::disconnect(g_enregistrement);
   QObject::disconnect(g_etat);
+  delete std::exchange(g_die, nullptr);
+  cyclefenetre::oublierabandons();
 }
 
 }  // namespace finsession

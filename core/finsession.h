@@ -28,7 +28,9 @@ bool enregistrersansfermer();
 
 // The session manager's request to save: no restart; the questions asked when
 // the manager lets the program talk to the user (nothing asked or written
-// otherwise), the logout cancelled when a window must stay.
+// otherwise), the logout cancelled when a window must stay. A typing the user
+// agreed to drop stays in its box until the manager's Die (a Quit to the
+// application) says the logout goes on; a cancelled logout leaves it there.
 void demandeenregistrement(QSessionManager& m);
 
 // Both ends installed for the program's run, before its start (a signal

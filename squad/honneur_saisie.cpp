@@ -77,7 +77,7 @@ void honneur::txt_LostFocus() { puter(); }
 void honneur::txg_LostFocus() {
   const int n = g1_[1]->MaxRows();
   if (valeurentete(txg_->text()) > n) {
-    ui::msgbox(tableauhonneur::messagegraphique(n), ui::style::Critique, QStringLiteral("Graphique"));
+    ui::refuser(nullptr, -1, tableauhonneur::messagegraphique(n), ui::style::Critique, QStringLiteral("Graphique"));
     txg_->setText(QString::number(n));
   }
 }

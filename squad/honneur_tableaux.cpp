@@ -135,12 +135,13 @@ void honneur::lireecran(TablhoRec& r) const {
 }
 
 bool honneur::puter() {
+  // A board that cannot be written refuses the text whose leaving writes it.
   if (lbs_[0]->text().trimmed().isEmpty()) {
-    ui::msgbox(tableauhonneur::messagelaureat(numtableau_), ui::style::Critique, titrehonneur);
+    ui::refuser(nullptr, -1, tableauhonneur::messagelaureat(numtableau_), ui::style::Critique, titrehonneur);
     return false;
   }
   if (cbn_[0]->currentText().trimmed().isEmpty()) {
-    ui::msgbox(tableauhonneur::messagenote(numtableau_), ui::style::Critique, titrehonneur);
+    ui::refuser(nullptr, -1, tableauhonneur::messagenote(numtableau_), ui::style::Critique, titrehonneur);
     return false;
   }
   // The honours file keeps one byte a character: what it cannot hold is said, not stored as "?".

@@ -27,9 +27,10 @@ constexpr int sommairemoyage = -999;  // the second heading row
 constexpr uint32_t fondsommairemoyage = 0xC0FFFF, cadresommairemoyage = 0xC0C0;
 constexpr uint32_t bleufoncemoyage = couleurs::rgb(0, 0, 0x80), rougeclairmoyage = couleurs::rgb(0xFF, 0, 0);
 
+// The date refused is the box's being left.
 void messagedatemoyage() {
-  ui::msgbox(QStringLiteral("La date inscrite n'est pas valable"), ui::style::OK | ui::style::Critique,
-             QStringLiteral("Modifier la date de référence"));
+  ui::refuser(nullptr, -1, QStringLiteral("La date inscrite n'est pas valable"), ui::style::OK | ui::style::Critique,
+              QStringLiteral("Modifier la date de référence"));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ namespace {
 
 Repondeur* g_repondeur = nullptr;
 int g_messages = 0;
+int g_refus = 0;
 
 Reponse demander(const Boite& b, QDialog* fenetre = nullptr) { return g_repondeur->repondre(b, fenetre); }
 
@@ -383,6 +384,15 @@ void installerRepondeur(Repondeur* r) { g_repondeur = r; }
 Repondeur* repondeur() { return g_repondeur; }
 
 int nombremessages() { return g_messages; }
+int nombrerefus() { return g_refus; }
+
+namespace {
+BoiteQuittee* g_quittee = nullptr;
+}  // namespace
+
+BoiteQuittee::BoiteQuittee(QWidget* boite) : precedente_(g_quittee), boite_(boite) { g_quittee = this; }
+BoiteQuittee::~BoiteQuittee() { g_quittee = precedente_; }
+QWidget* BoiteQuittee::boite() { return g_quittee ? g_quittee->boite_.data() : nullptr; }
 
 namespace {
 AbandonPossible* g_abandon = nullptr;
@@ -407,10 +417,12 @@ int afficher(const QString& texte, int st, const QString& titre, const QString& 
   return m.exec();
 }
 
-int montrermessage(QString texte, int st, const QString& titre, const QString& fichierAide, int contexte) {
+int montrermessage(QString texte, int st, const QString& titre, const QString& fichierAide, int contexte,
+                   bool refus = false) {
   ++g_messages;
+  if (refus) ++g_refus;
   // A refusal where the typing may be dropped: its text, then the question.
-  AbandonPossible* abandon = (st & 15) == style::OK ? AbandonPossible::enattente() : nullptr;
+  AbandonPossible* abandon = refus && (st & 15) == style::OK ? AbandonPossible::enattente() : nullptr;
   if (abandon) {
     texte += QStringLiteral("\r\n\r\nAbandonner ce qui a été tapé ?");
     st = (st & ~(15 | style::DefautBouton2 | style::DefautBouton3)) | style::OuiNon | style::DefautBouton2;
@@ -433,6 +445,7 @@ int msgbox(const QString& texte, int st, const QString& titre, const QString& fi
 
 void refuser(QWidget* controle, int curseur, const QString& texte, int st, const QString& titre,
              const QString& fichierAide, int contexte) {
+  if (!controle) controle = BoiteQuittee::boite();
   const QPointer<QWidget> rendu = RetourSansSelection::texte(controle);
   if (auto* l = qobject_cast<QLineEdit*>(rendu.data())) {
     l->deselect();
@@ -446,7 +459,7 @@ void refuser(QWidget* controle, int curseur, const QString& texte, int st, const
     RetourSansSelection::garder(rendu, !rendu->hasFocus());
     controle->setFocus(Qt::OtherFocusReason);
   }
-  montrermessage(texte, st, titre, fichierAide, contexte);
+  montrermessage(texte, st, titre, fichierAide, contexte, true);
   RetourSansSelection::boitefermee(rendu);
 }
 

@@ -4,6 +4,7 @@
 // Repondeur that answers in order; no code calls QMessageBox directly.
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -121,15 +122,33 @@ int msgbox(const QString& texte, int style = style::OK, const QString& titre = Q
 // How many message boxes have been shown so far (answered by the user or the
 // responder): a caller tells by it whether a step said anything itself.
 int nombremessages();
+// How many of them were refusals (refuser's).
+int nombrerefus();
 // A control's text refused: the control takes the focus, its caret at `curseur`
 // (-1: the end) and nothing selected, whatever its focus-in selects; then the
 // message, as msgbox shows it. An editable combo box is refused in its line.
+// With no control, the box being left (BoiteQuittee) is refused, or none.
 void refuser(QWidget* controle, int curseur, const QString& texte, int style = style::Critique,
              const QString& titre = QString(), const QString& fichierAide = QString(), int contexte = 0);
-// While one lives, the first refusal said (a message of OK alone, msgbox's or
-// refuser's) asks after its own text « Abandonner ce qui a été tapé ? », Oui and
-// Non, Non the default: a leaving the user did not aim at the box (a closing, a
-// scroll bar) may drop the typing instead of holding the window.
+// While one lives, a leaving's save runs for `boite`: what it refuses with no
+// control of its own is that box's text. The latest one alive holds.
+class BoiteQuittee {
+ public:
+  explicit BoiteQuittee(QWidget* boite);
+  ~BoiteQuittee();
+  BoiteQuittee(const BoiteQuittee&) = delete;
+  BoiteQuittee& operator=(const BoiteQuittee&) = delete;
+  static QWidget* boite();
+
+ private:
+  BoiteQuittee* precedente_;
+  QPointer<QWidget> boite_;
+};
+// While one lives, the first refusal said (refuser's, of OK alone) asks after
+// its own text « Abandonner ce qui a été tapé ? », Oui and Non, Non the
+// default: a leaving the user did not aim at the box (a closing, a scroll bar)
+// may drop the typing instead of holding the window. Any other message (a
+// failed write) is shown as it stands.
 class AbandonPossible {
  public:
   AbandonPossible();

@@ -3,6 +3,7 @@
 // as the window manager itself reports them. Skipped on the offscreen platform.
 #include <QApplication>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -105,4 +106,49 @@ TEST_F(Bureau, LesCadresSousLePanneauDuHaut) {
   for (const char* nom : {"frmForm", "cal", "Cale", "Convoca", "honneur", "previ", "leclub", "resuclub", "entrain",
                           "assid2", "gesterrain", "vutot", "jox"})
     EXPECT_TRUE(vues.contains(QLatin1String(nom))) << nom;
+}
+
+// Another program (a real X client, activated by the window manager) taking the keys and giving
+// them back runs no activation: « 02/0 » typed in the ages window's « Date de référence » stays.
+TEST_F(Bureau, UnAutreProgrammeLaisseLaSaisieDeLaFenetreActive) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    GTEST_SKIP() << "pas de serveur X avec gestionnaire de fenêtres : tests/bureau/bureau.sh le lance";
+  const QString xev = QStandardPaths::findExecutable(QStringLiteral("xev"));
+  const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+  if (xev.isEmpty() || xdotool.isEmpty()) GTEST_SKIP() << "xev ou xdotool absent (script/bootstrap les installe)";
+  saisonouverte();
+  QPointer<QWidget> w = montrer(QStringLiteral("moyage"));
+  ASSERT_TRUE(w);
+  auto* date = w->findChild<QLineEdit*>(QStringLiteral("tx0"));
+  ASSERT_TRUE(date);
+  date->setFocus(Qt::MouseFocusReason);
+  date->selectAll();
+  QTest::keyClicks(date, QStringLiteral("02/0"));
+  QProcess autre;
+  autre.start(xev, {QStringLiteral("-geometry"), QStringLiteral("200x150+700+300")});
+  ASSERT_TRUE(autre.waitForStarted());
+  // xev names its window first: « Outer window is 0x… ».
+  static const QRegularExpression fenetre(QStringLiteral("Outer window is (0x[0-9a-fA-F]+)"));
+  QString id;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    autre.waitForReadyRead(50);
+    const QRegularExpressionMatch m = fenetre.match(QString::fromLocal8Bit(autre.peek(4096)));
+    if (m.hasMatch()) id = m.captured(1);
+    return !id.isEmpty();
+  }, 10000));
+  const auto activer = [&](const QString& x) {
+    QProcess::execute(xdotool, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), x});
+  };
+  {
+    RepondeurScripte r;  // nothing said
+    activer(id);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 5000));
+    activer(QString::number(w->winId()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+  EXPECT_EQ(date->text(), QStringLiteral("02/0"));
+  autre.kill();
+  autre.waitForFinished();
+  date->setText(QStringLiteral("26/04/2004"));
+  dechargertout();
 }

@@ -20,6 +20,7 @@
 #include "core/globales.h"
 #include "gridservices/fenetregrille.h"
 #include "platform/grille/grille.h"
+#include "support/autreprogramme.h"
 #include "support/ecransimule.h"
 #include "support/repondeur.h"
 
@@ -169,6 +170,54 @@ TEST_F(CycleFenetre, LActivationPrendLEcranEtLaFeuilleActive) {
   EXPECT_EQ(G().feuilleactive.data(), nullptr) << "cleared on closing";
   QApplication::sendEvent(w, &e);
   EXPECT_EQ(c.activations, 1) << "a closed window is not activated";
+}
+
+// An activation is the program's active window changing: back from another program to the
+// window that was active runs none; to another of its windows, one; from a box, one; shown again
+// after its closing, one.
+TEST_F(CycleFenetre, UneActivationEstLeChangementDeLaFenetreActive) {
+  const auto activer = [](QWidget* w) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  };
+  Compteurs ca, cb;
+  auto* a = new Dialogue(ca);
+  auto* b = new Dialogue(cb, QStringLiteral("cal"));
+  a->garderafermeture();
+  a->show();
+  b->show();
+  activer(a);
+  const int depart = ca.activations;
+  ASSERT_GE(depart, 1);
+  {
+    AutreProgramme autre;
+    AutreProgramme::revenir(a);
+  }
+  EXPECT_EQ(ca.activations, depart) << "the same window back from another program";
+  {
+    AutreProgramme autre;
+    const int avant = cb.activations;
+    AutreProgramme::revenir(b);
+    EXPECT_EQ(cb.activations, avant + 1) << "another window after another program";
+  }
+  activer(a);
+  EXPECT_EQ(ca.activations, depart + 1) << "from another of its windows";
+  {
+    QDialog boite;  // one of its windows that is no form: a box
+    boite.show();
+    activer(&boite);
+    activer(a);
+  }
+  EXPECT_EQ(ca.activations, depart + 2);
+  a->close();
+  {
+    AutreProgramme autre;
+  }
+  a->show();
+  activer(a);
+  EXPECT_EQ(ca.activations, depart + 3) << "shown again after its closing";
+  delete a;
+  delete b;
 }
 
 TEST_F(CycleFenetre, LeContexteEstRemisEtUneGrilleFermeeNEstJamaisTendue) {

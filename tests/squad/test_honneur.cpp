@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -32,6 +33,7 @@
 #include "core/appli.h"
 #include "core/boutonimage.h"
 #include "core/fenetres.h"
+#include "core/finsession.h"
 #include "core/globales.h"
 #include "core/parametres.h"
 #include "core/tables.h"
@@ -45,6 +47,7 @@
 #include "platform/grille/grille.h"
 #include "squad/honneur.h"
 #include "support/autreprogramme.h"
+#include "support/fininstallee.h"
 #include "support/flechebarre.h"
 #include "support/impression.h"
 #include "support/repondeur.h"
@@ -595,7 +598,8 @@ TEST_F(FenetreHonneur, LaLegendeTapeeSuitLaBarreLesFlechesEtLaFermeture) {
   }
 }
 
-// A legend the board cannot take is said once, and keeps the board, the panel and the window.
+// A legend the board cannot take is said once, and keeps the board, the panel and the window;
+// left for another control, it keeps the keys.
 TEST_F(FenetreHonneur, UneLegendeRefuseeGardeLeTableauEtLaFenetre) {
   ouvrir();
   ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Premier"));
@@ -622,9 +626,85 @@ TEST_F(FenetreHonneur, UneLegendeRefuseeGardeLeTableauEtLaFenetre) {
     EXPECT_EQ(w->txt()->text(), "Champions");
   }
   EXPECT_EQ(octets("tablho04.BRL"), avant);
-  RepondeurScripte r;
-  r.message(refus);
-  w->cbn(0)->setFocus(Qt::MouseFocusReason);
+  // Left by a click into « Graphique »: refused once, the legend takes the focus back, and the
+  // close box asks before it drops the typing.
+  {
+    RepondeurScripte r;
+    r.message(refus);
+    QTest::mouseClick(w->txg(), Qt::LeftButton);
+    EXPECT_EQ(r.vues.size(), 1u);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), w->txt());
+  EXPECT_FALSE(w->txt()->hasSelectedText());
+  EXPECT_EQ(w->txt()->text(), "Champions");
+  QPointer<honneur> garde(w);
+  {
+    RepondeurScripte r;
+    r.message(refus + "\r\n\r\nAbandonner ce qui a été tapé ?", ui::reponse::Oui);
+    w->close();
+  }
+  EXPECT_TRUE(garde.isNull() || !garde->isVisible());
+  EXPECT_EQ(octets("tablho04.BRL"), avant);
+}
+
+// An X11 logout with the legend « Zut » refused (a new board, no laureate) and « Oui » to
+// dropping it: the questions go on, the box keeping « Zut » as typed until the session manager
+// says the logout goes on. Cancelled, the box holds « Zut », and the close box asks again; the
+// manager's Die (a Quit to the application) puts the entry's text back before the windows close.
+TEST_F(FenetreHonneur, UneDeconnexionNAbandonneLaFrappeQuAuDie) {
+  ouvrir();
+  ecrireoctets("tablho04.BRL", plancheoctets({"ROUX P.", "", ""}, {"12", "", ""}, "Premier"));
+  const QByteArray avant = octets("tablho04.BRL");
+  const QString refus = "Vous n'avez pas inscrit le lauréat du tableau d'honneur n° 2.";
+  const QString question = refus + "\r\n\r\nAbandonner ce qui a été tapé ?";
+  FinInstallee fin;
+  for (const bool die : {false, true}) {
+    SCOPED_TRACE(die ? "Die" : "annulée");
+    QPointer<honneur> w = afficher();
+    w->lcb()->setValue(2);  // the new board
+    const QString entree = w->txt()->text();
+    taperlegende(w, "Zut");
+    {
+      RepondeurScripte r;
+      r.message(question, ui::reponse::Oui);
+      EXPECT_TRUE(finsession::enregistrersansfermer());
+    }
+    EXPECT_EQ(w->txt()->text(), "Zut");
+    EXPECT_TRUE(w->isVisible());
+    if (!die) {
+      RepondeurScripte r;
+      r.message(question, ui::reponse::Oui);
+      fermer(w);
+    } else {
+      RepondeurScripte r;  // nothing asked again
+      QEvent quitter(QEvent::Quit);
+      QCoreApplication::sendEvent(qApp, &quitter);
+      if (w) {
+        EXPECT_EQ(w->txt()->text(), entree);
+        fermer(w);
+      }
+    }
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(octets("tablho04.BRL"), avant);
+  }
+}
+
+// A write that fails as the legend is left is said as it stands, with no question about the
+// typing, and does not hold the command that left it: the bar goes on to the next board.
+TEST_F(FenetreHonneur, UneEcritureEchoueeEnQuittantLaLegendeNeDemandeRien) {
+  honneur* w = afficherunseul();
+  taperlegende(w, "Champions");
+  {
+    RepondeurScripte r;
+    r.message("Le tableau d'honneur n° 1 n'a pas été enregistré.");
+    LimiteTaille limite(rlim_t(avant.size()) - 1);
+    QTest::mouseClick(w->lcb(), Qt::LeftButton, {}, pointbarre(w->lcb(), QStyle::SC_ScrollBarAddLine));
+    ASSERT_EQ(r.vues.size(), 1u);
+    EXPECT_FALSE(r.vues[0].texte.contains("Abandonner")) << r.vues[0].texte.toStdString();
+    EXPECT_TRUE(r.vues[0].texte.contains("La taille permise pour un fichier est dépassée."));
+  }
+  EXPECT_EQ(w->numtableau(), 2);
+  EXPECT_EQ(octets("tablho04.BRL"), avant);
 }
 
 // A box only clicked into holds nothing typed: the bar and the closing go on with no word,

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "gridservices/grilles.h"
 #include "platform/graphique/graphique.h"
 #include "platform/grille/grille.h"
+#include "support/autreprogramme.h"
 #include "support/flechebarre.h"
 #include "teamstats/moyage.h"
 
@@ -215,6 +217,33 @@ TEST_F(FenetreMoyage, UneDateTapeeRefuseeArreteLaBarreLeBoutonEtLaFermeture) {
   // The box put back, its real leaving says nothing more.
   RepondeurScripte r;
   w->l()->setFocus(Qt::MouseFocusReason);
+}
+
+// Another program taking the keys and giving them back is no activation: « 02/0 » typed in
+// « Date de référence » stays as typed, the typing still to be left; another window of the
+// program in between is one, which puts the day's date back.
+TEST_F(FenetreMoyage, UnAutreProgrammeLaisseLaDateTapee) {
+  moyage* w = ouvrirfenetre();
+  ASSERT_NE(w, nullptr);
+  w->tx(0)->setFocus(Qt::MouseFocusReason);
+  w->tx(0)->selectAll();
+  QTest::keyClicks(w->tx(0), "02/0");
+  {
+    RepondeurScripte r;  // nothing said
+    AutreProgramme autre;
+    AutreProgramme::revenir(w);
+  }
+  EXPECT_EQ(w->tx(0)->text(), "02/0");
+  EXPECT_TRUE(w->tx(0)->isModified());
+  {
+    RepondeurScripte r;  // nothing said
+    QDialog autre;
+    autre.show();
+    autre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&autre));
+    AutreProgramme::revenir(w);
+  }
+  EXPECT_EQ(w->tx(0)->text(), "26/04/2004");
 }
 
 TEST_F(FenetreMoyage, TableauParJourneeEtTitresImprimes) {
