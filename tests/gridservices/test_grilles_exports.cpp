@@ -711,7 +711,6 @@ TEST_F(Lecteurs, EchapEtLaFermetureDeLAttenteAbandonnentLeLecteur) {
 
 // Each workbook imported into the grid, its cells as the paste leaves them.
 TEST_F(Lecteurs, CeQueLesClasseursTiennentSImporte) {
-  g.setMaxCols(3);
   const QByteArray fin = enrbiff(0x000A, {});
   const auto place = [](int ligne, int colonne) { return motbiff(ligne) + motbiff(colonne); };
   // BIFF 4: a chart's substream (its BOF, two of its records, its EOF) among the sheet's
@@ -725,10 +724,25 @@ TEST_F(Lecteurs, CeQueLesClasseursTiennentSImporte) {
   // BIFF 2 in the old Macintosh's code page: 0x83 is É, 0x8E é.
   const QByteArray mac = enrbiff(0x0009, motbiff(2) + motbiff(0x10)) + enrbiff(0x0042, motbiff(10000)) +
                          enrbiff(0x0004, place(0, 0) + QByteArray(3, '\0') + "\x03\x83t\x8E") + fin;
-  // BIFF 5: a byte that Windows-1252 leaves unassigned, in a Windows-1252 workbook.
-  QByteArray biff5 = classeurs::fixture(QStringLiteral("equipes-biff5.xls"));
+  // BIFF 5: a byte that Windows-1252 leaves unassigned, in a Windows-1252 workbook; then a
+  // chart's substream (BOF, UNITS, EOF) in place of a label of the same length, cells after it.
+  const QByteArray equipes = classeurs::fixture(QStringLiteral("equipes-biff5.xls"));
+  QByteArray biff5 = equipes;
   ASSERT_EQ(biff5.count("Points"), 1);
   biff5.replace("Points", "P\x81ints");
+  const QByteArray cotisation = enrbiff(0x0204, place(0, 2) + motbiff(15) + motbiff(10) + "Cotisation");
+  const QByteArray graphique5 = enrbiff(0x0809, motbiff(0x0500) + motbiff(0x20) + motbiff(0x0DBB) + motbiff(0x07CC)) +
+                                enrbiff(0x1001, motbiff(0)) + fin;
+  ASSERT_EQ(equipes.count(cotisation), 1);
+  const QByteArray biff5graphique = QByteArray(equipes).replace(cotisation, graphique5);
+  // BIFF 8: the sheet's header, footer and HCENTER records (24 bytes) become a chart's BOF and EOF.
+  QByteArray biff8 = classeurs::fixture(QStringLiteral("joueurs-biff8.xls"));
+  const QByteArray pied = QByteArray::fromHex("140005000200002650150005000200002646830002000100");
+  const qsizetype k = biff8.indexOf(pied, biff8.indexOf(QByteArray::fromHex("0908100000061000")));
+  ASSERT_GT(k, 0);
+  biff8.replace(k, pied.size(),
+                enrbiff(0x0809, motbiff(0x0600) + motbiff(0x20) + motbiff(0x0DBB) + motbiff(0x07CC) +
+                                    QByteArray::fromHex("0000000006000000")) + fin);
   // .xlsx: the built-in formats 45 (« mm:ss »), 46 (« [h]:mm:ss ») and 47 (« mm:ss.0 »).
   const QString xlsx = d.chemin(QStringLiteral("heures.xlsx"));
   classeurs::executerpython(QStringLiteral("import sys, datetime, openpyxl\n"
@@ -749,10 +763,12 @@ TEST_F(Lecteurs, CeQueLesClasseursTiennentSImporte) {
     QByteArray octets;
     QStringList ligne1, ligne2;
   } cas[] = {
-      {"BIFF4 et un graphique", biff4, {"avant", "", ""}, {"après", "3", ""}},
-      {"BIFF2 Macintosh", mac, {"Été", "", ""}, {}},
-      {"BIFF5 octet non attribue", biff5, {"Équipe", "Pints", "Cotisation"}, {"Cœur de Lion", "7", "12,5"}},
-      {"xlsx heures", heures.readAll(), {"00:12:34", "1,5", "01:02:03"}, {}},
+      {"BIFF4 et un graphique", biff4, {"avant", "", "", ""}, {"après", "3", "", ""}},
+      {"BIFF2 Macintosh", mac, {"Été", "", "", ""}, {}},
+      {"BIFF5 octet non attribue", biff5, {"Équipe", "Pints", "Cotisation", ""}, {"Cœur de Lion", "7", "12,5", ""}},
+      {"BIFF5 et un graphique", biff5graphique, {"Équipe", "Points", "", ""}, {"Cœur de Lion", "7", "12,5", ""}},
+      {"BIFF8 et un graphique", biff8, {"Nom", "Buts", "Moyenne", "Né le"}, {"Élodie", "12", "2,75", "14/03/2009"}},
+      {"xlsx heures", heures.readAll(), {"00:12:34", "1,5", "01:02:03", ""}, {}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
