@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
@@ -32,8 +33,9 @@ void etape(F&& f) {
   }
 }
 
-// While it lives, the user's input goes nowhere, and the wait window's
-// closing (the session's end) runs `fermee`.
+// While it lives, the user's input goes nowhere but Esc and the wait window's
+// close box, which give the wait up: they run `fermee`, as the wait window's
+// closing by the session's end does.
 class SansSaisie : public QObject {
  public:
   explicit SansSaisie(std::function<void()> fermee) : fermee_(std::move(fermee)) {
@@ -48,6 +50,11 @@ class SansSaisie : public QObject {
   bool eventFilter(QObject* objet, QEvent* e) override {
     switch (e->type()) {
       case QEvent::KeyPress:
+        if (e->spontaneous() && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) fermee_();
+        return e->spontaneous();
+      case QEvent::Close:
+        if (e->spontaneous() && fenetre && objet == fenetre) fermee_();
+        return e->spontaneous();
       case QEvent::KeyRelease:
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
@@ -55,7 +62,6 @@ class SansSaisie : public QObject {
       case QEvent::Wheel:
       case QEvent::ContextMenu:
       case QEvent::TouchBegin:
-      case QEvent::Close:
         return e->spontaneous();
       // A menu's or a window's shortcut would start a command under the wait.
       case QEvent::Shortcut:

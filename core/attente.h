@@ -33,9 +33,10 @@ void fermerattente();
 // The wait for work done by another process (the workbook reader): the
 // events go on and the windows repaint, the user's keys, clicks and close
 // boxes go nowhere; past half a second the wait window shows in front,
-// modal, with the wait pointer. The session's end closes that window (as it
-// closes any modal one): the process is killed then, and false answers that
-// the wait was given up. Returns once the process has finished.
+// modal, with the wait pointer. Esc, the wait window's close box, or the
+// session's end closing that window (as it closes any modal one) give the
+// wait up: the process is killed then, and false answers so. Returns once
+// the process has finished.
 bool attendreprocessus(QProcess& p);
 
 // Opens the help at a context number (the wait window is loaded, not shown).

@@ -126,9 +126,9 @@ void importerexcel(Grille& grille, const QString& lecteur) {
     case Resultat::tropGrande:
       texte = QStringLiteral("Cette feuille est trop grande pour être importée (au plus %1 lignes, %2 colonnes et "
                              "%3 cellules en tout) : rien n'a été importé.")
-                  .arg(lectureclasseur::maxLignes)
-                  .arg(lectureclasseur::maxColonnes)
-                  .arg(lectureclasseur::maxSurface);
+                  .arg(QLocale(QLocale::French).toString(lectureclasseur::maxLignes))
+                  .arg(QLocale(QLocale::French).toString(lectureclasseur::maxColonnes))
+                  .arg(QLocale(QLocale::French).toString(lectureclasseur::maxSurface));
       break;
     case Resultat::sansLecteur:
       texte = QStringLiteral("Le lecteur des classeurs .xls (%1) %2 : réinstallez le programme. Rien n'a été importé.")

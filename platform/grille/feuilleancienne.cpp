@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/grille/lectureclasseur.h"
+#include "socle/ansi.h"
 
 namespace lectureclasseur {
 
@@ -26,7 +27,9 @@ double reel(const char* p) {
   return d;
 }
 
-// A text of the workbook's code page in UTF-8, through the system's iconv.
+// A text of the workbook's code page. Windows-1252 by the program's own table,
+// which reads the five codes it leaves unassigned as Windows does (their C1
+// controls); the others through the system's iconv.
 class PageDeCode {
  public:
   PageDeCode() { choisir(1252); }
@@ -35,12 +38,19 @@ class PageDeCode {
   PageDeCode& operator=(const PageDeCode&) = delete;
   bool choisir(quint16 page) {
     fermer();
-    QByteArray nom = page == 367 ? "ASCII" : page == 0x8000 ? "MACINTOSH" : page == 0x8001 ? "CP1252"
-                                                                                            : "CP" + QByteArray::number(page);
+    ansi_ = page == 1252 || page == 0x8001;
+    if (ansi_) return true;
+    // 10000 and 0x8000 are both the Macintosh's Roman, which iconv knows by that name only.
+    QByteArray nom = page == 367 ? "ASCII" : page == 0x8000 || page == 10000 ? "MACINTOSH"
+                                                                             : "CP" + QByteArray::number(page);
     c_ = iconv_open("UTF-8", nom.constData());
     return c_ != iconv_t(-1);
   }
   bool convertir(QByteArrayView octets, QString& texte) {
+    if (ansi_) {
+      texte = ansi::decoder(octets.data(), int(octets.size()));
+      return true;
+    }
     if (c_ == iconv_t(-1)) return false;
     QByteArray sortie(octets.size() * 4 + 4, Qt::Uninitialized);
     char* entree = const_cast<char*>(octets.data());
@@ -58,6 +68,7 @@ class PageDeCode {
     if (c_ != iconv_t(-1)) iconv_close(c_);
     c_ = iconv_t(-1);
   }
+  bool ansi_ = false;
   iconv_t c_ = iconv_t(-1);
 };
 
@@ -128,6 +139,7 @@ Resultat lire(const QByteArray& octets, int index, FeuilleLue& f) {
   Lecture l;
   int feuille = -1;         // the worksheets met, from 0
   bool dedans = false;      // in the substream of the sheet asked
+  int profondeur = 0;       // the substreams open: a chart's in a sheet's is the second
   bool chaineattendue = false;
   int ligneformule = 0, colonneformule = 0;
   qsizetype k = 0;
@@ -149,11 +161,17 @@ Resultat lire(const QByteArray& octets, int index, FeuilleLue& f) {
       case 0x0409:
         if (n < 4) return Resultat::endommage;
         // A worksheet's own stream; a workbook's globals (« 4W ») hold none of its cells.
-        if (mot(d + 2) == 0x0010) dedans = ++feuille == index;
+        if (++profondeur == 1 && mot(d + 2) == 0x0010) dedans = ++feuille == index;
         continue;
       case 0x000A:
-        if (dedans) return Resultat::lue;
+        if (profondeur > 0) --profondeur;
+        if (dedans && profondeur == 0) return Resultat::lue;
         continue;
+      default: break;
+    }
+    // What a substream within a sheet's (a chart's) holds is none of the sheet's.
+    if (profondeur > 1) continue;
+    switch (e.id) {
       case 0x0042:
         if (n < 2 || !l.page.choisir(mot(d))) return Resultat::endommage;
         continue;

@@ -1,11 +1,12 @@
 // bralo_xls FICHIER FEUILLE: the program that reads one sheet of a binary
 // workbook, for the grid's import: the compound file of BIFF 5 and BIFF 8
 // through libfreexl, the bare stream of BIFF 2 to 4, which the library does
-// not read, by lireFeuilleAncienne; it writes
-// what it read on its standard output (ecrireFeuilleLue). Built apart from the
-// program, never linked into it: the library is not proof against a damaged
-// file, and what it does on one stays in this process. It exits 0 once it has
-// written its answer, whatever the answer.
+// not read, by lireFeuilleAncienne (a compound file whose sheet holds a
+// chart's substream, which the library refuses, goes through masquerSousFlux
+// first); it writes what it read on its standard output (ecrireFeuilleLue).
+// Built apart from the program, never linked into it: the library is not proof
+// against a damaged file, and what it does on one stays in this process. It
+// exits 0 once it has written its answer, whatever the answer.
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
@@ -14,10 +15,12 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <freexl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/grille/lectureclasseur.h"
+#include "platform/grille/sousfluxxls.h"
 
 namespace lectureclasseur {
 namespace {
@@ -124,6 +127,26 @@ Resultat lire(const QString& fichier, int index, FeuilleLue& f) {
   return Resultat::lue;
 }
 
+// The descriptor the library reads a compound file through: the file's own `fd`, or,
+// when a sheet of it holds a substream (a chart's), which the library cannot read, a
+// copy in memory with that substream masked (masquerSousFlux).
+int lisible(int fd, QFile& fic, qint64 taille) {
+  if (taille > maxEntree || !fic.isOpen()) return fd;
+  QByteArray octets = fic.readAll();
+  if (!masquerSousFlux(octets)) return fd;
+  const int copie = ::memfd_create("classeur", MFD_CLOEXEC);
+  if (copie < 0) return fd;
+  for (qsizetype fait = 0; fait < octets.size();) {
+    const ssize_t n = ::write(copie, octets.constData() + fait, size_t(octets.size() - fait));
+    if (n <= 0) {
+      ::close(copie);
+      return fd;
+    }
+    fait += n;
+  }
+  return copie;
+}
+
 }  // namespace
 }  // namespace lectureclasseur
 
@@ -144,7 +167,8 @@ int main(int argc, char** argv) {
     QFile fic;
     QByteArray debut;
     if (fic.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) debut = fic.peek(4);
-    if (!estFluxAncien(debut)) r = lire(QStringLiteral("/proc/self/fd/%1").arg(fd), index, f);
+    if (!estFluxAncien(debut))
+      r = lire(QStringLiteral("/proc/self/fd/%1").arg(lisible(fd, fic, etat.st_size)), index, f);
     // Read whole, as bounded as a zip's entry.
     else if (etat.st_size > maxEntree) r = Resultat::tropGrande;
     else r = lireFeuilleAncienne(fic.readAll(), index, f);

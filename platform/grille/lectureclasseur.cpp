@@ -213,10 +213,11 @@ bool reference(QStringView r, int& colonne, int& ligne) {
   return true;
 }
 
-// The built-in formats of dates and times (14 to 22) by their number.
+// The built-in formats of dates and times by their number: 14 to 22, then « mm:ss »
+// (45) and « mm:ss.0 » (47); 46, « [h]:mm:ss », is an elapsed time, a number.
 Genre genreIntegre(int id) {
   if (id >= 14 && id <= 17) return Genre::date;
-  if (id >= 18 && id <= 21) return Genre::heure;
+  if ((id >= 18 && id <= 21) || id == 45 || id == 47) return Genre::heure;
   return id == 22 ? Genre::dateheure : Genre::nombre;
 }
 

@@ -53,9 +53,11 @@ Resultat lireFeuille(const QString& fichier, int index, FeuilleLue& f);
 // in a process of its own: a file that makes the library crash, loop or grow
 // without end costs that process only, and answers endommage (tropGrande
 // past the size bounds or the output's). Texts come in UTF-8 as the library
-// converts them from the workbook's code page; a date cell gives the text
-// JJ/MM/AAAA. A protected workbook, a text the library cannot convert or a
-// damaged file answer endommage. No core file is ever left by the process.
+// converts them from the workbook's code page (Windows-1252 by the
+// program's own table, its five unassigned codes read as Windows reads them:
+// their C1 controls); a date cell gives the text JJ/MM/AAAA. A protected
+// workbook, a text the library cannot convert or a damaged file answer
+// endommage. No core file is ever left by the process.
 // Without `attente`, the wait runs an event loop that takes no user input.
 Resultat lireFeuilleXls(const QString& lecteur, const QString& fichier, int index, FeuilleLue& f,
                         const Attente& attente = {});
@@ -69,9 +71,10 @@ Resultat lireFeuilleClasseur(const QString& fichier, int index, FeuilleLue& f, c
 
 // Sheet `index` (the worksheets of the stream, from 0) of a BIFF 2 to 4
 // stream: its texts (in the code page its CODEPAGE record names, 1252
-// without one), numbers, booleans and formulas' results, a number whose
-// format is a date's given as lireFeuilleXls gives it; the bounds of the
-// sheet's reader hold. `f` is left empty unless it was read.
+// without one, read as lireFeuilleXls reads it), numbers, booleans and
+// formulas' results, a number whose format is a date's given as
+// lireFeuilleXls gives it; what a substream within the sheet's holds (a
+// chart's) is left out whole; the bounds of the sheet's reader hold. `f` is left empty unless it was read.
 Resultat lireFeuilleAncienne(const QByteArray& octets, int index, FeuilleLue& f);
 // A cell read (its place from 1) added to `f`, within the bounds of every
 // reader: tropGrande past them.

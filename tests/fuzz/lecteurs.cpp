@@ -84,6 +84,7 @@
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/lectureclasseur.h"
+#include "platform/grille/sousfluxxls.h"
 #include "platform/grille/stockcellules.h"
 #include "platform/texteriche/rtf.h"
 #include "platform/ui/dialogues.h"
@@ -599,6 +600,16 @@ int main(int argc, char** argv) {
   table.push_back({"biff4", "classeur Excel 4.0", 1, [&] {
                      lectureclasseur::FeuilleLue f;
                      lectureclasseur::lireFeuilleAncienne(muter(biff4), 0, f);
+                   }});
+
+  // A binary workbook whose sheet holds a chart's substream, made fit for the library by the reader's program.
+  QByteArray composite = classeurs::fixture(QStringLiteral("joueurs-biff8.xls"));
+  const QByteArray pied = QByteArray::fromHex("140005000200002650150005000200002646830002000100");
+  composite.replace(composite.indexOf(pied), pied.size(),
+                    QByteArray::fromHex("0908100000062000bb0dcc0700000000060000000a000000"));
+  table.push_back({"composite", "classeur Excel binaire et son graphique", 1, [&] {
+                     QByteArray m = muter(composite);
+                     lectureclasseur::masquerSousFlux(m);
                    }});
 
   creerparametres(0);

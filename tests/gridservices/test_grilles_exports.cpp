@@ -650,6 +650,149 @@ TEST_F(Lecteurs, LAttenteLaisseTournerLesEvenementsEtLaFinDeSessionLArrete) {
   EXPECT_FALSE(fenetres::estchargee(QStringLiteral("attente")));
 }
 
+// A record of a BIFF stream: its number, its length, its bytes.
+QByteArray enrbiff(quint16 id, const QByteArray& donnees) {
+  QByteArray o;
+  for (const quint16 v : {id, quint16(donnees.size())}) o += char(v & 0xFF), o += char(v >> 8);
+  return o + donnees;
+}
+QByteArray motbiff(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); }
+
+// A reader that sleeps, given up as the user gives it up: within a second the
+// reader is dead, nothing is imported and nothing is said (he asked for it).
+TEST_F(Lecteurs, EchapEtLaFermetureDeLAttenteAbandonnentLeLecteur) {
+  const struct {
+    const char* nom;
+    std::function<void(QWidget* attente)> abandonner;
+  } cas[] = {
+      {"Echap",
+       [](QWidget* a) {
+         QWidget* focus = QApplication::focusWidget();
+         QTest::keyClick(focus ? focus : a, Qt::Key_Escape);
+       }},
+      // The window system's close event, spontaneous, through the application as it comes.
+      {"case de fermeture",
+       [](QWidget* a) {
+         QCloseEvent e;
+         QSpontaneKeyEvent::setSpontaneous(&e);
+         QApplication::instance()->notify(a, &e);
+       }},
+  };
+  const QString dort = lecteur(QStringLiteral("dort"), "echo $$ > \"$0.pid\"; exec sleep 5\n");
+  const QString f = classeurxls();
+  const QString avant = etat(g);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    QElapsedTimer depuis;
+    QTimer tic;
+    tic.setInterval(10);
+    QObject::connect(&tic, &QTimer::timeout, [&] {
+      QWidget* a = fenetres::trouver(QStringLiteral("attente"));
+      if (depuis.isValid() || !a || !a->isVisible()) return;
+      depuis.start();
+      c.abandonner(a);
+    });
+    tic.start();
+    rep.fichier(Genre::FichierOuvrir, f);
+    const size_t vues = rep.vues.size();
+    importerexcel(g, dort);
+    tic.stop();
+    ASSERT_TRUE(depuis.isValid()) << "the wait window never showed";
+    EXPECT_LT(depuis.elapsed(), 1000);
+    EXPECT_EQ(rep.vues.size(), vues + 1) << "only the file box";
+    EXPECT_EQ(etat(g), avant);
+    EXPECT_FALSE(QApplication::overrideCursor());
+    EXPECT_FALSE(fenetres::estchargee(QStringLiteral("attente")));
+    const pid_t pid = d.lire(QStringLiteral("dort.pid")).trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    EXPECT_NE(::kill(pid, 0), 0) << "the reader still runs";
+  }
+}
+
+// Each workbook imported into the grid, its cells as the paste leaves them.
+TEST_F(Lecteurs, CeQueLesClasseursTiennentSImporte) {
+  const QByteArray fin = enrbiff(0x000A, {});
+  const auto place = [](int ligne, int colonne) { return motbiff(ligne) + motbiff(colonne); };
+  // BIFF 4: a chart's substream (its BOF, two of its records, its EOF) among the sheet's
+  // records; in Windows-1252 (no code page said), 0x8D one of the codes it leaves unassigned.
+  const QByteArray graphique = enrbiff(0x0409, motbiff(0) + motbiff(0x20) + motbiff(0)) + enrbiff(0x1001, motbiff(0)) +
+                               enrbiff(0x1002, QByteArray(16, '\0')) + fin;
+  const QByteArray biff4 = enrbiff(0x0409, motbiff(0) + motbiff(0x10) + motbiff(0)) +
+                           enrbiff(0x0204, place(0, 0) + motbiff(0) + motbiff(6) + "av\x8D" "ant") + graphique +
+                           enrbiff(0x0204, place(1, 0) + motbiff(0) + motbiff(5) + "apr\xE8s") +
+                           enrbiff(0x027E, place(1, 1) + motbiff(0) + motbiff(3 << 2 | 2) + motbiff(0)) + fin;
+  // BIFF 2 in the old Macintosh's code page: 0x83 is É, 0x8E é.
+  const QByteArray mac = enrbiff(0x0009, motbiff(2) + motbiff(0x10)) + enrbiff(0x0042, motbiff(10000)) +
+                         enrbiff(0x0004, place(0, 0) + QByteArray(3, '\0') + "\x03\x83t\x8E") + fin;
+  // BIFF 5: a byte that Windows-1252 leaves unassigned, in a Windows-1252 workbook; then a
+  // chart's substream (BOF, UNITS, EOF) in place of a label of the same length, cells after it.
+  const QByteArray equipes = classeurs::fixture(QStringLiteral("equipes-biff5.xls"));
+  QByteArray biff5 = equipes;
+  ASSERT_EQ(biff5.count("Points"), 1);
+  biff5.replace("Points", "P\x81ints");
+  const QByteArray cotisation = enrbiff(0x0204, place(0, 2) + motbiff(15) + motbiff(10) + "Cotisation");
+  const QByteArray graphique5 = enrbiff(0x0809, motbiff(0x0500) + motbiff(0x20) + motbiff(0x0DBB) + motbiff(0x07CC)) +
+                                enrbiff(0x1001, motbiff(0)) + fin;
+  ASSERT_EQ(equipes.count(cotisation), 1);
+  const QByteArray biff5graphique = QByteArray(equipes).replace(cotisation, graphique5);
+  // BIFF 8: the sheet's header, footer and HCENTER records (24 bytes) become a chart's BOF and EOF.
+  QByteArray biff8 = classeurs::fixture(QStringLiteral("joueurs-biff8.xls"));
+  const QByteArray pied = QByteArray::fromHex("140005000200002650150005000200002646830002000100");
+  const qsizetype k = biff8.indexOf(pied, biff8.indexOf(QByteArray::fromHex("0908100000061000")));
+  ASSERT_GT(k, 0);
+  biff8.replace(k, pied.size(),
+                enrbiff(0x0809, motbiff(0x0600) + motbiff(0x20) + motbiff(0x0DBB) + motbiff(0x07CC) +
+                                    QByteArray::fromHex("0000000006000000")) + fin);
+  // .xlsx: the built-in formats 45 (« mm:ss »), 46 (« [h]:mm:ss ») and 47 (« mm:ss.0 »).
+  const QString xlsx = d.chemin(QStringLiteral("heures.xlsx"));
+  classeurs::executerpython(QStringLiteral("import sys, datetime, openpyxl\n"
+                                           "wb = openpyxl.Workbook()\n"
+                                           "ws = wb.active\n"
+                                           "for ref, v, fmt in (('A1', datetime.time(0, 12, 34), 'mm:ss'),\n"
+                                           "                    ('B1', 1.5, '[h]:mm:ss'),\n"
+                                           "                    ('C1', datetime.time(1, 2, 3), 'mmss.0')):\n"
+                                           "    ws[ref] = v\n"
+                                           "    ws[ref].number_format = fmt\n"
+                                           "wb.save(sys.argv[1])\n"),
+                            xlsx);
+  ASSERT_FALSE(HasFailure());
+  QFile heures(xlsx);
+  ASSERT_TRUE(heures.open(QIODevice::ReadOnly));
+  const struct {
+    const char* nom;
+    QByteArray octets;
+    QStringList ligne1, ligne2;
+  } cas[] = {
+      {"BIFF4 et un graphique", biff4, {"avant", "", "", ""}, {"après", "3", "", ""}},
+      {"BIFF2 Macintosh", mac, {"Été", "", "", ""}, {}},
+      {"BIFF5 octet non attribue", biff5, {"Équipe", "Pints", "Cotisation", ""}, {"Cœur de Lion", "7", "12,5", ""}},
+      {"BIFF5 et un graphique", biff5graphique, {"Équipe", "Points", "", ""}, {"Cœur de Lion", "7", "12,5", ""}},
+      {"BIFF8 et un graphique", biff8, {"Nom", "Buts", "Moyenne", "Né le"}, {"Élodie", "12", "2,75", "14/03/2009"}},
+      {"xlsx heures", heures.readAll(), {"00:12:34", "1,5", "01:02:03", ""}, {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    d.ecrire(QStringLiteral("commun/classeur.xls"), c.octets);
+    importer(dans(QStringLiteral("classeur.xls")));
+    EXPECT_FALSE(rep.reste());
+    EXPECT_EQ(ligne(1), c.ligne1);
+    if (!c.ligne2.isEmpty()) {
+      EXPECT_EQ(ligne(2), c.ligne2);
+    }
+  }
+}
+
+// The bounds in the message are written as French writes large numbers.
+TEST_F(Lecteurs, LesBornesDUneFeuilleTropGrandeSeLisent) {
+  const QString f = dans(QStringLiteral("grande.xlsx"));
+  classeurs::ecrireZip(f, classeurs::classeurMinimal(classeurs::feuille(R"(<row><c r="B100001"><v>1</v></c></row>)")));
+  rep.fichier(Genre::FichierOuvrir, f)
+      .message(QStringLiteral("(au plus 100\u202F000 lignes, 1\u202F000 colonnes et 2\u202F000\u202F000 cellules "
+                              "en tout)"));
+  importerexcel(g);
+  EXPECT_FALSE(rep.reste());
+}
+
 TEST_F(Lecteurs, CeQuiNEstPasUnFichierOrdinaireEstRefuseSansAttendre) {
   const QString fifo = dans(QStringLiteral("tube.xls"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
