@@ -235,6 +235,8 @@ TEST_F(Dispositions, ExportEtImportAuFormatDeLaGrille) {
     exporterst3(*g);
   }
   Grille h;
+  h.setMaxCols(g->MaxCols());
+  h.setMaxRows(g->MaxRows());
   {
     RepondeurScripte r;
     r.fichier(ui::Boite::FichierOuvrir, f);
