@@ -210,7 +210,7 @@ class Grille : public QWidget {
   void avertirImport(const QString& texte) {
     if (!avertissements_.contains(texte)) avertissements_ << texte;
   }
-  // The layout of another grid (a grid file's): column widths, row heights, header texts, the
+  // The layout of another grid (a grid file's): column widths, row heights, the header texts it has, the
   // sheet's colours and each cell's look (colours, font, alignment, borders) where both grids
   // have the cell. The row count, the data and what each cell takes (its kind, its bounds, its
   // items, its length and case, its lock) stay this grid's.

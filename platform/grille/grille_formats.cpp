@@ -537,10 +537,8 @@ void Grille::prendreDisposition(const StockCellules& s) {
     for (int j = 0; j < m.nbColonnes(); ++j) {
       const int js = colonneAutre(j);
       if (js < 0) continue;
-      if (i < h || j < k) {
-        const Cellule& c = s.cellule(is, js);
-        m.ecrire(i, j, {c.texte, c.valeur});
-      }
+      // A header the other grid leaves blank keeps this grid's text.
+      if (const Cellule& c = s.cellule(is, js); (i < h || j < k) && !c.texte.isEmpty()) m.ecrire(i, j, {c.texte, c.valeur});
       const FormatCellule& a = m.formatCellule(i, j);
       const FormatCellule& b = s.formatCellule(is, js);
       FormatCellule n = a;

@@ -65,6 +65,7 @@ TEST_F(FenetreJx, UnImportPasseLesReglesDeLaColleEtGardeLesLignesDuJour) {
          autre.SetText(1, 1, "Ωmega");
          autre.SetText(2, 1, "1a");
          autre.SetText(4, 1, "Lens");
+         autre.SetText(1, 2, "NI\u00A0CE");  // a name's no-break space, a blank as the paste makes it
          autre.SetText(1, 5, "Extra");
          const QString f = dossier + "/grille.st3";
          ASSERT_TRUE(fichiergrille::enregistrer(autre, f));
@@ -73,7 +74,7 @@ TEST_F(FenetreJx, UnImportPasseLesReglesDeLaColleEtGardeLesLignesDuJour) {
        },
        "2 cellules n'ont pas été importées : elles restent vides. La première, « Ωmega »",
        "Une cellule du fichier est en dehors du tableau : elle n'a pas été importée.",
-       {{"", "", "", "Lens"}, {"", "", "", ""}, {"", "", "", ""}}},
+       {{"", "", "", "Lens"}, {"Ni Ce", "", "", ""}, {"", "", "", ""}}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -92,6 +93,7 @@ TEST_F(FenetreJx, UnImportPasseLesReglesDeLaColleEtGardeLesLignesDuJour) {
     w->valider();
     const QByteArray jour = octets("JOURN01.BRL");
     EXPECT_FALSE(jour.contains('?'));
+    EXPECT_FALSE(jour.contains('\xA0'));
     EXPECT_EQ(jour.size(), 3 * JournRec::longueur);
     EXPECT_EQ(match(1, 1).equipedom.trimmed(), "");
     EXPECT_EQ(match(1, 1).equipeext.trimmed(), "Lens");
