@@ -1,6 +1,8 @@
 // Imports into a grid: the first sheet of an Excel workbook, or a file of the
 // grid file format. The file is read whole before the grid is touched, so a
-// file that cannot be read changes nothing.
+// file that cannot be read changes nothing. Each cell then goes in as a paste
+// of that cell would put it, with the window told of it (Change) in the grid's
+// import state; the grid keeps its rows, its columns and its cells' kinds.
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -9,55 +11,75 @@
 #include "core/sources.h"
 #include "gridservices/grilles.h"
 #include "gridservices/grilles_cadrefichier.h"
+#include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/lectureclasseur.h"
 #include "platform/ui/dialogues.h"
 
 namespace {
 
-// Whether a cell of this type takes what a sheet holds as it stands.
-bool accepte(int type, bool nombre) {
-  if (type == typecellule::texte || type == typecellule::statique) return true;
-  return nombre && typecellule::numerique(type);
+// The grid's data cells are emptied, each as a paste of an empty field, so that the window
+// hears each cell that changed; then each cell of the other file is brought in the same way.
+// The grid keeps its rows, its columns and what each cell takes; what falls outside is counted.
+// Answers false when the grid went away meanwhile (its window closed from a question).
+bool vider(Grille& g) {
+  const QPointer<Grille> garde(&g);
+  Grille::Refus ignore;  // an empty text is never refused by a cell, and a window keeping one is its own choice
+  for (int r = 1; r <= g.MaxRows(); ++r)
+    for (int c = 1; c <= g.MaxCols(); ++c) {
+      if (!garde) return false;
+      if (!g.GetText(c, r).isEmpty()) g.apporter(c, r, QString(), nullptr, ignore);
+    }
+  return bool(garde);
 }
 
-// The sheet replaces the grid's data; the formats stay, except that a cell
-// whose type cannot hold what the sheet gives becomes a text cell. The grid
-// keeps its columns, and its rows where its window fixes them: a window reads
-// its grid by them. Each cell goes in as a pasted field would, with its checks.
-// (A grid file, layout and data, replaces the whole grid but for fixed rows.)
-void remplir(Grille& g, const lectureclasseur::FeuilleLue& f, Grille::Refus& refus, int& dehors) {
-  g.ClearRange(-1, -1, -1, -1, true);
-  if (!g.lignesFixees()) g.setMaxRows(f.nblignes);
-  const bool bloc = g.BlockMode();
-  const int col = g.Col(), row = g.Row();
-  g.setBlockMode(false);
+bool remplir(Grille& g, const lectureclasseur::FeuilleLue& f, Grille::Refus& refus, int& dehors) {
+  const QPointer<Grille> garde(&g);
+  if (!vider(g)) return false;
   for (const lectureclasseur::CelluleLue& c : f.cellules) {
+    if (!garde) return false;
     if (c.colonne > g.MaxCols() || c.ligne > g.MaxRows()) {
       ++dehors;
       continue;
     }
-    g.setCol(c.colonne);
-    g.setRow(c.ligne);
-    if (!accepte(g.CellType(), c.nombre)) g.setCellType(typecellule::texte);
     g.apporter(c.colonne, c.ligne, c.texte, c.nombre ? &c.valeur : nullptr, refus);
   }
-  g.setCol(col);
-  g.setRow(row);
-  g.setBlockMode(bloc);
+  return bool(garde);
 }
 
-// A grid read whole from a file given back the rows its window fixes; the count of the cells
-// with a text that this left out.
-int garderlignes(Grille& g, int lignes) {
-  if (!g.lignesFixees()) return 0;
-  int dehors = 0;
-  for (int r = lignes + 1; r <= g.MaxRows(); ++r)
-    for (int c = 1; c <= g.MaxCols(); ++c)
-      if (!g.GetText(c, r).isEmpty()) ++dehors;
-  g.setMaxRows(lignes);
-  return dehors;
+// A grid file's data, by the same road; `s` holds its grid.
+bool remplir(Grille& g, const StockCellules& s, Grille::Refus& refus, int& dehors) {
+  const QPointer<Grille> garde(&g);
+  if (!vider(g)) return false;
+  const int h = s.nbEntetesLignes(), k = s.nbEntetesColonnes();
+  for (int i = h; i < s.nbLignes(); ++i)
+    for (int j = k; j < s.nbColonnes(); ++j) {
+      if (!garde) return false;
+      const QString& t = s.cellule(i, j).texte;
+      // A formula's result is that grid's own, not a text brought in.
+      if (t.isEmpty() || !s.formuleDe(i, j).isEmpty()) continue;
+      const int r = i - h + 1, c = j - k + 1;
+      if (c > g.MaxCols() || r > g.MaxRows()) {
+        ++dehors;
+        continue;
+      }
+      g.apporter(c, r, t, nullptr, refus);
+    }
+  return bool(garde);
 }
+
+// While it lives, the grid is in its import state; the warnings its window gave meanwhile.
+class EtatImport {
+ public:
+  explicit EtatImport(Grille& g) : g_(&g) { g.commencerImport(); }
+  ~EtatImport() { terminer(); }
+  EtatImport(const EtatImport&) = delete;
+  EtatImport& operator=(const EtatImport&) = delete;
+  QStringList terminer() { return g_ ? g_->terminerImport() : QStringList(); }
+
+ private:
+  QPointer<Grille> g_;
+};
 
 // A refused text is quoted on one short line.
 QString cite(const QString& texte) {
@@ -69,8 +91,8 @@ QString cite(const QString& texte) {
 
 // What the import left out, said once after it: the cells refused, then those outside the grid.
 // The grid shows what it took behind the box.
-void direlaisses(Grille& g, const Grille::Refus& refus, int dehors, const QString& titre,
-                 const QString& source = QStringLiteral("du classeur")) {
+void direlaisses(Grille& g, const Grille::Refus& refus, int dehors, const QStringList& avertissements,
+                 const QString& titre, const QString& source) {
   QStringList parties;
   if (refus.nombre == 1)
     parties << QStringLiteral("La cellule ") + cite(refus.texte) +
@@ -85,6 +107,7 @@ void direlaisses(Grille& g, const Grille::Refus& refus, int dehors, const QStrin
   else if (dehors > 1)
     parties << QString::number(dehors) + QStringLiteral(" cellules ") + source +
                    QStringLiteral(" sont en dehors du tableau : elles n'ont pas été importées.");
+  parties << avertissements;
   if (parties.isEmpty()) return;
   g.setReDraw(true);
   ui::msgbox(parties.join(QStringLiteral("\r\n\r\n")), ui::style::Exclamation, titre);
@@ -114,11 +137,9 @@ void importerexcel(Grille& grille, const QString& lecteur) {
   if (r == Resultat::lue) {
     Grille::Refus refus;
     int dehors = 0;
-    {
-      const RedessinSuspendu suspendu(grille);
-      remplir(grille, feuille, refus, dehors);
-    }
-    direlaisses(grille, refus, dehors, d.titre);
+    EtatImport etat(grille);
+    if (!remplir(grille, feuille, refus, dehors)) return;
+    direlaisses(grille, refus, dehors, etat.terminer(), d.titre, QStringLiteral("du classeur"));
     return;
   }
   QString texte;
@@ -149,21 +170,17 @@ void importerst3(Grille& grille) {
   d.ouvrir = true;
   const QString f = grilles::demanderfichier(d);
   if (f.isEmpty()) return;
-  const int lignes = grille.MaxRows();
-  bool ok = false;
-  try {
-    ok = importergrillefichier(grille, f);
-  } catch (...) {
-    ok = false;
-  }
-  if (ok) {
-    // The window's fixed rows stay, and another file's cells meet the checks of its own.
-    const int dehors = garderlignes(grille, lignes);
-    Grille::Refus refus;
-    grille.verifierApports(refus);
-    direlaisses(grille, refus, dehors, d.titre, QStringLiteral("du fichier"));
+  StockCellules s;
+  if (fichiergrille::lireFichier(f, s) != fichiergrille::Lecture::lue) {
+    ui::msgbox(QStringLiteral("Ce fichier n'est pas au format BRALO-II, ou il est endommagé : rien n'a été importé."),
+               ui::style::Exclamation, d.titre);
     return;
   }
-  ui::msgbox(QStringLiteral("Ce fichier n'est pas au format BRALO-II, ou il est endommagé : rien n'a été importé."),
-             ui::style::Exclamation, d.titre);
+  // The file gives the look; the rows, the cells' kinds and the window's rules stay the grid's.
+  grille.prendreDisposition(s);
+  Grille::Refus refus;
+  int dehors = 0;
+  EtatImport etat(grille);
+  if (!remplir(grille, s, refus, dehors)) return;
+  direlaisses(grille, refus, dehors, etat.terminer(), d.titre, QStringLiteral("du fichier"));
 }

@@ -41,8 +41,9 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   bool puterlb();
   void surbri();
   void valider();
-  // mf trimmed and upper-cased in place; codeappel 6 or 7 on a hit, unchanged otherwise.
-  void verifnoninscrit(QString& mf);
+  // mf trimmed and upper-cased in place; codeappel 6 or 7 on a hit, unchanged otherwise. The
+  // cell (c, r) that mf goes into is no twin of itself.
+  void verifnoninscrit(QString& mf, int c, int r);
   void inscr();
   // inscr for the windows outside, after the displayed day's save question.
   void reinscrire();

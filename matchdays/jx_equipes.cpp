@@ -179,7 +179,7 @@ bool jx::entrerequipe(int c, int r) {
   if (vuemitemps_ || !lc_->currentItem() || r < 1 || r > g1_->MaxRows() || (c != 1 && c != 4)) return false;
   QString equipe = lc_->currentItem()->text();
   if (enleverblancs(equipe).isEmpty()) return false;
-  verifnoninscrit(equipe);
+  verifnoninscrit(equipe, c, r);
   if (g.codeappel == 7) {
     g.codeappel = 0;
     return false;

@@ -34,8 +34,6 @@ void jx::construiregrille() {
   g1_->setObjectName(QStringLiteral("g1"));
   g1_->setMaxCols(4);
   g1_->setMaxRows(0);
-  // One row a match of the day: an import fills those and no more.
-  g1_->setLignesFixees(true);
   // The design layout, kept until the window has a layout file of its own.
   const char* entetes[4] = {"Équipe qui reçoit", "Buts", "Buts", "Équipe visiteuse"};
   const double largeurs[4] = {3600, 750, 750, 3600};

@@ -136,19 +136,25 @@ void jx::g1_Change(int c, int r) {
   if (colonnebuts(c)) {
     changevu_ = true;
     const QString dom = enleverblancs(g1_->GetText(2, r)), ext = enleverblancs(g1_->GetText(3, r));
-    if (!dom.isEmpty() && dom == ext && !g.nulsadmis)
-      ui::msgbox(QStringLiteral("Vous avez indiqué, dans le fichier des paramètres, que les matchs nuls n'étaient pas "
-                                "autorisés.\r\n\r\nTapez le score des tirs au buts puis cliquez sur le bouton \"T\" à "
-                                "droite ou modifiez les paramètres."),
-                 ui::style::OK, QStringLiteral("BRALO-II"));
+    if (!dom.isEmpty() && dom == ext && !g.nulsadmis) {
+      const QString nul = QStringLiteral(
+          "Vous avez indiqué, dans le fichier des paramètres, que les matchs nuls n'étaient pas "
+          "autorisés.\r\n\r\nTapez le score des tirs au buts puis cliquez sur le bouton \"T\" à "
+          "droite ou modifiez les paramètres.");
+      // An import says it once, in its own message.
+      if (g1_->importEnCours()) g1_->avertirImport(nul);
+      else ui::msgbox(nul, ui::style::OK, QStringLiteral("BRALO-II"));
+    }
     totalbuts(0);
     const QString texte = g1_->GetText(c, r);
+    // The cursor follows the Enter key only; an import's cells come from a file.
+    const bool entree = dernieretouche_ == 13 && !g1_->importEnCours();
     if (texte == QLatin1String("P")) {
       tapisvert(c, r);
     } else if (texte == QLatin1String("F")) {
       forfait(c, r);
-      if (dernieretouche_ == 13) g1_->SetActiveCell(2, r + 1);
-    } else if (dernieretouche_ == 13) {
+      if (entree) g1_->SetActiveCell(2, r + 1);
+    } else if (entree) {
       avancerapresbut(c, r);
     }
     return;
@@ -158,7 +164,7 @@ void jx::g1_Change(int c, int r) {
   QString tape = enleverblancs(g1_->GetText(c, r));
   // An emptied cell names no team: no other empty cell is a duplicate of it.
   if (tape.isEmpty()) return;
-  verifnoninscrit(tape);
+  verifnoninscrit(tape, c, r);
   if (g.codeappel == 7) {
     g1_->SetText(c, r, g.nomequipe);
     g.codeappel = 0;
@@ -166,6 +172,9 @@ void jx::g1_Change(int c, int r) {
   }
   if (g.codeappel == 6) g.codeappel = 0;
   if (g.nomequipe.isEmpty() || tape == g.nomequipe) return;
+  // The current team is the active cell's: another cell of a paste is not that team renamed,
+  // nor a team an import brings in from a file.
+  if (c != g1_->ActiveCol() || r != g1_->ActiveRow() || g1_->importEnCours()) return;
   // A team already entered was given another name: renamed everywhere after two questions.
   renommercellule(c, r, enleverblancs(g1_->GetText(c, r)));
 }
@@ -175,9 +184,8 @@ void jx::avancerapresbut(int c, int r) {
   else g1_->SetActiveCell(2, r + 1);
 }
 
-void jx::verifnoninscrit(QString& mf) {
+void jx::verifnoninscrit(QString& mf, int ac, int ar) {
   mf = enleverblancs(mf).toUpper();
-  const int ac = g1_->ActiveCol(), ar = g1_->ActiveRow();
   for (int r = 1; r <= g1_->MaxRows(); ++r) {
     QString lieu;
     if (nomcompare(g1_->GetText(1, r)) == mf && !(ac == 1 && ar == r)) lieu = QStringLiteral(" (à domicile)");

@@ -262,10 +262,13 @@ void amical::g1_Change(int c, int r) {
   parprogramme_ = true;  // what the rules write is no typing of the user's
   marquergrille(true);
   const QString texte = g1_->GetText(c, r);
-  if (c == 5 && butsavant_ > 0 && hc::nombrebuts(texte) != butsavant_)
-    ui::msgbox(QStringLiteral("Vous avez modifié le nombre de buts marqués.") + CRLF +
-                   QStringLiteral("N'oubliez pas, le cas échéant, de modifier le fichier des buteurs."),
-               ui::style::Information, QStringLiteral("BRALO-II"));
+  if (c == 5 && butsavant_ > 0 && hc::nombrebuts(texte) != butsavant_) {
+    const QString rappel = QStringLiteral("Vous avez modifié le nombre de buts marqués.") + CRLF +
+                           QStringLiteral("N'oubliez pas, le cas échéant, de modifier le fichier des buteurs.");
+    // An import says it once, in its own message.
+    if (g1_->importEnCours()) g1_->avertirImport(rappel);
+    else ui::msgbox(rappel, ui::style::Information, QStringLiteral("BRALO-II"));
+  }
   if (c == 2) {
     g1_->SetText(3, r, hc::typedenature(texte));
     g1_->SetActiveCell(3, r);

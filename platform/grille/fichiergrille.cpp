@@ -343,7 +343,7 @@ bool enregistrer(const Grille& g, const QString& chemin, QString* raison, const 
   }
 }
 
-Lecture charger(Grille& g, const QString& chemin) {
+Lecture lireFichier(const QString& chemin, StockCellules& s) {
   const QFileInfo info(chemin);
   if (!info.exists() && !info.isSymLink()) return Lecture::absent;
   // A regular file only: a FIFO would block, a device never end.
@@ -354,8 +354,12 @@ Lecture charger(Grille& g, const QString& chemin) {
     ::close(fd);
     return Lecture::endommage;
   }
+  return lire(f.readAll(), s);
+}
+
+Lecture charger(Grille& g, const QString& chemin) {
   StockCellules s;
-  const Lecture r = lire(f.readAll(), s);
+  const Lecture r = lireFichier(chemin, s);
   if (r == Lecture::lue) g.remplacerStock(s);
   return r;
 }

@@ -52,6 +52,8 @@ Lecture lire(const QByteArray& octets, StockCellules& s);
 // nothing written, when it was changed elsewhere since.
 bool enregistrer(const Grille& g, const QString& chemin, QString* raison = nullptr,
                  const Releve* lu = nullptr);
+// The file's grid into `s`, left as it was unless lue.
+Lecture lireFichier(const QString& chemin, StockCellules& s);
 // Loads the grid from the file; the grid is unchanged unless lue.
 Lecture charger(Grille& g, const QString& chemin);
 

@@ -59,6 +59,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/grille/couleurs.h"
 #include "platform/grille/formatcellule.h"
@@ -181,27 +182,47 @@ class Grille : public QWidget {
   // a paste's field: a one-line cell's text ends at its first line break, a several-lines
   // cell takes it whole, cut at its length.
   QString texteImporte(int col, int row, const QString& texte) const;
-  // The cells that a paste or an import left out: the first text refused, its refusal, how many.
+  // The cells that a paste or an import left out: the first text refused (as it came, before
+  // any shaping), its refusal, whether the window's rule gave it, how many.
   struct Refus {
     QString texte, motif;
+    bool duControle = false;
     int nombre = 0;
-    void ajouter(const QString& t, const QString& m) {
+    void ajouter(const QString& t, const QString& m, bool controle) {
       if (nombre++ == 0) {
         texte = t;
         motif = m;
+        duControle = controle;
       }
     }
   };
-  // A cell of another file (a workbook's) brought into cell (col, row): its text (a number as the
-  // cell shows it) as texteImporte gives it meets the checks of a paste, the cell's own and then
-  // the window's rule. Taken, it is written, a number with its own value; refused, the cell is
-  // emptied and counted in `refus`. No event is raised.
-  void apporter(int col, int row, const QString& texte, const double* nombre, Refus& refus);
-  // The same checks for every data cell of a grid read whole from another grid file.
-  void verifierApports(Refus& refus);
-  // The window gives the grid its row count: an import fills those rows and leaves out the others.
-  bool lignesFixees() const { return lignesfixees_; }
-  void setLignesFixees(bool b) { lignesfixees_ = b; }
+  // The one road of a field that a paste or an import brings into cell (col, row): shaped as
+  // texteImporte shapes it (what prints, a name cell's blanks, the case, the first line, the
+  // length), then the cell's own check by its kind, then the window's rule. Taken, it is
+  // written (`nombre`, a workbook's number, keeps its own value when the cell shows it as it
+  // came) and Change is raised when the cell changed; refused, the cell stays as it was and
+  // `refus` counts it. A locked cell of a protected grid is left as it is. True when taken.
+  bool apporter(int col, int row, const QString& texte, const double* nombre, Refus& refus);
+  // An import fills the grid between these two: meanwhile importEnCours() tells the handlers
+  // of Change that the cells come from a file, and the warnings they would show per cell are
+  // given to avertirImport; terminerImport answers them, each once, in their order.
+  void commencerImport() {
+    importEnCours_ = true;
+    avertissements_.clear();
+  }
+  QStringList terminerImport() {
+    importEnCours_ = false;
+    return std::exchange(avertissements_, {});
+  }
+  bool importEnCours() const { return importEnCours_; }
+  void avertirImport(const QString& texte) {
+    if (!avertissements_.contains(texte)) avertissements_ << texte;
+  }
+  // The layout of another grid (a grid file's): column widths, row heights, the header texts it has, the
+  // sheet's colours and each cell's look (colours, font, alignment, borders) where both grids
+  // have the cell. The row count, the data and what each cell takes (its kind, its bounds, its
+  // items, its length and case, its lock) stay this grid's.
+  void prendreDisposition(const StockCellules& s);
   // An editor holds a text that rule refused: its Esc is the editor's, not the window's.
   bool saisieRetenue() const;
   // From a KeyPress handler: `suite` runs once the character has been dealt with (in the
@@ -694,7 +715,8 @@ class Grille : public QWidget {
   ControleSaisie controle_;
   PresentationControle presentation_;
   CelluleNom nom_;
-  bool lignesfixees_ = false;
+  bool importEnCours_ = false;
+  QStringList avertissements_;
   int ecoute_ = 0;                     // KeyPress is being heard
   std::function<void()> apres_;        // what its handler asked to run after the character
   std::function<void()> apresTouche_;  // the same, for the key the view is handling

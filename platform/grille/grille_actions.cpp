@@ -227,34 +227,25 @@ QString Grille::refusApport(int i, int j, const QString& texte, bool* duControle
   return r.isEmpty() ? refusControle(numeroColonne(j), numeroLigne(i), texte) : r;
 }
 
-void Grille::apporter(int col, int row, const QString& texte, const double* nombre, Refus& refus) {
+bool Grille::apporter(int col, int row, const QString& texte, const double* nombre, Refus& refus) {
   const int i = ligneInterne(row), j = colonneInterne(col);
-  if (i < 0 || j < 0) return;
+  if (i < 0 || j < 0) return false;
   const FormatCellule& f = stock_->formatCellule(i, j);
+  if (Protect() && f.verrou) return false;
   const QString montre = nombre ? contenuDepuisNombre(*nombre, f).texte : texte;
   const QString t = texteImporte(col, row, montre);
-  const QString r = refusApport(i, j, t);
+  bool controle = false;
+  const QString r = refusApport(i, j, t, &controle);
   if (!r.isEmpty()) {
-    refus.ajouter(t, r);
-    ecrireContenu(i, j, {});
-    return;
+    refus.ajouter(nombre ? texteNombreLibre(*nombre) : texte, r, controle);
+    return false;
   }
   // A number that went in as it shows keeps its own value.
-  ecrireContenu(i, j, nombre && t == montre ? contenuDepuisNombre(*nombre, f) : contenuDepuisTexte(t, f));
-}
-
-void Grille::verifierApports(Refus& refus) {
-  recalculerSiBesoin();
-  for (int i = stock_->nbEntetesLignes(); i < stock_->nbLignes(); ++i)
-    for (int j = stock_->nbEntetesColonnes(); j < stock_->nbColonnes(); ++j) {
-      const QString t = stock_->cellule(i, j).texte;
-      // A formula's result is the grid's own, not a text brought in.
-      if (t.isEmpty() || !stock_->formuleDe(i, j).isEmpty()) continue;
-      const QString r = refusApport(i, j, t);
-      if (r.isEmpty()) continue;
-      refus.ajouter(t, r);
-      ecrireContenu(i, j, {});
-    }
+  if (stock_->ecrire(i, j, nombre && t == montre ? contenuDepuisNombre(*nombre, f) : contenuDepuisTexte(t, f))) {
+    cellulesChangees(i, j, i, j);
+    Q_EMIT Change(col, row);
+  }
+  return true;
 }
 
 void Grille::collerTexte(const QString& t, int col, int row) {
@@ -266,36 +257,37 @@ void Grille::collerTexte(const QString& t, int col, int row) {
   // it; a block (tabs) and a text on a one-line cell put each line on a row.
   if (lignes.size() > 1 && !t.contains(QLatin1Char('\t')) && plusieursLignes(stock_->formatCellule(i0, j0)))
     lignes = QStringList(lignes.join(QLatin1Char('\n')));
-  // What the cells cannot take is left out, and said once at the end: never a cell emptied in silence.
-  QString refus;
-  int refusees = 0;
-  bool critique = false;
-  for (int l = 0; l < lignes.size() && i0 + l < stock_->nbLignes(); ++l) {
+  // What the cells cannot take is left out, and said once at the end: never a cell emptied in
+  // silence, never a line dropped past the last row.
+  Refus refus;
+  int dehors = 0;
+  for (int l = 0; l < lignes.size(); ++l) {
     const QStringList champs = lignes[l].split(QLatin1Char('\t'));
-    for (int k = 0; k < champs.size() && j0 + k < stock_->nbColonnes(); ++k) {
+    for (int k = 0; k < champs.size(); ++k) {
       const int i = i0 + l, j = j0 + k;
-      const FormatCellule& f = stock_->formatCellule(i, j);
-      if (Protect() && f.verrou) continue;
-      const QString texte = champColle(i, j, champs[k]);
-      bool controle = false;
-      const QString r = refusApport(i, j, texte, &controle);
-      if (!r.isEmpty()) {
-        // The window's own refusal shows its icon as a typed one does.
-        if (refusees++ == 0) {
-          refus = r;
-          critique = controle;
-        }
+      if (i >= stock_->nbLignes() || j >= stock_->nbColonnes()) {
+        if (!champs[k].trimmed().isEmpty()) ++dehors;
         continue;
       }
-      if (stock_->ecrire(i, j, contenuDepuisTexte(texte, f))) {
-        cellulesChangees(i, j, i, j);
-        Q_EMIT Change(numeroColonne(j), numeroLigne(i));
-      }
+      apporter(numeroColonne(j), numeroLigne(i), champs[k], nullptr, refus);
     }
   }
-  if (refusees > 1)
-    refus = QString::number(refusees) + QStringLiteral(" cellules n'ont pas été collées. La première :\r\n\r\n") + refus;
-  if (refusees > 0) ui::msgbox(refus, critique ? ui::style::Critique : ui::style::Exclamation, QStringLiteral("BRALO-II"));
+  QStringList parties;
+  if (refus.nombre > 1)
+    parties << QString::number(refus.nombre) + QStringLiteral(" cellules n'ont pas été collées. La première :\r\n\r\n") +
+                   refus.motif;
+  else if (refus.nombre == 1)
+    parties << refus.motif;
+  if (dehors == 1)
+    parties << QStringLiteral("Une cellule collée est en dehors du tableau : elle n'a pas été collée.");
+  else if (dehors > 1)
+    parties << QString::number(dehors) +
+                   QStringLiteral(" cellules collées sont en dehors du tableau : elles n'ont pas été collées.");
+  if (parties.isEmpty()) return;
+  // The window's own refusal shows its icon as a typed one does.
+  ui::msgbox(parties.join(QStringLiteral("\r\n\r\n")),
+             refus.nombre > 0 && refus.duControle ? ui::style::Critique : ui::style::Exclamation,
+             QStringLiteral("BRALO-II"));
 }
 
 // --- What the user does to cells

@@ -505,3 +505,60 @@ void Grille::appliquerCurseur() {
 QStringList Grille::CalText() const { return stock_->feuille().textescalendrier; }
 
 void Grille::setCalText(const QStringList& textes) { stock_->feuille().textescalendrier = textes; }
+
+void Grille::prendreDisposition(const StockCellules& s) {
+  StockCellules& m = *stock_;
+  Feuille& fe = m.feuille();
+  const Feuille& fs = s.feuille();
+  fe.hauteurligne = fs.hauteurligne;
+  fe.largeurcolonne = fs.largeurcolonne;
+  fe.hauteurentete = fs.hauteurentete;
+  fe.largeurentete = fs.largeurentete;
+  fe.grilleh = fs.grilleh;
+  fe.grillev = fs.grillev;
+  fe.grillepleine = fs.grillepleine;
+  fe.couleurgrille = fs.couleurgrille;
+  fe.couleurselection = fs.couleurselection;
+  fe.fondentete = fs.fondentete;
+  fe.texteentete = fs.texteentete;
+  fe.ligneentete = fs.ligneentete;
+  fe.lignesalternees = fs.lignesalternees;
+  fe.fondhorsgrille = fs.fondhorsgrille;
+  // Both grids' cells by the same numbers: header rows and columns from the first, data from 1.
+  const int h = m.nbEntetesLignes(), k = m.nbEntetesColonnes(), hs = s.nbEntetesLignes(), ks = s.nbEntetesColonnes();
+  const auto ligneAutre = [&](int i) { return i < h ? (i < hs ? i : -1) : (i - h + hs < s.nbLignes() ? i - h + hs : -1); };
+  const auto colonneAutre = [&](int j) { return j < k ? (j < ks ? j : -1) : (j - k + ks < s.nbColonnes() ? j - k + ks : -1); };
+  for (int j = 0; j < m.nbColonnes(); ++j)
+    if (const int js = colonneAutre(j); js >= 0) m.colonne(j).largeur = s.colonne(js).largeur;
+  for (int i = 0; i < m.nbLignes(); ++i) {
+    const int is = ligneAutre(i);
+    if (is < 0) continue;
+    m.ligne(i).hauteur = s.ligne(is).hauteur;
+    for (int j = 0; j < m.nbColonnes(); ++j) {
+      const int js = colonneAutre(j);
+      if (js < 0) continue;
+      // A header the other grid leaves blank keeps this grid's text.
+      if (const Cellule& c = s.cellule(is, js); (i < h || j < k) && !c.texte.isEmpty()) m.ecrire(i, j, {c.texte, c.valeur});
+      const FormatCellule& a = m.formatCellule(i, j);
+      const FormatCellule& b = s.formatCellule(is, js);
+      FormatCellule n = a;
+      n.alignh = b.alignh;
+      n.alignv = b.alignv;
+      n.orientation = b.orientation;
+      n.fond = b.fond;
+      n.texte = b.texte;
+      n.police = b.police;
+      n.taille = b.taille;
+      n.gras = b.gras;
+      n.italique = b.italique;
+      n.souligne = b.souligne;
+      n.barre = b.barre;
+      n.bordures = b.bordures;
+      // Only a look that differs makes the cell a format of its own.
+      if (n != a) m.celluleModifiable(i, j).format = m.formats().interner(n);
+    }
+  }
+  peintre_->oublierPolices();
+  structureChangee();
+  toutChange();
+}

@@ -315,11 +315,28 @@ QString refusNombre(const QString& texte, const FormatCellule& f) {
   return QString();
 }
 
+QString refusHeure(const QString& texte, const FormatCellule& f) {
+  int s = 0;
+  if (lireHeure(texte, s)) return QString();
+  const QString sep(QChar(f.separateurheure));
+  return QStringLiteral("« ") + texte.trimmed() + QStringLiteral(" » n'est pas une heure.\r\n\r\nTapez une heure sous la forme HH") +
+         sep + QStringLiteral("MM") + (f.secondes ? sep + QStringLiteral("SS") : QString()) + QLatin1Char('.');
+}
+
+// A list that takes no typing holds one of its items, or nothing.
+QString refusListe(const QString& texte, const FormatCellule& f) {
+  if (f.listeeditable || elementsListe(f).contains(texte)) return QString();
+  return QStringLiteral("« ") + texte.trimmed() +
+         QStringLiteral(" » ne fait pas partie de la liste de cette cellule.\r\n\r\nChoisissez l'un de ses éléments.");
+}
+
 }  // namespace
 
 QString refusSaisie(const QString& texte, const FormatCellule& f) {
   if (texte.trimmed().isEmpty()) return QString();
   if (f.type == typecellule::date) return refusDate(texte, f);
+  if (f.type == typecellule::heure) return refusHeure(texte, f);
+  if (f.type == typecellule::liste) return refusListe(texte, f);
   if (typecellule::numerique(f.type)) return refusNombre(texte, f);
   return QString();
 }

@@ -22,7 +22,8 @@ bool texteSansDate(const Contenu& c, const FormatCellule& f);
 // What the user typed into a cell, before it is written: empty when the cell
 // takes it (an empty text clears any cell), otherwise the French refusal that
 // names the fault and what the cell accepts (a date that is none or outside the
-// cell's dates, a number that is none or outside its minimum and maximum).
+// cell's dates, a number that is none or outside its minimum and maximum, a time
+// that is none, a text outside the items of a list that takes no typing).
 QString refusSaisie(const QString& texte, const FormatCellule& f);
 // A number written (formulas, Value): a text cell shows it as "12,5".
 Contenu contenuDepuisNombre(double v, const FormatCellule& f);

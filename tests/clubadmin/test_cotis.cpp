@@ -40,6 +40,8 @@
 #include "support/fininstallee.h"
 #include "support/ecransimule.h"
 #include "support/repondeur.h"
+#include "gridservices/grilles.h"
+#include "support/classeurs.h"
 
 namespace {
 
@@ -1138,4 +1140,73 @@ TEST_F(FenetreCotis, UnAppuiQueLeRefusInterromptLaisseLEquipeMontree) {
   w->g2()->SetText(1, 2, "Durand Luc");
   cliquer(w->btg(4));
   EXPECT_EQ(lire("Durand Luc").mid(50, 30), QByteArray("Nice").leftJustified(30, ' '));
+}
+
+// A workbook imported into one account: the payments grid keeps its rows and its columns'
+// kinds, what the sums and dates cannot hold is refused in one message, the account is
+// changed (its closing asks), and another account then shows and saves all its rows.
+TEST_F(FenetreCotis, UnImportGardeLesLignesEtLeGenreDesColonnesEtMarqueLeCompte) {
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
+  poser("Martin Paul", fichecotis("Seniors", "Lens", 90));
+  cotis* w = charger();
+  Grille* s = w->g1(0);
+  choisir(w->l(), "Martin Paul");
+  taper(s, 4, 5, "Maillot");
+  taper(s, 4, 6, "Short");
+  taper(s, 4, 7, "Bas");
+  cliquer(w->btg(1));
+  const QByteArray martin = lire("Martin Paul");
+  choisir(w->l(), "Dupont Jean");
+  const int lignes = s->MaxRows();
+  ASSERT_GT(lignes, 7);
+  const QString f = d.chemin("versements.xlsx");
+  classeurs::executerpython(QStringLiteral("import sys, openpyxl\n"
+                                           "wb = openpyxl.Workbook()\n"
+                                           "ws = wb.active\n"
+                                           "ws.append(['01/09/2025', 50, None, 'Stage', None, 20, 10])\n"
+                                           "ws.append(['31/02/2002', 'XY'])\n"
+                                           "ws.append([None, None, None, 'Sac'])\n"
+                                           "wb.save(sys.argv[1])\n"),
+                            f);
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierOuvrir, f)
+        .message("2 cellules n'ont pas été importées : elles restent vides. La première, « 31/02/2002 »");
+    importerexcel(*s);
+    EXPECT_FALSE(r.reste());
+  }
+  EXPECT_EQ(s->MaxRows(), lignes);
+  EXPECT_EQ(s->GetText(2, 1), "50,00");
+  EXPECT_EQ(s->GetText(1, 2), "");
+  EXPECT_EQ(s->GetText(2, 2), "");
+  EXPECT_EQ(s->GetText(4, 3), "Sac");
+  EXPECT_EQ(s->GetText(8, 1), "10,00");  // the totals follow
+  s->setRow(2);
+  s->setCol(1);
+  EXPECT_EQ(s->CellType(), typecellule::date);
+  s->setCol(2);
+  EXPECT_EQ(s->CellType(), typecellule::nombre);
+  EXPECT_EQ(w->cotismodifiee(), -1);
+  {
+    RepondeurScripte r;
+    r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+    choisir(w->l(), "Martin Paul");
+    EXPECT_FALSE(r.reste());
+  }
+  // The next account whole, and saved whole.
+  EXPECT_EQ(s->MaxRows(), lignes);
+  EXPECT_EQ(s->GetText(4, 7), "Bas");
+  w->puter();
+  EXPECT_EQ(lire("Martin Paul"), martin);
+  // Imported again into the first account: its closing asks.
+  choisir(w->l(), "Dupont Jean");
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierOuvrir, f).message("n'ont pas été importées");
+    importerexcel(*s);
+  }
+  RepondeurScripte r;
+  r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+  w->close();
+  EXPECT_FALSE(r.reste());
 }

@@ -229,12 +229,15 @@ TEST_F(Dispositions, ExportEtImportAuFormatDeLaGrille) {
   g->SetText(2, 2, QStringLiteral("exportée"));
   g->setColWidth(3, 2500);
   const QString f = championnat.chemin("copie.st3");
-  {
+  const auto exporterst3ici = [&](const QString& fichier) {
     RepondeurScripte r;
-    r.fichier(ui::Boite::FichierEnregistrer, f);
+    r.fichier(ui::Boite::FichierEnregistrer, fichier);
     exporterst3(*g);
-  }
+  };
+  exporterst3ici(f);
   Grille h;
+  h.setMaxCols(g->MaxCols());
+  h.setMaxRows(g->MaxRows());
   {
     RepondeurScripte r;
     r.fichier(ui::Boite::FichierOuvrir, f);
@@ -242,6 +245,30 @@ TEST_F(Dispositions, ExportEtImportAuFormatDeLaGrille) {
   }
   EXPECT_EQ(h.GetText(2, 2), QStringLiteral("exportée"));
   EXPECT_EQ(h.ColWidth(3), 2500);
+  {
+    // A grid whose second column holds numbers and that has more rows: it keeps both, and
+    // its own header where the file has none; the text is refused as a paste refuses it.
+    Grille n;
+    n.setMaxCols(g->MaxCols());
+    n.setMaxRows(g->MaxRows() + 7);
+    n.setCol(2);
+    n.setRow(-1);
+    n.setCellType(typecellule::nombre);
+    n.SetText(1, 0, QStringLiteral("Nom"));
+    g->SetText(1, 0, QString());
+    exporterst3ici(f);
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierOuvrir, f)
+        .message(QStringLiteral("La cellule « exportée » n'a pas été importée : elle reste vide."));
+    importerst3(n);
+    EXPECT_EQ(n.MaxRows(), g->MaxRows() + 7);
+    EXPECT_EQ(n.GetText(2, 2), QString());
+    EXPECT_EQ(n.ColWidth(3), 2500);
+    EXPECT_EQ(n.GetText(1, 0), QStringLiteral("Nom"));
+    n.setCol(2);
+    n.setRow(2);
+    EXPECT_EQ(n.CellType(), typecellule::nombre);
+  }
   championnat.ecrire("autre.st3", "pas une grille");
   RepondeurScripte r;
   r.fichier(ui::Boite::FichierOuvrir, championnat.chemin("autre.st3"))

@@ -369,18 +369,25 @@ TEST_F(Imports, PremiereFeuilleRemplaceLeContenu) {
                                            "wb.save(sys.argv[1])\n"),
                             f);
   ASSERT_FALSE(::testing::Test::HasFailure());
-  // A number cell in the grid cannot hold a name: it becomes a text cell.
+  // A number cell in the grid cannot hold a name: it refuses it, and stays a number cell.
   g.setCol(1);
   g.setRow(-1);
   g.setCellType(typecellule::nombre);
-  importer(f);
-  // The rows are the sheet's; the columns stay the grid's, the fourth emptied.
-  EXPECT_EQ(g.MaxRows(), 4);
+  rep.fichier(Genre::FichierOuvrir, f)
+      .message(QStringLiteral("2 cellules n'ont pas été importées : elles restent vides. La première, « Nom » :\r\n\r\n"
+                              "« Nom » n'est pas un nombre."));
+  importerexcel(g);
+  // The rows and columns stay the grid's, those the sheet leaves emptied.
+  EXPECT_EQ(g.MaxRows(), 5);
   EXPECT_EQ(g.MaxCols(), 4);
-  EXPECT_EQ(ligne(1), QStringList({"Nom", "Buts", "Titulaire", ""}));
-  EXPECT_EQ(ligne(2), QStringList({"Zoé <&> Léa", "3,25", "VRAI", ""}));
+  EXPECT_EQ(ligne(1), QStringList({"", "Buts", "Titulaire", ""}));
+  EXPECT_EQ(ligne(2), QStringList({"", "3,25", "VRAI", ""}));
   EXPECT_EQ(ligne(3), QStringList({"", "", "", ""}));
   EXPECT_EQ(ligne(4), QStringList({"", "", "-7", ""}));
+  EXPECT_EQ(ligne(5), QStringList({"", "", "", ""}));
+  g.setCol(1);
+  g.setRow(2);
+  EXPECT_EQ(g.CellType(), typecellule::nombre);
   EXPECT_EQ(g.GetText(1, 0), QStringLiteral("Titre1"));  // headers are the grid's
   g.setCol(3);
   g.setRow(4);
@@ -395,6 +402,7 @@ TEST_F(Imports, RetourDeNotreExport) {
   exporterexcel(g);
   Grille autre;
   autre.setMaxCols(4);
+  autre.setMaxRows(4);
   rep.fichier(Genre::FichierOuvrir, dans(QStringLiteral("c.xlsx")));
   importerexcel(autre);
   ASSERT_EQ(autre.MaxRows(), 4);
@@ -509,12 +517,12 @@ TEST_F(Imports, ClasseursBinairesCelluleParCellule) {
     std::vector<QStringList> lignes;
   } cas[] = {
       {"joueurs-biff8.xls", "joueurs.xls",
-       {{"Nom", "Buts", "Moyenne", "Né le"},
+       {{"Nom", "", "Moyenne", "Né le"},
         {"Élodie", "12", "2,75", "14/03/2009"},
         {"a", "-3", "", ""},  // a line break ends a one-line cell's text
         {"", "", "xy", ""}}},  // what does not print is left out
       {"equipes-biff5.xls", "equipes.xlsx",
-       {{"Équipe", "Points", "Cotisation"}, {"Cœur de Lion", "7", "12,5"}, {"Élodie", "-2", "€ 30"}}},
+       {{"Équipe", "", "Cotisation"}, {"Cœur de Lion", "7", "12,5"}, {"Élodie", "-2", "€ 30"}}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.fixture);
@@ -523,12 +531,14 @@ TEST_F(Imports, ClasseursBinairesCelluleParCellule) {
     ASSERT_TRUE(x.open(QIODevice::WriteOnly));
     x.write(classeurs::fixture(QString::fromLatin1(c.fixture)));
     x.close();
-    // A whole-number column keeps its type where the sheet gives a number.
+    // A whole-number column keeps its type: the sheet's title there is refused.
     g.setCol(2);
     g.setRow(-1);
     g.setCellType(typecellule::entier);
     g.setMaxCols(int(c.lignes[0].size()));
-    importer(f);
+    g.setMaxRows(int(c.lignes.size()));
+    rep.fichier(Genre::FichierOuvrir, f).message(QStringLiteral("n'a pas été importée : elle reste vide."));
+    importerexcel(g);
     ASSERT_EQ(g.MaxRows(), int(c.lignes.size()));
     for (int r = 1; r <= g.MaxRows(); ++r) EXPECT_EQ(ligne(r), c.lignes[r - 1]) << "ligne " << r;
     g.setCol(2);
@@ -539,6 +549,7 @@ TEST_F(Imports, ClasseursBinairesCelluleParCellule) {
   g.setCol(1);
   g.setRow(-1);
   g.setTypeEditMultiLine(true);
+  g.setMaxRows(4);
   // The grid keeps the last sheet's three columns: the fourth of this one is left out, and said.
   rep.fichier(Genre::FichierOuvrir, dans(QStringLiteral("joueurs.xls")))
       .message(QStringLiteral("2 cellules du classeur sont en dehors du tableau : elles n'ont pas été importées."));
@@ -555,7 +566,7 @@ TEST_F(Imports, CellulesSansReferenceEtTextesEnLigne) {
                                        R"(<row r="3"><c r="C3" t="str"><f>A1</f><v>a_x000D_b</v></c></row>)")));
   g.setMaxCols(3);
   importer(f);
-  EXPECT_EQ(g.MaxRows(), 3);
+  EXPECT_EQ(g.MaxRows(), 5);
   EXPECT_EQ(ligne(1), QStringList({"Réserve", "25", ""}));
   EXPECT_EQ(ligne(3), QStringList({"", "", "a"}));  // the decoded CR ends a one-line cell's text
 }
@@ -866,6 +877,7 @@ TEST_F(Lecteurs, LesClasseursDExcelDeuxAQuatreSImportent) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
     d.ecrire(QStringLiteral("commun/ancien.xls"), c.octets);
+    g.setMaxRows(int(c.lignes.size()));
     importer(dans(QStringLiteral("ancien.xls")));
     ASSERT_EQ(g.MaxRows(), int(c.lignes.size()));
     // The grid keeps its own columns: those the sheet leaves are empty.

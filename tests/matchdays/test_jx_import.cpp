@@ -1,5 +1,7 @@
 // A workbook or a grid file imported into the match-day grid: what the paste would refuse is
 // left out and said once, the day keeps its rows and columns, and another day shows its own.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 
 #include "gridservices/grilles.h"
@@ -63,6 +65,7 @@ TEST_F(FenetreJx, UnImportPasseLesReglesDeLaColleEtGardeLesLignesDuJour) {
          autre.SetText(1, 1, "Ωmega");
          autre.SetText(2, 1, "1a");
          autre.SetText(4, 1, "Lens");
+         autre.SetText(1, 2, "NI\u00A0CE");  // a name's no-break space, a blank as the paste makes it
          autre.SetText(1, 5, "Extra");
          const QString f = dossier + "/grille.st3";
          ASSERT_TRUE(fichiergrille::enregistrer(autre, f));
@@ -71,7 +74,7 @@ TEST_F(FenetreJx, UnImportPasseLesReglesDeLaColleEtGardeLesLignesDuJour) {
        },
        "2 cellules n'ont pas été importées : elles restent vides. La première, « Ωmega »",
        "Une cellule du fichier est en dehors du tableau : elle n'a pas été importée.",
-       {{"", "", "", "Lens"}, {"", "", "", ""}, {"", "", "", ""}}},
+       {{"", "", "", "Lens"}, {"Ni Ce", "", "", ""}, {"", "", "", ""}}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
@@ -90,6 +93,7 @@ TEST_F(FenetreJx, UnImportPasseLesReglesDeLaColleEtGardeLesLignesDuJour) {
     w->valider();
     const QByteArray jour = octets("JOURN01.BRL");
     EXPECT_FALSE(jour.contains('?'));
+    EXPECT_FALSE(jour.contains('\xA0'));
     EXPECT_EQ(jour.size(), 3 * JournRec::longueur);
     EXPECT_EQ(match(1, 1).equipedom.trimmed(), "");
     EXPECT_EQ(match(1, 1).equipeext.trimmed(), "Lens");
@@ -101,6 +105,87 @@ TEST_F(FenetreJx, UnImportPasseLesReglesDeLaColleEtGardeLesLignesDuJour) {
     TearDown();
     SetUp();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The same block, as a workbook and as a paste: a forfeit whose other cell the workbook also
+// fills (« 1a », refused), a match lost on the carpet, a draw where draws are forbidden, a team
+// twice, and a row past the day's three.
+TEST_F(FenetreJx, UnImportEstLaColleDeSesCellules) {
+  const QString bloc = QStringLiteral("LENS\tF\t1a\tMETZ\nBREST\tP\t0\tLYON\nNICE\t2\t2\tLENS\nEXTRA\t\t\t");
+  const QString nul = QStringLiteral("que les matchs nuls n'étaient pas autorisés");
+  struct Vu {
+    std::vector<QStringList> lignes;
+    QString question;
+  };
+  const auto lancer = [&](bool parimport) {
+    ouvrir(sixequipes(), [&] { param(7, 69, Valeur::entier(1)); });
+    RepondeurScripte r;
+    jx* w = charger();
+    Grille* g = w->g1();
+    G().nomequipe = QStringLiteral("LENS");
+    const QString f = dossier + "/jour.xlsx";
+    if (parimport) {
+      QByteArray lignes;
+      const QStringList l = bloc.split('\n');
+      for (int k = 0; k < l.size(); ++k) {
+        lignes += "<row r=\"" + QByteArray::number(k + 1) + "\">";
+        const QStringList champs = l[k].split('\t');
+        for (int c = 0; c < champs.size(); ++c)
+          if (!champs[c].isEmpty())
+            lignes += texte(QByteArray(1, char('A' + c)).append(QByteArray::number(k + 1)).constData(),
+                            champs[c].toUtf8().constData());
+        lignes += "</row>";
+      }
+      classeurs::ecrireZip(f, classeurs::classeurMinimal(classeurs::feuille(lignes)));
+      r.fichier(Genre::FichierOuvrir, f);
+    } else {
+      g->ClearRange(-1, -1, -1, -1, true);
+      g->SetActiveCell(1, 1);
+    }
+    r.saisie("a perdu ce match sur \"tapis vert\"", "3");
+    // The paste says the draw at its cell; the import once, in its message.
+    if (!parimport) r.message(nul);
+    r.message("LENS est déjà inscrit à la ligne n° 1 (à domicile)", ui::reponse::Oui);
+    r.message(parimport ? QStringLiteral("La cellule « 1a » n'a pas été importée : elle reste vide.")
+                        : QStringLiteral("Tapez un chiffre de 0 à 9"));
+    if (parimport) {
+      importerexcel(*g);
+    } else {
+      QGuiApplication::clipboard()->setText(bloc);
+      g->ClipboardPaste();
+    }
+    EXPECT_FALSE(r.reste());
+    const QString dernier = r.vues.back().texte;
+    EXPECT_TRUE(dernier.contains(parimport ? QStringLiteral("Une cellule du classeur est en dehors du tableau")
+                                           : QStringLiteral("Une cellule collée est en dehors du tableau")))
+        << dernier.toStdString();
+    if (parimport) {
+      EXPECT_EQ(dernier.count(nul), 1) << dernier.toStdString();
+      EXPECT_EQ(r.vues.size(), 4u);  // the file, the carpet's points, the twin, the one message
+    }
+    Vu v;
+    for (const ui::Boite& b : r.vues)
+      if (b.texte.contains("a perdu ce match")) v.question = b.texte;
+    EXPECT_EQ(g->MaxRows(), 3);
+    for (int k = 1; k <= 3; ++k) v.lignes.push_back(ligne(g, k));
+    TearDown();
+    SetUp();
+    return v;
+  };
+  const Vu colle = lancer(false);
+  const Vu importe = lancer(true);
+  EXPECT_EQ(importe.lignes, colle.lignes);
+  EXPECT_EQ(importe.question, colle.question);
+  EXPECT_FALSE(importe.question.isEmpty());
+  ASSERT_EQ(importe.lignes.size(), 3u);
+  EXPECT_EQ(importe.lignes[0][1], "F");
+  EXPECT_NE(importe.lignes[0][2], "");  // the forfeit's other cell, kept from the workbook's « 1a »
+  EXPECT_EQ(importe.lignes[1][1], "P3");
+  EXPECT_EQ(importe.lignes[2], QStringList({"Nice", "2", "2", "Lens"}));
 }
 
 }  // namespace

@@ -46,6 +46,8 @@
 #include "support/menuboite.h"
 #include "support/repondeur.h"
 #include "support/saisiegrille.h"
+#include "gridservices/grilles.h"
+#include "support/classeurs.h"
 #include "training/seance.h"
 #include "training/entrain.h"
 
@@ -1046,4 +1048,64 @@ TEST_F(FenetreEntrain, LeNumeroDuMenuNEstPrisQuEnQuittantLaCase) {
   w->chko(0)->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(w->tx()->text(), "1");  // out of 1 to 5
   EXPECT_EQ(fichier(), "1");
+}
+
+// A workbook imported into one session: its grid keeps its rows, and the session chosen next
+// shows every row of its own and saves them all.
+TEST_F(FenetreEntrain, UnImportGardeLesLignesEtLaSeanceSuivanteEstEntiere) {
+  entrain* w = seanceenregistree();
+  ASSERT_NE(w, nullptr);
+  Grille* g = w->g1();
+  {
+    RepondeurScripte r;
+    taper(g, 1, 2, "MARTIN");
+    taper(g, 1, 3, "ROUX");
+  }
+  ASSERT_TRUE(w->puter());
+  const int lignes = g->MaxRows();
+  QFile f(session());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray avant = f.readAll();
+  f.close();
+  {
+    RepondeurScripte r;
+    r.saisie("Tapez le nom de la séance d'entraînement", "270497").saisie("Tapez le numéro", "");
+    commande(w, 1, 0);
+  }
+  ASSERT_EQ(w->l(1)->count(), 2);
+  const int autre = w->l(1)->currentRow();
+  {
+    RepondeurQuiDecline muet;
+    w->btg0_Click();
+  }
+  const QString classeur = d.chemin("noms.xlsx");
+  classeurs::executerpython(QStringLiteral("import sys, openpyxl\n"
+                                           "wb = openpyxl.Workbook()\n"
+                                           "ws = wb.active\n"
+                                           "ws.append(['LEROY', 'P'])\n"
+                                           "ws.append(['PETIT', 'P'])\n"
+                                           "wb.save(sys.argv[1])\n"),
+                            classeur);
+  const int lignesautre = g->MaxRows();
+  {
+    RepondeurQuiDecline muet;
+    RepondeurScripte r;
+    // The new session has one row: the second is left out, and said.
+    r.fichier(ui::Boite::FichierOuvrir, classeur)
+        .message("2 cellules du classeur sont en dehors du tableau : elles n'ont pas été importées.");
+    importerexcel(*g);
+  }
+  EXPECT_EQ(g->MaxRows(), lignesautre);
+  EXPECT_EQ(g->GetText(1, 1), "LEROY");
+  {
+    RepondeurQuiDecline non;  // the imported session is not saved
+    w->l(1)->setCurrentRow(1 - autre);
+    w->l_Click(1);
+    w->btg0_Click();
+  }
+  EXPECT_EQ(g->MaxRows(), lignes);
+  EXPECT_EQ(g->GetText(1, 3), "ROUX");
+  ASSERT_TRUE(w->puter());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), avant);
 }
