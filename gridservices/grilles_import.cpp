@@ -12,6 +12,7 @@
 #include "platform/grille/grille.h"
 #include "platform/grille/lectureclasseur.h"
 #include "platform/ui/dialogues.h"
+#include "socle/erreur.h"
 
 namespace {
 
@@ -135,6 +136,9 @@ void importerexcel(Grille& grille, const QString& lecteur) {
                   .arg(QDir::toNativeSeparators(lecteur),
                        QFileInfo::exists(lecteur) ? QStringLiteral("ne peut pas être lancé")
                                                   : QStringLiteral("est introuvable"));
+      break;
+    case Resultat::refusee:
+      texte = erreurs::raison(feuille.erreur) + QStringLiteral(" (N° de l'erreur : %1) Rien n'a été importé.").arg(feuille.erreur);
       break;
     default:
       texte = QStringLiteral("Ce fichier n'est pas un classeur Excel, ou il est endommagé : rien n'a été importé.");

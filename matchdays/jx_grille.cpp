@@ -146,9 +146,10 @@ void jx::inscr() {
       g1_->setCol2(4);
       g1_->setRow2(k);
       g1_->setBlockMode(true);
-      g1_->setClip(enleverblancsdroite(m.equipedom) + QLatin1Char('\t') + textebuts(m.butsdom).toString() +
+      // A record never written (a day without its file) is zeros: its cells stay blank.
+      g1_->setClip(nettoyerchaine(m.equipedom) + QLatin1Char('\t') + textebuts(m.butsdom).toString() +
                   QLatin1Char('\t') + textebuts(m.butsext).toString() + QLatin1Char('\t') +
-                  enleverblancsdroite(m.equipeext));
+                  nettoyerchaine(m.equipeext));
       g1_->setBlockMode(false);
       if (m.tirsaubut == 1 && !g.nulsadmis) {
         for (int c : {2, 3}) {

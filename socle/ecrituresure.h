@@ -27,11 +27,12 @@ class ModifieAilleurs : public std::exception {
   QString chemin_;
 };
 
-// Replaces `chemin` by `octets`. A failed write or rename carries its system
-// error and the number erreurs::numeroecriture gives it (61 a full medium, 60
-// the file-size limit reached), a path on no folder (empty or relative) is
-// error 76, a scratch file that cannot be made error 75; the target is
-// untouched. Given `lu` (the file as a window read it, no stamp for no file),
+// Replaces `chemin` by `octets`. A file the user may not write is refused
+// before anything is made (70), as is a path that cannot lead to it (76). A
+// failed write, rename or scratch file carries its system error and the number
+// erreurs::numerosysteme gives it (61 a full medium, 60 the file-size limit
+// reached, 70 an access refused); a path on no folder (empty or relative) is
+// error 76; the target is untouched. Given `lu` (the file as a window read it, no stamp for no file),
 // the file is compared just before it is replaced: changed since by anything
 // but this program run (ecritures::inchange), ModifieAilleurs and nothing
 // written, not even the copy conserver promised.

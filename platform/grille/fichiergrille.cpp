@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #include <cmath>
@@ -343,12 +343,16 @@ bool enregistrer(const Grille& g, const QString& chemin, QString* raison, const 
   }
 }
 
-Lecture charger(Grille& g, const QString& chemin) {
-  const QFileInfo info(chemin);
-  if (!info.exists() && !info.isSymLink()) return Lecture::absent;
+Lecture charger(Grille& g, const QString& chemin, int* numero) {
   // A regular file only: a FIFO would block, a device never end.
   const int fd = chemins::ouvrirordinaire(chemin, O_RDONLY);
-  if (fd < 0) return Lecture::endommage;
+  if (fd < 0) {
+    const int code = errno;
+    if (code == ENOENT) return Lecture::absent;
+    if (code == ELOOP || code == EINVAL) return Lecture::endommage;
+    if (numero) *numero = erreurs::numerosysteme(code);
+    return Lecture::refusee;
+  }
   QFile f;
   if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);

@@ -40,6 +40,7 @@ enum class Lecture {
   etranger,   // not in this format
   endommage,  // ours, but cut short or inconsistent
   recent,     // ours, written by a newer version of the format
+  refusee,    // the system refused it (not to be read, a path that leads nowhere)
 };
 
 QByteArray ecrire(const StockCellules& s);
@@ -52,7 +53,8 @@ Lecture lire(const QByteArray& octets, StockCellules& s);
 // nothing written, when it was changed elsewhere since.
 bool enregistrer(const Grille& g, const QString& chemin, QString* raison = nullptr,
                  const Releve* lu = nullptr);
-// Loads the grid from the file; the grid is unchanged unless lue.
-Lecture charger(Grille& g, const QString& chemin);
+// Loads the grid from the file; the grid is unchanged unless lue. On refusee,
+// `numero` (when given) is the error's number (70 an access refused ...).
+Lecture charger(Grille& g, const QString& chemin, int* numero = nullptr);
 
 }  // namespace fichiergrille
