@@ -162,7 +162,7 @@ void jx::inscr() {
     });
   }
   etape([&] {
-    const QString date = n > 0 ? formatnompropre(jour[n - 1].datetexte) : QString();
+    const QString date = n > 0 ? formatnompropre(nettoyerchaine(jour[n - 1].datetexte)) : QString();
     lbd_->setText(date.isEmpty() ? jxjournee::invitationdate : date);
     lbd_->adjustSize();
   });

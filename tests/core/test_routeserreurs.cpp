@@ -122,8 +122,8 @@ TEST(RoutesErreurs, UneCauseUnNumeroSurChaqueRoute) {
     GTEST_SKIP() << "Les droits d'un utilisateur ordinaire n'ont pas pu être pris : les refus d'accès ne peuvent pas "
                     "être essayés ici.";
   DossierTemp d;
-  const QString ouvert = d.chemin("ouvert"), ferme = d.chemin("ferme");
-  ASSERT_TRUE(QDir().mkpath(ouvert) && QDir().mkpath(ferme));
+  const QString ouvert = d.chemin("ouvert"), ferme = d.chemin("ferme"), lu = d.chemin("lu");
+  ASSERT_TRUE(QDir().mkpath(ouvert) && QDir().mkpath(ferme) && QDir().mkpath(lu));
   // The test's folder is crossed by the ordinary user; "ouvert" is the user's to write in.
   ::chmod(QFile::encodeName(d.racine()).constData(), 0755);
   ::chmod(QFile::encodeName(ouvert).constData(), 0777);
@@ -140,6 +140,8 @@ TEST(RoutesErreurs, UneCauseUnNumeroSurChaqueRoute) {
   ::chmod(QFile::encodeName(d.chemin("ouvert/lecture.BRL")).constData(), 0444);
   ::chmod(QFile::encodeName(d.chemin("ouvert/prive.BRL")).constData(), racine ? 0600 : 0000);
   ::chmod(QFile::encodeName(ferme).constData(), racine ? 0700 : 0000);
+  // Crossed and read, not written: no scratch file can be made there.
+  ::chmod(QFile::encodeName(lu).constData(), racine ? 0755 : 0555);
 
   const CasRoute cas[] = {
       {"ENOENT", "ouvert/absent-%1.BRL", false, {0, 53, 0, 53, 0, 53}, {}},
@@ -147,6 +149,7 @@ TEST(RoutesErreurs, UneCauseUnNumeroSurChaqueRoute) {
       {"ENAMETOOLONG", "ouvert/" + QString(300, 'a') + ".BRL", false, {76, 76, 76, 76, -2, 76}, introuvable},
       {"ELOOP", "ouvert/boucle.BRL", false, {75, 75, 75, pasunrefus, -2, pasunrefus}, ordinaire},
       {"EACCES, dossier", "ferme/FICHIER.BRL", false, {70, 70, 70, 70, -2, 70}, acces},
+      {"EACCES, dossier en lecture seule", "lu/absent-%1.BRL", false, {70, 53, 70, 53, -2, 53}, acces},
       {"EACCES, fichier", "ouvert/prive.BRL", false, {70, 70, 70, 70, -2, 70}, acces},
       {"0444, dossier ouvert", "ouvert/lecture.BRL", false, {70, 0, 70, pasunrefus, -2, pasunrefus}, acces},
       {"EFBIG", "ouvert/grand.BRL", true, {60, 0, 60, pasunrefus, -2, pasunrefus}, taille},
@@ -179,4 +182,6 @@ TEST(RoutesErreurs, UneCauseUnNumeroSurChaqueRoute) {
   QFileInfo lecture(d.chemin("ouvert/lecture.BRL"));
   EXPECT_EQ(lecture.permissions() & QFileDevice::WriteOwner, 0) << "the user's protection is kept";
   ::chmod(QFile::encodeName(ferme).constData(), 0700);
+  ::chmod(QFile::encodeName(lu).constData(), 0700);
+  EXPECT_TRUE(QDir(lu).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }

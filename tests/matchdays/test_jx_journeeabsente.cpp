@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "jx_fixture.h"
+#include "matchdays/jx_journee.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ void journeevide(jx* w) {
   for (int row = 1; row <= 3; ++row)
     for (int col = 1; col <= 4; ++col) EXPECT_EQ(w->g1()->GetText(col, row), QString()) << col << "," << row;
   for (int i = 0; i < 3; ++i) EXPECT_EQ(w->nbu(i)->text(), QString()) << i;
+  EXPECT_EQ(w->lbd()->text(), jxjournee::invitationdate) << "a day without a date invites to date it";
 }
 
 }  // namespace
