@@ -38,6 +38,10 @@ class ModifieAilleurs : public std::exception {
 // written, not even the copy conserver promised.
 // The file as written is told to ecritures, stamped on the written file itself.
 void remplacer(const QString& chemin, const QByteArray& octets, const Releve* lu = nullptr);
+// The check remplacer makes before anything: a file the user may not write is
+// refused (70), a path that cannot lead to it too (76); nothing for a file yet
+// to be made. For the writes that replace a file by a rename of their own.
+void verifierdroit(const QString& chemin);
 // The check remplacer makes given `lu`, for a save made of other writes
 // (records, a removal, a group of files): ModifieAilleurs when the file was
 // changed since by anything but this program run; nothing without `lu`.

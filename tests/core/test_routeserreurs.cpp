@@ -4,6 +4,7 @@
 // the system refuses, with the rights of an ordinary user.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <array>
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "core/fichieraleatoire.h"
+#include "core/tempo.h"
 #include "platform/grille/fichiergrille.h"
 #include "platform/grille/grille.h"
 #include "platform/grille/lectureclasseur.h"
@@ -26,9 +28,10 @@
 namespace routeserreurs {
 
 // The roads, in the table's column order.
-enum Route { enregistrement, lectureseule, remplacement, grillelue, grilleecrite, classeur, nbroutes };
+enum Route { enregistrement, lectureseule, remplacement, groupe, grillelue, grilleecrite, classeur, nbroutes };
 const char* const nomsroutes[nbroutes] = {"FichierAleatoire::ouvrir + ecrire", "FichierAleatoire::ouvrirLecture",
-                                          "ecrituresure::remplacer", "fichiergrille::charger",
+                                          "ecrituresure::remplacer", "ecrituregroupee::Lot",
+                                          "fichiergrille::charger",
                                           "fichiergrille::enregistrer", "lireFeuilleClasseur"};
 constexpr int longueur = 10;
 constexpr int pasunrefus = -1;  // read, but not what the road reads (no grid, no workbook): no refusal of the system
@@ -65,6 +68,13 @@ Issue prendre(Route route, const QString& chemin) {
       });
       break;
     case remplacement: piege([&] { ecrituresure::remplacer(chemin, QByteArray(100, 'N')); }); break;
+    case groupe:
+      piege([&] {
+        ecrituregroupee::Lot lot(QFileInfo(chemin).path());
+        lot.remplacer(QFileInfo(chemin).fileName(), QByteArray(100, 'G'));
+        lot.valider();
+      });
+      break;
     case grillelue: {
       Grille g;
       int numero = 0;
@@ -144,15 +154,15 @@ TEST(RoutesErreurs, UneCauseUnNumeroSurChaqueRoute) {
   ::chmod(QFile::encodeName(lu).constData(), racine ? 0755 : 0555);
 
   const CasRoute cas[] = {
-      {"ENOENT", "ouvert/absent-%1.BRL", false, {0, 53, 0, 53, 0, 53}, {}},
-      {"ENOTDIR", "ouvert/plat/FICHIER.BRL", false, {76, 76, 76, 76, -2, 76}, introuvable},
-      {"ENAMETOOLONG", "ouvert/" + QString(300, 'a') + ".BRL", false, {76, 76, 76, 76, -2, 76}, introuvable},
-      {"ELOOP", "ouvert/boucle.BRL", false, {75, 75, 75, pasunrefus, -2, pasunrefus}, ordinaire},
-      {"EACCES, dossier", "ferme/FICHIER.BRL", false, {70, 70, 70, 70, -2, 70}, acces},
-      {"EACCES, dossier en lecture seule", "lu/absent-%1.BRL", false, {70, 53, 70, 53, -2, 53}, acces},
-      {"EACCES, fichier", "ouvert/prive.BRL", false, {70, 70, 70, 70, -2, 70}, acces},
-      {"0444, dossier ouvert", "ouvert/lecture.BRL", false, {70, 0, 70, pasunrefus, -2, pasunrefus}, acces},
-      {"EFBIG", "ouvert/grand.BRL", true, {60, 0, 60, pasunrefus, -2, pasunrefus}, taille},
+      {"ENOENT", "ouvert/absent-%1.BRL", false, {0, 53, 0, 0, 53, 0, 53}, {}},
+      {"ENOTDIR", "ouvert/plat/FICHIER.BRL", false, {76, 76, 76, 76, 76, -2, 76}, introuvable},
+      {"ENAMETOOLONG", "ouvert/" + QString(300, 'a') + ".BRL", false, {76, 76, 76, 76, 76, -2, 76}, introuvable},
+      {"ELOOP", "ouvert/boucle.BRL", false, {75, 75, 75, 75, pasunrefus, -2, pasunrefus}, ordinaire},
+      {"EACCES, dossier", "ferme/FICHIER.BRL", false, {70, 70, 70, 70, 70, -2, 70}, acces},
+      {"EACCES, dossier en lecture seule", "lu/absent-%1.BRL", false, {70, 53, 70, 70, 53, -2, 53}, acces},
+      {"EACCES, fichier", "ouvert/prive.BRL", false, {70, 70, 70, 70, 70, -2, 70}, acces},
+      {"0444, dossier ouvert", "ouvert/lecture.BRL", false, {70, 0, 70, 70, pasunrefus, -2, pasunrefus}, acces},
+      {"EFBIG", "ouvert/grand.BRL", true, {60, 0, 60, 60, pasunrefus, -2, pasunrefus}, taille},
   };
   for (const CasRoute& c : cas) {
     SCOPED_TRACE(c.cause);
@@ -169,7 +179,7 @@ TEST(RoutesErreurs, UneCauseUnNumeroSurChaqueRoute) {
         r = prendre(Route(route), d.chemin(nom));
       }
       EXPECT_EQ(r.numero, c.numeros[size_t(route)]);
-      const bool ecriture = route == enregistrement || route == remplacement || route == grilleecrite;
+      const bool ecriture = route == enregistrement || route == remplacement || route == groupe || route == grilleecrite;
       if (ecriture && r.numero != 0) {
         EXPECT_EQ(r.mots, c.mots);
       }
