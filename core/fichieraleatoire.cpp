@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -18,14 +17,18 @@ FichierAleatoire::~FichierAleatoire() { fermer(); }
 
 namespace {
 
-int numeroErreurOuverture(int code, const QString& chemin) {
-  return erreurs::numerosysteme(code, erreurs::Contexte::ouverture, chemin);
+// A file missing where it is only read is 53, as a reader expects it.
+ErreurExecution erreurouverture(int code, const QString& chemin, bool lecture) {
+  const int numero = code == ENOENT && lecture
+                         ? erreurs::fichierIntrouvable
+                         : erreurs::numerosysteme(code, erreurs::Contexte::ouverture, chemin);
+  return ErreurExecution(numero, chemin, code);
 }
 
 // The data file on a descriptor of its own: a regular file only, never through a link out of its folder.
 std::unique_ptr<QFile> ouvrirfichieraleatoire(const QString& chemin, int drapeaux, QIODevice::OpenMode mode) {
   const int fd = chemins::ouvrirordinaire(chemin, drapeaux);
-  if (fd < 0) throw ErreurExecution(numeroErreurOuverture(errno, chemin), chemin);
+  if (fd < 0) throw erreurouverture(errno, chemin, drapeaux == O_RDONLY);
   auto f = std::make_unique<QFile>();
   // Unbuffered: a write reaches the system at once, so that a failed one leaves
   // nothing pending to land later, and a read never answers from a buffer
@@ -45,7 +48,7 @@ FichierAleatoire* premierouvert = nullptr;
 // own: the file as it is now on the medium, whatever another descriptor holds.
 QByteArray lireentier(const QString& chemin, struct stat& etat) {
   const int fd = chemins::ouvrirordinaire(chemin, O_RDONLY);
-  if (fd < 0) throw ErreurExecution(numeroErreurOuverture(errno, chemin), chemin);
+  if (fd < 0) throw erreurouverture(errno, chemin, false);
   QByteArray octets;
   const bool lu = chemins::lirecontenu(fd, octets, etat);
   ::close(fd);
@@ -70,8 +73,6 @@ void FichierAleatoire::ouvrirLecture(const QString& chemin, int longueurEnregist
   fermer();
   if (longueurEnregistrement <= 0) throw ErreurExecution(erreurs::nomFichierIncorrect, chemin);
   if (chemins::sansdossier(chemin)) throw ErreurExecution(erreurs::fichierIntrouvable, chemin);
-  if (!QFileInfo(chemin).exists() && !QFileInfo(chemin).isSymLink())
-    throw ErreurExecution(erreurs::fichierIntrouvable, chemin);
   appareil_ = ouvrirfichieraleatoire(chemin, O_RDONLY, QIODevice::ReadOnly);
   chemin_ = chemin;
   drapeaux_ = O_RDONLY;
@@ -156,8 +157,11 @@ void FichierAleatoire::lire(int n, int nombre, char* tampon) {
   const qint64 pos = qint64(n - 1) * longueur_;
   if (pos >= appareil_->size()) return;
   if (!appareil_->seek(pos)) throw ErreurExecution(erreurs::accesChemin, chemin_);
-  const qint64 lu = appareil_->read(tampon, total);
-  if (lu < 0) throw ErreurExecution(erreurs::accesChemin, chemin_);
+  errno = 0;
+  if (appareil_->read(tampon, total) < 0) {
+    const int code = qobject_cast<QFileDevice*>(appareil_.get()) ? errno : 0;
+    throw ErreurExecution(erreurs::numerosysteme(code), chemin_, code);
+  }
 }
 
 void FichierAleatoire::ecrire(int n, int nombre, const char* tampon) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "socle/ansi.h"
 #include "socle/chemins.h"
 #include "socle/ecrituresure.h"
+#include "socle/erreur.h"
 #include "core/globales.h"
 #include "core/journrec.h"
+#include "core/messages.h"
 #include "core/saison.h"
 #include "core/textes.h"
 
@@ -77,6 +80,12 @@ JourneeConsultee& journeeconsultee() {
   return j;
 }
 
+// The day out of reach last said: said once, not at every read of the same opening.
+QString& journeesignalee() {
+  static QString s;
+  return s;
+}
+
 }  // namespace
 
 void consulterjournee() {
@@ -91,17 +100,42 @@ void consulterjournee() {
     return;
   dernier = JourneeConsultee{};
   const QString chemin = cheminCourant(nomFichierNumerote("JOURN", g.journee));
+  QString& signalee = journeesignalee();
   // What is no regular file reads as a day without matches, like a missing one.
-  if (QFileInfo(chemin).isFile() && !chemins::fichierordinaire(chemin).isEmpty()) {
+  const QString ordinaire = chemins::fichierordinaire(chemin);
+  int code = ordinaire.isEmpty() ? errno : 0;
+  if (!ordinaire.isEmpty() && QFileInfo(chemin).isFile()) {
     // Taken before the open: a change made in between gives the season another version.
     saison::Version version = saison::chemin(chemin);
-    f.ouvrir(chemin, JournRec::longueur);
-    if (version && version->existe()) dernier = JourneeConsultee{g.repertoirecourant, g.journee, chemin, std::move(version)};
-    return;
+    try {
+      try {
+        f.ouvrir(chemin, JournRec::longueur);
+      } catch (const ErreurExecution& e) {
+        // A day the user may only read is still read.
+        if (e.numero() != erreurs::permissionRefusee) throw;
+        f.ouvrirLecture(chemin, JournRec::longueur);
+      }
+      if (version && version->existe())
+        dernier = JourneeConsultee{g.repertoirecourant, g.journee, chemin, std::move(version)};
+      signalee.clear();
+      return;
+    } catch (const ErreurExecution& e) {
+      code = e.systeme() != 0 ? e.systeme() : EIO;
+    }
   }
   auto vide = std::make_unique<QBuffer>();
   vide->open(QIODevice::ReadOnly);
   f.ouvrirSur(std::move(vide), JournRec::longueur, chemin);
+  // Missing, or no regular file (told by defautsjournees): a day without matches. Out of
+  // reach: said with its number once each time the day is opened, as its save would.
+  if (code == 0 || code == ENOENT || code == ELOOP) {
+    signalee.clear();
+    return;
+  }
+  if (signalee == chemin) return;
+  signalee = chemin;
+  erreurprocedure(QStringLiteral("\"ouvrirjournee\""),
+                  ErreurExecution(erreurs::numerosysteme(code, erreurs::Contexte::ouverture, chemin), chemin, code));
 }
 
 namespace {

@@ -17,9 +17,15 @@ namespace {
 const QString finunique = QStringLiteral("\r\n");
 
 QString causeunique(Etat e) {
-  return e == Etat::refuse ? QStringLiteral("ce n'est pas un fichier ordinaire de son dossier")
-                           : QStringLiteral("il est endommagé");
+  switch (e) {
+    case Etat::refuse: return QStringLiteral("ce n'est pas un fichier ordinaire de son dossier");
+    case Etat::inaccessible: return QStringLiteral("le système en refuse l'accès");
+    default: return QStringLiteral("il est endommagé");
+  }
 }
+
+// Why no descriptor could be had: the system's refusal, or no regular file there.
+Etat refusouverture(int code) { return code == ELOOP || code == EINVAL ? Etat::refuse : Etat::inaccessible; }
 
 }  // namespace
 
@@ -27,17 +33,20 @@ QString fichierdudossier(const QString& chemin) {
   const QString cible = chemins::fichierordinaire(chemin);
   if (cible.isEmpty() || cible == chemin) return cible;
   const QString dossier = QFileInfo(QFileInfo(chemin).absolutePath()).canonicalFilePath();
-  return QFileInfo(cible).absolutePath() == dossier ? cible : QString();
+  if (QFileInfo(cible).absolutePath() == dossier) return cible;
+  errno = ELOOP;  // a link out of the folder: no regular file of it
+  return QString();
 }
 
 Etat grille(const QString& chemin, Grille& g) {
   // A name on no folder is never looked up in the process's working folder.
   if (chemins::sansdossier(chemin)) return Etat::absent;
   const QString cible = fichierdudossier(chemin);
-  if (cible.isEmpty()) return Etat::refuse;
+  if (cible.isEmpty()) return refusouverture(errno);
   switch (fichiergrille::charger(g, cible)) {
     case fichiergrille::Lecture::lue: return Etat::lue;
     case fichiergrille::Lecture::absent: return Etat::absent;
+    case fichiergrille::Lecture::refusee: return Etat::inaccessible;
     default: return Etat::endommage;
   }
 }
@@ -46,9 +55,9 @@ Etat octets(const QString& chemin, int longueur, QByteArray& sortie) {
   sortie.clear();
   if (chemins::sansdossier(chemin)) return Etat::absent;
   const QString cible = fichierdudossier(chemin);
-  if (cible.isEmpty()) return Etat::refuse;
+  if (cible.isEmpty()) return refusouverture(errno);
   const int fd = chemins::ouvrirordinaire(cible, O_RDONLY);
-  if (fd < 0) return errno == ENOENT ? Etat::absent : Etat::refuse;
+  if (fd < 0) return errno == ENOENT ? Etat::absent : refusouverture(errno);
   // The length is known before anything is read: a file of another length is not one record.
   struct stat etat {};
   Etat r = Etat::endommage;

@@ -20,6 +20,7 @@ enum class Etat {
   absent,     // no such file
   refuse,     // no regular file of its folder: a link out of it, a FIFO, a device, a folder
   endommage,  // another length than one record, or a record that cannot be one
+  inaccessible,  // the system refused it: the user may not read it, its path leads nowhere
 };
 
 // What such a file may be read as: the path itself when it is a regular file
@@ -29,7 +30,7 @@ enum class Etat {
 QString fichierdudossier(const QString& chemin);
 
 // A file that was there and could not be taken.
-inline bool illisible(Etat e) { return e == Etat::refuse || e == Etat::endommage; }
+inline bool illisible(Etat e) { return e == Etat::refuse || e == Etat::endommage || e == Etat::inaccessible; }
 
 // The bytes of the file, exactly `longueur` of them; anything but lue leaves
 // `octets` empty. A file of another length is not read at all; a path on no

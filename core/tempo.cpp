@@ -22,8 +22,9 @@ namespace {
 void renommersurdescripteur(const QString& de, const QString& vers, const QByteArray& condenseecrit = {}) {
   const int fd = ::open(QFile::encodeName(de).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) != 0) {
+    const int refus = errno;
     if (fd >= 0) ::close(fd);
-    throw ErreurExecution(erreurs::accesChemin, vers);
+    throw ErreurExecution(erreurs::numerosysteme(refus), vers, refus);
   }
   if (ecrituresure::apresrenommage) ecrituresure::apresrenommage(vers);
   if (fd < 0) {
@@ -39,6 +40,7 @@ void renommersurdescripteur(const QString& de, const QString& vers, const QByteA
 
 void reecrireviatempo(int numeroFichier, const QString& nom, int longueur,
                       const std::function<void(FichierAleatoire& tempo)>& remplir, bool rouvrir) {
+  ecrituresure::verifierdroit(cheminCourant(nom));
   ecrituresure::avantecriture(cheminCourant(nom));
   FichierAleatoire& tempo = fichier(numero::tempo);
   tempo.fermer();
@@ -112,6 +114,11 @@ void Lot::valider() {
   int etape = 0;
   QStringList ecrits;
   QByteArray journal;
+  // The files the user may not write are refused before any is made: nothing changes.
+  for (const auto& [nom, octets] : remplaces_)
+    if (nomsimple(nom)) ecrituresure::verifierdroit(d.filePath(nom));
+  for (const QString& nom : supprimes_)
+    if (nomsimple(nom)) ecrituresure::verifierdroit(d.filePath(nom));
   try {
     for (const auto& [nom, octets] : remplaces_) {
       if (!nomsimple(nom)) throw ErreurExecution(erreurs::nomFichierIncorrect, nom);

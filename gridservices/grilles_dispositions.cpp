@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "socle/chemins.h"
+#include "socle/erreur.h"
 #include "core/entreetexture.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
@@ -61,9 +62,15 @@ QString chemingrille(const QString& fichier) {
 bool chargergrille(Grille& g, const QString& fichier) {
   const QString chemin = chemingrille(fichier);
   if (chemin.isEmpty()) return false;
-  const fichiergrille::Lecture r = fichiergrille::charger(g, chemin);
+  int numero = 0;
+  const fichiergrille::Lecture r = fichiergrille::charger(g, chemin, &numero);
   if (r == fichiergrille::Lecture::lue) return true;
   if (r == fichiergrille::Lecture::absent) return false;
+  // Not damaged, only out of reach: never renamed aside.
+  if (r == fichiergrille::Lecture::refusee) {
+    erreurprocedure(QStringLiteral("\"chargergrille\""), ErreurExecution(numero, chemin));
+    return false;
+  }
   const QString nom = QFileInfo(chemin).fileName();
   QString cause;
   switch (r) {

@@ -15,6 +15,7 @@
 #include "platform/grille/grille.h"
 #include "platform/grille/lectureclasseur.h"
 #include "platform/ui/dialogues.h"
+#include "socle/erreur.h"
 
 namespace {
 
@@ -157,6 +158,9 @@ void importerexcel(Grille& grille, const QString& lecteur) {
                        QFileInfo::exists(lecteur) ? QStringLiteral("ne peut pas être lancé")
                                                   : QStringLiteral("est introuvable"));
       break;
+    case Resultat::refusee:
+      texte = erreurs::raison(feuille.erreur) + QStringLiteral(" (N° de l'erreur : %1) Rien n'a été importé.").arg(feuille.erreur);
+      break;
     default:
       texte = QStringLiteral("Ce fichier n'est pas un classeur Excel, ou il est endommagé : rien n'a été importé.");
   }
@@ -171,8 +175,13 @@ void importerst3(Grille& grille) {
   const QString f = grilles::demanderfichier(d);
   if (f.isEmpty()) return;
   StockCellules s;
-  if (fichiergrille::lireFichier(f, s) != fichiergrille::Lecture::lue) {
-    ui::msgbox(QStringLiteral("Ce fichier n'est pas au format BRALO-II, ou il est endommagé : rien n'a été importé."),
+  int numero = 0;
+  const fichiergrille::Lecture lu = fichiergrille::lireFichier(f, s, &numero);
+  if (lu != fichiergrille::Lecture::lue) {
+    // A file out of reach is said by its cause, as a workbook is, not blamed for it.
+    ui::msgbox(lu == fichiergrille::Lecture::refusee
+                   ? erreurs::raison(numero) + QStringLiteral(" (N° de l'erreur : %1) Rien n'a été importé.").arg(numero)
+                   : QStringLiteral("Ce fichier n'est pas au format BRALO-II, ou il est endommagé : rien n'a été importé."),
                ui::style::Exclamation, d.titre);
     return;
   }

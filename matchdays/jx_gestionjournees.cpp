@@ -31,9 +31,7 @@ namespace {
 
 // "La journée n'a pas été supprimée." and why, for a change of the days that could not be written.
 void echecjournees(const QString& quoi, const ErreurExecution& e) {
-  const QString raison = erreurs::sansPlace(e.numero()) ? erreurs::raison(e)
-                                                            : QStringLiteral("Un fichier ne peut pas être écrit.");
-  ui::msgbox(quoi + CRLF + CRLF + raison + CRLF + CRLF + QStringLiteral("Aucun fichier du championnat n'a changé."),
+  ui::msgbox(quoi + CRLF + CRLF + erreurs::raison(e) + CRLF + CRLF + QStringLiteral("Aucun fichier du championnat n'a changé."),
              ui::style::Exclamation, QStringLiteral("BRALO-II"));
 }
 

@@ -144,9 +144,10 @@ void jx::inscr() {
       g1_->setCol2(4);
       g1_->setRow2(k);
       g1_->setBlockMode(true);
-      g1_->setClip(enleverblancsdroite(m.equipedom) + QLatin1Char('\t') + textebuts(m.butsdom).toString() +
+      // A record never written (a day without its file) is zeros: its cells stay blank.
+      g1_->setClip(nettoyerchaine(m.equipedom) + QLatin1Char('\t') + textebuts(m.butsdom).toString() +
                   QLatin1Char('\t') + textebuts(m.butsext).toString() + QLatin1Char('\t') +
-                  enleverblancsdroite(m.equipeext));
+                  nettoyerchaine(m.equipeext));
       g1_->setBlockMode(false);
       if (m.tirsaubut == 1 && !g.nulsadmis) {
         for (int c : {2, 3}) {
@@ -159,7 +160,7 @@ void jx::inscr() {
     });
   }
   etape([&] {
-    const QString date = n > 0 ? formatnompropre(jour[n - 1].datetexte) : QString();
+    const QString date = n > 0 ? formatnompropre(nettoyerchaine(jour[n - 1].datetexte)) : QString();
     lbd_->setText(date.isEmpty() ? jxjournee::invitationdate : date);
     lbd_->adjustSize();
   });

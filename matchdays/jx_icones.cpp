@@ -351,7 +351,7 @@ void jx::fichierjoueurs(int index) {
     creerjoueurs(g.numequipe);
   } catch (const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Le fichier des joueurs n'a pas été créé.") + CRLF + CRLF +
-                   erreurs::raisonecriture(e),
+                   erreurs::raison(e),
                ui::style::Exclamation, QStringLiteral("Joueurs"));
     return;
   }

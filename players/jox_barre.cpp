@@ -105,7 +105,7 @@ void jox::reecrire(const std::function<void(fichejoueurs::Fichiers&)>& operation
   modifieailleurs::Lu lujoueurs, luphotos;
   const auto nonmodifies = [](const ErreurExecution& e) {
     ui::msgbox(QStringLiteral("Les fichiers des joueurs et des photos n'ont pas été modifiés.") + CRLF + CRLF +
-                   erreurs::raisonecriture(e),
+                   erreurs::raison(e),
                ui::style::Exclamation, QStringLiteral("BRALO-II"));
   };
   try {

@@ -164,7 +164,7 @@ void jox::collerequipe() {
       ui::msgbox(QStringLiteral("L'équipe n'a pas été collée : les fichiers de cette équipe sont restés tels "
                                 "qu'ils étaient.") +
                      CRLF + CRLF +
-                     erreurs::raisonecriture(e),
+                     erreurs::raison(e),
                  ui::style::Exclamation, titrecopie);
       ecri();
       return;

@@ -225,7 +225,7 @@ bool butj::enregistrerbuts() {
     g1_->setReDraw(dessin);
     ecrireenr(numero::buts, m.journee, g.enrbut);
   } catch (const ErreurExecution& e) {
-    ui::msgbox(QStringLiteral("Les buteurs de la journée n'ont pas été enregistrés.\r\n\r\n") + erreurs::raisonecriture(e),
+    ui::msgbox(QStringLiteral("Les buteurs de la journée n'ont pas été enregistrés.\r\n\r\n") + erreurs::raison(e),
                ui::style::Exclamation, QStringLiteral("BRALO-II"));
     return false;
   }

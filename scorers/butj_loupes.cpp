@@ -64,7 +64,7 @@ bool butj::puterl() {
     ecrireenr(numero::loupes, m.journee, g.enrloupes);
     return true;
   } catch (const ErreurExecution& e) {
-    ui::msgbox(QStringLiteral("Les loupés de la journée n'ont pas été enregistrés.\r\n\r\n") + erreurs::raisonecriture(e),
+    ui::msgbox(QStringLiteral("Les loupés de la journée n'ont pas été enregistrés.\r\n\r\n") + erreurs::raison(e),
                ui::style::Exclamation, QStringLiteral("BRALO-II"));
   }
   return false;

@@ -67,20 +67,29 @@ QStringList entrees(const QString& dossier) {
   return entreesdossier(QDir(dossier));
 }
 
+namespace {
+// No regular file there: the one refusal told by ELOOP.
+QString refuse() {
+  errno = ELOOP;
+  return QString();
+}
+}  // namespace
+
 QString fichierordinaire(const QString& chemin) {
   struct stat s {};
   if (::lstat(QFile::encodeName(chemin).constData(), &s) != 0) return errno == ENOENT ? chemin : QString();
   if (S_ISREG(s.st_mode)) return chemin;
-  if (!S_ISLNK(s.st_mode)) return QString();
+  if (!S_ISLNK(s.st_mode)) return refuse();
   const QFileInfo i(chemin);
   const QString cible = i.canonicalFilePath();  // empty for a link to nothing
-  if (cible.isEmpty()) return QString();
+  if (cible.isEmpty()) return refuse();
   // A championship's files stay in its folder; the program's own folders may hold links elsewhere.
   const bool championnat = i.absolutePath().endsWith(QLatin1String(".~6K"), Qt::CaseInsensitive);
   if (championnat && QFileInfo(cible).absolutePath() != QFileInfo(i.absolutePath()).canonicalFilePath())
-    return QString();
+    return refuse();
   struct stat t {};
-  if (::lstat(QFile::encodeName(cible).constData(), &t) != 0 || !S_ISREG(t.st_mode)) return QString();
+  if (::lstat(QFile::encodeName(cible).constData(), &t) != 0) return QString();
+  if (!S_ISREG(t.st_mode)) return refuse();
   return cible;
 }
 
@@ -106,10 +115,7 @@ int ouvrirordinaire(const QString& chemin, int drapeaux) {
     connu = cheminsverifies().contains(chemin);
   }
   const QString cible = connu ? chemin : fichierordinaire(chemin);
-  if (cible.isEmpty()) {
-    errno = ELOOP;
-    return -1;
-  }
+  if (cible.isEmpty()) return -1;  // errno as fichierordinaire left it
   // O_NOFOLLOW: a path checked before and made a link since fails here (ELOOP) and is checked again.
   // O_NONBLOCK never waits on a FIFO; it changes nothing on the regular file that alone is kept.
   const int fd = ::open(QFile::encodeName(cible).constData(), drapeaux | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);

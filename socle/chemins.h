@@ -26,11 +26,14 @@ bool existe(const QString& dossier, const QString& nom);
 // file or does not exist yet; the target of a link that names a regular file
 // (in a championship folder, one of that same folder); empty for anything
 // else (a link out of a championship folder, a link to a device or to
-// nothing, a FIFO, a device, a folder), which is never read nor written.
+// nothing, a FIFO, a device, a folder), which is never read nor written:
+// errno is then ELOOP, or the system's own when the path could not be looked
+// at (ENOTDIR, ENAMETOOLONG, EACCES ...).
 QString fichierordinaire(const QString& chemin);
 // Opens a data file by file descriptor, never following a link and never
 // blocking on a FIFO: O_RDWR or O_RDONLY, with O_CREAT for a file to create.
-// -1 (errno set; ELOOP or EINVAL when it is no regular file) on failure.
+// -1 on failure, errno the system's (ENOENT, ENOTDIR, EACCES ...), or ELOOP
+// or EINVAL when it is no regular file.
 // A path once found to be a regular file is not looked at again before its
 // next opens: the open refuses a link made since, the check of the open file
 // anything else that is no regular file.

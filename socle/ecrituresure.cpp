@@ -44,9 +44,14 @@ void permissionsecrituresure(int fd, const QString& chemin, int mode) {
 void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, const Releve* lu) {
   if (chemins::sansdossier(chemin)) throw ErreurExecution(erreurs::cheminIntrouvable, chemin);
   const QString dossier = QFileInfo(chemin).absolutePath();
+  verifierdroit(chemin);
   // Named after the process, so that a scratch file left by a kill can be told from one in use.
   QTemporaryFile brouillon(dossier + QStringLiteral("/.brouillon-%1-XXXXXX").arg(::getpid()));  // removed unless renamed
-  if (!brouillon.open()) throw ErreurExecution(erreurs::accesChemin, chemin);
+  errno = 0;
+  if (!brouillon.open()) {
+    const int refus = errno;
+    throw ErreurExecution(erreurs::numerosysteme(refus, erreurs::Contexte::ouverture, chemin), chemin, refus);
+  }
   // Every step checked, its errno kept at once: QSaveFile::commit() can answer
   // true after a flush that failed.
   int code = 0;
@@ -83,6 +88,14 @@ std::function<void(const QString&)> apresrenommage;
 
 void remplacer(const QString& chemin, const QByteArray& octets, const Releve* lu) {
   ecrireentier(chemin, octets, modeherite, lu);
+}
+
+void verifierdroit(const QString& chemin) {
+  // A rename needs only the folder's right: a file the user may not write
+  // (made read-only) is refused here, as it could not be replaced on Windows.
+  if (::faccessat(AT_FDCWD, QFile::encodeName(chemin).constData(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return;
+  const int refus = errno;
+  throw ErreurExecution(erreurs::numerosysteme(refus, erreurs::Contexte::ouverture, chemin), chemin, refus);
 }
 
 void verifier(const QString& chemin, const Releve* lu) {

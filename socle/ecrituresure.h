@@ -27,16 +27,21 @@ class ModifieAilleurs : public std::exception {
   QString chemin_;
 };
 
-// Replaces `chemin` by `octets`. A failed write or rename carries its system
-// error and the number erreurs::numeroecriture gives it (61 a full medium, 60
-// the file-size limit reached), a path on no folder (empty or relative) is
-// error 76, a scratch file that cannot be made error 75; the target is
-// untouched. Given `lu` (the file as a window read it, no stamp for no file),
+// Replaces `chemin` by `octets`. A file the user may not write is refused
+// before anything is made (70), as is a path that cannot lead to it (76). A
+// failed write, rename or scratch file carries its system error and the number
+// erreurs::numerosysteme gives it (61 a full medium, 60 the file-size limit
+// reached, 70 an access refused); a path on no folder (empty or relative) is
+// error 76; the target is untouched. Given `lu` (the file as a window read it, no stamp for no file),
 // the file is compared just before it is replaced: changed since by anything
 // but this program run (ecritures::inchange), ModifieAilleurs and nothing
 // written, not even the copy conserver promised.
 // The file as written is told to ecritures, stamped on the written file itself.
 void remplacer(const QString& chemin, const QByteArray& octets, const Releve* lu = nullptr);
+// The check remplacer makes before anything: a file the user may not write is
+// refused (70), a path that cannot lead to it too (76); nothing for a file yet
+// to be made. For the writes that replace a file by a rename of their own.
+void verifierdroit(const QString& chemin);
 // The check remplacer makes given `lu`, for a save made of other writes
 // (records, a removal, a group of files): ModifieAilleurs when the file was
 // changed since by anything but this program run; nothing without `lu`.

@@ -58,14 +58,12 @@ QString raison(int numero) {
     case disquePlein: return QStringLiteral("Le disque est plein.");
     case tailleDepassee: return QStringLiteral("La taille permise pour un fichier est dépassée.");
     case permissionRefusee: return QStringLiteral("L'accès au fichier est refusé.");
+    case cheminIntrouvable: return QStringLiteral("Le chemin du fichier est introuvable.");
+    case fichierIntrouvable: return QStringLiteral("Le fichier est introuvable.");
     default: return QStringLiteral("Le fichier ne peut pas être écrit.");
   }
 }
 
 QString raison(const ErreurExecution& e) { return raison(e.numero()); }
-
-QString raisonecriture(const ErreurExecution& e) {
-  return sansPlace(e.numero()) ? raison(e) : QStringLiteral("Le fichier ne peut pas être écrit.");
-}
 
 }  // namespace erreurs

@@ -66,12 +66,11 @@ int numerosysteme(int code, Contexte contexte = Contexte::lecture, const QString
 int numeroecriture(int code);
 // True for 61 and 60: the medium or the limit left no room for what was written.
 bool sansPlace(int numero);
-// Why a write failed, in one French sentence: « Le disque est plein. » for 61,
-// « La taille permise pour un fichier est dépassée. » for 60, « L'accès au
-// fichier est refusé. » for 70, « Le fichier ne peut pas être écrit. » else.
+// Why a file could not be written (or read), in one French sentence, the one
+// wording of every save message: « Le disque est plein. » for 61, « La taille
+// permise pour un fichier est dépassée. » for 60, « L'accès au fichier est
+// refusé. » for 70, « Le chemin du fichier est introuvable. » for 76, « Le
+// fichier est introuvable. » for 53, « Le fichier ne peut pas être écrit. » else.
 QString raison(int numero);
 QString raison(const ErreurExecution& e);
-// Why a record could not be written, as the save messages say it: raison for 61 and 60,
-// « Le fichier ne peut pas être écrit. » for anything else.
-QString raisonecriture(const ErreurExecution& e);
 }  // namespace erreurs

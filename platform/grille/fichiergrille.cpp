@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #include <cmath>
@@ -343,12 +343,16 @@ bool enregistrer(const Grille& g, const QString& chemin, QString* raison, const 
   }
 }
 
-Lecture lireFichier(const QString& chemin, StockCellules& s) {
-  const QFileInfo info(chemin);
-  if (!info.exists() && !info.isSymLink()) return Lecture::absent;
+Lecture lireFichier(const QString& chemin, StockCellules& s, int* numero) {
   // A regular file only: a FIFO would block, a device never end.
   const int fd = chemins::ouvrirordinaire(chemin, O_RDONLY);
-  if (fd < 0) return Lecture::endommage;
+  if (fd < 0) {
+    const int code = errno;
+    if (code == ENOENT) return Lecture::absent;
+    if (code == ELOOP || code == EINVAL) return Lecture::endommage;
+    if (numero) *numero = erreurs::numerosysteme(code);
+    return Lecture::refusee;
+  }
   QFile f;
   if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
@@ -357,9 +361,9 @@ Lecture lireFichier(const QString& chemin, StockCellules& s) {
   return lire(f.readAll(), s);
 }
 
-Lecture charger(Grille& g, const QString& chemin) {
+Lecture charger(Grille& g, const QString& chemin, int* numero) {
   StockCellules s;
-  const Lecture r = lireFichier(chemin, s);
+  const Lecture r = lireFichier(chemin, s, numero);
   if (r == Lecture::lue) g.remplacerStock(s);
   return r;
 }

@@ -40,6 +40,7 @@ enum class Lecture {
   etranger,   // not in this format
   endommage,  // ours, but cut short or inconsistent
   recent,     // ours, written by a newer version of the format
+  refusee,    // the system refused it (not to be read, a path that leads nowhere)
 };
 
 QByteArray ecrire(const StockCellules& s);
@@ -52,9 +53,10 @@ Lecture lire(const QByteArray& octets, StockCellules& s);
 // nothing written, when it was changed elsewhere since.
 bool enregistrer(const Grille& g, const QString& chemin, QString* raison = nullptr,
                  const Releve* lu = nullptr);
-// The file's grid into `s`, left as it was unless lue.
-Lecture lireFichier(const QString& chemin, StockCellules& s);
+// The file's grid into `s`, left as it was unless lue. On refusee, `numero`
+// (when given) is the error's number (70 an access refused ...).
+Lecture lireFichier(const QString& chemin, StockCellules& s, int* numero = nullptr);
 // Loads the grid from the file; the grid is unchanged unless lue.
-Lecture charger(Grille& g, const QString& chemin);
+Lecture charger(Grille& g, const QString& chemin, int* numero = nullptr);
 
 }  // namespace fichiergrille

@@ -33,11 +33,14 @@ struct CelluleLue {
 struct FeuilleLue {
   int nblignes = 0, nbcolonnes = 0;  // the last row and column that hold a cell
   std::vector<CelluleLue> cellules;
+  int erreur = 0;  // refusee: the error's number (70 an access refused ...)
 };
 
 // sansLecteur: the binary reader could not be started (missing, not
-// executable, or without its libraries); interrompue: its wait was given up.
-enum class Resultat { lue, pasUnClasseur, endommage, tropGrande, sansLecteur, interrompue };
+// executable, or without its libraries); interrompue: its wait was given up;
+// refusee: the system refused the file (it may not be read, its path leads
+// nowhere), its number in FeuilleLue::erreur.
+enum class Resultat { lue, pasUnClasseur, endommage, tropGrande, sansLecteur, interrompue, refusee };
 
 // How the caller waits for the binary reader's process: events go on until
 // the process has finished; false when the wait was given up, the process

@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/grille/lectureclasseur.h"
 #include "socle/chemins.h"
+#include "socle/erreur.h"
 
 namespace lectureclasseur {
 
@@ -86,7 +88,12 @@ Resultat lireFeuilleClasseur(const QString& fichier, int index, FeuilleLue& f, c
   f = FeuilleLue{};
   // Never a FIFO's or a device's wait: a regular file, or nothing.
   const int fd = chemins::ouvrirordinaire(fichier, O_RDONLY);
-  if (fd < 0) return Resultat::pasUnClasseur;
+  if (fd < 0) {
+    // A FIFO or a device is no workbook; a refusal of the system is told as such.
+    if (errno == ELOOP || errno == EINVAL) return Resultat::pasUnClasseur;
+    f.erreur = erreurs::numerosysteme(errno);
+    return Resultat::refusee;
+  }
   QFile fic;
   QByteArray debut;
   if (fic.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) debut = fic.read(4);

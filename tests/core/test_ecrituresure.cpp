@@ -84,7 +84,7 @@ TEST(EcritureSure, GardeLesDroitsEtRefuseUnDossierAbsent) {
     ecrituresure::remplacer(d.chemin("manque/Liste.BRL"), "x");
     FAIL();
   } catch (const ErreurExecution& e) {
-    EXPECT_EQ(e.numero(), erreurs::accesChemin);
+    EXPECT_EQ(e.numero(), erreurs::cheminIntrouvable) << "the folder is missing: a path not found";
   }
 }
 

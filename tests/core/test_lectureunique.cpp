@@ -15,6 +15,7 @@
 #include "core/lectureunique.h"
 #include "core/octets.h"
 #include "support/dossiertemp.h"
+#include "support/sansdroits.h"
 #include "welcome/accesweb.h"
 
 namespace {
@@ -152,6 +153,31 @@ TEST(LectureUnique, UnLienNeMeneQuAUnFichierDuMemeDossier) {
   EXPECT_EQ(r.police1, "Avant");
   EXPECT_EQ(lectureunique::lire(d.chemin("club/Gamma.img"), r), Etat::lue);
   EXPECT_EQ(r.police1.trimmed(), "Times");
+}
+
+// Out of the user's reach is no damage: said as the system's refusal, the file left as it was.
+TEST(LectureUnique, UnFichierHorsDAtteinteNEstPasDitEndommage) {
+  if (!SansDroits().actif())
+    GTEST_SKIP() << "Les droits d'un utilisateur ordinaire n'ont pas pu être pris : le refus d'accès ne peut pas être "
+                    "essayé ici.";
+  DossierTemp d;
+  QDir().mkpath(d.chemin("club"));
+  d.ecrire("club/Alpha.img", image());
+  ::chmod(QFile::encodeName(d.racine()).constData(), 0755);
+  ::chmod(QFile::encodeName(d.chemin("club")).constData(), 0755);
+  ::chmod(QFile::encodeName(d.chemin("club/Alpha.img")).constData(), ::geteuid() == 0 ? 0600 : 0000);
+  ImgRec r;
+  r.police1 = "Avant";
+  Etat e = Etat::lue;
+  {
+    SansDroits sans;
+    e = lectureunique::lire(d.chemin("club/Alpha.img"), r);
+  }
+  EXPECT_EQ(e, Etat::inaccessible);
+  EXPECT_EQ(r.police1, "Avant");
+  EXPECT_EQ(lectureunique::message(e, "Alpha"),
+            "Le fichier « Alpha » n'a pas été lu : le système en refuse l'accès.\r\n\r\nIl n'a pas été modifié.");
+  EXPECT_EQ(d.lire("club/Alpha.img"), image());
 }
 
 TEST(LectureUnique, UnReleveNommeChaqueFichierUneFoisEnUnMessage) {

@@ -87,8 +87,13 @@ TEST_F(Messages, UneLimiteDeTailleASonNumeroEtSaLigneDAide) {
   QFile page(ressourcesdessources() + "/help/36.html");
   ASSERT_TRUE(page.open(QIODevice::ReadOnly));
   const QString aide = QString::fromUtf8(page.readAll());
-  EXPECT_TRUE(aide.contains("<b>60</b> : le fichier dépasse la taille permise"));
-  EXPECT_TRUE(aide.contains("<b>61</b> : le disque est plein"));
+  // A size limit is no lack of room: its line sends the user elsewhere than freeing space.
+  const qsizetype debut60 = aide.indexOf("<b>60</b>"), debut61 = aide.indexOf("<b>61</b>");
+  ASSERT_TRUE(debut60 >= 0 && debut61 > debut60);
+  const QString ligne60 = aide.mid(debut60, debut61 - debut60);
+  EXPECT_TRUE(ligne60.contains("plus petit")) << ligne60.toStdString();
+  EXPECT_FALSE(ligne60.contains("place")) << ligne60.toStdString();
+  EXPECT_TRUE(aide.contains("<b>61</b> : le disque est plein ; libérez de la place"));
 }
 
 TEST_F(Messages, LePiegeRapporteEtArrete) {

@@ -51,7 +51,7 @@ TEST_F(Dispositions, UneGrilleNonEnregistreeLeDit) {
   RepondeurScripte r;
   r.message(QStringLiteral("Le tableau n'a pas pu être enregistré dans le fichier « Abs01.EBR »"));
   enregistrergrille(*g, 45, 46, QStringLiteral("manque/Abs01.EBR"));
-  r.message(QStringLiteral("La disposition de la grille n'a pas été enregistrée.\r\n\r\nLe fichier ne peut pas"));
+  r.message(QStringLiteral("La disposition de la grille n'a pas été enregistrée.\r\n\r\nLe chemin du fichier est introuvable."));
   enregistrergrille(*g, 45, 46, QStringLiteral("manque/Journees.V07"));
   EXPECT_TRUE(G().grillemodifiee[23]) << "what is not on disk stays marked";
 }

@@ -27,6 +27,7 @@
 #include "support/fininstallee.h"
 #include "support/panne.h"
 #include "support/repondeur.h"
+#include "support/sansdroits.h"
 
 namespace {
 
@@ -808,8 +809,12 @@ TEST_F(Lecteurs, CeQuiNEstPasUnFichierOrdinaireEstRefuseSansAttendre) {
   const QString fifo = dans(QStringLiteral("tube.xls"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const QString avant = etat(g);
-  for (const QString& f : {fifo, G().dossiercommun}) {
-    rep.fichier(Genre::FichierOuvrir, f).message(QStringLiteral("Ce fichier n'est pas un classeur Excel"));
+  // The folder's name is taken with the dialog's extension: a file that is not there.
+  const std::pair<QString, QString> cas[] = {
+      {fifo, QStringLiteral("Ce fichier n'est pas un classeur Excel")},
+      {G().dossiercommun, QStringLiteral("Le fichier est introuvable. (N° de l'erreur : 53) Rien n'a été importé.")}};
+  for (const auto& [f, message] : cas) {
+    rep.fichier(Genre::FichierOuvrir, f).message(message);
     importerexcel(g);
     EXPECT_FALSE(rep.reste());
     EXPECT_EQ(etat(g), avant);
@@ -818,6 +823,26 @@ TEST_F(Lecteurs, CeQuiNEstPasUnFichierOrdinaireEstRefuseSansAttendre) {
   lectureclasseur::FeuilleLue feuille;
   EXPECT_EQ(lectureclasseur::lireFeuille(fifo, 0, feuille), lectureclasseur::Resultat::pasUnClasseur);
   EXPECT_FALSE(lectureclasseur::estClasseur(fifo));
+}
+
+// A workbook the user may not read is refused as such, not blamed as damaged.
+TEST_F(Lecteurs, UnClasseurIllisibleEstUnAccesRefuse) {
+  if (!SansDroits().actif())
+    GTEST_SKIP() << "Les droits d'un utilisateur ordinaire n'ont pas pu être pris : le refus d'accès ne peut pas être "
+                    "essayé ici.";
+  const QString f = dans(QStringLiteral("prive.xls"));
+  d.ecrire(QStringLiteral("commun/prive.xls"), QByteArray("\xD0\xCF\x11\xE0", 4) + QByteArray(508, '\0'));
+  for (const QString& dossier : {d.racine(), G().dossiercommun}) ::chmod(QFile::encodeName(dossier).constData(), 0755);
+  ::chmod(QFile::encodeName(f).constData(), ::geteuid() == 0 ? 0600 : 0000);
+  const QString avant = etat(g);
+  rep.fichier(Genre::FichierOuvrir, f)
+      .message(QStringLiteral("L'accès au fichier est refusé. (N° de l'erreur : 70) Rien n'a été importé."));
+  {
+    SansDroits sans;
+    importerexcel(g);
+  }
+  EXPECT_FALSE(rep.reste());
+  EXPECT_EQ(etat(g), avant);
 }
 
 // Excel 2.x to 4.0: a bare stream of records, its first a BOF, read by the
