@@ -3,6 +3,7 @@
 // the menu bar stays on top; a window that fits is left as it is.
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "appli.h"
@@ -17,8 +19,10 @@
 #include "core/fenetrage.h"
 #include "core/fenetrebase.h"
 #include "platform/ui/barre.h"
+#include "platform/ui/dialogues.h"
 #include "platform/ui/ecran.h"
 #include "support/ecransimule.h"
+#include "support/repondeur.h"
 
 namespace {
 
@@ -137,4 +141,83 @@ TEST_F(Defilement, LaDispositionDUneFenetreDefileAvecSesControles) {
   EXPECT_GE(haut->height(), 900);
   EXPECT_TRUE(zone->verticalScrollBar()->isVisible());
   w->close();
+}
+
+namespace {
+
+// A window whose box below the fold takes the focus from the program, the keyboard or a
+// click; Enter in the top box moves to it, as a window's own order of entry does.
+class FenetreSaisie : public FenetreHaute {
+ public:
+  FenetreSaisie() {
+    basse = new QLineEdit(this);
+    basse->setObjectName(QStringLiteral("basse"));
+    basse->setGeometry(300, 760, 200, 24);
+    setTabOrder(ligne, basse);
+    ligne->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == ligne && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return) {
+      basse->setFocus();
+      return true;
+    }
+    return FenetreHaute::eventFilter(o, e);
+  }
+  QLineEdit* basse;
+};
+
+// The part of the control the area shows, in the viewport.
+QRect vu(QScrollArea* zone, QWidget* c) {
+  return QRect(c->mapTo(zone->viewport(), QPoint(0, 0)), c->size()).intersected(zone->viewport()->rect());
+}
+
+}  // namespace
+
+// Every road by which the program or the keyboard gives the box below the fold the focus
+// brings it into view, and what is typed then is seen where it goes; a click on a box the
+// user sees leaves the page where it is.
+TEST_F(Defilement, LeFocusDonneAUneBoiteHorsDeVueLaMontre) {
+  EcranSimule ecran(QSize(800, 600));
+  FenetreSaisie w;
+  w.resize(1000, 800);
+  montrer(w);
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QScrollArea* zone = zonededefilement(&w);
+  ASSERT_NE(zone, nullptr);
+  struct Voie {
+    const char* nom;
+    std::function<void()> donner;
+  } const voies[] = {
+      {"Tab", [&] { QTest::keyClick(w.ligne, Qt::Key_Tab); }},
+      {"setFocus", [&] { w.basse->setFocus(); }},
+      {"refus",
+       [&] {
+         RepondeurScripte r;
+         r.message(QStringLiteral("Zut"));
+         ui::refuser(w.basse, -1, QStringLiteral("Zut"));
+       }},
+      {"Entrée", [&] { QTest::keyClick(w.ligne, Qt::Key_Return); }},
+  };
+  for (const Voie& v : voies) {
+    SCOPED_TRACE(v.nom);
+    w.ligne->setFocus();
+    w.basse->clear();
+    zone->horizontalScrollBar()->setValue(0);
+    zone->verticalScrollBar()->setValue(0);
+    ASSERT_TRUE(vu(zone, w.basse).isEmpty());
+    v.donner();
+    ASSERT_EQ(QApplication::focusWidget(), w.basse);
+    EXPECT_EQ(vu(zone, w.basse).size(), w.basse->size());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
+    EXPECT_EQ(w.basse->text(), QStringLiteral("xyz"));
+  }
+  // Clicked where it shows, half of it in view: the page stays under the mouse.
+  w.ligne->setFocus();
+  zone->horizontalScrollBar()->setValue(w.basse->x() + w.basse->width() / 2 - zone->viewport()->width());
+  zone->verticalScrollBar()->setValue(w.basse->y() + 12 - zone->viewport()->height());
+  const int avant = zone->verticalScrollBar()->value();
+  ASSERT_GT(avant, 0);
+  w.basse->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(zone->verticalScrollBar()->value(), avant);
 }
