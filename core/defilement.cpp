@@ -283,16 +283,22 @@ void defilerfenetre(QWidget* fenetre) {
   QWidget* contenu = zone->widget();
   contenu->installEventFilter(zone);
   if (QLayout* l = fenetre->layout()) {
-    // A bar the layout lays out stays with the window, its room kept in the layout.
+    // A bar the layout lays out stays with the window, where the layout puts it, its room
+    // kept in the layout.
+    l->activate();
     if (auto* boite = qobject_cast<QBoxLayout*>(l))
       for (QWidget* b : barres)
         if (const int k = boite->indexOf(b); k >= 0) {
+          // Its room reaches the next item: a layout adds no spacing beside a space.
           const QRect g = b->geometry();
+          const bool verticale =
+              boite->direction() == QBoxLayout::TopToBottom || boite->direction() == QBoxLayout::BottomToTop;
+          const QLayoutItem* suivant = boite->itemAt(k + 1);
+          const QRect s = suivant ? suivant->geometry() : QRect();
+          const int place = verticale ? (s.isValid() ? s.top() - g.top() : g.height())
+                                      : (s.isValid() ? s.left() - g.left() : g.width());
           boite->removeWidget(b);
-          boite->insertSpacing(k, boite->direction() == QBoxLayout::TopToBottom ||
-                                          boite->direction() == QBoxLayout::BottomToTop
-                                      ? g.height()
-                                      : g.width());
+          boite->insertSpacing(k, place);
           b->setGeometry(g);
         }
     contenu->setLayout(l);  // the layout takes its controls along

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <functional>
@@ -220,4 +222,74 @@ TEST_F(Defilement, LeFocusDonneAUneBoiteHorsDeVueLaMontre) {
   ASSERT_GT(avant, 0);
   w.basse->setFocus(Qt::MouseFocusReason);
   EXPECT_EQ(zone->verticalScrollBar()->value(), avant);
+}
+
+// Scrolled to its end, the window's bars are where it put them: the tool bar under the
+// menu bar, the status bar along the bottom, which the area ends above, so that the
+// farthest control shows above it; a bar the window's layout held keeps its room there.
+TEST_F(Defilement, LesBarresDeLaFenetreRestentHorsDuDefilement) {
+  EcranSimule ecran(QSize(800, 600));
+  {
+    FenetreHaute w;
+    auto* outils = new QToolBar(&w);
+    outils->setGeometry(0, w.barre->sizeHint().height(), 1000, 30);
+    auto* etat = new QStatusBar(&w);
+    etat->setGeometry(0, 778, 1000, 22);
+    w.loin->move(900, 740);
+    w.resize(1000, 800);
+    montrer(w);
+    QScrollArea* zone = zonededefilement(&w);
+    ASSERT_NE(zone, nullptr);
+    zone->verticalScrollBar()->setValue(zone->verticalScrollBar()->maximum());
+    zone->horizontalScrollBar()->setValue(zone->horizontalScrollBar()->maximum());
+    EXPECT_EQ(outils->parentWidget(), &w);
+    EXPECT_EQ(outils->y(), w.barre->sizeHint().height());
+    EXPECT_EQ(outils->width(), w.width()) << "across the window it stays across it";
+    EXPECT_EQ(etat->parentWidget(), &w);
+    EXPECT_EQ(etat->geometry().bottom(), w.height() - 1) << "along the window's bottom";
+    EXPECT_LE(zone->geometry().bottom(), etat->y() - 1);
+    EXPECT_GE(zone->verticalScrollBar()->mapTo(&w, QPoint(0, 0)).y(), outils->geometry().bottom() + 1);
+    EXPECT_EQ(vu(zone, w.loin).size(), w.loin->size()) << "the farthest control shows above the status bar";
+  }
+  FenetreWidget* w = new FenetreHaute;
+  auto* outils = new QToolBar(w);
+  outils->addAction(QStringLiteral("Un"));
+  auto* haut = new QFrame;
+  haut->setMinimumSize(300, 900);
+  auto* l = new QVBoxLayout(w);
+  l->addWidget(outils);
+  l->addWidget(haut);
+  w->resize(700, 950);
+  montrer(*w);
+  QScrollArea* zone = zonededefilement(w);
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(outils->parentWidget(), w);
+  EXPECT_GT(haut->y(), outils->geometry().bottom()) << "its control under the bar, as the layout put it";
+  const QRect place = outils->geometry();
+  zone->verticalScrollBar()->setValue(zone->verticalScrollBar()->maximum());
+  EXPECT_EQ(outils->geometry(), place);
+  w->close();
+}
+
+// A window that fits, made smaller than a control it showed whole, scrolls its controls;
+// made larger, or smaller with every control still whole, it keeps them.
+TEST_F(Defilement, UneFenetreRetrecieSousSesControlesDefile) {
+  EcranSimule ecran(QSize(1280, 1024));
+  FenetreHaute w;
+  w.resize(1000, 800);
+  montrer(w);
+  ASSERT_EQ(zonededefilement(&w), nullptr);
+  for (const QSize& t : {QSize(1100, 850), QSize(990, 740)}) {
+    w.resize(t);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zonededefilement(&w), nullptr) << t.width() << " x " << t.height();
+  }
+  w.resize(400, 300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return zonededefilement(&w) != nullptr; }));
+  QScrollArea* zone = zonededefilement(&w);
+  EXPECT_TRUE(zone->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(zone->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(w.focusWidget(), w.ligne);
+  w.loin->setFocus();
+  EXPECT_EQ(vu(zone, w.loin).size(), w.loin->size());
 }
