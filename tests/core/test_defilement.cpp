@@ -287,8 +287,8 @@ TEST_F(Defilement, UneFenetreRetrecieSousSesControlesDefile) {
   w.resize(400, 300);
   ASSERT_TRUE(QTest::qWaitFor([&] { return zonededefilement(&w) != nullptr; }));
   QScrollArea* zone = zonededefilement(&w);
-  EXPECT_TRUE(zone->verticalScrollBar()->isVisible());
-  EXPECT_TRUE(zone->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return zone->verticalScrollBar()->isVisible() && zone->horizontalScrollBar()->isVisible(); }));
   EXPECT_EQ(w.focusWidget(), w.ligne);
   w.loin->setFocus();
   EXPECT_EQ(vu(zone, w.loin).size(), w.loin->size());
