@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/defilement.h"
 #include "core/ecrans.h"
 #include "core/fenetrage.h"
 #include "core/fenetres.h"
@@ -362,7 +363,12 @@ void FenetreBase<Forme>::retenircontexte(uint32_t elements) {
 
 template <class Forme>
 void FenetreBase<Forme>::setVisible(bool visible) {
-  if (visible) cadredesladepart(this);  // a window not made yet: its place is its frame's
+  if (visible) {
+    cadredesladepart(this);  // a window not made yet: its place is its frame's
+    // A modal window, or one of another window's, in front of the windows kept above the others.
+    if (this->isWindow() && (this->isModal() || this->parentWidget())) ui::devantdetout(this);
+    if (this->isWindow()) defileraretrecissement(this);  // made smaller than its controls, it scrolls them
+  }
   Forme::setVisible(visible);
 }
 

@@ -265,6 +265,8 @@ class equi : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   // The window lays itself out small: on the 640 x 480 screen, and on one lower than its
   // large layout needs.
   bool petit() const { return petitecran_ == 1; }
+  // The inner height the large layout takes, in pixels.
+  int hauteurgrandedisposition() const;
   QToolBar* bar() const { return bar_; }
   QAction* bouton(int n) const { return boutons_[size_t(n)]; }
   QFrame* cap() const { return cap_; }
@@ -297,8 +299,6 @@ class equi : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   // equi_cadre.cpp
   void construirecadre();
   void dispositiondorigine();
-  // The inner height the large layout takes, in pixels.
-  int hauteurgrandedisposition() const;
   void toucheF11();
   void toucheEchap();
   void imprimerfeuille();

@@ -66,6 +66,8 @@ const BoutonBarre boutonsequi[] = {
 };
 
 constexpr double pxcadre = 15.0;  // twips a pixel
+// A starters' row of the large layout, 350 twips, in whole pixels as the grid draws it.
+constexpr int lignetitulairesgrande = int(350 / pxcadre);
 
 // A grid's extent in pixels when it shows `lignes` rows or `cols` columns:
 // its headers and scroll bars as the view draws them, the cells as stored.
@@ -208,11 +210,11 @@ void equi::construirecadre() {
   }
   if (fichier(numero::reglages).estOuvert()) lireenr(numero::reglages, 1, g.enrreglages.memoireseule());
   chkreso_->setChecked(g.enrreglages.feuillefixe() == 1);
-  // The small layout on the 640 x 480 screen, and on any screen too low for the large one,
-  // whose grids would run under the window's bottom edge.
+  // The small layout on the 640 x 480 screen, and on any screen too low for the large one
+  // by more than one of its starters' rows: short of that, the window scrolls the rest.
   const QMargins cadre = cadreprobable(this);
   const int libre = ui::zoneecran(this).height() - cadre.top() - cadre.bottom();
-  petitecran_ = g.petitecran == 1 || libre < hauteurgrandedisposition() ? 1 : 0;
+  petitecran_ = g.petitecran == 1 || libre < hauteurgrandedisposition() - lignetitulairesgrande ? 1 : 0;
 }
 
 int equi::hauteurgrandedisposition() const {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ui/dialogues.h"
 #include "platform/ui/ecran.h"
 
 namespace shell {
@@ -57,6 +58,14 @@ QRect placeacote(const QWidget* boite) {
   return QRect(utile.topLeft(), tailleaide.boundedTo(utile.size()));
 }
 
+// Where no modal window is shown: in the middle of the screen, as wholly on it as it fits.
+QRect placeaucentre() {
+  const QRect utile = ui::zoneecran(QApplication::activeWindow()).adjusted(cadre, barretitre, -cadre, -cadre);
+  QRect r(QPoint(0, 0), tailleaide.boundedTo(utile.size()));
+  r.moveCenter(utile.center());
+  return r;
+}
+
 class SuiviModal : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -74,6 +83,7 @@ void placerAide(QWidget* exclu) {
   const QRect place = g_aide->geometry();
   if (QWidget* ancien = g_aide->parentWidget()) ancien->removeEventFilter(&suivi);
   g_aide->setParent(m, Qt::Window);
+  ui::devantdetout(g_aide);  // its flags are a new window's
   // A window not yet shown has no place of its own to keep: beside the box it explains.
   if (visible) g_aide->setGeometry(place);
   else if (m) g_aide->setGeometry(placeacote(m));
@@ -116,6 +126,8 @@ QString afficherRubrique(const QString& fichierAide, int contexte) {
   else
     g_aide->setHtml(QStringLiteral("<h2>Aide de BRALO-II</h2><p>Cette rubrique n'est pas disponible.</p>"));
   placerAide();
+  if (!g_aide->isVisible() && !g_aide->parentWidget()) g_aide->setGeometry(placeaucentre());
+  ui::devantdetout(g_aide);
   g_aide->show();
   g_aide->raise();
   g_aide->activateWindow();

@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -96,17 +97,32 @@ QHBoxLayout* rangeeokannuler(QDialog* boite) {
   return h;
 }
 
-// A box shows in front of every window of the program, those kept above the
-// others (a comment, the calendar, the player picker) too: a plain dialog of
-// its owner would open under them, its buttons hidden, the program seemingly
-// frozen. Every box is built by one of the functions below and goes through here.
-void devantdetout(QWidget* boite) {
+}  // namespace
+
+void devantdetout(QWidget* fenetre) {
+  if (!fenetre || !fenetre->isWindow()) return;
+  static const char* const posee = "bralo_devantdetout";
   const QWidgetList fenetres = QApplication::topLevelWidgets();
-  if (std::any_of(fenetres.cbegin(), fenetres.cend(), [boite](const QWidget* w) {
-        return w != boite && w->isVisible() && !w->isMinimized() && (w->windowFlags() & Qt::WindowStaysOnTopHint);
-      }))
-    boite->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  const bool dessus = std::any_of(fenetres.cbegin(), fenetres.cend(), [fenetre](const QWidget* w) {
+    return w != fenetre && w->isVisible() && !w->isMinimized() && (w->windowFlags() & Qt::WindowStaysOnTopHint);
+  });
+  const bool deja = fenetre->windowFlags() & Qt::WindowStaysOnTopHint;
+  // A window the program keeps above the others itself stays so.
+  if (dessus == deja || (!dessus && !fenetre->property(posee).toBool())) return;
+  fenetre->setProperty(posee, dessus);
+  Qt::WindowFlags f = fenetre->windowFlags();
+  f.setFlag(Qt::WindowStaysOnTopHint, dessus);
+  if (QWindow* w = fenetre->windowHandle()) {
+    // Made already (shown again, or in the middle of its show): Qt would hide it to apply a
+    // new flag; the window system's window takes it as it stands.
+    fenetre->overrideWindowFlags(f);
+    w->setFlags(f);
+  } else {
+    fenetre->setWindowFlags(f);
+  }
 }
+
+namespace {
 
 // The colour box, over `parent`; an invalid colour when cancelled.
 QColor couleurchoisie(const QColor& initiale, QWidget* parent, const QString& titre) {
@@ -891,6 +907,7 @@ bool configurerImprimante(QPrinter& imprimante, const QString& titre, QWidget* p
 }
 
 int executerModal(QDialog* fenetre) {
+  devantdetout(fenetre);
   if (g_repondeur) {
     Boite b;
     b.genre = Boite::Modale;

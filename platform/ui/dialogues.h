@@ -239,6 +239,14 @@ bool configurerImprimante(QPrinter& imprimante, const QString& titre, QWidget* p
 // result, and a window of its own stack only through its scope's end.
 int executerModal(QDialog* fenetre);
 
+// A modal or owned window, a box, a help page shows in front of every window of the
+// program, those kept above the others (a comment, the calendar, the player picker)
+// too: a plain window of its owner would open under them, its buttons hidden, the
+// program seemingly frozen. Every road that shows one runs this first: above the
+// others while such a window is on the screen, as any other once none is (a window
+// the program itself keeps above the others stays so).
+void devantdetout(QWidget* fenetre);
+
 // The program's beep.
 void bip();
 

@@ -18,13 +18,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTableView>
 #include <QTest>
 #include <memory>
 
+#include "core/defilement.h"
 #include "core/demarrage.h"
+#include "core/fenetrage.h"
 #include "core/fenetres.h"
 #include "core/globales.h"
 #include "core/journees.h"
@@ -869,3 +872,52 @@ TEST_F(EditionEqui, LEntraineurEtLeStadeSeLisentEnEntier) {
 }
 
 }  // namespace
+
+// The large layout while the free height is at least its need less one starters' row, the
+// window then scrolling the rest under its status line, which stays along its bottom; lower,
+// the small layout.
+TEST_F(EditionEqui, LaGrandeDispositionAUneLigneDeTitulairesPres) {
+  int besoin = 0;
+  {
+    EcranSimule grand(QSize(1280, 1024));
+    auto* w = qobject_cast<equi*>(fenetres::charger("equi"));
+    ASSERT_NE(w, nullptr);
+    besoin = w->hauteurgrandedisposition();
+    fenetres::decharger("equi");
+  }
+  // A window framed on the screen: the sheet expects its frame alike, from the start.
+  QWidget temoin;
+  temoin.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&temoin));
+  const int cadre = cadrefenetre(&temoin).top() + cadrefenetre(&temoin).bottom();
+  struct Cas {
+    int manque;
+    bool petit;
+  } const cas[] = {{24, true}, {23, false}, {0, false}};
+  G().enrreglages.memoireseule().feuillefixe() = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "libre " << besoin - c.manque << " pour " << besoin);
+    EcranSimule ecran(QSize(1280, besoin - c.manque + cadre));
+    G().petitecran = 0;
+    G().journee = 1;
+    ouvrirjournee();
+    auto* w = qobject_cast<equi*>(fenetres::charger("equi"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->petit(), c.petit);
+    w->activer();
+    w->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->height() <= besoin - c.manque; })) << w->height();
+    const auto* etat = w->findChild<QLabel*>("stbar");
+    EXPECT_EQ(etat->parentWidget(), w);
+    EXPECT_EQ(etat->geometry().bottom(), w->height() - 1);
+    if (!c.petit) {
+      QScrollArea* zone = zonededefilement(w);
+      ASSERT_NE(zone, nullptr);
+      EXPECT_LE(zone->geometry().bottom(), etat->y() - 1);
+      const Grille* g4 = w->ge(donnees);
+      EXPECT_LE(g4->mapTo(zone->widget(), QPoint(0, g4->height())).y(), zone->widget()->height())
+          << "the match data reachable by the scroll";
+    }
+    fenetres::decharger("equi");
+  }
+}

@@ -61,3 +61,21 @@ TEST(Aide, OuverteDUneQuestionAcoteDeLaBoiteSurLEcran) {
   EXPECT_GE(aide.height(), 200);
   shell::fenetreAide()->close();
 }
+
+// Opened from no box, the help window's first place is in the middle of the screen, wholly on
+// it with room for its title bar and frame, however small the screen.
+TEST(Aide, PremiereOuvertureDansLEcran) {
+  DossierTemp d;
+  for (const QSize taille : {QSize(1024, 600), QSize(800, 600), QSize(640, 480)}) {
+    SCOPED_TRACE(testing::Message() << taille.width() << " x " << taille.height());
+    const EcranSimule ecran(taille, QMargins(0, 24, 0, 0));
+    const QRect zone = ui::zoneecran();
+    shell::afficherRubrique(d.chemin("aide"), 12);
+    QTextBrowser* aide = shell::fenetreAide();
+    ASSERT_NE(aide, nullptr);
+    const QRect r = aide->geometry();
+    EXPECT_TRUE(zone.adjusted(4, 30, -4, -4).contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    aide->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
