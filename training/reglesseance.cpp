@@ -7,14 +7,13 @@
 
 #include "core/entreetexture.h"
 #include "platform/ui/dialogues.h"
+#include "socle/nombres.h"
 
 namespace reglesseance {
 
 namespace {
 
 using seance::noteseance;
-
-QString textenombre(double v) { return QString::number(v, 'g', 15); }
 
 }  // namespace
 
