@@ -52,6 +52,7 @@
 #include <QModelIndex>
 #include <QPixmap>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -159,9 +160,18 @@ class Grille : public QWidget {
   // the French refusal to show, or empty when the cell takes it. A typed text
   // refused stays in the cell's editor, nothing selected, the caret at the end;
   // Esc there gives the cell's value back. A text pasted into cells without an
-  // editor is left out and said with the paste's other refusals.
+  // editor is left out and said with the paste's other refusals. `titre`: the title its
+  // refusals are said under, typed or pasted (the window's own at its keys).
   using ControleSaisie = std::function<QString(int col, int row, const QString& texte)>;
-  void setControleSaisie(ControleSaisie c) { controle_ = std::move(c); }
+  void setControleSaisie(ControleSaisie c, QString titre = QStringLiteral("BRALO-II")) {
+    controle_ = std::move(c);
+    titrecontrole_ = std::move(titre);
+  }
+  const QString& titreControle() const { return titrecontrole_; }
+  // While the window's rule judges a text: true when the cell's editor gives it (typed, or
+  // pasted into the open editor), false when it enters without one (a paste on closed cells,
+  // a drop, an import), so that a refusal's words may say which.
+  bool controleParEditeur() const { return controleparediteur_; }
   // The cells that hold a team's or a person's name: a space of Unicode (a no-break, thin or
   // ideographic one: editeurscellule::espace) that enters one, typed or pasted, goes in as a
   // blank, so that the name looks and compares as the one typed with a blank. KeyPress hears
@@ -520,8 +530,10 @@ class Grille : public QWidget {
   QString texteBloc(int col, int row, int col2, int row2) const;
   bool deposer(const QMimeData* m, bool copie, int col, int row);
   bool saisieParTouche() const { return saisieParTouche_; }
-  // The refusal of the window's rule (setControleSaisie), or empty.
-  QString refusControle(int col, int row, const QString& texte) const {
+  // The refusal of the window's rule (setControleSaisie), or empty; `parEditeur` for the text
+  // of the cell's editor (controleParEditeur).
+  QString refusControle(int col, int row, const QString& texte, bool parEditeur = false) const {
+    const QScopedValueRollback<bool> r(controleparediteur_, parEditeur);
     return controle_ ? controle_(col, row, texte) : QString();
   }
   // A key typed in a cell's editor: KeyDown and KeyPress first; true when the window swallowed it.
@@ -579,6 +591,7 @@ class Grille : public QWidget {
 
  private:
   friend class VueGrille;
+  friend class DelegueGrille;  // the lines pasted into an open one-line editor past its first
 
   // Internal row (column) of a row (column) number; -1 when outside, -2 for "all".
   int ligneInterne(int row) const;
@@ -681,6 +694,8 @@ class Grille : public QWidget {
   int boutonEntete_ = 0;
   int optionspressepapier_ = 0;
   ControleSaisie controle_;
+  QString titrecontrole_ = QStringLiteral("BRALO-II");
+  mutable bool controleparediteur_ = false;
   CelluleNom nom_;
   bool lignesfixees_ = false;
   int ecoute_ = 0;                     // KeyPress is being heard

@@ -295,7 +295,9 @@ void Grille::collerTexte(const QString& t, int col, int row) {
   }
   if (refusees > 1)
     refus = QString::number(refusees) + QStringLiteral(" cellules n'ont pas été collées. La première :\r\n\r\n") + refus;
-  if (refusees > 0) ui::msgbox(refus, critique ? ui::style::Critique : ui::style::Exclamation, QStringLiteral("BRALO-II"));
+  if (refusees > 0)
+    ui::msgbox(refus, critique ? ui::style::Critique : ui::style::Exclamation,
+               critique ? titreControle() : QStringLiteral("BRALO-II"));
 }
 
 // --- What the user does to cells
