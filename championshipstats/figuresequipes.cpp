@@ -4,6 +4,7 @@
 
 #include "championshipstats/communs.h"
 #include "core/textes.h"
+#include "socle/nombres.h"
 
 namespace figuresequipes {
 
@@ -11,7 +12,8 @@ namespace {
 
 // A Single as its decimal text of seven digits says it: a stored 6.3 is 6.3.
 double simple(float v) { return QString::number(double(v), 'g', 7).toDouble(); }
-QString nombrefig(double v) { return QString::number(v, 'g', 12); }
+// Twelve digits: a sum of Singles keeps none of their binary tails.
+QString nombrefig(double v) { return textenombre(v, 12); }
 // A mean as the "000.00" pattern rounds it.
 QString moyennefig(double v) { return nombrefig(std::round(v * 100) / 100); }
 QString lieu(bool exterieur) { return exterieur ? QStringLiteral("E") : QStringLiteral("D"); }

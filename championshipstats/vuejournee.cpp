@@ -2,7 +2,7 @@
 
 #include "core/dates.h"
 #include "core/textes.h"
-#include "matchsheets/editionfeuille.h"
+#include "socle/nombres.h"
 
 namespace vuejournee {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr int colonnedom = 2, colonneext = 5;
 constexpr int bleu = 9, bleufonce = 1, rougefonce = 4, rouge = 12;
 
-QString nombrevue(double v) { return editionfeuille::textetotal(float(v)); }
+QString nombrevue(double v) { return textesimple(float(v)); }
 QString siplus(double v) { return v > 0 ? nombrevue(v) : QString(); }
 
 bool estrouge(const QString& code) { return enleverblancs(code).toUpper() == QLatin1String("C"); }

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "socle/ansi.h"
+#include "socle/nombres.h"
 #include "core/classemrec.h"
 #include "core/globales.h"
 #include "core/messages.h"
@@ -83,6 +84,9 @@ QString videsizero(const QVariant& valeur) {
   bool ok = false;
   const double v = valeur.toDouble(&ok);
   if (!ok || v <= 0) return QString();
+  // A Single or a Double as the program shows a number: the decimal comma.
+  if (valeur.typeId() == QMetaType::Float) return textesimple(valeur.toFloat());
+  if (valeur.typeId() == QMetaType::Double) return textenombre(v);
   return valeur.toString();
 }
 

@@ -24,7 +24,8 @@ QString nettoyerchaine(const QString& valeur);
 // A text field of a record as a reader takes it: nettoyerchaine, with only what prints
 // (editeurscellule::imprimable): no control byte another file brought goes on.
 QString texteimprimable(const QString& valeur);
-// The value when above zero, otherwise empty text.
+// The value when above zero, otherwise empty text; a Single or a Double with the decimal
+// comma (textenombre).
 QString videsizero(const QVariant& valeur);
 QString nombreouvide(int n);
 // Whether a typed name may be used as a file name; says why not, in French.

@@ -232,7 +232,9 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   void nouvelleequipe();
   void forfaitgeneral();
   // The save question, then the renaming everywhere, after the two questions of a changed team cell.
-  bool renommercellule(int c, int r, const QString& tape);
+  // Given up at a question, the cell gets its team back; refused, the name is held by another team.
+  enum class Renommage { fait, abandonne, refuse };
+  Renommage renommercellule(int c, int r, const QString& tape);
   // jx_gestionjournees.cpp
   void nouvellejournee();
   void insererjournee();

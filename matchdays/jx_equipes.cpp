@@ -266,7 +266,7 @@ void jx::nouvelleequipe() {
   gestionchampionnats();
 }
 
-bool jx::renommercellule(int c, int r, const QString& tape) {
+jx::Renommage jx::renommercellule(int c, int r, const QString& tape) {
   Globales& g = G();
   g.soustitreimpr = QStringLiteral("Modifier le nom d'une équipe");
   // A rename given up gives the cell its team back: the current team, the title and the
@@ -279,7 +279,7 @@ bool jx::renommercellule(int c, int r, const QString& tape) {
     const QString stocke = enleverblancsdroite(c == 1 ? m.equipedom : m.equipeext);
     g1_->SetText(c, r, nomcompare(stocke) == g.nomequipe ? stocke : nomaffiche(g.nomequipe));
     inscrf();
-    return false;
+    return Renommage::abandonne;
   };
   if (ui::msgbox(CRLF + QStringLiteral("Veuillez lire l'aide sur l'action de renommer une équipe svp.") + CRLF,
                  ui::style::OKAnnuler | ui::style::Information | ui::style::BoutonAide | ui::style::DefautBouton3,
@@ -301,10 +301,10 @@ bool jx::renommercellule(int c, int r, const QString& tape) {
     }
     return 0;
   }();
-  if (!nomlibre(tape, ancien)) return false;
+  if (!nomlibre(tape, ancien)) return Renommage::refuse;
   QString anc = g.nomequipe;
   modinom(anc, tape);
-  return true;
+  return Renommage::fait;
 }
 
 void jx::modinom(QString& anc, const QString& nv) {

@@ -131,6 +131,7 @@ void jx::suivrectrl(QObject* objet, QEvent* e) {
 
 void jx::g1_Change(int c, int r) {
   Globales& g = G();
+  const int16_t avant = journeemodifiee_;
   journeemodifiee_ = -1;
   if (g.codeappel == 7464) return;
   if (colonnebuts(c)) {
@@ -176,7 +177,8 @@ void jx::g1_Change(int c, int r) {
   // nor a team an import brings in from a file.
   if (c != g1_->ActiveCol() || r != g1_->ActiveRow() || g1_->importEnCours()) return;
   // A team already entered was given another name: renamed everywhere after two questions.
-  renommercellule(c, r, enleverblancs(g1_->GetText(c, r)));
+  // Given up, the cell holds its team again: the day is as it was.
+  if (renommercellule(c, r, enleverblancs(g1_->GetText(c, r))) == Renommage::abandonne) journeemodifiee_ = avant;
 }
 
 void jx::avancerapresbut(int c, int r) {

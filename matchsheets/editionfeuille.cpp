@@ -25,12 +25,6 @@ TotalNotes totalnotes(const QStringList& notes, const QLocale& locale) {
   return t;
 }
 
-QString textetotal(float somme, const QLocale& locale) {
-  QLocale l = locale;
-  l.setNumberOptions(QLocale::OmitGroupSeparator);
-  return l.toString(double(somme), 'g', 7);
-}
-
 QString listedoublon(const QString& nom, const QStringList& titulaires, const QStringList& remplacants) {
   const QString cherche = nom.trimmed().toUpper();
   auto dans = [&](const QStringList& liste) {

@@ -22,8 +22,6 @@ struct TotalNotes {
   QStringList refusees;
 };
 TotalNotes totalnotes(const QStringList& notes, const QLocale& locale = QLocale());
-// The total as the cell shows it ("13,5" under the French locale).
-QString textetotal(float somme, const QLocale& locale = QLocale());
 
 // The list a dropped name already stands in: "titulaires." or "remplaçants."
 // (the substitutes win), empty when neither holds it; names compared trimmed

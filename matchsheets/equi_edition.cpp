@@ -159,7 +159,7 @@ void equi::totalnotes(bool& signale) {
     signale = true;
   }
   affichage_ = true;
-  ge_[donnees]->SetText(4, 1, E::textetotal(t.somme));
+  ge_[donnees]->SetText(4, 1, textesimple(t.somme));
   affichage_ = false;
 }
 

@@ -66,17 +66,17 @@ bool caractererefuse(QChar c) {
   }
 }
 
-QString messageaccent(QChar c) {
-  return QStringLiteral("Vous avez tapé  \"") + c + QStringLiteral("\"") + CRLF + CRLF +
+QString messageaccent(QChar c, bool colle) {
+  return (colle ? QStringLiteral("Vous avez collé  \"") : QStringLiteral("Vous avez tapé  \"")) + c + QStringLiteral("\"") + CRLF + CRLF +
          QStringLiteral("N'inscrivez pas de caractère accentué dans les noms de joueurs svp.") + CRLF + CRLF +
          QStringLiteral("Sinon les recherches et statistiques concernant ce joueur risqueraient de n'être pas "
                         "corrects.") +
          CRLF + CRLF + QStringLiteral("Par contre vous pouvez taper n'importe quel caractère pour les prénoms.");
 }
 
-QString accentajoute(const QString& avant, const QString& apres) {
+QString accentajoute(const QString& avant, const QString& apres, bool colle) {
   for (QChar c : apres)
-    if (caractererefuse(c) && apres.count(c) > avant.count(c)) return messageaccent(c);
+    if (caractererefuse(c) && apres.count(c) > avant.count(c)) return messageaccent(c, colle);
   return QString();
 }
 

@@ -26,13 +26,15 @@ int32_t transdat(const QString& date);
 int16_t nombresaisi(const QString& texte);
 
 // Characters the surnames refuse (circumflex, diaeresis, à, è, é, ö), and the
-// message that says so.
+// message that says so: « Vous avez tapé », or « Vous avez collé » for a text `colle`
+// (pasted on a closed cell, dropped, imported).
 bool caractererefuse(QChar c);
-QString messageaccent(QChar c);
+QString messageaccent(QChar c, bool colle = false);
 // A surname given whole (pasted, imported, an edit ended) that was `avant`: the message of the
 // first of those characters that `apres` holds more often than `avant` did, as its keys would
-// have typed it; empty when none. Those the name held already stay, as they do under the keys.
-QString accentajoute(const QString& avant, const QString& apres);
+// have said it, in the words of a paste when `colle`; empty when none. Those the name held
+// already stay, as they do under the keys.
+QString accentajoute(const QString& avant, const QString& apres, bool colle = false);
 
 // The record numbers premier.. in their sorted order: the run from premier up
 // to the record before the first blank surname (noms[0] is record premier),

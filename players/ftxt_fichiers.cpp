@@ -251,8 +251,16 @@ bool ftxt::enregistrersous() {
   // The box asks about replacing the file the note will be written to, in lower case.
   QString choisi;
   d.nomecrit = [&choisi](const QString& c) { return notesjoueurs::nomenregistrement(choisi = c, true); };
+  // The open note's own name asks nothing: it is written as « Enregistrer » writes it.
+  const QString ouvert = cheminnote(g.joueurtexte);
+  d.fichierouvert = ouvert;
   const QString nom = ui::fichierEnregistrer(d);
-  if (nom.isEmpty() || choisi == g.joueurtexte || nom == g.joueurtexte) return false;
+  if (nom.isEmpty()) return false;
+  if (choisi == g.joueurtexte || nom == g.joueurtexte || (!ouvert.isEmpty() && QFileInfo(nom) == QFileInfo(ouvert))) {
+    if (!sauvegarder(ouvert.isEmpty() ? nom : ouvert)) return false;
+    modifie_ = 0;
+    return true;
+  }
   if (!sauvegarder(nom)) return false;
   g.joueurtexte = nom;
   nomstatut(g.joueurtexte, 1);

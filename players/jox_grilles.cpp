@@ -5,6 +5,7 @@
 #include "core/piege.h"
 #include "core/textes.h"
 #include "platform/grille/grille.h"
+#include "platform/ui/dialogues.h"
 #include "players/fichejoueurs.h"
 #include "players/jox.h"
 
@@ -31,11 +32,14 @@ void jox::construiregrilles() {
   g3_->setRow(-1);
   g3_->setCellType(typecellule::texte);
   g3_->setTypeMaxEditLen(25);
-  // A pasted text meets the rules its keys meet: no accent they refuse, then the file's code page.
+  // A pasted text meets the rules its keys meet, under their title: no accent they refuse,
+  // said in the words of a paste, then the file's code page.
   g3_->setControleSaisie([this](int c, int r, const QString& t) {
-    const QString accent = fichejoueurs::accentajoute(g3_->GetText(c, r), t);
+    const QString accent = fichejoueurs::accentajoute(g3_->GetText(c, r), t, !g3_->controleParEditeur());
     return accent.isEmpty() ? motifcaractere(t, lieuhorspage()) : accent;
   });
+  g3_->setPresentationControle(
+      [](const QString&) { return Grille::BoiteControle{QStringLiteral("Saisie des joueurs"), ui::style::Critique}; });
   g3_->setCellulesNom([](int c, int) { return c == 1; });
   connect(g3_, &Grille::Change, this, [this](int c, int r) {
     souspiege(QStringLiteral("\"g3_Change\" de jox"), [&] { g3_Change(c, r); });

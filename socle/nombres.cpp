@@ -17,3 +17,9 @@ bool lireNombre(const QString& t, double& v) {
   v = s.toDouble(&ok);
   return ok && std::isfinite(v);
 }
+
+QString textenombre(double v, int chiffres, const QLocale& locale) {
+  QLocale l = locale;
+  l.setNumberOptions(QLocale::OmitGroupSeparator);
+  return l.toString(v, 'g', chiffres);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The one reading of a number the user writes, the French way or the other: « 1 234,5 »,
-// « 1 234.5 », « 1234 € ».
+// « 1 234.5 », « 1234 € »; and the one writing of a stored number as the program shows it.
+#include <QLocale>
 #include <QString>
 
 // A number in a text: a comma or a point before the decimals; the blanks that part the
@@ -10,3 +11,8 @@
 bool lireNombre(const QString& t, double& v);
 // One of those blanks that part the thousands.
 bool separateurMilliers(char32_t c);
+// A stored number as a French program turns it into text: the locale's decimal comma, no
+// blank between the thousands, at most `chiffres` significant digits: 7 for a Single, so
+// that a stored 2500.5 is « 2500,5 » and not the Single's binary tail; 15 for a Double.
+QString textenombre(double v, int chiffres = 15, const QLocale& locale = QLocale());
+inline QString textesimple(float v, const QLocale& locale = QLocale()) { return textenombre(double(v), 7, locale); }

@@ -7,14 +7,13 @@
 
 #include "core/entreetexture.h"
 #include "platform/ui/dialogues.h"
+#include "socle/nombres.h"
 
 namespace reglesseance {
 
 namespace {
 
 using seance::noteseance;
-
-QString textenombre(double v) { return QString::number(v, 'g', 15); }
 
 const Message absentseance{QStringLiteral("Ce joueur n'est pas inscrit comme présent (P) dans la 2ème colonne."),
                            QStringLiteral("Entraînement'"), ui::style::Critique, 0};

@@ -16,6 +16,7 @@
 #include "socle/chemins.h"
 #include "socle/ecrituresure.h"
 #include "socle/erreur.h"
+#include "socle/nombres.h"
 
 namespace seance {
 
@@ -32,8 +33,6 @@ TstRec enregistrementvierge(const QString& joueur) {
   r.numerostest.fill(-1);
   return r;
 }
-
-QString textenote(float v) { return QString::number(double(v), 'g', 7); }
 
 // The test number of a heading: -1 for blank, 0, or what an Integer cannot hold.
 int16_t numeroentete(const QString& entete) {
@@ -139,7 +138,7 @@ Tableau tableau(const QVector<TstRec>& e) {
       if (r == 0)
         l[2 * k + 1] = x.numerostest[size_t(s)] >= 0 ? QString::number(x.numerostest[size_t(s)]) : QString();
       else
-        l[2 * k + 1] = x.notes[size_t(s)] > -1 ? textenote(x.notes[size_t(s)]) : QString();
+        l[2 * k + 1] = x.notes[size_t(s)] > -1 ? textesimple(x.notes[size_t(s)]) : QString();
       l[2 * k] = x.performances[size_t(s)].trimmed();
     }
     lignes << l;

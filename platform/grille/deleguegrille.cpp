@@ -81,6 +81,22 @@ class EditeurHeure : public QTimeEdit {
   }
 };
 
+// The first line of `texte`, up to its first line break (editeurscellule::genreDe); `suite`
+// gets what follows that break, empty when none or when the break ends the text.
+QString premiereligne(const QString& texte, QString& suite) {
+  for (qsizetype k = 0; k < texte.size();) {
+    const auto [x, unites] = editeurscellule::pointDe(texte, k);
+    if (editeurscellule::genreDe(x) == editeurscellule::Genre::saut) {
+      const qsizetype apres = k + unites + (x == U'\r' && k + 1 < texte.size() && texte[k + 1] == u'\n' ? 1 : 0);
+      suite = texte.mid(apres);
+      return texte.left(k);
+    }
+    k += unites;
+  }
+  suite.clear();
+  return texte;
+}
+
 }  // namespace
 
 DelegueGrille::DelegueGrille(Grille& grille, const StockCellules& stock, const PeintreCellules& peintre, QObject* parent)
@@ -282,7 +298,7 @@ void DelegueGrille::setModelData(QWidget* editor, QAbstractItemModel* model, con
   // A date or a number the cell cannot take is refused; the cell keeps its value.
   QString refus = refusSaisie(t, f);
   // What the window's rule refuses stays in the editor, to be mended or given up.
-  const bool garder = refus.isEmpty() && !(refus = grille_.refusControle(col, row, t)).isEmpty();
+  const bool garder = refus.isEmpty() && !(refus = grille_.refusControle(col, row, t, true)).isEmpty();
   if (!refus.isEmpty()) {
     Grille::BoiteControle b = garder ? grille_.boiteControle(refus) : Grille::BoiteControle();
     if (b.titre.isEmpty()) b = {QStringLiteral("BRALO-II"), garder ? ui::style::Critique : ui::style::Exclamation};
@@ -405,6 +421,9 @@ void DelegueGrille::inserer(QWidget* cible, const QString& arrive) {
   QPointer<QWidget> editeur = qobject_cast<QComboBox*>(parent) || qobject_cast<QTimeEdit*>(parent) ? parent : cible;
   if (editeurActif() != editeur) return;
   const bool lignes = qobject_cast<QPlainTextEdit*>(cible);
+  // In one line the first line joins the typing; the lines after it go on the rows below.
+  QString suite;
+  const QString recu = lignes ? arrive : premiereligne(arrive, suite);
   // A composition's first letter is the closed cell's first key: it types over the cell's
   // text, and refused, leaves the cell as it was, closed.
   bool premiere = compose_ && compose_ == editeur;
@@ -415,7 +434,7 @@ void DelegueGrille::inserer(QWidget* cible, const QString& arrive) {
   const editeurscellule::UneEtape etape(cible);
   int reste = editeurscellule::place(cible);
   // Only what the room left is worth is composed and heard.
-  const QString texte = editeurscellule::compose(editeurscellule::borne(arrive, std::max(reste, 1)));
+  const QString texte = editeurscellule::compose(editeurscellule::borne(recu, std::max(reste, 1)));
   // A time reads its text whole, as its own paste puts it: each character heard, what passes
   // goes in at once, before any step its handler asked for.
   const bool enBloc = qobject_cast<QTimeEdit*>(editeur);
@@ -430,7 +449,7 @@ void DelegueGrille::inserer(QWidget* cible, const QString& arrive) {
     const Genre genre = editeurscellule::genreDe(x);
     if (genre == Genre::saut && x == U'\r' && k < texte.size() && texte[k] == u'\n') ++k;
     if (genre == Genre::invisible || (genre == Genre::tabulation && lignes)) continue;
-    if (genre != Genre::imprimable && !lignes) return;
+    if (genre != Genre::imprimable && !lignes) break;
     if (unites > reste) break;
     // Heard as a typed key is: the whole code point, a line break as Enter.
     int c = genre == Genre::saut ? 13 : int(x);
@@ -467,6 +486,30 @@ void DelegueGrille::inserer(QWidget* cible, const QString& arrive) {
     }
     if (!ouvert || c == 0 || apres) return;
   }
+  if (suite.isEmpty()) return;
+  poser();
+  collerSuite(editeur, suite);
+}
+
+void DelegueGrille::collerSuite(QWidget* editeur, const QString& suite) {
+  if (!ouvertAuClavier(editeur)) return;
+  const int col = grille_.ActiveCol(), row = grille_.ActiveRow();
+  if (row >= grille_.MaxRows()) {
+    int n = 0;
+    for (QString reste = suite; !reste.isEmpty(); ++n) premiereligne(QString(reste), reste);
+    const QString pour = n > 1 ? QStringLiteral("les ") + QString::number(n) + QStringLiteral(" suivantes.")
+                               : QStringLiteral("la suivante.");
+    garderPendant(editeur, [&] {
+      ui::msgbox(QStringLiteral("Seule la première ligne du texte collé a été prise : la grille n'a pas de ligne "
+                                "en dessous pour ") + pour,
+                 ui::style::Exclamation, QStringLiteral("BRALO-II"));
+      return true;
+    });
+    return;
+  }
+  // The edit ends in place, as before any paste; refused, its message is the paste's.
+  if (!grille_.validerEdition()) return;
+  grille_.collerTexte(suite, col, row + 1);
 }
 
 bool DelegueGrille::rendreClavier(QWidget* editeur) {

@@ -85,13 +85,19 @@ class DelegueGrille : public QStyledItemDelegate {
   // leaves room for are heard.
   // What is not printable never goes in as it came. The line breaks are LF, CR, CR LF (one
   // break), U+0085, U+2028 and U+2029: in a one-line editor a line break or a tab ends the
-  // text there (a cell copied from a spreadsheet keeps its text, not its trailing break); in a
-  // several-lines editor a line break is heard as a typed Enter (13) and goes in as a new line.
+  // line there (a cell copied from a spreadsheet keeps its text, not its trailing break, and
+  // the lines after a break go to the rows below: collerSuite); in a several-lines editor a
+  // line break is heard as a typed Enter (13) and goes in as a new line.
   // Every other character that is not printable (a control, a format mark such as U+200B,
   // U+00AD or U+FEFF, a private-use or unassigned one, a lone surrogate) is left out silently.
   // Only its start that the room left is worth (editeurscellule::borne) is read, composed first
   // (editeurscellule::compose): « e » + U+0301 is heard as « é ».
+  // In a one-line editor, the lines that came after the first (`suite`) go where a closed
+  // cell's paste puts them: the edit ended in place, each on its row from the one below. With
+  // no row below, the first line stays in the open editor and one message says the rest was
+  // not taken.
   void inserer(QWidget* cible, const QString& texte);
+  void collerSuite(QWidget* editeur, const QString& suite);
   void remplirEditeur(QWidget* editor, const QModelIndex& index) const;
 
   Grille& grille_;

@@ -52,6 +52,7 @@
 #include <QModelIndex>
 #include <QPixmap>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -171,6 +172,10 @@ class Grille : public QWidget {
   };
   using PresentationControle = std::function<BoiteControle(const QString& refus)>;
   void setPresentationControle(PresentationControle p) { presentation_ = std::move(p); }
+  // While the window's rule judges a text: true when the cell's editor gives it (typed, or
+  // pasted into the open editor), false when it enters without one (a paste on closed cells,
+  // a drop, an import), so that a refusal's words may say which.
+  bool controleParEditeur() const { return controleparediteur_; }
   // The cells that hold a team's or a person's name: a space of Unicode (a no-break, thin or
   // ideographic one: editeurscellule::espace) that enters one, typed or pasted, goes in as a
   // blank, so that the name looks and compares as the one typed with a blank. KeyPress hears
@@ -549,8 +554,10 @@ class Grille : public QWidget {
   QString texteBloc(int col, int row, int col2, int row2) const;
   bool deposer(const QMimeData* m, bool copie, int col, int row);
   bool saisieParTouche() const { return saisieParTouche_; }
-  // The refusal of the window's rule (setControleSaisie), or empty.
-  QString refusControle(int col, int row, const QString& texte) const {
+  // The refusal of the window's rule (setControleSaisie), or empty; `parEditeur` for the text
+  // of the cell's editor (controleParEditeur).
+  QString refusControle(int col, int row, const QString& texte, bool parEditeur = false) const {
+    const QScopedValueRollback<bool> r(controleparediteur_, parEditeur);
     return controle_ ? controle_(col, row, texte) : QString();
   }
   // The box of a refusal of the window's rule, as setPresentationControle gives it; empty when
@@ -611,6 +618,7 @@ class Grille : public QWidget {
 
  private:
   friend class VueGrille;
+  friend class DelegueGrille;  // the lines pasted into an open one-line editor past its first
 
   // Internal row (column) of a row (column) number; -1 when outside, -2 for "all".
   int ligneInterne(int row) const;
@@ -714,6 +722,7 @@ class Grille : public QWidget {
   int optionspressepapier_ = 0;
   ControleSaisie controle_;
   PresentationControle presentation_;
+  mutable bool controleparediteur_ = false;
   CelluleNom nom_;
   bool importEnCours_ = false;
   QStringList avertissements_;

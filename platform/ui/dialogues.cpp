@@ -621,7 +621,7 @@ QString avecExtension(const QString& nom, const QString& extension) {
 // it through its own box instead, and on « Non » the box comes back. The name
 // asked about and answered is the one the caller will write (`nomecrit`).
 QString executer(QFileDialog& f, bool demanderRemplacement, bool extensionDuType,
-                 const std::function<QString(const QString&)>& nomecrit = {}) {
+                 const std::function<QString(const QString&)>& nomecrit = {}, const QString& ouvert = {}) {
   f.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (extensionDuType) {
     f.setDefaultSuffix(extensionDuFiltre(f.selectedNameFilter()));
@@ -633,6 +633,9 @@ QString executer(QFileDialog& f, bool demanderRemplacement, bool extensionDuType
     const QString choisi = f.selectedFiles().constFirst();
     const QString ecrit = nomecrit ? nomecrit(choisi) : choisi;
     if (!demanderRemplacement || f.acceptMode() != QFileDialog::AcceptSave || !QFileInfo::exists(ecrit))
+      return ecrit;
+    // The caller's own file: its save writes it, no replacing to ask about.
+    if (!ouvert.isEmpty() && (QFileInfo(choisi) == QFileInfo(ouvert) || QFileInfo(ecrit) == QFileInfo(ouvert)))
       return ecrit;
     const QString question = QFileInfo(ecrit).fileName() + QStringLiteral(" existe déjà.\r\nVoulez-vous le remplacer ?");
     if (msgbox(question, style::OuiNon | style::Exclamation | style::DefautBouton2, f.windowTitle()) == reponse::Oui)
@@ -706,7 +709,8 @@ QString dialogueFichier(Boite::Genre g, const DialogueFichier& d) {
   const QString dossierNom = d.nom.contains(QLatin1Char('/')) ? nom.absolutePath() : QString();
   f.setDirectory(!dossierNom.isEmpty() && QFileInfo(dossierNom).isDir() ? dossierNom : d.dossier);
   f.selectFile(nom.fileName());
-  return executer(f, d.demanderRemplacement, g == Boite::FichierEnregistrer && d.extension.isEmpty(), d.nomecrit);
+  return executer(f, d.demanderRemplacement, g == Boite::FichierEnregistrer && d.extension.isEmpty(), d.nomecrit,
+                  d.fichierouvert);
 }
 }  // namespace
 

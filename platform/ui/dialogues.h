@@ -225,6 +225,9 @@ struct DialogueFichier {
   // The name the caller will write for the one chosen (its own case, say):
   // the one a save box asks about replacing, and its answer.
   std::function<QString(const QString&)> nomecrit{};
+  // The file the caller has open: chosen again (as chosen or as written), a save box asks
+  // nothing about replacing it, the caller writing it as its plain save does.
+  QString fichierouvert{};
 };
 QString fichierOuvrir(const DialogueFichier& d);
 QString fichierEnregistrer(const DialogueFichier& d);

@@ -53,7 +53,7 @@ TEST(FiguresEquipes, ArretsDeJeuEtNotesGlobales) {
   jours[0].feuille.valeursmatch[4] = 66;
   jours[2].feuille.valeursmatch[4] = 6.3f;
   const Resultat n = rechdiv(notationglobale, QStringLiteral("NICE"), jours, false);
-  EXPECT_EQ(n.lignes, (QVector<QStringList>{{"1", "66", "6"}, {"3", "6.3", ""}}));
+  EXPECT_EQ(n.lignes, (QVector<QStringList>{{"1", "66", "6"}, {"3", "6,3", ""}}));
   EXPECT_EQ(lignetotaux(notationglobale, n.somme, n.nombre), "Soit une moyenne de 36 Points par match");
 }
 
@@ -73,8 +73,8 @@ TEST(FiguresEquipes, UnJoueurNeRecueillePasLesNotesDUnNomPlusLong) {
   feuilles[1].notesentrants[3] = 7.5f;
   const Resultat r = notesjoueurs(QStringLiteral("AMIENS"), joueurs, feuilles);
   EXPECT_EQ(r.titre, "Notation des joueurs d' Amiens");
-  EXPECT_EQ(r.lignes, (QVector<QStringList>{{"Martin", "11", "2", "5.5"}, {"Martinez", "8", "1", "8"},
-                                            {"Petit", "7.5", "1", "7.5"}}));
+  EXPECT_EQ(r.lignes, (QVector<QStringList>{{"Martin", "11", "2", "5,5"}, {"Martinez", "8", "1", "8"},
+                                            {"Petit", "7,5", "1", "7,5"}}));
   EXPECT_EQ(r.somme, 0);
   EXPECT_EQ(lignetotaux(notationindividuelle, r.somme, r.nombre), "");
 }

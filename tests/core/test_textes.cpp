@@ -3,6 +3,7 @@
 #include "socle/chemins.h"
 #include "core/globales.h"
 #include "core/textes.h"
+#include "socle/nombres.h"
 #include "support/repondeur.h"
 
 TEST(Textes, FormatNomPropre) {
@@ -31,6 +32,32 @@ TEST(Textes, ArticleEtCapitaine) {
   EXPECT_EQ(sanscapitaine("Morel (cap.)", 1), "Morel");
   EXPECT_TRUE(estcapitaine(" dupont (Cap.) "));
   EXPECT_FALSE(estcapitaine("dupont"));
+}
+
+// A stored number shown as a French program writes it: the decimal comma, no thousands'
+// blank, a Single's seven digits (no binary tail), a Double's fifteen.
+TEST(Textes, UnNombreStockeSEcritALaFrancaise) {
+  struct Cas {
+    const char* quoi;
+    QVariant valeur;
+    const char* montre;
+  };
+  const Cas cas[] = {
+      {"recettes, un Single", QVariant(2500.5f), "2500,5"},
+      {"spectateurs, un Single entier", QVariant(1234.0f), "1234"},
+      {"un dixième en Single", QVariant(0.1f), "0,1"},
+      {"un million en Single, sans blanc", QVariant(1234567.0f), "1234567"},
+      {"un Double", QVariant(12345678.25), "12345678,25"},
+      {"un entier", QVariant(7), "7"},
+      {"un Single négatif", QVariant(-2.5f), ""},
+      {"zéro", QVariant(0.0f), ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    EXPECT_EQ(videsizero(c.valeur), c.montre);
+  }
+  EXPECT_EQ(textesimple(-2.5f), "-2,5");
+  EXPECT_EQ(textenombre(2.5, 15, QLocale(QLocale::English)), "2.5");
 }
 
 TEST(Textes, PetitsUtilitaires) {

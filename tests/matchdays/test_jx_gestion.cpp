@@ -232,6 +232,40 @@ TEST_F(GestionJx, UnRenommageAbandonneRendSonNomALaCellule) {
   }
 }
 
+// A rename given up leaves the day's changed state as it was: Ctrl+Q then asks only when
+// something else of the day was typed before.
+TEST_F(GestionJx, UnRenommageAbandonneLaisseLaJourneeCommeAvant) {
+  struct Cas {
+    const char* quoi;
+    int premiere;
+    bool scoreavant;  // a score typed before the rename
+  };
+  const Cas cas[] = {{"Non", ui::reponse::OK, false},
+                     {"Annuler", ui::reponse::Annuler, false},
+                     {"Non, un score tapé avant", ui::reponse::OK, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    rouvrir(sixequipes());
+    RepondeurScripte r;
+    jx* w = charger();
+    if (c.scoreavant) taper(w, 2, 2, "3");
+    w->g1()->SetActiveCell(1, 1);
+    G().nomequipe = "NICE";
+    r.message("Veuillez lire l'aide sur l'action de renommer une équipe svp.", c.premiere);
+    if (c.premiere == ui::reponse::OK) r.message("Modifier NICE en \r\nMetzfc partout ?", ui::reponse::Non);
+    taper(w, 1, 1, "Metzfc");
+    ASSERT_FALSE(r.reste());
+    EXPECT_EQ(w->g1()->GetText(1, 1), "NICE");
+    EXPECT_EQ(w->journeemodifiee(), c.scoreavant ? -1 : 0);
+    if (c.scoreavant) r.message("Des modifications ont été effectuées.", ui::reponse::Non);
+    w->g1()->vue()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(r.reste());
+    EXPECT_FALSE(fenetres::estchargee("jx") && fenetres::trouver("jx")->isVisible());
+  }
+}
+
 // The real first box takes the keyboard from the grid: that is no leaving of
 // the cell, and the question still names the team the cell held.
 TEST_F(GestionJx, LaBoiteDuRenommageNeChangePasLEquipeNommee) {

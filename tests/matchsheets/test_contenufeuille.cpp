@@ -43,12 +43,35 @@ EquipRec stocke() {
   return f;
 }
 
+// The match's figures as a French program shows them: « Spectateurs » and « Recettes » from
+// their Singles, the referee's mark and the overall rating with the decimal comma.
+TEST(ContenuFeuille, LesChiffresDuMatchALaFrancaise) {
+  EquipRec f = stocke();
+  f.valeursmatch[0] = 7.5f;
+  f.valeursmatch[1] = 0.1f;
+  f.valeursmatch[2] = 1234;
+  f.valeursmatch[3] = 2500.5f;
+  const ContenuGrilles c = afficher(f, 90, identite);
+  const struct {
+    const char* quoi;
+    int ligne, colonne;
+    const char* montre;
+  } cas[] = {
+      {"Spectateurs", 4, 2, "1234"}, {"Recettes", 5, 2, "2500,5"}, {"note de l'arbitre", 3, 4, "7,5"},
+      {"note du match", 1, 2, "0,1"}, {"notation globale", 1, 4, "42,5"},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    EXPECT_EQ(c.cellule(donnees, k.ligne, k.colonne), k.montre);
+  }
+}
+
 TEST(ContenuFeuille, AfficheLesConventionsDuStockage) {
   const ContenuGrilles c = afficher(stocke(), 90, identite);
   EXPECT_EQ(c.cellule(donnees, 9, 4), "90");  // playing time 0: the championship's duration
   EXPECT_EQ(c.cellule(donnees, 6, 3), "");    // "???": none given
   EXPECT_EQ(c.cellule(donnees, 7, 3), "Bonnes");
-  EXPECT_EQ(c.cellule(donnees, 1, 4), "42.5");
+  EXPECT_EQ(c.cellule(donnees, 1, 4), "42,5");
   EXPECT_EQ(c.cellule(donnees, 7, 1), QString::fromUtf8("Conditions Atmosphériques"));
   EXPECT_EQ(c.cellule(changements, 1, 3), "12");
   EXPECT_EQ(c.cellule(changements, 2, 3), "55");
@@ -58,7 +81,7 @@ TEST(ContenuFeuille, AfficheLesConventionsDuStockage) {
   EXPECT_TRUE(c.capitaines[0]);
   EXPECT_FALSE(c.capitaines[1]);
   EXPECT_EQ(c.cellule(titulaires, 1, 1), "1");
-  EXPECT_EQ(c.cellule(titulaires, 2, 3), "6.5");
+  EXPECT_EQ(c.cellule(titulaires, 2, 3), "6,5");
   EXPECT_EQ(c.cellule(titulaires, 1, 3), "");
   EXPECT_EQ(c.cellule(remplacants, 1, 1), "16");
 }

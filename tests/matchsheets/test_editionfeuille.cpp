@@ -26,7 +26,6 @@ TEST(EditionFeuille, LeTotalLitLeSeparateurDeLUtilisateurEtEcarteLesTextes) {
   const E::TotalNotes t = E::totalnotes({"7,5", "", " 6 ", "bien", "0,25"}, fr);
   EXPECT_FLOAT_EQ(t.somme, 13.75f);
   EXPECT_EQ(t.refusees, QStringList{"bien"});
-  EXPECT_EQ(E::textetotal(13.5f, fr), "13,5");
   // Under an English locale the comma is no decimal separator.
   EXPECT_EQ(E::totalnotes({"7.5", "6"}, QLocale(QLocale::English)).somme, 13.5f);
 }

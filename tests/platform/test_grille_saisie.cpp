@@ -346,7 +346,7 @@ TEST_F(GrilleSaisie, LaCelluleGardeCeQueMontreSonEditeur) {
       {"heure, « 1 »", 3, "1", nullptr, "1:00", "01:00"},
       {"heure, « 1 » « 2 » « 3 »", 3, "123", nullptr, "12:3", "12:03"},
       {"heure, collée", 3, "", "12:34", "12:34", "12:34"},
-      {"heure, collée illisible", 3, "", "2\n1", "00:00", "00:00"},
+      {"heure, collée illisible", 3, "", "2\t1", "00:00", "00:00"},
       {"heure, collée avec son saut de ligne", 3, "", "14:35\r\n", "14:35", "14:35"},
   };
   for (const Cas& c : cas) {
@@ -800,8 +800,9 @@ struct GrilleCaracteres : GrilleSaisie {
 
 }  // namespace
 
-// A pasted line break ends the paste in a line and is a typed Enter in several lines; a tab
-// ends it in a line; every other character that is not printable is left out, unheard.
+// A pasted line break ends the line in a one-line editor, the lines after it going to the rows
+// below as a closed cell's paste puts them, and is a typed Enter in several lines; a tab ends
+// the line in a line; every other character that is not printable is left out, unheard.
 TEST_F(GrilleCaracteres, UnTexteColleNeGardeQueSesCaracteresImprimables) {
   struct Cas {
     const char* quoi;
@@ -810,39 +811,106 @@ TEST_F(GrilleCaracteres, UnTexteColleNeGardeQueSesCaracteresImprimables) {
     const char* entendusLigne;
     const char* lignes;  // the several-lines cell
     const char* entendusLignes;
+    QStringList dessous{};  // the one-line cell's rows below, the edit then ended
   };
   const QChar seul(0xD800);  // a high surrogate with no low one after it
   const Cas cas[] = {
-      {"une cellule de tableur", "2\n1", "z2", "2", "z2\n1", "2⏎1"},
+      {"une cellule de tableur", "2\n1", "z2", "2", "z2\n1", "2⏎1", {"1"}},
       {"une tabulation", "3\t4", "z3", "3", "z34", "34"},
-      {"un saut de ligne", "ab\ncd", "zAb", "ab", "zAb\ncd", "ab⏎cd"},
-      {"CR LF, un seul saut", "e\r\nf", "ze", "e", "ze\nf", "e⏎f"},
-      {"CR seul", "e\rf", "ze", "e", "ze\nf", "e⏎f"},
+      {"un saut de ligne", "ab\ncd", "zAb", "ab", "zAb\ncd", "ab⏎cd", {"cd"}},
+      {"un saut à la fin", "ab\n", "zAb", "ab", "zAb\n", "ab⏎"},
+      {"CR LF, un seul saut", "e\r\nf", "ze", "e", "ze\nf", "e⏎f", {"f"}},
+      {"CR seul", "e\rf", "ze", "e", "ze\nf", "e⏎f", {"f"}},
       {"NEL, séparateurs de ligne et de paragraphe", QStringLiteral("b\u2028c\u0085d\u2029e"), "zb", "b",
-       "zb\nc\nd\ne", "b⏎c⏎d⏎e"},
+       "zb\nc\nd\ne", "b⏎c⏎d⏎e", {"c", "d", "e"}},
       {"espace sans chasse", QStringLiteral("b\u200Bc"), "zbc", "bc", "zbc", "bc"},
       {"marque d'ordre", QStringLiteral("\uFEFFx"), "zx", "x", "zx", "x"},
       {"trait d'union conditionnel", QStringLiteral("e\u00ADf"), "zef", "ef", "zef", "ef"},
       {"caractère de contrôle", QStringLiteral("1\u0001"), "z1", "1", "z1", "1"},
       {"usage privé, demi-code seul", QStringLiteral("x\uE000") + seul + "y", "zxy", "xy", "zxy", "xy"},
       // The rule's own ends: a refused character, a step asked after one.
-      {"un saut puis un refus", "b\n!c", "zb", "b", "zb\n", "b⏎!"},
+      // Below, the closed cell's paste: no key heard, the window's rule only.
+      {"un saut puis un refus", "b\n!c", "zb", "b", "zb\n", "b⏎!", {"!c"}},
       {"une étape demandée", "b#\nc", "zb#", "b#", "zb#", "b#"},
   };
   for (const Cas& c : cas)
     for (int col : {2, 3}) {
       SCOPED_TRACE(std::string(c.quoi) + (col == 3 ? ", plusieurs lignes" : ", une ligne"));
+      for (int r = 3; r <= g.MaxRows(); ++r) g.SetText(col, r, "");
       QWidget* e = editeur(col);
       ASSERT_NE(e, nullptr);
       colleraucontrole(c.colle);
       const QString attendu = QString::fromUtf8(col == 3 ? c.lignes : c.ligne);
       EXPECT_EQ(entendus, QString::fromUtf8(col == 3 ? c.entendusLignes : c.entendusLigne));
-      ASSERT_TRUE(g.EditMode());
-      EXPECT_EQ(texte(e), attendu);
-      valider(e);
-      EXPECT_FALSE(g.EditMode());
+      const bool dessous = col == 2 && !c.dessous.isEmpty();
+      ASSERT_EQ(g.EditMode(), !dessous);
+      if (!dessous) {
+        EXPECT_EQ(texte(e), attendu);
+        valider(e);
+        EXPECT_FALSE(g.EditMode());
+      }
       EXPECT_EQ(g.GetText(col, 2), attendu);
+      QStringList bas;
+      for (int r = 3; r <= g.MaxRows(); ++r) bas << g.GetText(col, r);
+      while (!bas.isEmpty() && bas.last().isEmpty()) bas.removeLast();
+      EXPECT_EQ(bas, col == 2 ? c.dessous : QStringList());
     }
+}
+
+// « xavier⏎yann⏎zoe » pasted into an open one-line editor: the first line joins the typing and
+// the edit ends in place, the others go down a row each as a closed cell's paste puts them,
+// their Change raised; on the last row the first line stays and one message says the rest was
+// not taken; a first line the window's rule refuses keeps the editor and takes nothing below.
+TEST_F(GrilleSaisie, DesLignesColleesDansUnEditeurDUneLigne) {
+  g.setControleSaisie([](int, int, const QString& t) {
+    return t.contains("Refus") ? QStringLiteral("Pas de refus.") : QString();
+  });
+  const QString tronque = "Seule la première ligne du texte collé a été prise : la grille n'a pas de ligne en "
+                          "dessous pour ";
+  struct Cas {
+    const char* quoi;
+    int ligne;
+    const char* colle;
+    QStringList colonne;  // column 2, rows 1 to 6
+    QString message;      // empty: none; with one, the editor stays open
+  };
+  const Cas cas[] = {
+      {"trois lignes", 2, "xavier\nyann\nzoe", {"", "Axxavier", "yann", "zoe", "", ""}, ""},
+      {"trois lignes sous la dernière", 6, "xavier\r\nyann\r\nzoe\r\n", {"", "", "", "", "", ""},
+       tronque + "les 2 suivantes."},
+      {"deux lignes sous la dernière", 6, "xavier\nyann", {"", "", "", "", "", ""}, tronque + "la suivante."},
+      {"la première refusée", 2, "Refus\nyann", {"", "", "", "", "", ""}, "Pas de refus."},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    g.ClearRange(-1, -1, -1, -1, true);
+    QStringList changes;
+    const auto change = QObject::connect(&g, &Grille::Change, &g, [&](int col, int row) {
+      changes << QString("%1,%2").arg(col).arg(row);
+    });
+    QLineEdit* l = ouvrir(2, c.ligne, "Ax");
+    ASSERT_NE(l, nullptr);
+    {
+      RepondeurScripte r;
+      if (!c.message.isEmpty()) r.message(c.message);
+      colleraucontrole(QString::fromUtf8(c.colle));
+      EXPECT_FALSE(r.reste());
+    }
+    QObject::disconnect(change);
+    const bool ouvert = !c.message.isEmpty();
+    EXPECT_EQ(g.EditMode(), ouvert);
+    EXPECT_EQ(g.ActiveRow(), c.ligne);
+    QStringList colonne;
+    for (int r = 1; r <= 6; ++r) colonne << g.GetText(2, r);
+    EXPECT_EQ(colonne, c.colonne);
+    if (ouvert) {
+      EXPECT_EQ(QApplication::focusWidget(), l);
+      EXPECT_EQ(l->text(), c.ligne == 2 ? "AxRefus" : "Axxavier");
+      QTest::keyClick(l, Qt::Key_Escape);
+    } else {
+      EXPECT_EQ(changes, QStringList({"2,2", "2,3", "2,4"}));
+    }
+  }
 }
 
 // A key is heard as a character only when the editor puts it in; a key that types several

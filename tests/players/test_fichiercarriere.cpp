@@ -47,7 +47,7 @@ TEST(FichierCarriere, LeContenuSuitLaTableOctetParOctet) {
   r.entrees = -3;
   const LigneCarriere l = fichiercarriere::versligne(r);
   const LigneCarriere attendu{"Entente Sportive Val de L", "1998", "2001", "3", "4", "6", "", "", "", "", "", "2", "1", "7",
-                      "12.5", "Coupe régionale 2000", "", "", "", ""};
+                      "12,5", "Coupe régionale 2000", "", "", "", ""};
   EXPECT_EQ(l, attendu);
 }
 

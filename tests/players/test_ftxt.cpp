@@ -156,6 +156,52 @@ TEST_F(FenetreFtxt, EnregistrerSousDemandeAvantDEcrireSurUneNote) {
   EXPECT_EQ(QDir(textes).entryList(QDir::Files), QStringList{"dupont.cvc"});
 }
 
+// « Enregistrer sous » on the open note's own name, in the real box: no question about
+// replacing it, the note written as « Enregistrer » writes it, and the closing asks nothing.
+TEST_F(FenetreFtxt, EnregistrerSousSurSonPropreNomEcritSansQuestion) {
+  ouvrirlambert();
+  const QString textes = d.chemin("Textes");
+  QDir().mkpath(textes);
+  QFile f(textes + "/dupont.cvc");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(rtfde("La note de Dupont"));
+  f.close();
+  G().ftxtdepuisjx = -1;
+  ftxt* w = fenetre();
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierOuvrir, textes + "/dupont.cvc");
+    w->ouvrir();
+  }
+  w->tx()->setPlainText("La note revue");
+  w->tx()->moveCursor(QTextCursor::End);
+  QTest::keyClick(w->tx(), Qt::Key_A);
+  ASSERT_TRUE(w->modifie());
+  for (const QString& tape : {QString("dupont.cvc"), textes + "/Dupont"}) {
+    SCOPED_TRACE(tape.toStdString());
+    QStringList questions;
+    {
+      BoitesReelles boites([&](QDialog& b) {
+        if (auto* fichier = qobject_cast<QFileDialog*>(&b)) {
+          fichier->findChild<QLineEdit*>("fileNameEdit")->setText(tape);
+          return b.accept();
+        }
+        questions << BoitesReelles::texteboite(b);
+        boutonboite(b, "Non")->click();
+      });
+      EXPECT_TRUE(w->enregistrersous());
+    }
+    EXPECT_EQ(questions, QStringList());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(textelu(f.readAll()), "La note revuea");
+    f.close();
+    EXPECT_FALSE(w->modifie());
+  }
+  EXPECT_EQ(QDir(textes).entryList(QDir::Files), QStringList{"dupont.cvc"});
+  RepondeurScripte r;  // nothing asked
+  fermer(w);
+}
+
 // « Enregistrer sous » with the calendar up (kept above the others): the file
 // box comes in front of it, and the end closes the calendar first.
 TEST_F(FenetreFtxt, LaBoiteDEnregistrementVientDevantLeCalendrier) {
@@ -211,11 +257,15 @@ TEST_F(FenetreFtxt, EditeurLibreEnregistrerSousEtFichierRetenu) {
   }
   EXPECT_TRUE(QFile::exists(textes + "/bilan.txt"));
   {
-    RepondeurScripte r;  // the current name again: nothing written
+    RepondeurScripte r;  // the current name again: written there, as « Enregistrer » writes it
     r.fichier(ui::Boite::FichierEnregistrer, G().joueurtexte);
-    QFile::remove(textes + "/bilan.txt");
-    EXPECT_FALSE(w->enregistrersous());
-    EXPECT_FALSE(QFile::exists(textes + "/bilan.txt"));
+    w->tx()->setPlainText("Bilan de la saison");
+    EXPECT_TRUE(w->enregistrersous());
+    EXPECT_EQ(G().joueurtexte, textes + "/bilan.txt");
+    QFile b(textes + "/bilan.txt");
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(textelu(b.readAll()), "Bilan de la saison");
+    w->tx()->setPlainText("Rapport de la saison");
   }
   {
     RepondeurScripte r;

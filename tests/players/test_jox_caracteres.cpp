@@ -182,8 +182,9 @@ TEST_F(FenetreJox, UnCollageSurPlusieursLignesVaAuFichier) {
   EXPECT_EQ(g->GetText(1, 0), "Joueurs  (4)");
 }
 
-// An accent the list's keys refuse is refused pasted too, with their message; one the name
-// held already stays when the name is edited, as it does under the keys.
+// An accent the list's keys refuse is refused pasted too, with their message under their
+// title, in the words of a paste; one the name held already stays when the name is edited,
+// as it does under the keys.
 TEST_F(FenetreJox, UnAccentCollePasseLaRegleDesTouches) {
   fixtures::Championnat c = equipes();
   c.joueur("NICE", 1).nom = "DUPONT";
@@ -192,12 +193,14 @@ TEST_F(FenetreJox, UnAccentCollePasseLaRegleDesTouches) {
   Grille* g = w->g3();
   {
     RepondeurScripte r;
-    r.message("Vous avez tapé  \"é\"");
+    r.message("Vous avez collé  \"é\"\r\n\r\nN'inscrivez pas de caractère accentué");
     QApplication::clipboard()->setText("Céline");
     g->SetActiveCell(1, 2);
     g->vue()->setFocus();
     QTest::keyClick(g->vue(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_FALSE(r.reste());
+    ASSERT_EQ(r.vues.size(), 1u);
+    EXPECT_EQ(r.vues[0].titre, "Saisie des joueurs");
     EXPECT_EQ(g->GetText(1, 2), "");
   }
   RepondeurScripte r;

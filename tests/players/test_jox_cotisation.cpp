@@ -58,7 +58,7 @@ TEST_F(CotisationJox, LEtatDeLaCotisationEtLeMontantDu) {
       {"rien de dû", Cotisation{0, 0, {}}, "Cotisation non déterminée", ""},
       {"dû négatif", Cotisation{0, 20, {}}, "Non réglée", ""},
       {"versé égal, cotisation nulle", Cotisation{0, 20, {-20}}, "Cotisation non déterminée", ""},
-      {"décimales", Cotisation{1234.5f, 0, {1000}}, "Réglée partiellement. (Solde débiteur : 234,50)", "1234.5"},
+      {"décimales", Cotisation{1234.5f, 0, {1000}}, "Réglée partiellement. (Solde débiteur : 234,50)", "1234,5"},
       {"pas de fichier", std::nullopt, "", ""},
   };
   for (const Cas& k : cas) {

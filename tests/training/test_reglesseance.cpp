@@ -94,8 +94,8 @@ TEST(ReglesSeance, TotauxEtMoyennes) {
   rs::calcul(x.g);
   EXPECT_EQ(x.g.texte(7, 1), "");
   EXPECT_EQ(x.g.texte(8, 1), "0");
-  EXPECT_EQ(x.g.texte(7, 2), "19.5");
-  EXPECT_EQ(x.g.texte(8, 2), "9.75");
+  EXPECT_EQ(x.g.texte(7, 2), "19,5");
+  EXPECT_EQ(x.g.texte(8, 2), "9,75");
   EXPECT_EQ(x.g.texte(7, 3), "");
   EXPECT_EQ(x.g.texte(8, 3), "");
   // Emptying the last mark empties both.

@@ -92,7 +92,7 @@ TEST(SeanceFichier, TroisJoueursEtDeuxTestsDonnentCinqEnregistrements) {
   EXPECT_EQ(t.texte(4, 1), "14");
   EXPECT_EQ(t.texte(6, 1), "");
   EXPECT_EQ(t.texte(4, 3), "0");
-  EXPECT_EQ(t.texte(6, 3), "9.5");
+  EXPECT_EQ(t.texte(6, 3), "9,5");
   EXPECT_EQ(t.texte(1, 4), "");
 }
 
