@@ -284,11 +284,11 @@ void Grille::collerTexte(const QString& t, int col, int row) {
     parties << QString::number(dehors) +
                    QStringLiteral(" cellules collées sont en dehors du tableau : elles n'ont pas été collées.");
   if (parties.isEmpty()) return;
-  // The window's own refusal shows its icon and its title as a typed one does.
+  // The window's own refusal is said in its box, title and icon, as a typed one is.
   const bool controle = refus.nombre > 0 && refus.duControle;
-  const QString titre = controle ? boiteControle(refus.motif).titre : QString();
-  ui::msgbox(parties.join(QStringLiteral("\r\n\r\n")), controle ? ui::style::Critique : ui::style::Exclamation,
-             titre.isEmpty() ? QStringLiteral("BRALO-II") : titre);
+  BoiteControle b = controle ? boiteControle(refus.motif) : BoiteControle();
+  if (b.titre.isEmpty()) b = {QStringLiteral("BRALO-II"), controle ? ui::style::Critique : ui::style::Exclamation};
+  ui::msgbox(parties.join(QStringLiteral("\r\n\r\n")), b.style, b.titre);
 }
 
 // --- What the user does to cells

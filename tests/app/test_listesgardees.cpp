@@ -135,7 +135,9 @@ TEST_F(ListesGardees, LaMoletteSurUneListeSansLeClavierFaitDefilerLaPage) {
     for (QWidget* l : listes(w)) {
       if (!w || !page->widget()->isAncestorOf(l) || !l->isVisibleTo(w) || !l->isEnabled()) continue;
       SCOPED_TRACE(l->objectName().toStdString());
-      page->ensureWidgetVisible(l, 0, 0);
+      // The whole list in view: a list's own ensureWidgetVisible shows only its current row.
+      const QPoint milieu = l->mapTo(page->widget(), l->rect().center());
+      page->ensureVisible(milieu.x(), milieu.y(), l->width() / 2, l->height() / 2);
       QCoreApplication::processEvents();
       const QPoint centre = l->mapTo(w, l->rect().center());
       QWidget* sous = w->childAt(centre);

@@ -205,7 +205,7 @@ TEST_F(Assistant, LesSixEcransLeursControlesEtLeursMessages) {
     ASSERT_EQ(r.vues.size(), 5u);
     boite(r.vues[0], QStringLiteral("création"), ui::style::Critique);
     boite(r.vues[1], creation, ui::style::Question);
-    boite(r.vues[2], QStringLiteral("BRALO-II"), ui::style::Critique);
+    boite(r.vues[2], creation, ui::style::Question);
     boite(r.vues[3], creation, ui::style::Question);
     boite(r.vues[4], QStringLiteral("BRALO-II"), ui::style::Critique);
     EXPECT_EQ(w.etapecourante(), 2);

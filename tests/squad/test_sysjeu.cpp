@@ -104,7 +104,7 @@ TEST_F(FenetreSysjeu, UnSystemeTapeVaDansLEnregistrementDeSonEquipe) {
       abandonnersaisie();
     }
     ASSERT_FALSE(r.reste());
-    EXPECT_EQ(r.vues.front().titre, colle ? "BRALO-II" : "Système de jeu");
+    EXPECT_EQ(r.vues.front().titre, "Système de jeu");
     EXPECT_EQ(r.vues.front().style, ui::style::Critique);
     EXPECT_EQ(w->g1()->GetText(5, 6), "");
     EXPECT_EQ(octets("FichDivers.BRL"), attendu);
