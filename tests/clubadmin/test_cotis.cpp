@@ -1145,6 +1145,51 @@ TEST_F(FenetreCotis, UnAppuiQueLeRefusInterromptLaisseLEquipeMontree) {
 // A workbook imported into one account: the payments grid keeps its rows and its columns'
 // kinds, what the sums and dates cannot hold is refused in one message, the account is
 // changed (its closing asks), and another account then shows and saves all its rows.
+// An import meets the window's rules as a paste does: the sums below zero and the words are
+// left out and counted in its one message, the rest taken; the closing asks, and what it saves
+// holds nothing below zero.
+TEST_F(FenetreCotis, UnImportRefuseLesSommesNegativesDansSonSeulMessage) {
+  poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
+  cotis* w = charger();
+  choisir(w->l(), "Dupont Jean");
+  Grille* s = w->g1(0);
+  const QString f = d.chemin("negatifs.xlsx");
+  classeurs::executerpython(QStringLiteral("import sys, openpyxl\n"
+                                           "wb = openpyxl.Workbook()\n"
+                                           "ws = wb.active\n"
+                                           "ws.append([None, -5, None, 'Stage', None, 'douze', 10])\n"
+                                           "ws.append([None, 30, None, None, None, 4, -3])\n"
+                                           "wb.save(sys.argv[1])\n"),
+                            f);
+  {
+    RepondeurScripte r;
+    r.fichier(ui::Boite::FichierOuvrir, f)
+        .message("3 cellules n'ont pas été importées : elles restent vides. La première, « -5 » :\r\n\r\n"
+                 "Une somme ne peut pas être négative.");
+    importerexcel(*s);
+    EXPECT_FALSE(r.reste());
+  }
+  EXPECT_EQ(s->GetText(2, 1), "");
+  EXPECT_EQ(s->GetText(6, 1), "");
+  EXPECT_EQ(s->GetText(7, 1), "10,00");
+  EXPECT_EQ(s->GetText(2, 2), "30,00");
+  EXPECT_EQ(s->GetText(6, 2), "4,00");
+  EXPECT_EQ(s->GetText(7, 2), "");
+  {
+    RepondeurScripte r;
+    r.message("Des modifications ont été effectuées.", ui::reponse::Oui);
+    w->close();
+    EXPECT_FALSE(r.reste());
+  }
+  const QByteArray b = lire("Dupont Jean");
+  ASSERT_EQ(b.size(), 2454);
+  for (int o : {320, 2204, 2324})
+    for (int k = 0; k < 30; ++k) EXPECT_GE(single(b, o + 4 * k), 0.0f) << o << " " << k;
+  EXPECT_EQ(single(b, 320 + 4), 30.0f);
+  EXPECT_EQ(single(b, 2204 + 4), 4.0f);
+  EXPECT_EQ(single(b, 2324), 10.0f);
+}
+
 TEST_F(FenetreCotis, UnImportGardeLesLignesEtLeGenreDesColonnesEtMarqueLeCompte) {
   poser("Dupont Jean", fichecotis("Seniors", "Lens", 120));
   poser("Martin Paul", fichecotis("Seniors", "Lens", 90));
