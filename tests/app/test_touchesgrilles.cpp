@@ -107,7 +107,7 @@ TEST_F(FenetresSurSaison, RetourArriereEtEchapSelonLaRegleDeChaqueGrille) {
 namespace {
 
 // A rule that only a key met before: the same text pasted on the closed cell is refused in the
-// paste's message and the cell keeps its text.
+// paste's message and the cell keeps its text; imported, it is counted and the cell emptied.
 struct CasCollage {
   const char* quoi;
   const char* fenetre;
@@ -141,8 +141,9 @@ std::vector<CasCollage> cascollage() {
 
 TEST_F(FenetresSurSaison, UneRegleDesTouchesRefuseAussiLeCollage) {
   for (const CasCollage& c : cascollage())
-    for (const bool colle : {false, true}) {
-      SCOPED_TRACE(std::string(c.quoi) + (colle ? " collé" : " tapé"));
+    for (const int voie : {0, 1, 2}) {
+      const bool colle = voie == 1;
+      SCOPED_TRACE(std::string(c.quoi) + (voie == 0 ? " tapé" : colle ? " collé" : " importé"));
       saisonouverte();
       QPointer<QWidget> w = montrer(QString::fromLatin1(c.fenetre));
       ASSERT_TRUE(w);
@@ -150,6 +151,17 @@ TEST_F(FenetresSurSaison, UneRegleDesTouchesRefuseAussiLeCollage) {
       ASSERT_NE(g, nullptr);
       if (c.preparer) c.preparer(w, *g);
       if (!c.avant.isEmpty()) g->SetText(c.col, c.row, c.avant);
+      if (voie == 2) {
+        // A workbook's cell: counted in the import's one message, the cell emptied.
+        Grille::Refus refus;
+        g->apporter(c.col, c.row, c.texte, nullptr, refus);
+        EXPECT_EQ(refus.nombre, 1);
+        EXPECT_TRUE(refus.motif.startsWith(c.message)) << refus.motif.toStdString();
+        EXPECT_EQ(g->GetText(c.col, c.row), "");
+        RepondeurQuiDecline muet;
+        dechargertout();
+        continue;
+      }
       {
         RepondeurScripte r;
         const bool bip = !colle && !*c.titre;
