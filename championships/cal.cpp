@@ -41,6 +41,7 @@ constexpr uint32_t rougecal = couleurs::rgb(255, 0, 0);
 constexpr uint32_t griscal = couleurs::rgb(128, 128, 128);
 constexpr uint32_t jaunecal = couleurs::rgb(255, 255, 192);
 const QString libellecal = QStringLiteral("\"g1_Change\" de cal");
+const QString refusscore = QStringLiteral("Vous ne pouvez pas modifier ou saisir un texte si un score est déjà inscrit");
 
 const BoutonBarre boutonscal[] = {
     {1, QStyle::SP_DriveFDIcon, "Imprimer"},
@@ -121,7 +122,14 @@ void cal::construire() {
 
   g1_ = new Grille(this);
   g1_->setObjectName(QStringLiteral("g1"));
-  controleansi(*g1_);  // its texts go into the match days' files
+  // Its texts go into the match days' files; over a score, a paste or an import is refused as
+  // the keys are.
+  g1_->setControleSaisie([this](int c, int r, const QString& t) {
+    const QString m = motiftexte(t);
+    if (!m.isEmpty() || !(c == 2 || c == 3 || c == 8 || c == 9)) return m;
+    const QString avant = g1_->GetText(c, r);
+    return estscore(avant) && t != avant ? refusscore : QString();
+  });
   g1_->setMaxCols(12);
   g1_->setMaxRows(1);  // a column is hidden through a row of it
   g1_->setRowHeadersShow(false);
@@ -319,8 +327,7 @@ void cal::g1_KeyPress(int& caractere) {
   if (!(c == 2 || c == 3 || c == 8 || c == 9)) return;
   if (!estscore(g1_->GetText(c, g1_->ActiveRow()))) return;
   caractere = 0;
-  ui::msgbox(QStringLiteral("Vous ne pouvez pas modifier ou saisir un texte si un score est déjà inscrit"),
-             ui::style::Critique, QStringLiteral("Calendrier"));
+  ui::msgbox(refusscore, ui::style::Critique, QStringLiteral("Calendrier"));
 }
 
 void cal::g1_Change(int col, int row) {

@@ -138,7 +138,12 @@ void datrenc::construire() {
 void datrenc::construiregrille() {
   g1_ = new Grille(this);
   g1_->setObjectName(QStringLiteral("g1"));
-  controleansi(*g1_);  // its texts go into the match days' files
+  // Its texts go into the match days' files. A time the keys typed wrong is put back with a beep
+  // (the Change); one pasted or imported is refused with the paste's other refusals.
+  g1_->setControleSaisie([this](int c, int, const QString& t) {
+    const QString m = motiftexte(t);
+    return m.isEmpty() && c == 8 && !g1_->EditMode() ? datrenclignes::refusheure(t) : m;
+  });
   g1_->setMaxCols(11);
   g1_->setMaxRows(1);  // a column is hidden through a row of it
   for (int c = 1; c <= 11; ++c) {

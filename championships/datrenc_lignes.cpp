@@ -81,6 +81,11 @@ int minutesdatrenc(const QString& t) {
 
 bool heurevalide(const QString& texte) { return texte.trimmed().isEmpty() || minutesdatrenc(texte) >= 0; }
 
+QString refusheure(const QString& texte) {
+  if (heurevalide(texte)) return QString();
+  return QStringLiteral("« ") + texte.trimmed() + QStringLiteral(" » n'est pas une heure.\r\n\r\nTapez une heure de 00h00 à 23h59.");
+}
+
 void appliquer(JournRec& r, int colonne, const QString& texte) {
   switch (colonne) {
     case 1: r.statut = texte.left(JournRec::largeurtexte); break;

@@ -35,6 +35,8 @@ QString datesaisie(const QString& texte);
 // Column 8 as typed: "15h30" (or "1530"), 00h00 to 23h59; false for any other
 // non-empty text. Empty is no time (0).
 bool heurevalide(const QString& texte);
+// Why a pasted or imported text is no time of column 8; empty when it is one.
+QString refusheure(const QString& texte);
 // The field of column 1 (statut), 7 (datematch), 8 (heure), 9 (lieu) or 10 (arbitres) from its cell.
 void appliquer(JournRec& r, int colonne, const QString& texte);
 

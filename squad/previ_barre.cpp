@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <algorithm>
 
 #include "core/attente.h"
 #include "core/boutons.h"
@@ -26,6 +27,8 @@ namespace {
 
 const QString filtreprevib = QStringLiteral("BRALO-II (*.P~R *.p~r)");
 const QString etiquetteljo = QStringLiteral("ljo");
+const QString refusmention =
+    QStringLiteral("Seul la mention \"X\" est admise dans cette cellule. (ou Clic droit de la souris)");
 
 }  // namespace
 
@@ -46,9 +49,13 @@ void previ::connecter() {
     if (code == 13 && g.EditMode()) return;
     if (planprevi::refuse(g, g.ActiveCol(), g.ActiveRow(), QChar(code))) {
       code = 0;
-      ui::msgbox(QStringLiteral("Seul la mention \"X\" est admise dans cette cellule. (ou Clic droit de la souris)"),
-                 ui::style::Critique, QStringLiteral("BRALO-II"));
+      ui::msgbox(refusmention, ui::style::Critique, QStringLiteral("BRALO-II"));
     }
+  });
+  // A mark pasted or imported meets its keys' rule.
+  g1_->setControleSaisie([this](int c, int r, const QString& t) {
+    const bool refus = std::any_of(t.begin(), t.end(), [&](QChar k) { return planprevi::refuse(*g1_, c, r, k); });
+    return refus ? refusmention : QString();
   });
   connect(g1_, &Grille::RightClick, this, [this](int genre, int col, int row, int, int) {
     if (genre != 1 || !planprevi::casemarque(*g1_, col, row)) return;

@@ -44,6 +44,12 @@ constexpr int largeurwindowsysjeu = 8780, hauteurwindowsysjeu = 6800;
 
 int pxsysjeu(double twips) { return int(twips / 15.0 + 0.5); }
 
+// A line's cell takes the digits 1 to 6: the refusal of any other character, or empty.
+QString motifchiffre(QChar c) {
+  if (c >= u'1' && c <= u'6') return QString();
+  return c >= u'7' && c <= u'9' ? systemes::messagechiffre(c) : systemes::messageautre();
+}
+
 QRect rectsysjeu(double gauche, double haut, double largeur, double hauteur) {
   return QRect(pxsysjeu(gauche), pxsysjeu(haut), pxsysjeu(largeur), pxsysjeu(hauteur));
 }
@@ -235,6 +241,9 @@ bool sysjeu::verif(int ligne) {
 
 QString sysjeu::refusligne(int col, int row, const QString& texte) const {
   if (col < 2 || col > 7) return QString();
+  // A text that comes without its keys meets their rule.
+  for (const QChar c : texte.trimmed())
+    if (const QString m = motifchiffre(c); !m.isEmpty()) return m;
   std::array<int, 6> l = lignes(row);
   l[size_t(col - 2)] = texte.trimmed().toInt();
   return systemes::total(l) > systemes::totalmax ? systemes::messagetotal() : QString();
@@ -266,7 +275,7 @@ void sysjeu::g1_KeyPress(int& caractere) {
   // Enter and Esc keep their part in the grid.
   if (caractere == 13 || caractere == 27) return;
   const QChar c(caractere);
-  if (c >= u'1' && c <= u'6') {
+  if (motifchiffre(c).isEmpty()) {
     // On to the next cell once the digit is in.
     g1_->apresCaractere([] {
       if (QWidget* w = QApplication::focusWidget()) {
@@ -277,10 +286,7 @@ void sysjeu::g1_KeyPress(int& caractere) {
     return;
   }
   caractere = 0;
-  if (c >= u'7' && c <= u'9')
-    ui::msgbox(systemes::messagechiffre(c), ui::style::Critique, systemes::titremessages());
-  else
-    ui::msgbox(systemes::messageautre(), ui::style::Critique, systemes::titremessages());
+  ui::msgbox(motifchiffre(c), ui::style::Critique, systemes::titremessages());
 }
 
 void sysjeu::g1_KeyDown(int& touche, int etat) {

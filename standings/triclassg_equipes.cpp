@@ -17,6 +17,8 @@ namespace {
 constexpr uint32_t blancequipes = 0xFFFFFF, noirequipes = 0, vertclairequipes = 0xD7FFD7;
 constexpr uint32_t rougeclairequipes = 0x0000FF, grisequipes = 0x808080;  // palette colours 12 and 7
 const QString marquesuivie = QStringLiteral("XXX");
+const QString refussuivie =
+    QStringLiteral("Tapez \"XXX\" dans cette colonne. (ou click avec le bouton Droit de la souris)");
 
 const std::array<const char*, 9> tetesequipes{"Equipe suivie", "Equipes du club", "Equipes", "PP -", "PB +",
                                                "BPP -", "BPB +", "BCP -", "BCB +"};
@@ -76,7 +78,10 @@ void triclassg::construireg1() {
   connect(g1_, &Grille::ButtonClicked, this, [this](int c, int, int) {
     if (c == 2) clubs();
   });
-  g1_->setControleSaisie([this](int c, int, const QString& t) {
+  g1_->setControleSaisie([this](int c, int r, const QString& t) {
+    // The followed team's mark is set by its keys and the right click, never given as a text:
+    // a paste or an import may only leave it as it is.
+    if (c == 1) return t == g1_->GetText(1, r) ? QString() : refussuivie;
     if (c != 3) return QString();
     const QString m = refusnom(t);
     // The name's own refusal sounds, as it does wherever a team is named.
@@ -197,8 +202,7 @@ void triclassg::g1_KeyPress(int& caractere) {
     equsuiv(r);
     return;
   }
-  ui::msgbox(QStringLiteral("Tapez \"XXX\" dans cette colonne. (ou click avec le bouton Droit de la souris)"),
-             ui::style::Critique, QStringLiteral("Paramètres"));
+  ui::msgbox(refussuivie, ui::style::Critique, QStringLiteral("Paramètres"));
 }
 
 void triclassg::g1_KeyDown(int& touche) {

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QToolBar>
+#include <algorithm>
 
 #include "core/attente.h"
 #include "core/boutonimage.h"
@@ -31,6 +32,8 @@ const BoutonBarre boutonstests[] = {
     {8, QStyle::SP_FileIcon, "Imprimer"},
     {10, QStyle::SP_MessageBoxQuestion, "Aide"},
 };
+
+const QString refussens = QStringLiteral("Tapez + ou - dans cette colonne svp. (Voir aide)");
 
 const char* const entetestests[5] = {" ", "Tests", "Base de la notation", "Moyenne définie", "T"};
 
@@ -120,8 +123,12 @@ void entrain::connectertests() {
   connect(g2_, &Grille::KeyPress, this, [this](int& k) {
     if (k == 0 || g2_->ActiveCol() != 5 || k == '+' || k == '-') return;
     k = 0;
-    ui::msgbox(QStringLiteral("Tapez + ou - dans cette colonne svp. (Voir aide)"), ui::style::Critique,
-               QStringLiteral("Tests"));
+    ui::msgbox(refussens, ui::style::Critique, QStringLiteral("Tests"));
+  });
+  // A direction pasted or imported meets its keys' rule: nothing but "+" and "-".
+  g2_->setControleSaisie([](int c, int, const QString& t) {
+    const bool signes = std::all_of(t.begin(), t.end(), [](QChar k) { return k == u'+' || k == u'-'; });
+    return c == 5 && !signes ? refussens : QString();
   });
   connect(g2_, &Grille::Change, this, [this](int c, int r) {
     souspiege(QStringLiteral("\"g2_Change\" de entrain"), [&] {

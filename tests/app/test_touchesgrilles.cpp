@@ -9,6 +9,7 @@
 
 #include "matchsheets/equi.h"
 #include "platform/grille/grille.h"
+#include "support/saisiegrille.h"
 #include "tests/app/planprevu.h"
 #include "tests/app/saisonouverte.h"
 #include "training/entrain.h"
@@ -101,4 +102,85 @@ TEST_F(FenetresSurSaison, RetourArriereEtEchapSelonLaRegleDeChaqueGrille) {
     RepondeurQuiDecline muet;
     dechargertout();
   }
+}
+
+namespace {
+
+// A rule that only a key met before: the same text pasted on the closed cell is refused in the
+// paste's message and the cell keeps its text; imported, it is counted and the cell emptied.
+struct CasCollage {
+  const char* quoi;
+  const char* fenetre;
+  const char* grille;
+  int col, row;
+  QString avant;   // the cell's text before
+  QString texte;   // pasted whole; its first character typed
+  QString message; // the rule's words, at the key and in the paste's message
+  const char* titre;  // the keys' box; empty: a beep, no box (the text typed whole, then Enter)
+  std::function<void(QWidget*, Grille&)> preparer = {};
+};
+
+std::vector<CasCollage> cascollage() {
+  const QString chiffre = QStringLiteral("Vous avez tapé le chiffre 8\r\n\r\n6 joueurs par ligne au maximum");
+  return {
+      {"sens d'un test", "entrain", "g2", 5, 1, "+", "x", plusmoinstouches, "Tests", testsdeseance},
+      {"systèmes de jeu, 8", "sysjeu", "g1", 2, 1, "3", "8", chiffre, "Système de jeu"},
+      {"systèmes de jeu, lettre", "sysjeu", "g1", 2, 1, "3", "a", QStringLiteral("Veuillez taper un chiffre entre 1 et 9."),
+       "Système de jeu"},
+      {"mention d'un joueur", "previ", "g1", 4, 8, "X", "a", mentiontouches, "BRALO-II", plantouches},
+      {"score du calendrier", "cal", "g1", 2, 2, "2", "R",
+       QStringLiteral("Vous ne pouvez pas modifier ou saisir un texte si un score est déjà inscrit"), "Calendrier"},
+      {"équipe suivie", "triclassg", "g1", 1, 3, "", "a",
+       QStringLiteral("Tapez \"XXX\" dans cette colonne. (ou click avec le bouton Droit de la souris)"), "Paramètres"},
+      {"heure d'un match", "datrenc", "g1", 8, 3, "15h30", "25h00",
+       QStringLiteral("« 25h00 » n'est pas une heure.\r\n\r\nTapez une heure de 00h00 à 23h59."), ""},
+  };
+}
+
+}  // namespace
+
+TEST_F(FenetresSurSaison, UneRegleDesTouchesRefuseAussiLeCollage) {
+  for (const CasCollage& c : cascollage())
+    for (const int voie : {0, 1, 2}) {
+      const bool colle = voie == 1;
+      SCOPED_TRACE(std::string(c.quoi) + (voie == 0 ? " tapé" : colle ? " collé" : " importé"));
+      saisonouverte();
+      QPointer<QWidget> w = montrer(QString::fromLatin1(c.fenetre));
+      ASSERT_TRUE(w);
+      Grille* g = w->findChild<Grille*>(QString::fromLatin1(c.grille));
+      ASSERT_NE(g, nullptr);
+      if (c.preparer) c.preparer(w, *g);
+      if (!c.avant.isEmpty()) g->SetText(c.col, c.row, c.avant);
+      if (voie == 2) {
+        // A workbook's cell: counted in the import's one message, the cell emptied.
+        Grille::Refus refus;
+        g->apporter(c.col, c.row, c.texte, nullptr, refus);
+        EXPECT_EQ(refus.nombre, 1);
+        EXPECT_TRUE(refus.motif.startsWith(c.message)) << refus.motif.toStdString();
+        EXPECT_EQ(g->GetText(c.col, c.row), "");
+        RepondeurQuiDecline muet;
+        dechargertout();
+        continue;
+      }
+      {
+        RepondeurScripte r;
+        const bool bip = !colle && !*c.titre;
+        if (!bip) r.message(c.message);
+        if (colle || bip) {
+          donneracellule(g, c.col, c.row, c.texte, colle);
+        } else {
+          g->SetActiveCell(c.col, c.row);
+          g->vue()->setFocus();
+          QTest::keyClick(QApplication::focusWidget(), c.texte.at(0).toLatin1());
+        }
+        EXPECT_EQ(r.vues.size(), bip ? 0u : 1u);
+        if (!bip && !r.vues.empty()) {
+          EXPECT_EQ(r.vues[0].titre, colle ? "BRALO-II" : c.titre);
+        }
+      }
+      EXPECT_FALSE(g->EditMode());
+      EXPECT_EQ(g->GetText(c.col, c.row).toStdString(), c.avant.toStdString());
+      RepondeurQuiDecline muet;
+      dechargertout();
+    }
 }
