@@ -118,15 +118,16 @@ struct CasCollage {
   QString message; // the rule's words, at the key and in the paste's message
   const char* titre;  // the keys' box; empty: a beep, no box (the text typed whole, then Enter)
   std::function<void(QWidget*, Grille&)> preparer = {};
+  const char* titrecolle = "BRALO-II";  // the paste's message: the window's box where it gave one
 };
 
 std::vector<CasCollage> cascollage() {
   const QString chiffre = QStringLiteral("Vous avez tapé le chiffre 8\r\n\r\n6 joueurs par ligne au maximum");
   return {
       {"sens d'un test", "entrain", "g2", 5, 1, "+", "x", plusmoinstouches, "Tests", testsdeseance},
-      {"systèmes de jeu, 8", "sysjeu", "g1", 2, 1, "3", "8", chiffre, "Système de jeu"},
+      {"systèmes de jeu, 8", "sysjeu", "g1", 2, 1, "3", "8", chiffre, "Système de jeu", {}, "Système de jeu"},
       {"systèmes de jeu, lettre", "sysjeu", "g1", 2, 1, "3", "a", QStringLiteral("Veuillez taper un chiffre entre 1 et 9."),
-       "Système de jeu"},
+       "Système de jeu", {}, "Système de jeu"},
       {"mention d'un joueur", "previ", "g1", 4, 8, "X", "a", mentiontouches, "BRALO-II", plantouches},
       {"score du calendrier", "cal", "g1", 2, 2, "2", "R",
        QStringLiteral("Vous ne pouvez pas modifier ou saisir un texte si un score est déjà inscrit"), "Calendrier"},
@@ -152,12 +153,13 @@ TEST_F(FenetresSurSaison, UneRegleDesTouchesRefuseAussiLeCollage) {
       if (c.preparer) c.preparer(w, *g);
       if (!c.avant.isEmpty()) g->SetText(c.col, c.row, c.avant);
       if (voie == 2) {
-        // A workbook's cell: counted in the import's one message, the cell emptied.
+        // A workbook's cell: counted in the import's one message, the cell left as it was (an
+        // import empties the grid's cells first).
         Grille::Refus refus;
         g->apporter(c.col, c.row, c.texte, nullptr, refus);
         EXPECT_EQ(refus.nombre, 1);
         EXPECT_TRUE(refus.motif.startsWith(c.message)) << refus.motif.toStdString();
-        EXPECT_EQ(g->GetText(c.col, c.row), "");
+        EXPECT_EQ(g->GetText(c.col, c.row), c.avant);
         RepondeurQuiDecline muet;
         dechargertout();
         continue;
@@ -175,7 +177,7 @@ TEST_F(FenetresSurSaison, UneRegleDesTouchesRefuseAussiLeCollage) {
         }
         EXPECT_EQ(r.vues.size(), bip ? 0u : 1u);
         if (!bip && !r.vues.empty()) {
-          EXPECT_EQ(r.vues[0].titre, colle ? "BRALO-II" : c.titre);
+          EXPECT_EQ(r.vues[0].titre, colle ? c.titrecolle : c.titre);
         }
       }
       EXPECT_FALSE(g->EditMode());
