@@ -160,9 +160,10 @@ class leclub : public FenetreGrille<FenetreWidget> {
   void grillebase(int i);
   // leclub_panneaux.cpp
   void construirepanneaux();
-  // A club or free-text name the user typed; false when refused (the user was told).
-  // A club may not take the name of a kind of club file.
-  bool verifnom(QString& nom, bool declub);
+  // The new club's name typed in tx_, as stored; false when refused: the box takes the
+  // keys back and the user is told. A club may not take the name of a kind of club file,
+  // nor that of an older club that differs by blanks or case alone.
+  bool nomnouveauclub(QString& nom);
   // That rule's refusal, or empty (the name judged as stored); and as an input box's check.
   QString motifnomclub(const QString& tape, bool declub) const;
   ui::Verification verifclub(bool declub) const;

@@ -481,9 +481,16 @@ bool leclub::eventFilter(QObject* o, QEvent* e) {
           }
       break;
     case QEvent::FocusOut:
-      // Leaving the name box confirms the name, as Enter does, once the move is done; not at the closing.
+      // Leaving the name box confirms the name, as Enter does, once the move is done; not at the
+      // closing. A name refused is said as the box is left, the box taking the keys back.
       if (o == tx_ && cach_->isVisible() && !tx_->text().isEmpty())
         sortieDeBoite(o, e, [this] {
+          bool pris = false;
+          souspiege(QStringLiteral("\"tx_LostFocus\" de LECLUB."), [this, &pris] {
+            QString nom = tx_->text();
+            pris = nom.trimmed().isEmpty() || nomnouveauclub(nom);
+          });
+          if (!pris) return;
           QMetaObject::invokeMethod(
               this,
               [this] {

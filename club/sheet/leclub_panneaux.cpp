@@ -139,12 +139,19 @@ ui::Verification leclub::verifclub(bool declub) const {
   return verification([this, declub](const QString& tape) { return motifnomclub(tape, declub); });
 }
 
-bool leclub::verifnom(QString& nom, bool declub) {
+bool leclub::nomnouveauclub(QString& nom) {
   nom = nomstocke(nom);
-  const QString m = motifnomclub(nom, declub);
-  if (m.isEmpty()) return !nom.isEmpty();
+  QString m = motifnomclub(nom, true);
+  if (m.isEmpty() && nom.isEmpty()) return false;
+  // An older club that differs by blanks or case alone is that club: its own
+  // files, never a twin beside them.
+  const QString existant = m.isEmpty() ? nomjumeau(fc::clubs(dossierclub_), nom) : QString();
+  if (!existant.isEmpty() && existant.compare(nom, Qt::CaseInsensitive) != 0)
+    m = QStringLiteral("Le club « ") + existant + QStringLiteral(" » porte déjà ce nom.") + CRLF + CRLF +
+        QStringLiteral("Veuillez choisir un autre nom svp.");
+  if (m.isEmpty()) return true;
   jouerson(1);
-  ui::msgbox(m, ui::style::Critique, QStringLiteral("BRALO-II"));
+  ui::refuser(tx_, apresintenable(tx_->text()), m, ui::style::Critique, QStringLiteral("BRALO-II"));
   return false;
 }
 
@@ -174,18 +181,8 @@ void leclub::creer() {
     if (cb_->count() > 0) cach_->hide();
     return;
   }
-  if (!verifnom(nom, true)) return;
+  if (!nomnouveauclub(nom)) return;
   QString fichier = nom + fc::extclub;
-  // An older club that differs by blanks or case alone is that club: its own
-  // files, never a twin beside them.
-  const QString existant = nomjumeau(fc::clubs(dossierclub_), nom);
-  if (!existant.isEmpty() && existant.compare(nom, Qt::CaseInsensitive) != 0) {
-    jouerson(1);
-    ui::msgbox(QStringLiteral("Le club « ") + existant + QStringLiteral(" » porte déjà ce nom.") + CRLF + CRLF +
-                   QStringLiteral("Veuillez choisir un autre nom svp."),
-               ui::style::Critique, QStringLiteral("BRALO-II"));
-    return;
-  }
   if (chemins::existe(dossierclub_, fichier)) {
     const int r = ui::msgbox(questionremplacer(), ui::style::OuiNon | ui::style::DefautBouton2 | ui::style::Exclamation,
                              QStringLiteral("Sauvegarder"));

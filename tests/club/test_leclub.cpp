@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
@@ -273,6 +274,47 @@ TEST_F(LeClub, LesNomsInterditsSontRefusesSansRienEcrire) {
     EXPECT_TRUE(fichiersclub().isEmpty());
   }
   EXPECT_TRUE(w->cach()->isVisible());
+}
+
+// A new club's name refused as the box is left by Tab: said once, the box takes the keys
+// back holding it, and the close box then asks before it drops the typing.
+TEST_F(LeClub, UnNomRefuseEnQuittantLaBoiteGardeLaFrappe) {
+  leclub* w = ouvrirfenetre();
+  creer(w, "Alpha");
+  w->voircreation();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->tx()->setFocus(Qt::MouseFocusReason);
+  QTest::keyClicks(w->tx(), "Staff");
+  const QString refus = "Le nom « Staff » est réservé aux fichiers du club.";
+  {
+    RepondeurScripte r;
+    r.message(refus);
+    QTest::keyClick(w->tx(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(r.vues.size(), 1u);
+    EXPECT_FALSE(r.reste());
+  }
+  EXPECT_EQ(QApplication::focusWidget(), w->tx());
+  EXPECT_EQ(w->tx()->text(), "Staff");
+  const QString question = refus + "\r\n\r\nVeuillez modifier svp.\r\n\r\nAbandonner ce qui a été tapé ?";
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Non);
+    EXPECT_FALSE(w->close());
+    EXPECT_FALSE(r.reste());
+  }
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->tx()->text(), "Staff");
+  QPointer<leclub> garde(w);
+  {
+    RepondeurScripte r;
+    r.message(question, ui::reponse::Oui);
+    w->close();
+    EXPECT_FALSE(r.reste());
+  }
+  EXPECT_TRUE(garde.isNull() || !garde->isVisible());
+  EXPECT_EQ(fichiersclub(), QStringList({"Alpha.CLBRL", "Alpha.Palm", "Alpha.Staff", "Alpha.img"}));
 }
 
 TEST_F(LeClub, TextesLibresListesRenommesEtConvertis) {
