@@ -88,7 +88,7 @@ QString& journeesignalee() {
 
 }  // namespace
 
-void consulterjournee() {
+bool consulterjournee() {
   Globales& g = G();
   if (g.journee > g.nbjournees) g.journee = g.nbjournees;
   if (g.journee < 1) g.journee = 1;
@@ -97,7 +97,7 @@ void consulterjournee() {
   if (dernier.version && dernier.journee == g.journee && dernier.repertoire == g.repertoirecourant &&
       f.estOuvert() && f.surFichier() && f.chemin() == dernier.chemin &&
       f.longueurEnregistrement() == JournRec::longueur && saison::chemin(dernier.chemin) == dernier.version)
-    return;
+    return true;
   dernier = JourneeConsultee{};
   const QString chemin = cheminCourant(nomFichierNumerote("JOURN", g.journee));
   QString& signalee = journeesignalee();
@@ -118,7 +118,7 @@ void consulterjournee() {
       if (version && version->existe())
         dernier = JourneeConsultee{g.repertoirecourant, g.journee, chemin, std::move(version)};
       signalee.clear();
-      return;
+      return true;
     } catch (const ErreurExecution& e) {
       code = e.systeme() != 0 ? e.systeme() : EIO;
     }
@@ -130,12 +130,13 @@ void consulterjournee() {
   // reach: said with its number once each time the day is opened, as its save would.
   if (code == 0 || code == ENOENT || code == ELOOP) {
     signalee.clear();
-    return;
+    return true;
   }
-  if (signalee == chemin) return;
+  if (signalee == chemin) return false;
   signalee = chemin;
   erreurprocedure(QStringLiteral("\"ouvrirjournee\""),
                   ErreurExecution(erreurs::numerosysteme(code, erreurs::Contexte::ouverture, chemin), chemin, code));
+  return false;
 }
 
 namespace {

@@ -9,8 +9,9 @@ void chercherequipe();
 // number 3, creating it empty when missing.
 void ouvrirjournee();
 // The same for readers: a missing day file is not created; number 3 then
-// reads as a day without matches (and refuses writes).
-void consulterjournee();
+// reads as a day without matches (and refuses writes). False when the file is
+// there but out of reach: the empty day read then is not what the file holds.
+bool consulterjournee();
 // nbjournees := count of the "JOURN*.BRL" files of the current folder; unless
 // sansFenetre is 1, the championship window's day scroll bar maximum follows.
 void compterjournees(int sansFenetre = 0);

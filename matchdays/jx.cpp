@@ -229,7 +229,7 @@ void jx::charger() {
   etape([&] {
     // First opening of this championship: slot 10 marks it done.
     if (g.enrpara[10].versentier() != 0) {
-      if (m6_[8]->isChecked()) centrer();
+      if (m6_[8]->isChecked()) centrer(false);
       return;
     }
     modifierenrpara([](ParaRec& r1) { r1[10] = Valeur::entier(2); });
@@ -238,7 +238,7 @@ void jx::charger() {
     lbd_->adjustSize();
     QTimer::singleShot(0, this, [] { afficheraide(128); });
     presser(bt_[6]);
-    bt_MouseUp(6);
+    centrer(false);
   });
   curseurnormal();
 }
@@ -246,7 +246,7 @@ void jx::charger() {
 void jx::activation() {
   if (ouvert_ && m6_[8] && m6_[8]->isChecked()) {
     presser(bt_[6]);
-    souspiege(QStringLiteral("\"bt_MouseUp\" de JX"), [this] { bt_MouseUp(6); });
+    souspiege(QStringLiteral("\"bt_MouseUp\" de JX"), [this] { centrer(false); });
   }
   mul_[1]->setText(QStringLiteral(" BRALO-II, Version 7.01 "));
 }

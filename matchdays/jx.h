@@ -255,7 +255,9 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   void construireicones();
   // The pressed look of a button the program presses itself, down and back up, before its action.
   static void presser(QWidget* bouton);
-  void centrer();
+  // The grid and titles centred; `parlutilisateur` false for the program's own centrings (an
+  // opening, an activation), which leave the layout's changed mark as it was.
+  void centrer(bool parlutilisateur = true);
   void annulermodifications();
   void basculerpanneau();
   void fichierjoueurs(int index);
@@ -345,6 +347,7 @@ class jx : public FenetreGrille<FenetreWidget>, public AvecLigneEtat {
   QString dossier_;
   int16_t journeeaffichee_ = 0;
   modifieailleurs::Lu journeelue_;  // the file of the day shown, as it was read
+  bool journeeillisible_ = false;    // that file was there but out of reach: the grid is not its day
   // A championship was open when the window loaded: closing has something to save.
   bool ouvert_ = false;
   bool changementjour_ = false;

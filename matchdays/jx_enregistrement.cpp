@@ -51,6 +51,15 @@ bool jx::enregjournee() {
   Globales& g = G();
   // The half-time view shows other scores than the day's: nothing of it is written.
   if (vuemitemps_) return true;
+  // An empty day shown for a file out of reach would write blank teams over the real one.
+  if (journeeillisible_) {
+    ui::msgbox(QStringLiteral("La journée n° ") + QString::number(journeeaffichee_) +
+                   QStringLiteral(" n'a pas pu être lue quand elle a été affichée : elle n'est pas enregistrée, pour "
+                                  "ne pas effacer son fichier.\r\n\r\nCliquez sur « Ann » (annuler les "
+                                  "modifications) pour la relire depuis son fichier."),
+               ui::style::Exclamation, QStringLiteral("BRALO-II"));
+    return false;
+  }
   ouvrirjourneeaffichee(true);
   QVector<jxjournee::Ligne> lignes;
   for (int r = 1; r <= g1_->MaxRows(); ++r)

@@ -130,7 +130,8 @@ void jx::inscr() {
   if (g1_->MaxRows() != n) g1_->setMaxRows(n);
   etape([&] { couldom(0); });
   etape([&] {
-    consulterjournee();
+    journeeillisible_ = true;  // until its file is read
+    journeeillisible_ = !consulterjournee();
     journeeaffichee_ = g.journee;
     journeelue_ = modifieailleurs::lire(fichier(numero::journee), cheminCourant(nomFichierNumerote("JOURN", g.journee)));
     exemp_->hide();

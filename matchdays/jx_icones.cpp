@@ -126,7 +126,7 @@ void jx::lesbarre() {
   }
 }
 
-void jx::centrer() {
+void jx::centrer(bool parlutilisateur) {
   Globales& g = G();
   const int a = m6_[4]->isChecked() ? cadbt_->width() : 0;
   const int b = m6_[5]->isChecked() ? cads_->width() : 0;
@@ -149,7 +149,7 @@ void jx::centrer() {
   for (QLabel* z : {mlog_, lbd_}) z->setProperty("place", true);
   ajusterlignes(*g1_, twicones(height() - haut), twicones(fr_->height()) + 200, 0);
   positiongrille(*g1_, *this, 0);
-  ecran::marquer(g.numecran, true);
+  if (parlutilisateur) ecran::marquer(g.numecran, true);
   modifierparametres(1, [&](ParaRec& r1) {
     r1[0] = Valeur::simple(float(twicones(mlog_->x())));
     r1[1] = Valeur::simple(float(twicones(mlog_->y() - haut)));

@@ -502,15 +502,13 @@ TEST_F(GestionJx, InsererEtSupprimerDemandentPourLaJourneeQuiReste) {
   EXPECT_EQ(octets("BUT01.BRL").size(), 0) << "no goals file appears";
 }
 
-// A day added, then deleted, nothing typed: closing asks nothing, the layout
-// file is not written; the first opening's centring does mark the layout, and
-// closing then asks about it.
+// A day added, then deleted, nothing typed: closing asks nothing and the layout
+// file is not written, at the first opening (its centring is the program's own) as later.
 TEST_F(GestionJx, UneJourneeAjouteePuisSupprimeeNeDemandeRienALaFermeture) {
   struct {
     const char* quoi;
     int ouverture;  // record 1 slot 10: 0 the first opening
-    bool question;
-  } const cas[] = {{"ouverture suivante", 2, false}, {"première ouverture", 0, true}};
+  } const cas[] = {{"ouverture suivante", 2}, {"première ouverture", 0}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.quoi);
     rouvrir(equipes(6, 10));
@@ -524,7 +522,6 @@ TEST_F(GestionJx, UneJourneeAjouteePuisSupprimeeNeDemandeRienALaFermeture) {
     r.message("Voulez-vous vraiment détruire la journée N° 11 ? ", ui::reponse::Oui);
     w->m11(0)->trigger();
     EXPECT_EQ(G().nbjournees, 10);
-    if (c.question) r.message("Des modifications ont été effectuées.", ui::reponse::Non);
     toutdecharger();
     EXPECT_FALSE(r.reste());
     EXPECT_FALSE(QFile::exists(dossier + "/Journees.V07"));
