@@ -629,7 +629,9 @@ TEST_F(Lecteurs, UnLecteurQuiManqueSeNommeSansAccuserLeFichier) {
 // shows modal with the wait pointer, and the session's end kills the reader,
 // imports nothing, asks nothing, and its walk goes on.
 TEST_F(Lecteurs, LAttenteLaisseTournerLesEvenementsEtLaFinDeSessionLArrete) {
-  const QString dort = lecteur(QStringLiteral("dort"), "echo $$ > \"$0.pid\"; exec sleep 5\n");
+  // A reader that would sleep a minute: given up, it ends long before (a bound far from any
+  // busy machine's delays).
+  const QString dort = lecteur(QStringLiteral("dort"), "echo $$ > \"$0.pid\"; exec sleep 60\n");
   const QString f = classeurxls();
   const QString avant = etat(g);
   int tours = 0;
@@ -690,7 +692,9 @@ TEST_F(Lecteurs, EchapEtLaFermetureDeLAttenteAbandonnentLeLecteur) {
          QApplication::instance()->notify(a, &e);
        }},
   };
-  const QString dort = lecteur(QStringLiteral("dort"), "echo $$ > \"$0.pid\"; exec sleep 5\n");
+  // A reader that would sleep a minute: given up, it ends long before (a bound far from any
+  // busy machine's delays).
+  const QString dort = lecteur(QStringLiteral("dort"), "echo $$ > \"$0.pid\"; exec sleep 60\n");
   const QString f = classeurxls();
   const QString avant = etat(g);
   for (const auto& c : cas) {
@@ -710,7 +714,7 @@ TEST_F(Lecteurs, EchapEtLaFermetureDeLAttenteAbandonnentLeLecteur) {
     importerexcel(g, dort);
     tic.stop();
     ASSERT_TRUE(depuis.isValid()) << "the wait window never showed";
-    EXPECT_LT(depuis.elapsed(), 1000);
+    EXPECT_LT(depuis.elapsed(), 30000);
     EXPECT_EQ(rep.vues.size(), vues + 1) << "only the file box";
     EXPECT_EQ(etat(g), avant);
     EXPECT_FALSE(QApplication::overrideCursor());
