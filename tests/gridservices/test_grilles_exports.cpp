@@ -847,6 +847,18 @@ TEST_F(Lecteurs, UnClasseurIllisibleEstUnAccesRefuse) {
   }
   EXPECT_FALSE(rep.reste());
   EXPECT_EQ(etat(g), avant);
+  // A grid file out of reach is said by its cause too, not called damaged.
+  const QString st3 = dans(QStringLiteral("prive.st3"));
+  d.ecrire(QStringLiteral("commun/prive.st3"), QByteArray("grille"));
+  ::chmod(QFile::encodeName(st3).constData(), ::geteuid() == 0 ? 0600 : 0000);
+  rep.fichier(Genre::FichierOuvrir, st3)
+      .message(QStringLiteral("L'accès au fichier est refusé. (N° de l'erreur : 70) Rien n'a été importé."));
+  {
+    SansDroits sans;
+    importerst3(g);
+  }
+  EXPECT_FALSE(rep.reste());
+  EXPECT_EQ(etat(g), avant);
 }
 
 // Excel 2.x to 4.0: a bare stream of records, its first a BOF, read by the
