@@ -2,6 +2,8 @@
 // The catalogue's windows opened by name on a season open in a folder of the
 // test's own; every window still loaded is unloaded at the end.
 #include <QCoreApplication>
+#include <QPointer>
+#include <functional>
 #include <QDir>
 #include <QEvent>
 #include <QTest>
@@ -65,6 +67,27 @@ class FenetresSurSaison : public fixtures::TestChampionnat {
     G().numequipe = 1;
     QDir().mkpath(d.chemin("commun/TESTS"));
     QDir().mkpath(G().dossierappli);
+  }
+  // Each window of the catalogue (its placeholders left out) loaded by name on a season open
+  // anew and shown, what it asks declined, no other program started (an empty PATH): `voir` is
+  // given each one that loads, then every window is unloaded.
+  void chaquefenetre(const std::function<void(const QString& nom, QPointer<QWidget>& w)>& voir) {
+    const QByteArray chemin = qgetenv("PATH");
+    qputenv("PATH", "");  // no calculator, browser or mail program starts
+    for (const QString& nom : fenetres::inscrites()) {
+      if (fenetres::estprovisoire(nom)) continue;
+      SCOPED_TRACE(nom.toStdString());
+      RepondeurQuiDecline muet;
+      saisonouverte();
+      QPointer<QWidget> w = fenetres::charger(nom);
+      if (w) {
+        w->show();
+        QCoreApplication::processEvents();
+        if (w) voir(nom, w);
+      }
+      dechargertout();
+    }
+    qputenv("PATH", chemin);
   }
   // The season open, the window shown by name and its grid's cell active with the keyboard;
   // null, with a failure, when the window or the grid is missing.

@@ -115,29 +115,14 @@ QStringList horsdeportee(QWidget* w) {
 
 class Ecran1280 : public FenetresSurSaison {
  protected:
-  // Each window of the catalogue opened by name on the season and shown, what
-  // it asks declined, no other program started: `voir` is given each one that
-  // shows. How many showed.
-  int chaquefenetre(const std::function<void(QPointer<QWidget>&)>& voir) {
-    RepondeurQuiDecline muet;
-    const QByteArray chemin = qgetenv("PATH");
-    qputenv("PATH", "");  // no calculator, browser or mail program starts
+  // `voir` given each window of the catalogue that shows; how many showed.
+  int chaquevisible(const std::function<void(QPointer<QWidget>&)>& voir) {
     int vues = 0;
-    for (const QString& nom : fenetres::inscrites()) {
-      if (fenetres::estprovisoire(nom)) continue;
-      SCOPED_TRACE(nom.toStdString());
-      saisonouverte();
-      QPointer<QWidget> w = fenetres::charger(nom);
-      if (!w) continue;
-      w->show();
-      QCoreApplication::processEvents();
-      if (w && w->isVisible()) {
-        ++vues;
-        voir(w);
-      }
-      dechargertout();
-    }
-    qputenv("PATH", chemin);
+    chaquefenetre([&](const QString&, QPointer<QWidget>& w) {
+      if (!w->isVisible()) return;
+      ++vues;
+      voir(w);
+    });
     return vues;
   }
 };
@@ -157,7 +142,7 @@ void presser(QWidget* w, QKeyCombination touche) {
 
 TEST_F(Ecran1280, ChaqueFenetreTientDansLEcranAvecSesBoutonsEtSeFermeALaPremiereDemande) {
   EcranSimule ecran(ecranpetit.size(), QMargins(0, 24, 0, 0));  // a desktop's panel along the top
-  const int vues = chaquefenetre([](QPointer<QWidget>& w) {
+  const int vues = chaquevisible([](QPointer<QWidget>& w) {
     const QStringList hors = horsecran(w);
     EXPECT_TRUE(hors.isEmpty()) << hors.join("; ").toStdString();
     if (w->windowHandle()) {
@@ -177,7 +162,7 @@ TEST_F(Ecran1280, SurUnPetitEcranChaqueControleEstDansLaFenetreOuAPorteeDeDefile
   for (const QSize taille : {QSize(1024, 600), QSize(800, 600)}) {
     SCOPED_TRACE(testing::Message() << taille.width() << " x " << taille.height());
     EcranSimule ecran(taille, QMargins(0, 24, 0, 0));
-    const int vues = chaquefenetre([](QPointer<QWidget>& w) {
+    const int vues = chaquevisible([](QPointer<QWidget>& w) {
       const QStringList hors = horsdeportee(w);
       EXPECT_TRUE(hors.isEmpty()) << hors.join("; ").toStdString();
     });

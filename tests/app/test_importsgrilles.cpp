@@ -89,18 +89,9 @@ TEST_F(ImportsGrilles, AucunImportNeChangeLesLignesNiLeGenreDesCellules) {
   QDir().mkpath(dossier);
   const QStringList fichiers = {classeur(dossier, 2), classeur(dossier, 500), grillefichier(dossier, 2),
                                 grillefichier(dossier, 500)};
-  const QByteArray chemin = qgetenv("PATH");
-  qputenv("PATH", "");  // no calculator, browser or mail program starts
   int grilles = 0;
-  for (const QString& nom : fenetres::inscrites()) {
-    if (fenetres::estprovisoire(nom)) continue;
-    SCOPED_TRACE(nom.toStdString());
+  chaquefenetre([&](const QString&, QPointer<QWidget>& w) {
     RepondeurImport rep;
-    saisonouverte();
-    QPointer<QWidget> w = fenetres::charger(nom);
-    if (!w) continue;
-    w->show();
-    QCoreApplication::processEvents();
     for (const QPointer<Grille>& g : [&] {
            QList<QPointer<Grille>> l;
            for (Grille* x : w->findChildren<Grille*>()) l << x;
@@ -121,9 +112,7 @@ TEST_F(ImportsGrilles, AucunImportNeChangeLesLignesNiLeGenreDesCellules) {
       if (!w) break;
     }
     qputenv("PATH", "");
-    dechargertout();
-  }
-  qputenv("PATH", chemin);
+  });
   EXPECT_GT(grilles, 20);
 }
 

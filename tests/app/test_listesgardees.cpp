@@ -71,19 +71,10 @@ class ListesGardees : public FenetresSurSaison {};
 
 TEST_F(ListesGardees, ChaqueListeEstGardeeOuAgitParSonPropreGeste) {
   RepondeurQuiDecline muet;
-  const QByteArray chemin = qgetenv("PATH");
-  qputenv("PATH", "");  // no calculator, browser or mail program starts
   std::set<std::pair<QString, QString>> vues;
   int gardees = 0;
-  for (const QString& nom : fenetres::inscrites()) {
-    if (fenetres::estprovisoire(nom)) continue;
-    SCOPED_TRACE(nom.toStdString());
-    saisonouverte();
-    QPointer<QWidget> w = fenetres::charger(nom);
-    if (!w) continue;
-    w->show();
-    QCoreApplication::processEvents();
-    for (QWidget* l : w ? listes(w) : QList<QWidget*>()) {
+  chaquefenetre([&](const QString& nom, QPointer<QWidget>& w) {
+    for (QWidget* l : listes(w)) {
       if (l->findChild<GardeListe*>(QString(), Qt::FindDirectChildrenOnly)) {
         ++gardees;
         continue;
@@ -95,9 +86,7 @@ TEST_F(ListesGardees, ChaqueListeEstGardeeOuAgitParSonPropreGeste) {
       EXPECT_TRUE(prevue) << "liste sans garde : " << l->objectName().toStdString() << " ("
                           << l->metaObject()->className() << ")";
     }
-    dechargertout();
-  }
-  qputenv("PATH", chemin);
+  });
   EXPECT_GT(gardees, 60);
   // A row for a list that no longer exists, or has come under the guard, goes.
   for (const HorsGarde& h : horsgarde)
