@@ -834,31 +834,29 @@ TEST_F(Lecteurs, UnClasseurIllisibleEstUnAccesRefuse) {
   if (!SansDroits().actif())
     GTEST_SKIP() << "Les droits d'un utilisateur ordinaire n'ont pas pu être pris : le refus d'accès ne peut pas être "
                     "essayé ici.";
-  const QString f = dans(QStringLiteral("prive.xls"));
-  d.ecrire(QStringLiteral("commun/prive.xls"), QByteArray("\xD0\xCF\x11\xE0", 4) + QByteArray(508, '\0'));
   for (const QString& dossier : {d.racine(), G().dossiercommun}) ::chmod(QFile::encodeName(dossier).constData(), 0755);
-  ::chmod(QFile::encodeName(f).constData(), ::geteuid() == 0 ? 0600 : 0000);
   const QString avant = etat(g);
-  rep.fichier(Genre::FichierOuvrir, f)
-      .message(QStringLiteral("L'accès au fichier est refusé. (N° de l'erreur : 70) Rien n'a été importé."));
-  {
-    SansDroits sans;
-    importerexcel(g);
+  // A workbook and a grid file out of reach, each said by its cause, not called damaged.
+  const struct {
+    const char* nom;
+    QByteArray contenu;
+    void (*importer)(Grille&);
+  } cas[] = {{"prive.xls", QByteArray("\xD0\xCF\x11\xE0", 4) + QByteArray(508, '\0'), importerexcel},
+             {"prive.st3", QByteArray("grille"), importerst3}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const QString f = dans(QString::fromLatin1(c.nom));
+    d.ecrire(QStringLiteral("commun/") + QString::fromLatin1(c.nom), c.contenu);
+    ::chmod(QFile::encodeName(f).constData(), ::geteuid() == 0 ? 0600 : 0000);
+    rep.fichier(Genre::FichierOuvrir, f)
+        .message(QStringLiteral("L'accès au fichier est refusé. (N° de l'erreur : 70) Rien n'a été importé."));
+    {
+      SansDroits sans;
+      c.importer(g);
+    }
+    EXPECT_FALSE(rep.reste());
+    EXPECT_EQ(etat(g), avant);
   }
-  EXPECT_FALSE(rep.reste());
-  EXPECT_EQ(etat(g), avant);
-  // A grid file out of reach is said by its cause too, not called damaged.
-  const QString st3 = dans(QStringLiteral("prive.st3"));
-  d.ecrire(QStringLiteral("commun/prive.st3"), QByteArray("grille"));
-  ::chmod(QFile::encodeName(st3).constData(), ::geteuid() == 0 ? 0600 : 0000);
-  rep.fichier(Genre::FichierOuvrir, st3)
-      .message(QStringLiteral("L'accès au fichier est refusé. (N° de l'erreur : 70) Rien n'a été importé."));
-  {
-    SansDroits sans;
-    importerst3(g);
-  }
-  EXPECT_FALSE(rep.reste());
-  EXPECT_EQ(etat(g), avant);
 }
 
 // Excel 2.x to 4.0: a bare stream of records, its first a BOF, read by the
