@@ -83,9 +83,8 @@ class ZoneDefilement : public QScrollArea {
     addScrollBarWidget(sous_, Qt::AlignTop);
     setGeometry(fenetre->rect());
     fenetre->installEventFilter(this);
-    qApp->installEventFilter(&focus_);
+    guetterfocus();
   }
-  ~ZoneDefilement() override { qApp->removeEventFilter(&focus_); }
 
   void suivre(QWidget* controle) { controle->installEventFilter(this); }
 
@@ -176,24 +175,33 @@ class ZoneDefilement : public QScrollArea {
   }
 
  private:
-  // Every focus the program or the keyboard gives inside the content: a click, the window
+  // Every focus the program or the keyboard gives inside an area's content shows its control:
+  // one watch for all the areas, which finds the area around the control. A click, the window
   // coming back or a menu closing put the focus where the user sees it already.
   class GuetFocus : public QObject {
    public:
-    explicit GuetFocus(ZoneDefilement* zone) : zone_(zone) {}
+    using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
       if (e->type() != QEvent::FocusIn || !o->isWidgetType()) return false;
       const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
       if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ShortcutFocusReason &&
           r != Qt::OtherFocusReason)
         return false;
-      if (auto* w = static_cast<QWidget*>(o); zone_->widget() && zone_->widget()->isAncestorOf(w)) zone_->montrer(w);
+      auto* w = static_cast<QWidget*>(o);
+      for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* zone = dynamic_cast<ZoneDefilement*>(p)) {
+          if (zone->widget() && zone->widget()->isAncestorOf(w)) zone->montrer(w);
+          break;
+        }
       return false;
     }
-
-   private:
-    ZoneDefilement* zone_;
   };
+  static void guetterfocus() {
+    static QPointer<GuetFocus> guet;
+    if (guet) return;
+    guet = new GuetFocus(qApp);
+    qApp->installEventFilter(guet);
+  }
 
   enum class Cote { haut, bas, gauche, droite };
   struct Barre {
@@ -206,7 +214,6 @@ class ZoneDefilement : public QScrollArea {
   QWidget* sous_ = nullptr;
   std::vector<Barre> barres_;
   int recouvert_ = 0;  // the area's top under the bars across the top
-  GuetFocus focus_{this};
 };
 
 // While the controls move: their box keeps the focus, unseen, so that no window takes it for
