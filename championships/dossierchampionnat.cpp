@@ -264,7 +264,7 @@ void creer(const QString& dossier, const QString& nomdossier, const std::functio
       const bool synchro = ::fsync(fd) == 0;
       const int code = errno;
       ::close(fd);
-      if (!synchro) throw ErreurExecution(erreurs::numerosysteme(code), e.filePath(), code);
+      if (!synchro) throw erreurs::erreursysteme(code, e.filePath());
     }
     ecrituresure::synchroniserdossier(travail);
     renommersansremplacer(travail, QDir(dossier).filePath(nomdossier));

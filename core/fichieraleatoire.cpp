@@ -19,10 +19,8 @@ namespace {
 
 // A file missing where it is only read is 53, as a reader expects it.
 ErreurExecution erreurouverture(int code, const QString& chemin, bool lecture) {
-  const int numero = code == ENOENT && lecture
-                         ? erreurs::fichierIntrouvable
-                         : erreurs::numerosysteme(code, erreurs::Contexte::ouverture, chemin);
-  return ErreurExecution(numero, chemin, code);
+  if (code == ENOENT && lecture) return ErreurExecution(erreurs::fichierIntrouvable, chemin, code);
+  return erreurs::erreursysteme(code, chemin, erreurs::Contexte::ouverture);
 }
 
 // The data file on a descriptor of its own: a regular file only, never through a link out of its folder.
@@ -128,7 +126,7 @@ void FichierAleatoire::synchroniser() {
   if (!f) return;
   if (!f->flush() || ::fsync(f->handle()) != 0) {
     const int code = errno;
-    throw ErreurExecution(erreurs::numerosysteme(code), chemin_, code);
+    throw erreurs::erreursysteme(code, chemin_);
   }
 }
 
@@ -160,7 +158,7 @@ void FichierAleatoire::lire(int n, int nombre, char* tampon) {
   errno = 0;
   if (appareil_->read(tampon, total) < 0) {
     const int code = qobject_cast<QFileDevice*>(appareil_.get()) ? errno : 0;
-    throw ErreurExecution(erreurs::numerosysteme(code), chemin_, code);
+    throw erreurs::erreursysteme(code, chemin_);
   }
 }
 

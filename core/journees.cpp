@@ -134,8 +134,7 @@ bool consulterjournee() {
   }
   if (signalee == chemin) return false;
   signalee = chemin;
-  erreurprocedure(QStringLiteral("\"ouvrirjournee\""),
-                  ErreurExecution(erreurs::numerosysteme(code, erreurs::Contexte::ouverture, chemin), chemin, code));
+  erreurprocedure(QStringLiteral("\"ouvrirjournee\""), erreurs::erreursysteme(code, chemin, erreurs::Contexte::ouverture));
   return false;
 }
 

@@ -24,7 +24,7 @@ void renommersurdescripteur(const QString& de, const QString& vers, const QByteA
   if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(vers).constData()) != 0) {
     const int refus = errno;
     if (fd >= 0) ::close(fd);
-    throw ErreurExecution(erreurs::numerosysteme(refus), vers, refus);
+    throw erreurs::erreursysteme(refus, vers);
   }
   if (ecrituresure::apresrenommage) ecrituresure::apresrenommage(vers);
   if (fd < 0) {

@@ -48,10 +48,7 @@ void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, con
   // Named after the process, so that a scratch file left by a kill can be told from one in use.
   QTemporaryFile brouillon(dossier + QStringLiteral("/.brouillon-%1-XXXXXX").arg(::getpid()));  // removed unless renamed
   errno = 0;
-  if (!brouillon.open()) {
-    const int refus = errno;
-    throw ErreurExecution(erreurs::numerosysteme(refus, erreurs::Contexte::ouverture, chemin), chemin, refus);
-  }
+  if (!brouillon.open()) throw erreurs::erreursysteme(errno, chemin, erreurs::Contexte::ouverture);
   // Every step checked, its errno kept at once: QSaveFile::commit() can answer
   // true after a flush that failed.
   int code = 0;
@@ -72,7 +69,7 @@ void ecrireentier(const QString& chemin, const QByteArray& octets, int mode, con
   // rename(2) replaces the target atomically; QFile::rename would refuse an existing one.
   if (std::rename(QFile::encodeName(brouillon.fileName()).constData(), QFile::encodeName(chemin).constData()) != 0) {
     const int refus = errno;
-    throw ErreurExecution(erreurs::numerosysteme(refus), chemin, refus);
+    throw erreurs::erreursysteme(refus, chemin);
   }
   brouillon.setAutoRemove(false);
   if (apresrenommage) apresrenommage(chemin);
@@ -94,8 +91,7 @@ void verifierdroit(const QString& chemin) {
   // A rename needs only the folder's right: a file the user may not write
   // (made read-only) is refused here, as it could not be replaced on Windows.
   if (::faccessat(AT_FDCWD, QFile::encodeName(chemin).constData(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return;
-  const int refus = errno;
-  throw ErreurExecution(erreurs::numerosysteme(refus, erreurs::Contexte::ouverture, chemin), chemin, refus);
+  throw erreurs::erreursysteme(errno, chemin, erreurs::Contexte::ouverture);
 }
 
 void verifier(const QString& chemin, const Releve* lu) {

@@ -38,6 +38,10 @@ constexpr Ligne table[] = {
 
 }  // namespace
 
+ErreurExecution erreursysteme(int code, const QString& chemin, Contexte contexte) {
+  return ErreurExecution(numerosysteme(code, contexte, chemin), chemin, code);
+}
+
 int numerosysteme(int code, Contexte contexte, const QString& chemin) {
   int numero = accesChemin;
   for (const Ligne& l : table)

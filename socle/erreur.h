@@ -62,6 +62,8 @@ constexpr int typeNonGere = 458;
 enum class Contexte { lecture, ecriture, ouverture };
 // `chemin`: the file opened, for ouverture's ENOENT.
 int numerosysteme(int code, Contexte contexte = Contexte::lecture, const QString& chemin = QString());
+// The error of a failed system call on `chemin`: numerosysteme's number, the code kept.
+ErreurExecution erreursysteme(int code, const QString& chemin, Contexte contexte = Contexte::lecture);
 // numerosysteme(code, Contexte::ecriture).
 int numeroecriture(int code);
 // True for 61 and 60: the medium or the limit left no room for what was written.
